@@ -1,0 +1,29 @@
+#include "core/Dialogs.h"
+
+#include "platform/Launcher.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+
+void ShowErrorBox(const QString& context, const QString& description) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    Services::prompter().MsgBox(QStringLiteral("The following error occurred ") + context +
+                                    QStringLiteral(": ") + description,
+                                vbCritical | vbOKOnly,
+                                QStringLiteral("Error ") + context + QLatin1Char('.'));
+}
+
+QString ProductWebAddress() {
+    return QStringLiteral("https://canticorama.org/");
+}
+
+void OpenWebSite() {
+    if (!Services::launcher().OpenUrl(QUrl(ProductWebAddress())))
+        Services::prompter().MsgBox(
+            QStringLiteral("An error occured opening the default web browser."),
+            vbInformation | vbOKOnly, QStringLiteral("Can't open web browser!"));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+// Message box styles and answers, with the values the rest of the program
+// reasons in: a button set plus an icon plus a default button.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// Every question the program asks its user goes through here: message boxes,
+// input boxes and the file, folder, colour, font and print dialogs. The base
+// class shows the real Qt dialogs; tests install a scripted one so that no
+// test ever waits for a person.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // The title a message box gets when its caller gives none.
+    static QString DefaultTitle();
+    static void SetDefaultTitle(const QString& title);
+
+    virtual int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = {});
+    // std::nullopt when the user cancelled.
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
+                                            const QString& defaultText = {});
+    // The chosen path, "" after a cancel.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter);
+    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter);
+    virtual QString GetExistingDirectory(QWidget* parent, const QString& caption,
+                                         const QString& dir);
+    virtual std::optional<QColor> GetColor(QWidget* parent, const QColor& initial,
+                                           const QString& caption = {});
+    virtual std::optional<QFont> GetFont(QWidget* parent, const QFont& initial,
+                                         const QString& caption = {});
+    // True when the user accepted the print dialog (the printer is set up as chosen).
+    virtual bool PrintDialog(QWidget* parent, QPrinter* printer);
+};

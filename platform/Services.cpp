@@ -1,0 +1,68 @@
+#include "platform/Services.h"
+
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/Pacer.h"
+#include "platform/Prompter.h"
+#include "platform/RandomSource.h"
+
+namespace {
+template <typename T> struct Slot {
+    T fallback;
+    T* current = nullptr;
+    T& get() { return current ? *current : fallback; }
+};
+
+Slot<Prompter>& prompterSlot() {
+    static Slot<Prompter> s;
+    return s;
+}
+Slot<Clock>& clockSlot() {
+    static Slot<Clock> s;
+    return s;
+}
+Slot<Pacer>& pacerSlot() {
+    static Slot<Pacer> s;
+    return s;
+}
+Slot<RandomSource>& randomSlot() {
+    static Slot<RandomSource> s;
+    return s;
+}
+Slot<Launcher>& launcherSlot() {
+    static Slot<Launcher> s;
+    return s;
+}
+} // namespace
+
+Prompter& Services::prompter() {
+    return prompterSlot().get();
+}
+Clock& Services::clock() {
+    return clockSlot().get();
+}
+Pacer& Services::pacer() {
+    return pacerSlot().get();
+}
+RandomSource& Services::random() {
+    return randomSlot().get();
+}
+Launcher& Services::launcher() {
+    return launcherSlot().get();
+}
+
+void Services::SetPrompter(Prompter* p) {
+    prompterSlot().current = p;
+}
+void Services::SetClock(Clock* c) {
+    clockSlot().current = c;
+}
+void Services::SetPacer(Pacer* p) {
+    pacerSlot().current = p;
+}
+void Services::SetRandom(RandomSource* r) {
+    randomSlot().current = r;
+}
+void Services::SetLauncher(Launcher* l) {
+    launcherSlot().current = l;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class Prompter;
+class Clock;
+class Pacer;
+class RandomSource;
+class Launcher;
+
+// The services that stand between the program and the desktop. Each has a
+// real default; tests install their own for the length of a test and put
+// back the default with nullptr.
+class Services {
+public:
+    static Prompter& prompter();
+    static Clock& clock();
+    static Pacer& pacer();
+    static RandomSource& random();
+    static Launcher& launcher();
+
+    static void SetPrompter(Prompter* p);
+    static void SetClock(Clock* c);
+    static void SetPacer(Pacer* p);
+    static void SetRandom(RandomSource* r);
+    static void SetLauncher(Launcher* l);
+};

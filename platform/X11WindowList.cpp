@@ -1,0 +1,166 @@
+#include "platform/X11WindowList.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+namespace {
+struct Connection {
+    xcb_connection_t* c = nullptr;
+    xcb_screen_t* screen = nullptr;
+    Connection() {
+        if (!std::getenv("DISPLAY"))
+            return;
+        int screenNumber = 0;
+        c = xcb_connect(nullptr, &screenNumber);
+        if (!c || xcb_connection_has_error(c)) {
+            if (c)
+                xcb_disconnect(c);
+            c = nullptr;
+            return;
+        }
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        screen = it.data;
+    }
+    ~Connection() {
+        if (c)
+            xcb_disconnect(c);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+};
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type,
+              QByteArray* out) {
+    auto cookie = xcb_get_property(c, 0, w, prop, type, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->type == XCB_ATOM_NONE)
+        return false;
+    const int len = xcb_get_property_value_length(reply.get());
+    *out = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())), len);
+    return true;
+}
+
+struct Atoms {
+    xcb_atom_t netWmName, utf8String, wmState;
+};
+
+bool titleOf(xcb_connection_t* c, const Atoms& a, xcb_window_t w, QString* title) {
+    QByteArray bytes;
+    if (property(c, w, a.netWmName, a.utf8String, &bytes)) {
+        *title = QString::fromUtf8(bytes);
+        return true;
+    }
+    if (property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, &bytes)) {
+        *title = QString::fromLatin1(bytes);
+        return true;
+    }
+    return false;
+}
+
+// The client window of a top-level: itself when it carries WM_STATE or a
+// title, else the first descendant that does (window managers wrap clients in
+// frames of their own).
+xcb_window_t clientOf(xcb_connection_t* c, const Atoms& a, xcb_window_t w, int depth) {
+    QByteArray bytes;
+    QString title;
+    if (property(c, w, a.wmState, XCB_ATOM_ANY, &bytes) || titleOf(c, a, w, &title))
+        return w;
+    if (depth == 0)
+        return XCB_WINDOW_NONE;
+    auto cookie = xcb_query_tree(c, w);
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, cookie, nullptr), &std::free);
+    if (!tree)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int n = xcb_query_tree_children_length(tree.get());
+    for (int i = n - 1; i >= 0; --i) {
+        xcb_window_t found = clientOf(c, a, children[i], depth - 1);
+        if (found != XCB_WINDOW_NONE)
+            return found;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+bool isViewable(xcb_connection_t* c, xcb_window_t w) {
+    auto cookie = xcb_get_window_attributes(c, w);
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attrs(
+        xcb_get_window_attributes_reply(c, cookie, nullptr), &std::free);
+    return attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool isIconic(xcb_connection_t* c, const Atoms& a, xcb_window_t w) {
+    QByteArray bytes;
+    if (!property(c, w, a.wmState, XCB_ATOM_ANY, &bytes) || bytes.size() < 4)
+        return false;
+    quint32 state = 0;
+    std::memcpy(&state, bytes.constData(), 4);
+    return state == 3; // IconicState
+}
+} // namespace
+
+std::vector<X11WindowList::Window> X11WindowList::TopLevelWindows() {
+    std::vector<Window> result;
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return result;
+    const Atoms a{atom(conn.c, "_NET_WM_NAME"), atom(conn.c, "UTF8_STRING"),
+                  atom(conn.c, "WM_STATE")};
+    auto cookie = xcb_query_tree(conn.c, conn.screen->root);
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(conn.c, cookie, nullptr), &std::free);
+    if (!tree)
+        return result;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int n = xcb_query_tree_children_length(tree.get());
+    // The tree lists the root's children bottom first.
+    for (int i = n - 1; i >= 0; --i) {
+        const xcb_window_t top = children[i];
+        const xcb_window_t client = clientOf(conn.c, a, top, 2);
+        if (client == XCB_WINDOW_NONE)
+            continue;
+        Window w;
+        w.id = client;
+        titleOf(conn.c, a, client, &w.title);
+        w.minimised = isIconic(conn.c, a, client);
+        w.visible = isViewable(conn.c, top) && isViewable(conn.c, client);
+        result.push_back(w);
+    }
+    return result;
+}
+
+bool X11WindowList::Activate(quint32 id) {
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return false;
+    const xcb_window_t w = id;
+    xcb_map_window(conn.c, w);
+    const uint32_t above[] = {XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(conn.c, w, XCB_CONFIG_WINDOW_STACK_MODE, above);
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = w;
+    ev.type = atom(conn.c, "_NET_ACTIVE_WINDOW");
+    ev.data.data32[0] = 2; // a request from a pager-like tool, honoured by most managers
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conn.c, 0, conn.screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(conn.c);
+    return true;
+}

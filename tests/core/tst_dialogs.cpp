@@ -1,0 +1,107 @@
+#include "core/Dialogs.h"
+#include "core/FileIcon.h"
+#include "core/Help.h"
+#include "platform/Launcher.h"
+#include "platform/Services.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+struct RecordingLauncher : Launcher {
+    bool works = true;
+    QList<QUrl> opened;
+    bool OpenUrl(const QUrl& url) override {
+        opened << url;
+        return works;
+    }
+};
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void errorBox();
+    void webSite();
+    void helpPages();
+    void whatsThis();
+    void fileIcon();
+};
+
+void DialogsTest::errorBox() {
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    ShowErrorBox(QStringLiteral("while trying to make a backup"), QStringLiteral("Disk full"));
+    const auto& q = prompter.Questions().front();
+    QCOMPARE(q.title, QStringLiteral("Error while trying to make a backup."));
+    QCOMPARE(q.text,
+             QStringLiteral("The following error occurred while trying to make a backup: Disk full"));
+    QCOMPARE(q.style, int(vbCritical | vbOKOnly));
+}
+
+void DialogsTest::webSite() {
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Services::SetLauncher(&launcher);
+    OpenWebSite();
+    QCOMPARE(launcher.opened.size(), 1);
+    QVERIFY(prompter.Questions().empty());
+
+    launcher.works = false;
+    prompter.AnswerMsgBox(vbOK);
+    OpenWebSite();
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Can't open web browser!")});
+    QCOMPARE(prompter.Questions().front().text,
+             QStringLiteral("An error occured opening the default web browser."));
+    Services::SetLauncher(nullptr);
+}
+
+void DialogsTest::helpPages() {
+    TestHome home;
+    RecordingLauncher launcher;
+    Services::SetLauncher(&launcher);
+    ShowHelpContents();
+    ShowHelpTopic(nullptr, QStringLiteral("QueList.html"));
+    ShowHelpTopic(nullptr, QStringLiteral("No such page.html")); // quietly nothing
+    Services::SetLauncher(nullptr);
+    QCOMPARE(launcher.opened.size(), 2);
+    QCOMPARE(launcher.opened[0].toLocalFile(), home.File(QStringLiteral("help/index.html")));
+    QCOMPARE(launcher.opened[1].toLocalFile(), home.File(QStringLiteral("help/QueList.html")));
+
+    // Every page a window opens is there, and says something.
+    for (const char* page :
+         {"Startup.html", "GettingStarted.html", "AddEdit.html", "Song Select Paste.html",
+          "Integrity import.html", "PlayOrder.html", "Search.html", "QueList.html", "Format.html",
+          "Rozadid time!.html", "Macros.html", "SingleMon.html", "Wallpaper.html",
+          "MouseOnly.html", "ProOpts.html", "Transitions.html", "ProjControl.html", "Codes.html",
+          "Bverse.html", "Spontaneous.html", "Message.html", "ImportPPT.html", "QX PPT.html",
+          "TrackingOptions.html", "Tracking Reports.html", "GenOpts.html", "AutoBackup.html",
+          "Merge.html", "index.html"}) {
+        QFile f(home.File(QStringLiteral("help/") + QString::fromLatin1(page)));
+        QVERIFY2(f.open(QIODevice::ReadOnly), page);
+        QVERIFY2(f.readAll().contains("<h1>"), page);
+    }
+}
+
+void DialogsTest::whatsThis() {
+    TestHome home;
+    QVERIFY(!WhatsThisText(1).isEmpty());
+    QCOMPARE(WhatsThisText(999999), QString());
+}
+
+void DialogsTest::fileIcon() {
+    TestHome home;
+    QImage box(40, 40, QImage::Format_ARGB32);
+    box.fill(Qt::red);
+    QVERIFY(!DrawFileIcon(home.File(QStringLiteral("missing.ico")), 0, box));
+    QCOMPARE(box.pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(DrawFileIcon(home.File(QStringLiteral("Blank.ico")), 0, box));
+    QCOMPARE(box.pixelColor(5, 5).alpha(), 0); // cleared, then the blank icon drawn
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

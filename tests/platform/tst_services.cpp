@@ -1,0 +1,93 @@
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scriptedAnswers();
+    void unscriptedQuestionFails();
+    void seedingNeverOverwrites();
+    void pacerLetsEventsRun();
+    void randomBetween();
+};
+
+void ServicesTest::scriptedAnswers() {
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbYes);
+    prompter.AnswerText(QStringLiteral("12345"));
+    prompter.AnswerCancel();
+    QCOMPARE(Services::prompter().MsgBox(QStringLiteral("Save changes first?"), vbYesNo), int(vbYes));
+    QCOMPARE(Services::prompter().InputBox(QStringLiteral("Licence number?")).value(),
+             QStringLiteral("12345"));
+    QCOMPARE(Services::prompter().GetOpenFileName(nullptr, QStringLiteral("Open"), {}, {}),
+             QString());
+    QVERIFY(prompter.ScriptDone());
+    // A box without a title carries the program's.
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Canticorama!")});
+}
+
+void ServicesTest::unscriptedQuestionFails() {
+    ScriptedPrompter prompter;
+    QEXPECT_FAIL("", "an unscripted question fails the test that asks it", Continue);
+    const int answer = Services::prompter().MsgBox(QStringLiteral("Overwrite?"), vbYesNo);
+    QCOMPARE(answer, int(vbCancel));
+    QCOMPARE(prompter.Questions().size(), size_t(1));
+    QCOMPARE(prompter.Questions().front().text, QStringLiteral("Overwrite?"));
+}
+
+void ServicesTest::seedingNeverOverwrites() {
+    TestHome home(false);
+    QDir().mkpath(home.File(QStringLiteral("graphics")));
+    QFile mine(home.File(QStringLiteral("background.jpg")));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("my own picture");
+    mine.close();
+
+    QString error;
+    QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
+    for (const char* folder : {"data", "graphics", "template", "help", "temp", "Sound clips",
+                               "Bible versions"})
+        QVERIFY2(QFileInfo(home.File(QString::fromLatin1(folder))).isDir(), folder);
+    for (const char* file : {"Blank.ico", "Projector.jpg", "Cross.jpg"})
+        QVERIFY2(QFileInfo::exists(home.File(QString::fromLatin1(file))), file);
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("my own picture"));
+    QCOMPARE(ProgramFolder::Path(), home.Path());
+}
+
+void ServicesTest::pacerLetsEventsRun() {
+    bool fired = false;
+    QTimer::singleShot(5, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    Services::pacer().Sleep(40);
+    QVERIFY(fired);
+    QVERIFY(t.elapsed() >= 39);
+}
+
+void ServicesTest::randomBetween() {
+    struct Fixed : RandomSource {
+        double value;
+        double Next() override { return value; }
+    } fixed;
+    for (double v : {0.0, 0.5, 0.999999}) {
+        fixed.value = v;
+        const int n = fixed.Between(1, 10);
+        QVERIFY(n >= 1 && n <= 10);
+    }
+    fixed.value = 0.999999;
+    QCOMPARE(fixed.Between(1, 10), 10);
+    QCOMPARE(fixed.Between(5, 5), 5);
+}
+
+QTEST_MAIN(ServicesTest)
+#include "tst_services.moc"

@@ -1,0 +1,131 @@
+#include "tests/support/ScriptedPrompter.h"
+
+#include "platform/Services.h"
+
+#include <QTest>
+
+ScriptedPrompter::ScriptedPrompter() {
+    Services::SetPrompter(this);
+}
+
+ScriptedPrompter::~ScriptedPrompter() {
+    Services::SetPrompter(nullptr);
+}
+
+void ScriptedPrompter::AnswerMsgBox(int result) {
+    m_script.emplace_back(result);
+}
+void ScriptedPrompter::AnswerText(const QString& text) {
+    m_script.emplace_back(text);
+}
+void ScriptedPrompter::AnswerCancel() {
+    m_script.emplace_back(Cancel{});
+}
+void ScriptedPrompter::AnswerColor(const QColor& c) {
+    m_script.emplace_back(c);
+}
+void ScriptedPrompter::AnswerFont(const QFont& f) {
+    m_script.emplace_back(f);
+}
+void ScriptedPrompter::AnswerPrint(bool accepted) {
+    m_script.emplace_back(accepted);
+}
+
+QStringList ScriptedPrompter::Titles() const {
+    QStringList titles;
+    for (const auto& a : m_asked)
+        if (a.kind == QLatin1String("MsgBox"))
+            titles << a.title;
+    return titles;
+}
+
+bool ScriptedPrompter::Next(const Asked& asked, Answer* answer) {
+    m_asked.push_back(asked);
+    if (m_script.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted %1 \"%2\": %3")
+                                    .arg(asked.kind, asked.title, asked.text)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    *answer = m_script.front();
+    m_script.pop_front();
+    return true;
+}
+
+int ScriptedPrompter::MsgBox(const QString& text, int style, const QString& title) {
+    Answer a;
+    if (!Next({QStringLiteral("MsgBox"), title.isEmpty() ? DefaultTitle() : title, text, style},
+              &a))
+        return vbCancel;
+    if (const int* r = std::get_if<int>(&a))
+        return *r;
+    if (std::holds_alternative<Cancel>(a))
+        return vbCancel;
+    QTest::qFail("message box answered with a non-button answer", __FILE__, __LINE__);
+    return vbCancel;
+}
+
+std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const QString& title,
+                                                  const QString&) {
+    Answer a;
+    if (!Next({QStringLiteral("InputBox"), title, prompt, 0}, &a))
+        return std::nullopt;
+    if (const QString* s = std::get_if<QString>(&a))
+        return *s;
+    return std::nullopt;
+}
+
+
+QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, const QString&,
+                                          const QString&) {
+    Answer a;
+    if (!Next({QStringLiteral("Open"), caption, {}, 0}, &a))
+        return {};
+    const QString* s = std::get_if<QString>(&a);
+    return s ? *s : QString();
+}
+
+QString ScriptedPrompter::GetSaveFileName(QWidget*, const QString& caption, const QString&,
+                                          const QString&) {
+    Answer a;
+    if (!Next({QStringLiteral("Save"), caption, {}, 0}, &a))
+        return {};
+    const QString* s = std::get_if<QString>(&a);
+    return s ? *s : QString();
+}
+
+QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption,
+                                               const QString&) {
+    Answer a;
+    if (!Next({QStringLiteral("Folder"), caption, {}, 0}, &a))
+        return {};
+    const QString* s = std::get_if<QString>(&a);
+    return s ? *s : QString();
+}
+
+std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&,
+                                                 const QString& caption) {
+    Answer a;
+    if (!Next({QStringLiteral("Color"), caption, {}, 0}, &a))
+        return std::nullopt;
+    if (const QColor* c = std::get_if<QColor>(&a))
+        return *c;
+    return std::nullopt;
+}
+
+std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QString& caption) {
+    Answer a;
+    if (!Next({QStringLiteral("Font"), caption, {}, 0}, &a))
+        return std::nullopt;
+    if (const QFont* f = std::get_if<QFont>(&a))
+        return *f;
+    return std::nullopt;
+}
+
+bool ScriptedPrompter::PrintDialog(QWidget*, QPrinter*) {
+    Answer a;
+    if (!Next({QStringLiteral("Print"), {}, {}, 0}, &a))
+        return false;
+    const bool* b = std::get_if<bool>(&a);
+    return b && *b;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QStringList>
+#include <deque>
+#include <variant>
+
+// A prompter that answers from a script. Every question is recorded; a
+// question the script does not answer fails the running test at once and gets
+// the cancelling answer, so nothing ever waits for a person.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Asked {
+        QString kind; // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font", "Print"
+        QString title;
+        QString text;
+        int style = 0;
+    };
+
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    // Queue answers in the order the questions will come.
+    void AnswerMsgBox(int result);
+    void AnswerText(const QString& text); // input box or file/folder dialog
+    void AnswerCancel();                  // any dialog: cancel
+    void AnswerColor(const QColor& c);
+    void AnswerFont(const QFont& f);
+    void AnswerPrint(bool accepted);
+
+    const std::vector<Asked>& Questions() const { return m_asked; }
+    // The titles of the message boxes shown so far.
+    QStringList Titles() const;
+    bool ScriptDone() const { return m_script.empty(); }
+
+    int MsgBox(const QString& text, int style, const QString& title) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    QString GetOpenFileName(QWidget*, const QString& caption, const QString&,
+                            const QString&) override;
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString&,
+                            const QString&) override;
+    QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override;
+    std::optional<QColor> GetColor(QWidget*, const QColor&, const QString& caption) override;
+    std::optional<QFont> GetFont(QWidget*, const QFont&, const QString& caption) override;
+    bool PrintDialog(QWidget*, QPrinter*) override;
+
+private:
+    struct Cancel {};
+    using Answer = std::variant<int, QString, Cancel, QColor, QFont, bool>;
+    bool Next(const Asked& asked, Answer* answer);
+    std::deque<Answer> m_script;
+    std::vector<Asked> m_asked;
+};

@@ -1,0 +1,53 @@
+#include "tests/support/XvfbServer.h"
+
+#include <QStandardPaths>
+
+XvfbServer::~XvfbServer() {
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000))
+            m_server.kill();
+        m_server.waitForFinished(3000);
+    }
+}
+
+bool XvfbServer::Start(const QString& screen) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        m_error = QStringLiteral("Xvfb is not installed");
+        return false;
+    }
+    m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    if (!m_server.waitForStarted(5000)) {
+        m_error = m_server.errorString();
+        return false;
+    }
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!m_server.waitForReadyRead(10000)) {
+            m_error = QStringLiteral("Xvfb did not report its display");
+            return false;
+        }
+        out += m_server.readAllStandardOutput();
+    }
+    m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+    return true;
+}
+
+bool XvfbServer::SplitIntoTwoMonitors() {
+    auto xrandr = [this](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("xrandr"), args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("LEFT"),
+                   QStringLiteral("1280/338x800/211+0+0"), QStringLiteral("screen")}) &&
+           xrandr({QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"),
+                   QStringLiteral("1920/508x1080/286+1280+0"), QStringLiteral("none")});
+}
