@@ -1,12 +1,23 @@
 #include "settings/clsOptions.h"
 
+#include "core/PathsAndLines.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/SettingsFileReader.h"
+#include "platform/TextFileWriter.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPicture.h"
+#include "settings/ProjectorSetupFile.h"
 #include "settings/SlideshowModeSource.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 namespace {
 std::unique_ptr<clsOptions>& TheInstance() {
@@ -87,6 +98,730 @@ qint16 clsOptions::AdjustFontSizeForProjectorRes() const {
         return SizeForWidth(m_engine->PrimaryScreenWidth());
     return SizeForWidth(ProjectorEngineState::PrimaryScreenWidthOfSystem());
 }
+
+// ---------------------------------------------------------------------------
+// The settings files: one value a line, in the order of each table.
+
+struct clsOptions::LineSlot {
+    using Member = std::variant<QString clsOptions::*, bool clsOptions::*, qint16 clsOptions::*,
+                                qint32 clsOptions::*, std::optional<bool> clsOptions::*>;
+    Member member;
+    // Read with the general text-to-Boolean conversion ("true", "-1" count).
+    bool anyBoolean = false;
+};
+
+#define LINE_OF(name)                                                                              \
+    LineSlot {                                                                                     \
+        &clsOptions::m_##name, false                                                               \
+    }
+#define ANY_BOOL_LINE_OF(name)                                                                     \
+    LineSlot {                                                                                     \
+        &clsOptions::m_##name, true                                                                \
+    }
+
+const std::vector<clsOptions::LineSlot>& clsOptions::GeneralLines() {
+    static const std::vector<LineSlot> lines = {
+        LINE_OF(UseWindowsDefaults),
+        LINE_OF(UseFormBackgroundImage),
+        LINE_OF(BackgroundImageFileName),
+        LINE_OF(FormBackgroundColor),
+        LINE_OF(TextBoxTextColor),
+        LINE_OF(TextBackgroundColor),
+        LINE_OF(TextBoxFontName),
+        LINE_OF(textBoxFontBold),
+        LINE_OF(TextBoxFontSize),
+        LINE_OF(TextBoxFontItalic),
+        LINE_OF(ButtonBackgroundColor),
+        LINE_OF(MouseOnly),
+        LINE_OF(LabelColor),
+    };
+    return lines;
+}
+
+const std::vector<clsOptions::LineSlot>& clsOptions::CCLILines() {
+    static const std::vector<LineSlot> lines = {
+        LINE_OF(CCLITrackingEnable),
+        LINE_OF(CCLIAuditPeriodStart),
+        LINE_OF(CCLIAuditPeriodEnd),
+        LINE_OF(CCLIMinUsed),
+    };
+    return lines;
+}
+
+const std::vector<clsOptions::LineSlot>& clsOptions::PCLines() {
+    static const std::vector<LineSlot> lines = {
+        LINE_OF(PCPowerOn),   LINE_OF(PCPowerOff),  LINE_OF(PCBlank),       LINE_OF(PCFreeze),
+        LINE_OF(PCVGA1Input), LINE_OF(PCVGA2Input), LINE_OF(PCVideo1Input), LINE_OF(PCVideo2Input),
+        LINE_OF(PCComPort),   LINE_OF(PCBaudRate),  LINE_OF(PCParity),      LINE_OF(PCDataBits),
+        LINE_OF(PCStopBits),  LINE_OF(PCUnFreeze),  LINE_OF(PCUnBlank),
+    };
+    return lines;
+}
+
+const std::vector<clsOptions::LineSlot>& clsOptions::MiscLines() {
+    static const std::vector<LineSlot> lines = {
+        LINE_OF(ShowImageBackgroundColor), // 1
+        LINE_OF(InsertImageFilename),
+        LINE_OF(ImageFileName),
+        LINE_OF(ProjectorResAutoDetect),
+        LINE_OF(SlideExportResAutodetect),
+        LINE_OF(ProjectorDefaultOveridesSongs),
+        LINE_OF(PlayOrderVisible),
+        LINE_OF(PlayOrderTop),
+        LINE_OF(PlayOrderLeft),
+        LINE_OF(PrinterCentering), // 10
+        LINE_OF(FormattedSpacing),
+        LINE_OF(PrinterFontName),
+        ANY_BOOL_LINE_OF(PrinterFontItalic),
+        LINE_OF(PrinterFontBold),
+        LINE_OF(PrinterFontUnderline),
+        LINE_OF(PrinterFontSize),
+        LINE_OF(SlideResolution),
+        LINE_OF(ProjectorWidth),
+        ANY_BOOL_LINE_OF(Intro),
+        LINE_OF(AEWidth), // 20
+        LINE_OF(AEHEight),
+        LINE_OF(AETop),
+        LINE_OF(AELeft),
+        LINE_OF(AEWindowState),
+        LINE_OF(RDWidth), // 25
+        LINE_OF(RDHEight),
+        LINE_OF(RDTop),
+        LINE_OF(RDLeft),
+        LINE_OF(RDWindowState),
+        LINE_OF(DMWidth), // 30
+        LINE_OF(DMHEight),
+        LINE_OF(DMTop),
+        LINE_OF(DMLeft),
+        LINE_OF(DMWindowState),
+        LINE_OF(QUWidth), // 35
+        LINE_OF(QUHEight),
+        LINE_OF(QUTop),
+        LINE_OF(QULeft),
+        LINE_OF(QUWindowState),
+        LINE_OF(STWidth), // 40
+        LINE_OF(STHEight),
+        LINE_OF(STTop),
+        LINE_OF(STLeft),
+        LINE_OF(STWindowState),
+        LINE_OF(ONWidth), // 45
+        LINE_OF(ONHEight),
+        LINE_OF(ONTop),
+        LINE_OF(ONLeft),
+        LINE_OF(ONWindowState),
+        LINE_OF(LaunchPPDirectory), // 50
+        LINE_OF(LaunchOtherDirectory),
+        LINE_OF(CCLINumber),
+        LINE_OF(OperatorNotesVisible),
+        LINE_OF(ShowKey),
+        LINE_OF(ShowNumber),
+        LINE_OF(AutoDeleteBlankLines),
+        LINE_OF(AutobackupsEnabled),
+        LINE_OF(AutoBackupAfterXSongs),
+        LINE_OF(AutoBackupKeepXFiles),
+        LINE_OF(AutoBackupsSongsAdded), // 60
+        LINE_OF(AutoBackupsFolder),
+        LINE_OF(ScreenSaverDisable),
+        LINE_OF(DefaultSongFile),
+        LINE_OF(CloseBverseWindow),
+        LINE_OF(ShowDefaultSongFileNotice),
+        LINE_OF(PCTop),
+        LINE_OF(PCLeft),
+        LINE_OF(ProjectorControlVisible),
+        LINE_OF(FirstTimeRunning),
+        LINE_OF(LogoFilename), // 70
+        LINE_OF(AutoPreview),
+        LINE_OF(ShowSongInfoInMini),
+        LINE_OF(VideoDirectory),
+        LINE_OF(LoopVideoPlayback),
+        LINE_OF(ToolTips),
+        LINE_OF(EnableAutoSpellCheck),
+        LINE_OF(BibleVersion), // 77: the last required line
+        LINE_OF(AutoDeleteSpaces),
+        LINE_OF(IncludeVerseNumbers),
+        LINE_OF(CCLIImportFolder), // 80
+        LINE_OF(AutoDeleteCCLI),
+        LINE_OF(DeleteConfirmation),
+        LINE_OF(AutoPrevSetup),
+        LINE_OF(DefaultImportCategory),
+        LINE_OF(DefaultCategory),
+        LINE_OF(VideoShowStillFrameWhenPaused),
+        LINE_OF(VideoPreviewMode),
+        LINE_OF(AudioDirectory),
+        LINE_OF(PlayMacrosInPrimaryMonitor),
+        LINE_OF(MacrosLoopContinuously), // 90
+        LINE_OF(NewLineEachVerse),
+        LINE_OF(FlashLoop),
+        LINE_OF(FlashFolder),
+        LINE_OF(TransitionsEnabled),
+        LINE_OF(TransitionDefaultSong),
+        LINE_OF(TransitionLogo),
+        LINE_OF(TransitionClearWords),
+        LINE_OF(TransitionClearAll),
+        LINE_OF(TransitionBibleVerse),
+        LINE_OF(TransitionShowPicture), // 100
+        LINE_OF(ShowMoreThanThreeMessage),
+        LINE_OF(PPTLaunchMode),
+        LINE_OF(IntegrityWSPath),
+        LINE_OF(IntegrityImportAutoPreview), // 104
+    };
+    return lines;
+}
+
+#undef LINE_OF
+#undef ANY_BOOL_LINE_OF
+
+namespace {
+constexpr int kMiscRequiredLines = 77;
+
+template <typename T> std::optional<T> NumberFitting(const QString& value) {
+    const double n = SettingsFileReader::RoundHalfEven(SettingsFileReader::NumberAtStart(value));
+    if (n < double(std::numeric_limits<T>::min()) || n > double(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return T(n);
+}
+} // namespace
+
+clsOptions::LineRead clsOptions::ReadSlot(SettingsFileReader& reader, const LineSlot& slot) {
+    if (reader.AtEnd())
+        return LineRead::Missing;
+    const QString value = reader.ReadText();
+    return std::visit(
+        [&](auto member) -> LineRead {
+            using T = std::remove_reference_t<decltype(this->*member)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                this->*member = value;
+            } else if constexpr (std::is_same_v<T, bool> ||
+                                 std::is_same_v<T, std::optional<bool>>) {
+                if (slot.anyBoolean) {
+                    const std::optional<bool> b = TextToBoolean(value);
+                    if (!b)
+                        return LineRead::Bad;
+                    this->*member = *b;
+                } else {
+                    this->*member = value == QLatin1String("True");
+                }
+            } else {
+                const std::optional<T> n = NumberFitting<T>(value);
+                if (!n)
+                    return LineRead::Bad;
+                this->*member = *n;
+            }
+            return LineRead::Read;
+        },
+        slot.member);
+}
+
+void clsOptions::CopySlot(const LineSlot& slot, const clsOptions& from) {
+    std::visit([&](auto member) { this->*member = from.*member; }, slot.member);
+}
+
+void clsOptions::WriteSlot(TextFileWriter& writer, const LineSlot& slot) const {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(this->*member)>;
+            if constexpr (std::is_same_v<T, QString>)
+                writer.WriteText(this->*member);
+            else if constexpr (std::is_same_v<T, bool>)
+                writer.WriteBool(this->*member);
+            else if constexpr (std::is_same_v<T, std::optional<bool>>)
+                writer.WriteBool((this->*member).value_or(false));
+            else
+                writer.WriteNumber(qint64(this->*member));
+        },
+        slot.member);
+}
+
+bool clsOptions::ReadRequiredLines(SettingsFileReader& reader, const std::vector<LineSlot>& lines,
+                                   const clsOptions& defaults) {
+    bool repaired = false;
+    for (const LineSlot& slot : lines) {
+        if (ReadSlot(reader, slot) != LineRead::Read) {
+            CopySlot(slot, defaults);
+            repaired = true;
+        }
+    }
+    return repaired;
+}
+
+void clsOptions::ReportRepaired(const QString& name) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The settings file %1 was missing or damaged. The settings it lacked have "
+                       "been set to their defaults, and the file has been written again.")
+            .arg(name),
+        vbExclamation, QStringLiteral("Settings file repaired"));
+}
+
+bool clsOptions::AskOverwrite() {
+    m_WorkInteger = vbYes;
+    if (m_PromptFirst)
+        m_WorkInteger = qint16(Services::prompter().MsgBox(
+            QStringLiteral("Are you sure? Overwrite previous settings?"), vbYesNo, QString()));
+    return m_WorkInteger == vbYes;
+}
+
+namespace {
+bool SaveReported(const TextFileWriter& writer, const QString& path) {
+    QString error;
+    if (writer.Save(path, &error))
+        return true;
+    Services::prompter().MsgBox(QStringLiteral("Can't save the settings file %1: %2")
+                                    .arg(QDir::toNativeSeparators(path), error),
+                                vbExclamation, QStringLiteral("Settings not saved!"));
+    return false;
+}
+} // namespace
+
+bool clsOptions::WriteSettingsFile(const QString& name, const std::vector<LineSlot>& lines) {
+    TextFileWriter writer;
+    for (const LineSlot& slot : lines)
+        WriteSlot(writer, slot);
+    return SaveReported(writer, ProgramFolder::File(name));
+}
+
+void clsOptions::LoadRequiredLines(const QString& name, const std::vector<LineSlot>& lines) {
+    clsOptions defaults;
+    defaults.ApplyBuiltInDefaults();
+    SettingsFileReader reader;
+    const bool opened = reader.Open(ProgramFolder::File(name));
+    if (ReadRequiredLines(reader, lines, defaults) || !opened) {
+        ReportRepaired(name);
+        WriteSettingsFile(name, lines);
+    }
+}
+
+void clsOptions::LoadGeneral() {
+    LoadRequiredLines(QStringLiteral("Genopts.dat"), GeneralLines());
+}
+
+bool clsOptions::SaveGeneral() {
+    // "No picture" has always been stored as a single blank (it reads back
+    // as an empty name); the member keeps the blank, whatever the answer.
+    if (m_BackgroundImageFileName.isEmpty())
+        m_BackgroundImageFileName = QStringLiteral(" ");
+    if (!AskOverwrite())
+        return false;
+    if (!WriteSettingsFile(QStringLiteral("Genopts.dat"), GeneralLines()))
+        return false;
+    m_GeneralSaved = true;
+    return true;
+}
+
+void clsOptions::LoadCCLI() {
+    LoadRequiredLines(QStringLiteral("TrakOpts.dat"), CCLILines());
+}
+
+bool clsOptions::SaveCCLI() {
+    if (!AskOverwrite())
+        return false;
+    if (!WriteSettingsFile(QStringLiteral("TrakOpts.dat"), CCLILines()))
+        return false;
+    m_CCLISaved = true;
+    return true;
+}
+
+void clsOptions::LoadPC() {
+    SettingsFileReader reader;
+    if (!reader.Open(ProgramFolder::File(QStringLiteral("PC.dat")))) {
+        clsOptions defaults;
+        defaults.ApplyBuiltInDefaults();
+        for (const LineSlot& slot : PCLines())
+            CopySlot(slot, defaults);
+        ReportRepaired(QStringLiteral("PC.dat"));
+        WriteSettingsFile(QStringLiteral("PC.dat"), PCLines());
+        return;
+    }
+    // A short file, or a number that does not fit, ends the reading quietly:
+    // the settings not read keep what they held.
+    for (const LineSlot& slot : PCLines()) {
+        if (ReadSlot(reader, slot) != LineRead::Read)
+            break;
+    }
+}
+
+bool clsOptions::SavePC() {
+    return WriteSettingsFile(QStringLiteral("PC.dat"), PCLines());
+}
+
+void clsOptions::SetMiscGroupDefaults(int group) {
+    switch (group) {
+    case 1:
+        m_DeleteConfirmation = true;
+        m_PlayMacrosInPrimaryMonitor = false;
+        m_MacrosLoopContinuously = true;
+        m_FlashLoop = false;
+        m_FlashFolder.clear();
+        m_TransitionsEnabled = true;
+        m_TransitionDefaultSong = QStringLiteral("FlyOut Random 20 0 None --- 10");
+        m_TransitionLogo = QStringLiteral("Blinds Down 15 0 None --- 10");
+        m_TransitionClearWords = QStringLiteral("ScrollHoriz Out 15 0 None --- 10");
+        m_TransitionClearAll = QStringLiteral("Iris Out 15 0 None --- 10");
+        m_TransitionBibleVerse = QStringLiteral("ScrollHoriz Out 15 0 ScrollHoriz In 15");
+        m_TransitionShowPicture = QStringLiteral("Blinds-split Random 15 0 None --- 10");
+        m_ShowMoreThanThreeMessage = true;
+        m_PPTLaunchMode = QStringLiteral("Open");
+        m_IntegrityWSPath.clear();
+        m_IntegrityImportAutoPreview = false;
+        break;
+    case 2:
+        m_AutoDeleteSpaces = true;
+        break;
+    case 3:
+        m_IncludeVerseNumbers = true;
+        m_AutoPrevSetup = false;
+        m_DefaultImportCategory.clear();
+        m_DefaultCategory.clear();
+        m_VideoShowStillFrameWhenPaused = true;
+        m_VideoPreviewMode = false;
+        m_AudioDirectory.clear();
+        m_NewLineEachVerse = true;
+        break;
+    }
+}
+
+void clsOptions::LoadMisc() {
+    clsOptions defaults;
+    defaults.ApplyBuiltInDefaults();
+    const std::vector<LineSlot>& lines = MiscLines();
+    SetMiscGroupDefaults(1);
+    SettingsFileReader reader;
+    const bool opened = reader.Open(ProgramFolder::File(QStringLiteral("Misc.dat")));
+    bool repaired = !opened;
+    for (int i = 0; i < kMiscRequiredLines; ++i) {
+        if (ReadSlot(reader, lines[i]) != LineRead::Read) {
+            CopySlot(lines[i], defaults);
+            repaired = true;
+        }
+    }
+    if (m_LogoFilename == QLatin1String("Default"))
+        m_LogoFilename = ProgramFolder::File(QStringLiteral("Cross.jpg"));
+    SetMiscGroupDefaults(2);
+    // The optional lines: older files end anywhere from here on, and the
+    // settings not in the file keep their defaults.
+    if (!reader.AtEnd() || repaired) {
+        if (!repaired)
+            ReadSlot(reader, lines[kMiscRequiredLines]);
+        SetMiscGroupDefaults(3);
+        for (size_t i = kMiscRequiredLines + 1; i < lines.size() && !reader.AtEnd(); ++i) {
+            if (ReadSlot(reader, lines[i]) != LineRead::Read)
+                break;
+        }
+    }
+    if (repaired) {
+        ReportRepaired(QStringLiteral("Misc.dat"));
+        SaveMisc();
+    }
+    m_AutobackupsDisabledThisSession = false;
+    CheckBackupsFolder();
+}
+
+bool clsOptions::SaveMisc() {
+    return WriteSettingsFile(QStringLiteral("Misc.dat"), MiscLines());
+}
+
+namespace {
+
+// A backup folder that may be away for a while rather than gone: one written
+// in the network form (\\server\share or //server/share), one under the
+// places removable and network drives are mounted, or one whose nearest
+// existing parent lies on a network file system.
+bool IsNetworkFolder(const QString& folder) {
+    if (folder.startsWith(QLatin1String("\\\\")) || folder.startsWith(QLatin1String("//")))
+        return true;
+    for (const char* mountRoot : {"/media/", "/run/media/", "/mnt/", "/net/"}) {
+        if (folder.startsWith(QLatin1String(mountRoot)))
+            return true;
+    }
+    QString existing = QDir::cleanPath(folder);
+    while (!existing.isEmpty() && !QFileInfo::exists(existing))
+        existing = QFileInfo(existing).path() == existing ? QString() : QFileInfo(existing).path();
+    if (existing.isEmpty())
+        return false;
+    const QByteArray type = QStorageInfo(existing).fileSystemType().toLower();
+    for (const char* network : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "9p", "afs",
+                                "ceph", "glusterfs", "fuse.davfs", "davfs"}) {
+        if (type == network)
+            return true;
+    }
+    return false;
+}
+
+QString BackupsListFile(const QString& folder) {
+    const bool endsWithSeparator =
+        folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+    return folder + (endsWithSeparator ? QString() : QStringLiteral("/")) +
+           QStringLiteral("Canticorama backups.dat");
+}
+
+} // namespace
+
+void clsOptions::CheckBackupsFolder() {
+    const QString folder = m_AutoBackupsFolder;
+    const bool isDefault = folder == QLatin1String("Default") || folder.trimmed().isEmpty();
+    if (!isDefault && !QFileInfo(folder).isDir()) {
+        if (IsNetworkFolder(folder)) {
+            const int answer = Services::prompter().MsgBox(
+                QStringLiteral("The network folder for auto backups is currently unavailable. The "
+                               "networked computer may be turned off or not responding. Would you "
+                               "like to temporarily disable auto backups for this session?"),
+                vbYesNo, QStringLiteral("Network folder not available"));
+            if (answer == vbYes)
+                m_AutobackupsDisabledThisSession = true;
+            return;
+        }
+    }
+    const QString defaultFolder = ProgramFolder::File(QStringLiteral("data/backups/"));
+    if (isDefault) {
+        m_AutoBackupsFolder = defaultFolder;
+    } else if (!QFileInfo(folder).isDir()) {
+        // A local folder the user chose has gone: back up into the program's
+        // own folder, and say so rather than move the backups unnoticed.
+        m_AutoBackupsFolder = defaultFolder;
+        Services::prompter().MsgBox(
+            QStringLiteral("The folder for auto backups, %1, was not found. Auto backups will be "
+                           "made in %2 instead.")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(defaultFolder)),
+            vbExclamation, QStringLiteral("Auto backups folder not found"));
+    }
+    if (!QFileInfo(m_AutoBackupsFolder).isDir() && !QDir().mkdir(m_AutoBackupsFolder)) {
+        Services::prompter().MsgBox(QStringLiteral("Can't create the auto backups folder %1.")
+                                        .arg(QDir::toNativeSeparators(m_AutoBackupsFolder)),
+                                    vbExclamation, QStringLiteral("Auto backups folder not found"));
+        return;
+    }
+    const QString list = BackupsListFile(m_AutoBackupsFolder);
+    if (!QFileInfo::exists(list)) {
+        TextFileWriter writer;
+        writer.WriteText(QStringLiteral("0"));
+        SaveReported(writer, list);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Projector setup files.
+
+bool clsOptions::LoadProjector() {
+    const QString path = m_ProOpsFilename;
+    m_ProOpsFilename = ProjectorSetupFile::DefaultProfilePath();
+    const ProjectorSetupFile::Variant variant = ProjectorSetupFile::VariantOf(path);
+    const QString name = FileNameOfPath(path);
+    Prompter& prompter = Services::prompter();
+
+    // Until a look has been loaded there is none to keep: a default profile
+    // that cannot be used gives the built-in look instead.
+    const auto fallBackWhenNoLook = [&] {
+        if (m_lookLoaded || variant != ProjectorSetupFile::Variant::DefaultProfile)
+            return;
+        m_look =
+            ProjectorLook::BuiltInDefault(ProgramFolder::File(QStringLiteral("background.jpg")),
+                                          ProgramFolder::File(QStringLiteral("Blank.ico")));
+        m_look.PreferredFontSize = AdjustFontSizeForProjectorRes();
+        m_AdjustedFontSizeToScreenRes = true;
+        PictureHolder().LoadPicture(m_look.ProjectorBackgroundImageFileName);
+        m_lookLoaded = true;
+    };
+
+    if (!QFileInfo(path).isFile()) {
+        if (m_PromptFirst)
+            prompter.MsgBox(QStringLiteral("Can't find projector setup file: %1!").arg(name),
+                            vbExclamation, QStringLiteral("File not found!"));
+        fallBackWhenNoLook();
+        return false;
+    }
+
+    SettingsFileReader reader;
+    ProjectorSetupFile::Result read;
+    if (reader.Open(path)) {
+        ProjectorSetupFile::Context context;
+        context.automaticFontSize = [this] { return qint32(AdjustFontSizeForProjectorRes()); };
+        context.fontUsable = [this](const QString& font) {
+            return PictureHolder().TestFontValidity(font);
+        };
+        context.slideshowModeOn = m_slideshow && m_slideshow->SlideshowModeOn();
+        read = ProjectorSetupFile::Read(reader, variant, m_look, context);
+    }
+    if (read.status == ProjectorSetupFile::Result::WrongHeader) {
+        if (m_PromptFirst)
+            prompter.MsgBox(
+                QStringLiteral("%1 is not a valid Canticorama projector setup file.").arg(name),
+                vbExclamation, QStringLiteral("Invalid setup file!"));
+        return false;
+    }
+    if (read.status == ProjectorSetupFile::Result::Corrupt) {
+        prompter.MsgBox(QStringLiteral("Projector setup file: %1 is corrupt or invalid.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        vbExclamation, QStringLiteral("Corrupt setup file!"));
+        fallBackWhenNoLook();
+        return false;
+    }
+
+    bool result = true;
+    m_look = read.look;
+    m_lookLoaded = true;
+    m_AdjustedFontSizeToScreenRes = read.automaticSize;
+    if (read.noPicture) {
+        PictureHolder().ClearPicture();
+    } else if (!PictureHolder().LoadPicture(m_look.ProjectorBackgroundImageFileName)) {
+        prompter.MsgBox(QStringLiteral("Projector background image: %1 not found.")
+                            .arg(QDir::toNativeSeparators(m_look.ProjectorBackgroundImageFileName)),
+                        vbExclamation, QStringLiteral("Image file not found!"));
+        m_look.ProjectorBackgroundImageFileName =
+            ProgramFolder::File(QStringLiteral("Projector.jpg"));
+        result = false;
+    }
+    if (read.fontRefused && m_PromptFirst)
+        prompter.MsgBox(QStringLiteral("Font: %1 not found.").arg(read.readFont), vbExclamation,
+                        QStringLiteral("Invalid font name!"));
+    return result;
+}
+
+bool clsOptions::SaveProjector() {
+    const QString path = m_ProOpsFilename;
+    m_ProOpsFilename = ProjectorSetupFile::DefaultProfilePath();
+    if (!AskOverwrite())
+        return false;
+    TextFileWriter writer;
+    ProjectorSetupFile::Write(writer, ProjectorSetupFile::VariantOf(path), m_look,
+                              AdjustFontSizeForProjectorRes());
+    if (!SaveReported(writer, path))
+        return false;
+    m_ProjectorSaved = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Built-in defaults and the first start.
+
+void clsOptions::ApplyBuiltInDefaults() {
+    // Colours of the operator windows follow the desktop (system colours:
+    // 0x80000000 plus the colour index).
+    constexpr qint32 systemColour = std::numeric_limits<qint32>::min();
+    m_UseWindowsDefaults = true;
+    m_UseFormBackgroundImage = false;
+    m_BackgroundImageFileName.clear();
+    m_FormBackgroundColor = systemColour + 15; // button face
+    m_TextBoxTextColor = systemColour + 8;     // window text
+    m_TextBackgroundColor = systemColour + 5;  // window
+    m_TextBoxFontName = QStringLiteral("Arial");
+    m_textBoxFontBold = false;
+    m_TextBoxFontSize = 10;
+    m_TextBoxFontItalic = false;
+    m_ButtonBackgroundColor = systemColour + 15;
+    m_MouseOnly = false;
+    m_LabelColor = systemColour + 18; // button text
+
+    m_CCLITrackingEnable = false;
+    m_CCLIAuditPeriodStart.clear();
+    m_CCLIAuditPeriodEnd.clear();
+    m_CCLIMinUsed = 0;
+
+    for (QString* code :
+         {&m_PCPowerOn, &m_PCPowerOff, &m_PCBlank, &m_PCFreeze, &m_PCVGA1Input, &m_PCVGA2Input,
+          &m_PCVideo1Input, &m_PCVideo2Input, &m_PCUnFreeze, &m_PCUnBlank})
+        code->clear();
+    m_PCComPort = 0;
+    m_PCBaudRate = QStringLiteral("9600");
+    m_PCParity = QStringLiteral("N");
+    m_PCDataBits = 8;
+    m_PCStopBits = 1;
+
+    m_ShowImageBackgroundColor = 0;
+    m_InsertImageFilename.clear();
+    m_ImageFileName.clear();
+    m_ProjectorResAutoDetect = true;
+    m_SlideExportResAutodetect = true;
+    m_ProjectorDefaultOveridesSongs = false;
+    m_PlayOrderVisible = false;
+    m_PlayOrderTop = 1200;
+    m_PlayOrderLeft = 1200;
+    m_PrinterCentering = false;
+    m_FormattedSpacing = 1;
+    m_PrinterFontName = QStringLiteral("Arial");
+    m_PrinterFontItalic = false;
+    m_PrinterFontBold = false;
+    m_PrinterFontUnderline = false;
+    m_PrinterFontSize = 12;
+    m_SlideResolution = 2;
+    m_ProjectorWidth = 800;
+    m_Intro = true;
+    // Window geometry in twips (15 a pixel), each window inside a 1280 x 800
+    // monitor with room for a panel: width, height, top, left, state.
+    const auto place = [](qint32& w, qint32& h, qint32& t, qint32& l, qint16& s, int pw, int ph,
+                          int pt, int pl) {
+        w = pw * 15;
+        h = ph * 15;
+        t = pt * 15;
+        l = pl * 15;
+        s = 0;
+    };
+    place(m_AEWidth, m_AEHEight, m_AETop, m_AELeft, m_AEWindowState, 1000, 700, 40, 140);
+    place(m_RDWidth, m_RDHEight, m_RDTop, m_RDLeft, m_RDWindowState, 800, 600, 80, 240);
+    place(m_DMWidth, m_DMHEight, m_DMTop, m_DMLeft, m_DMWindowState, 1200, 720, 30, 40);
+    place(m_QUWidth, m_QUHEight, m_QUTop, m_QULeft, m_QUWindowState, 900, 640, 60, 190);
+    place(m_STWidth, m_STHEight, m_STTop, m_STLeft, m_STWindowState, 640, 480, 120, 320);
+    place(m_ONWidth, m_ONHEight, m_ONTop, m_ONLeft, m_ONWindowState, 400, 300, 100, 840);
+    m_LaunchPPDirectory.clear();
+    m_LaunchOtherDirectory.clear();
+    m_CCLINumber.clear();
+    m_OperatorNotesVisible = false;
+    m_ShowKey = false;
+    m_ShowNumber = false;
+    m_AutoDeleteBlankLines = false;
+    m_AutobackupsEnabled = true;
+    m_AutoBackupAfterXSongs = 10;
+    m_AutoBackupKeepXFiles = 5;
+    m_AutoBackupsSongsAdded = 0;
+    m_AutoBackupsFolder = QStringLiteral("Default");
+    m_ScreenSaverDisable = false;
+    m_DefaultSongFile.clear();
+    m_CloseBverseWindow = true;
+    m_ShowDefaultSongFileNotice = true;
+    m_PCTop = 1200;
+    m_PCLeft = 1200;
+    m_ProjectorControlVisible = false;
+    m_FirstTimeRunning = true;
+    m_LogoFilename = QStringLiteral("Default");
+    m_AutoPreview = true;
+    m_ShowSongInfoInMini = true;
+    m_VideoDirectory.clear();
+    m_LoopVideoPlayback = false;
+    m_ToolTips = true;
+    m_EnableAutoSpellCheck = true;
+    m_BibleVersion.clear();
+    SetMiscGroupDefaults(1);
+    SetMiscGroupDefaults(2);
+    SetMiscGroupDefaults(3);
+    m_CCLIImportFolder.clear();
+    m_AutoDeleteCCLI = false;
+
+    m_look = ProjectorLook::BuiltInDefault(ProgramFolder::File(QStringLiteral("background.jpg")),
+                                           ProgramFolder::File(QStringLiteral("Blank.ico")));
+    m_look.PreferredFontSize = AdjustFontSizeForProjectorRes();
+    m_AdjustedFontSizeToScreenRes = true;
+}
+
+bool clsOptions::WriteMissingSettingsFiles() {
+    clsOptions defaults;
+    defaults.ApplyBuiltInDefaults();
+    bool ok = true;
+    const auto missing = [](const char* name) {
+        return !QFileInfo::exists(ProgramFolder::File(QString::fromLatin1(name)));
+    };
+    if (missing("Genopts.dat"))
+        ok = defaults.WriteSettingsFile(QStringLiteral("Genopts.dat"), GeneralLines()) && ok;
+    if (missing("TrakOpts.dat"))
+        ok = defaults.WriteSettingsFile(QStringLiteral("TrakOpts.dat"), CCLILines()) && ok;
+    if (missing("PC.dat"))
+        ok = defaults.WriteSettingsFile(QStringLiteral("PC.dat"), PCLines()) && ok;
+    if (missing("Misc.dat"))
+        ok = defaults.SaveMisc() && ok;
+    if (missing("Proopts.dat"))
+        ok = defaults.SaveProjector() && ok;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Properties.
 
 QString clsOptions::TransitionCurrent() const {
     return m_TransitionCurrent;

@@ -4,11 +4,14 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class ProjectorEngineState;
 class SlideshowModeSource;
 class ProjectorPictureHolder;
 class ProjectorPicture;
+class SettingsFileReader;
+class TextFileWriter;
 
 // The settings object: every setting of the program is one of its
 // properties, and it reads and writes the settings files and the projector
@@ -50,6 +53,35 @@ public:
     // monitor's width (the primary screen's when the projector is not set up
     // on a monitor of its own): 24 up to 640 pixels, 28 up to 800, else 36.
     qint16 AdjustFontSizeForProjectorRes() const;
+
+    // The settings files. A load that finds its file missing, short or with a
+    // value that does not fit takes the built-in default for each such line,
+    // tells the user once and writes the file again; the short forms the
+    // files have always allowed stay silent. A save returns true when it
+    // wrote its file; it reports a failed write itself, and the old file is
+    // then whole.
+    void LoadGeneral();
+    bool SaveGeneral();
+    void LoadCCLI();
+    bool SaveCCLI();
+    void LoadPC();
+    bool SavePC();
+    void LoadMisc();
+    bool SaveMisc();
+
+    // The projector setup file named by ProOpsFilename (see
+    // ProjectorSetupFile). Either call sets ProOpsFilename back to the
+    // default profile, whatever the outcome. A file that is missing, has a
+    // wrong header or is corrupt leaves the look as it was.
+    bool LoadProjector();
+    bool SaveProjector();
+
+    // Every setting at the value a new installation starts with.
+    void ApplyBuiltInDefaults();
+    // First start: writes each settings file and the default projector
+    // profile that the program folder lacks, from the built-in defaults.
+    // False (reported) when one could not be written.
+    static bool WriteMissingSettingsFiles();
 
     // Properties, in the settings' slot order. The window-state setters take
     // a Long and fail (false, value kept) outside the Integer range; the
@@ -448,7 +480,32 @@ public:
     void SettextBoxFontBold(bool value);
 
 private:
+    struct LineSlot;
+    enum class LineRead { Read, Missing, Bad };
+    static const std::vector<LineSlot>& GeneralLines();
+    static const std::vector<LineSlot>& CCLILines();
+    static const std::vector<LineSlot>& PCLines();
+    static const std::vector<LineSlot>& MiscLines();
+    LineRead ReadSlot(SettingsFileReader& reader, const LineSlot& slot);
+    void CopySlot(const LineSlot& slot, const clsOptions& from);
+    void WriteSlot(TextFileWriter& writer, const LineSlot& slot) const;
+    // Reads the lines of a table whose every line is required; missing and
+    // bad lines take the built-in default. True when any did.
+    bool ReadRequiredLines(SettingsFileReader& reader, const std::vector<LineSlot>& lines,
+                           const clsOptions& defaults);
+    // Loads a file whose every line is required, repairing it when needed.
+    void LoadRequiredLines(const QString& name, const std::vector<LineSlot>& lines);
+    bool AskOverwrite();
+    bool WriteSettingsFile(const QString& name, const std::vector<LineSlot>& lines);
+    void ReportRepaired(const QString& name);
+    void SetMiscGroupDefaults(int group);
+    void CheckBackupsFolder();
+
     ProjectorLook m_look;
+    // A look has been read from a setup file (or the built-in one taken).
+    bool m_lookLoaded = false;
+    // Working number: the answer to the overwrite question.
+    qint16 m_WorkInteger = 0;
     QString m_TransitionCurrent{};
     bool m_TransitionsEnabled{};
     QString m_TransitionDefaultSong{};
