@@ -497,15 +497,17 @@ void clsOptions::LoadMisc() {
         m_LogoFilename = ProgramFolder::File(QStringLiteral("Cross.jpg"));
     SetMiscGroupDefaults(2);
     // The optional lines: older files end anywhere from here on, and the
-    // settings not in the file keep their defaults.
-    if (!reader.AtEnd() || repaired) {
-        if (!repaired)
-            ReadSlot(reader, lines[kMiscRequiredLines]);
+    // settings not in the file keep their defaults. A file being repaired
+    // gets every default, as it is written back complete.
+    if (!reader.AtEnd()) {
+        ReadSlot(reader, lines[kMiscRequiredLines]);
         SetMiscGroupDefaults(3);
-        for (size_t i = kMiscRequiredLines + 1; i < lines.size() && !reader.AtEnd(); ++i) {
+        for (size_t i = kMiscRequiredLines + 1; i < lines.size(); ++i) {
             if (ReadSlot(reader, lines[i]) != LineRead::Read)
                 break;
         }
+    } else if (repaired) {
+        SetMiscGroupDefaults(3);
     }
     if (repaired) {
         ReportRepaired(QStringLiteral("Misc.dat"));

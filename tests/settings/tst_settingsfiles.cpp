@@ -397,6 +397,7 @@ void SettingsFilesTest::miscLogoAndComma() {
     lines[51] = "12,345";  // a licence number with a comma
     lines[12] = "maybe";   // no Boolean: the default, and a repair
     lines[23] = " 70000";  // a window state beyond an Integer
+    lines[102] = "/data/iwsdata.mdb";
     WriteLines(home.File("Misc.dat"), lines);
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
@@ -407,6 +408,7 @@ void SettingsFilesTest::miscLogoAndComma() {
     QCOMPARE(o.PrinterFontItalic(), false);
     QCOMPARE(o.AEWindowState(), qint16(0));
     QCOMPARE(o.ToolTips(), true); // later lines were not shifted
+    QCOMPARE(o.IntegrityWSPath(), QString("/data/iwsdata.mdb"));
     const QStringList rewritten = LinesOf(home.File("Misc.dat"));
     QCOMPARE(rewritten.size(), 104);
     QCOMPARE(rewritten.at(23), QString(" 0"));
