@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <Qt>
+
+class PreviewBox;
 
 // What the projector output reads of the live console and tells it. The
 // console implements it and hands it to the engine; until it does, this base
@@ -45,4 +49,25 @@ public:
 
     // The current screen changed: the mini view must show it.
     virtual void MiniViewChanged() {}
+
+    // The console's mini view, which the engine draws; none without a console.
+    virtual PreviewBox* MiniView() { return nullptr; }
+    // Full path of the picture file now on the projector.
+    virtual QString ShowingImageFileName() const { return {}; }
+
+    // The queue list: its number of items and the 1-based selected item (0
+    // for none), and opening the selected item as a double click does.
+    virtual int QueueItemCount() const { return 0; }
+    virtual int QueueSelectedIndex() const { return 0; }
+    virtual void lstQueList_DBLClick() {}
+    // "Show logo".
+    virtual void mnuShowCross_Click() {}
+    // The console's hot keys (macro playback reads Escape, Left and Right).
+    virtual void Form_KeyDown(int, Qt::KeyboardModifiers) {}
+    // Leaving slideshow mode from the projector window.
+    virtual void SetSlideshowModeTicked(bool) {}
+    virtual void StopNextSubTimer() {}
+    virtual void ShowConsole() {}
+    // The ">" button's colour (a sample song may leave it flashing).
+    virtual void SetNextSubBackColor(const QColor&) {}
 };

@@ -2,8 +2,12 @@
 
 #include "projector/MonitorSource.h"
 #include "projector/Pagination.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorClearing.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSettings.h"
+#include "projector/SetupPreview.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
@@ -40,13 +44,25 @@ void clsProjector::SetVerseLookSource(VerseLookSource* source) {
     m_verseLook = source;
 }
 
+void clsProjector::SetSerialControl(ProjectorSerialControl* control) {
+    m_serialControl = control;
+}
+
+ProjectorKeys& clsProjector::Keys() {
+    if (!m_keys)
+        m_keys = std::make_unique<ProjectorKeys>(*this, m_settings);
+    return *m_keys;
+}
+
 ProjectorConsole& clsProjector::Console() const {
     return m_console ? *m_console : AbsentConsole();
 }
 
 frmProjector& clsProjector::Window() {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<frmProjector>(Console(), [this] { return m_doingTransition; });
+        m_window->SetInput(&Keys());
+    }
     return *m_window;
 }
 
@@ -120,6 +136,10 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
 void clsProjector::UpdateMiniView() {
     // The console's mini view follows every page change, also while the
     // projector is frozen.
+    if (PreviewBox* mini = Console().MiniView()) {
+        SetPictureBoxProperties(*mini, false);
+        UpdatePictureBox(*mini, QString());
+    }
     Console().MiniViewChanged();
 }
 
@@ -170,7 +190,14 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
+    DisplayPiece(ShowInfo, SkipText, m_settings.Look(), m_settings.TransitionCurrent());
+}
+
+void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
+                                const QString& transition) {
     Q_UNUSED(SkipText);
+    Q_UNUSED(look);
+    Q_UNUSED(transition);
     // What the screen shows is now a text: the flags are set directly, not
     // through the showing lets, so the kind of text stays as the caller set it.
     m_showingSongInfo = ShowInfo;
@@ -181,7 +208,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     m_showingSlide = FlagFalse;
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
-    m_titleAuthorFrameStyle = m_settings.ProjectorTitleAuthorFrame();
+    m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
     m_topDown = m_settings.TopDown();
     // The composition of the screen with its look and transitions is not
     // built yet: the window keeps its picture.
@@ -191,7 +218,9 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_initializedSuccessfuly = true;
     // A fresh window, in its design state.
-    m_window.reset();
+    if (m_window)
+        m_window->hide();
+    m_retiredWindow = std::move(m_window);
     frmProjector& window = Window();
 
     if (m_settings.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
@@ -269,4 +298,60 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
 
 void clsProjector::SetPointer() {
     Window().UsePointerFromIcon();
+}
+
+void clsProjector::Clear(bool SkipTransition) {
+    ProjectorClearing(*this, m_settings).Clear(SkipTransition);
+}
+
+void clsProjector::ClearWords() {
+    ProjectorClearing(*this, m_settings).ClearWords();
+}
+
+void clsProjector::Unfreeze() {
+    ProjectorClearing(*this, m_settings).Unfreeze();
+}
+
+void clsProjector::FlashFreeze() {
+    ProjectorClearing(*this, m_settings).FlashFreeze();
+}
+
+MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
+    if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
+        return MiniViewSketch::OfVerses(m_verseLook ? m_verseLook->CurrentVerseLook()
+                                                    : VerseLook());
+    return MiniViewSketch::OfProjector(m_settings.Look());
+}
+
+void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
+    Q_UNUSED(Resize);
+    MiniViewSketch::Prepare(PassedPictureBox, SketchLook(PassedPictureBox),
+                            Window().Picture1.Image());
+}
+
+bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
+    return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox));
+}
+
+bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
+                                   const MiniViewSketch::Look& look) {
+    QString screen = CurrentText();
+    if (!DisplayText.isEmpty()) {
+        const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText);
+        if (!pieces)
+            return false;
+        screen = pieces->Item(1);
+    }
+    const bool verses = m_showingBibleVerse != FlagFalse;
+    MiniViewSketch::Context context;
+    context.PrimaryScreenWidth = m_monitorSource.PrimaryScreenSize().width();
+    context.SongInfoInMini = m_settings.ShowSongInfoInMini() && m_showingSongInfo;
+    context.CentreFirstLine = verses && m_currentPiece == 1 && m_verseLook &&
+                              m_verseLook->CurrentVerseLook().BibleFirstLineCentered;
+    MiniViewSketch::Draw(box, screen, look, context);
+    return true;
+}
+
+bool clsProjector::Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor) {
+    return SetupPreview(*this, m_settings).Refresh(look, Frame, FrameColor);
 }

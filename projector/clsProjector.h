@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
 #include "projector/clsMonitor.h"
 
@@ -10,8 +11,12 @@ class clsDeskTop;
 class clsMonitors;
 class frmProjector;
 class MonitorSource;
+class PreviewBox;
 class ProjectorConsole;
+class ProjectorKeys;
+class ProjectorSerialControl;
 class ProjectorSettings;
+struct ProjectorLook;
 class VerseLookSource;
 
 // The projector engine: the one object through which the program puts text
@@ -47,6 +52,7 @@ public:
     // is owned.
     void SetConsole(ProjectorConsole* console);
     void SetVerseLookSource(VerseLookSource* source);
+    void SetSerialControl(ProjectorSerialControl* control);
     ProjectorConsole& Console() const;
 
     // The projector window, created hidden on first use. InitializeDisplayBox
@@ -112,8 +118,39 @@ public:
     void PreviousPiece(bool ShowSongInfo);
     // Puts the current screen on the projector.
     void DisplayPiece(bool ShowInfo, bool SkipText);
+    // The same in a look and with a transition of the caller's, which the
+    // settings do not hold (the setup preview).
+    void DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
+                      const QString& transition);
     // Holds the projector picture: new screens reach only the mini view.
     void Freeze() { m_frozen = true; }
+    // Lets go of it and puts back what the console now shows.
+    void Unfreeze();
+    // Blanks the projector and the mini view (at once when SkipTransition).
+    void Clear(bool SkipTransition);
+    // Leaves only the background of the current look.
+    void ClearWords();
+    // RS-232 mode: the projector takes the picture through its own unfreeze
+    // and freeze codes while the window shows for a moment.
+    void FlashFreeze();
+
+    // Preview boxes (the console's mini view, the file dialog's sample):
+    // prepare one with the look, then draw a text into it, or the current
+    // screen when DisplayText is empty. False when the text cannot be paged.
+    void SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize);
+    bool UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText);
+    // The look a preview box is drawn in: the verse look for the mini view
+    // while a passage shows, the projector look otherwise.
+    MiniViewSketch::Look SketchLook(const PreviewBox& box) const;
+
+    // The setups window's live preview: the current screen on the projector
+    // in an edited look, and its text in the mini view; Frame and FrameColor
+    // are the mini view's frame. The saved settings are never touched. False
+    // (nothing drawn) when the look's background picture cannot be read.
+    bool Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor);
+
+    // What keys and clicks on the projector window do.
+    ProjectorKeys& Keys();
 
     // Sets the projector window up afresh on monitor ProjectorMonitorNumber.
     Placement InitializeDisplayBox();
@@ -121,15 +158,25 @@ public:
     void SetPointer();
 
 private:
+    friend class ProjectorClearing;
+    friend class SetupPreview;
+
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
+    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText,
+                         const MiniViewSketch::Look& look);
 
     ProjectorSettings& m_settings;
     MonitorSource& m_monitorSource;
     ProjectorConsole* m_console = nullptr;
     VerseLookSource* m_verseLook = nullptr;
+    ProjectorSerialControl* m_serialControl = nullptr;
+    std::unique_ptr<ProjectorKeys> m_keys;
     std::unique_ptr<frmProjector> m_window;
+    // The window InitializeDisplayBox replaced: it may be the one whose key
+    // handler is running, so it goes only at the next replacement.
+    std::unique_ptr<frmProjector> m_retiredWindow;
     std::unique_ptr<clsDeskTop> m_deskTop;
     std::unique_ptr<clsMonitors> m_monitors;
 

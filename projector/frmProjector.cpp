@@ -3,8 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/ProjectorKeys.h"
 
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -137,6 +140,21 @@ void frmProjector::paintEvent(QPaintEvent* event) {
         painter.setPen(lblMessage.ForeColor());
         painter.drawText(box, int(lblMessage.Alignment()) | Qt::TextWordWrap, lblMessage.Caption());
     }
+}
+
+void frmProjector::keyPressEvent(QKeyEvent* event) {
+    // The handler may set the projector up afresh, which retires this
+    // window: nothing here touches it afterwards but the event.
+    if (m_input && m_input->KeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmProjector::mousePressEvent(QMouseEvent* event) {
+    if (m_input)
+        m_input->MouseDown(event->button());
+    event->accept();
 }
 
 void frmProjector::PlaceOver(const QRect& area) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ProjectorConsole;
+class ProjectorKeys;
 
 // The window the audience sees: borderless, over the whole projector
 // monitor, kept out of the task bar. What is drawn on it stays in an image
@@ -73,6 +74,9 @@ public:
     // holds only its black ground gives a blank pointer.
     void UsePointerFromIcon();
 
+    // Where the keys and mouse buttons pressed on the window go.
+    void SetInput(ProjectorKeys* input) { m_input = input; }
+
 public slots:
     // Runs the message timings that are due by the clock's present time.
     void MessageTimerTick();
@@ -80,6 +84,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void FitSurface();
@@ -87,6 +93,7 @@ private:
     void ShowMessageState();
 
     ProjectorConsole& m_console;
+    ProjectorKeys* m_input = nullptr;
     std::function<bool()> m_doingTransition;
     QImage m_surface;
     MessageLine m_message;

@@ -34,6 +34,48 @@ public:
     void SetPreferredFontSize(qint32 size) override { fontSize = size; }
     bool AdjustedFontSizeToScreenRes() const override { return adjusted; }
     qint16 AdjustFontSizeForProjectorRes() const override { return adjustedSize; }
+
+    ProjectorLook look;
+    bool showSongInfoInMini = false;
+    QString transitionCurrent;
+    QString transitionClearAll;
+    QString transitionClearWords;
+    qint32 showImageBackgroundColor = 0;
+    bool useWindowsDefaults = true;
+    qint32 buttonBackgroundColor = 0xC0C0C0;
+    bool mouseOnly = true;
+    bool projectorChanged = false;
+    QString iconFileName;
+    qint32 iconIndex = 0;
+
+    // The look, with the values the engine also reads one by one.
+    ProjectorLook Look() const override {
+        ProjectorLook l = look;
+        l.PreferredMaxLines = maxLines;
+        l.PreferredMinLines = minLines;
+        l.TopDown = topDown;
+        l.ProjectorDisplay = projectorDisplay;
+        l.ProjectorTitleAuthorFrame = titleAuthorFrame;
+        l.ProjectorBackgroundImageFileName = backgroundFile;
+        l.UseBackgroundImage = useBackground;
+        l.DefaultFontName = fontName;
+        l.DefaultFontBold = fontBold;
+        l.DefaultFontItalic = fontItalic;
+        l.PreferredFontSize = fontSize;
+        return l;
+    }
+    bool ShowSongInfoInMini() const override { return showSongInfoInMini; }
+    QString TransitionCurrent() const override { return transitionCurrent; }
+    QString TransitionClearAll() const override { return transitionClearAll; }
+    QString TransitionClearWords() const override { return transitionClearWords; }
+    qint32 ShowImageBackgroundColor() const override { return showImageBackgroundColor; }
+    bool UseWindowsDefaults() const override { return useWindowsDefaults; }
+    qint32 ButtonBackgroundColor() const override { return buttonBackgroundColor; }
+    void SetMouseOnly(bool value) override { mouseOnly = value; }
+    bool ProjectorChanged() const override { return projectorChanged; }
+    void SetProjectorChanged(bool value) override { projectorChanged = value; }
+    QString IconFileName() const override { return iconFileName; }
+    qint32 IconIndex() const override { return iconIndex; }
 };
 
 // A console that records what the engine tells it.

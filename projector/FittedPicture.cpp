@@ -1,0 +1,71 @@
+#include "projector/FittedPicture.h"
+
+#include "projector/PictureBox.h"
+#include "projector/PictureCache.h"
+#include "projector/PreviewBox.h"
+#include "projector/frmProjector.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+QRectF FittedPictureRect(const QSizeF& picture, const QSizeF& surface, bool enlarge) {
+    // The ratios are single precision, as the sizes handed to the painting
+    // always were; a picture of exactly the surface's size is not scaled.
+    const float rw = float(picture.width()) / float(surface.width());
+    const float rh = float(picture.height()) / float(surface.height());
+    const float s = std::max(rw, rh);
+    QSizeF drawn = picture;
+    if (rw > 1 || rh > 1 || enlarge)
+        drawn = QSizeF(float(picture.width()) / s, float(picture.height()) / s);
+    return QRectF(
+        QPointF((surface.width() - drawn.width()) / 2, (surface.height() - drawn.height()) / 2),
+        drawn);
+}
+
+namespace {
+// Paints the file fitted onto a canvas already filled with its background.
+bool PaintFitted(const QString& file, QImage& canvas, bool enlarge) {
+    if (canvas.isNull() || canvas.width() <= 0 || canvas.height() <= 0)
+        return false;
+    PictureCache& cache = PictureCache::Shared();
+    const std::optional<QSize> size = cache.Measure(file);
+    if (!size)
+        return false;
+    const QRectF place = FittedPictureRect(QSizeF(*size), QSizeF(canvas.size()), enlarge);
+    // Whole pixels: the picture is decoded at the size it is drawn, so the
+    // painting is a plain copy.
+    const QRect pixels(int(std::lround(place.left())), int(std::lround(place.top())),
+                       std::max(1, int(std::lround(place.width()))),
+                       std::max(1, int(std::lround(place.height()))));
+    const QImage picture = cache.Render(file, pixels.size());
+    if (picture.isNull())
+        return false;
+    QPainter painter(&canvas);
+    painter.drawImage(pixels.topLeft(), picture);
+    return true;
+}
+} // namespace
+
+bool DrawPictureFitted(const QString& FileName, PreviewBox& Target, const QColor& background) {
+    Target.SetBackColor(background);
+    return PaintFitted(FileName, Target.Image(), false);
+}
+
+bool PaintPictureOnObject(const QString& FileName, frmProjector& Target, bool Stretch,
+                          const QColor& background) {
+    QPalette palette = Target.palette();
+    palette.setColor(QPalette::Window, background);
+    Target.setPalette(palette);
+    Target.Surface().fill(background);
+    const bool drawn = PaintFitted(FileName, Target.Surface(), Stretch);
+    Target.update();
+    return drawn;
+}
+
+bool PaintPictureOnObject(const QString& FileName, PictureBox& Target, bool Stretch,
+                          const QColor& background) {
+    Target.SetBackColor(background);
+    Target.Clear();
+    return PaintFitted(FileName, Target.Image(), Stretch);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class PictureBox;
+class PreviewBox;
+class frmProjector;
+
+// Picture files put into a drawing surface so that they fit: the surface is
+// filled with the operator's picture background colour (which stays its back
+// colour afterwards), the picture keeps its aspect ratio, one larger than the
+// surface in either direction is shrunk to fit, and it is centred. The
+// decoded pictures come from PictureCache::Shared().
+//
+// Each returns whether the picture was drawn: a missing, unreadable or
+// oversized file, or a surface of no size, leaves only the background colour
+// and gives false, so a caller can tell the operator.
+
+// Where a picture of the given size goes on a surface of the given size.
+// enlarge lets a picture that fits grow until it touches two opposite edges.
+QRectF FittedPictureRect(const QSizeF& picture, const QSizeF& surface, bool enlarge);
+
+// For the small previews (the console's mini view, the queue editor's
+// preview box): a small picture keeps its own size.
+bool DrawPictureFitted(const QString& FileName, PreviewBox& Target, const QColor& background);
+
+// For the projector window and its composition buffer; Stretch enlarges a
+// picture that fits.
+bool PaintPictureOnObject(const QString& FileName, frmProjector& Target, bool Stretch,
+                          const QColor& background);
+bool PaintPictureOnObject(const QString& FileName, PictureBox& Target, bool Stretch,
+                          const QColor& background);

@@ -1,0 +1,224 @@
+#include "projector/MiniViewSketch.h"
+
+#include "core/PathsAndLines.h"
+#include "projector/ColorNumber.h"
+#include "projector/PendingComposition.h"
+#include "projector/PreviewBox.h"
+#include "projector/VerseLook.h"
+#include "settings/ProjectorLook.h"
+#include "settings/ProjectorPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString Measure = QStringLiteral("Doesn't matter");
+
+double WholePart(double v) {
+    return std::floor(v);
+}
+
+double NearestHalfEven(double v) {
+    return std::nearbyint(v);
+}
+
+void PrintAt(PreviewBox& box, double x, double y, const QColor& color, const QString& text) {
+    box.SetCurrentX(x);
+    box.SetCurrentY(y);
+    box.SetForeColor(color);
+    box.Print(text);
+}
+} // namespace
+
+MiniViewSketch::Look MiniViewSketch::OfProjector(const ProjectorLook& l) {
+    Look look;
+    look.FontName = l.DefaultFontName;
+    look.FontBold = l.DefaultFontBold;
+    look.FontItalic = l.DefaultFontItalic;
+    look.FontUnderline = l.DefaultFontUnderline;
+    look.ForeColor = l.DefaultForeColor;
+    look.BackColor = l.DefaultBackColor;
+    look.UseBackgroundImage = l.UseBackgroundImage;
+    look.BackgroundImageFileName = l.ProjectorBackgroundImageFileName;
+    look.GradientType = l.ProjectorGradientType;
+    look.GradientColor = l.ProjectorGradientColor;
+    look.UseFrame = l.UseFrame;
+    look.FrameColor = l.FrameColor;
+    look.HorizCentering = l.ProjectorHorizCentering;
+    look.VerticalCentered = l.VerticalCentered;
+    look.Shade = l.Shade;
+    look.ShadeColor = l.ShadeColor;
+    look.OutlineColor = l.OutlineColor;
+    return look;
+}
+
+MiniViewSketch::Look MiniViewSketch::OfVerses(const VerseLook& v) {
+    Look look;
+    look.FontName = v.FontName;
+    look.FontBold = v.FontBold;
+    look.FontItalic = v.FontItalic;
+    look.ForeColor = v.TextColor;
+    look.BackColor = v.BackgroundColor;
+    look.UseBackgroundImage = v.UseBackgroundImage;
+    look.BackgroundImageFileName = v.BackgroundImageFileName;
+    look.GradientType = v.GradientType;
+    look.GradientColor = v.GradientColor;
+    look.UseFrame = v.UseFrame;
+    look.FrameColor = v.FrameColor;
+    look.HorizCentering = v.HorizontalCentering;
+    look.VerticalCentered = v.VerticalCentered;
+    look.Shade = v.Shading;
+    look.ShadeColor = v.ShadeColor;
+    look.OutlineColor = v.OutlineColor;
+    return look;
+}
+
+void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture) {
+    box.SetScaleMode(PreviewBox::Unit::Twip);
+
+    QFont font = box.Font();
+    font.setFamily(QStringLiteral("Courier New"));
+    if (ProjectorPicture::FontIsInstalled(look.FontName))
+        font.setFamily(look.FontName);
+    font.setBold(look.FontBold);
+    font.setItalic(look.FontItalic);
+    font.setUnderline(look.FontUnderline);
+    box.SetFont(font);
+
+    box.SetForeColor(ColorFromNumber(look.ForeColor));
+    box.SetBackColor(ColorFromNumber(look.BackColor));
+
+    const bool picture =
+        look.UseBackgroundImage && look.BackgroundImageFileName.toLower() != QStringLiteral("none");
+    if (picture) {
+        // A picture that is not there leaves the background colour.
+        if (!backgroundPicture.isNull())
+            box.PaintPicture(backgroundPicture, 0, 0, box.Width(), box.Height());
+    } else {
+        box.Cls();
+        if (look.GradientType != QStringLiteral("None"))
+            PendingComposition::PictureBoxGradient(box, look.GradientType, look.GradientColor,
+                                                   look.BackColor);
+    }
+
+    if (look.UseFrame) {
+        const QColor text = box.ForeColor();
+        PendingComposition::DrawFrame(look.FrameColor, 3, box);
+        box.SetForeColor(text);
+    }
+}
+
+void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& look,
+                          const Context& context) {
+    // A screen ends each of its lines with CR LF, so it counts one part more
+    // than it has lines.
+    const int lineCount = std::max(0, CountLines(screen) - 1);
+    QStringList lines;
+    for (int i = 1; i <= lineCount; ++i)
+        lines << GetLine(i, screen);
+
+    double size = 8.0 * context.PrimaryScreenWidth / 640.0;
+    box.SetFontSize(size);
+    for (const QString& line : lines) {
+        while (box.TextWidth(line) > box.Width() && size > 6) {
+            size -= 1;
+            box.SetFontSize(size);
+        }
+    }
+    const int n = lineCount > 1 ? lineCount - 1 : lineCount;
+    while (size > 7 && n * box.TextHeight(Measure) > box.Height()) {
+        size -= 1;
+        box.SetFontSize(size);
+    }
+    if (lines.isEmpty())
+        return;
+
+    const double h = NearestHalfEven(box.TextHeight(Measure));
+    const double block = n * h;
+    const double S = box.ScaleHeight();
+    const double W = box.ScaleWidth();
+    const bool infoInMini = context.SongInfoInMini;
+    const QString& vertical = look.VerticalCentered;
+    double y0 = box.CurrentY();
+    if (vertical == QLatin1String("True")) {
+        y0 = S > block ? S / 2 + block / 2.1 - h : S - h;
+        y0 = std::min(y0, S - h);
+    } else if (vertical == QLatin1String("Mid")) {
+        y0 = S / 2 + block / 2.1 - h;
+        if (S - h > y0)
+            y0 -= (S - y0) / 4.2;
+    } else if (vertical == QLatin1String("False")) {
+        y0 = S / 2 + block / 2.1 - h;
+        if (S - h > y0)
+            y0 -= infoInMini ? (S - y0) / 4 : (S - y0) / 2;
+    } else if (vertical == QLatin1String("BotMid")) {
+        if (S > block) {
+            y0 = S / 2 + block / 2.1 - h;
+            y0 += (S - y0) / 3;
+        } else {
+            y0 = S - h;
+        }
+        y0 = std::min(y0, S - h);
+    } else if (vertical == QLatin1String("Bot")) {
+        y0 = infoInMini ? S - 1.7 * h : S - 1.3 * h;
+    }
+    box.SetCurrentY(y0);
+
+    const QString& horizontal = look.HorizCentering;
+    double x0 = 0;
+    if (horizontal == QLatin1String("Left")) {
+        x0 = W;
+        for (const QString& line : lines)
+            x0 = std::min(x0, WholePart((W - box.TextWidth(line)) / 2));
+    } else if (horizontal == QLatin1String("Right")) {
+        x0 = 0;
+        for (const QString& line : lines) {
+            const double width = box.TextWidth(line);
+            x0 = std::max(x0, WholePart((W - width) / 2) + width);
+        }
+    }
+
+    const double dx = box.TextWidth(QStringLiteral("X")) / 7 / 11;
+    const double dy = box.TextHeight(QStringLiteral("X")) / 7 / 11;
+    const QColor text = box.ForeColor();
+    const QColor shade = ColorFromNumber(look.ShadeColor);
+    const QColor outline = ColorFromNumber(look.OutlineColor);
+    QString shadowPart;
+    QString outlinePart;
+    PendingComposition::SplitTextEffect(look.Shade, shadowPart, outlinePart);
+
+    for (int i = lineCount; i >= 1; --i) {
+        const QString& line = lines[i - 1];
+        const double width = box.TextWidth(line);
+        double x = box.CurrentX();
+        if (i == 1 && context.CentreFirstLine)
+            x = WholePart((W - width) / 2);
+        else if (horizontal == QLatin1String("True"))
+            x = WholePart((W - width) / 2);
+        else if (horizontal == QLatin1String("Left"))
+            x = x0;
+        else if (horizontal == QLatin1String("Right"))
+            x = x0 - width;
+        const double y = box.CurrentY();
+
+        if (shadowPart.size() > 4) {
+            const double direction = shadowPart.startsWith(QLatin1String("Right"))  ? 1
+                                     : shadowPart.startsWith(QLatin1String("Left")) ? -1
+                                                                                    : 0;
+            if (direction != 0) {
+                for (int k = 1; k <= 4; ++k)
+                    PrintAt(box, x + direction * k * dx, y + k * dy, shade, line);
+            }
+        }
+        if (outlinePart != QLatin1String("None")) {
+            const double offsets[8][2] = {{5, 0},  {-5, 0},  {0, -5}, {0, 5},
+                                          {4, -4}, {-4, -4}, {4, 4},  {-4, 4}};
+            for (const auto& o : offsets)
+                PrintAt(box, x + o[0] * dx, y + o[1] * dy, outline, line);
+        }
+        PrintAt(box, x, y, text, line);
+        // The line before goes 0.85 of a line height above this one.
+        box.SetCurrentY(box.CurrentY() - 1.85 * h);
+    }
+    box.SetForeColor(text);
+}

@@ -1,0 +1,225 @@
+#include "projector/ProjectorClearing.h"
+
+#include "core/WindowLookup.h"
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+#include "projector/ColorNumber.h"
+#include "projector/FittedPicture.h"
+#include "projector/PendingComposition.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorConsole.h"
+#include "projector/ProjectorSerialControl.h"
+#include "projector/ProjectorSettings.h"
+#include "projector/TransitionString.h"
+#include "projector/VerseLookSource.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+
+#include <QPainter>
+
+namespace {
+const QString FlyOut = QStringLiteral("FlyOut");
+
+void PaintStretched(QImage& target, const QImage& picture) {
+    if (target.isNull() || picture.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, target.width(), target.height()), picture);
+}
+
+void SetWindowBackColor(frmProjector& window, const QColor& color) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, color);
+    window.setPalette(palette);
+}
+} // namespace
+
+bool ProjectorClearing::TransitionsRunStepwise(const clsProjector& engine) {
+    const ProjectorConsole& console = engine.Console();
+    return !console.RS232FreezeTicked() && !IsFormLoaded(QStringLiteral("frmProjectorOptions")) &&
+           !console.DisableTransitionsTicked();
+}
+
+void ProjectorClearing::SizeBufferToWindow() {
+    frmProjector& window = m_engine.Window();
+    if (window.picTrans.Width() != window.ScaleWidth() ||
+        window.picTrans.Height() != window.ScaleHeight())
+        window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+}
+
+void ProjectorClearing::CoverWindowWithItsPicture() {
+    frmProjector& window = m_engine.Window();
+    window.picTrans.Image() = window.Surface().copy();
+    window.picTrans.Move(0, 0);
+    window.picTrans.SetVisible(true);
+    window.update();
+}
+
+void ProjectorClearing::Clear(bool SkipTransition) {
+    m_engine.SetCleared(true);
+    ProjectorConsole& console = m_engine.Console();
+    if (PreviewBox* mini = console.MiniView()) {
+        // Black whatever the box's back colour is; the back colour stays.
+        mini->Image().fill(Qt::black);
+        console.MiniViewChanged();
+    }
+
+    frmProjector& window = m_engine.Window();
+    if (SkipTransition) {
+        window.Surface().fill(Qt::black);
+        window.update();
+    } else {
+        const QString clearAll = m_settings.TransitionClearAll();
+        const QString entrance = EntryTransition(clearAll);
+        if (TransitionType(entrance) == FlyOut && TransitionsRunStepwise(m_engine)) {
+            CoverWindowWithItsPicture();
+            window.Surface().fill(Qt::black);
+            window.update();
+            PendingComposition::DoEntranceTransition(m_engine, entrance, true, QString());
+        } else {
+            SizeBufferToWindow();
+            window.picTrans.Image().fill(Qt::black);
+            PendingComposition::DoEntranceTransition(m_engine, entrance, false,
+                                                     ExitTransition(clearAll));
+        }
+    }
+
+    m_engine.SetShowingCross(clsProjector::FlagFalse);
+    m_engine.SetShowingSlide(clsProjector::FlagFalse);
+    m_engine.SetShowingImage(clsProjector::FlagFalse);
+    m_engine.m_wordsCleared = false;
+    m_engine.SetShowingBibleVerse(clsProjector::FlagFalse);
+    console.SetPictureBoxDirty(false);
+}
+
+void ProjectorClearing::ClearWords() {
+    ProjectorConsole& console = m_engine.Console();
+    frmProjector& window = m_engine.Window();
+    const QString clearWords = m_settings.TransitionClearWords();
+    const QString entrance = EntryTransition(clearWords);
+    const bool flyOut = TransitionType(entrance) == FlyOut;
+    const bool onWindow = flyOut && TransitionsRunStepwise(m_engine);
+    if (onWindow)
+        CoverWindowWithItsPicture();
+    else
+        SizeBufferToWindow();
+    QImage& target = onWindow ? window.Surface() : window.picTrans.Image();
+
+    // The song look, or the verse look while a passage shows; the frame is
+    // the song look's in both.
+    const ProjectorLook song = m_settings.Look();
+    const bool verses = m_engine.ShowingBibleVerse() != clsProjector::FlagFalse;
+    QString pictureName = song.ProjectorBackgroundImageFileName;
+    bool usePicture = song.UseBackgroundImage;
+    QString gradientType = song.ProjectorGradientType;
+    qint32 gradientColor = song.ProjectorGradientColor;
+    qint32 backColor = song.DefaultBackColor;
+    if (verses) {
+        const VerseLook verse =
+            m_engine.m_verseLook ? m_engine.m_verseLook->CurrentVerseLook() : VerseLook();
+        pictureName = verse.BackgroundImageFileName;
+        usePicture = verse.UseBackgroundImage;
+        gradientType = verse.GradientType;
+        gradientColor = verse.GradientColor;
+        backColor = verse.BackgroundColor;
+    }
+
+    PreviewBox* mini = console.MiniView();
+    if (pictureName != QStringLiteral("None") && usePicture && !window.Picture1.IsEmpty()) {
+        if (mini)
+            mini->PaintPicture(window.Picture1.Image(), 0, 0, mini->Width(), mini->Height());
+        PaintStretched(target, window.Picture1.Image());
+    } else if (gradientType == QStringLiteral("None")) {
+        if (verses) {
+            // The colours the boxes already have.
+            if (mini)
+                mini->Cls();
+            target.fill(onWindow ? window.palette().color(QPalette::Window)
+                                 : window.picTrans.BackColor());
+        } else {
+            const QColor color = ColorFromNumber(backColor);
+            if (mini)
+                mini->SetBackColor(color);
+            if (onWindow)
+                SetWindowBackColor(window, color);
+            else
+                window.picTrans.SetBackColor(color);
+            target.fill(color);
+            window.NewBackColor = backColor;
+        }
+    } else {
+        if (mini)
+            PendingComposition::PictureBoxGradient(*mini, gradientType, gradientColor, backColor);
+        if (onWindow)
+            PendingComposition::ProjectorGradient(m_engine, gradientType, gradientColor);
+        else
+            PendingComposition::PictureBoxGradient(target, gradientType, gradientColor, backColor);
+    }
+
+    if (song.UseFrame) {
+        if (mini)
+            PendingComposition::DrawFrame(song.FrameColor, 3, *mini);
+        PendingComposition::DrawFrame(song.FrameColor, m_engine.FrameWidth(), target);
+    }
+    if (mini)
+        console.MiniViewChanged();
+
+    PendingComposition::DoEntranceTransition(m_engine, entrance, flyOut,
+                                             ExitTransition(clearWords));
+
+    m_engine.SetCleared(true);
+    m_engine.m_wordsCleared = true;
+    m_engine.SetShowingImage(clsProjector::FlagFalse);
+    m_engine.SetShowingSlide(clsProjector::FlagFalse);
+    m_engine.SetShowingCross(clsProjector::FlagFalse);
+    console.SetPictureBoxDirty(false);
+}
+
+void ProjectorClearing::Unfreeze() {
+    m_engine.m_frozen = false;
+    ProjectorConsole& console = m_engine.Console();
+    if (!m_engine.Cleared() && m_engine.ShowingCross() == clsProjector::FlagFalse &&
+        m_engine.ShowingImage() == clsProjector::FlagFalse &&
+        m_engine.ShowingSlide() == clsProjector::FlagFalse)
+        m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
+    if (m_engine.ShowingCross() != clsProjector::FlagFalse)
+        console.mnuShowCross_Click();
+    if (m_engine.ShowingSlide() != clsProjector::FlagFalse) {
+        frmProjector& window = m_engine.Window();
+        if (window.picTemp.IsEmpty())
+            return;
+        if (PreviewBox* mini = console.MiniView()) {
+            mini->PaintPicture(window.picTemp.Image(), 0, 0, mini->Width(), mini->Height());
+            console.MiniViewChanged();
+        }
+        PaintStretched(window.Surface(), window.picTemp.Image());
+        window.update();
+    }
+    if (m_engine.ShowingImage() != clsProjector::FlagFalse) {
+        frmProjector& window = m_engine.Window();
+        SetWindowBackColor(window, Qt::black);
+        window.Surface().fill(Qt::black);
+        window.NewBackColor = 0;
+        PaintPictureOnObject(console.ShowingImageFileName(), window, true,
+                             ColorFromNumber(m_settings.ShowImageBackgroundColor()));
+    }
+}
+
+void ProjectorClearing::FlashFreeze() {
+    // Keys and clicks wait while the projector takes its picture, so the
+    // operator cannot move on half way through.
+    Pacer& pacer = Services::pacer();
+    m_engine.Window().show();
+    m_engine.SetPointer();
+    pacer.DoEvents(true);
+    if (m_engine.m_serialControl)
+        m_engine.m_serialControl->PressUnfreeze();
+    pacer.DoEvents(true);
+    pacer.Sleep(100, true);
+    if (m_engine.m_serialControl)
+        m_engine.m_serialControl->PressFreeze();
+    pacer.DoEvents(true);
+    pacer.Sleep(75, true);
+    m_engine.Window().hide();
+}

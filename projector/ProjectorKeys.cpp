@@ -1,0 +1,197 @@
+#include "projector/ProjectorKeys.h"
+
+#include "core/FileIcon.h"
+#include "core/WindowLookup.h"
+#include "projector/ColorNumber.h"
+#include "projector/ProjectorConsole.h"
+#include "projector/ProjectorSettings.h"
+#include "projector/ProjectorSetupsWindow.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
+
+using Button = ProjectorConsole::Button;
+
+ProjectorKeys::ProjectorKeys(clsProjector& engine, ProjectorSettings& settings)
+    : m_engine(engine), m_settings(settings) {}
+
+int ProjectorKeys::KeypadDigit(int key, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::KeypadModifier) || key < Qt::Key_0 || key > Qt::Key_9)
+        return -1;
+    return key - Qt::Key_0;
+}
+
+bool ProjectorKeys::Gated() {
+    if (IsFormLoaded(QStringLiteral("frmPPT")))
+        return true;
+    if (m_engine.Window().Previewing) {
+        ExitPreview();
+        return true;
+    }
+    return false;
+}
+
+bool ProjectorKeys::OnFirstQueueItemWithNothingAfter() const {
+    const ProjectorConsole& console = m_engine.Console();
+    return !console.ButtonEnabled(Button::NextFull) && console.QueueItemCount() > 0 &&
+           console.QueueSelectedIndex() == 1;
+}
+
+bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (Gated())
+        return false;
+    ProjectorConsole& console = m_engine.Console();
+    if (console.PlayMacroTicked() && console.PlayInPrimaryTicked() &&
+        (key == Qt::Key_Escape || key == Qt::Key_Left || key == Qt::Key_Right))
+        console.Form_KeyDown(key, modifiers);
+    if (!console.SlideshowModeTicked())
+        return false;
+
+    if (key == Qt::Key_Escape) {
+        LeaveSlideshowMode();
+        return false;
+    }
+    const auto press = [&console](Button button) {
+        console.PressButton(button);
+        return true;
+    };
+    switch (KeypadDigit(key, modifiers)) {
+    case 6:
+        if (console.ButtonEnabled(Button::NextSub))
+            return press(Button::NextSub);
+        break;
+    case 4:
+        if (console.ButtonEnabled(Button::PrevSub))
+            return press(Button::PrevSub);
+        break;
+    case 2:
+        if (console.ButtonEnabled(Button::NextFull))
+            return press(Button::NextFull);
+        // Opening the first item leaves the key to go on as it came.
+        if (OnFirstQueueItemWithNothingAfter())
+            console.lstQueList_DBLClick();
+        return false;
+    case 8:
+        if (console.ButtonEnabled(Button::PrevFull))
+            return press(Button::PrevFull);
+        break;
+    case 9:
+        return press(Button::PrevQue);
+    case 3:
+        return press(Button::NextQue);
+    case 0:
+        if (!m_engine.Frozen())
+            return press(Button::Clear);
+        break;
+    case 1:
+        if (!m_engine.Frozen()) {
+            if (console.ButtonEnabled(Button::ClearWords))
+                console.PressButton(Button::ClearWords);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    // Ctrl alone: Ctrl+Shift+X and Ctrl+Alt+X are other keys. The keypad
+    // flag is no modifier the operator holds.
+    if (key == Qt::Key_X && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        console.mnuShowCross_Click();
+        return true;
+    }
+    return false;
+}
+
+void ProjectorKeys::MouseDown(Qt::MouseButton button) {
+    if (Gated())
+        return;
+    ProjectorConsole& console = m_engine.Console();
+    if (!console.SlideshowModeTicked())
+        return;
+
+    if (button == Qt::RightButton) {
+        if (console.ButtonEnabled(Button::PrevSub)) {
+            console.PressButton(Button::PrevSub);
+        } else if (console.ButtonEnabled(Button::PrevFull)) {
+            // Back to the last screen of the previous part while the
+            // audience still sees the old picture.
+            const bool wasFrozen = m_engine.Frozen();
+            m_engine.Freeze();
+            console.PressButton(Button::PrevFull);
+            while (console.ButtonEnabled(Button::NextSub))
+                console.PressButton(Button::NextSub);
+            if (!wasFrozen)
+                m_engine.Unfreeze();
+        } else {
+            console.PressButton(Button::PrevQue);
+        }
+    } else if (button == Qt::LeftButton) {
+        if (OnFirstQueueItemWithNothingAfter())
+            console.lstQueList_DBLClick();
+        else if (console.ButtonEnabled(Button::NextSub))
+            console.PressButton(Button::NextSub);
+        else if (console.ButtonEnabled(Button::NextFull))
+            console.PressButton(Button::NextFull);
+        else
+            console.PressButton(Button::NextQue);
+    }
+}
+
+void ProjectorKeys::LeaveSlideshowMode() {
+    ProjectorConsole& console = m_engine.Console();
+    m_engine.Window().hide();
+    console.SetSlideshowModeTicked(false);
+    m_settings.SetMouseOnly(false);
+    m_engine.SetNewText(QString());
+    m_engine.Update(m_engine.ShowingSongInfo());
+    m_engine.SetTopDown(m_settings.TopDown());
+    m_engine.Clear(false);
+    if (m_engine.ProjectorMonitorNumber() > 1 && m_engine.InitializedSuccessfuly())
+        m_engine.Window().show();
+    if (m_engine.ProjectorMonitorNumber() != m_settings.ProjectorDisplay()) {
+        m_engine.SetProjectorMonitorNumber(m_settings.ProjectorDisplay());
+        m_engine.InitializeDisplayBox();
+    }
+    // Slideshow mode on the primary monitor had a blank pointer.
+    DrawFileIcon(m_settings.IconFileName(), m_settings.IconIndex(),
+                 m_engine.Window().picIcon.Image());
+    m_engine.SetPointer();
+    console.StopNextSubTimer();
+    console.ShowConsole();
+}
+
+void ProjectorKeys::ExitPreview() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ProjectorConsole& console = m_engine.Console();
+    frmProjector& window = m_engine.Window();
+    if (window.ClearAfterPreview) {
+        m_engine.Clear(false);
+        // The sample song may have left ">" flashing.
+        console.SetNextSubBackColor(m_settings.UseWindowsDefaults()
+                                        ? QApplication::palette().color(QPalette::Button)
+                                        : ColorFromNumber(m_settings.ButtonBackgroundColor()));
+    }
+    window.Previewing = false;
+    m_engine.SetPointer();
+    window.hide();
+    const bool bibleWindowPreview = window.PreviewingBverse;
+    // A preview that is not the Bible window's comes from the setups window:
+    // put the projector back on the monitor chosen there, without counting
+    // that as a change of the look.
+    if (!bibleWindowPreview && m_setups) {
+        const QString monitor = m_setups->ProjectorMonitorText();
+        if (!monitor.isEmpty() && monitor != QStringLiteral("1")) {
+            const bool songInfoShown = console.SongInfoShown();
+            const bool projectorChanged = m_settings.ProjectorChanged();
+            const bool defaultChanged = m_setups->DefaultSettingChanged();
+            m_setups->cboProjectorMonitor_Click();
+            m_settings.SetProjectorChanged(projectorChanged);
+            m_setups->SetDefaultSettingChanged(defaultChanged);
+            console.SetSongInfoShown(songInfoShown);
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <Qt>
+
+class clsProjector;
+class ProjectorSettings;
+class ProjectorSetupsWindow;
+
+// What keys and mouse buttons pressed on the projector window do: end a
+// preview shown on the primary monitor, drive the console in slideshow mode
+// (keypad digits, the two mouse buttons, Escape to leave the mode) and pass
+// the macro keys on to the console while a macro plays there. The window
+// hands its events here; tests call it directly.
+class ProjectorKeys {
+public:
+    ProjectorKeys(clsProjector& engine, ProjectorSettings& settings);
+
+    void SetSetupsWindow(ProjectorSetupsWindow* window) { m_setups = window; }
+
+    // True when the key was acted on and is used up.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MouseDown(Qt::MouseButton button);
+    // Ends the preview now shown on the projector window.
+    void ExitPreview();
+
+    // The digit of a keypad key, -1 for any other key. With NumLock off the
+    // keypad sends arrows, Home, End and the like: those are not digits.
+    static int KeypadDigit(int key, Qt::KeyboardModifiers modifiers);
+
+private:
+    // The slide window's keys go to it alone; a preview ends at the first
+    // key or click. True when the event goes no further.
+    bool Gated();
+    bool OnFirstQueueItemWithNothingAfter() const;
+    void LeaveSlideshowMode();
+
+    clsProjector& m_engine;
+    ProjectorSettings& m_settings;
+    ProjectorSetupsWindow* m_setups = nullptr;
+};

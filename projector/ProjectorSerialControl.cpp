@@ -1,0 +1,3 @@
+#include "projector/ProjectorSerialControl.h"
+
+ProjectorSerialControl::~ProjectorSerialControl() = default;

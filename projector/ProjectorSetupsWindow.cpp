@@ -1,0 +1,3 @@
+#include "projector/ProjectorSetupsWindow.h"
+
+ProjectorSetupsWindow::~ProjectorSetupsWindow() = default;

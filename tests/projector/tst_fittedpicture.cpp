@@ -1,0 +1,211 @@
+#include "projector/FittedPicture.h"
+#include "projector/PictureBox.h"
+#include "projector/PictureCache.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorConsole.h"
+#include "projector/frmProjector.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+// Pictures fitted into previews and onto the projector: size, place,
+// background and the cache of decoded files.
+namespace {
+const QColor Background(0, 0, 128);
+const QColor Red(255, 0, 0);
+
+// A picture of one colour, saved losslessly so the probes see exact pixels.
+QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size,
+                     const QColor& color = Red) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = dir.filePath(name);
+    if (!image.save(path, "PNG"))
+        return {};
+    return path;
+}
+
+bool sameColor(QRgb pixel, const QColor& color) {
+    return qAbs(qRed(pixel) - color.red()) < 8 && qAbs(qGreen(pixel) - color.green()) < 8 &&
+           qAbs(qBlue(pixel) - color.blue()) < 8;
+}
+} // namespace
+
+class FittedPictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { PictureCache::Shared().Clear(); }
+    void placement_data();
+    void placement();
+    void drawnIntoPreview_data();
+    void drawnIntoPreview();
+    void paintedOnBufferAndWindow();
+    void failuresLeaveTheBackground_data();
+    void failuresLeaveTheBackground();
+    void cacheKeepsAndRenews();
+};
+
+void FittedPictureTest::placement_data() {
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<QSizeF>("surface");
+    QTest::addColumn<bool>("enlarge");
+    QTest::addColumn<QRectF>("expected");
+    const QSizeF s(400, 300);
+    QTest::newRow("exact size") << s << s << false << QRectF(0, 0, 400, 300);
+    QTest::newRow("exact size, enlarged") << s << s << true << QRectF(0, 0, 400, 300);
+    QTest::newRow("too wide") << QSizeF(800, 200) << s << false << QRectF(0, 100, 400, 100);
+    QTest::newRow("too tall") << QSizeF(100, 600) << s << false << QRectF(175, 0, 50, 300);
+    QTest::newRow("too large both ways, height decides")
+        << QSizeF(800, 1200) << s << false << QRectF(100, 0, 200, 300);
+    QTest::newRow("small, own size")
+        << QSizeF(200, 75) << s << false << QRectF(100, 112.5, 200, 75);
+    QTest::newRow("small, enlarged to the width")
+        << QSizeF(200, 75) << s << true << QRectF(0, 75, 400, 150);
+    QTest::newRow("small, enlarged to the height")
+        << QSizeF(40, 100) << s << true << QRectF(140, 0, 120, 300);
+}
+
+void FittedPictureTest::placement() {
+    QFETCH(QSizeF, picture);
+    QFETCH(QSizeF, surface);
+    QFETCH(bool, enlarge);
+    QFETCH(QRectF, expected);
+    const QRectF r = FittedPictureRect(picture, surface, enlarge);
+    QVERIFY2(
+        qAbs(r.x() - expected.x()) < 0.01 && qAbs(r.y() - expected.y()) < 0.01 &&
+            qAbs(r.width() - expected.width()) < 0.01 &&
+            qAbs(r.height() - expected.height()) < 0.01,
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+}
+
+void FittedPictureTest::drawnIntoPreview_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("expected"); // where the picture lands in a 320x240 box
+    QTest::newRow("exact size") << QSize(320, 240) << QRect(0, 0, 320, 240);
+    QTest::newRow("too wide") << QSize(640, 240) << QRect(0, 60, 320, 120);
+    QTest::newRow("too tall") << QSize(160, 480) << QRect(120, 0, 80, 240);
+    QTest::newRow("small keeps its size") << QSize(160, 60) << QRect(80, 90, 160, 60);
+}
+
+void FittedPictureTest::drawnIntoPreview() {
+    QFETCH(QSize, picture);
+    QFETCH(QRect, expected);
+    QTemporaryDir dir;
+    const QString file = writePicture(dir, QStringLiteral("p.png"), picture);
+    PreviewBox box(PreviewBox::Role::MiniView, 320, 240);
+    box.SetScaleMode(PreviewBox::Unit::Twip);
+    QVERIFY(DrawPictureFitted(file, box, Background));
+    QCOMPARE(box.BackColor(), Background);
+    QCOMPARE(box.ScaleMode(), PreviewBox::Unit::Twip);
+    const QImage& image = box.Image();
+    QVERIFY(sameColor(image.pixel(expected.left() + 1, expected.top() + 1), Red));
+    QVERIFY(sameColor(image.pixel(expected.right() - 1, expected.bottom() - 1), Red));
+    if (expected.left() > 0)
+        QVERIFY(sameColor(image.pixel(expected.left() - 2, expected.center().y()), Background));
+    if (expected.top() > 0)
+        QVERIFY(sameColor(image.pixel(expected.center().x(), expected.top() - 2), Background));
+}
+
+void FittedPictureTest::paintedOnBufferAndWindow() {
+    QTemporaryDir dir;
+    // Half the width and a quarter of the height: stretched to the full
+    // width, centred from top to bottom.
+    const QString file = writePicture(dir, QStringLiteral("half.png"), QSize(320, 120));
+    PictureBox buffer;
+    buffer.Resize(640, 480);
+    QVERIFY(PaintPictureOnObject(file, buffer, true, Background));
+    QCOMPARE(buffer.BackColor(), Background);
+    QVERIFY(sameColor(buffer.Image().pixel(1, 121), Red));
+    QVERIFY(sameColor(buffer.Image().pixel(638, 358), Red));
+    QVERIFY(sameColor(buffer.Image().pixel(320, 115), Background));
+    QVERIFY(sameColor(buffer.Image().pixel(320, 365), Background));
+
+    // Without Stretch it keeps its own size in the middle.
+    QVERIFY(PaintPictureOnObject(file, buffer, false, Background));
+    QVERIFY(sameColor(buffer.Image().pixel(155, 240), Background));
+    QVERIFY(sameColor(buffer.Image().pixel(165, 240), Red));
+
+    ProjectorConsole console;
+    frmProjector window(console, [] { return false; });
+    window.PlaceOver(QRect(0, 0, 640, 480));
+    QVERIFY(PaintPictureOnObject(file, window, true, Background));
+    QCOMPARE(window.palette().color(QPalette::Window), Background);
+    QVERIFY(sameColor(window.Surface().pixel(320, 240), Red));
+    QVERIFY(sameColor(window.Surface().pixel(320, 10), Background));
+}
+
+void FittedPictureTest::failuresLeaveTheBackground_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("empty path") << "empty";
+    QTest::newRow("not a picture") << "garbage";
+    QTest::newRow("broken picture") << "truncated";
+    QTest::newRow("header announces a huge picture") << "huge";
+}
+
+void FittedPictureTest::failuresLeaveTheBackground() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("absent.png"));
+    if (kind == "empty") {
+        file.clear();
+    } else if (kind == "garbage" || kind == "truncated" || kind == "huge") {
+        QByteArray bytes;
+        if (kind == "garbage") {
+            bytes = QByteArray(5000, 'x');
+        } else {
+            QFile whole(writePicture(dir, QStringLiteral("whole.png"), QSize(300, 300)));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            bytes = whole.readAll();
+            if (kind == "truncated") {
+                bytes.truncate(60);
+            } else {
+                // The size in the header says 30000 x 30000; no data follows.
+                qToBigEndian<quint32>(30000, bytes.data() + 16);
+                qToBigEndian<quint32>(30000, bytes.data() + 20);
+                bytes.truncate(33);
+            }
+        }
+        file = dir.filePath(QStringLiteral("bad.png"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    PreviewBox box(PreviewBox::Role::MiniView, 160, 120);
+    box.SetBackColor(Qt::white);
+    QVERIFY(!DrawPictureFitted(file, box, Background));
+    QCOMPARE(box.BackColor(), Background);
+    QVERIFY(sameColor(box.Image().pixel(80, 60), Background));
+
+    PictureBox buffer;
+    buffer.Resize(200, 100);
+    QVERIFY(!PaintPictureOnObject(file, buffer, true, Background));
+    QCOMPARE(buffer.BackColor(), Background);
+    QVERIFY(sameColor(buffer.Image().pixel(100, 50), Background));
+}
+
+void FittedPictureTest::cacheKeepsAndRenews() {
+    QTemporaryDir dir;
+    const QString file = writePicture(dir, QStringLiteral("p.png"), QSize(100, 100));
+    PictureCache& cache = PictureCache::Shared();
+    PreviewBox box(PreviewBox::Role::Other, 200, 200);
+    QVERIFY(DrawPictureFitted(file, box, Background));
+    QVERIFY(DrawPictureFitted(file, box, Background));
+    QCOMPARE(cache.Decodes(), 1);
+
+    // The file replaced on disk (another size, so another stamp): read afresh.
+    QImage blue(QSize(100, 100), QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(file, "BMP"));
+    QVERIFY(DrawPictureFitted(file, box, Background));
+    QCOMPARE(cache.Decodes(), 2);
+    QVERIFY(sameColor(box.Image().pixel(100, 100), Qt::blue));
+}
+
+QTEST_MAIN(FittedPictureTest)
+#include "tst_fittedpicture.moc"
