@@ -325,8 +325,9 @@ MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
     Q_UNUSED(Resize);
+    // A window not made yet holds no background picture.
     MiniViewSketch::Prepare(PassedPictureBox, SketchLook(PassedPictureBox),
-                            Window().Picture1.Image());
+                            m_window ? m_window->Picture1.Image() : QImage());
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {

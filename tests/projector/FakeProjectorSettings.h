@@ -1,7 +1,12 @@
 #pragma once
 
+#include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSettings.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
 
 // Settings as plain values for the engine's tests.
 class FakeProjectorSettings : public ProjectorSettings {
@@ -78,7 +83,8 @@ public:
     qint32 IconIndex() const override { return iconIndex; }
 };
 
-// A console that records what the engine tells it.
+// A console that records what the engine tells it. It has a mini view only
+// when a test gives it one (WithMiniView).
 class FakeConsole : public ProjectorConsole {
 public:
     QString toggleCaption = QStringLiteral("On");
@@ -87,9 +93,82 @@ public:
     bool songChanged = true;
     bool pictureBoxDirty = true;
 
+    std::unique_ptr<PreviewBox> mini;
+    bool rs232 = false;
+    bool disableTransitions = false;
+    bool slideshow = false;
+    bool playMacro = false;
+    bool playInPrimary = false;
+    QList<Button> enabled;
+    int queueCount = 0;
+    int queueSelected = 0;
+    QString imageFile;
+    bool songInfoShown = false;
+    QColor nextSubBackColor;
+    // What the console was asked to do, in order.
+    QStringList log;
+    std::function<void(Button)> onPress;
+
+    FakeConsole& WithMiniView(int width = 320, int height = 240) {
+        mini = std::make_unique<PreviewBox>(PreviewBox::Role::MiniView, width, height);
+        return *this;
+    }
+
     QString ProjWindowToggleCaption() const override { return toggleCaption; }
     void MiniViewChanged() override { ++miniViewChanges; }
     void SetMessageLabelVisible(bool visible) override { messageLabelVisible = visible; }
     void SetSongChanged(bool changed) override { songChanged = changed; }
     void SetPictureBoxDirty(bool dirty) override { pictureBoxDirty = dirty; }
+
+    bool RS232FreezeTicked() const override { return rs232; }
+    bool DisableTransitionsTicked() const override { return disableTransitions; }
+    bool SlideshowModeTicked() const override { return slideshow; }
+    bool PlayMacroTicked() const override { return playMacro; }
+    bool PlayInPrimaryTicked() const override { return playInPrimary; }
+    bool ButtonEnabled(Button b) const override { return enabled.contains(b); }
+    void PressButton(Button b) override {
+        log << ButtonName(b);
+        if (onPress)
+            onPress(b);
+    }
+    bool SongInfoShown() const override { return songInfoShown; }
+    void SetSongInfoShown(bool shown) override { songInfoShown = shown; }
+    PreviewBox* MiniView() override { return mini.get(); }
+    QString ShowingImageFileName() const override { return imageFile; }
+    int QueueItemCount() const override { return queueCount; }
+    int QueueSelectedIndex() const override { return queueSelected; }
+    void lstQueList_DBLClick() override { log << QStringLiteral("OpenQueueItem"); }
+    void mnuShowCross_Click() override { log << QStringLiteral("ShowLogo"); }
+    void Form_KeyDown(int key, Qt::KeyboardModifiers) override {
+        log << QStringLiteral("ConsoleKey %1").arg(key);
+    }
+    void SetSlideshowModeTicked(bool ticked) override {
+        slideshow = ticked;
+        log << QStringLiteral("Slideshow %1").arg(ticked);
+    }
+    void StopNextSubTimer() override { log << QStringLiteral("StopTimer"); }
+    void ShowConsole() override { log << QStringLiteral("ShowConsole"); }
+    void SetNextSubBackColor(const QColor& color) override { nextSubBackColor = color; }
+
+    static QString ButtonName(Button b) {
+        switch (b) {
+        case Button::NextSub:
+            return QStringLiteral("NextSub");
+        case Button::PrevSub:
+            return QStringLiteral("PrevSub");
+        case Button::NextFull:
+            return QStringLiteral("NextFull");
+        case Button::PrevFull:
+            return QStringLiteral("PrevFull");
+        case Button::NextQue:
+            return QStringLiteral("NextQue");
+        case Button::PrevQue:
+            return QStringLiteral("PrevQue");
+        case Button::Clear:
+            return QStringLiteral("Clear");
+        case Button::ClearWords:
+            return QStringLiteral("ClearWords");
+        }
+        return {};
+    }
 };
