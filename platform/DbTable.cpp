@@ -45,7 +45,7 @@ bool DbTable::AtEnd() const {
 void DbTable::Load() {
     m_loaded = true;
     m_rows.clear();
-    m_cachedRow = -1;
+    ClearCache();
     try {
         if (m_order == StoredOrder) {
             SQLite::Statement query(
@@ -192,23 +192,59 @@ void DbTable::RequireCurrent() const {
 QVariantList DbTable::Values() const {
     RequireCurrent();
     const qint64 row = m_rows[m_pos];
-    if (m_cachedRow == row)
-        return m_cache;
+    const auto cached = m_cache.constFind(row);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    constexpr qsizetype blockSize = 128;
+    const qsizetype first = std::max<qsizetype>(0, m_pos - blockSize / 4);
+    const qsizetype last = std::min<qsizetype>(m_rows.size(), first + blockSize);
+    QStringList marks;
+    for (qsizetype i = first; i < last; ++i)
+        marks << QStringLiteral("?");
+    ClearCache();
+    try {
+        SQLite::Statement query(m_db.Handle(),
+                                ("SELECT rowid, * FROM " + m_quotedName + " WHERE rowid IN (" +
+                                 marks.join(QLatin1Char(',')) + ")")
+                                    .toStdString());
+        for (qsizetype i = first; i < last; ++i)
+            query.bind(int(i - first + 1), static_cast<int64_t>(m_rows[i]));
+        while (query.executeStep()) {
+            QVariantList values;
+            for (int i = 1; i < query.getColumnCount(); ++i)
+                values.append(ColumnValue(query.getColumn(i)));
+            m_cache.insert(query.getColumn(0).getInt64(), values);
+        }
+    } catch (const SQLite::Exception& e) {
+        ClearCache();
+        throw DbError(describe(e));
+    }
+    const auto found = m_cache.constFind(row);
+    if (found == m_cache.constEnd())
+        throw DbError(QStringLiteral("The record was deleted from \"%1\".").arg(m_name));
+    return *found;
+}
+
+QVariantList DbTable::FieldValues(int field) const {
+    CheckField(field);
+    EnsureLoaded();
+    QHash<qint64, QVariant> byRow;
+    byRow.reserve(m_rows.size());
     try {
         SQLite::Statement query(
-            m_db.Handle(), ("SELECT * FROM " + m_quotedName + " WHERE rowid = ?").toStdString());
-        query.bind(1, static_cast<int64_t>(row));
-        if (!query.executeStep())
-            throw DbError(QStringLiteral("The record was deleted from \"%1\".").arg(m_name));
-        QVariantList values;
-        for (int i = 0; i < query.getColumnCount(); ++i)
-            values.append(ColumnValue(query.getColumn(i)));
-        m_cache = values;
-        m_cachedRow = row;
-        return values;
+            m_db.Handle(),
+            ("SELECT rowid, " + DbConnection::QuoteName(m_fields[field]) + " FROM " + m_quotedName)
+                .toStdString());
+        while (query.executeStep())
+            byRow.insert(query.getColumn(0).getInt64(), ColumnValue(query.getColumn(1)));
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
+    QVariantList values;
+    values.reserve(m_rows.size());
+    for (qint64 row : m_rows)
+        values.append(byRow.value(row));
+    return values;
 }
 
 QVariant DbTable::Field(int field) const {
@@ -306,7 +342,7 @@ qint64 DbTable::Update() {
     // A new row, or a changed title, changes the order; the row stays current
     // once the order is read again.
     m_loaded = false;
-    m_cachedRow = -1;
+    ClearCache();
     m_afterDelete = false;
     m_pendingRow = row;
     return row;
@@ -324,7 +360,7 @@ void DbTable::Delete() {
         throw DbError(describe(e));
     }
     m_rows.remove(m_pos);
-    m_cachedRow = -1;
+    ClearCache();
     m_afterDelete = true;
     m_editMode = NotEditing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,6 +61,9 @@ public:
     QVariant Field(int field) const;
     QString Text(int field) const;
     QVariantList Values() const;
+    // One field of every row, in this cursor's order: what a song list is
+    // filled from (titles, record IDs, categories) without reading whole songs.
+    QVariantList FieldValues(int field) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // Fields left unset by AddNew get the column's default value.
@@ -91,8 +95,11 @@ private:
     mutable qint64 m_pendingRow = -1; // made current once the order is read
     mutable qsizetype m_pos = 0;
     bool m_afterDelete = false;
-    mutable qint64 m_cachedRow = -1;
-    mutable QVariantList m_cache;
+    // Rows are read a block at a time around the current position, so walking
+    // a table costs a statement per block instead of one per row. Own writes
+    // and Requery drop the block; other connections' changes show after Requery.
+    void ClearCache() const { m_cache.clear(); }
+    mutable QHash<qint64, QVariantList> m_cache;
     EditMode m_editMode = NotEditing;
     QVector<int> m_setFields;
     QVariantList m_newValues;

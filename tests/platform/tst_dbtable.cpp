@@ -136,6 +136,10 @@ void DbTableTest::titleOrder() {
     db.Open(path);
     DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
     QCOMPARE(titlesInOrder(byTitle), ordered);
+    QStringList column;
+    for (const QVariant& v : byTitle.FieldValues(0))
+        column << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
+    QCOMPARE(column, ordered);
     DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
     QCOMPARE(titlesInOrder(byStorage), stored);
 }
