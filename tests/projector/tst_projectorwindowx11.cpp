@@ -1,7 +1,7 @@
 #include "projector/MonitorSource.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
-#include "tests/projector/FakeProjectorSettings.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
@@ -26,9 +26,9 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     if (!server)
         QSKIP(qPrintable(serverError));
     QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
-    FakeProjectorSettings settings;
+    std::unique_ptr<clsOptions> options = TestOptions();
     FakeConsole console;
-    clsProjector p(settings);
+    clsProjector p(*options);
     p.SetConsole(&console);
     QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
     QVERIFY(p.InitializedSuccessfuly());
