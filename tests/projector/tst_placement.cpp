@@ -29,6 +29,7 @@ private slots:
     void automaticFontSize();
     void pointer();
     void linksWithTheSettings();
+    void overlayAndMessageOverTheWindow();
 
 private:
     TestHome home{false};
@@ -273,6 +274,32 @@ void PlacementTest::linksWithTheSettings() {
     }
     // A released engine is no longer the holder.
     QVERIFY(&options->PictureHolder() != engine);
+}
+
+void PlacementTest::overlayAndMessageOverTheWindow() {
+    clsProjector p(*options, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    frmProjector& w = p.Window();
+    w.Surface().fill(Qt::red);
+    // The buffer stands over the window where it is put, as a fly-out needs.
+    w.picTrans.Image().fill(Qt::blue);
+    w.picTrans.Move(300, 200);
+    w.picTrans.SetVisible(true);
+    QImage shown = w.grab().toImage();
+    QCOMPARE(shown.size(), QSize(1920, 1080));
+    QCOMPARE(shown.pixelColor(299, 500), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::blue));
+    w.picTrans.SetVisible(false);
+    w.StartMessage(QStringLiteral("Message"), 10);
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::red));
+    // The message line: an opaque black band across the top, below the frame width.
+    QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(2, 5), QColor(Qt::red));
+    w.HideMessageForTransition();
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::red));
 }
 
 QTEST_MAIN(PlacementTest)
