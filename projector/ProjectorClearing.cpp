@@ -9,11 +9,11 @@
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSerialControl.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/TransitionString.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 class clsProjector;
-class ProjectorSettings;
+class clsOptions;
 class PreviewBox;
 
 // Taking things off the projector and holding it still, for the engine:
@@ -11,7 +11,7 @@ class PreviewBox;
 // these; a clear acts on the projector window also while it is frozen.
 class ProjectorClearing {
 public:
-    ProjectorClearing(clsProjector& engine, ProjectorSettings& settings)
+    ProjectorClearing(clsProjector& engine, clsOptions& settings)
         : m_engine(engine), m_settings(settings) {}
 
     void Clear(bool SkipTransition);
@@ -31,5 +31,5 @@ private:
     void SizeBufferToWindow();
 
     clsProjector& m_engine;
-    ProjectorSettings& m_settings;
+    clsOptions& m_settings;
 };

@@ -4,10 +4,10 @@
 #include "core/WindowLookup.h"
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorConsole.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/ProjectorSetupsWindow.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 
 using Button = ProjectorConsole::Button;
 
-ProjectorKeys::ProjectorKeys(clsProjector& engine, ProjectorSettings& settings)
+ProjectorKeys::ProjectorKeys(clsProjector& engine, clsOptions& settings)
     : m_engine(engine), m_settings(settings) {}
 
 int ProjectorKeys::KeypadDigit(int key, Qt::KeyboardModifiers modifiers) {

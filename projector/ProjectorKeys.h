@@ -3,7 +3,7 @@
 #include <Qt>
 
 class clsProjector;
-class ProjectorSettings;
+class clsOptions;
 class ProjectorSetupsWindow;
 
 // What keys and mouse buttons pressed on the projector window do: end a
@@ -13,7 +13,7 @@ class ProjectorSetupsWindow;
 // hands its events here; tests call it directly.
 class ProjectorKeys {
 public:
-    ProjectorKeys(clsProjector& engine, ProjectorSettings& settings);
+    ProjectorKeys(clsProjector& engine, clsOptions& settings);
 
     void SetSetupsWindow(ProjectorSetupsWindow* window) { m_setups = window; }
 
@@ -35,6 +35,6 @@ private:
     void LeaveSlideshowMode();
 
     clsProjector& m_engine;
-    ProjectorSettings& m_settings;
+    clsOptions& m_settings;
     ProjectorSetupsWindow* m_setups = nullptr;
 };

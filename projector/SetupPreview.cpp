@@ -5,10 +5,10 @@
 #include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
+#include "settings/clsOptions.h"
 
 #include <QFileInfo>
 

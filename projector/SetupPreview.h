@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class clsProjector;
-class ProjectorSettings;
+class clsOptions;
 struct ProjectorLook;
 
 // The live preview of a projector look being edited: the current screen is
@@ -13,7 +13,7 @@ struct ProjectorLook;
 // back, also when a step fails.
 class SetupPreview {
 public:
-    SetupPreview(clsProjector& engine, ProjectorSettings& settings)
+    SetupPreview(clsProjector& engine, clsOptions& settings)
         : m_engine(engine), m_settings(settings) {}
 
     // Frame and FrameColor give the mini view's frame. False, with nothing
@@ -23,5 +23,5 @@ public:
 
 private:
     clsProjector& m_engine;
-    ProjectorSettings& m_settings;
+    clsOptions& m_settings;
 };

@@ -6,12 +6,13 @@
 #include "projector/ProjectorClearing.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorKeys.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/SetupPreview.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorPicture.h"
+#include "settings/clsOptions.h"
 
 #include <cmath>
 
@@ -29,12 +30,36 @@ qint16 NearestHalfEven(double v) {
 }
 } // namespace
 
-clsProjector::clsProjector(ProjectorSettings& settings, MonitorSource* monitorSource)
-    : m_settings(settings),
-      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
-      m_projectorMonitorNumber(settings.ProjectorDisplay()), m_topDown(settings.TopDown()) {}
+namespace {
+std::unique_ptr<clsProjector>& TheInstance() {
+    static std::unique_ptr<clsProjector> instance;
+    return instance;
+}
+} // namespace
 
-clsProjector::~clsProjector() = default;
+clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
+    : m_options(options),
+      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
+      m_projectorMonitorNumber(options.ProjectorDisplay()), m_topDown(options.TopDown()) {
+    m_options.SetProjectorEngine(this);
+    m_options.SetProjectorPictureHolder(this);
+}
+
+clsProjector::~clsProjector() {
+    m_options.SetProjectorEngine(nullptr);
+    m_options.SetProjectorPictureHolder(nullptr);
+}
+
+clsProjector& clsProjector::Instance() {
+    auto& instance = TheInstance();
+    if (!instance)
+        instance = std::make_unique<clsProjector>(clsOptions::Instance());
+    return *instance;
+}
+
+void clsProjector::ReleaseInstance() {
+    TheInstance().reset();
+}
 
 void clsProjector::SetConsole(ProjectorConsole* console) {
     m_console = console;
@@ -50,7 +75,7 @@ void clsProjector::SetSerialControl(ProjectorSerialControl* control) {
 
 ProjectorKeys& clsProjector::Keys() {
     if (!m_keys)
-        m_keys = std::make_unique<ProjectorKeys>(*this, m_settings);
+        m_keys = std::make_unique<ProjectorKeys>(*this, m_options);
     return *m_keys;
 }
 
@@ -128,7 +153,7 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
         const VerseLook look = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
         limits = VersePagingLimits(look.LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_settings.PreferredMaxLines(), m_settings.PreferredMinLines());
+        limits = SongPagingLimits(m_options.PreferredMaxLines(), m_options.PreferredMinLines());
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
@@ -190,13 +215,12 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    DisplayPiece(ShowInfo, SkipText, m_settings.Look(), m_settings.TransitionCurrent());
+    DisplayPiece(ShowInfo, SkipText, m_options.Look(), m_options.TransitionCurrent());
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
                                 const QString& transition) {
     Q_UNUSED(SkipText);
-    Q_UNUSED(look);
     Q_UNUSED(transition);
     // What the screen shows is now a text: the flags are set directly, not
     // through the showing lets, so the kind of text stays as the caller set it.
@@ -209,7 +233,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
     m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
-    m_topDown = m_settings.TopDown();
+    m_topDown = m_options.TopDown();
     // The composition of the screen with its look and transitions is not
     // built yet: the window keeps its picture.
     m_displayText = CurrentText();
@@ -223,9 +247,9 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_retiredWindow = std::move(m_window);
     frmProjector& window = Window();
 
-    if (m_settings.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
-        m_settings.UseBackgroundImage())
-        window.Picture1.LoadPicture(m_settings.ProjectorBackgroundImageFileName());
+    if (m_options.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
+        m_options.UseBackgroundImage())
+        window.Picture1.LoadPicture(m_options.ProjectorBackgroundImageFileName());
     else
         window.Picture1.ClearPicture();
 
@@ -267,12 +291,12 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.PlaceOver(area);
 
     QFont font(QStringLiteral("Courier New"));
-    if (!m_settings.DefaultFontName().isEmpty())
-        font.setFamily(m_settings.DefaultFontName());
-    font.setBold(m_settings.DefaultFontBold());
-    if (m_settings.PreferredFontSize() > 0)
-        font.setPointSize(m_settings.PreferredFontSize());
-    font.setItalic(m_settings.DefaultFontItalic());
+    if (!m_options.DefaultFontName().isEmpty())
+        font.setFamily(m_options.DefaultFontName());
+    font.setBold(m_options.DefaultFontBold());
+    if (m_options.PreferredFontSize() > 0)
+        font.setPointSize(m_options.PreferredFontSize());
+    font.setItalic(m_options.DefaultFontItalic());
     window.setFont(font);
 
     const qint16 frame = FrameWidth();
@@ -291,8 +315,8 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         window.PlaceOver(area);
     }
 
-    if (m_settings.AdjustedFontSizeToScreenRes())
-        m_settings.SetPreferredFontSize(m_settings.AdjustFontSizeForProjectorRes());
+    if (m_options.AdjustedFontSizeToScreenRes())
+        m_options.SetPreferredFontSize(m_options.AdjustFontSizeForProjectorRes());
     return placement;
 }
 
@@ -300,27 +324,57 @@ void clsProjector::SetPointer() {
     Window().UsePointerFromIcon();
 }
 
+int clsProjector::ProjectorMonitorWidth() const {
+    return m_projectorMonitor ? m_projectorMonitor->Width() : 0;
+}
+
+int clsProjector::PrimaryScreenWidth() const {
+    return m_monitorSource.PrimaryScreenSize().width();
+}
+
+bool clsProjector::LoadPicture(const QString& path) {
+    // A file that is no picture leaves the holder as it was.
+    PictureBox loaded;
+    if (!loaded.LoadPicture(path))
+        return false;
+    Window().Picture1.Image() = loaded.Image();
+    return true;
+}
+
+void clsProjector::ClearPicture() {
+    Window().Picture1.ClearPicture();
+}
+
+bool clsProjector::TestFontValidity(const QString& fontName) {
+    if (!ProjectorPicture::FontIsInstalled(fontName))
+        return false;
+    QFont font = Window().lblTestFontValidity.Font();
+    font.setFamily(fontName);
+    Window().lblTestFontValidity.SetFont(font);
+    return true;
+}
+
 void clsProjector::Clear(bool SkipTransition) {
-    ProjectorClearing(*this, m_settings).Clear(SkipTransition);
+    ProjectorClearing(*this, m_options).Clear(SkipTransition);
 }
 
 void clsProjector::ClearWords() {
-    ProjectorClearing(*this, m_settings).ClearWords();
+    ProjectorClearing(*this, m_options).ClearWords();
 }
 
 void clsProjector::Unfreeze() {
-    ProjectorClearing(*this, m_settings).Unfreeze();
+    ProjectorClearing(*this, m_options).Unfreeze();
 }
 
 void clsProjector::FlashFreeze() {
-    ProjectorClearing(*this, m_settings).FlashFreeze();
+    ProjectorClearing(*this, m_options).FlashFreeze();
 }
 
 MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
     if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
         return MiniViewSketch::OfVerses(m_verseLook ? m_verseLook->CurrentVerseLook()
                                                     : VerseLook());
-    return MiniViewSketch::OfProjector(m_settings.Look());
+    return MiniViewSketch::OfProjector(m_options.Look());
 }
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
@@ -345,8 +399,8 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
     }
     const bool verses = m_showingBibleVerse != FlagFalse;
     MiniViewSketch::Context context;
-    context.PrimaryScreenWidth = m_monitorSource.PrimaryScreenSize().width();
-    context.SongInfoInMini = m_settings.ShowSongInfoInMini() && m_showingSongInfo;
+    context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.SongInfoInMini = m_options.ShowSongInfoInMini() && m_showingSongInfo;
     context.CentreFirstLine = verses && m_currentPiece == 1 && m_verseLook &&
                               m_verseLook->CurrentVerseLook().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);
@@ -354,5 +408,5 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
 }
 
 bool clsProjector::Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor) {
-    return SetupPreview(*this, m_settings).Refresh(look, Frame, FrameColor);
+    return SetupPreview(*this, m_options).Refresh(look, Frame, FrameColor);
 }

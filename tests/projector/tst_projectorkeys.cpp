@@ -2,8 +2,8 @@
 #include "projector/ProjectorSetupsWindow.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
-#include "tests/projector/FakeProjectorSettings.h"
 
 #include <QTest>
 #include <QWidget>
@@ -65,13 +65,13 @@ private slots:
     void windowHandsItsEventsOn();
 
 private:
-    FakeProjectorSettings settings;
+    std::unique_ptr<clsOptions> options;
     FakeMonitors monitors;
     FakeConsole console;
 };
 
 void ProjectorKeysTest::init() {
-    settings = FakeProjectorSettings();
+    options = TestOptions();
     monitors = FakeMonitors();
     monitors.Add({0, 0, 800, 600});
     monitors.Add({800, 0, 640, 480});
@@ -160,7 +160,7 @@ void ProjectorKeysTest::slideshowKeys() {
     console.enabled = buttons(enabled);
     console.queueCount = 3;
     console.queueSelected = selected;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     if (frozen)
         p.Freeze();
@@ -190,7 +190,7 @@ void ProjectorKeysTest::keypadDigits() {
 
 void ProjectorKeysTest::slideWindowTakesEverything() {
     console.enabled = buttons("NextSub PrevSub NextFull");
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.Window().Previewing = true;
     QWidget slides;
@@ -205,7 +205,7 @@ void ProjectorKeysTest::slideWindowTakesEverything() {
 
 void ProjectorKeysTest::previewEndsAtFirstKeyOrClick() {
     console.enabled = buttons("NextSub");
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.Window().Previewing = true;
     p.Window().show();
@@ -242,17 +242,17 @@ void ProjectorKeysTest::macroKeysReachTheConsole() {
     console.slideshow = false;
     console.playMacro = true;
     console.playInPrimary = inPrimary;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.Keys().KeyDown(key, {});
     QCOMPARE(console.log.join(QLatin1Char(' ')), expected);
 }
 
 void ProjectorKeysTest::escapeLeavesSlideshowMode() {
-    settings.projectorDisplay = 2;
-    settings.topDown = true;
-    settings.mouseOnly = true;
-    clsProjector p(settings, &monitors);
+    options->SetProjectorDisplay(2);
+    options->SetTopDown(true);
+    options->SetMouseOnly(true);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
     p.SetProjectorMonitorNumber(1);
@@ -263,7 +263,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
 
     QVERIFY(!p.Keys().KeyDown(Qt::Key_Escape, {}));
     QVERIFY(!console.slideshow);
-    QVERIFY(!settings.mouseOnly);
+    QVERIFY(!options->MouseOnly());
     QVERIFY(p.NewText().isEmpty());
     QVERIFY(p.CurrentText().isEmpty());
     QVERIFY(p.TopDown());
@@ -300,7 +300,7 @@ void ProjectorKeysTest::mouseButtons() {
     console.enabled = buttons(enabled);
     console.queueCount = 3;
     console.queueSelected = selected;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.Keys().MouseDown(Qt::MouseButton(button));
     QCOMPARE(console.log.join(QLatin1Char(' ')), pressed);
@@ -319,7 +319,7 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld_data() {
 
 void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
     QFETCH(bool, frozenBefore);
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     if (frozenBefore)
         p.Freeze();
@@ -344,17 +344,17 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
 
 void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     FakeSetups setups;
-    settings.projectorChanged = true;
-    settings.useWindowsDefaults = false;
-    settings.buttonBackgroundColor = 0x00FF00;
+    options->SetProjectorChanged(true);
+    options->SetUseWindowsDefaults(false);
+    options->SetButtonBackgroundColor(0x00FF00);
     console.songInfoShown = true;
     setups.defaultChanged = true;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.Keys().SetSetupsWindow(&setups);
     // Putting the window back on its monitor counts as changes of its own.
     setups.onClick = [&] {
-        settings.projectorChanged = false;
+        options->SetProjectorChanged(false);
         setups.defaultChanged = false;
         console.songInfoShown = false;
     };
@@ -362,7 +362,7 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     p.Window().ClearAfterPreview = true;
     p.Keys().ExitPreview();
     QCOMPARE(setups.clicks, 1);
-    QVERIFY(settings.projectorChanged);
+    QVERIFY(options->ProjectorChanged());
     QVERIFY(setups.defaultChanged);
     QVERIFY(console.songInfoShown);
     QVERIFY(p.Cleared());
@@ -381,7 +381,7 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
 
 void ProjectorKeysTest::windowHandsItsEventsOn() {
     console.enabled = buttons("NextSub");
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
     QTest::mouseClick(&p.Window(), Qt::RightButton);

@@ -2,86 +2,11 @@
 
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
-#include "projector/ProjectorSettings.h"
+#include "settings/clsOptions.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-// Settings as plain values for the engine's tests.
-class FakeProjectorSettings : public ProjectorSettings {
-public:
-    qint16 maxLines = 4;
-    qint16 minLines = 2;
-    bool topDown = false;
-    qint16 projectorDisplay = 2;
-    QString titleAuthorFrame = QStringLiteral("Box");
-    QString backgroundFile = QStringLiteral("None");
-    bool useBackground = false;
-    QString fontName = QStringLiteral("Arial");
-    bool fontBold = true;
-    bool fontItalic = false;
-    qint32 fontSize = 30;
-    bool adjusted = false;
-    qint16 adjustedSize = 36;
-
-    qint16 PreferredMaxLines() const override { return maxLines; }
-    qint16 PreferredMinLines() const override { return minLines; }
-    bool TopDown() const override { return topDown; }
-    qint16 ProjectorDisplay() const override { return projectorDisplay; }
-    QString ProjectorTitleAuthorFrame() const override { return titleAuthorFrame; }
-    QString ProjectorBackgroundImageFileName() const override { return backgroundFile; }
-    bool UseBackgroundImage() const override { return useBackground; }
-    QString DefaultFontName() const override { return fontName; }
-    bool DefaultFontBold() const override { return fontBold; }
-    bool DefaultFontItalic() const override { return fontItalic; }
-    qint32 PreferredFontSize() const override { return fontSize; }
-    void SetPreferredFontSize(qint32 size) override { fontSize = size; }
-    bool AdjustedFontSizeToScreenRes() const override { return adjusted; }
-    qint16 AdjustFontSizeForProjectorRes() const override { return adjustedSize; }
-
-    ProjectorLook look;
-    bool showSongInfoInMini = false;
-    QString transitionCurrent;
-    QString transitionClearAll;
-    QString transitionClearWords;
-    qint32 showImageBackgroundColor = 0;
-    bool useWindowsDefaults = true;
-    qint32 buttonBackgroundColor = 0xC0C0C0;
-    bool mouseOnly = true;
-    bool projectorChanged = false;
-    QString iconFileName;
-    qint32 iconIndex = 0;
-
-    // The look, with the values the engine also reads one by one.
-    ProjectorLook Look() const override {
-        ProjectorLook l = look;
-        l.PreferredMaxLines = maxLines;
-        l.PreferredMinLines = minLines;
-        l.TopDown = topDown;
-        l.ProjectorDisplay = projectorDisplay;
-        l.ProjectorTitleAuthorFrame = titleAuthorFrame;
-        l.ProjectorBackgroundImageFileName = backgroundFile;
-        l.UseBackgroundImage = useBackground;
-        l.DefaultFontName = fontName;
-        l.DefaultFontBold = fontBold;
-        l.DefaultFontItalic = fontItalic;
-        l.PreferredFontSize = fontSize;
-        return l;
-    }
-    bool ShowSongInfoInMini() const override { return showSongInfoInMini; }
-    QString TransitionCurrent() const override { return transitionCurrent; }
-    QString TransitionClearAll() const override { return transitionClearAll; }
-    QString TransitionClearWords() const override { return transitionClearWords; }
-    qint32 ShowImageBackgroundColor() const override { return showImageBackgroundColor; }
-    bool UseWindowsDefaults() const override { return useWindowsDefaults; }
-    qint32 ButtonBackgroundColor() const override { return buttonBackgroundColor; }
-    void SetMouseOnly(bool value) override { mouseOnly = value; }
-    bool ProjectorChanged() const override { return projectorChanged; }
-    void SetProjectorChanged(bool value) override { projectorChanged = value; }
-    QString IconFileName() const override { return iconFileName; }
-    qint32 IconIndex() const override { return iconIndex; }
-};
 
 // A console that records what the engine tells it. It has a mini view only
 // when a test gives it one (WithMiniView).
@@ -172,3 +97,23 @@ public:
         return {};
     }
 };
+
+// A settings object with the look the engine's tests start from: four lines
+// a screen and at least two, the projector on monitor 2, bold Arial at 30
+// points, no background picture, a fixed text size.
+inline std::unique_ptr<clsOptions> TestOptions() {
+    auto o = std::make_unique<clsOptions>();
+    o->SetPreferredMaxLines(4);
+    o->SetPreferredMinLines(2);
+    o->SetTopDown(false);
+    o->SetProjectorDisplay(2);
+    o->SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+    o->SetProjectorBackgroundImageFileName(QStringLiteral("None"));
+    o->SetUseBackgroundImage(false);
+    o->SetDefaultFontName(QStringLiteral("Arial"));
+    o->SetDefaultFontBold(true);
+    o->SetDefaultFontItalic(false);
+    o->SetPreferredFontSize(30);
+    o->SetAdjustedFontSizeToScreenRes(false);
+    return o;
+}
