@@ -2,7 +2,6 @@
 
 #include "projector/ColorNumber.h"
 #include "projector/PendingComposition.h"
-#include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/clsProjector.h"
@@ -22,10 +21,8 @@ bool SetupPreview::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
     // that is there but unreadable ends the preview before anything changes.
     const QString picture = look.ProjectorBackgroundImageFileName;
     if (!picture.isEmpty() && QFileInfo(picture).isFile()) {
-        PictureBox loaded;
-        if (!loaded.LoadPicture(picture))
+        if (!m_engine.LoadPicture(picture))
             return false;
-        m_engine.Window().Picture1.Image() = loaded.Image();
     }
 
     m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false, look, QString());

@@ -1,0 +1,364 @@
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+#include "projector/PictureBox.h"
+#include "projector/ProjectorSerialControl.h"
+#include "projector/VerseLookSource.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
+#include "tests/projector/FakeMonitors.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Clearing the projector, clearing the words, freezing and unfreezing, and
+// the flash-freeze of RS-232 mode, seen on the window's and the mini view's
+// pixels and in the engine's flags.
+namespace {
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Green = qRgb(0, 255, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+qint32 number(QRgb rgb) {
+    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
+
+QRgb at(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000;
+}
+
+// Every pixel one colour.
+bool all(const QImage& image, QRgb color) {
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            if (at(image, x, y) != color)
+                return false;
+        }
+    }
+    return at(image, image.width() - 1, image.height() - 1) == color;
+}
+
+// The pacer and the serial buttons write into one log, so the test sees the
+// order of the pauses and the codes.
+class RecordingPacer : public Pacer {
+public:
+    QStringList& log;
+    std::function<bool()> windowShown;
+    explicit RecordingPacer(QStringList& l) : log(l) {}
+    void Sleep(int ms, bool userInputWaits) override {
+        log << QStringLiteral("Sleep %1%2").arg(ms).arg(userInputWaits ? " input waits" : "");
+    }
+    void DoEvents(bool userInputWaits) override {
+        log << QStringLiteral("DoEvents%1%2")
+                   .arg(userInputWaits ? " input waits" : "")
+                   .arg(windowShown && windowShown() ? " (shown)" : "");
+    }
+};
+
+class RecordingSerial : public ProjectorSerialControl {
+public:
+    QStringList& log;
+    explicit RecordingSerial(QStringList& l) : log(l) {}
+    void PressUnfreeze() override { log << QStringLiteral("Unfreeze code"); }
+    void PressFreeze() override { log << QStringLiteral("Freeze code"); }
+};
+
+class FixedVerseLook : public VerseLookSource {
+public:
+    VerseLook look;
+    VerseLook CurrentVerseLook() const override { return look; }
+};
+} // namespace
+
+class ClearFreezeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void clearAtOnce();
+    void clearWithItsTransition_data();
+    void clearWithItsTransition();
+    void clearWhileFrozenThenUnfreeze();
+    void unfreezeBringsBackWhatTheConsoleShows_data();
+    void unfreezeBringsBackWhatTheConsoleShows();
+    void clearWords_data();
+    void clearWords();
+    void clearWordsOnAFlyOutWhileEffectsRun();
+    void flashFreezeOrder();
+    void flashFreezeWithoutASerialLink();
+
+private:
+    // An engine set up on a 640 x 480 projector showing a white screen.
+    clsProjector& Engine();
+
+    std::unique_ptr<clsOptions> options;
+    FakeMonitors monitors;
+    FakeConsole console;
+    FixedVerseLook verses;
+    std::unique_ptr<clsProjector> engine;
+    QTemporaryDir dir;
+};
+
+void ClearFreezeTest::init() {
+    options = TestOptions();
+    monitors = FakeMonitors();
+    monitors.Add({0, 0, 800, 600});
+    monitors.Add({800, 0, 640, 480});
+    console = FakeConsole();
+    console.WithMiniView(160, 120);
+    verses = FixedVerseLook();
+}
+
+void ClearFreezeTest::cleanup() {
+    engine.reset();
+    Services::SetPacer(nullptr);
+}
+
+clsProjector& ClearFreezeTest::Engine() {
+    engine = std::make_unique<clsProjector>(*options, &monitors);
+    engine->SetConsole(&console);
+    engine->SetVerseLookSource(&verses);
+    engine->InitializeDisplayBox();
+    engine->Window().Surface().fill(White);
+    console.mini->SetBackColor(QColor(White));
+    return *engine;
+}
+
+void ClearFreezeTest::clearAtOnce() {
+    clsProjector& p = Engine();
+    p.Window().picTrans.Image().fill(Green);
+    p.SetShowingSpontaneousText(clsProjector::FlagTrue);
+    p.SetShowingSongInfo(true);
+    p.Clear(true);
+    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(all(console.mini->Image(), Black));
+    // Black whatever the box's back colour; the back colour stays.
+    QCOMPARE(console.mini->BackColor(), QColor(White));
+    // No transition ran: the buffer is as it was.
+    QVERIFY(all(p.Window().picTrans.Image(), Green));
+    QVERIFY(p.Cleared());
+    QVERIFY(!p.WordsCleared());
+    QCOMPARE(p.ShowingSpontaneousText(), clsProjector::FlagTrue);
+    QVERIFY(p.ShowingSongInfo());
+    QVERIFY(!console.pictureBoxDirty);
+}
+
+void ClearFreezeTest::clearWithItsTransition_data() {
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<bool>("rs232");
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("no transition") << "" << false << false;
+    QTest::newRow("wipe") << "Wipe Left 20 0 None --- 10" << false << false;
+    QTest::newRow("fly-out") << "FlyOut Left 20 0 None --- 10" << false << false;
+    QTest::newRow("fly-out in RS-232 mode") << "FlyOut Left 20 0 None --- 10" << true << false;
+    QTest::newRow("fly-out, transitions off") << "FlyOut Left 20 0 None --- 10" << false << true;
+}
+
+void ClearFreezeTest::clearWithItsTransition() {
+    QFETCH(QString, transition);
+    QFETCH(bool, rs232);
+    QFETCH(bool, disabled);
+    options->SetTransitionClearAll(transition);
+    console.rs232 = rs232;
+    console.disableTransitions = disabled;
+    clsProjector& p = Engine();
+    p.SetShowingImage(clsProjector::FlagTrue);
+    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.Clear(false);
+    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(!p.Window().picTrans.Visible());
+    QVERIFY(all(console.mini->Image(), Black));
+    QVERIFY(p.Cleared());
+    QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
+    QCOMPARE(p.ShowingBibleVerse(), clsProjector::FlagFalse);
+}
+
+void ClearFreezeTest::clearWhileFrozenThenUnfreeze() {
+    clsProjector& p = Engine();
+    p.SetNewText(QStringLiteral("One\r\nTwo"));
+    QVERIFY(p.Update(false));
+    p.Window().Surface().fill(White);
+    p.Freeze();
+    p.Clear(false);
+    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(p.Frozen());
+    // The clear is on the projector already: nothing comes back.
+    console.songChanged = true;
+    p.Unfreeze();
+    QVERIFY(!p.Frozen());
+    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(console.songChanged);
+    QVERIFY(console.log.isEmpty());
+}
+
+void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows_data() {
+    QTest::addColumn<QString>("showing");
+    QTest::newRow("screen") << "screen";
+    QTest::newRow("logo") << "logo";
+    QTest::newRow("slide") << "slide";
+    QTest::newRow("picture") << "picture";
+    QTest::newRow("picture that is gone") << "missing picture";
+}
+
+void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
+    QFETCH(QString, showing);
+    clsProjector& p = Engine();
+    p.SetNewText(QStringLiteral("One\r\nTwo"));
+    QVERIFY(p.Update(true));
+    p.Freeze();
+    console.songChanged = true;
+    if (showing == "logo") {
+        p.SetShowingCross(clsProjector::FlagTrue);
+    } else if (showing == "slide") {
+        p.Window().picTemp.Resize(32, 24);
+        p.Window().picTemp.Image().fill(Red);
+        p.SetShowingSlide(clsProjector::FlagTrue);
+    } else if (showing.endsWith("picture")) {
+        // A picture a quarter of the window's height and the full width.
+        QImage picture(64, 12, QImage::Format_RGB32);
+        picture.fill(Blue);
+        console.imageFile = dir.filePath(showing + QStringLiteral(".png"));
+        if (showing == "picture")
+            QVERIFY(picture.save(console.imageFile));
+        options->SetShowImageBackgroundColor(number(Green));
+        p.SetShowingImage(clsProjector::FlagTrue);
+    }
+    p.Window().Surface().fill(White);
+    p.Unfreeze();
+    QVERIFY(!p.Frozen());
+    const QImage& window = p.Window().Surface();
+    if (showing == "screen") {
+        // The current screen composed again, as the console set it.
+        QVERIFY(!console.songChanged);
+        QVERIFY(p.ShowingSongInfo());
+        QVERIFY(console.log.isEmpty());
+    } else if (showing == "logo") {
+        QCOMPARE(console.log, QStringList{"ShowLogo"});
+        QVERIFY(console.songChanged);
+    } else if (showing == "slide") {
+        QVERIFY(all(window, Red));
+        QVERIFY(all(console.mini->Image(), Red));
+    } else if (showing == "picture") {
+        QCOMPARE(at(window, 320, 240), Blue);
+        QCOMPARE(at(window, 320, 100), Green);
+        QCOMPARE(p.Window().NewBackColor, 0);
+    } else {
+        QVERIFY(all(window, Green));
+    }
+}
+
+void ClearFreezeTest::clearWords_data() {
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("bible");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<QRgb>("window");
+    QTest::addColumn<QRgb>("mini");
+    QTest::newRow("plain colour") << "colour" << false << false << Red << Red;
+    QTest::newRow("plain colour with frame") << "colour" << false << true << Red << Red;
+    QTest::newRow("picture") << "picture" << false << false << Blue << Blue;
+    QTest::newRow("picture named but none loaded")
+        << "picture not loaded" << false << false << Red << Red;
+    // The verse look without gradient keeps the colours the boxes have: the
+    // buffer's black, and the song look's red the mini view was prepared in.
+    QTest::newRow("verse look") << "colour" << true << false << Black << Red;
+    QTest::newRow("verse look with the song frame") << "colour" << true << true << Black << Red;
+}
+
+void ClearFreezeTest::clearWords() {
+    QFETCH(QString, background);
+    QFETCH(bool, bible);
+    QFETCH(bool, frame);
+    QFETCH(QRgb, window);
+    QFETCH(QRgb, mini);
+    options->SetDefaultBackColor(number(Red));
+    options->SetProjectorGradientType(QStringLiteral("None"));
+    options->SetUseFrame(frame);
+    options->SetFrameColor(number(Green));
+    verses.look.BackgroundColor = number(Blue);
+    verses.look.GradientType = QStringLiteral("None");
+    if (background.startsWith("picture")) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Blue);
+        const QString file = dir.filePath(QStringLiteral("background.png"));
+        QVERIFY(picture.save(file));
+        options->SetUseBackgroundImage(true);
+        options->SetProjectorBackgroundImageFileName(file);
+    }
+    clsProjector& p = Engine();
+    if (background == "picture not loaded")
+        p.ClearPicture();
+    p.SetNewText(QStringLiteral("One\r\nTwo"));
+    QVERIFY(p.Update(false));
+    p.SetShowingSlide(clsProjector::FlagTrue);
+    if (bible)
+        p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.Freeze();
+    p.Window().Surface().fill(White);
+    console.mini->Image().fill(White);
+
+    p.ClearWords();
+    const QImage& w = p.Window().Surface();
+    const QImage& m = console.mini->Image();
+    QCOMPARE(at(w, 320, 240), window);
+    QCOMPARE(at(m, 80, 60), mini);
+    QCOMPARE(at(w, 1, 1), frame ? Green : window);
+    QCOMPARE(at(m, 1, 1), frame ? Green : mini);
+    if (background == "colour" && !bible) {
+        QCOMPARE(p.Window().NewBackColor, number(Red));
+        QCOMPARE(console.mini->BackColor(), QColor(Red));
+    }
+    QVERIFY(p.Cleared());
+    QVERIFY(p.WordsCleared());
+    QVERIFY(p.Frozen());
+    QCOMPARE(p.ShowingSlide(), clsProjector::FlagFalse);
+    QCOMPARE(p.ShowingBibleVerse(), bible ? clsProjector::FlagTrue : clsProjector::FlagFalse);
+    QVERIFY(!console.pictureBoxDirty);
+}
+
+void ClearFreezeTest::clearWordsOnAFlyOutWhileEffectsRun() {
+    options->SetDefaultBackColor(number(Red));
+    options->SetProjectorGradientType(QStringLiteral("None"));
+    options->SetTransitionClearWords(QStringLiteral("FlyOut Up 20 0 None --- 10"));
+    clsProjector& p = Engine();
+    p.ClearWords();
+    // Drawn on the window itself, under the copy of the old picture that
+    // flew away.
+    QVERIFY(all(p.Window().Surface(), Red));
+    QVERIFY(!p.Window().picTrans.Visible());
+    QCOMPARE(p.Window().palette().color(QPalette::Window), QColor(Red));
+}
+
+void ClearFreezeTest::flashFreezeOrder() {
+    QStringList log;
+    RecordingPacer pacer(log);
+    RecordingSerial serial(log);
+    Services::SetPacer(&pacer);
+    clsProjector& p = Engine();
+    p.SetSerialControl(&serial);
+    pacer.windowShown = [&p] { return p.Window().isVisible(); };
+    p.Freeze();
+    p.FlashFreeze();
+    QCOMPARE(log,
+             (QStringList{"DoEvents input waits (shown)", "Unfreeze code",
+                          "DoEvents input waits (shown)", "Sleep 100 input waits", "Freeze code",
+                          "DoEvents input waits (shown)", "Sleep 75 input waits"}));
+    QVERIFY(!p.Window().isVisible());
+    QVERIFY(p.Frozen());
+}
+
+void ClearFreezeTest::flashFreezeWithoutASerialLink() {
+    QStringList log;
+    RecordingPacer pacer(log);
+    Services::SetPacer(&pacer);
+    clsProjector& p = Engine();
+    p.FlashFreeze();
+    QCOMPARE(log,
+             (QStringList{"DoEvents input waits", "DoEvents input waits", "Sleep 100 input waits",
+                          "DoEvents input waits", "Sleep 75 input waits"}));
+    QVERIFY(!p.Window().isVisible());
+}
+
+QTEST_MAIN(ClearFreezeTest)
+#include "tst_clearfreeze.moc"
