@@ -2,6 +2,7 @@
 
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/VerseLookSource.h"
 #include "settings/clsOptions.h"
 
 #include <QStringList>
@@ -96,6 +97,13 @@ public:
         }
         return {};
     }
+};
+
+// The verse display options as a test sets them.
+class FixedVerseLook : public VerseLookSource {
+public:
+    VerseLook look;
+    VerseLook CurrentVerseLook() const override { return look; }
 };
 
 // A settings object with the look the engine's tests start from: four lines

@@ -7,6 +7,7 @@
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/projector/PixelProbes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,30 +16,7 @@
 // the flash-freeze of RS-232 mode, seen on the window's and the mini view's
 // pixels and in the engine's flags.
 namespace {
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-
-qint32 number(QRgb rgb) {
-    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
-}
-
-QRgb at(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000;
-}
-
-// Every pixel one colour.
-bool all(const QImage& image, QRgb color) {
-    for (int y = 0; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7) {
-            if (at(image, x, y) != color)
-                return false;
-        }
-    }
-    return at(image, image.width() - 1, image.height() - 1) == color;
-}
+using namespace probes;
 
 // The pacer and the serial buttons write into one log, so the test sees the
 // order of the pauses and the codes.
@@ -65,11 +43,6 @@ public:
     void PressFreeze() override { log << QStringLiteral("Freeze code"); }
 };
 
-class FixedVerseLook : public VerseLookSource {
-public:
-    VerseLook look;
-    VerseLook CurrentVerseLook() const override { return look; }
-};
 } // namespace
 
 class ClearFreezeTest : public QObject {

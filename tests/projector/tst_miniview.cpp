@@ -1,0 +1,374 @@
+#include "projector/PreviewBox.h"
+#include "projector/VerseLookSource.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
+#include "tests/projector/FakeMonitors.h"
+#include "tests/projector/PixelProbes.h"
+
+#include <QTest>
+#include <cmath>
+
+// The console's mini view and the preview boxes: where the sketch puts its
+// lines, which look it takes, and how it follows the engine's screens.
+namespace {
+using namespace probes;
+
+// A text as a window hands it to the engine: lines joined by CR LF.
+QString textOf(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// The rows and columns where anything but the background is drawn.
+struct Ink {
+    int top = -1;
+    int bottom = -1;
+    int left = -1;
+    int right = -1;
+    bool any() const { return top >= 0; }
+};
+
+Ink inkOf(const QImage& image, QRgb background, int fromRow = 0, int toRow = -1) {
+    Ink ink;
+    if (toRow < 0)
+        toRow = image.height() - 1;
+    for (int y = std::max(0, fromRow); y <= std::min(toRow, image.height() - 1); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000) == background)
+                continue;
+            if (ink.top < 0)
+                ink.top = y;
+            ink.bottom = y;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+class MiniViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void verticalPlacement_data();
+    void verticalPlacement();
+    void horizontalPlacement_data();
+    void horizontalPlacement();
+    void textEffectsByKindNotLevel();
+    void tooWideShrinksToSixPoints();
+    void emptyScreenKeepsTheBackground();
+    void onlyTheFirstScreenOfAText();
+    void followsTheEngine();
+    void frozenMiniViewRunsAhead();
+    void clearBlackensIt();
+    void bibleLookInTheMiniViewOnly();
+    void backgroundAndFrame();
+
+private:
+    clsProjector& Engine();
+    // Prepares a box in the settings' look and draws the lines into it.
+    PreviewBox Draw(const QStringList& lines, int width = 320, int height = 240);
+
+    std::unique_ptr<clsOptions> options;
+    FakeMonitors monitors;
+    FakeConsole console;
+    FixedVerseLook verses;
+    std::unique_ptr<clsProjector> engine;
+};
+
+void MiniViewTest::init() {
+    engine.reset();
+    options = TestOptions();
+    options->SetDefaultForeColor(number(White));
+    options->SetDefaultBackColor(number(Black));
+    options->SetProjectorGradientType(QStringLiteral("None"));
+    options->SetUseFrame(false);
+    options->SetShade(QStringLiteral("None"));
+    options->SetVerticalCentered(QStringLiteral("True"));
+    options->SetProjectorHorizCentering(QStringLiteral("True"));
+    options->SetShowSongInfoInMini(false);
+    monitors = FakeMonitors();
+    monitors.Add({0, 0, 1024, 768});
+    monitors.Add({1024, 0, 640, 480});
+    monitors.primarySize = QSize(1024, 768);
+    console = FakeConsole();
+    verses = FixedVerseLook();
+}
+
+clsProjector& MiniViewTest::Engine() {
+    engine = std::make_unique<clsProjector>(*options, &monitors);
+    engine->SetConsole(&console);
+    engine->SetVerseLookSource(&verses);
+    return *engine;
+}
+
+PreviewBox MiniViewTest::Draw(const QStringList& lines, int width, int height) {
+    clsProjector& p = engine ? *engine : Engine();
+    PreviewBox box(PreviewBox::Role::MiniView, width, height);
+    p.SetPictureBoxProperties(box, false);
+    // A preview text of one screen draws that screen.
+    if (!p.UpdatePictureBox(box, textOf(lines)))
+        qWarning("the text did not page");
+    return box;
+}
+
+void MiniViewTest::verticalPlacement_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("vertical");
+    QTest::addColumn<bool>("infoInMini");
+    // The top of the last line, as a formula of S (the box's scale height),
+    // h (a line's height) and the block n x h.
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("one line centred") << 1 << "True" << false << "S/2+h/2.1-h";
+    QTest::newRow("four lines centred") << 4 << "True" << false << "S/2+3h/2.1-h";
+    QTest::newRow("top") << 2 << "False" << false << "top";
+    QTest::newRow("top with the song information") << 2 << "False" << true << "top/4";
+    QTest::newRow("bottom") << 2 << "Bot" << false << "S-1.3h";
+    QTest::newRow("bottom with the song information") << 2 << "Bot" << true << "S-1.7h";
+}
+
+void MiniViewTest::verticalPlacement() {
+    QFETCH(int, lines);
+    QFETCH(QString, vertical);
+    QFETCH(bool, infoInMini);
+    QFETCH(QString, formula);
+    options->SetVerticalCentered(vertical);
+    options->SetShowSongInfoInMini(infoInMini);
+    clsProjector& p = Engine();
+    p.SetShowingSongInfo(infoInMini);
+    QStringList text;
+    for (int i = 1; i <= lines; ++i)
+        text << QStringLiteral("Line %1").arg(i);
+    const PreviewBox box = Draw(text);
+
+    const double S = box.ScaleHeight();
+    const double h = std::nearbyint(box.TextHeight(QStringLiteral("Doesn't matter")));
+    const int n = lines > 1 ? lines - 1 : lines;
+    const double middle = S / 2 + n * h / 2.1 - h;
+    double y0 = 0;
+    if (formula.startsWith("S/2"))
+        y0 = std::min(middle, S - h);
+    else if (formula == "top")
+        y0 = middle - (S - middle) / 2;
+    else if (formula == "top/4")
+        y0 = middle - (S - middle) / 4;
+    else if (formula == "S-1.3h")
+        y0 = S - 1.3 * h;
+    else if (formula == "S-1.7h")
+        y0 = S - 1.7 * h;
+
+    // The last line's ink lies in its line box; the first line's box is
+    // 0.85 h higher for every line between.
+    const double firstTop = y0 - (lines - 1) * 0.85 * h;
+    const Ink ink = inkOf(box.Image(), Black);
+    QVERIFY(ink.any());
+    QVERIFY2(ink.top >= std::floor(box.ToPixels(firstTop)) &&
+                 ink.bottom <= std::ceil(box.ToPixels(y0 + h)),
+             qPrintable(QStringLiteral("ink %1..%2, lines %3..%4")
+                            .arg(ink.top)
+                            .arg(ink.bottom)
+                            .arg(box.ToPixels(firstTop))
+                            .arg(box.ToPixels(y0 + h))));
+}
+
+void MiniViewTest::horizontalPlacement_data() {
+    QTest::addColumn<QString>("horizontal");
+    QTest::newRow("centred") << "True";
+    QTest::newRow("left block") << "Left";
+    QTest::newRow("right block") << "Right";
+}
+
+void MiniViewTest::horizontalPlacement() {
+    QFETCH(QString, horizontal);
+    options->SetProjectorHorizCentering(horizontal);
+    options->SetVerticalCentered(QStringLiteral("False"));
+    const PreviewBox box =
+        Draw({QStringLiteral("A rather longer line"), QStringLiteral("Short")}, 320, 240);
+    const Ink all = inkOf(box.Image(), Black);
+    QVERIFY(all.any());
+    // Split the ink at the gap between the two lines.
+    int gap = all.top;
+    while (gap <= all.bottom && inkOf(box.Image(), Black, gap, gap).any())
+        ++gap;
+    const Ink first = inkOf(box.Image(), Black, all.top, gap - 1);
+    const Ink second = inkOf(box.Image(), Black, gap, all.bottom);
+    QVERIFY(first.any() && second.any());
+    QVERIFY(second.right - second.left < first.right - first.left);
+    const int width = box.PixelWidth();
+    if (horizontal == "True") {
+        QVERIFY(qAbs(first.left - (width - 1 - first.right)) <= 3);
+        QVERIFY(qAbs(second.left - (width - 1 - second.right)) <= 3);
+    } else if (horizontal == "Left") {
+        QVERIFY(qAbs(first.left - second.left) <= 2);
+        // The block stands in the middle: the longest line is centred.
+        QVERIFY(qAbs(first.left - (width - 1 - first.right)) <= 3);
+    } else {
+        QVERIFY(qAbs(first.right - second.right) <= 2);
+        QVERIFY(qAbs(first.left - (width - 1 - first.right)) <= 3);
+    }
+}
+
+void MiniViewTest::textEffectsByKindNotLevel() {
+    const QStringList text{QStringLiteral("Shadow")};
+    options->SetShadeColor(number(Red));
+    options->SetOutlineColor(number(Blue));
+    const auto drawn = [&](const QString& shade) {
+        options->SetShade(shade);
+        engine.reset();
+        return Draw(text).Image();
+    };
+    const QImage plain = drawn(QStringLiteral("None"));
+    QCOMPARE(drawn(QStringLiteral("RightMin")), drawn(QStringLiteral("RightMax")));
+    QCOMPARE(drawn(QStringLiteral("OutlineMin")), drawn(QStringLiteral("OutlineMax")));
+    QCOMPARE(drawn(QStringLiteral("BothLeftMinMed1")), drawn(QStringLiteral("BothLeftMaxMax")));
+    QVERIFY(drawn(QStringLiteral("RightMed")) != plain);
+    QVERIFY(drawn(QStringLiteral("LeftMed")) != drawn(QStringLiteral("RightMed")));
+    QVERIFY(drawn(QStringLiteral("OutlineMed2")) != plain);
+    // Words of other capitals are no effect.
+    QCOMPARE(drawn(QStringLiteral("none")), plain);
+
+    // The shadow goes in the shade colour, below and to its side.
+    options->SetShade(QStringLiteral("RightMed"));
+    engine.reset();
+    const PreviewBox box = Draw(text);
+    const Ink red = inkOf(box.Image(), Black);
+    bool anyRed = false;
+    for (int y = red.top; y <= red.bottom && !anyRed; ++y) {
+        for (int x = red.left; x <= red.right; ++x) {
+            if ((box.Image().pixel(x, y) | 0xFF000000) == Red) {
+                anyRed = true;
+                break;
+            }
+        }
+    }
+    QVERIFY(anyRed);
+}
+
+void MiniViewTest::tooWideShrinksToSixPoints() {
+    const PreviewBox box = Draw({QString(200, QLatin1Char('W'))}, 160, 120);
+    // 12.8 points on a 1024-pixel primary screen, a point at a time.
+    QCOMPARE(box.FontSize(), 5.8);
+    QVERIFY(box.TextWidth(QString(200, QLatin1Char('W'))) > box.Width());
+
+    const PreviewBox fits = Draw({QStringLiteral("Short")}, 320, 240);
+    QCOMPARE(fits.FontSize(), 12.8);
+}
+
+void MiniViewTest::emptyScreenKeepsTheBackground() {
+    options->SetDefaultBackColor(number(Blue));
+    clsProjector& p = Engine();
+    PreviewBox box(PreviewBox::Role::MiniView, 160, 120);
+    p.SetPictureBoxProperties(box, false);
+    QVERIFY(p.UpdatePictureBox(box, QString()));
+    QVERIFY(!inkOf(box.Image(), Blue).any());
+    p.SetNewText(QString());
+    QVERIFY(p.Update(false));
+    QVERIFY(p.UpdatePictureBox(box, QString()));
+    QVERIFY(!inkOf(box.Image(), Blue).any());
+}
+
+void MiniViewTest::onlyTheFirstScreenOfAText() {
+    clsProjector& p = Engine();
+    const QStringList lines{"One", "Two", "Three", "Four", "Five", "Six", "Seven"};
+    PreviewBox whole(PreviewBox::Role::FilePreview, 320, 240);
+    p.SetPictureBoxProperties(whole, false);
+    QVERIFY(p.UpdatePictureBox(whole, lines.join(QStringLiteral("\r\n"))));
+
+    p.SetNewText(lines.join(QStringLiteral("\r\n")));
+    QVERIFY(p.Update(false));
+    QVERIFY(p.ScreenCount() > 1);
+    PreviewBox first(PreviewBox::Role::FilePreview, 320, 240);
+    p.SetPictureBoxProperties(first, false);
+    QVERIFY(p.UpdatePictureBox(first, QString()));
+    QCOMPARE(whole.Image(), first.Image());
+}
+
+void MiniViewTest::followsTheEngine() {
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    p.SetNewText(QStringLiteral("One\r\nTwo\r\nThree\r\n/\r\nA much longer fourth line"));
+    QVERIFY(p.Update(false));
+    const Ink first = inkOf(console.mini->Image(), Black);
+    QVERIFY(first.any());
+    const int changes = console.miniViewChanges;
+    p.NextPiece(false);
+    QCOMPARE(console.miniViewChanges, changes + 1);
+    const Ink second = inkOf(console.mini->Image(), Black);
+    QVERIFY(second.any());
+    QVERIFY(second.right - second.left > first.right - first.left);
+    QCOMPARE(console.mini->ScaleMode(), PreviewBox::Unit::Twip);
+}
+
+void MiniViewTest::frozenMiniViewRunsAhead() {
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    p.InitializeDisplayBox();
+    p.SetNewText(QStringLiteral("One\r\n/\r\nA much longer second screen"));
+    QVERIFY(p.Update(false));
+    const QString projected = p.DisplayText();
+    const QImage before = console.mini->Image();
+    p.Window().Surface().fill(Red);
+    p.Freeze();
+    p.NextPiece(false);
+    QVERIFY(console.mini->Image() != before);
+    QCOMPARE(p.DisplayText(), projected);
+    QCOMPARE(p.Window().Surface().pixel(10, 10) | 0xFF000000, Red);
+    p.Unfreeze();
+    QCOMPARE(p.DisplayText(), p.CurrentText());
+}
+
+void MiniViewTest::clearBlackensIt() {
+    options->SetDefaultBackColor(number(Blue));
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    p.InitializeDisplayBox();
+    p.SetNewText(QStringLiteral("One\r\nTwo"));
+    QVERIFY(p.Update(false));
+    QCOMPARE(console.mini->Image().pixel(1, 1) | 0xFF000000, Blue);
+    p.Clear(false);
+    QVERIFY(!inkOf(console.mini->Image(), Black).any());
+    QVERIFY(!console.pictureBoxDirty);
+}
+
+void MiniViewTest::bibleLookInTheMiniViewOnly() {
+    options->SetDefaultBackColor(number(Red));
+    options->SetProjectorHorizCentering(QStringLiteral("Left"));
+    verses.look.BackgroundColor = number(Blue);
+    verses.look.TextColor = number(Yellow);
+    verses.look.HorizontalCentering = QStringLiteral("True");
+    verses.look.Shading = QStringLiteral("RightMax");
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    const ProjectorLook stored = options->Look();
+    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.SetNewText(QStringLiteral("In the beginning\r\nGod created"));
+    QVERIFY(p.Update(false));
+    QCOMPARE(console.mini->Image().pixel(1, 1) | 0xFF000000, Blue);
+    QCOMPARE(console.mini->ForeColor(), QColor(Yellow));
+
+    PreviewBox sample(PreviewBox::Role::FilePreview, 320, 240);
+    p.SetPictureBoxProperties(sample, false);
+    QVERIFY(p.UpdatePictureBox(sample, QStringLiteral("Sample")));
+    QCOMPARE(sample.Image().pixel(1, 1) | 0xFF000000, Red);
+    QVERIFY(options->Look() == stored);
+}
+
+void MiniViewTest::backgroundAndFrame() {
+    options->SetUseFrame(true);
+    options->SetFrameColor(number(Yellow));
+    options->SetDefaultBackColor(number(Blue));
+    clsProjector& p = Engine();
+    PreviewBox box(PreviewBox::Role::MiniView, 160, 120);
+    box.SetForeColor(QColor(Red));
+    p.SetPictureBoxProperties(box, false);
+    QCOMPARE(box.Image().pixel(1, 1) | 0xFF000000, Yellow);
+    QCOMPARE(box.Image().pixel(80, 60) | 0xFF000000, Blue);
+    // The frame leaves the text colour as the look has it.
+    QCOMPARE(box.ForeColor(), QColor(White));
+    QCOMPARE(box.ScaleMode(), PreviewBox::Unit::Twip);
+}
+
+QTEST_MAIN(MiniViewTest)
+#include "tst_miniview.moc"
