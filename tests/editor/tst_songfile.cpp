@@ -112,9 +112,7 @@ void SongFileTest::allFieldsSurvive() {
         file.Open(path);
         DbTable songs = file.Songs();
         QVERIFY(songs.MoveFirst());
-        songs.Edit();
-        written.Store(songs);
-        songs.Update();
+        SongFile::UpdateSong(songs, written);
     }
     SongFile file;
     file.Open(path, DbConnection::ReadOnly);
@@ -125,6 +123,19 @@ void SongFileTest::allFieldsSurvive() {
         QCOMPARE(read.Field(f).isValid(), written.Field(f).isValid());
         QCOMPARE(read.Text(f), written.Text(f));
     }
+    // Fields a change leaves alone keep their stored values, Null included.
+    SongFile writable;
+    writable.Open(path);
+    DbTable again = writable.Songs();
+    QVERIFY(again.MoveFirst());
+    SongRecord retitled;
+    retitled.SetField(SongFileLayout::Title, QStringLiteral("Renamed"));
+    SongFile::UpdateSong(again, retitled);
+    const SongRecord after = SongRecord::Read(again);
+    QCOMPARE(after.Text(SongFileLayout::Title), QStringLiteral("Renamed"));
+    for (int f = 1; f < SongFileLayout::FieldCount; ++f)
+        QCOMPARE(after.Field(f).isValid(), written.Field(f).isValid());
+    QCOMPARE(after.Text(SongFileLayout::Verse(1)), written.Text(SongFileLayout::Verse(1)));
     QCOMPARE(songs.FieldNames().at(SongFileLayout::Category), QStringLiteral("Song category"));
     QCOMPARE(songs.FieldNames().at(SongFileLayout::OperatorNotes),
              QStringLiteral("Operator notes"));
