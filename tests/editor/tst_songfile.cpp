@@ -67,6 +67,7 @@ private slots:
     void version_data();
     void version();
     void jetHeaderIsVersion10();
+    void journalLeftByACrash();
     void generatedFiles();
     void seededSongFiles();
     void songNumberField_data();
@@ -337,6 +338,25 @@ void SongFileTest::jetHeaderIsVersion10() {
     f.close();
     QVERIFY(!IsJetDatabase(path));
     QCOMPARE(SongFileVersion(path), NoSongFileVersion);
+}
+
+void SongFileTest::journalLeftByACrash() {
+    // A copy taken halfway through a large write: the file holds half-written
+    // pages and its journal the pages to put back, as after a crash.
+    const QString path = freshFile(400);
+    const QString crashed = m_dir.filePath(QStringLiteral("crashed.mdb"));
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA cache_size = 2; BEGIN; UPDATE \"Song list\" SET Version = 7, "
+                "\"Stanza 1\" = \"Stanza 1\" || \"Stanza 1\"");
+        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+        QVERIFY(QFile::copy(path, crashed));
+        QVERIFY(
+            QFile::copy(path + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+        db.exec("ROLLBACK");
+    }
+    QCOMPARE(SongFileVersion(crashed), SongFileVersion15);
+    QVERIFY(!QFile::exists(crashed + QStringLiteral("-journal")));
 }
 
 void SongFileTest::generatedFiles() {
