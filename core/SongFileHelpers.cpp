@@ -68,7 +68,13 @@ float SongFileVersion(const QString& path) {
         return SongFileVersion10;
     try {
         DbConnection db;
-        db.Open(path, DbConnection::ReadOnly);
+        // Read-write where the file allows it, so that a journal left behind
+        // by a crash is rolled back instead of making the file look bad.
+        try {
+            db.Open(path, DbConnection::ReadWrite);
+        } catch (const DbError&) {
+            db.Open(path, DbConnection::ReadOnly);
+        }
         DbTable songs(db, QStringLiteral("Song list"), DbTable::StoredOrder);
         if (songs.FieldCount() <= VersionMarkerField || !songs.MoveFirst())
             return NoSongFileVersion;

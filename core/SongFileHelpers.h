@@ -15,8 +15,8 @@ constexpr float NoSongFileVersion = -1.0f;
 // "Song list"; -1 for anything that is not a song file (missing, not a
 // database, no such table, an empty table, fewer than 32 fields, another
 // marker). A Jet database, the song file format of the program's Windows days,
-// gives 1.0 so that the caller offers to convert it. Never throws; opens the
-// file read-only and creates nothing.
+// gives 1.0 so that the caller offers to convert it. Never throws; writes
+// nothing and creates nothing.
 float SongFileVersion(const QString& path);
 // Whether the file starts with the header of a Jet (Access) database.
 bool IsJetDatabase(const QString& path);

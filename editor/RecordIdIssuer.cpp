@@ -7,6 +7,7 @@
 #include "platform/DbTable.h"
 #include "platform/TextFileWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,10 +34,8 @@ qint64 RecordIdIssuer::LargestRecordId(DbConnection& db) {
     if (songs.FieldCount() <= SongFileLayout::RecordId)
         throw DbError(QStringLiteral("%1 is not a song file.").arg(db.Path()));
     double largest = 0;
-    songs.FindFirst(SongFileLayout::RecordId, [&largest](const QVariant& id) {
+    for (const QVariant& id : songs.FieldValues(SongFileLayout::RecordId))
         largest = std::max(largest, RecordIdValue(id));
-        return false;
-    });
     return qint64(std::floor(largest));
 }
 

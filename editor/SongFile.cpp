@@ -49,16 +49,35 @@ qint64 SongFile::AddSong(const SongRecord& record) {
 SongFile::DeleteResult SongFile::DeleteSong(DbTable& songs) {
     if (!songs.HasCurrent())
         throw DbError(QStringLiteral("No current song to delete."));
+    const qint64 row = songs.RowId();
     DbTransaction transaction(m_db);
     // Counted inside the transaction: another connection cannot take the
     // second-last song away between the count and the delete.
     if (SongCount() <= 1)
         return DeleteResult::OnlySong;
     songs.Delete();
-    transaction.Commit();
+    try {
+        transaction.Commit();
+    } catch (const DbError&) {
+        // The song is still there: let the cursor see it again.
+        songs.Requery();
+        songs.MoveToRowId(row);
+        throw;
+    }
     if (!songs.MoveNext())
         songs.MoveLast();
     return DeleteResult::Deleted;
+}
+
+void SongFile::UpdateSong(DbTable& songs, const SongRecord& changes) {
+    songs.Edit();
+    try {
+        changes.Store(songs);
+        songs.Update();
+    } catch (const DbError&) {
+        songs.CancelUpdate();
+        throw;
+    }
 }
 
 bool SongFile::FindRecordId(DbTable& songs, qint64 recordId) {

@@ -28,6 +28,10 @@ public:
     // record ID field of record is replaced by the issued ID.
     qint64 AddSong(const SongRecord& record);
 
+    // Writes the changed fields of changes into the cursor's current song
+    // (one statement, so all of them or none); the song stays current.
+    static void UpdateSong(DbTable& songs, const SongRecord& changes);
+
     enum class DeleteResult { Deleted, OnlySong };
     // Deletes the cursor's current song, refusing to delete the only one.
     // Afterwards the cursor stands on the song that followed the deleted one

@@ -103,6 +103,7 @@ qint64 DbTable::RowId() const {
 
 bool DbTable::MoveFirst() {
     EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
     m_afterDelete = false;
     m_pos = 0;
     return HasCurrent();
@@ -110,6 +111,7 @@ bool DbTable::MoveFirst() {
 
 bool DbTable::MoveLast() {
     EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
     m_afterDelete = false;
     m_pos = m_rows.isEmpty() ? 0 : m_rows.size() - 1;
     return HasCurrent();
@@ -117,6 +119,7 @@ bool DbTable::MoveLast() {
 
 bool DbTable::MoveNext() {
     EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
     if (m_afterDelete)
         m_afterDelete = false;
     else if (m_pos < m_rows.size())
@@ -126,6 +129,7 @@ bool DbTable::MoveNext() {
 
 bool DbTable::MovePrevious() {
     EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
     m_afterDelete = false;
     if (m_pos >= 0)
         --m_pos;

@@ -66,6 +66,7 @@ public:
     QVariantList FieldValues(int field) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
+    // A move before Update drops the edit.
     // Fields left unset by AddNew get the column's default value.
     void AddNew();
     void Edit();

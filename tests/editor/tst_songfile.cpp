@@ -67,6 +67,7 @@ private slots:
     void version_data();
     void version();
     void jetHeaderIsVersion10();
+    void journalLeftByACrash();
     void generatedFiles();
     void seededSongFiles();
     void songNumberField_data();
@@ -112,9 +113,7 @@ void SongFileTest::allFieldsSurvive() {
         file.Open(path);
         DbTable songs = file.Songs();
         QVERIFY(songs.MoveFirst());
-        songs.Edit();
-        written.Store(songs);
-        songs.Update();
+        SongFile::UpdateSong(songs, written);
     }
     SongFile file;
     file.Open(path, DbConnection::ReadOnly);
@@ -125,6 +124,19 @@ void SongFileTest::allFieldsSurvive() {
         QCOMPARE(read.Field(f).isValid(), written.Field(f).isValid());
         QCOMPARE(read.Text(f), written.Text(f));
     }
+    // Fields a change leaves alone keep their stored values, Null included.
+    SongFile writable;
+    writable.Open(path);
+    DbTable again = writable.Songs();
+    QVERIFY(again.MoveFirst());
+    SongRecord retitled;
+    retitled.SetField(SongFileLayout::Title, QStringLiteral("Renamed"));
+    SongFile::UpdateSong(again, retitled);
+    const SongRecord after = SongRecord::Read(again);
+    QCOMPARE(after.Text(SongFileLayout::Title), QStringLiteral("Renamed"));
+    for (int f = 1; f < SongFileLayout::FieldCount; ++f)
+        QCOMPARE(after.Field(f).isValid(), written.Field(f).isValid());
+    QCOMPARE(after.Text(SongFileLayout::Verse(1)), written.Text(SongFileLayout::Verse(1)));
     QCOMPARE(songs.FieldNames().at(SongFileLayout::Category), QStringLiteral("Song category"));
     QCOMPARE(songs.FieldNames().at(SongFileLayout::OperatorNotes),
              QStringLiteral("Operator notes"));
@@ -326,6 +338,25 @@ void SongFileTest::jetHeaderIsVersion10() {
     f.close();
     QVERIFY(!IsJetDatabase(path));
     QCOMPARE(SongFileVersion(path), NoSongFileVersion);
+}
+
+void SongFileTest::journalLeftByACrash() {
+    // A copy taken halfway through a large write: the file holds half-written
+    // pages and its journal the pages to put back, as after a crash.
+    const QString path = freshFile(400);
+    const QString crashed = m_dir.filePath(QStringLiteral("crashed.mdb"));
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA cache_size = 2; BEGIN; UPDATE \"Song list\" SET Version = 7, "
+                "\"Stanza 1\" = \"Stanza 1\" || \"Stanza 1\"");
+        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+        QVERIFY(QFile::copy(path, crashed));
+        QVERIFY(
+            QFile::copy(path + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+        db.exec("ROLLBACK");
+    }
+    QCOMPARE(SongFileVersion(crashed), SongFileVersion15);
+    QVERIFY(!QFile::exists(crashed + QStringLiteral("-journal")));
 }
 
 void SongFileTest::generatedFiles() {

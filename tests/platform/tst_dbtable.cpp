@@ -217,6 +217,14 @@ void DbTableTest::editAndDeleteMoveTheCursor() {
     QVERIFY(table.MoveFirst());
     QVERIFY(!table.MovePrevious());
     QVERIFY(table.AtStart());
+    // An edit not stored before a move is dropped.
+    QVERIFY(table.MoveFirst());
+    table.Edit();
+    table.SetField(0, QStringLiteral("lost"));
+    QVERIFY(table.MoveNext());
+    QVERIFY(!table.Editing());
+    QVERIFY_THROWS_EXCEPTION(DbError, table.Update());
+    QCOMPARE(titlesInOrder(table), (QStringList{"b", "d"}));
 }
 
 void DbTableTest::findFirstInEachOrder() {
@@ -350,6 +358,10 @@ void DbTableTest::compactRefusedOrFailedLeavesOriginal() {
         QVERIFY(!DbConnection::ReplaceFile(path, path, &error));
     }
     QCOMPARE(contents(path), before);
+    // Once closed, the file can be replaced whole.
+    const QString copy = makeFile(m_dir.filePath(QStringLiteral("replace.mdb")), {"x"});
+    QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
+    QCOMPARE(contents(copy), before);
 
     const QString garbage = m_dir.filePath(QStringLiteral("garbage.mdb"));
     QFile f(garbage);

@@ -290,6 +290,10 @@ void PlacementTest::overlayAndMessageOverTheWindow() {
     QCOMPARE(shown.size(), QSize(1920, 1080));
     QCOMPARE(shown.pixelColor(299, 500), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::blue));
+    w.MoveTransOverlay(400, 200);
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(399, 500), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(400, 500), QColor(Qt::blue));
     w.picTrans.SetVisible(false);
     w.StartMessage(QStringLiteral("Message"), 10);
     shown = w.grab().toImage();
