@@ -2,12 +2,7 @@
 
 #include <QColor>
 
-// Colours are kept in settings and files as numbers: red + 256 x green +
-// 65536 x blue.
-inline QColor ColorFromNumber(qint32 number) {
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
-inline qint32 NumberFromColor(const QColor& color) {
-    return color.red() + 256 * color.green() + 65536 * color.blue();
-}
+// Colour numbers as the settings keep them: red + 256 green + 65536 blue.
+// Bits above the blue byte are ignored.
+QColor ColorFromNumber(qint32 number);
+qint32 NumberFromColor(const QColor& color);

@@ -4,6 +4,7 @@
 #include "projector/ColorNumber.h"
 #include "projector/PendingComposition.h"
 #include "projector/PreviewBox.h"
+#include "projector/TextEffect.h"
 #include "projector/VerseLook.h"
 #include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
@@ -185,7 +186,7 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& lo
     const QColor outline = ColorFromNumber(look.OutlineColor);
     QString shadowPart;
     QString outlinePart;
-    PendingComposition::SplitTextEffect(look.Shade, shadowPart, outlinePart);
+    SplitTextEffect(look.Shade, shadowPart, outlinePart);
 
     for (int i = lineCount; i >= 1; --i) {
         const QString& line = lines[i - 1];

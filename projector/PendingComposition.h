@@ -9,24 +9,19 @@ class clsProjector;
 
 // The steps of the screen composition that clearing, the mini view and the
 // setup preview share with it, gathered in one place while the composition
-// (gradients, text effects, transitions, the song information frame) is
+// (gradients, transitions, the song information frame) is
 // being built. Each call site of the drawing goes through here, so joining
 // the finished steps changes this file alone.
 //
-// What works here: the frame, and reading a text-effect style. What does not
-// yet: gradients draw nothing (the plain background colour shows), and an
-// entrance transition puts the buffer on the window at once, as it does with
-// transitions switched off.
+// What works here: the frame. What does not yet: gradients draw nothing (the
+// plain background colour shows), and an entrance transition puts the buffer
+// on the window at once, as it does with transitions switched off.
 class PendingComposition {
 public:
     // The border frame of a look: pen colour frameColor, pen width
     // 2 x frameWidth, the outline of the whole surface. The pen stays set.
     static void DrawFrame(qint32 frameColor, qint16 frameWidth, PreviewBox& recipient);
     static void DrawFrame(qint32 frameColor, qint16 frameWidth, QImage& recipient);
-
-    // The shadow word and the outline word of a stored text-effect style;
-    // older single-word styles read as the middle levels.
-    static void SplitTextEffect(const QString& style, QString& shadow, QString& outline);
 
     // A colour ramp from gradientColor to backColor; false while gradients
     // are not drawn.
