@@ -62,6 +62,8 @@ private slots:
     void onlyTheFirstScreenOfAText();
     void followsTheEngine();
     void frozenMiniViewRunsAhead();
+    void frozenUpdateAfterClearWords();
+    void refusedTextLeavesTheMiniView();
     void clearBlackensIt();
     void bibleLookInTheMiniViewOnly();
     void backgroundAndFrame();
@@ -311,12 +313,53 @@ void MiniViewTest::frozenMiniViewRunsAhead() {
     const QImage before = console.mini->Image();
     p.Window().Surface().fill(Red);
     p.Freeze();
+    p.SetCleared(true);
     p.NextPiece(false);
+    QVERIFY(!p.Cleared());
+    QCOMPARE(p.CurrentPiece(), qint16(2));
     QVERIFY(console.mini->Image() != before);
     QCOMPARE(p.DisplayText(), projected);
     QCOMPARE(p.Window().Surface().pixel(10, 10) | 0xFF000000, Red);
     p.Unfreeze();
     QCOMPARE(p.DisplayText(), p.CurrentText());
+}
+
+void MiniViewTest::frozenUpdateAfterClearWords() {
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    p.InitializeDisplayBox();
+    p.SetNewText(QStringLiteral("One"));
+    QVERIFY(p.Update(false));
+    p.ClearWords();
+    p.Freeze();
+    // A let of 1 is stored and clears nothing, so the words stay cleared.
+    p.SetShowingImage(1);
+    QVERIFY(p.WordsCleared());
+    QVERIFY(p.Cleared());
+    console.mini->Image().fill(Red);
+    p.SetNewText(QStringLiteral("Another text"));
+    QVERIFY(p.Update(false));
+    QVERIFY(inkOf(console.mini->Image(), Black).any());
+    QCOMPARE(at(console.mini->Image(), 1, 1), Black);
+    QVERIFY(p.WordsCleared());
+    QVERIFY(!p.Cleared());
+    QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
+}
+
+void MiniViewTest::refusedTextLeavesTheMiniView() {
+    console.WithMiniView();
+    clsProjector& p = Engine();
+    p.SetNewText(QStringLiteral("One\r\nTwo"));
+    QVERIFY(p.Update(false));
+    const QImage before = console.mini->Image();
+    const int changes = console.miniViewChanges;
+    QStringList lines;
+    for (int i = 0; i < 10001; ++i)
+        lines << QString::number(i);
+    p.SetNewText(textOf(lines));
+    QVERIFY(!p.Update(false));
+    QCOMPARE(console.mini->Image(), before);
+    QCOMPARE(console.miniViewChanges, changes);
 }
 
 void MiniViewTest::clearBlackensIt() {
