@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,10 +80,11 @@ void CollectControls(QWidget* parent, QList<QWidget*>* out) {
         auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow())
             continue;
+        // Unnamed widgets and Qt's own parts (a main window's central widget,
+        // a scroll area's viewport) are no controls but may hold some.
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        out->append(w);
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            out->append(w);
         CollectControls(w, out);
     }
 }
@@ -196,8 +198,13 @@ void ScaleFormToScreen(QWidget* form) {
         else if (tag == QLatin1String("Bottom"))
             B = c->y() + c->height();
     }
-    if (B != 0)
-        form->resize(R + M, B + M);
+    if (B != 0) {
+        // The content's size; a main window adds its menu bar above it.
+        int chrome = 0;
+        if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget())
+            chrome = main->menuWidget()->sizeHint().height();
+        form->resize(R + M, B + M + chrome);
+    }
 }
 
 ControlLayout RecordControlLayout(QWidget* form) {

@@ -40,7 +40,7 @@ QString ControlKind(const QWidget* control);
 QString ControlTag(const QWidget* control);
 // The controls of a window in their creation order, each before the controls
 // it contains: every named descendant widget that is not a window of its own
-// and not one of Qt's internal parts.
+// and not one of Qt's internal parts (names beginning "qt_").
 QList<QWidget*> FormControls(QWidget* form);
 
 // Moves the window to the screen's top-left corner and stretches it and its
