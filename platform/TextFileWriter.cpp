@@ -45,7 +45,11 @@ bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& byte
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() does not check its own flush: a small file that
+    // sits in the write buffer and then fails to reach the disk (a full disk,
+    // a size limit) would be renamed over the old one cut short. Flush here
+    // and check.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

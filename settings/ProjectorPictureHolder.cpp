@@ -1,0 +1,3 @@
+#include "settings/ProjectorPictureHolder.h"
+
+ProjectorPictureHolder::~ProjectorPictureHolder() = default;

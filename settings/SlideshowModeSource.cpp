@@ -1,0 +1,3 @@
+#include "settings/SlideshowModeSource.h"
+
+SlideshowModeSource::~SlideshowModeSource() = default;
