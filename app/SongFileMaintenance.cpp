@@ -101,13 +101,12 @@ bool SongFileMaintenance::CompactWithMessages(const QString& songFile) {
         done = Compact(songFile, &code, &description);
     }
     if (done)
-        Services::prompter().MsgBox(QStringLiteral("Compact operation successful!"),
-                                    vbInformation, QStringLiteral("Success!"));
+        Services::prompter().MsgBox(QStringLiteral("Compact operation successful!"), vbInformation,
+                                    QStringLiteral("Success!"));
     else
-        Services::prompter().MsgBox(
-            QStringLiteral("Compact aborted due to the following error: ") +
-                QString::number(code) + description,
-            vbExclamation, QStringLiteral("Compact error!"));
+        Services::prompter().MsgBox(QStringLiteral("Compact aborted due to the following error: ") +
+                                        QString::number(code) + description,
+                                    vbExclamation, QStringLiteral("Compact error!"));
     return done;
 }
 

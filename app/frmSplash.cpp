@@ -100,8 +100,8 @@ void frmSplash::CloseSplash() {
             if (auto* window = dynamic_cast<OperatorWindow*>(startup))
                 window->ResizeEnable = true;
         }
-        ApplySavedGeometry(startup, state, options.STWidth(), options.STHEight(),
-                           options.STLeft(), options.STTop());
+        ApplySavedGeometry(startup, state, options.STWidth(), options.STHEight(), options.STLeft(),
+                           options.STTop());
     }
     Timer1->stop();
     Timer2->stop();

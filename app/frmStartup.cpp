@@ -90,12 +90,12 @@ frmStartup::frmStartup() {
 
     // The five buttons stand on a cross of two rectangles edged by two
     // slightly larger ones.
-    shpEdgeHorizontal = MakeShape(central, "shpEdgeHorizontal", QRect(16, 56, 370, 50),
-                                  kHighlightColour);
+    shpEdgeHorizontal =
+        MakeShape(central, "shpEdgeHorizontal", QRect(16, 56, 370, 50), kHighlightColour);
     shpEdgeVertical =
         MakeShape(central, "shpEdgeVertical", QRect(138, 8, 126, 146), kHighlightColour);
-    shpCrossHorizontal = MakeShape(central, "shpCrossHorizontal", QRect(19, 59, 364, 44),
-                                   kScrollBarColour);
+    shpCrossHorizontal =
+        MakeShape(central, "shpCrossHorizontal", QRect(19, 59, 364, 44), kScrollBarColour);
     shpCrossVertical =
         MakeShape(central, "shpCrossVertical", QRect(141, 11, 120, 140), kScrollBarColour);
     cmdSongUsage = Make<QPushButton>(central, "cmdSongUsage", QRect(148, 16, 106, 36));
@@ -118,16 +118,17 @@ frmStartup::frmStartup() {
     welcome.setPointSizeF(14.25);
     welcome.setBold(true);
     fraIntro->setFont(welcome);
-    fraIntro->setStyleSheet(QStringLiteral(
-        "QGroupBox#fraIntro { background-color: #00505a; color: yellow; }"
-        "QGroupBox#fraIntro::title { color: yellow; }"));
+    QPalette intro = fraIntro->palette();
+    intro.setColor(QPalette::Window, QColor(0, 80, 90));
+    intro.setColor(QPalette::WindowText, Qt::yellow);
+    fraIntro->setPalette(intro);
+    fraIntro->setAutoFillBackground(true);
     fraIntro->hide();
     Label6 = Make<QLabel>(fraIntro, "Label6", QRect(8, 26, 369, 50));
     Label6->setWordWrap(true);
     QFont plain(QStringLiteral("Arial"));
     plain.setPointSizeF(7);
     Label6->setFont(plain);
-    Label6->setStyleSheet(QStringLiteral("color: yellow;"));
     Label6->setText(QStringLiteral(
         "Thank you for choosing Canticorama! It's highly recommended that you read the 'Getting "
         "started' section in the help file. There you will find many helpful tips, including "
@@ -138,7 +139,6 @@ frmStartup::frmStartup() {
     chkIntro->setChecked(true);
     lblKeepShowing = Make<QLabel>(fraIntro, "lblKeepShowing", QRect(26, 82, 170, 20));
     lblKeepShowing->setFont(plain);
-    lblKeepShowing->setStyleSheet(QStringLiteral("color: yellow;"));
     lblKeepShowing->setText(QStringLiteral("Keep showing this message at startup"));
     lblKeepShowing->setBuddy(chkIntro);
     cmdReadIntro = Make<QPushButton>(fraIntro, "cmdReadIntro", QRect(200, 80, 90, 24));
@@ -240,8 +240,10 @@ frmStartup::frmStartup() {
     const bool exportPresent = QFileInfo(ExportProgram()).isExecutable();
     mnuExportDivider->setVisible(exportPresent);
     mnuExport->setVisible(exportPresent);
-    RenameSample(QStringLiteral("data/PublicDomainqqq.mdb"), QStringLiteral("data/PublicDomain.mdb"));
-    RenameSample(QStringLiteral("data/PublicDomainqqq.cat"), QStringLiteral("data/PublicDomain.cat"));
+    RenameSample(QStringLiteral("data/PublicDomainqqq.mdb"),
+                 QStringLiteral("data/PublicDomain.mdb"));
+    RenameSample(QStringLiteral("data/PublicDomainqqq.cat"),
+                 QStringLiteral("data/PublicDomain.cat"));
 }
 
 QString frmStartup::ProgramsFolder() {
@@ -449,8 +451,8 @@ void frmStartup::mnuMerge_Click() {
 void frmStartup::mnuConvert_Click() {
     if (!Services::launcher().StartProgram(ConvertProgram(), {}))
         Services::prompter().MsgBox(
-            QStringLiteral("An error occurred trying to launch canticorama-convert"),
-            vbExclamation, QStringLiteral("Convert error!"));
+            QStringLiteral("An error occurred trying to launch canticorama-convert"), vbExclamation,
+            QStringLiteral("Convert error!"));
 }
 
 void frmStartup::mnuExport_Click() {

@@ -95,8 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OpenMainWindow(const QString& name, int state, int width, int height, int left,
-                        int top);
+    void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top);
     void CloseIntro(bool openHelp);
     void SetButtonsEnabled(bool enabled);
     // The song file for compact or repair, "" after a cancel.

@@ -35,8 +35,8 @@ frmDisplayManager::frmDisplayManager()
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     mnuCCLINumber = AddMenuEntry(options, "mnuCCLINumber", QStringLiteral("CC&LI license#:"));
-    mnuControlMouseButtonsOnly = AddMenuEntry(options, "mnuControlMouseButtonsOnly",
-                                              QStringLiteral("Slideshow mode"), true);
+    mnuControlMouseButtonsOnly =
+        AddMenuEntry(options, "mnuControlMouseButtonsOnly", QStringLiteral("Slideshow mode"), true);
     QMenu* resolution = options->addMenu(QStringLiteral("Slide import resolution"));
     resolution->setObjectName(QStringLiteral("mnuSlideResolution"));
     mnu640X480 = AddMenuEntry(resolution, "mnu640X480", QStringLiteral("640 X 480"), true);

@@ -19,10 +19,9 @@ OperatorShell::OperatorShell(const QString& name, const QString& caption, const 
     resize(designSize);
     lblNotBuilt = AddControl<QLabel>("lblNotBuilt", QRect(16, 16, designSize.width() - 32, 60));
     lblNotBuilt->setWordWrap(true);
-    lblNotBuilt->setText(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.\n"
-                       "Close this window to return to the navigation window.")
-            .arg(what));
+    lblNotBuilt->setText(QStringLiteral("The %1 is not built yet in this version of Canticorama.\n"
+                                        "Close this window to return to the navigation window.")
+                             .arg(what));
 }
 
 void OperatorShell::FinishLoad() {

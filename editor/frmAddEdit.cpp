@@ -21,8 +21,7 @@ frmAddEdit::frmAddEdit()
     : OperatorShell(QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
                     QStringLiteral("song editor"), &AddEditLayout, QSize(632, 440)) {
     txtStanzas = MakeSpellBox(AddControl<QPlainTextEdit>("txtStanzas", QRect(16, 90, 290, 100)));
-    txtRefrains =
-        MakeSpellBox(AddControl<QPlainTextEdit>("txtRefrains", QRect(320, 90, 290, 100)));
+    txtRefrains = MakeSpellBox(AddControl<QPlainTextEdit>("txtRefrains", QRect(320, 90, 290, 100)));
     txtBridges = MakeSpellBox(AddControl<QPlainTextEdit>("txtBridges", QRect(16, 200, 290, 100)));
     txtViewEntire = AddControl<QPlainTextEdit>("txtViewEntire", QRect(320, 200, 290, 100));
     txtViewEntire->setReadOnly(true);
@@ -61,8 +60,7 @@ frmAddEdit::frmAddEdit()
     mnuProj800X600 = AddMenuEntry(width, "mnuProj800X600", QStringLiteral("800 X 600"), true);
     mnuProj1024X768 = AddMenuEntry(width, "mnuProj1024X768", QStringLiteral("1024 X 768"), true);
     mnuProj1280X960 = AddMenuEntry(width, "mnuProj1280X960", QStringLiteral("1280 X 960"), true);
-    mnuProj1600X1200 =
-        AddMenuEntry(width, "mnuProj1600X1200", QStringLiteral("1600 X 1200"), true);
+    mnuProj1600X1200 = AddMenuEntry(width, "mnuProj1600X1200", QStringLiteral("1600 X 1200"), true);
 
     FinishLoad();
 }

@@ -186,7 +186,8 @@ void OptionSetForm(const clsOptions& o, QWidget* form, bool firstTime) {
         } else if (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText") ||
                    kind == QLatin1String("FileListBox") || kind == QLatin1String("ListView") ||
                    kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox")) {
-            if (layout && (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText")) &&
+            if (layout &&
+                (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText")) &&
                 IsMultiLine(c, kind)) {
                 const int i = LayoutIndex(form, c);
                 if (i >= 0 && i < ControlLayout::Size)

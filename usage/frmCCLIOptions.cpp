@@ -15,8 +15,8 @@ frmCCLIOptions::frmCCLIOptions(QWidget* owner) : QDialog(owner) {
     lblNotBuilt->setObjectName(QStringLiteral("lblNotBuilt"));
     lblNotBuilt->setGeometry(16, 16, 388, 80);
     lblNotBuilt->setWordWrap(true);
-    lblNotBuilt->setText(QStringLiteral(
-        "Song usage tracking is not built yet in this version of Canticorama."));
+    lblNotBuilt->setText(
+        QStringLiteral("Song usage tracking is not built yet in this version of Canticorama."));
     auto* done = new QPushButton(QStringLiteral("&Done"), this);
     done->setObjectName(QStringLiteral("cmdDone"));
     done->setGeometry(310, 116, 94, 28);

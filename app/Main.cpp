@@ -1,0 +1,147 @@
+#include "app/Main.h"
+
+#include "app/SingleInstance.h"
+#include "app/frmSplash.h"
+#include "app/frmStartup.h"
+#include "console/frmDisplayManager.h"
+#include "core/FormLook.h"
+#include "core/FormRegistry.h"
+#include "core/FormScaling.h"
+#include "core/ScreenSaver.h"
+#include "core/SlideShows.h"
+#include "editor/frmAddEdit.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "queue/frmQue.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+#include "usage/frmCCLIOptions.h"
+#include "usage/frmCCLIReportDisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+QString CommandLine;
+
+namespace {
+
+bool& ShutDownFlag() {
+    static bool requested = false;
+    return requested;
+}
+
+QPointer<frmSplash>& Splash() {
+    static QPointer<frmSplash> splash;
+    return splash;
+}
+
+// Records the layout of a window, loading it when needed.
+void Record(ControlLayout& layout, const char* name) {
+    if (QWidget* form = LoadForm(QString::fromLatin1(name)))
+        layout = RecordControlLayout(form);
+}
+
+} // namespace
+
+void RegisterProgramForms() {
+    RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmQue"), [] { return new frmQue; });
+    RegisterForm(QStringLiteral("frmDisplayManager"), [] { return new frmDisplayManager; });
+    RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
+    RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
+    SetFormLookApplier([](QWidget* form, bool firstTime) { OptionSetForm(form, firstTime); });
+    SetFormPictureRule([] {
+        const clsOptions& o = clsOptions::Instance();
+        return !o.UseWindowsDefaults() && o.UseFormBackgroundImage();
+    });
+}
+
+bool Main() {
+    ShutDownFlag() = false;
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    CommandLine = arguments.join(QLatin1Char(' '));
+
+    // Only one instance works on a program folder. Until the hand-over to the
+    // running instance is built, a second start just ends.
+    if (SingleInstance::OtherInstanceRunning() || !SingleInstance::Claim()) {
+        ShutDown();
+        return false;
+    }
+
+    DetectPowerPoint();
+    Prompter::SetDefaultTitle(QStringLiteral("Canticorama!"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Canticorama!"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    QString error;
+    if (!ProgramFolder::Seed(&error))
+        Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
+
+    RegisterProgramForms();
+    LoadForm(QStringLiteral("frmAddEdit"));
+
+    Splash() = new frmSplash;
+    Splash()->show();
+    Services::pacer().DoEvents();
+
+    clsOptions& options = clsOptions::Instance();
+    options.LoadGeneral();
+    options.LoadCCLI();
+    options.LoadProjector();
+    options.LoadMisc();
+    options.LoadPC();
+
+    if (options.ScreenSaverDisable())
+        ScreenSaver::Inhibit();
+
+    for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
+                             "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
+        LoadForm(QString::fromLatin1(name));
+
+    if (!options.EnableAutoSpellCheck()) {
+        if (QWidget* editor = FindForm(QStringLiteral("frmAddEdit"))) {
+            if (auto* entry = editor->findChild<QAction*>(QStringLiteral("mnuSpellCheck")))
+                entry->setChecked(false);
+            for (const char* box : {"txtStanzas", "txtRefrains", "txtBridges"})
+                if (QWidget* w = editor->findChild<QWidget*>(QString::fromLatin1(box)))
+                    w->setProperty("AutoSpellCheck", false);
+        }
+    }
+
+    if (Splash())
+        Splash()->setFocus();
+
+    SetOptions(true);
+
+    Record(DisplayManagerLayout, "frmDisplayManager");
+    Record(AddEditLayout, "frmAddEdit");
+    Record(QueLayout, "frmQue");
+    Record(CCLIReportDisplayLayout, "frmCCLIReportDisplay");
+    Record(StartupLayout, "frmStartup");
+
+    QApplication::restoreOverrideCursor();
+    if (Splash())
+        Splash()->DoneInit = true;
+    return true;
+}
+
+void ShutDown() {
+    ShutDownFlag() = true;
+    EraseControlLayouts();
+    UnloadAllForms();
+    clsOptions::ReleaseInstance();
+    ScreenSaver::Release();
+    SingleInstance::Release();
+    QCoreApplication::exit(0);
+}
+
+bool ShutDownRequested() {
+    return ShutDownFlag();
+}
