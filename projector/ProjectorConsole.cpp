@@ -1,0 +1,3 @@
+#include "projector/ProjectorConsole.h"
+
+ProjectorConsole::~ProjectorConsole() = default;

@@ -1,0 +1,3 @@
+#include "projector/ProjectorSettings.h"
+
+ProjectorSettings::~ProjectorSettings() = default;

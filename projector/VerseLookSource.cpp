@@ -1,0 +1,3 @@
+#include "projector/VerseLookSource.h"
+
+VerseLookSource::~VerseLookSource() = default;

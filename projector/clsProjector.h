@@ -1,0 +1,163 @@
+#pragma once
+
+#include "projector/PieceList.h"
+#include "projector/clsMonitor.h"
+
+#include <QString>
+#include <memory>
+
+class clsDeskTop;
+class clsMonitors;
+class frmProjector;
+class MonitorSource;
+class ProjectorConsole;
+class ProjectorSettings;
+class VerseLookSource;
+
+// The projector engine: the one object through which the program puts text
+// on the projector. A caller sets the kind of text (the Bible verse and
+// spontaneous text flags), the song information choice, NewText and the
+// current transition, then calls Update; NextPiece and PreviousPiece then
+// move through the screens. The flags record what the projector shows now.
+//
+// The engine owns the projector window and knows no other window: what it
+// needs of the console and of the verse options reaches it through small
+// interfaces, and the settings through ProjectorSettings.
+class clsProjector {
+public:
+    // The five "showing" flags are stored as given; only exactly -1 counts as
+    // True for clearing the others (a let of 1 is stored and clears nothing).
+    static constexpr short FlagTrue = -1;
+    static constexpr short FlagFalse = 0;
+
+    // How InitializeDisplayBox placed the window.
+    enum class Placement {
+        OnChosenMonitor,
+        // The chosen monitor does not exist (unplugged, or a number below 1):
+        // the window is on monitor 1 for now and the monitor number is 1.
+        OnFirstMonitor,
+    };
+
+    explicit clsProjector(ProjectorSettings& settings, MonitorSource* monitorSource = nullptr);
+    ~clsProjector();
+    clsProjector(const clsProjector&) = delete;
+    clsProjector& operator=(const clsProjector&) = delete;
+
+    // Links to the windows above the engine; nullptr goes back to none. None
+    // is owned.
+    void SetConsole(ProjectorConsole* console);
+    void SetVerseLookSource(VerseLookSource* source);
+    ProjectorConsole& Console() const;
+
+    // The projector window, created hidden on first use. InitializeDisplayBox
+    // replaces it, so callers ask for it each time instead of keeping it.
+    frmProjector& Window();
+    // The desktop's monitor count, read once on first use.
+    clsDeskTop& DeskTop();
+
+    bool DoingTransition() const { return m_doingTransition; }
+    void SetDoingTransition(bool doing) { m_doingTransition = doing; }
+    // The geometry of the projector monitor; an empty record (all 0) until
+    // the window has been set up.
+    std::shared_ptr<clsMonitor> ProjectorMonitor();
+
+    short ShowingImage() const { return m_showingImage; }
+    void SetShowingImage(short value);
+    short ShowingCross() const { return m_showingCross; }
+    void SetShowingCross(short value);
+    short ShowingSlide() const { return m_showingSlide; }
+    void SetShowingSlide(short value);
+    short ShowingBibleVerse() const { return m_showingBibleVerse; }
+    void SetShowingBibleVerse(short value);
+    short ShowingSpontaneousText() const { return m_showingSpontaneousText; }
+    void SetShowingSpontaneousText(short value);
+
+    bool InitializedSuccessfuly() const { return m_initializedSuccessfuly; }
+    // The base width of the border frame: the monitor width / 640 x 5,
+    // rounded half to even (1024 gives 8, 1600 gives 12).
+    qint16 FrameWidth();
+    bool Frozen() const { return m_frozen; }
+    bool Cleared() const { return m_cleared; }
+    void SetCleared(bool value) { m_cleared = value; }
+    bool WordsCleared() const { return m_wordsCleared; }
+    bool ShowingSongInfo() const { return m_showingSongInfo; }
+    void SetShowingSongInfo(bool value) { m_showingSongInfo = value; }
+    QString TitleAuthorFrameStyle() const { return m_titleAuthorFrameStyle; }
+    void SetTitleAuthorFrameStyle(const QString& value) { m_titleAuthorFrameStyle = value; }
+    qint16 InitialTitleFontSize() const { return m_initialTitleFontSize; }
+    qint16 InitialAuthorFontSize() const { return m_initialAuthorFontSize; }
+    qint16 InitialCopyrightFontSize() const { return m_initialCopyrightFontSize; }
+    QString DisplayText() const { return m_displayText; }
+    QString NewText() const { return m_newText; }
+    void SetNewText(const QString& value) { m_newText = value; }
+    // Takes effect at the next InitializeDisplayBox.
+    qint16 ProjectorMonitorNumber() const { return m_projectorMonitorNumber; }
+    void SetProjectorMonitorNumber(qint16 value) { m_projectorMonitorNumber = value; }
+    bool TopDown() const { return m_topDown; }
+    void SetTopDown(bool value) { m_topDown = value; }
+    bool FirstPiece() const { return m_firstPiece; }
+    bool LastPiece() const { return m_lastPiece; }
+    void SetLastPiece(bool value) { m_lastPiece = value; }
+    qint16 CurrentPiece() const { return m_currentPiece; }
+    // The current screen, each line followed by CR LF; "" before the first
+    // Update and for a text of no screens.
+    QString CurrentText() const { return m_screens.Item(m_currentPiece); }
+    int ScreenCount() const { return m_screens.Count(); }
+
+    // Pages NewText and shows screen 1 (on the projector unless frozen; in
+    // the mini view always). False, with nothing changed, for a text too
+    // long to page.
+    bool Update(bool ShowInfo);
+    void NextPiece(bool ShowSongInfo);
+    void PreviousPiece(bool ShowSongInfo);
+    // Puts the current screen on the projector.
+    void DisplayPiece(bool ShowInfo, bool SkipText);
+    // Holds the projector picture: new screens reach only the mini view.
+    void Freeze() { m_frozen = true; }
+
+    // Sets the projector window up afresh on monitor ProjectorMonitorNumber.
+    Placement InitializeDisplayBox();
+    // Makes the icon drawn in the window's picIcon the pointer over it.
+    void SetPointer();
+
+private:
+    void ClearOtherShowingFlags(short& kept);
+    std::optional<PieceList> SplitIntoPieces(const QString& text) const;
+    void UpdateMiniView();
+
+    ProjectorSettings& m_settings;
+    MonitorSource& m_monitorSource;
+    ProjectorConsole* m_console = nullptr;
+    VerseLookSource* m_verseLook = nullptr;
+    std::unique_ptr<frmProjector> m_window;
+    std::unique_ptr<clsDeskTop> m_deskTop;
+    std::unique_ptr<clsMonitors> m_monitors;
+
+    bool m_doingTransition = false;
+    std::shared_ptr<clsMonitor> m_projectorMonitor;
+    QString m_lastTransitionDirection;
+    QString m_lastExitType;
+    bool m_doingExitTransition = false;
+    QString m_titleAuthorFrameStyle;
+    qint16 m_initialTitleFontSize = 0;
+    qint16 m_initialAuthorFontSize = 0;
+    qint16 m_initialCopyrightFontSize = 0;
+    qint16 m_projectorMonitorNumber = 0;
+    bool m_initializedSuccessfuly = false;
+    QString m_displayText;
+    QString m_newText;
+    bool m_topDown = false;
+    bool m_cleared = false;
+    short m_showingCross = FlagFalse;
+    short m_showingSlide = FlagFalse;
+    short m_showingImage = FlagFalse;
+    qint16 m_currentPiece = 0;
+    bool m_firstPiece = true;
+    bool m_lastPiece = true;
+    bool m_frozen = false;
+    bool m_showingSongInfo = false;
+    bool m_wordsCleared = false;
+    short m_showingBibleVerse = FlagFalse;
+    short m_showingSpontaneousText = FlagFalse;
+    PieceList m_screens;
+};

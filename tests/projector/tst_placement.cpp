@@ -1,0 +1,229 @@
+#include "core/FileIcon.h"
+#include "projector/clsDeskTop.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeMonitors.h"
+#include "tests/projector/FakeProjectorSettings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Setting the projector window up on its monitor, under the offscreen
+// platform with monitors laid out by the test.
+class PlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void placement_data();
+    void placement();
+    void monitorGoneFallsBackToFirst();
+    void labelsScaleWithTheMonitor_data();
+    void labelsScaleWithTheMonitor();
+    void freshWindowEachTime();
+    void backgroundPicture_data();
+    void backgroundPicture();
+    void automaticFontSize();
+    void pointer();
+
+private:
+    FakeProjectorSettings settings;
+    FakeMonitors monitors;
+    FakeConsole console;
+    QTemporaryDir dir;
+};
+
+void PlacementTest::init() {
+    settings = FakeProjectorSettings();
+    monitors = FakeMonitors();
+    monitors.Add({0, 0, 1280, 800}, {0, 0, 1280, 770});
+    // A panel along the top of the projector monitor.
+    monitors.Add({1280, 0, 1920, 1080}, {1280, 30, 1920, 1050});
+    console.toggleCaption = QStringLiteral("On");
+}
+
+void PlacementTest::placement_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("monitor 2") << 2 << "On" << QRect(1280, 0, 1920, 1080) << true;
+    QTest::newRow("monitor 2, toggle off") << 2 << "Off" << QRect(1280, 0, 1920, 1080) << false;
+    QTest::newRow("monitor 1 stays hidden") << 1 << "On" << QRect(0, 0, 1280, 800) << false;
+}
+
+void PlacementTest::placement() {
+    QFETCH(int, number);
+    QFETCH(QString, toggle);
+    QFETCH(QRect, area);
+    QFETCH(bool, shown);
+    console.toggleCaption = toggle;
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.SetProjectorMonitorNumber(qint16(number));
+    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QVERIFY(p.InitializedSuccessfuly());
+    frmProjector& w = p.Window();
+    QCOMPARE(w.geometry(), area);
+    QCOMPARE(w.isVisible(), shown);
+    QCOMPARE(w.ScaleWidth(), area.width());
+    QCOMPARE(w.picTrans.Width(), area.width());
+    QCOMPARE(w.picTrans.Height(), area.height());
+    QCOMPARE(p.ProjectorMonitor()->Width(), area.width());
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+}
+
+void PlacementTest::monitorGoneFallsBackToFirst() {
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QCOMPARE(p.Window().geometry(), QRect(1280, 0, 1920, 1080));
+
+    monitors.screens.removeLast();
+    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+    QCOMPARE(p.Window().geometry(), QRect(0, 0, 1280, 800));
+    QVERIFY(!p.Window().isVisible()); // never over the operator's own screen
+    QCOMPARE(p.ProjectorMonitorNumber(), qint16(1));
+    QCOMPARE(settings.projectorDisplay, qint16(2));
+    // The count of monitors is the one read at the first set-up.
+    QVERIFY(p.InitializedSuccessfuly());
+
+    p.SetProjectorMonitorNumber(0);
+    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+
+    FakeMonitors single;
+    single.Add({0, 0, 1024, 768});
+    clsProjector alone(settings, &single);
+    alone.SetConsole(&console);
+    QCOMPARE(alone.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+    QVERIFY(!alone.InitializedSuccessfuly());
+    QCOMPARE(alone.Window().geometry(), QRect(0, 0, 1024, 768));
+}
+
+void PlacementTest::labelsScaleWithTheMonitor_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("title");
+    QTest::addColumn<int>("initialTitle");
+    QTest::addColumn<int>("initialAuthor");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("640") << 640 << 480 << 18.0 << 18 << 12 << 5;
+    QTest::newRow("1024") << 1024 << 768 << 28.8 << 29 << 19 << 8;
+    QTest::newRow("1920") << 1920 << 1080 << 54.0 << 54 << 36 << 15;
+}
+
+void PlacementTest::labelsScaleWithTheMonitor() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, title);
+    QFETCH(int, initialTitle);
+    QFETCH(int, initialAuthor);
+    QFETCH(int, frame);
+    monitors.screens[1].bounds = QRect(1280, 0, width, height);
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    for (int round = 0; round < 2; ++round) { // a second set-up does not compound
+        p.InitializeDisplayBox();
+        frmProjector& w = p.Window();
+        const double scale = width / 640.0;
+        QCOMPARE(w.lblSongName.FontSize(), title);
+        QCOMPARE(w.lblMessage.FontSize(), 20.25 * scale);
+        QCOMPARE(w.lblMessageWidth.FontSize(), 20.25 * scale);
+        QCOMPARE(w.lblMessage.Width(), 640 * scale);
+        QCOMPARE(p.InitialTitleFontSize(), qint16(initialTitle));
+        QCOMPARE(p.InitialAuthorFontSize(), qint16(initialAuthor));
+        QCOMPARE(p.InitialCopyrightFontSize(), qint16(initialAuthor));
+        QCOMPARE(p.FrameWidth(), qint16(frame));
+        QCOMPARE(w.lblMessage.Top(), double(frame));
+        QCOMPARE(w.lblSongName.Top(), double(frame));
+        QCOMPARE(w.lblAuthor.Top(), frame + w.lblSongName.Height());
+        QCOMPARE(w.lblCopyright.Top(), height - w.lblCopyright.Height() - frame);
+        // The heights are measured in the scaled fonts.
+        QVERIFY(w.lblSongName.Height() > title);
+        QCOMPARE(w.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.font().pointSize(), 30);
+        QVERIFY(w.font().bold());
+    }
+}
+
+void PlacementTest::freshWindowEachTime() {
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    p.Window().PreviewingBverse = true;
+    p.Window().NewBackColor = 255;
+    p.Window().lblSongName.SetCaption(QStringLiteral("Amazing Grace"));
+    p.Window().StartMessage(QStringLiteral("Cars in the lot"), 10);
+    p.InitializeDisplayBox();
+    frmProjector& w = p.Window();
+    QVERIFY(!w.PreviewingBverse);
+    QCOMPARE(w.NewBackColor, 0);
+    QCOMPARE(w.lblSongName.Caption(), QStringLiteral("Song name"));
+    QVERIFY(!w.Message().Active());
+    QVERIFY(!w.lblMessage.Visible());
+    QCOMPARE(w.lblMessage.ForeColor(), QColor(255, 255, 0));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
+}
+
+void PlacementTest::backgroundPicture_data() {
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("used") << true << "back.png" << true;
+    QTest::newRow("named None") << true << "None" << false;
+    QTest::newRow("not used") << false << "back.png" << false;
+    QTest::newRow("unreadable") << true << "missing.png" << false;
+}
+
+void PlacementTest::backgroundPicture() {
+    QFETCH(bool, use);
+    QFETCH(QString, file);
+    QFETCH(bool, loaded);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(dir.filePath("back.png")));
+    settings.useBackground = use;
+    settings.backgroundFile = file == "None" ? file : dir.filePath(file);
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    QCOMPARE(!p.Window().Picture1.IsEmpty(), loaded);
+}
+
+void PlacementTest::automaticFontSize() {
+    settings.fontSize = 30;
+    settings.adjustedSize = 28;
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    QCOMPARE(settings.fontSize, 30);
+    settings.adjusted = true;
+    p.InitializeDisplayBox();
+    QCOMPARE(settings.fontSize, 28);
+    // The window's font is the size before the automatic one.
+    QCOMPARE(p.Window().font().pointSize(), 30);
+}
+
+void PlacementTest::pointer() {
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    p.SetPointer();
+    QCOMPARE(p.Window().cursor().shape(), Qt::BlankCursor);
+
+    QImage arrow(32, 32, QImage::Format_ARGB32);
+    arrow.fill(Qt::transparent);
+    for (int i = 0; i < 16; ++i)
+        arrow.setPixel(i, i, qRgb(255, 255, 255));
+    QVERIFY(arrow.save(dir.filePath("arrow.png")));
+    QVERIFY(DrawFileIcon(dir.filePath("arrow.png"), 0, p.Window().picIcon.Image()));
+    p.SetPointer();
+    QCOMPARE(p.Window().cursor().shape(), Qt::BitmapCursor);
+
+    // A new set-up empties the box again.
+    p.InitializeDisplayBox();
+    p.SetPointer();
+    QCOMPARE(p.Window().cursor().shape(), Qt::BlankCursor);
+}
+
+QTEST_MAIN(PlacementTest)
+#include "tst_placement.moc"

@@ -1,0 +1,278 @@
+#include "projector/VerseLookSource.h"
+#include "projector/clsProjector.h"
+#include "tests/projector/FakeMonitors.h"
+#include "tests/projector/FakeProjectorSettings.h"
+
+#include <QTest>
+
+// The engine's flags and its stepping through the screens, without drawing.
+namespace {
+QString numbered(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QString::number(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// Runs a list of operations such as "Image=-1 Cleared=1 Freeze Update".
+void run(clsProjector& p, const QString& operations) {
+    for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList f = op.split(QLatin1Char('='));
+        const short v = f.size() > 1 ? short(f[1].toInt()) : 0;
+        if (f[0] == "Image")
+            p.SetShowingImage(v);
+        else if (f[0] == "Cross")
+            p.SetShowingCross(v);
+        else if (f[0] == "Slide")
+            p.SetShowingSlide(v);
+        else if (f[0] == "Bible")
+            p.SetShowingBibleVerse(v);
+        else if (f[0] == "Spont")
+            p.SetShowingSpontaneousText(v);
+        else if (f[0] == "Cleared")
+            p.SetCleared(v != 0);
+        else if (f[0] == "SongInfo")
+            p.SetShowingSongInfo(v != 0);
+        else if (f[0] == "Freeze")
+            p.Freeze();
+        else if (f[0] == "Update")
+            QVERIFY(p.Update(false));
+        else if (f[0] == "Display")
+            p.DisplayPiece(true, false);
+        else
+            QFAIL(qPrintable("unknown operation " + op));
+    }
+}
+
+// The flags that are not 0, in a fixed order.
+QString flags(const clsProjector& p) {
+    QStringList out;
+    const auto add = [&out](const char* name, int v) {
+        if (v != 0)
+            out << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(v);
+    };
+    add("Image", p.ShowingImage());
+    add("Cross", p.ShowingCross());
+    add("Slide", p.ShowingSlide());
+    add("Bible", p.ShowingBibleVerse());
+    add("Spont", p.ShowingSpontaneousText());
+    add("Cleared", p.Cleared());
+    add("Words", p.WordsCleared());
+    add("Frozen", p.Frozen());
+    add("SongInfo", p.ShowingSongInfo());
+    return out.join(QLatin1Char(' '));
+}
+} // namespace
+
+class ProjectorStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void construction();
+    void flagRules_data();
+    void flagRules();
+    void emptyText();
+    void threeScreenWalk();
+    void frozenStepsOnlyTheMiniView();
+    void bibleLimits();
+    void refusesHugeText();
+    void frameWidth_data();
+    void frameWidth();
+
+private:
+    FakeProjectorSettings settings;
+    FakeMonitors monitors;
+};
+
+void ProjectorStateTest::construction() {
+    settings.topDown = true;
+    settings.projectorDisplay = 3;
+    clsProjector p(settings, &monitors);
+    QCOMPARE(p.TopDown(), true);
+    QCOMPARE(p.ProjectorMonitorNumber(), qint16(3));
+    QCOMPARE(flags(p), QString());
+    QVERIFY(p.FirstPiece());
+    QVERIFY(p.LastPiece());
+    QCOMPARE(p.CurrentPiece(), qint16(0));
+    QCOMPARE(p.CurrentText(), QString());
+    QVERIFY(!p.InitializedSuccessfuly());
+    QCOMPARE(p.FrameWidth(), qint16(0));
+    // A new number waits for the next set-up.
+    p.SetProjectorMonitorNumber(1);
+    QCOMPARE(p.ProjectorMonitor()->Width(), 0);
+    settings = FakeProjectorSettings();
+}
+
+void ProjectorStateTest::flagRules_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("after");
+    const QString allOne = "Image=1 Cross=1 Slide=1 Bible=1 Spont=1 Cleared=1";
+    QTest::newRow("bible clears the others") << "Image=-1 Cleared=1 SongInfo=1 Freeze"
+                                             << "Bible=-1"
+                                             << "Bible=-1 Frozen=1 SongInfo=1";
+    QTest::newRow("false changes nothing else") << "Bible=-1 Spont=1 Cleared=1"
+                                                << "Bible=0"
+                                                << "Spont=1 Cleared=1";
+    QTest::newRow("1 is stored and clears nothing") << "Image=-1 Cleared=1"
+                                                    << "Cross=1"
+                                                    << "Image=-1 Cross=1 Cleared=1";
+    QTest::newRow("image") << allOne << "Image=-1"
+                           << "Image=-1";
+    QTest::newRow("cross") << allOne << "Cross=-1"
+                           << "Cross=-1";
+    QTest::newRow("slide") << allOne << "Slide=-1"
+                           << "Slide=-1";
+    QTest::newRow("bible") << allOne << "Bible=-1"
+                           << "Bible=-1";
+    QTest::newRow("spontaneous") << allOne << "Spont=-1"
+                                 << "Spont=-1";
+    QTest::newRow("update keeps the kind of text") << allOne + " SongInfo=1"
+                                                   << "Update"
+                                                   << "Bible=1 Spont=1 SongInfo=0";
+    QTest::newRow("update while frozen") << allOne + " Freeze SongInfo=1"
+                                         << "Update"
+                                         << "Bible=1 Spont=1 Frozen=1 SongInfo=1";
+    QTest::newRow("display piece") << allOne << "Display"
+                                   << "Bible=1 Spont=1 SongInfo=1";
+}
+
+void ProjectorStateTest::flagRules() {
+    QFETCH(QString, before);
+    QFETCH(QString, operation);
+    QFETCH(QString, after);
+    clsProjector p(settings, &monitors);
+    run(p, before);
+    run(p, operation);
+    QCOMPARE(flags(p), after.remove(QStringLiteral("SongInfo=0")).simplified());
+}
+
+void ProjectorStateTest::emptyText() {
+    clsProjector p(settings, &monitors);
+    p.SetNewText(QString());
+    QVERIFY(p.Update(true));
+    QCOMPARE(p.ScreenCount(), 0);
+    QCOMPARE(p.CurrentPiece(), qint16(1));
+    QVERIFY(p.FirstPiece());
+    QVERIFY(p.LastPiece());
+    QCOMPARE(p.CurrentText(), QString());
+    p.NextPiece(false);
+    QCOMPARE(p.CurrentPiece(), qint16(1));
+    QVERIFY(!p.ShowingSongInfo());
+}
+
+void ProjectorStateTest::threeScreenWalk() {
+    FakeConsole console;
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.SetNewText(numbered(12)); // 4 + 4 + 4
+    QVERIFY(p.Update(false));
+    QCOMPARE(p.ScreenCount(), 3);
+    QCOMPARE(console.miniViewChanges, 1);
+    QCOMPARE(console.songChanged, false);
+    QCOMPARE(p.DisplayText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
+    QCOMPARE(p.TitleAuthorFrameStyle(), QStringLiteral("Box"));
+
+    struct Step {
+        bool next;
+        int piece;
+        bool first;
+        bool last;
+        bool moved;
+    };
+    const Step walk[] = {{true, 2, false, false, true}, {true, 3, false, true, true},
+                         {true, 3, false, true, false}, {false, 2, false, false, true},
+                         {false, 1, true, false, true}, {false, 1, true, false, false}};
+    bool info = false;
+    for (const Step& step : walk) {
+        const int changes = console.miniViewChanges;
+        info = !info;
+        p.SetCleared(true);
+        step.next ? p.NextPiece(info) : p.PreviousPiece(info);
+        QCOMPARE(p.CurrentPiece(), qint16(step.piece));
+        QCOMPARE(p.FirstPiece(), step.first);
+        QCOMPARE(p.LastPiece(), step.last);
+        QCOMPARE(p.ShowingSongInfo(), info);
+        QCOMPARE(p.Cleared(), !step.moved);
+        QCOMPARE(console.miniViewChanges, changes + (step.moved ? 1 : 0));
+        if (step.moved)
+            QCOMPARE(p.DisplayText(), p.CurrentText());
+    }
+    QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
+}
+
+void ProjectorStateTest::frozenStepsOnlyTheMiniView() {
+    FakeConsole console;
+    clsProjector p(settings, &monitors);
+    p.SetConsole(&console);
+    p.SetNewText(numbered(8));
+    QVERIFY(p.Update(false));
+    p.Freeze();
+    p.SetCleared(true);
+    p.NextPiece(false);
+    QCOMPARE(p.CurrentPiece(), qint16(2));
+    QVERIFY(!p.Cleared());
+    QCOMPARE(console.miniViewChanges, 2);
+    // The projector still shows the first screen.
+    QCOMPARE(p.DisplayText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
+    QCOMPARE(p.CurrentText(), QStringLiteral("5\r\n6\r\n7\r\n8\r\n"));
+}
+
+void ProjectorStateTest::bibleLimits() {
+    struct Verses : VerseLookSource {
+        VerseLook CurrentVerseLook() const override {
+            VerseLook look;
+            look.LinesPerPage = 5;
+            return look;
+        }
+    } verses;
+    clsProjector p(settings, &monitors);
+    p.SetVerseLookSource(&verses);
+    p.SetNewText(numbered(11));
+    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    QVERIFY(p.Update(false));
+    QCOMPARE(p.ScreenCount(), 3); // 5 + 3 + 3
+    QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n"));
+    p.SetShowingBibleVerse(clsProjector::FlagFalse);
+    QVERIFY(p.Update(false));
+    QCOMPARE(p.ScreenCount(), 3); // 4 + 4 + 3
+    QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
+}
+
+void ProjectorStateTest::refusesHugeText() {
+    clsProjector p(settings, &monitors);
+    p.SetNewText(numbered(8));
+    QVERIFY(p.Update(false));
+    p.NextPiece(false);
+    p.SetCleared(true);
+    p.SetShowingImage(clsProjector::FlagTrue);
+    p.SetNewText(numbered(10001));
+    QVERIFY(!p.Update(true));
+    QCOMPARE(p.ScreenCount(), 2);
+    QCOMPARE(p.CurrentPiece(), qint16(2));
+    QCOMPARE(p.ShowingImage(), clsProjector::FlagTrue);
+    QVERIFY(p.LastPiece());
+}
+
+void ProjectorStateTest::frameWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("640") << 640 << 5;
+    QTest::newRow("800") << 800 << 6;
+    QTest::newRow("1024") << 1024 << 8;
+    QTest::newRow("1280") << 1280 << 10;
+    QTest::newRow("1366") << 1366 << 11;
+    QTest::newRow("1600 (12.5 to even)") << 1600 << 12;
+    QTest::newRow("1920") << 1920 << 15;
+}
+
+void ProjectorStateTest::frameWidth() {
+    QFETCH(int, width);
+    QFETCH(int, frame);
+    clsProjector p(settings, &monitors);
+    p.ProjectorMonitor()->SetWidth(width);
+    QCOMPARE(p.FrameWidth(), qint16(frame));
+}
+
+QTEST_MAIN(ProjectorStateTest)
+#include "tst_projectorstate.moc"
