@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/ProgramProjector.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
@@ -14,6 +15,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
 #include "queue/frmQue.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
@@ -37,6 +40,15 @@ bool& ShutDownFlag() {
 QPointer<frmSplash>& Splash() {
     static QPointer<frmSplash> splash;
     return splash;
+}
+
+// The projector look as it stands becomes the current setup, without the
+// overwrite question.
+void SaveCurrentSetup(clsOptions& options) {
+    options.SetProOpsFilename(ProgramFolder::File(QStringLiteral("Curproj.dat")));
+    options.SetPromptFirst(false);
+    options.SaveProjector();
+    options.SetPromptFirst(true);
 }
 
 // Records the layout of a window, loading it when needed.
@@ -77,7 +89,6 @@ bool Main() {
 
     DetectPowerPoint();
     Prompter::SetDefaultTitle(QStringLiteral("Canticorama!"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Canticorama!"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     QString error;
@@ -91,6 +102,7 @@ bool Main() {
     Splash()->show();
     Services::pacer().DoEvents();
 
+    clsOptions::WriteMissingSettingsFiles();
     clsOptions& options = clsOptions::Instance();
     options.LoadGeneral();
     options.LoadCCLI();
@@ -100,6 +112,9 @@ bool Main() {
 
     if (options.ScreenSaverDisable())
         ScreenSaver::Inhibit();
+
+    clsProjector& projector = ProgramProjector::Projector();
+    projector.Window().NewBackColor = 0;
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
@@ -126,6 +141,28 @@ bool Main() {
     Record(CCLIReportDisplayLayout, "frmCCLIReportDisplay");
     Record(StartupLayout, "frmStartup");
 
+    // The projector window goes on its monitor; the automatic font size can
+    // then be worked out for that monitor, and the look is kept as the
+    // current setup.
+    const qint16 monitor = options.ProjectorDisplay();
+    projector.SetProjectorMonitorNumber(monitor);
+    projector.InitializeDisplayBox();
+    options.LoadProjector();
+    SaveCurrentSetup(options);
+    // No second monitor: the projector goes to the first one for this run;
+    // the default setup keeps monitor 2 for the next start.
+    if (!projector.InitializedSuccessfuly() && monitor == 2) {
+        options.SetProjectorDisplay(1);
+        SaveCurrentSetup(options);
+        projector.SetProjectorMonitorNumber(options.ProjectorDisplay());
+        projector.InitializeDisplayBox();
+    }
+    frmProjector& window = projector.Window();
+    window.NewBackColor = 0;
+    window.Previewing = false;
+    Services::pacer().DoEvents();
+    projector.SetPointer();
+
     QApplication::restoreOverrideCursor();
     if (Splash())
         Splash()->DoneInit = true;
@@ -134,6 +171,7 @@ bool Main() {
 
 void ShutDown() {
     ShutDownFlag() = true;
+    ProgramProjector::Release();
     EraseControlLayouts();
     UnloadAllForms();
     clsOptions::ReleaseInstance();

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWhatsThis>
 
@@ -110,6 +111,11 @@ frmStartup::frmStartup() {
     cmdEditQue->setText(QStringLiteral("&Queue lists"));
     cmdExit = Make<QPushButton>(central, "cmdExit", QRect(148, 110, 106, 36));
     cmdExit->setText(QStringLiteral("&Exit"));
+    // Designed for 640 pixels across: the scaling to the screen enlarges it.
+    QFont buttons(QStringLiteral("Arial"));
+    buttons.setPointSizeF(7);
+    for (QPushButton* b : {cmdSongUsage, cmdAddEdit, cmdRozadid, cmdEditQue, cmdExit})
+        b->setFont(buttons);
 
     fraIntro = Make<QGroupBox>(central, "fraIntro", QRect(8, 160, 385, 113));
     fraIntro->setProperty("Tag", QStringLiteral("Bottom"));
@@ -201,6 +207,22 @@ frmStartup::frmStartup() {
     About = AddEntry(help, "About", QStringLiteral("&About..."));
     // The menus' shortcuts work while the window is in front.
     addActions({mnuFileAndNavHelp, mnuWhatsThis});
+    // Esc presses Exit and Enter the focused button, else "Rozadid Time", as
+    // in a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cmdExit->isEnabled())
+            cmdExit->click();
+    });
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            QPushButton* target = focused && isAncestorOf(focused) ? focused : cmdRozadid;
+            if (target->isEnabled() && target->isVisible())
+                target->click();
+        });
+    }
 
     connect(cmdAddEdit, &QPushButton::clicked, this, &frmStartup::cmdAddEdit_Click);
     connect(cmdEditQue, &QPushButton::clicked, this, &frmStartup::cmdEditQue_Click);
@@ -237,6 +259,8 @@ frmStartup::frmStartup() {
     }
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
+    // "Rozadid Time" is the first stop of the tab order.
+    cmdRozadid->setFocus();
     const bool exportPresent = QFileInfo(ExportProgram()).isExecutable();
     mnuExportDivider->setVisible(exportPresent);
     mnuExport->setVisible(exportPresent);

@@ -96,8 +96,9 @@ void ApplySavedGeometry(QWidget* form, int state, int width, int height, int lef
     SetFormWindowState(form, state);
     if (state != 0)
         return;
-    // The saved size is the outer size; the frame is known once the window
-    // has been shown, before that the two are the same.
+    // The saved size is the outer size: the frame is known once the window
+    // exists on the screen.
+    form->winId();
     const QSize frame = form->frameGeometry().size() - form->geometry().size();
     const int w = std::max(1, ToPixels(width) - frame.width());
     const int h = std::max(1, ToPixels(height) - frame.height());
