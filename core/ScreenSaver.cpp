@@ -3,12 +3,22 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QFileInfo>
 
 namespace {
 
 quint32& Cookie() {
     static quint32 cookie = 0;
     return cookie;
+}
+
+// Only a session bus that is there is used: asking for one that is not would
+// start a bus of our own.
+bool SessionBusPresent() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 const char* const kService = "org.freedesktop.ScreenSaver";
@@ -19,6 +29,8 @@ const char* const kPath = "/org/freedesktop/ScreenSaver";
 bool ScreenSaver::Inhibit() {
     if (Cookie() != 0)
         return true;
+    if (!SessionBusPresent())
+        return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
