@@ -83,8 +83,8 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
         QVERIFY2(!form->isVisible(), name);
     }
     // The operator windows' picture is held and the layouts are recorded.
-    auto* holder =
-        FindForm(QStringLiteral("frmStartup"))->findChild<PictureHolder*>(QStringLiteral("Picture1"));
+    auto* holder = FindForm(QStringLiteral("frmStartup"))
+                       ->findChild<PictureHolder*>(QStringLiteral("Picture1"));
     QVERIFY(!holder->Picture().isNull());
     QCOMPARE(clsOptions::Instance().BackgroundImageFileName(),
              ProgramFolder::File(QStringLiteral("background.jpg")));
