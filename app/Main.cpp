@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <cstdio>
 
 QString CommandLine;
 
@@ -35,6 +36,13 @@ namespace {
 bool& ShutDownFlag() {
     static bool requested = false;
     return requested;
+}
+
+// Whether the program's event loop runs; only then is there a loop to end
+// (ending a loop that does not run would end the next one at once).
+bool& EventLoopRunning() {
+    static bool running = false;
+    return running;
 }
 
 QPointer<frmSplash>& Splash() {
@@ -166,6 +174,11 @@ bool Main() {
     QApplication::restoreOverrideCursor();
     if (Splash())
         Splash()->DoneInit = true;
+    // The start-up benchmark times the program up to here.
+    if (qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP")) {
+        std::fputs("DoneInit\n", stdout);
+        std::fflush(stdout);
+    }
     return true;
 }
 
@@ -177,9 +190,21 @@ void ShutDown() {
     clsOptions::ReleaseInstance();
     ScreenSaver::Release();
     SingleInstance::Release();
-    QCoreApplication::exit(0);
+    if (EventLoopRunning())
+        QCoreApplication::exit(0);
 }
 
 bool ShutDownRequested() {
     return ShutDownFlag();
+}
+
+int RunCanticorama() {
+    if (!Main() || ShutDownRequested())
+        return 0;
+    EventLoopRunning() = true;
+    const int result = QApplication::exec();
+    EventLoopRunning() = false;
+    // Windows unloaded at shut-down go once the event loop has ended.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

@@ -21,3 +21,6 @@ bool Main();
 // event loop ends.
 void ShutDown();
 bool ShutDownRequested();
+
+// Main, then the program's event loop until ShutDown ends it.
+int RunCanticorama();

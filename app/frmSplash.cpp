@@ -69,7 +69,7 @@ void frmSplash::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_picture);
 }
 
-void frmSplash::mousePressEvent(QMouseEvent* event) {
+void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     CloseSplash();
 }

@@ -400,8 +400,6 @@ void frmStartup::cmdSongUsage_Click() {
     usage->setWindowModality(Qt::ApplicationModal);
     usage->exec();
     UnloadForm(QStringLiteral("frmCCLIOptions"));
-    usage->setProperty("Unloading", true);
-    usage->deleteLater();
 }
 
 void frmStartup::CloseIntro(bool openHelp) {

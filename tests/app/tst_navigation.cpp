@@ -10,6 +10,7 @@
 #include "settings/clsOptions.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "usage/frmCCLIOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -94,6 +96,7 @@ private slots:
     void sampleSongFileRenamed();
     void mainWindowOpensWithSavedGeometryAndComesBack();
     void splashWaitsForStartUp();
+    void songUsageOpensModal();
 };
 
 void NavigationTest::exitStoresGeometry_data() {
@@ -374,6 +377,33 @@ void NavigationTest::splashWaitsForStartUp() {
     QVERIFY(nav->isVisible());
     QVERIFY(nav->ResizeEnable);
     QCOMPARE(nav->frameGeometry(), QRect(10, 20, 450, 330));
+}
+
+void NavigationTest::songUsageOpensModal() {
+    Program program;
+    clsOptions::Instance().SetIntro(false);
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    bool firstActivate = false;
+    bool modal = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, nav, [&] {
+        auto* usage = dynamic_cast<frmCCLIOptions*>(QApplication::activeModalWidget());
+        if (!usage)
+            return;
+        watch.stop();
+        firstActivate = usage->FirstActivate;
+        modal = usage->parentWidget() == nav;
+        usage->close();
+    });
+    watch.start();
+    QTest::mouseClick(nav->cmdSongUsage, Qt::LeftButton);
+    QVERIFY(firstActivate);
+    QVERIFY(modal);
+    QVERIFY(nav->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FindForm(QStringLiteral("frmCCLIOptions")));
 }
 
 QTEST_MAIN(NavigationTest)
