@@ -3,11 +3,12 @@
 #include "projector/MonitorSource.h"
 #include "projector/Pagination.h"
 #include "projector/ProjectorConsole.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorPicture.h"
+#include "settings/clsOptions.h"
 
 #include <cmath>
 
@@ -25,12 +26,36 @@ qint16 NearestHalfEven(double v) {
 }
 } // namespace
 
-clsProjector::clsProjector(ProjectorSettings& settings, MonitorSource* monitorSource)
-    : m_settings(settings),
-      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
-      m_projectorMonitorNumber(settings.ProjectorDisplay()), m_topDown(settings.TopDown()) {}
+namespace {
+std::unique_ptr<clsProjector>& TheInstance() {
+    static std::unique_ptr<clsProjector> instance;
+    return instance;
+}
+} // namespace
 
-clsProjector::~clsProjector() = default;
+clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
+    : m_options(options),
+      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
+      m_projectorMonitorNumber(options.ProjectorDisplay()), m_topDown(options.TopDown()) {
+    m_options.SetProjectorEngine(this);
+    m_options.SetProjectorPictureHolder(this);
+}
+
+clsProjector::~clsProjector() {
+    m_options.SetProjectorEngine(nullptr);
+    m_options.SetProjectorPictureHolder(nullptr);
+}
+
+clsProjector& clsProjector::Instance() {
+    auto& instance = TheInstance();
+    if (!instance)
+        instance = std::make_unique<clsProjector>(clsOptions::Instance());
+    return *instance;
+}
+
+void clsProjector::ReleaseInstance() {
+    TheInstance().reset();
+}
 
 void clsProjector::SetConsole(ProjectorConsole* console) {
     m_console = console;
@@ -112,7 +137,7 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
         const VerseLook look = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
         limits = VersePagingLimits(look.LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_settings.PreferredMaxLines(), m_settings.PreferredMinLines());
+        limits = SongPagingLimits(m_options.PreferredMaxLines(), m_options.PreferredMinLines());
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
@@ -181,8 +206,8 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     m_showingSlide = FlagFalse;
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
-    m_titleAuthorFrameStyle = m_settings.ProjectorTitleAuthorFrame();
-    m_topDown = m_settings.TopDown();
+    m_titleAuthorFrameStyle = m_options.ProjectorTitleAuthorFrame();
+    m_topDown = m_options.TopDown();
     // The composition of the screen with its look and transitions is not
     // built yet: the window keeps its picture.
     m_displayText = CurrentText();
@@ -194,9 +219,9 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_window.reset();
     frmProjector& window = Window();
 
-    if (m_settings.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
-        m_settings.UseBackgroundImage())
-        window.Picture1.LoadPicture(m_settings.ProjectorBackgroundImageFileName());
+    if (m_options.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
+        m_options.UseBackgroundImage())
+        window.Picture1.LoadPicture(m_options.ProjectorBackgroundImageFileName());
     else
         window.Picture1.ClearPicture();
 
@@ -238,12 +263,12 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.PlaceOver(area);
 
     QFont font(QStringLiteral("Courier New"));
-    if (!m_settings.DefaultFontName().isEmpty())
-        font.setFamily(m_settings.DefaultFontName());
-    font.setBold(m_settings.DefaultFontBold());
-    if (m_settings.PreferredFontSize() > 0)
-        font.setPointSize(m_settings.PreferredFontSize());
-    font.setItalic(m_settings.DefaultFontItalic());
+    if (!m_options.DefaultFontName().isEmpty())
+        font.setFamily(m_options.DefaultFontName());
+    font.setBold(m_options.DefaultFontBold());
+    if (m_options.PreferredFontSize() > 0)
+        font.setPointSize(m_options.PreferredFontSize());
+    font.setItalic(m_options.DefaultFontItalic());
     window.setFont(font);
 
     const qint16 frame = FrameWidth();
@@ -262,11 +287,41 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         window.PlaceOver(area);
     }
 
-    if (m_settings.AdjustedFontSizeToScreenRes())
-        m_settings.SetPreferredFontSize(m_settings.AdjustFontSizeForProjectorRes());
+    if (m_options.AdjustedFontSizeToScreenRes())
+        m_options.SetPreferredFontSize(m_options.AdjustFontSizeForProjectorRes());
     return placement;
 }
 
 void clsProjector::SetPointer() {
     Window().UsePointerFromIcon();
+}
+
+int clsProjector::ProjectorMonitorWidth() const {
+    return m_projectorMonitor ? m_projectorMonitor->Width() : 0;
+}
+
+int clsProjector::PrimaryScreenWidth() const {
+    return m_monitorSource.PrimaryScreenSize().width();
+}
+
+bool clsProjector::LoadPicture(const QString& path) {
+    // A file that is no picture leaves the holder as it was.
+    PictureBox loaded;
+    if (!loaded.LoadPicture(path))
+        return false;
+    Window().Picture1.Image() = loaded.Image();
+    return true;
+}
+
+void clsProjector::ClearPicture() {
+    Window().Picture1.ClearPicture();
+}
+
+bool clsProjector::TestFontValidity(const QString& fontName) {
+    if (!ProjectorPicture::FontIsInstalled(fontName))
+        return false;
+    QFont font = Window().lblTestFontValidity.Font();
+    font.setFamily(fontName);
+    Window().lblTestFontValidity.SetFont(font);
+    return true;
 }
