@@ -1,15 +1,16 @@
 #include "app/Main.h"
 
-#include "app/ProgramProjector.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/frmDisplayManager.h"
+#include "core/FileIcon.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
+#include "core/clsCategories.h"
 #include "editor/frmAddEdit.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -79,6 +80,13 @@ void RegisterProgramForms() {
         const clsOptions& o = clsOptions::Instance();
         return !o.UseWindowsDefaults() && o.UseFormBackgroundImage();
     });
+    SetProjectorPointerSetter([](const QString& iconFile, int iconIndex) {
+        clsProjector& projector = clsProjector::Instance();
+        PictureBox& icon = projector.Window().picIcon;
+        if (!DrawFileIcon(iconFile, iconIndex, icon.Image()))
+            icon.Clear();
+        projector.SetPointer();
+    });
 }
 
 bool Main() {
@@ -104,7 +112,11 @@ bool Main() {
         Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
 
     RegisterProgramForms();
+    // The template's categories fill the song editor's category menus.
     LoadForm(QStringLiteral("frmAddEdit"));
+    clsCategories& categories = clsCategories::Instance();
+    categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
+    categories.LoadCategories();
 
     Splash() = new frmSplash;
     Splash()->show();
@@ -121,7 +133,7 @@ bool Main() {
     if (options.ScreenSaverDisable())
         ScreenSaver::Inhibit();
 
-    clsProjector& projector = ProgramProjector::Projector();
+    clsProjector& projector = clsProjector::Instance();
     projector.Window().NewBackColor = 0;
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
@@ -184,7 +196,7 @@ bool Main() {
 
 void ShutDown() {
     ShutDownFlag() = true;
-    ProgramProjector::Release();
+    clsProjector::ReleaseInstance();
     EraseControlLayouts();
     UnloadAllForms();
     clsOptions::ReleaseInstance();

@@ -1,5 +1,6 @@
 #include "app/SongFileMaintenance.h"
 
+#include "platform/DbConnection.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
@@ -40,6 +41,10 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
     }
     if (!QFileInfo::exists(songFile)) {
         Fail(code, description, SQLITE_CANTOPEN, QStringLiteral("File not found."));
+        return false;
+    }
+    if (DbConnection::OpenConnections(songFile) > 0) {
+        Fail(code, description, SQLITE_BUSY, QStringLiteral("The song file is in use."));
         return false;
     }
     try {

@@ -8,6 +8,7 @@
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/PictureHolder.h"
+#include "core/SongFileHelpers.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
 #include "platform/Launcher.h"
@@ -451,6 +452,7 @@ void frmStartup::mnuCompact_Click() {
     const QString path = AskForSongFile(QStringLiteral("Select song file to compact"));
     if (path.isEmpty())
         return;
+    CloseSongFileConnections();
     SongFileMaintenance::CompactWithMessages(path);
 }
 
@@ -458,6 +460,7 @@ void frmStartup::mnuRepair_Click() {
     const QString path = AskForSongFile(QStringLiteral("Select song file to repair"));
     if (path.isEmpty())
         return;
+    CloseSongFileConnections();
     SongFileMaintenance::RepairWithMessages(path);
 }
 
@@ -478,6 +481,7 @@ void frmStartup::mnuConvert_Click() {
 }
 
 void frmStartup::mnuExport_Click() {
+    CloseSongFileConnections();
     if (!Services::launcher().StartProgram(ExportProgram(), {}))
         Services::prompter().MsgBox(QStringLiteral("An error occurred trying to launch Export"),
                                     vbExclamation, QStringLiteral("Export error!"));

@@ -1,3 +1,4 @@
+#include "editor/SongFileGenerator.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 
@@ -6,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -49,22 +49,6 @@ private:
     QProcess m_server;
     QString m_display;
 };
-
-// The 10,000-song file, as a large congregation's.
-void MakeSongFile(const QString& path) {
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE \"Song list\" (\"Song name\" TEXT, \"Stanzas\" TEXT, \"Refrains\" TEXT)");
-    SQLite::Transaction t(db);
-    SQLite::Statement insert(db, "INSERT INTO \"Song list\" VALUES (?, ?, ?)");
-    for (int i = 0; i < 10000; ++i) {
-        insert.bind(1, "Song number " + std::to_string(i));
-        insert.bind(2, std::string(600, 's'));
-        insert.bind(3, std::string(200, 'r'));
-        insert.exec();
-        insert.reset();
-    }
-    t.commit();
-}
 
 // Starts the program and waits until it reports that start-up is done; the
 // milliseconds taken, or -1.
@@ -120,7 +104,7 @@ static void startup_to_navigation_ms(benchmark::State& state) {
     const QByteArray ownHome = qgetenv("CANTICORAMA_HOME");
     qputenv("CANTICORAMA_HOME", home.toUtf8());
     const QString songFile = ProgramFolder::File(QStringLiteral("data/Large.mdb"));
-    MakeSongFile(songFile);
+    SongFileGenerator::Write(songFile, 10000);
     {
         clsOptions settings;
         settings.LoadMisc();

@@ -1,6 +1,7 @@
 #include "editor/frmAddEdit.h"
 
 #include "core/FormScaling.h"
+#include "core/clsCategories.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -62,5 +63,35 @@ frmAddEdit::frmAddEdit()
     mnuProj1280X960 = AddMenuEntry(width, "mnuProj1280X960", QStringLiteral("1280 X 960"), true);
     mnuProj1600X1200 = AddMenuEntry(width, "mnuProj1600X1200", QStringLiteral("1600 X 1200"), true);
 
+    m_categoriesListener = clsCategories::Instance().AddListener(
+        [this](const clsCategories& categories) { return ShowCategories(categories); });
     FinishLoad();
+}
+
+frmAddEdit::~frmAddEdit() {
+    clsCategories::Instance().RemoveListener(m_categoriesListener);
+}
+
+bool frmAddEdit::ShowCategories(const clsCategories& categories) {
+    // Each category takes six texts: its name, then its five sub-categories.
+    clsCategories texts = categories;
+    const auto text = [&texts](int index) {
+        texts.SetCategoryIndex(index);
+        return texts.Category();
+    };
+    for (int k = 1; k <= 12; ++k) {
+        QMenu* select = DefineMenus[k - 1];
+        const QString name = text(6 * (k - 1));
+        select->setTitle(name);
+        if (auto* main = select->findChild<QAction*>(QStringLiteral("mnuDefine%1Main").arg(k)))
+            main->setText(name + QStringLiteral(" :"));
+        for (int i = 1; i <= 5; ++i) {
+            const QString entry = QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i);
+            if (auto* sub = select->findChild<QAction*>(entry)) {
+                sub->setText(text(6 * (k - 1) + i));
+                sub->setEnabled(true);
+            }
+        }
+    }
+    return true;
 }

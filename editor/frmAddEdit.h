@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class clsCategories;
 
 // The song editor window. Until the editor itself is built it carries the
 // controls and menu entries that start-up and the settings reach.
@@ -14,6 +15,7 @@ class frmAddEdit : public OperatorShell {
     Q_OBJECT
 public:
     frmAddEdit();
+    ~frmAddEdit() override;
 
     // The three part boxes check spelling as you type ("AutoSpellCheck").
     QPlainTextEdit* txtStanzas;
@@ -32,4 +34,9 @@ public:
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;
+
+private:
+    // Captions the category menus from the loaded categories.
+    bool ShowCategories(const clsCategories& categories);
+    int m_categoriesListener = 0;
 };

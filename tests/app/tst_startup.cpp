@@ -1,5 +1,4 @@
 #include "app/Main.h"
-#include "app/ProgramProjector.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "core/FormRegistry.h"
@@ -51,7 +50,7 @@ void StartupTest::oneMonitorFallsBackToTheFirst() {
     for (int run = 1; run <= 2; ++run) {
         QVERIFY(Main());
         QCOMPARE(clsOptions::Instance().ProjectorDisplay(), qint16(1));
-        clsProjector& projector = ProgramProjector::Projector();
+        clsProjector& projector = clsProjector::Instance();
         QVERIFY(!projector.InitializedSuccessfuly());
         QCOMPARE(int(projector.ProjectorMonitorNumber()), 1);
         EndProgram();
@@ -82,6 +81,10 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
         QVERIFY2(form, name);
         QVERIFY2(!form->isVisible(), name);
     }
+    // The template's categories caption the song editor's category menus.
+    QWidget* editor = FindForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine1Main"))->text().endsWith(" :"));
+    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine12(5)"))->isEnabled());
     // The operator windows' picture is held and the layouts are recorded.
     auto* holder = FindForm(QStringLiteral("frmStartup"))
                        ->findChild<PictureHolder*>(QStringLiteral("Picture1"));
