@@ -131,11 +131,13 @@ frmStartup::frmStartup() {
     fraIntro->setPalette(intro);
     fraIntro->setAutoFillBackground(true);
     fraIntro->hide();
-    Label6 = Make<QLabel>(fraIntro, "Label6", QRect(8, 26, 369, 50));
+    Label6 = Make<QLabel>(fraIntro, "Label6", QRect(8, 24, 369, 54));
     Label6->setWordWrap(true);
     QFont plain(QStringLiteral("Arial"));
     plain.setPointSizeF(7);
-    Label6->setFont(plain);
+    QFont welcomeText = plain;
+    welcomeText.setPointSizeF(6.5);
+    Label6->setFont(welcomeText);
     Label6->setText(QStringLiteral(
         "Thank you for choosing Canticorama! It's highly recommended that you read the 'Getting "
         "started' section in the help file. There you will find many helpful tips, including "

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <tuple>
 
 OperatorShell::OperatorShell(const QString& name, const QString& caption, const QString& what,
                              ControlLayout* layout, QSize designSize)
@@ -19,6 +20,17 @@ OperatorShell::OperatorShell(const QString& name, const QString& caption, const 
     resize(designSize);
     lblNotBuilt = AddControl<QLabel>("lblNotBuilt", QRect(16, 16, designSize.width() - 32, 60));
     lblNotBuilt->setWordWrap(true);
+    lblNotBuilt->setProperty("Tag", QStringLiteral("Left"));
+    // Hidden marks of the content's right and bottom edges: the scaling to
+    // the screen sizes the window from them.
+    for (const auto& [name, tag, at] :
+         {std::tuple{"shpRightEdge", "Right", QRect(designSize.width() - 17, 0, 1, 1)},
+          std::tuple{"shpBottomEdge", "Bottom", QRect(0, designSize.height() - 17, 1, 1)}}) {
+        auto* edge = AddControl<QWidget>(name, at);
+        edge->setProperty("Kind", QStringLiteral("Shape"));
+        edge->setProperty("Tag", QString::fromLatin1(tag));
+        edge->hide();
+    }
     lblNotBuilt->setText(QStringLiteral("The %1 is not built yet in this version of Canticorama.\n"
                                         "Close this window to return to the navigation window.")
                              .arg(what));
