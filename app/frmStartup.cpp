@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "queue/frmQue.h"
 #include "settings/clsOptions.h"
 #include "usage/frmCCLIOptions.h"
 
@@ -318,7 +319,8 @@ void frmStartup::changeEvent(QEvent* event) {
 
 void frmStartup::Form_Activate() {
     clsOptions& options = clsOptions::Instance();
-    if (auto* que = FindForm(QStringLiteral("frmQue")); que && que->property("PlayFlash").toBool())
+    if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
+        que && que->PlayFlash)
         UnloadForm(QStringLiteral("frmFlashWindow"));
     if (options.ToolTips()) {
         cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
