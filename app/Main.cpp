@@ -181,6 +181,7 @@ bool Main() {
     window.NewBackColor = 0;
     window.Previewing = false;
     Services::pacer().DoEvents();
+    projector.Clear(true);
     projector.SetPointer();
 
     QApplication::restoreOverrideCursor();
