@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ProjectorLook.h"
+
 #include <QString>
 
 // The settings the engine reads to page text and to set the projector window
@@ -24,4 +26,17 @@ public:
     // True when the projector look leaves the text size to the monitor.
     virtual bool AdjustedFontSizeToScreenRes() const = 0;
     virtual qint16 AdjustFontSizeForProjectorRes() const = 0;
+
+    // The projector look the screens are composed in (the settings object's
+    // Look()).
+    virtual ProjectorLook Look() const = 0;
+    // The transition string the next drawing runs.
+    virtual QString TransitionCurrent() const = 0;
+    // False: every picture is put up at once, and exits do nothing.
+    virtual bool TransitionsEnabled() const = 0;
+    // What the song information lines show.
+    virtual QString CCLINumber() const = 0;
+    virtual bool ShowNumber() const = 0;
+    virtual bool ShowKey() const = 0;
+    virtual bool ShowSongInfoInMini() const = 0;
 };

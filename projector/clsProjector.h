@@ -1,6 +1,8 @@
 #pragma once
 
 #include "projector/PieceList.h"
+#include "projector/ScaledBackgroundCache.h"
+#include "projector/ScreenComposer.h"
 #include "projector/clsMonitor.h"
 
 #include <QString>
@@ -10,6 +12,8 @@ class clsDeskTop;
 class clsMonitors;
 class frmProjector;
 class MonitorSource;
+class PictureBox;
+class ScreenSurface;
 class ProjectorConsole;
 class ProjectorSettings;
 class VerseLookSource;
@@ -110,8 +114,37 @@ public:
     bool Update(bool ShowInfo);
     void NextPiece(bool ShowSongInfo);
     void PreviousPiece(bool ShowSongInfo);
-    // Puts the current screen on the projector.
+    // Puts the current screen on the projector: the exit transition, the
+    // screen composed off screen in the song or Bible look, then the entrance
+    // transition that brings it onto the window.
     void DisplayPiece(bool ShowInfo, bool SkipText);
+    // What the last composition did (the font size the lines were drawn at).
+    ComposeResult LastComposition() const { return m_lastComposition; }
+
+    // Where the song information lines are drawn.
+    enum class SongInfoTarget { Buffer, Window };
+    // Draws the title, author and copyright lines of the current song,
+    // rebuilding them from the console first when ReloadInfo; on a frozen
+    // projector only the mini view gets them.
+    void ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip);
+    // The border frame of a look around the surface.
+    void DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient);
+    // A colour ramp over a picture box, toward PassedBackColor.
+    void PictureBoxGradient(PictureBox& PassedPictureBox, const QString& GradientType,
+                            qint32 GradientColor, qint32 PassedBackColor);
+
+    // Takes the picture now shown away to the exit colour (an exit part of a
+    // transition string and its colour word).
+    void DoExitTransition(const QString& PassedTransition, const QString& PassedColor);
+    // Brings the picture in picTrans onto the window. FlyOut: the old screen
+    // was laid over the window and the new one drawn on the window itself.
+    // PassedExitTransition is the exit a "Compliment-exit-transition"
+    // mirrors; empty takes the current transition's.
+    void DoEntranceTransition(const QString& PassedTransition, bool FlyOut,
+                              const QString& PassedExitTransition);
+    QString LastTransitionDirection() const { return m_lastTransitionDirection; }
+    QString LastExitType() const { return m_lastExitType; }
+    bool DoingExitTransition() const { return m_doingExitTransition; }
     // Holds the projector picture: new screens reach only the mini view.
     void Freeze() { m_frozen = true; }
 
@@ -124,6 +157,10 @@ private:
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
+    void ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface);
+    void ApplySongLookToLabels();
+    void RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut, bool Entrance);
+    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
 
     ProjectorSettings& m_settings;
     MonitorSource& m_monitorSource;
@@ -160,4 +197,6 @@ private:
     short m_showingBibleVerse = FlagFalse;
     short m_showingSpontaneousText = FlagFalse;
     PieceList m_screens;
+    ScaledBackgroundCache m_backgroundCache;
+    ComposeResult m_lastComposition;
 };

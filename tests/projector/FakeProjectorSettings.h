@@ -19,6 +19,22 @@ public:
     qint32 fontSize = 30;
     bool adjusted = false;
     qint16 adjustedSize = 36;
+    // The rest of the look; the fields above take precedence.
+    ProjectorLook look = [] {
+        ProjectorLook l;
+        l.SetTailDefaults();
+        l.DefaultForeColor = 0xFFFFFF;
+        l.DoubleSpace = QStringLiteral("False");
+        l.Shade = QStringLiteral("None");
+        l.VerticalCentered = QStringLiteral("True");
+        return l;
+    }();
+    QString transitionCurrent;
+    bool transitionsEnabled = true;
+    QString ccliNumber;
+    bool showNumber = false;
+    bool showKey = false;
+    bool showSongInfoInMini = false;
 
     qint16 PreferredMaxLines() const override { return maxLines; }
     qint16 PreferredMinLines() const override { return minLines; }
@@ -34,6 +50,23 @@ public:
     void SetPreferredFontSize(qint32 size) override { fontSize = size; }
     bool AdjustedFontSizeToScreenRes() const override { return adjusted; }
     qint16 AdjustFontSizeForProjectorRes() const override { return adjustedSize; }
+    ProjectorLook Look() const override {
+        ProjectorLook l = look;
+        l.ProjectorTitleAuthorFrame = titleAuthorFrame;
+        l.ProjectorBackgroundImageFileName = backgroundFile;
+        l.UseBackgroundImage = useBackground;
+        l.DefaultFontName = fontName;
+        l.DefaultFontBold = fontBold;
+        l.DefaultFontItalic = fontItalic;
+        l.PreferredFontSize = fontSize;
+        return l;
+    }
+    QString TransitionCurrent() const override { return transitionCurrent; }
+    bool TransitionsEnabled() const override { return transitionsEnabled; }
+    QString CCLINumber() const override { return ccliNumber; }
+    bool ShowNumber() const override { return showNumber; }
+    bool ShowKey() const override { return showKey; }
+    bool ShowSongInfoInMini() const override { return showSongInfoInMini; }
 };
 
 // A console that records what the engine tells it.
