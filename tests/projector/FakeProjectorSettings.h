@@ -1,7 +1,10 @@
 #pragma once
 
 #include "projector/ProjectorConsole.h"
+
 #include "projector/ProjectorSettings.h"
+#include "projector/SongInfoLook.h"
+#include <QList>
 
 // Settings as plain values for the engine's tests.
 class FakeProjectorSettings : public ProjectorSettings {
@@ -77,6 +80,30 @@ public:
     bool messageLabelVisible = false;
     bool songChanged = true;
     bool pictureBoxDirty = true;
+    SongInfoFields song;
+    bool rs232 = false;
+    bool disableTransitions = false;
+    bool songInfoShown = false;
+    QColor messageFore, messageBack;
+    QList<SongInfoCaptions> miniViewLines;
+
+    QString SongName() const override { return song.SongName; }
+    QString SongNumber() const override { return song.SongNumber; }
+    QString SongKey() const override { return song.SongKey; }
+    QString Author() const override { return song.Author; }
+    QString Date() const override { return song.Date; }
+    QString Publisher() const override { return song.Publisher; }
+    bool RS232FreezeTicked() const override { return rs232; }
+    bool DisableTransitionsTicked() const override { return disableTransitions; }
+    bool SongInfoShown() const override { return songInfoShown; }
+    void SetSongInfoShown(bool shown) override { songInfoShown = shown; }
+    void SetMessageLabelColors(const QColor& fore, const QColor& back) override {
+        messageFore = fore;
+        messageBack = back;
+    }
+    void ShowSongInfoInMiniView(const SongInfoLook&, const SongInfoCaptions& lines) override {
+        miniViewLines.append(lines);
+    }
 
     QString ProjWindowToggleCaption() const override { return toggleCaption; }
     void MiniViewChanged() override { ++miniViewChanges; }

@@ -1,0 +1,309 @@
+#include "projector/ImageSurface.h"
+#include "projector/ScaledBackgroundCache.h"
+#include "projector/ScreenComposer.h"
+#include "projector/VerseLookSource.h"
+#include "tests/projector/ImageCompare.h"
+#include "tests/projector/ProjectorRig.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+const QString Psalm = QStringLiteral("The LORD is my shepherd;\r\nI shall not want.\r\n"
+                                     "He maketh me to lie down\r\nin green pastures:\r\n");
+
+constexpr qint32 Red = 0x0000FF;
+constexpr qint32 Green = 0x00FF00;
+constexpr qint32 Blue = 0xFF0000;
+constexpr qint32 White = 0xFFFFFF;
+constexpr qint32 Yellow = 0x00FFFF;
+
+QImage Pattern(int w, int h, int seed) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 255 / w + seed) % 256, (y * 255 / h) % 256, 90));
+    return image;
+}
+
+class FixedVerseLook : public VerseLookSource {
+public:
+    VerseLook look;
+    VerseLook CurrentVerseLook() const override { return look; }
+};
+
+int CountColor(const QImage& image, const QRect& area, QRgb color, int fuzz = 40) {
+    int n = 0;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(color)) <= fuzz &&
+                std::abs(qGreen(p) - qGreen(color)) <= fuzz &&
+                std::abs(qBlue(p) - qBlue(color)) <= fuzz)
+                ++n;
+        }
+    return n;
+}
+
+QRgb Rgb(qint32 number) {
+    return qRgb(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+} // namespace
+
+// Screens composed into real images: pixel probes and reference pictures.
+class ScreenImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void referencePictures_data();
+    void referencePictures();
+    void backgroundFrameAndText();
+    void informationBarsAndFrame();
+    void sharedPictureSlotIsReadAgain();
+    void verseFrameStaysWithTheVerse();
+    void shadowLiesOnItsSide_data();
+    void shadowLiesOnItsSide();
+    void mergedCopiesMatchOverpainting();
+};
+
+void ScreenImageTest::referencePictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("song on picture") << "song-picture";
+    QTest::newRow("verse on vignette") << "verse-vignette";
+    QTest::newRow("left lines on ramp") << "left-ramp";
+}
+
+void ScreenImageTest::referencePictures() {
+    QFETCH(QString, name);
+    ProjectorRig rig(640, 480);
+    FixedVerseLook verse;
+    rig.p().SetVerseLookSource(&verse);
+    ProjectorLook& look = rig.settings.look;
+    rig.console.song = {QStringLiteral("The Lord's my Shepherd"),
+                        QStringLiteral("12"),
+                        QStringLiteral("G"),
+                        QStringLiteral("Francis Rous"),
+                        QStringLiteral("1650"),
+                        QStringLiteral("Public domain")};
+    rig.settings.showNumber = true;
+    rig.settings.showKey = true;
+    rig.settings.ccliNumber = QStringLiteral("1234");
+    bool info = false;
+    if (name == QLatin1String("song-picture")) {
+        rig.window().Picture1.Image() = Pattern(320, 240, 0);
+        rig.settings.backgroundFile = QStringLiteral("pattern.jpg");
+        rig.settings.useBackground = true;
+        look.Shade = QStringLiteral("BothRightMedMin");
+        look.ShadeColor = 0;
+        look.OutlineColor = Blue;
+        look.UseFrame = true;
+        look.FrameColor = Yellow;
+        look.ProjectorLabelsTransparant = false;
+        look.ProjectorTransparantCopyright = false;
+        rig.settings.titleAuthorFrame = QStringLiteral("Box");
+        look.ProjectorTitleAuthorFrameColor = Red;
+        look.SongNameBackColor = 0x404040;
+        look.AuthorBackColor = 0x202020;
+        look.CopyrightBackColor = 0x303030;
+        info = true;
+    } else if (name == QLatin1String("verse-vignette")) {
+        verse.look.GradientType = QStringLiteral("VigMed");
+        verse.look.GradientColor = Blue;
+        verse.look.BackgroundColor = 0;
+        verse.look.Shading = QStringLiteral("OutlineMax");
+        verse.look.OutlineColor = Red;
+        verse.look.TextColor = White;
+        verse.look.FontSize = 24;
+        verse.look.HorizontalCentering = QStringLiteral("Left");
+        verse.look.BibleFirstLineCentered = true;
+        verse.look.LinesPerPage = 8;
+        rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+    } else {
+        look.ProjectorGradientType = QStringLiteral("Hor");
+        look.ProjectorGradientColor = 0x800000;
+        look.DefaultBackColor = 0x000040;
+        look.ProjectorHorizCentering = QStringLiteral("Left");
+        look.Shade = QStringLiteral("LeftMax");
+        look.ShadeColor = 0x101010;
+        look.DoubleSpace = QStringLiteral("Half");
+        look.VerticalCentered = QStringLiteral("Bot");
+        rig.settings.titleAuthorFrame = QStringLiteral("Shadow");
+        look.SongNameForeColor = White;
+        look.AuthorForeColor = White;
+        look.CopyrightForeColor = Yellow;
+        look.SongNameBackColor = 0x400000;
+        look.AuthorBackColor = 0x400000;
+        look.ProjectorLabelsTransparant = false;
+        look.ProjectorTitleAuthorFrameColor = Green;
+        info = true;
+    }
+    rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
+                                                     : Psalm,
+             info);
+    QVERIFY(MatchesReference(rig.window().Surface(),
+                             QFINDTESTDATA(QStringLiteral("reference/%1.png").arg(name)), name));
+}
+
+void ScreenImageTest::backgroundFrameAndText() {
+    ProjectorRig rig(640, 480);
+    ProjectorLook& look = rig.settings.look;
+    look.DefaultBackColor = Blue;
+    look.DefaultForeColor = White;
+    look.UseFrame = true;
+    look.FrameColor = Red;
+    rig.Show(QStringLiteral("Amazing grace\r\n"));
+    const QImage& shown = rig.window().Surface();
+    const int fw = rig.p().FrameWidth(); // 5 on a 640-pixel monitor
+    QCOMPARE(fw, 5);
+    QCOMPARE(shown.pixel(0, 0), Rgb(Red));
+    QCOMPARE(shown.pixel(fw - 1, 240), Rgb(Red));
+    QCOMPARE(shown.pixel(639 - fw + 1, 240), Rgb(Red));
+    QCOMPARE(shown.pixel(fw + 1, 240), Rgb(Blue));
+    QCOMPARE(shown.pixel(320, 479), Rgb(Red));
+    // The line is centred in the middle of the screen: white only there.
+    QVERIFY(CountColor(shown, QRect(200, 200, 240, 80), Rgb(White)) > 300);
+    QCOMPARE(CountColor(shown, QRect(10, 10, 620, 150), Rgb(White)), 0);
+    QCOMPARE(rig.p().DisplayText(), rig.p().CurrentText());
+    QVERIFY(rig.p().DisplayText().startsWith(QStringLiteral("Amazing grace\r\n")));
+    QCOMPARE(rig.window().NewBackColor, Blue);
+}
+
+void ScreenImageTest::informationBarsAndFrame() {
+    ProjectorRig rig(640, 480);
+    ProjectorLook& look = rig.settings.look;
+    look.DefaultBackColor = 0;
+    look.ProjectorLabelsTransparant = false;
+    look.ProjectorTransparantCopyright = false;
+    look.SongNameBackColor = Green;
+    look.AuthorBackColor = Blue;
+    look.CopyrightBackColor = Red;
+    rig.settings.titleAuthorFrame = QStringLiteral("Box");
+    look.ProjectorTitleAuthorFrameColor = Yellow;
+    rig.console.song.SongName = QStringLiteral("Abide with me");
+    rig.console.song.Author = QStringLiteral("Henry F. Lyte");
+    rig.console.song.Publisher = QStringLiteral("Public domain");
+    rig.Show(QStringLiteral("Abide with me\r\n"), true);
+    const QImage& shown = rig.window().Surface();
+    QVERIFY(rig.p().ShowingSongInfo());
+    QVERIFY(rig.console.songInfoShown);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("Abide with me"));
+    QCOMPARE(rig.window().lblAuthor.Caption(), QStringLiteral("By Henry F. Lyte"));
+    QCOMPARE(rig.window().lblCopyright.Caption(), QStringLiteral(" Public domain "));
+    // Title bar at the top, author bar under it, copyright bar at the bottom,
+    // the frame around the block; nothing of them in the middle of the screen.
+    QVERIFY(CountColor(shown, QRect(0, 0, 640, 40), Rgb(Green)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 20, 640, 50), Rgb(Blue)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 440, 640, 40), Rgb(Red)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 0, 640, 80), Rgb(Yellow)) > 100);
+    for (QRgb c : {Rgb(Green), Rgb(Blue), Rgb(Red), Rgb(Yellow)})
+        QCOMPARE(CountColor(shown, QRect(0, 150, 640, 150), c), 0);
+}
+
+void ScreenImageTest::sharedPictureSlotIsReadAgain() {
+    // Verse pictures and previews pass through the same picture slot: a new
+    // picture of the same size must not be answered from the cache.
+    ProjectorRig rig(640, 480);
+    rig.settings.backgroundFile = QStringLiteral("picture.jpg");
+    rig.settings.useBackground = true;
+    QImage first(64, 48, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    rig.window().Picture1.Image() = first;
+    rig.Show(QStringLiteral("One\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(255, 0, 0));
+    QImage second(64, 48, QImage::Format_RGB32);
+    second.fill(Qt::green);
+    rig.window().Picture1.Image() = second;
+    rig.Show(QStringLiteral("Two\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 255, 0));
+    // Painted into in place, the slot's picture is new again.
+    QPainter(&rig.window().Picture1.Image()).fillRect(0, 0, 64, 48, Qt::blue);
+    rig.Show(QStringLiteral("Three\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 0, 255));
+    // The same picture again is not scaled again.
+    ScaledBackgroundCache cache;
+    cache.Scaled(second, QSize(640, 480));
+    cache.Scaled(second, QSize(640, 480));
+    QCOMPARE(cache.Scalings(), 1);
+}
+
+void ScreenImageTest::verseFrameStaysWithTheVerse() {
+    ProjectorRig rig(640, 480);
+    FixedVerseLook verse;
+    verse.look.UseFrame = true;
+    verse.look.FrameColor = Green;
+    verse.look.GradientType = QStringLiteral("Hor");
+    verse.look.GradientColor = Blue;
+    rig.p().SetVerseLookSource(&verse);
+    rig.settings.look.UseFrame = true;
+    rig.settings.look.FrameColor = Red;
+    rig.settings.look.DefaultBackColor = 0;
+    const ProjectorLook before = rig.settings.Look();
+
+    rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+    rig.Show(QStringLiteral("John 3:16\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Green));
+    QVERIFY(rig.window().Surface().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
+    QCOMPARE(rig.settings.Look(), before);
+
+    rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
+    rig.Show(QStringLiteral("Amazing grace\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Red));
+    QCOMPARE(rig.window().Surface().pixel(320, 60), qRgb(0, 0, 0));
+}
+
+void ScreenImageTest::shadowLiesOnItsSide_data() {
+    QTest::addColumn<QString>("shade");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("left") << "LeftMax" << false;
+    QTest::newRow("right") << "RightMax" << true;
+    QTest::newRow("old right") << "Right" << true;
+    QTest::newRow("old left") << "True" << false;
+}
+
+void ScreenImageTest::shadowLiesOnItsSide() {
+    QFETCH(QString, shade);
+    QFETCH(bool, right);
+    QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ImageSurface surface(image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(150);
+    surface.SetFont(font);
+    float k = 0;
+    QVERIFY(ScreenComposer::DrawLineWithEffects(surface, QStringLiteral("I"), 300, 100, shade, Red,
+                                                Blue, White, k));
+    // The shadow shows beside the letter on its own side only.
+    const int leftRed = CountColor(image, QRect(0, 0, 320, 480), qRgb(255, 0, 0), 10);
+    const int rightRed = CountColor(image, QRect(320, 0, 320, 480), qRgb(255, 0, 0), 10);
+    const int white = CountColor(image, image.rect(), qRgb(255, 255, 255), 10);
+    QVERIFY(white > 1000);
+    QVERIFY2(right ? rightRed > 5 * leftRed + 20 : leftRed > 5 * rightRed + 20,
+             qPrintable(QStringLiteral("%1 %2").arg(leftRed).arg(rightRed)));
+}
+
+void ScreenImageTest::mergedCopiesMatchOverpainting() {
+    // Copies of one colour are merged into one mask; the picture must be the
+    // one that painting them one over the other gives.
+    QImage merged(300, 120, QImage::Format_ARGB32_Premultiplied);
+    merged.fill(QColor(20, 40, 60));
+    QImage painted = merged;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(48);
+    font.setBold(true);
+    const QString text = QStringLiteral("Grace");
+    QVector<TextCopy> copies;
+    for (int i = 0; i < 5; ++i)
+        copies.append({QPointF(10 + i, 10 + 2 * i), QColor(200, 0, 0)});
+    copies.append({QPointF(12, 11), QColor(250, 250, 250)});
+    ImageSurface surface(merged);
+    surface.SetFont(font);
+    surface.WriteText(text, copies);
+    ImageSurface one(painted);
+    one.SetFont(font);
+    for (const TextCopy& c : copies)
+        one.WriteText(text, {c});
+    QCOMPARE(CountDifferent(merged, painted, 2), 0);
+}
+
+QTEST_MAIN(ScreenImageTest)
+#include "tst_screenimage.moc"
