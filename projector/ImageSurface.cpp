@@ -27,11 +27,13 @@ inline quint32 Interpolate255(quint32 x, quint32 a, quint32 y, quint32 b) {
 }
 
 // Coverage of the text in the current font; the text's top-left corner lies
-// at (pad, pad).
+// at (pad, pad). Drawn in colour and then reduced to its coverage: the text
+// engine draws large glyphs into colour images much faster than into
+// coverage images.
 QImage TextMask(const QString& text, const QFont& font, const QFontMetrics& metrics, int pad) {
     const int width = metrics.horizontalAdvance(text) + 2 * pad;
     const int height = metrics.height() + 2 * pad;
-    QImage mask(std::max(1, width), std::max(1, height), QImage::Format_Alpha8);
+    QImage mask(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     mask.setDotsPerMeterX(DotsPerMeter96);
     mask.setDotsPerMeterY(DotsPerMeter96);
     mask.fill(0);
@@ -40,7 +42,8 @@ QImage TextMask(const QString& text, const QFont& font, const QFontMetrics& metr
     p.setFont(font);
     p.setPen(QColor(255, 255, 255, 255));
     p.drawText(QPointF(pad, pad + metrics.ascent()), text);
-    return mask;
+    p.end();
+    return mask.convertToFormat(QImage::Format_Alpha8);
 }
 } // namespace
 
@@ -154,13 +157,15 @@ void ImageSurface::WriteText(const QString& text, const QVector<TextCopy>& copie
             QImage merged(mask.width() + maxX - minX, mask.height() + maxY - minY,
                           QImage::Format_Alpha8);
             merged.fill(0);
+            const int maskWidth = mask.width();
+            const int maskHeight = mask.height();
             for (qsizetype i = first; i < end; ++i) {
                 const int ox = Nearest(copies[i].At.x()) - minX;
                 const int oy = Nearest(copies[i].At.y()) - minY;
-                for (int row = 0; row < mask.height(); ++row) {
-                    const uchar* m = mask.constScanLine(row);
-                    uchar* u = merged.scanLine(row + oy) + ox;
-                    for (int x = 0; x < mask.width(); ++x) {
+                for (int row = 0; row < maskHeight; ++row) {
+                    const uchar* __restrict m = mask.constScanLine(row);
+                    uchar* __restrict u = merged.scanLine(row + oy) + ox;
+                    for (int x = 0; x < maskWidth; ++x) {
                         const unsigned a = u[x];
                         const unsigned b = m[x];
                         const unsigned ab = a * b + 128;
