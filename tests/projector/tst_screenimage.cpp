@@ -64,6 +64,9 @@ private slots:
     void shadowLiesOnItsSide_data();
     void shadowLiesOnItsSide();
     void mergedCopiesMatchOverpainting();
+    void songInfoOnAFrozenProjector();
+    void songInfoStraightOnTheWindow();
+    void nothingPagedYet();
 };
 
 void ScreenImageTest::referencePictures_data() {
@@ -303,6 +306,51 @@ void ScreenImageTest::mergedCopiesMatchOverpainting() {
     for (const TextCopy& c : copies)
         one.WriteText(text, {c});
     QCOMPARE(CountDifferent(merged, painted, 2), 0);
+}
+
+void ScreenImageTest::songInfoOnAFrozenProjector() {
+    ProjectorRig rig(640, 480);
+    rig.settings.showNumber = true;
+    rig.settings.showSongInfoInMini = true;
+    rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
+    rig.console.song.SongNumber = QStringLiteral("7:555");
+    rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.console.miniViewLines.size(), 1);
+    rig.console.songInfoShown = false;
+    rig.console.song.SongName = QStringLiteral("Crown Him");
+    const QImage before = rig.window().Surface();
+    rig.p().Freeze();
+    rig.p().SetShowingSongInfo(false);
+    rig.p().ShowSongInfo(true, clsProjector::SongInfoTarget::Window);
+    // The audience keeps its picture and the labels their lines; the mini
+    // view gets the whole number field.
+    QCOMPARE(rig.window().Surface(), before);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.console.miniViewLines.size(), 2);
+    QCOMPARE(rig.console.miniViewLines.last().Title, QStringLiteral("7:555  Crown Him"));
+    QVERIFY(rig.p().ShowingSongInfo());
+    QVERIFY(!rig.console.songInfoShown);
+}
+
+void ScreenImageTest::songInfoStraightOnTheWindow() {
+    ProjectorRig rig(640, 480);
+    rig.settings.look.ProjectorLabelsTransparant = false;
+    rig.settings.look.SongNameBackColor = Green;
+    rig.window().Surface().fill(Qt::black);
+    rig.window().lblSongName.SetCaption(QStringLiteral("Kept from before"));
+    rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
+    QVERIFY(CountColor(rig.window().Surface(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
+    QVERIFY(rig.console.songInfoShown);
+    QVERIFY(rig.p().ShowingSongInfo());
+}
+
+void ScreenImageTest::nothingPagedYet() {
+    ProjectorRig rig(640, 480);
+    rig.settings.look.DefaultBackColor = Blue;
+    rig.p().DisplayPiece(false, false);
+    QCOMPARE(rig.p().DisplayText(), QString());
+    QCOMPARE(rig.window().Surface().pixel(320, 240), Rgb(Blue));
 }
 
 QTEST_MAIN(ScreenImageTest)

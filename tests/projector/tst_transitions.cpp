@@ -38,6 +38,8 @@ class TransitionsTest : public QObject {
 private slots:
     void entranceEndsWithTheComposedScreen_data();
     void entranceEndsWithTheComposedScreen();
+    void exitsAtAnySpeedEnd_data();
+    void exitsAtAnySpeedEnd();
     void pauses_data();
     void pauses();
     void copiedAtOnce_data();
@@ -96,6 +98,31 @@ void TransitionsTest::entranceEndsWithTheComposedScreen() {
         QVERIFY2(WindowShowsBuffer(rig), qPrintable(QStringLiteral("speed %1").arg(sp)));
         QVERIFY(!rig.window().picTrans.Visible());
         QVERIFY(!rig.p().DoingTransition());
+    }
+}
+
+void TransitionsTest::exitsAtAnySpeedEnd_data() {
+    QTest::addColumn<QString>("effect");
+    for (const char* e :
+         {"Wipe Left", "Blinds Up", "Blinds-split Down", "Zigzag Random", "FlyOut Down",
+          "FlyOut Right", "ScrollVert In", "Iris Out", "Spiral In", "Random Random", "Blank ---"})
+        QTest::newRow(e) << e;
+}
+
+void TransitionsTest::exitsAtAnySpeedEnd() {
+    // Speeds the editor never writes are held to its range: no effect
+    // stalls, divides by zero or leaves a flag set.
+    QFETCH(QString, effect);
+    ProjectorRig rig(640, 480);
+    rig.random.values = {0.3, 0.8};
+    for (int sp : {0, 1, 10, 30, 40, 99}) {
+        Prepare(rig, sp);
+        rig.p().DoExitTransition(QStringLiteral("%1 %2").arg(effect).arg(sp),
+                                 QStringLiteral("255"));
+        QVERIFY(!rig.p().DoingTransition());
+        QVERIFY(!rig.p().DoingExitTransition());
+        QVERIFY(!rig.window().picTrans.Visible());
+        QCOMPARE(rig.window().Surface().pixel(320, 240), qRgb(255, 0, 0));
     }
 }
 
