@@ -5,8 +5,8 @@
 #include "projector/TransitionEngine.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
-#include "tests/projector/FakeProjectorSettings.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -26,7 +26,7 @@ const QString Psalm = QStringLiteral("The LORD is my shepherd;\r\nI shall not wa
 // A projector on a 1920 x 1080 second monitor, the window shown.
 struct Stage {
     QTemporaryDir dir;
-    FakeProjectorSettings settings;
+    std::unique_ptr<clsOptions> options = TestOptions();
     FakeMonitors monitors;
     FakeConsole console;
     std::unique_ptr<clsProjector> projector;
@@ -42,36 +42,43 @@ struct Stage {
 
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, 1920, 1080});
-        settings.maxLines = 6;
-        settings.minLines = 3;
-        settings.fontName = QStringLiteral("Arial");
-        settings.fontBold = true;
-        settings.fontSize = 60;
-        settings.backgroundFile = file;
-        settings.useBackground = true;
-        settings.titleAuthorFrame = QStringLiteral("Box");
-        settings.transitionCurrent = QString(); // no transition
-        settings.ccliNumber = QStringLiteral("1234567");
-        settings.showNumber = true;
-        ProjectorLook& look = settings.look;
-        look.DefaultForeColor = 0xFFFFFF;
-        look.Shade = QStringLiteral("BothLeftMaxMax");
-        look.ShadeColor = 0;
-        look.OutlineColor = 0x202020;
-        look.UseFrame = true;
-        look.FrameColor = 0xCFCFCF;
-        look.ProjectorLabelsTransparant = false;
-        look.ProjectorTransparantCopyright = false;
-        look.SongNameForeColor = 0xFFFFFF;
-        look.AuthorForeColor = 0xFFFFFF;
-        look.CopyrightForeColor = 0xFFFFFF;
+        options->SetPreferredMaxLines(6);
+        options->SetPreferredMinLines(3);
+        options->SetDefaultFontName(QStringLiteral("Arial"));
+        options->SetDefaultFontBold(true);
+        options->SetPreferredFontSize(60);
+        options->SetProjectorBackgroundImageFileName(file);
+        options->SetUseBackgroundImage(true);
+        options->SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+        options->SetTransitionCurrent(QString()); // no transition
+        options->SetCCLINumber(QStringLiteral("1234567"));
+        options->SetShowNumber(true);
+        clsOptions& look = *options;
+        look.SetDefaultForeColor(0xFFFFFF);
+        look.SetDoubleSpace(QStringLiteral("False"));
+        look.SetVerticalCentered(QStringLiteral("True"));
+        look.SetProjectorHorizCentering(QStringLiteral("True"));
+        look.SetProjectorGradientType(QStringLiteral("None"));
+        look.SetProjectorTitleFontName(QStringLiteral("Arial"));
+        look.SetProjectorAuthorFontName(QStringLiteral("Arial"));
+        look.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
+        look.SetShade(QStringLiteral("BothLeftMaxMax"));
+        look.SetShadeColor(0);
+        look.SetOutlineColor(0x202020);
+        look.SetUseFrame(true);
+        look.SetFrameColor(0xCFCFCF);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTransparantCopyright(false);
+        look.SetSongNameForeColor(0xFFFFFF);
+        look.SetAuthorForeColor(0xFFFFFF);
+        look.SetCopyrightForeColor(0xFFFFFF);
         console.song = {QStringLiteral("The Lord's my Shepherd"),
                         QStringLiteral("23"),
                         QStringLiteral("D"),
                         QStringLiteral("Francis Rous"),
                         QStringLiteral("1650"),
                         QStringLiteral("Public domain")};
-        projector = std::make_unique<clsProjector>(settings, &monitors);
+        projector = std::make_unique<clsProjector>(*options, &monitors);
         projector->SetConsole(&console);
         projector->SetProjectorMonitorNumber(2);
         projector->InitializeDisplayBox();

@@ -50,15 +50,13 @@ bool IsKeepMarkerLine(const QString& line) {
 }
 
 void InsertBreakLine(int position, PieceList& lines) {
-    for (int k = lines.Count(); k >= position; --k)
-        lines.SetItem(k + 1, lines.Item(k));
-    lines.SetItem(position, BreakLine);
+    lines.InsertItem(position, BreakLine);
     lines.SetCount(lines.Count() + 1);
 }
 
 bool RangeHasNoMarkers(int first, int last, const PieceList& lines) {
     for (int k = first; k <= last; ++k) {
-        const QString line = lines.Item(k);
+        const QString& line = lines.Item(k);
         if (IsBreakMarkerLine(line) || IsKeepMarkerLine(line))
             return false;
     }
@@ -72,7 +70,7 @@ int CountLinesUntil(int start, const PieceList& lines, bool (*stops)(const QStri
                     bool (*skipped)(const QString&)) {
     int count = 0;
     for (int k = start;; ++k) {
-        const QString line = lines.Item(k);
+        const QString& line = lines.Item(k);
         if (stops(line) || k >= lines.Count())
             return count;
         if (!skipped(line))

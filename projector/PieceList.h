@@ -11,8 +11,11 @@ public:
     int Count() const { return m_count; }
     void SetCount(int count) { m_count = count; }
 
-    QString Item(int k) const;
+    const QString& Item(int k) const;
     void SetItem(int k, const QString& text);
+    // Moves the texts of slots position to the count one slot on and puts
+    // text into slot position; the count stays as it is.
+    void InsertItem(int position, const QString& text);
     // Appends to slot k: used to build a screen line by line.
     void AppendToItem(int k, const QString& text);
 

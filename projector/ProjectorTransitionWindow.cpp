@@ -49,7 +49,10 @@ void ProjectorTransitionWindow::HideMessage() {
 }
 
 void ProjectorTransitionWindow::MoveOverlay(int left, int top) {
-    m_window.picTrans.Move(left, top);
+    if (m_window.isVisible())
+        m_window.MoveTransOverlay(left, top);
+    else
+        m_window.picTrans.Move(left, top);
 }
 
 void ProjectorTransitionWindow::SetOverlayVisible(bool visible) {

@@ -284,8 +284,8 @@ void TransitionEngine::FlyIn(const QString& d, int sp) {
     const int Pw = m_window.BufferWidth();
     const int Ph = m_window.BufferHeight();
     auto moveTo = [&](int left, int top, int pauseMs) {
-        m_window.MoveOverlay(left, top);
-        RefreshAll();
+        m_window.MoveOverlay(left, top); // repaints what the move changed
+        ++m_steps;
         Pause(pauseMs);
     };
     if (d == Right) {
@@ -335,8 +335,8 @@ void TransitionEngine::FlyOut(const QString& d, int sp, const QColor& back, bool
         RefreshAll();
     }
     auto moveTo = [&](int left, int top, int pauseMs) {
-        m_window.MoveOverlay(left, top);
-        RefreshAll();
+        m_window.MoveOverlay(left, top); // repaints what the move changed
+        ++m_steps;
         Pause(pauseMs);
     };
     if (d == Right) {

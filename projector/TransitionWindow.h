@@ -24,6 +24,8 @@ public:
     virtual void Refresh(const QRegion& area) = 0;
     void RefreshAll() { Refresh(QRegion(0, 0, Width(), Height())); }
     virtual void HideMessage() = 0;
+    // Moves the buffer standing over the window; while it is visible, what
+    // it left and what it now covers are repainted at once.
     virtual void MoveOverlay(int left, int top) = 0;
     virtual void SetOverlayVisible(bool visible) = 0;
     // The window's background colour, and its picture cleared to it.

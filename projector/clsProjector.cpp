@@ -1,25 +1,26 @@
 #include "projector/clsProjector.h"
-
 #include "core/WindowLookup.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
-#include "projector/MonitorSource.h"
-#include "projector/Pagination.h"
 #include "projector/PictureBox.h"
-#include "projector/ProjectorConsole.h"
-#include "projector/ProjectorSettings.h"
 #include "projector/ProjectorTransitionWindow.h"
 #include "projector/ScreenSurface.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/TransitionEngine.h"
 #include "projector/TransitionString.h"
+
+#include "projector/MonitorSource.h"
+#include "projector/Pagination.h"
+#include "projector/ProjectorConsole.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorPicture.h"
+#include "settings/clsOptions.h"
 
 #include <cmath>
 
@@ -37,12 +38,36 @@ qint16 NearestHalfEven(double v) {
 }
 } // namespace
 
-clsProjector::clsProjector(ProjectorSettings& settings, MonitorSource* monitorSource)
-    : m_settings(settings),
-      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
-      m_projectorMonitorNumber(settings.ProjectorDisplay()), m_topDown(settings.TopDown()) {}
+namespace {
+std::unique_ptr<clsProjector>& TheInstance() {
+    static std::unique_ptr<clsProjector> instance;
+    return instance;
+}
+} // namespace
 
-clsProjector::~clsProjector() = default;
+clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
+    : m_options(options),
+      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
+      m_projectorMonitorNumber(options.ProjectorDisplay()), m_topDown(options.TopDown()) {
+    m_options.SetProjectorEngine(this);
+    m_options.SetProjectorPictureHolder(this);
+}
+
+clsProjector::~clsProjector() {
+    m_options.SetProjectorEngine(nullptr);
+    m_options.SetProjectorPictureHolder(nullptr);
+}
+
+clsProjector& clsProjector::Instance() {
+    auto& instance = TheInstance();
+    if (!instance)
+        instance = std::make_unique<clsProjector>(clsOptions::Instance());
+    return *instance;
+}
+
+void clsProjector::ReleaseInstance() {
+    TheInstance().reset();
+}
 
 void clsProjector::SetConsole(ProjectorConsole* console) {
     m_console = console;
@@ -124,7 +149,7 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
         const VerseLook look = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
         limits = VersePagingLimits(look.LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_settings.PreferredMaxLines(), m_settings.PreferredMinLines());
+        limits = SongPagingLimits(m_options.PreferredMaxLines(), m_options.PreferredMinLines());
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
@@ -187,13 +212,13 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
 
     // The exit runs before the state below is reset, so an exit right after
     // a clear is skipped.
-    const QString transition = m_settings.TransitionCurrent();
+    const QString transition = m_options.TransitionCurrent();
     bool onWindow = false;
     if (TransitionType(EntryTransition(transition)) != Flyout) {
         DoExitTransition(ExitTransition(transition), TransitionColor(transition));
     } else if (!(Console().RS232FreezeTicked() ||
                  IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
-                 Console().DisableTransitionsTicked() || !m_settings.TransitionsEnabled())) {
+                 Console().DisableTransitionsTicked() || !m_options.TransitionsEnabled())) {
         // The old screen is laid over the window; the new one is composed on
         // the window behind it, and the fly-out moves the old one away.
         onWindow = true;
@@ -215,9 +240,9 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     m_showingSlide = FlagFalse;
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
-    m_titleAuthorFrameStyle = m_settings.ProjectorTitleAuthorFrame();
+    m_titleAuthorFrameStyle = m_options.ProjectorTitleAuthorFrame();
 
-    const ProjectorLook look = m_settings.Look();
+    const ProjectorLook look = m_options.Look();
     const bool bible = m_showingBibleVerse != FlagFalse;
     ScreenRequest request;
     if (bible) {
@@ -233,7 +258,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     }
     Console().SetMessageLabelColors(window.lblMessage.ForeColor(), window.lblMessage.BackColor());
     window.NewBackColor = request.Look.BackColor;
-    m_topDown = m_settings.TopDown();
+    m_topDown = m_options.TopDown();
 
     request.Text = CurrentText();
     request.CurrentPiece = m_currentPiece;
@@ -244,7 +269,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     request.AuthorLabelHeight = window.lblAuthor.Height();
     request.CopyrightLabelHeight = window.lblCopyright.Height();
     bool ok = false;
-    const QString licence = m_settings.CCLINumber();
+    const QString licence = m_options.CCLINumber();
     const double number = licence.trimmed().toDouble(&ok);
     const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
     request.CopyrightTakesRoom =
@@ -265,13 +290,13 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     }
     m_displayText = CurrentText();
 
-    const QString entrance = EntryTransition(m_settings.TransitionCurrent());
+    const QString entrance = EntryTransition(m_options.TransitionCurrent());
     DoEntranceTransition(entrance, TransitionType(entrance) == Flyout, QString());
 }
 
 void clsProjector::ApplySongLookToLabels() {
     frmProjector& window = Window();
-    const ProjectorLook look = m_settings.Look();
+    const ProjectorLook look = m_options.Look();
     const SongInfoLook info = SongInfoLook::FromLook(look);
     window.lblSongName.SetTransparent(look.ProjectorLabelsTransparant);
     window.lblAuthor.SetTransparent(look.ProjectorLabelsTransparant);
@@ -307,7 +332,7 @@ void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
 
 void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
     frmProjector& window = Window();
-    const ProjectorLook look = m_settings.Look();
+    const ProjectorLook look = m_options.Look();
     const SongInfoLook info = SongInfoLook::FromLook(look);
     ProjectorConsole& console = Console();
     const SongInfoFields song{console.SongName(), console.SongNumber(), console.SongKey(),
@@ -315,16 +340,16 @@ void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
     if (m_frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
-        if (m_settings.ShowSongInfoInMini())
+        if (m_options.ShowSongInfoInMini())
             console.ShowSongInfoInMiniView(
-                info, BuildSongInfoCaptions(song, m_settings.ShowNumber(), m_settings.ShowKey(),
-                                            m_settings.CCLINumber(), true));
+                info, BuildSongInfoCaptions(song, m_options.ShowNumber(), m_options.ShowKey(),
+                                            m_options.CCLINumber(), true));
         m_showingSongInfo = true;
         return;
     }
     if (ReloadInfo) {
         const SongInfoCaptions built = BuildSongInfoCaptions(
-            song, m_settings.ShowNumber(), m_settings.ShowKey(), m_settings.CCLINumber());
+            song, m_options.ShowNumber(), m_options.ShowKey(), m_options.CCLINumber());
         window.lblSongName.SetCaption(built.Title);
         window.lblAuthor.SetCaption(built.Author);
         window.lblCopyright.SetCaption(built.Copyright);
@@ -339,7 +364,7 @@ void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
         if (size < -32768 || size > 32767)
             return;
     DrawSongInfoLines(surface, info, lines, FrameWidth(), sizes);
-    if (m_settings.ShowSongInfoInMini())
+    if (m_options.ShowSongInfoInMini())
         console.ShowSongInfoInMiniView(info, lines);
     console.SetSongInfoShown(true);
     m_showingSongInfo = true;
@@ -429,7 +454,7 @@ void clsProjector::DoExitTransition(const QString& PassedTransition, const QStri
         ~Remember() { target = type; }
     } remember{m_lastExitType, type};
 
-    if (type == QLatin1String("None") || !m_settings.TransitionsEnabled() ||
+    if (type == QLatin1String("None") || !m_options.TransitionsEnabled() ||
         PassedTransition.isEmpty())
         return;
     const qint32 color = ColorWordNumber(PassedColor);
@@ -468,7 +493,7 @@ void clsProjector::DoEntranceTransition(const QString& PassedTransition, bool Fl
         p = RandomEffect(true);
     if (p == QLatin1String("Compliment-exit-transition")) {
         const QString exitPart = PassedExitTransition.isEmpty()
-                                     ? ExitTransition(m_settings.TransitionCurrent())
+                                     ? ExitTransition(m_options.TransitionCurrent())
                                      : PassedExitTransition;
         QString e = TransitionType(exitPart);
         QString d = TransitionDirection(exitPart);
@@ -525,7 +550,7 @@ void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor
     target.RefreshAll();
     if (type == QLatin1String("None") || TransitionText.isEmpty() ||
         IsFormLoaded(QStringLiteral("frmProjectorOptions")) || Console().RS232FreezeTicked() ||
-        !m_settings.TransitionsEnabled()) {
+        !m_options.TransitionsEnabled()) {
         if (flyOutEntrance && window.picTrans.Visible()) {
             finishEntrance();
         } else {
@@ -559,9 +584,9 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_window.reset();
     frmProjector& window = Window();
 
-    if (m_settings.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
-        m_settings.UseBackgroundImage())
-        window.Picture1.LoadPicture(m_settings.ProjectorBackgroundImageFileName());
+    if (m_options.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
+        m_options.UseBackgroundImage())
+        window.Picture1.LoadPicture(m_options.ProjectorBackgroundImageFileName());
     else
         window.Picture1.ClearPicture();
 
@@ -603,12 +628,12 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.PlaceOver(area);
 
     QFont font(QStringLiteral("Courier New"));
-    if (!m_settings.DefaultFontName().isEmpty())
-        font.setFamily(m_settings.DefaultFontName());
-    font.setBold(m_settings.DefaultFontBold());
-    if (m_settings.PreferredFontSize() > 0)
-        font.setPointSize(m_settings.PreferredFontSize());
-    font.setItalic(m_settings.DefaultFontItalic());
+    if (!m_options.DefaultFontName().isEmpty())
+        font.setFamily(m_options.DefaultFontName());
+    font.setBold(m_options.DefaultFontBold());
+    if (m_options.PreferredFontSize() > 0)
+        font.setPointSize(m_options.PreferredFontSize());
+    font.setItalic(m_options.DefaultFontItalic());
     window.setFont(font);
 
     const qint16 frame = FrameWidth();
@@ -627,11 +652,41 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         window.PlaceOver(area);
     }
 
-    if (m_settings.AdjustedFontSizeToScreenRes())
-        m_settings.SetPreferredFontSize(m_settings.AdjustFontSizeForProjectorRes());
+    if (m_options.AdjustedFontSizeToScreenRes())
+        m_options.SetPreferredFontSize(m_options.AdjustFontSizeForProjectorRes());
     return placement;
 }
 
 void clsProjector::SetPointer() {
     Window().UsePointerFromIcon();
+}
+
+int clsProjector::ProjectorMonitorWidth() const {
+    return m_projectorMonitor ? m_projectorMonitor->Width() : 0;
+}
+
+int clsProjector::PrimaryScreenWidth() const {
+    return m_monitorSource.PrimaryScreenSize().width();
+}
+
+bool clsProjector::LoadPicture(const QString& path) {
+    // A file that is no picture leaves the holder as it was.
+    PictureBox loaded;
+    if (!loaded.LoadPicture(path))
+        return false;
+    Window().Picture1.Image() = loaded.Image();
+    return true;
+}
+
+void clsProjector::ClearPicture() {
+    Window().Picture1.ClearPicture();
+}
+
+bool clsProjector::TestFontValidity(const QString& fontName) {
+    if (!ProjectorPicture::FontIsInstalled(fontName))
+        return false;
+    QFont font = Window().lblTestFontValidity.Font();
+    font.setFamily(fontName);
+    Window().lblTestFontValidity.SetFont(font);
+    return true;
 }

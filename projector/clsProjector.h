@@ -4,6 +4,8 @@
 #include "projector/ScaledBackgroundCache.h"
 #include "projector/ScreenComposer.h"
 #include "projector/clsMonitor.h"
+#include "settings/ProjectorEngineState.h"
+#include "settings/ProjectorPictureHolder.h"
 
 #include <QString>
 #include <memory>
@@ -15,8 +17,8 @@ class MonitorSource;
 class PictureBox;
 class ScreenSurface;
 class ProjectorConsole;
-class ProjectorSettings;
 class VerseLookSource;
+class clsOptions;
 
 // The projector engine: the one object through which the program puts text
 // on the projector. A caller sets the kind of text (the Bible verse and
@@ -26,8 +28,9 @@ class VerseLookSource;
 //
 // The engine owns the projector window and knows no other window: what it
 // needs of the console and of the verse options reaches it through small
-// interfaces, and the settings through ProjectorSettings.
-class clsProjector {
+// interfaces. It tells the settings object what the automatic font size needs
+// to know, and holds the background picture the setup files load.
+class clsProjector : public ProjectorEngineState, public ProjectorPictureHolder {
 public:
     // The five "showing" flags are stored as given; only exactly -1 counts as
     // True for clearing the others (a let of 1 is stored and clears nothing).
@@ -42,8 +45,15 @@ public:
         OnFirstMonitor,
     };
 
-    explicit clsProjector(ProjectorSettings& settings, MonitorSource* monitorSource = nullptr);
-    ~clsProjector();
+    // Registers itself with the settings object as its projector engine and
+    // picture holder, until it is destroyed.
+    explicit clsProjector(clsOptions& options, MonitorSource* monitorSource = nullptr);
+    ~clsProjector() override;
+
+    // The program's single engine over the program's settings object,
+    // created on first use; released at shut-down, before the settings.
+    static clsProjector& Instance();
+    static void ReleaseInstance();
     clsProjector(const clsProjector&) = delete;
     clsProjector& operator=(const clsProjector&) = delete;
 
@@ -76,7 +86,7 @@ public:
     short ShowingSpontaneousText() const { return m_showingSpontaneousText; }
     void SetShowingSpontaneousText(short value);
 
-    bool InitializedSuccessfuly() const { return m_initializedSuccessfuly; }
+    bool InitializedSuccessfuly() const override { return m_initializedSuccessfuly; }
     // The base width of the border frame: the monitor width / 640 x 5,
     // rounded half to even (1024 gives 8, 1600 gives 12).
     qint16 FrameWidth();
@@ -95,7 +105,7 @@ public:
     QString NewText() const { return m_newText; }
     void SetNewText(const QString& value) { m_newText = value; }
     // Takes effect at the next InitializeDisplayBox.
-    qint16 ProjectorMonitorNumber() const { return m_projectorMonitorNumber; }
+    int ProjectorMonitorNumber() const override { return m_projectorMonitorNumber; }
     void SetProjectorMonitorNumber(qint16 value) { m_projectorMonitorNumber = value; }
     bool TopDown() const { return m_topDown; }
     void SetTopDown(bool value) { m_topDown = value; }
@@ -153,6 +163,16 @@ public:
     // Makes the icon drawn in the window's picIcon the pointer over it.
     void SetPointer();
 
+    // What the settings object reads for the automatic font size.
+    int ProjectorMonitorWidth() const override;
+    int PrimaryScreenWidth() const override;
+
+    // The background picture of the projector look, held by the window's
+    // Picture1, and the font test of its lblTestFontValidity.
+    bool LoadPicture(const QString& path) override;
+    void ClearPicture() override;
+    bool TestFontValidity(const QString& fontName) override;
+
 private:
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
@@ -162,7 +182,7 @@ private:
     void RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut, bool Entrance);
     void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
 
-    ProjectorSettings& m_settings;
+    clsOptions& m_options;
     MonitorSource& m_monitorSource;
     ProjectorConsole* m_console = nullptr;
     VerseLookSource* m_verseLook = nullptr;

@@ -55,6 +55,17 @@ frmProjector::frmProjector(ProjectorConsole& console, std::function<bool()> doin
 
 frmProjector::~frmProjector() = default;
 
+void frmProjector::MoveTransOverlay(int left, int top) {
+    const QRect before(picTrans.Left(), picTrans.Top(), picTrans.Width(), picTrans.Height());
+    picTrans.Move(left, top);
+    if (picTrans.Visible())
+        repaint(QRegion(before).united(QRect(left, top, picTrans.Width(), picTrans.Height())));
+}
+
+void frmProjector::RepaintArea(const QRect& area) {
+    repaint(area);
+}
+
 void frmProjector::StartMessage(const QString& text, int durationSeconds) {
     lblMessage.SetLeft(0);
     lblMessage.SetWidth(ScaleWidth());

@@ -60,6 +60,12 @@ public:
     int ScaleWidth() const { return m_surface.width(); }
     int ScaleHeight() const { return m_surface.height(); }
 
+    // Moves the composition buffer, standing over the window, to a new
+    // place and repaints at once only what it left and what it now covers.
+    void MoveTransOverlay(int left, int top);
+    // Repaints a rectangle of the window at once from its drawing.
+    void RepaintArea(const QRect& area);
+
     // The message window's Display: the text goes up over the full width of
     // the window, with the console's copy, for the given number of seconds.
     void StartMessage(const QString& text, int durationSeconds);

@@ -6,8 +6,8 @@
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
-#include "tests/projector/FakeProjectorSettings.h"
 
 #include <QList>
 #include <functional>
@@ -44,7 +44,7 @@ public:
 // A projector engine set up on a second monitor of the given size, with
 // the pacer, clock and random source replaced for the life of the rig.
 struct ProjectorRig {
-    FakeProjectorSettings settings;
+    std::unique_ptr<clsOptions> options = TestOptions();
     FakeMonitors monitors;
     FakeConsole console;
     StillClock clock;
@@ -56,10 +56,27 @@ struct ProjectorRig {
         Services::SetClock(&clock);
         Services::SetPacer(&pacer);
         Services::SetRandom(&random);
+        // The rest of the look: white single-spaced text without effects,
+        // centred both ways, information lines without bars, effects wanted.
+        clsOptions& o = *options;
+        o.SetDefaultForeColor(0xFFFFFF);
+        o.SetDefaultBackColor(0);
+        o.SetDoubleSpace(QStringLiteral("False"));
+        o.SetShade(QStringLiteral("None"));
+        o.SetVerticalCentered(QStringLiteral("True"));
+        o.SetProjectorHorizCentering(QStringLiteral("True"));
+        o.SetProjectorGradientType(QStringLiteral("None"));
+        o.SetUseFrame(false);
+        o.SetProjectorLabelsTransparant(true);
+        o.SetProjectorTransparantCopyright(true);
+        o.SetProjectorTitleFontName(QStringLiteral("Arial"));
+        o.SetProjectorAuthorFontName(QStringLiteral("Arial"));
+        o.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
+        o.SetTransitionsEnabled(true);
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, width, height});
         console.toggleCaption = shown ? QStringLiteral("On") : QStringLiteral("Off");
-        projector = std::make_unique<clsProjector>(settings, &monitors);
+        projector = std::make_unique<clsProjector>(*options, &monitors);
         projector->SetConsole(&console);
         projector->SetProjectorMonitorNumber(2);
         projector->InitializeDisplayBox();
@@ -74,6 +91,7 @@ struct ProjectorRig {
     ProjectorRig& operator=(const ProjectorRig&) = delete;
 
     clsProjector& p() { return *projector; }
+    clsOptions& o() { return *options; }
     frmProjector& window() { return projector->Window(); }
 
     // Pages the text and puts screen 1 up with the current transition.

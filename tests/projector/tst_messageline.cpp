@@ -2,7 +2,7 @@
 #include "platform/Services.h"
 #include "projector/MessageLine.h"
 #include "projector/frmProjector.h"
-#include "tests/projector/FakeProjectorSettings.h"
+#include "tests/projector/FakeConsole.h"
 
 #include <QTest>
 

@@ -46,126 +46,97 @@ static QString shape(const QString& sizes) {
 class PaginationTest : public QObject {
     Q_OBJECT
 private slots:
-    void balancing_data();
-    void balancing();
-    void markers_data();
-    void markers();
-    void lineEnds_data();
-    void lineEnds();
+    void paging_data();
+    void paging();
     void limits();
     void refusesHugeTexts();
     void helpers();
 };
 
-void PaginationTest::balancing_data() {
-    QTest::addColumn<int>("lines");
+// Every case in one table: the text, the limits and the screens it gives.
+// Numbered texts ("12 lines") come back in screens of the given sizes.
+void PaginationTest::paging_data() {
+    QTest::addColumn<QString>("input");
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("min");
-    QTest::addColumn<QString>("sizes");
-    const int counts[][2] = {{4, 4}, {5, 0},  {6, 0},  {7, 0}, {8, 0},
-                             {9, 0}, {10, 0}, {11, 0}, {12, 0}};
-    const char* shapes[] = {"4", "3+2", "3+3", "4+3", "4+4", "4+3+2", "4+3+3", "4+4+3", "4+4+4"};
-    for (size_t i = 0; i < std::size(shapes); ++i)
-        QTest::addRow("%d lines", counts[i][0]) << counts[i][0] << 4 << 2 << QString(shapes[i]);
-    QTest::newRow("max 4 min 3, 5 lines") << 5 << 4 << 3 << "2+3";
-    QTest::newRow("max 5 min 2, 7 lines") << 7 << 5 << 2 << "3+4";
-    QTest::newRow("max 5 min 2, 12 lines") << 12 << 5 << 2 << "5+4+3";
-    QTest::newRow("max 6 min 3, 7 lines") << 7 << 6 << 3 << "3+4";
-    QTest::newRow("max 6 min 3, 9 lines") << 9 << 6 << 3 << "5+4";
-    QTest::newRow("max 6 min 3, 13 lines") << 13 << 6 << 3 << "6+3+4";
-    QTest::newRow("max 1 min 1") << 3 << 1 << 1 << "1*3";
-    QTest::newRow("verse 5 lines a page") << 11 << 5 << 2 << "5+3+3";
-    QTest::newRow("254 lines, 4/2") << 254 << 4 << 2 << "4*62+3+3";
-    QTest::newRow("254 lines, 6/3") << 254 << 6 << 3 << "6*41+4+4";
-    QTest::newRow("255 lines, 4/2") << 255 << 4 << 2 << "4*63+3";
+    QTest::addColumn<QString>("screens");
+    const auto lines = [](int count, int max, int min, const char* sizes) {
+        QTest::addRow("%d lines, max %d min %d", count, max, min)
+            << numbered(count) << max << min << shape(QString::fromLatin1(sizes));
+    };
+    lines(4, 4, 2, "4");
+    lines(5, 4, 2, "3+2");
+    lines(6, 4, 2, "3+3");
+    lines(7, 4, 2, "4+3");
+    lines(8, 4, 2, "4+4");
+    lines(9, 4, 2, "4+3+2");
+    lines(10, 4, 2, "4+3+3");
+    lines(11, 4, 2, "4+4+3");
+    lines(12, 4, 2, "4+4+4");
+    lines(5, 4, 3, "2+3"); // R < 2 x min: the break goes after min - 1 lines
+    lines(7, 5, 2, "3+4");
+    lines(12, 5, 2, "5+4+3");
+    lines(7, 6, 3, "3+4");
+    lines(9, 6, 3, "5+4");
+    lines(13, 6, 3, "6+3+4");
+    lines(3, 1, 1, "1*3");
+    lines(11, 5, 2, "5+3+3"); // a Bible passage at five lines a page
+    lines(254, 4, 2, "4*62+3+3");
+    lines(254, 6, 3, "6*41+4+4");
+    lines(255, 4, 2, "4*63+3");
     // Longer texts page by the same rules instead of failing.
-    QTest::newRow("255 lines, 6/3") << 255 << 6 << 3 << "6*41+5+4";
-    QTest::newRow("256 lines") << 256 << 4 << 2 << "4*64";
-    QTest::newRow("300 lines") << 300 << 4 << 2 << "4*75";
-    QTest::newRow("max 0 pages as 1") << 2 << 0 << 2 << "1*2";
-    QTest::newRow("negative max pages as 1") << 1 << -3 << 0 << "1";
+    lines(255, 6, 3, "6*41+5+4");
+    lines(256, 4, 2, "4*64");
+    lines(300, 4, 2, "4*75");
+    // A maximum of 0 or less pages as 1.
+    lines(2, 0, 2, "1*2");
+    lines(1, -3, 0, "1");
+
+    const auto marked = [](const char* name, const char* commaLines, const char* screens) {
+        QTest::newRow(name) << text(QString::fromLatin1(commaLines)) << 4 << 2
+                            << QString::fromLatin1(screens);
+    };
+    marked("break marker", "a,b,/,c,d,e,f,g", "a;b;|c;d;|e;f;g;");
+    marked("break at the top is ignored", "/,a,b", "a;b;");
+    marked("two breaks", "a,/,/,b", "a;|b;");
+    marked("backslash", "a,\\,b,c", "a;|b;c;");
+    marked("break at the end", "a,b,c,d,/", "a;b;c;d;|");
+    marked("marker with a blank is text", "a, /,b", "a; /;b;");
+    marked("slash and more is text", "a,//,b", "a;//;b;");
+    marked("keep block first", "<,a,b,c,>,d,e,f,g", "a;b;c;|d;e;f;g;");
+    marked("keep block fits", "a,b,<,c,d,>,e,f", "a;b;c;d;|e;f;");
+    marked("keep block moves on", "a,b,c,<,d,e,>,f", "a;b;c;|d;e;|f;");
+    marked("long keep block stays whole", "a,<,b,c,d,e,f,>,g", "a;|b;c;d;e;f;|g;");
+    marked("break inside a block", "<,a,b,/,c,>,d", "a;b;c;|d;");
+    marked("second < closes", "a,<,b,c,<,d,e,f,g", "a;b;c;|d;e;f;g;");
+    marked("empty lines take a place", "a,,b,,c", "a;;b;|;c;");
+
+    // CR LF, a bare LF and a bare CR all end a line.
+    const auto raw = [](const char* name, const char* input, const char* screens) {
+        QTest::newRow(name) << QString::fromLatin1(input) << 4 << 2 << QString::fromLatin1(screens);
+    };
+    raw("empty text", "", "");
+    raw("only CR LF", "\r\n", ";;");
+    raw("trailing CR LF", "a\r\nb\r\nc\r\nd\r\n", "a;b;c;|d;;");
+    raw("LF only", "a\nb\nc\nd\n", "a;b;c;|d;;");
+    raw("CR only", "a\rb\rc", "a;b;c;");
+    raw("mixed", "a\r\nb\nc\rd", "a;b;c;d;");
+    raw("LF CR is two ends", "a\n\rb", "a;;b;");
+    raw("LF markers", "a\n/\nb", "a;|b;");
 }
 
-void PaginationTest::balancing() {
-    QFETCH(int, lines);
+void PaginationTest::paging() {
+    QFETCH(QString, input);
     QFETCH(int, max);
     QFETCH(int, min);
-    QFETCH(QString, sizes);
-    const std::optional<PieceList> screens = SplitIntoPieces(numbered(lines), max, min);
-    QVERIFY(screens);
-    QCOMPARE(render(*screens), shape(sizes));
-}
-
-void PaginationTest::markers_data() {
-    QTest::addColumn<QString>("lines");
-    QTest::addColumn<QString>("screens");
-    QTest::newRow("break marker") << "a,b,/,c,d,e,f,g"
-                                  << "a;b;|c;d;|e;f;g;";
-    QTest::newRow("break at the top is ignored") << "/,a,b"
-                                                 << "a;b;";
-    QTest::newRow("two breaks") << "a,/,/,b"
-                                << "a;|b;";
-    QTest::newRow("backslash") << "a,\\,b,c"
-                               << "a;|b;c;";
-    QTest::newRow("break at the end") << "a,b,c,d,/"
-                                      << "a;b;c;d;|";
-    QTest::newRow("marker with a blank is text") << "a, /,b"
-                                                 << "a; /;b;";
-    QTest::newRow("slash and more is text") << "a,//,b"
-                                            << "a;//;b;";
-    QTest::newRow("keep block first") << "<,a,b,c,>,d,e,f,g"
-                                      << "a;b;c;|d;e;f;g;";
-    QTest::newRow("keep block fits") << "a,b,<,c,d,>,e,f"
-                                     << "a;b;c;d;|e;f;";
-    QTest::newRow("keep block moves on") << "a,b,c,<,d,e,>,f"
-                                         << "a;b;c;|d;e;|f;";
-    QTest::newRow("long keep block stays whole") << "a,<,b,c,d,e,f,>,g"
-                                                 << "a;|b;c;d;e;f;|g;";
-    QTest::newRow("break inside a block") << "<,a,b,/,c,>,d"
-                                          << "a;b;c;|d;";
-    QTest::newRow("second < closes") << "a,<,b,c,<,d,e,f,g"
-                                     << "a;b;c;|d;e;f;g;";
-    QTest::newRow("empty lines take a place") << "a,,b,,c"
-                                              << "a;;b;|;c;";
-}
-
-void PaginationTest::markers() {
-    QFETCH(QString, lines);
     QFETCH(QString, screens);
-    const std::optional<PieceList> result = SplitIntoPieces(text(lines), 4, 2);
+    const std::optional<PieceList> result = SplitIntoPieces(input, max, min);
     QVERIFY(result);
     QCOMPARE(render(*result), screens);
-}
-
-void PaginationTest::lineEnds_data() {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("screens");
-    QTest::newRow("empty text") << ""
-                                << "";
-    QTest::newRow("only CR LF") << "\r\n"
-                                << ";;";
-    QTest::newRow("trailing CR LF") << "a\r\nb\r\nc\r\nd\r\n"
-                                    << "a;b;c;|d;;";
-    QTest::newRow("LF only") << "a\nb\nc\nd\n"
-                             << "a;b;c;|d;;";
-    QTest::newRow("CR only") << "a\rb\rc"
-                             << "a;b;c;";
-    QTest::newRow("mixed") << "a\r\nb\nc\rd"
-                           << "a;b;c;d;";
-    QTest::newRow("LF CR is two ends") << "a\n\rb"
-                                       << "a;;b;";
-    QTest::newRow("LF markers") << "a\n/\nb"
-                                << "a;|b;";
-}
-
-void PaginationTest::lineEnds() {
-    QFETCH(QString, input);
-    QFETCH(QString, screens);
-    const std::optional<PieceList> result = SplitIntoPieces(input, 4, 2);
-    QVERIFY(result);
-    QCOMPARE(render(*result), screens);
-    if (result->Count() > 0)
-        QVERIFY(result->Item(1).endsWith(QStringLiteral("\r\n")));
+    // Every screen's lines end with CR LF; slot 0 and the slots past the
+    // count are empty.
+    for (int k = 1; k <= result->Count(); ++k)
+        QVERIFY(result->Item(k).isEmpty() || result->Item(k).endsWith(QStringLiteral("\r\n")));
     QCOMPARE(result->Item(0), QString());
     QCOMPARE(result->Item(result->Count() + 1), QString());
 }

@@ -2,8 +2,11 @@
 #include "projector/clsDeskTop.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorPictureHolder.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
-#include "tests/projector/FakeProjectorSettings.h"
+
+#include "tests/support/TestHome.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,18 +25,22 @@ private slots:
     void freshWindowEachTime();
     void backgroundPicture_data();
     void backgroundPicture();
+    void automaticFontSize_data();
     void automaticFontSize();
     void pointer();
+    void linksWithTheSettings();
+    void overlayAndMessageOverTheWindow();
 
 private:
-    FakeProjectorSettings settings;
+    TestHome home{false};
+    std::unique_ptr<clsOptions> options = TestOptions();
     FakeMonitors monitors;
     FakeConsole console;
     QTemporaryDir dir;
 };
 
 void PlacementTest::init() {
-    settings = FakeProjectorSettings();
+    options = TestOptions();
     monitors = FakeMonitors();
     monitors.Add({0, 0, 1280, 800}, {0, 0, 1280, 770});
     // A panel along the top of the projector monitor.
@@ -57,7 +64,7 @@ void PlacementTest::placement() {
     QFETCH(QRect, area);
     QFETCH(bool, shown);
     console.toggleCaption = toggle;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.SetProjectorMonitorNumber(qint16(number));
     QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
@@ -73,7 +80,7 @@ void PlacementTest::placement() {
 }
 
 void PlacementTest::monitorGoneFallsBackToFirst() {
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
     QCOMPARE(p.Window().geometry(), QRect(1280, 0, 1920, 1080));
@@ -83,7 +90,7 @@ void PlacementTest::monitorGoneFallsBackToFirst() {
     QCOMPARE(p.Window().geometry(), QRect(0, 0, 1280, 800));
     QVERIFY(!p.Window().isVisible()); // never over the operator's own screen
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(1));
-    QCOMPARE(settings.projectorDisplay, qint16(2));
+    QCOMPARE(options->ProjectorDisplay(), qint16(2));
     // The count of monitors is the one read at the first set-up.
     QVERIFY(p.InitializedSuccessfuly());
 
@@ -92,7 +99,7 @@ void PlacementTest::monitorGoneFallsBackToFirst() {
 
     FakeMonitors single;
     single.Add({0, 0, 1024, 768});
-    clsProjector alone(settings, &single);
+    clsProjector alone(*options, &single);
     alone.SetConsole(&console);
     QCOMPARE(alone.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
     QVERIFY(!alone.InitializedSuccessfuly());
@@ -119,7 +126,7 @@ void PlacementTest::labelsScaleWithTheMonitor() {
     QFETCH(int, initialAuthor);
     QFETCH(int, frame);
     monitors.screens[1].bounds = QRect(1280, 0, width, height);
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     for (int round = 0; round < 2; ++round) { // a second set-up does not compound
         p.InitializeDisplayBox();
@@ -146,7 +153,7 @@ void PlacementTest::labelsScaleWithTheMonitor() {
 }
 
 void PlacementTest::freshWindowEachTime() {
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
     p.Window().PreviewingBverse = true;
@@ -181,30 +188,46 @@ void PlacementTest::backgroundPicture() {
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QVERIFY(picture.save(dir.filePath("back.png")));
-    settings.useBackground = use;
-    settings.backgroundFile = file == "None" ? file : dir.filePath(file);
-    clsProjector p(settings, &monitors);
+    options->SetUseBackgroundImage(use);
+    options->SetProjectorBackgroundImageFileName(file == "None" ? file : dir.filePath(file));
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
     QCOMPARE(!p.Window().Picture1.IsEmpty(), loaded);
 }
 
+void PlacementTest::automaticFontSize_data() {
+    QTest::addColumn<int>("projectorWidth");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("primaryWidth");
+    QTest::addColumn<int>("size");
+    QTest::newRow("800 wide projector") << 800 << 2 << 1280 << 28;
+    QTest::newRow("1280 wide projector") << 1280 << 2 << 640 << 36;
+    QTest::newRow("monitor 1: the primary decides") << 800 << 1 << 1280 << 36;
+    QTest::newRow("monitor 1, small primary") << 1280 << 1 << 640 << 24;
+}
+
 void PlacementTest::automaticFontSize() {
-    settings.fontSize = 30;
-    settings.adjustedSize = 28;
-    clsProjector p(settings, &monitors);
+    QFETCH(int, projectorWidth);
+    QFETCH(int, number);
+    QFETCH(int, primaryWidth);
+    QFETCH(int, size);
+    monitors.screens[1].bounds.setWidth(projectorWidth);
+    monitors.primarySize.setWidth(primaryWidth);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
+    p.SetProjectorMonitorNumber(qint16(number));
     p.InitializeDisplayBox();
-    QCOMPARE(settings.fontSize, 30);
-    settings.adjusted = true;
+    QCOMPARE(options->PreferredFontSize(), 30); // a fixed size stays
+    options->SetAdjustedFontSizeToScreenRes(true);
     p.InitializeDisplayBox();
-    QCOMPARE(settings.fontSize, 28);
-    // The window's font is the size before the automatic one.
+    QCOMPARE(options->PreferredFontSize(), size);
+    // The window's font is the size the look had before.
     QCOMPARE(p.Window().font().pointSize(), 30);
 }
 
 void PlacementTest::pointer() {
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
     p.SetPointer();
@@ -223,6 +246,64 @@ void PlacementTest::pointer() {
     p.InitializeDisplayBox();
     p.SetPointer();
     QCOMPARE(p.Window().cursor().shape(), Qt::BlankCursor);
+}
+
+void PlacementTest::linksWithTheSettings() {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(dir.filePath("green.png")));
+    const ProjectorPictureHolder* engine = nullptr;
+    {
+        clsProjector p(*options, &monitors);
+        engine = &p;
+        p.SetConsole(&console);
+        // The setup files load their background picture into the window.
+        QCOMPARE(&options->PictureHolder(), static_cast<ProjectorPictureHolder*>(&p));
+        QVERIFY(options->PictureHolder().LoadPicture(dir.filePath("green.png")));
+        QCOMPARE(p.Window().Picture1.Image().pixelColor(3, 3), QColor(Qt::green));
+        QVERIFY(!options->PictureHolder().LoadPicture(dir.filePath("nothing.png")));
+        QVERIFY(!p.Window().Picture1.IsEmpty());
+        options->PictureHolder().ClearPicture();
+        QVERIFY(p.Window().Picture1.IsEmpty());
+        QVERIFY(options->PictureHolder().TestFontValidity(QStringLiteral("Arial")));
+        QVERIFY(!options->PictureHolder().TestFontValidity(QStringLiteral("No Such Font 4711")));
+
+        QCOMPARE(p.ProjectorMonitorWidth(), 0);
+        p.InitializeDisplayBox();
+        QCOMPARE(p.ProjectorMonitorWidth(), 1920);
+    }
+    // A released engine is no longer the holder.
+    QVERIFY(&options->PictureHolder() != engine);
+}
+
+void PlacementTest::overlayAndMessageOverTheWindow() {
+    clsProjector p(*options, &monitors);
+    p.SetConsole(&console);
+    p.InitializeDisplayBox();
+    frmProjector& w = p.Window();
+    w.Surface().fill(Qt::red);
+    // The buffer stands over the window where it is put, as a fly-out needs.
+    w.picTrans.Image().fill(Qt::blue);
+    w.picTrans.Move(300, 200);
+    w.picTrans.SetVisible(true);
+    QImage shown = w.grab().toImage();
+    QCOMPARE(shown.size(), QSize(1920, 1080));
+    QCOMPARE(shown.pixelColor(299, 500), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::blue));
+    w.MoveTransOverlay(400, 200);
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(399, 500), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(400, 500), QColor(Qt::blue));
+    w.picTrans.SetVisible(false);
+    w.StartMessage(QStringLiteral("Message"), 10);
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::red));
+    // The message line: an opaque black band across the top, below the frame width.
+    QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(2, 5), QColor(Qt::red));
+    w.HideMessageForTransition();
+    shown = w.grab().toImage();
+    QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::red));
 }
 
 QTEST_MAIN(PlacementTest)

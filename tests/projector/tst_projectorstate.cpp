@@ -1,7 +1,9 @@
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
+#include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
-#include "tests/projector/FakeProjectorSettings.h"
+
+#include "tests/support/TestHome.h"
 
 #include <QTest>
 
@@ -67,6 +69,7 @@ QString flags(const clsProjector& p) {
 class ProjectorStateTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { options = TestOptions(); }
     void construction();
     void flagRules_data();
     void flagRules();
@@ -79,14 +82,15 @@ private slots:
     void frameWidth();
 
 private:
-    FakeProjectorSettings settings;
+    TestHome home{false};
+    std::unique_ptr<clsOptions> options = TestOptions();
     FakeMonitors monitors;
 };
 
 void ProjectorStateTest::construction() {
-    settings.topDown = true;
-    settings.projectorDisplay = 3;
-    clsProjector p(settings, &monitors);
+    options->SetTopDown(true);
+    options->SetProjectorDisplay(3);
+    clsProjector p(*options, &monitors);
     QCOMPARE(p.TopDown(), true);
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(3));
     QCOMPARE(flags(p), QString());
@@ -99,7 +103,6 @@ void ProjectorStateTest::construction() {
     // A new number waits for the next set-up.
     p.SetProjectorMonitorNumber(1);
     QCOMPARE(p.ProjectorMonitor()->Width(), 0);
-    settings = FakeProjectorSettings();
 }
 
 void ProjectorStateTest::flagRules_data() {
@@ -140,14 +143,14 @@ void ProjectorStateTest::flagRules() {
     QFETCH(QString, before);
     QFETCH(QString, operation);
     QFETCH(QString, after);
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     run(p, before);
     run(p, operation);
     QCOMPARE(flags(p), after.remove(QStringLiteral("SongInfo=0")).simplified());
 }
 
 void ProjectorStateTest::emptyText() {
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetNewText(QString());
     QVERIFY(p.Update(true));
     QCOMPARE(p.ScreenCount(), 0);
@@ -162,7 +165,7 @@ void ProjectorStateTest::emptyText() {
 
 void ProjectorStateTest::threeScreenWalk() {
     FakeConsole console;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.SetNewText(numbered(12)); // 4 + 4 + 4
     QVERIFY(p.Update(false));
@@ -202,7 +205,7 @@ void ProjectorStateTest::threeScreenWalk() {
 
 void ProjectorStateTest::frozenStepsOnlyTheMiniView() {
     FakeConsole console;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.SetNewText(numbered(8));
     QVERIFY(p.Update(false));
@@ -225,7 +228,7 @@ void ProjectorStateTest::bibleLimits() {
             return look;
         }
     } verses;
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetVerseLookSource(&verses);
     p.SetNewText(numbered(11));
     p.SetShowingBibleVerse(clsProjector::FlagTrue);
@@ -239,7 +242,7 @@ void ProjectorStateTest::bibleLimits() {
 }
 
 void ProjectorStateTest::refusesHugeText() {
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.SetNewText(numbered(8));
     QVERIFY(p.Update(false));
     p.NextPiece(false);
@@ -269,7 +272,7 @@ void ProjectorStateTest::frameWidth_data() {
 void ProjectorStateTest::frameWidth() {
     QFETCH(int, width);
     QFETCH(int, frame);
-    clsProjector p(settings, &monitors);
+    clsProjector p(*options, &monitors);
     p.ProjectorMonitor()->SetWidth(width);
     QCOMPARE(p.FrameWidth(), qint16(frame));
 }

@@ -81,33 +81,33 @@ void ScreenImageTest::referencePictures() {
     ProjectorRig rig(640, 480);
     FixedVerseLook verse;
     rig.p().SetVerseLookSource(&verse);
-    ProjectorLook& look = rig.settings.look;
+    clsOptions& look = rig.o();
     rig.console.song = {QStringLiteral("The Lord's my Shepherd"),
                         QStringLiteral("12"),
                         QStringLiteral("G"),
                         QStringLiteral("Francis Rous"),
                         QStringLiteral("1650"),
                         QStringLiteral("Public domain")};
-    rig.settings.showNumber = true;
-    rig.settings.showKey = true;
-    rig.settings.ccliNumber = QStringLiteral("1234");
+    rig.o().SetShowNumber(true);
+    rig.o().SetShowKey(true);
+    rig.o().SetCCLINumber(QStringLiteral("1234"));
     bool info = false;
     if (name == QLatin1String("song-picture")) {
         rig.window().Picture1.Image() = Pattern(320, 240, 0);
-        rig.settings.backgroundFile = QStringLiteral("pattern.jpg");
-        rig.settings.useBackground = true;
-        look.Shade = QStringLiteral("BothRightMedMin");
-        look.ShadeColor = 0;
-        look.OutlineColor = Blue;
-        look.UseFrame = true;
-        look.FrameColor = Yellow;
-        look.ProjectorLabelsTransparant = false;
-        look.ProjectorTransparantCopyright = false;
-        rig.settings.titleAuthorFrame = QStringLiteral("Box");
-        look.ProjectorTitleAuthorFrameColor = Red;
-        look.SongNameBackColor = 0x404040;
-        look.AuthorBackColor = 0x202020;
-        look.CopyrightBackColor = 0x303030;
+        rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("pattern.jpg"));
+        rig.o().SetUseBackgroundImage(true);
+        look.SetShade(QStringLiteral("BothRightMedMin"));
+        look.SetShadeColor(0);
+        look.SetOutlineColor(Blue);
+        look.SetUseFrame(true);
+        look.SetFrameColor(Yellow);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTransparantCopyright(false);
+        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+        look.SetProjectorTitleAuthorFrameColor(Red);
+        look.SetSongNameBackColor(0x404040);
+        look.SetAuthorBackColor(0x202020);
+        look.SetCopyrightBackColor(0x303030);
         info = true;
     } else if (name == QLatin1String("verse-vignette")) {
         verse.look.GradientType = QStringLiteral("VigMed");
@@ -122,22 +122,22 @@ void ScreenImageTest::referencePictures() {
         verse.look.LinesPerPage = 8;
         rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
     } else {
-        look.ProjectorGradientType = QStringLiteral("Hor");
-        look.ProjectorGradientColor = 0x800000;
-        look.DefaultBackColor = 0x000040;
-        look.ProjectorHorizCentering = QStringLiteral("Left");
-        look.Shade = QStringLiteral("LeftMax");
-        look.ShadeColor = 0x101010;
-        look.DoubleSpace = QStringLiteral("Half");
-        look.VerticalCentered = QStringLiteral("Bot");
-        rig.settings.titleAuthorFrame = QStringLiteral("Shadow");
-        look.SongNameForeColor = White;
-        look.AuthorForeColor = White;
-        look.CopyrightForeColor = Yellow;
-        look.SongNameBackColor = 0x400000;
-        look.AuthorBackColor = 0x400000;
-        look.ProjectorLabelsTransparant = false;
-        look.ProjectorTitleAuthorFrameColor = Green;
+        look.SetProjectorGradientType(QStringLiteral("Hor"));
+        look.SetProjectorGradientColor(0x800000);
+        look.SetDefaultBackColor(0x000040);
+        look.SetProjectorHorizCentering(QStringLiteral("Left"));
+        look.SetShade(QStringLiteral("LeftMax"));
+        look.SetShadeColor(0x101010);
+        look.SetDoubleSpace(QStringLiteral("Half"));
+        look.SetVerticalCentered(QStringLiteral("Bot"));
+        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Shadow"));
+        look.SetSongNameForeColor(White);
+        look.SetAuthorForeColor(White);
+        look.SetCopyrightForeColor(Yellow);
+        look.SetSongNameBackColor(0x400000);
+        look.SetAuthorBackColor(0x400000);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTitleAuthorFrameColor(Green);
         info = true;
     }
     rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
@@ -149,11 +149,11 @@ void ScreenImageTest::referencePictures() {
 
 void ScreenImageTest::backgroundFrameAndText() {
     ProjectorRig rig(640, 480);
-    ProjectorLook& look = rig.settings.look;
-    look.DefaultBackColor = Blue;
-    look.DefaultForeColor = White;
-    look.UseFrame = true;
-    look.FrameColor = Red;
+    clsOptions& look = rig.o();
+    look.SetDefaultBackColor(Blue);
+    look.SetDefaultForeColor(White);
+    look.SetUseFrame(true);
+    look.SetFrameColor(Red);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
     const QImage& shown = rig.window().Surface();
     const int fw = rig.p().FrameWidth(); // 5 on a 640-pixel monitor
@@ -173,15 +173,15 @@ void ScreenImageTest::backgroundFrameAndText() {
 
 void ScreenImageTest::informationBarsAndFrame() {
     ProjectorRig rig(640, 480);
-    ProjectorLook& look = rig.settings.look;
-    look.DefaultBackColor = 0;
-    look.ProjectorLabelsTransparant = false;
-    look.ProjectorTransparantCopyright = false;
-    look.SongNameBackColor = Green;
-    look.AuthorBackColor = Blue;
-    look.CopyrightBackColor = Red;
-    rig.settings.titleAuthorFrame = QStringLiteral("Box");
-    look.ProjectorTitleAuthorFrameColor = Yellow;
+    clsOptions& look = rig.o();
+    look.SetDefaultBackColor(0);
+    look.SetProjectorLabelsTransparant(false);
+    look.SetProjectorTransparantCopyright(false);
+    look.SetSongNameBackColor(Green);
+    look.SetAuthorBackColor(Blue);
+    look.SetCopyrightBackColor(Red);
+    rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+    look.SetProjectorTitleAuthorFrameColor(Yellow);
     rig.console.song.SongName = QStringLiteral("Abide with me");
     rig.console.song.Author = QStringLiteral("Henry F. Lyte");
     rig.console.song.Publisher = QStringLiteral("Public domain");
@@ -206,8 +206,8 @@ void ScreenImageTest::sharedPictureSlotIsReadAgain() {
     // Verse pictures and previews pass through the same picture slot: a new
     // picture of the same size must not be answered from the cache.
     ProjectorRig rig(640, 480);
-    rig.settings.backgroundFile = QStringLiteral("picture.jpg");
-    rig.settings.useBackground = true;
+    rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("picture.jpg"));
+    rig.o().SetUseBackgroundImage(true);
     QImage first(64, 48, QImage::Format_RGB32);
     first.fill(Qt::red);
     rig.window().Picture1.Image() = first;
@@ -237,16 +237,16 @@ void ScreenImageTest::verseFrameStaysWithTheVerse() {
     verse.look.GradientType = QStringLiteral("Hor");
     verse.look.GradientColor = Blue;
     rig.p().SetVerseLookSource(&verse);
-    rig.settings.look.UseFrame = true;
-    rig.settings.look.FrameColor = Red;
-    rig.settings.look.DefaultBackColor = 0;
-    const ProjectorLook before = rig.settings.Look();
+    rig.o().SetUseFrame(true);
+    rig.o().SetFrameColor(Red);
+    rig.o().SetDefaultBackColor(0);
+    const ProjectorLook before = rig.o().Look();
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
     rig.Show(QStringLiteral("John 3:16\r\n"));
     QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Green));
     QVERIFY(rig.window().Surface().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
-    QCOMPARE(rig.settings.Look(), before);
+    QCOMPARE(rig.o().Look(), before);
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
@@ -310,8 +310,8 @@ void ScreenImageTest::mergedCopiesMatchOverpainting() {
 
 void ScreenImageTest::songInfoOnAFrozenProjector() {
     ProjectorRig rig(640, 480);
-    rig.settings.showNumber = true;
-    rig.settings.showSongInfoInMini = true;
+    rig.o().SetShowNumber(true);
+    rig.o().SetShowSongInfoInMini(true);
     rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
     rig.console.song.SongNumber = QStringLiteral("7:555");
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
@@ -335,8 +335,8 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
 
 void ScreenImageTest::songInfoStraightOnTheWindow() {
     ProjectorRig rig(640, 480);
-    rig.settings.look.ProjectorLabelsTransparant = false;
-    rig.settings.look.SongNameBackColor = Green;
+    rig.o().SetProjectorLabelsTransparant(false);
+    rig.o().SetSongNameBackColor(Green);
     rig.window().Surface().fill(Qt::black);
     rig.window().lblSongName.SetCaption(QStringLiteral("Kept from before"));
     rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
@@ -347,7 +347,7 @@ void ScreenImageTest::songInfoStraightOnTheWindow() {
 
 void ScreenImageTest::nothingPagedYet() {
     ProjectorRig rig(640, 480);
-    rig.settings.look.DefaultBackColor = Blue;
+    rig.o().SetDefaultBackColor(Blue);
     rig.p().DisplayPiece(false, false);
     QCOMPARE(rig.p().DisplayText(), QString());
     QCOMPARE(rig.window().Surface().pixel(320, 240), Rgb(Blue));

@@ -87,7 +87,7 @@ void TransitionsTest::entranceEndsWithTheComposedScreen() {
     QFETCH(QSize, size);
     ProjectorRig rig(size.width(), size.height());
     rig.random.values = {0.1, 0.4, 0.6, 0.95};
-    rig.settings.transitionCurrent = QStringLiteral("None --- 25 0 Wipe Left 20");
+    rig.o().SetTransitionCurrent(QStringLiteral("None --- 25 0 Wipe Left 20"));
     QList<int> speeds;
     for (int sp = 10; sp <= 30; ++sp)
         speeds << sp;
@@ -177,7 +177,7 @@ void TransitionsTest::copiedAtOnce() {
     ProjectorRig rig(640, 480);
     rig.p().DoEntranceTransition(QStringLiteral("Wipe Left 20"), false, QString());
     QCOMPARE(rig.p().LastTransitionDirection(), QStringLiteral("Left"));
-    rig.settings.transitionsEnabled = enabled;
+    rig.o().SetTransitionsEnabled(enabled);
     rig.console.rs232 = rs232;
     Prepare(rig, 2);
     rig.pacer.pauses.clear();
@@ -243,7 +243,7 @@ void TransitionsTest::blankExit() {
     QFETCH(QRgb, shown);
     QFETCH(QString, lastExit);
     ProjectorRig rig(640, 480);
-    rig.settings.transitionsEnabled = enabled;
+    rig.o().SetTransitionsEnabled(enabled);
     Prepare(rig, 5);
     const QImage before = rig.window().Surface();
     const QImage buffer = rig.window().picTrans.Image();
@@ -263,7 +263,7 @@ void TransitionsTest::exitAfterClearIsSkipped() {
     // The exit runs before the composition resets the cleared flag: a page
     // put up after a clear does not wipe the blank screen away first.
     ProjectorRig rig(640, 480);
-    rig.settings.transitionCurrent = QStringLiteral("None --- 25 255 Wipe Right 25");
+    rig.o().SetTransitionCurrent(QStringLiteral("None --- 25 255 Wipe Right 25"));
     rig.Show(QStringLiteral("First\r\n"));
     QVERIFY(!rig.pacer.pauses.isEmpty()); // the exit ran
     rig.pacer.pauses.clear();
@@ -302,7 +302,7 @@ void TransitionsTest::complimentMirrorsTheExit() {
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
     QVERIFY(WindowShowsBuffer(rig));
     // Without an exit part of its own it mirrors the current transition's.
-    rig.settings.transitionCurrent = QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit;
+    rig.o().SetTransitionCurrent(QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit);
     rig.p().DoEntranceTransition(QStringLiteral("Compliment-exit-transition --- 30"), false,
                                  QString());
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
@@ -365,10 +365,10 @@ void TransitionsTest::flyOutEntranceThroughTheComposition() {
     QFETCH(bool, disabled);
     ProjectorRig rig(640, 480, true);
     rig.console.disableTransitions = disabled;
-    rig.settings.transitionsEnabled = !disabled;
-    rig.settings.look.DefaultBackColor = 0x0000FF;
+    rig.o().SetTransitionsEnabled(!disabled);
+    rig.o().SetDefaultBackColor(0x0000FF);
     rig.window().Surface().fill(Qt::green);
-    rig.settings.transitionCurrent = QStringLiteral("FlyOut Down 30 0 None --- 10");
+    rig.o().SetTransitionCurrent(QStringLiteral("FlyOut Down 30 0 None --- 10"));
     bool oldOverNew = false;
     rig.pacer.onSleep = [&] {
         oldOverNew = oldOverNew || (rig.window().picTrans.Visible() &&

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The program's command line as one text (the arguments after the program
+// name joined by blanks): empty, a queue file for the live console, or
+// "Debug". It waits here until the navigation window first activates.
+extern QString CommandLine;
+
+// Registers a factory for every window the program has, by its name.
+void RegisterProgramForms();
+
+// Brings the program up: settings read, every standing window loaded hidden,
+// the projector window on its monitor, the splash told that start-up is done.
+// False when another instance runs in the same program folder: this one
+// then ends at once.
+bool Main();
+
+// Ends the program: the single objects, the recorded layouts, every window,
+// then the settings object go, the screen saver hold is released and the
+// event loop ends.
+void ShutDown();
+bool ShutDownRequested();
+
+// Main, then the program's event loop until ShutDown ends it.
+int RunCanticorama();

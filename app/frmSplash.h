@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// The elliptic window shown while the program starts. It hands over to the
+// navigation window once start-up is done: at once on a click or a key,
+// within 250 ms when the program was started with a file to open, else at
+// the next tick of its five-second timer.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    frmSplash();
+
+    // Start-up is finished; set by Main as its last step.
+    bool DoneInit = false;
+
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    static QImage SplashPicture();
+
+public slots:
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CloseSplash();
+    QImage m_picture;
+};

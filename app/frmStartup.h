@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/OperatorWindow.h"
+
+#include <QMainWindow>
+
+class PictureHolder;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// The navigation window "Canticorama  Navigation": the program's home, from
+// which the operator opens the song editor, the queue list editor, the live
+// console and the usage tracking options, and reaches the tools that act on
+// whole song files. Loaded hidden at start-up, shown by the splash window,
+// hidden while a main window is open.
+class frmStartup : public QMainWindow, public OperatorWindow {
+    Q_OBJECT
+public:
+    frmStartup();
+
+    // Where the companion programs are looked for: beside the running
+    // executable, unless a test points elsewhere.
+    static QString ProgramsFolder();
+    static void SetProgramsFolder(const QString& folder);
+    static QString MergeProgram();
+    static QString ConvertProgram();
+    // The outside export program, dropped into the program folder by its user.
+    static QString ExportProgram();
+
+    // Handlers, named after the controls they serve.
+    void Form_Activate();
+    void cmdAddEdit_Click();
+    void cmdEditQue_Click();
+    void cmdRozadid_Click();
+    void cmdSongUsage_Click();
+    void cmdExit_Click();
+    void cmdReadIntro_Click();
+    void cmdSkipit_Click();
+    void Exit_Click();
+    void mnuVisualPrefs_Click();
+    void mnuCCLINumber_Click();
+    void mnuToolsAutoBackup_Click();
+    void mnuCompact_Click();
+    void mnuRepair_Click();
+    void mnuMerge_Click();
+    void mnuConvert_Click();
+    void mnuExport_Click();
+    void About_Click();
+
+    QFrame* shpCrossHorizontal;
+    QFrame* shpCrossVertical;
+    QFrame* shpEdgeHorizontal;
+    QFrame* shpEdgeVertical;
+    QPushButton* cmdAddEdit;
+    QPushButton* cmdEditQue;
+    QPushButton* cmdRozadid;
+    QPushButton* cmdSongUsage;
+    QPushButton* cmdExit;
+    QGroupBox* fraIntro;
+    QLabel* Label6;
+    QCheckBox* chkIntro;
+    QLabel* lblKeepShowing;
+    QPushButton* cmdReadIntro;
+    QPushButton* cmdSkipit;
+    QListWidget* lstFileToOpen;
+    QTimer* tmrFileToLoad;
+    PictureHolder* Picture1;
+    QWidget* Data1;
+
+    QAction* Exit;
+    QAction* mnuVisualPrefs;
+    QAction* mnuCCLINumber;
+    QAction* mnuToolsAutoBackup;
+    QAction* mnuCompact;
+    QAction* mnuRepair;
+    QAction* mnuMerge;
+    QAction* mnuConvert;
+    QAction* mnuExportDivider;
+    QAction* mnuExport;
+    QAction* HelpContents;
+    QAction* mnuFileAndNavHelp;
+    QAction* mnuWhatsThis;
+    QAction* mnuWebsite;
+    QAction* About;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top);
+    void CloseIntro(bool openHelp);
+    void SetButtonsEnabled(bool enabled);
+    // The song file for compact or repair, "" after a cancel.
+    QString AskForSongFile(const QString& title);
+    void ShowNotBuilt(const QString& what);
+    void SetCCLICaption(const QString& number);
+};

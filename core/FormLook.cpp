@@ -1,0 +1,108 @@
+#include "core/FormLook.h"
+
+#include "core/FormRegistry.h"
+#include "core/PictureHolder.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+FormLookApplier& Applier() {
+    static FormLookApplier applier;
+    return applier;
+}
+
+std::function<bool()>& PictureRule() {
+    static std::function<bool()> rule;
+    return rule;
+}
+
+const char* const kBackColor = "BackColor";
+
+} // namespace
+
+QColor ColorFromValue(qint64 value) {
+    if (value & 0x80000000LL) {
+        const QPalette p = QApplication::palette();
+        switch (int(value & 0xFF)) {
+        case 5: // window background
+            return p.color(QPalette::Base);
+        case 8: // window text
+            return p.color(QPalette::Text);
+        case 12: // application workspace
+            return p.color(QPalette::Dark);
+        case 13: // highlight
+            return p.color(QPalette::Highlight);
+        case 14: // highlighted text
+            return p.color(QPalette::HighlightedText);
+        case 15: // button face
+            return p.color(QPalette::Button);
+        case 18: // button text
+            return p.color(QPalette::ButtonText);
+        case 0: // scroll bar
+            return p.color(QPalette::Mid);
+        case 4: // menu bar
+            return p.color(QPalette::Window);
+        default:
+            return p.color(QPalette::Window);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void SetFormLookApplier(FormLookApplier applier) {
+    Applier() = std::move(applier);
+}
+
+void ApplyFormLook(QWidget* form, bool firstTime) {
+    if (Applier())
+        Applier()(form, firstTime);
+}
+
+void SetFormPictureRule(std::function<bool()> rule) {
+    PictureRule() = std::move(rule);
+}
+
+bool FormPicturePainted() {
+    return PictureRule() && PictureRule()();
+}
+
+PictureHolder* OperatorPictureHolder() {
+    QWidget* startup = FindForm(QStringLiteral("frmStartup"));
+    return startup ? startup->findChild<PictureHolder*>(QStringLiteral("Picture1")) : nullptr;
+}
+
+void SetFormBackColor(QWidget* form, const QColor& color) {
+    form->setProperty(kBackColor, color);
+    ClearFormDrawing(form);
+}
+
+QColor FormBackColor(const QWidget* form) {
+    const QVariant v = form->property(kBackColor);
+    return v.isValid() ? v.value<QColor>() : form->palette().color(QPalette::Window);
+}
+
+void PaintFormPicture(QWidget* form) {
+    const PictureHolder* holder = OperatorPictureHolder();
+    if (!holder || holder->Picture().isNull() || form->width() <= 0 || form->height() <= 0) {
+        ClearFormDrawing(form);
+        return;
+    }
+    QPalette p = form->palette();
+    p.setBrush(QPalette::Window,
+               QBrush(holder->Picture().scaled(form->size(), Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation)));
+    form->setPalette(p);
+    form->setAutoFillBackground(true);
+    form->setProperty("PicturePainted", true);
+}
+
+void ClearFormDrawing(QWidget* form) {
+    QPalette p = form->palette();
+    p.setBrush(QPalette::Window, QBrush(FormBackColor(form)));
+    form->setPalette(p);
+    form->setAutoFillBackground(true);
+    form->setProperty("PicturePainted", false);
+}

@@ -1,0 +1,69 @@
+#include "core/clsCategories.h"
+
+#include "core/PathsAndLines.h"
+#include "platform/ItemFileReader.h"
+#include "platform/TextFileWriter.h"
+
+#include <stdexcept>
+
+clsCategories& clsCategories::Instance() {
+    static clsCategories categories;
+    return categories;
+}
+
+QString clsCategories::Category() const {
+    if (m_index < 0 || m_index > CategoryLines)
+        throw std::out_of_range("category index out of range");
+    return m_texts[std::size_t(m_index)];
+}
+
+void clsCategories::SetCategory(const QString& text) {
+    if (m_index < 0 || m_index > CategoryLines)
+        throw std::out_of_range("category index out of range");
+    m_texts[std::size_t(m_index)] = text;
+}
+
+bool clsCategories::SaveCategories(QString* error) const {
+    QByteArray bytes;
+    for (int i = 0; i < CategoryLines; ++i)
+        bytes += m_texts[std::size_t(i)].toUtf8() + "\r\n";
+    return TextFileWriter::WriteAtomically(m_fileName, bytes, error);
+}
+
+bool clsCategories::LoadCategories() {
+    ItemFileReader reader;
+    if (!reader.Open(m_fileName))
+        return false;
+    for (int i = 0; i < CategoryLines; ++i) {
+        const QString item = reader.ReadItem();
+        if (reader.ReadPastEnd())
+            return false;
+        m_texts[std::size_t(i)] = item;
+    }
+    bool ok = true;
+    // A copy, so a listener may remove itself while being told.
+    const auto listeners = m_listeners;
+    for (const auto& [id, listener] : listeners)
+        ok = listener(*this) && ok;
+    return ok;
+}
+
+int clsCategories::AddListener(Listener listener) {
+    const int id = m_nextListener++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void clsCategories::RemoveListener(int id) {
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+QString clsCategories::CategoryText(const QString& category, const QString& subCategory) {
+    if (subCategory.isEmpty())
+        return category;
+    return QLatin1Char(' ') + category + QStringLiteral(" : ") + subCategory;
+}
+
+QString clsCategories::CategoryFileOf(const QString& songFilePath) {
+    return StripExtension(songFilePath) + QStringLiteral(".cat");
+}

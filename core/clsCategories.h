@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+// The categories of one song file, held in memory: 12 categories, each a name
+// and five sub-category names, kept in the category file beside the song file
+// (72 lines; "Not defined" marks a free slot). Line 6k is the name of category
+// k+1, lines 6k+1 to 6k+5 its sub-categories. Text 72 lives in memory only.
+class clsCategories {
+public:
+    static constexpr int CategoryLines = 72;
+    static QString NotDefined() { return QStringLiteral("Not defined"); }
+
+    // The program's one category object.
+    static clsCategories& Instance();
+
+    QString FileName() const { return m_fileName; }
+    void SetFileName(const QString& path) { m_fileName = path; }
+    int CategoryCount() const { return 12; }
+    int CategoryIndex() const { return m_index; }
+    void SetCategoryIndex(int index) { m_index = index; }
+    // The text number CategoryIndex; an index outside 0 to 72 throws std::out_of_range.
+    QString Category() const;
+    void SetCategory(const QString& text);
+
+    // Writes texts 0 to 71, each followed by CR LF, replacing the file whole.
+    // False with *error when the file cannot be written; memory is unchanged.
+    bool SaveCategories(QString* error = nullptr) const;
+    // Reads 72 items from FileName the way the program's text files are read
+    // (a comma or a line end ends an item). False when the file cannot be read
+    // or ends early: the texts read until then are replaced, the rest kept, and
+    // the listeners are not told. True after telling every listener.
+    bool LoadCategories();
+
+    // Told after every successful LoadCategories (the song editor's menus).
+    // A listener that returns false makes LoadCategories return false.
+    using Listener = std::function<bool(const clsCategories&)>;
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+
+    // The category text a song stores: the name alone, or a blank, the name,
+    // " : " and the sub-category name.
+    static QString CategoryText(const QString& category, const QString& subCategory = {});
+    // The category file of a song file: its path with ".cat" for its extension.
+    static QString CategoryFileOf(const QString& songFilePath);
+
+private:
+    QString m_fileName;
+    int m_index = 0;
+    std::array<QString, CategoryLines + 1> m_texts;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextListener = 1;
+};

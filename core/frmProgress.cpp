@@ -1,0 +1,120 @@
+#include "core/frmProgress.h"
+
+#include "core/FormLook.h"
+#include "core/FormRegistry.h"
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& g) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(g);
+    label->setAlignment(Qt::AlignCenter);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(QStringLiteral("Progress..."));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(360, 130);
+
+    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(140, 60, 80, 26);
+    proProgress = new QProgressBar(this);
+    proProgress->setObjectName(QStringLiteral("proProgress"));
+    proProgress->setGeometry(8, 100, 344, 20);
+    proProgress->setTextVisible(false);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Now in RS232 flash-freeze mode"),
+                       QRect(8, 20, 344, 20));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    Label1->setFont(arial);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Select flash-freeze again to deactivate"),
+                       QRect(8, 50, 344, 20));
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("RS232 flash-freeze mode deactivated"),
+                       QRect(8, 80, 344, 20));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmProgress::Timer1_Timer);
+    connect(Command1, &QPushButton::clicked, this, [this] { InternalCanceled = true; });
+
+    ApplyFormLook(this, true);
+    // The text grows with the screen: a 1024-pixel screen gives 1.2 times the
+    // preferences' size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QFont f = font();
+        if (f.pointSizeF() > 0) {
+            f.setPointSizeF(f.pointSizeF() * screen->size().width() / 640.0 * 0.75);
+            setFont(f);
+        }
+    }
+}
+
+frmProgress* frmProgress::Load(QWidget* owner) {
+    if (auto* loaded = dynamic_cast<frmProgress*>(FindForm(QStringLiteral("frmProgress"))))
+        return loaded;
+    return new frmProgress(owner);
+}
+
+void frmProgress::Unload() {
+    setProperty("Unloading", true);
+    Timer1->stop();
+    hide();
+    deleteLater();
+}
+
+void frmProgress::ShowInfo(const QString& text) {
+    m_info = text;
+    update();
+}
+
+void frmProgress::InitProgressBar(int minimum, int maximum) {
+    proProgress->setMinimum(minimum);
+    proProgress->setMaximum(maximum);
+    proProgress->setValue(minimum);
+    proProgress->repaint();
+}
+
+void frmProgress::Update(int value) {
+    if (value <= proProgress->maximum())
+        proProgress->setValue(value);
+    proProgress->repaint();
+    Services::pacer().DoEvents();
+}
+
+void frmProgress::Timer1_Timer() {
+    Timer1->stop();
+    Unload();
+}
+
+void frmProgress::reject() {
+    // Esc presses Cancel: it only raises the flag; the caller decides.
+    InternalCanceled = true;
+}
+
+void frmProgress::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_info.isEmpty())
+        return;
+    QPainter painter(this);
+    const int textWidth = painter.fontMetrics().horizontalAdvance(m_info);
+    const int left = frameGeometry().width() / 2 - textWidth / 2;
+    const int top = height() / 5;
+    painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()), m_info);
+}

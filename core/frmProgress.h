@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// The shared progress window of long operations (with a cancel flag), also
+// the console's short-lived status window. One instance, loaded on demand.
+class frmProgress : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmProgress(QWidget* owner = nullptr);
+    // The loaded window, or a new one.
+    static frmProgress* Load(QWidget* owner = nullptr);
+    void Unload();
+
+    bool InternalCanceled = false;
+    bool Canceled() const { return InternalCanceled; }
+    void SetCanceled(bool value) { InternalCanceled = value; }
+    void ShowInfo(const QString& text);
+    void InitProgressBar(int minimum, int maximum);
+    // Moves the bar (a value above the maximum leaves it) and lets pending
+    // events run, so a click on Cancel is seen between two steps.
+    void Update(int value);
+    QString Info() const { return m_info; }
+
+    QPushButton* Command1;
+    QProgressBar* proProgress;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QTimer* Timer1;
+
+public slots:
+    void Timer1_Timer();
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_info;
+};

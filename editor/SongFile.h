@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+
+#include <QString>
+
+class SongRecord;
+
+// One open song file and the record-level operations on it that the song
+// editor's New Song and Delete, the imports and merge share.
+// Failures throw DbError.
+class SongFile {
+public:
+    void Open(const QString& path, DbConnection::Mode mode = DbConnection::ReadWrite);
+    void Close() { m_db.Close(); }
+    DbConnection& Connection() { return m_db; }
+
+    // "Song list" in the "Song" index order or in stored order.
+    DbTable Songs(DbTable::Order order = DbTable::TitleOrder);
+    int SongCount();
+
+    // Adds a new song: the next record ID, "No" for the default-setup field,
+    // every other field empty but the version marker, which takes the column
+    // default. One transaction. Returns the record ID.
+    qint64 AddSong();
+    // As AddSong, with the given fields set as well (imports, merge); the
+    // record ID field of record is replaced by the issued ID.
+    qint64 AddSong(const SongRecord& record);
+
+    // Writes the changed fields of changes into the cursor's current song
+    // (one statement, so all of them or none); the song stays current.
+    static void UpdateSong(DbTable& songs, const SongRecord& changes);
+
+    enum class DeleteResult { Deleted, OnlySong };
+    // Deletes the cursor's current song, refusing to delete the only one.
+    // Afterwards the cursor stands on the song that followed the deleted one
+    // in its order, or on the new last song when there was none.
+    DeleteResult DeleteSong(DbTable& songs);
+
+    // Moves the cursor to the song with that record ID, compared by number.
+    static bool FindRecordId(DbTable& songs, qint64 recordId);
+
+    // The words the song editor shows when the only song may not go.
+    static QString OnlySongMessage() {
+        return QStringLiteral(
+            "You can't delete the only song in a song file. Just enter a new song instead.");
+    }
+    static QString OnlySongTitle() { return QStringLiteral("Can't delete only song"); }
+
+private:
+    DbConnection m_db;
+};

@@ -1,0 +1,261 @@
+#include "platform/DbConnection.h"
+
+#include "platform/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QTemporaryFile>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <cstdio>
+
+namespace {
+// Connections open in this process, by file. Compacting or replacing a file
+// under an open connection would pull the file from under it.
+QMutex registryMutex;
+QHash<QString, int>& registry() {
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+QString describe(const SQLite::Exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+
+// A scratch name in the folder of path that does not exist yet.
+QString scratchBeside(const QString& path) {
+    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
+    if (!scratch.open())
+        return {};
+    const QString name = scratch.fileName();
+    scratch.close();
+    scratch.remove();
+    return name;
+}
+} // namespace
+
+DbConnection::DbConnection() = default;
+
+DbConnection::~DbConnection() {
+    Close();
+}
+
+QString DbConnection::Key(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+int DbConnection::OpenConnections(const QString& path) {
+    QMutexLocker lock(&registryMutex);
+    return registry().value(Key(path), 0);
+}
+
+void DbConnection::Open(const QString& path, Mode mode) {
+    Close();
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("The song file %1 does not exist.").arg(path));
+    const int flags = mode == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+    try {
+        auto db = std::make_unique<SQLite::Database>(utf8(path), flags, BusyTimeoutMs);
+        // SQLite opens any file lazily; reading the schema tells a database
+        // from a file of another kind before anyone relies on it.
+        db->execAndGet("SELECT count(*) FROM sqlite_master");
+        if (mode == ReadWrite)
+            db->execAndGet("PRAGMA journal_mode=DELETE");
+        m_db = std::move(db);
+    } catch (const SQLite::Exception& e) {
+        throw DbError(QStringLiteral("Can't open %1 as a song file: %2").arg(path, describe(e)));
+    }
+    m_path = path;
+    m_mode = mode;
+    m_key = Key(path);
+    QMutexLocker lock(&registryMutex);
+    ++registry()[m_key];
+}
+
+void DbConnection::Close() {
+    if (!m_db)
+        return;
+    if (m_inTransaction) {
+        m_db->tryExec("ROLLBACK");
+        m_inTransaction = false;
+    }
+    m_db.reset();
+    QMutexLocker lock(&registryMutex);
+    if (--registry()[m_key] <= 0)
+        registry().remove(m_key);
+    m_key.clear();
+}
+
+SQLite::Database& DbConnection::Handle() {
+    if (!m_db)
+        throw DbError(QStringLiteral("The song file is not open."));
+    return *m_db;
+}
+
+QStringList DbConnection::TableNames() {
+    QStringList names;
+    try {
+        SQLite::Statement query(Handle(),
+                                "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+        while (query.executeStep())
+            names << QString::fromStdString(query.getColumn(0).getString());
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    return names;
+}
+
+QString DbConnection::FindTable(const QString& name) {
+    for (const QString& table : TableNames())
+        if (table.compare(name, Qt::CaseInsensitive) == 0)
+            return table;
+    return {};
+}
+
+QString DbConnection::RequireTable(const QString& name) {
+    const QString table = FindTable(name);
+    if (table.isEmpty())
+        throw DbError(QStringLiteral("The song file %1 has no table \"%2\".").arg(m_path, name));
+    return table;
+}
+
+QStringList DbConnection::ColumnNames(const QString& table) {
+    QStringList names;
+    try {
+        SQLite::Statement query(Handle(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+        query.bind(1, utf8(table));
+        while (query.executeStep())
+            names << QString::fromStdString(query.getColumn(0).getString());
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    return names;
+}
+
+void DbConnection::Execute(const QString& sql) {
+    try {
+        Handle().exec(utf8(sql));
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+}
+
+QString DbConnection::QuoteName(const QString& identifier) {
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void DbConnection::BeginTransaction() {
+    if (m_inTransaction)
+        throw DbError(QStringLiteral("A transaction is already open on %1.").arg(m_path));
+    Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_inTransaction = true;
+}
+
+void DbConnection::Commit() {
+    if (!m_inTransaction)
+        throw DbError(QStringLiteral("No transaction is open on %1.").arg(m_path));
+    Execute(QStringLiteral("COMMIT"));
+    m_inTransaction = false;
+}
+
+void DbConnection::Rollback() {
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (m_db)
+        m_db->tryExec("ROLLBACK");
+}
+
+bool DbConnection::Compact(const QString& path, QString* error) {
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (OpenConnections(path) > 0)
+        return fail(QStringLiteral("The song file %1 is in use.").arg(path));
+    const QString scratch = scratchBeside(path);
+    if (scratch.isEmpty())
+        return fail(QStringLiteral("Can't write in the folder of %1.").arg(path));
+    try {
+        DbConnection source;
+        source.Open(path, ReadOnly);
+        SQLite::Statement vacuum(source.Handle(), "VACUUM INTO ?");
+        vacuum.bind(1, utf8(scratch));
+        vacuum.exec();
+    } catch (const DbError& e) {
+        QFile::remove(scratch);
+        return fail(e.Message());
+    } catch (const SQLite::Exception& e) {
+        QFile::remove(scratch);
+        return fail(describe(e));
+    }
+    QFile::setPermissions(scratch, QFile::permissions(path));
+    // rename(2) replaces the original in one step: a reader sees either file whole.
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("Can't replace %1 with its compacted copy.").arg(path));
+    }
+    return true;
+}
+
+bool DbConnection::CheckIntegrity(const QString& path, QString* error) {
+    try {
+        DbConnection db;
+        db.Open(path, ReadOnly);
+        SQLite::Statement check(db.Handle(), "PRAGMA integrity_check");
+        QStringList problems;
+        while (check.executeStep()) {
+            const QString line = QString::fromStdString(check.getColumn(0).getString());
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+        if (problems.isEmpty())
+            return true;
+        if (error)
+            *error = QStringLiteral("The song file %1 is damaged and can't be repaired: %2")
+                         .arg(path, problems.join(QStringLiteral("; ")));
+        return false;
+    } catch (const DbError& e) {
+        if (error)
+            *error = e.Message();
+    } catch (const SQLite::Exception& e) {
+        if (error)
+            *error = describe(e);
+    }
+    return false;
+}
+
+bool DbConnection::ReplaceFile(const QString& source, const QString& target, QString* error) {
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (OpenConnections(target) > 0)
+        return fail(QStringLiteral("The song file %1 is in use.").arg(target));
+    const QString scratch = scratchBeside(target);
+    if (scratch.isEmpty() || !QFile::copy(source, scratch)) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));
+    }
+    QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
+    if (std::rename(QFile::encodeName(scratch).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("Can't replace %1.").arg(target));
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+// One connection to a song file (an SQLite database). Opening never creates a
+// file: a missing path is a failure. Several connections to one file may be
+// open at once (the editor's New Song opens a second one, the usage writer its
+// own), so no statement outlives the call that made it and a busy timeout lets
+// a writer wait for a reader. The journal mode is DELETE, so a closed song file
+// is one file that can be copied whole.
+//
+// Every failure throws DbError.
+class DbConnection {
+public:
+    enum Mode { ReadWrite, ReadOnly };
+
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    void Open(const QString& path, Mode mode = ReadWrite);
+    // Closing a closed connection does nothing; an open transaction is rolled back.
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    QString Path() const { return m_path; }
+    bool IsReadOnly() const { return m_mode == ReadOnly; }
+
+    // The stored name of a table, found without regard to case; "" when absent.
+    QString FindTable(const QString& name);
+    // As FindTable, but a missing table throws DbError naming it.
+    QString RequireTable(const QString& name);
+    QStringList TableNames();
+    QStringList ColumnNames(const QString& table);
+
+    // Statements with bound parameters only; identifiers come from the file's
+    // own schema and are quoted by QuoteName.
+    void Execute(const QString& sql);
+    static QString QuoteName(const QString& identifier);
+
+    // A write transaction takes the write lock at once, so two writers wait
+    // for each other through the busy timeout instead of failing halfway.
+    void BeginTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return m_inTransaction; }
+
+    SQLite::Database& Handle();
+
+    // How many connections of this process are open on the file at path.
+    static int OpenConnections(const QString& path);
+
+    // Rewrites the file without its free space: VACUUM INTO a scratch file in
+    // the same folder, then a rename over the original. Refused while any
+    // connection is open on the file; a failure leaves the original whole.
+    static bool Compact(const QString& path, QString* error);
+    // SQLite's own consistency check; SQLite cannot repair a file, so a failed
+    // check is reported as such in *error.
+    static bool CheckIntegrity(const QString& path, QString* error);
+    // Puts a copy of source in place of target through a scratch file and a
+    // rename; refused while a connection is open on target.
+    static bool ReplaceFile(const QString& source, const QString& target, QString* error);
+
+    static constexpr int BusyTimeoutMs = 5000;
+
+private:
+    static QString Key(const QString& path);
+    std::unique_ptr<SQLite::Database> m_db;
+    QString m_path;
+    QString m_key;
+    Mode m_mode = ReadWrite;
+    bool m_inTransaction = false;
+};

@@ -1,0 +1,370 @@
+#include "platform/DbTable.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "platform/DbValues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <algorithm>
+
+namespace {
+QString describe(const SQLite::Exception& e) {
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+DbTable::DbTable(DbConnection& db, const QString& name, Order order) : m_db(db), m_order(order) {
+    m_name = m_db.RequireTable(name);
+    m_quotedName = DbConnection::QuoteName(m_name);
+    m_fields = m_db.ColumnNames(m_name);
+    // Opened on its first row; an empty table has none (and is at its end).
+}
+
+void DbTable::EnsureLoaded() const {
+    if (m_loaded)
+        return;
+    const_cast<DbTable*>(this)->Load();
+    if (m_pendingRow >= 0) {
+        const qsizetype at = m_rows.indexOf(m_pendingRow);
+        m_pos = at >= 0 ? at : m_rows.size();
+        m_pendingRow = -1;
+    }
+}
+
+int DbTable::RecordCount() const {
+    EnsureLoaded();
+    return int(m_rows.size());
+}
+
+bool DbTable::AtEnd() const {
+    EnsureLoaded();
+    return m_pos >= m_rows.size();
+}
+
+void DbTable::Load() {
+    m_loaded = true;
+    m_rows.clear();
+    ClearCache();
+    try {
+        if (m_order == StoredOrder) {
+            SQLite::Statement query(
+                m_db.Handle(),
+                ("SELECT rowid FROM " + m_quotedName + " ORDER BY rowid").toStdString());
+            while (query.executeStep())
+                m_rows.append(query.getColumn(0).getInt64());
+            return;
+        }
+        // Sorting here rather than in SQL keeps case folding right beyond ASCII
+        // (SQLite's NOCASE folds A-Z only) without a collation the file would
+        // then need wherever it is opened.
+        struct Entry {
+            qint64 row;
+            QString title;
+        };
+        std::vector<Entry> entries;
+        SQLite::Statement query(m_db.Handle(),
+                                ("SELECT rowid, " + DbConnection::QuoteName(m_fields.value(0)) +
+                                 " FROM " + m_quotedName + " ORDER BY rowid")
+                                    .toStdString());
+        while (query.executeStep())
+            entries.push_back(
+                {query.getColumn(0).getInt64(), ColumnValue(query.getColumn(1)).toString()});
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+        });
+        m_rows.reserve(qsizetype(entries.size()));
+        for (const Entry& e : entries)
+            m_rows.append(e.row);
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+}
+
+void DbTable::Requery() {
+    const qint64 current = HasCurrent() ? m_rows[m_pos] : -1;
+    m_pendingRow = -1;
+    Load();
+    m_afterDelete = false;
+    m_editMode = NotEditing;
+    if (current < 0 || !MoveToRowId(current))
+        m_pos = 0;
+}
+
+bool DbTable::HasCurrent() const {
+    EnsureLoaded();
+    return !m_afterDelete && m_pos >= 0 && m_pos < m_rows.size();
+}
+
+qint64 DbTable::RowId() const {
+    RequireCurrent();
+    return m_rows[m_pos];
+}
+
+bool DbTable::MoveFirst() {
+    EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
+    m_afterDelete = false;
+    m_pos = 0;
+    return HasCurrent();
+}
+
+bool DbTable::MoveLast() {
+    EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
+    m_afterDelete = false;
+    m_pos = m_rows.isEmpty() ? 0 : m_rows.size() - 1;
+    return HasCurrent();
+}
+
+bool DbTable::MoveNext() {
+    EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
+    if (m_afterDelete)
+        m_afterDelete = false;
+    else if (m_pos < m_rows.size())
+        ++m_pos;
+    return HasCurrent();
+}
+
+bool DbTable::MovePrevious() {
+    EnsureLoaded();
+    CancelUpdate(); // moving away drops an edit not stored
+    m_afterDelete = false;
+    if (m_pos >= 0)
+        --m_pos;
+    return HasCurrent();
+}
+
+bool DbTable::MoveTo(int position) {
+    EnsureLoaded();
+    if (position < 0 || position >= m_rows.size())
+        return false;
+    m_afterDelete = false;
+    m_pos = position;
+    return true;
+}
+
+bool DbTable::MoveToRowId(qint64 rowId) {
+    EnsureLoaded();
+    const qsizetype at = m_rows.indexOf(rowId);
+    return at >= 0 && MoveTo(int(at));
+}
+
+bool DbTable::FindFirst(int field, const std::function<bool(const QVariant&)>& match) {
+    CheckField(field);
+    EnsureLoaded();
+    try {
+        // One pass over the field in stored order: the stored-order cursor
+        // stops at its first match, the title order takes the earliest match
+        // in its own order.
+        SQLite::Statement query(m_db.Handle(),
+                                ("SELECT rowid, " + DbConnection::QuoteName(m_fields[field]) +
+                                 " FROM " + m_quotedName + " ORDER BY rowid")
+                                    .toStdString());
+        QVector<qint64> found;
+        while (query.executeStep()) {
+            if (!match(ColumnValue(query.getColumn(1))))
+                continue;
+            const qint64 row = query.getColumn(0).getInt64();
+            if (m_order == StoredOrder)
+                return MoveToRowId(row);
+            found.append(row);
+        }
+        if (found.isEmpty())
+            return false;
+        std::sort(found.begin(), found.end());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (std::binary_search(found.begin(), found.end(), m_rows[i]))
+                return MoveTo(int(i));
+        return false;
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+}
+
+void DbTable::CheckField(int field) const {
+    if (field < 0 || field >= m_fields.size())
+        throw DbError(QStringLiteral("The table \"%1\" has no field %2.").arg(m_name).arg(field));
+}
+
+void DbTable::RequireCurrent() const {
+    if (!HasCurrent())
+        throw DbError(QStringLiteral("No current record in \"%1\".").arg(m_name));
+}
+
+QVariantList DbTable::Values() const {
+    RequireCurrent();
+    const qint64 row = m_rows[m_pos];
+    const auto cached = m_cache.constFind(row);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    constexpr qsizetype blockSize = 128;
+    const qsizetype first = std::max<qsizetype>(0, m_pos - blockSize / 4);
+    const qsizetype last = std::min<qsizetype>(m_rows.size(), first + blockSize);
+    QStringList marks;
+    for (qsizetype i = first; i < last; ++i)
+        marks << QStringLiteral("?");
+    ClearCache();
+    try {
+        SQLite::Statement query(m_db.Handle(),
+                                ("SELECT rowid, * FROM " + m_quotedName + " WHERE rowid IN (" +
+                                 marks.join(QLatin1Char(',')) + ")")
+                                    .toStdString());
+        for (qsizetype i = first; i < last; ++i)
+            query.bind(int(i - first + 1), static_cast<int64_t>(m_rows[i]));
+        while (query.executeStep()) {
+            QVariantList values;
+            for (int i = 1; i < query.getColumnCount(); ++i)
+                values.append(ColumnValue(query.getColumn(i)));
+            m_cache.insert(query.getColumn(0).getInt64(), values);
+        }
+    } catch (const SQLite::Exception& e) {
+        ClearCache();
+        throw DbError(describe(e));
+    }
+    const auto found = m_cache.constFind(row);
+    if (found == m_cache.constEnd())
+        throw DbError(QStringLiteral("The record was deleted from \"%1\".").arg(m_name));
+    return *found;
+}
+
+QVariantList DbTable::FieldValues(int field) const {
+    CheckField(field);
+    EnsureLoaded();
+    QHash<qint64, QVariant> byRow;
+    byRow.reserve(m_rows.size());
+    try {
+        SQLite::Statement query(
+            m_db.Handle(),
+            ("SELECT rowid, " + DbConnection::QuoteName(m_fields[field]) + " FROM " + m_quotedName)
+                .toStdString());
+        while (query.executeStep())
+            byRow.insert(query.getColumn(0).getInt64(), ColumnValue(query.getColumn(1)));
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    QVariantList values;
+    values.reserve(m_rows.size());
+    for (qint64 row : m_rows)
+        values.append(byRow.value(row));
+    return values;
+}
+
+QVariant DbTable::Field(int field) const {
+    CheckField(field);
+    return Values().value(field);
+}
+
+QString DbTable::Text(int field) const {
+    const QVariant v = Field(field);
+    return v.isValid() ? v.toString() : QString();
+}
+
+void DbTable::AddNew() {
+    m_editMode = Adding;
+    m_setFields.clear();
+    m_newValues.clear();
+}
+
+void DbTable::Edit() {
+    RequireCurrent();
+    m_editMode = EditingRow;
+    m_setFields.clear();
+    m_newValues.clear();
+}
+
+void DbTable::SetField(int field, const QVariant& value) {
+    CheckField(field);
+    if (m_editMode == NotEditing)
+        throw DbError(QStringLiteral("Field %1 of \"%2\" set without Edit or AddNew.")
+                          .arg(field)
+                          .arg(m_name));
+    const qsizetype at = m_setFields.indexOf(field);
+    if (at >= 0) {
+        m_newValues[at] = value;
+        return;
+    }
+    m_setFields.append(field);
+    m_newValues.append(value);
+}
+
+void DbTable::CancelUpdate() {
+    m_editMode = NotEditing;
+    m_setFields.clear();
+    m_newValues.clear();
+}
+
+qint64 DbTable::Update() {
+    if (m_editMode == NotEditing)
+        throw DbError(QStringLiteral("Update of \"%1\" without Edit or AddNew.").arg(m_name));
+    qint64 row = -1;
+    try {
+        if (m_editMode == Adding) {
+            QString sql = QStringLiteral("INSERT INTO ") + m_quotedName;
+            if (m_setFields.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList names, marks;
+                for (int f : m_setFields) {
+                    names << DbConnection::QuoteName(m_fields[f]);
+                    marks << QStringLiteral("?");
+                }
+                sql += QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                       QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                       QLatin1Char(')');
+            }
+            SQLite::Statement insert(m_db.Handle(), sql.toStdString());
+            for (int i = 0; i < m_setFields.size(); ++i)
+                BindValue(insert, i + 1, m_newValues[i]);
+            insert.exec();
+            row = m_db.Handle().getLastInsertRowid();
+        } else {
+            row = m_rows[m_pos];
+            if (!m_setFields.isEmpty()) {
+                QStringList sets;
+                for (int f : m_setFields)
+                    sets << DbConnection::QuoteName(m_fields[f]) + QStringLiteral(" = ?");
+                SQLite::Statement update(m_db.Handle(),
+                                         (QStringLiteral("UPDATE ") + m_quotedName +
+                                          QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                                          QStringLiteral(" WHERE rowid = ?"))
+                                             .toStdString());
+                int i = 0;
+                for (; i < m_setFields.size(); ++i)
+                    BindValue(update, i + 1, m_newValues[i]);
+                update.bind(i + 1, static_cast<int64_t>(row));
+                if (update.exec() == 0)
+                    throw DbError(
+                        QStringLiteral("The record was deleted from \"%1\".").arg(m_name));
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    CancelUpdate();
+    // A new row, or a changed title, changes the order; the row stays current
+    // once the order is read again.
+    m_loaded = false;
+    ClearCache();
+    m_afterDelete = false;
+    m_pendingRow = row;
+    return row;
+}
+
+void DbTable::Delete() {
+    RequireCurrent();
+    const qint64 row = m_rows[m_pos];
+    try {
+        SQLite::Statement remove(
+            m_db.Handle(), ("DELETE FROM " + m_quotedName + " WHERE rowid = ?").toStdString());
+        remove.bind(1, static_cast<int64_t>(row));
+        remove.exec();
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    m_rows.remove(m_pos);
+    ClearCache();
+    m_afterDelete = true;
+    m_editMode = NotEditing;
+}

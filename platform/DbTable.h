@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class DbConnection;
+
+// A cursor over one table of a song file, with fields read and written by
+// position. It keeps only the order of the rows between calls, never an open
+// statement, so other connections to the same file can write meanwhile
+// (Requery picks their changes up).
+//
+// Values: Null is an invalid QVariant, text a QString, whole numbers qint64,
+// other numbers double. Text() reads Null as the empty text.
+//
+// Every failure throws DbError.
+class DbTable {
+public:
+    enum Order {
+        // The order the rows were stored in.
+        StoredOrder,
+        // The "Song" index: the first field (the title) without regard to case,
+        // equal titles in stored order; an empty or Null title comes first.
+        TitleOrder,
+    };
+
+    DbTable(DbConnection& db, const QString& name, Order order = StoredOrder);
+
+    QString Name() const { return m_name; }
+    int FieldCount() const { return int(m_fields.size()); }
+    QStringList FieldNames() const { return m_fields; }
+
+    // Reads the row order again; the current row stays current when it still exists.
+    void Requery();
+    int RecordCount() const;
+
+    // Whether there is a current row (false before the first, after the last
+    // and right after Delete).
+    bool HasCurrent() const;
+    bool AtStart() const { return m_pos < 0; }
+    bool AtEnd() const;
+    int Position() const { return int(m_pos); }
+    qint64 RowId() const;
+
+    bool MoveFirst();
+    bool MoveLast();
+    // After Delete, MoveNext goes to the row that followed the deleted one.
+    bool MoveNext();
+    bool MovePrevious();
+    bool MoveTo(int position);
+    bool MoveToRowId(qint64 rowId);
+
+    // Moves to the first row, in this cursor's order, whose field matches;
+    // false (the position unchanged) when none does.
+    bool FindFirst(int field, const std::function<bool(const QVariant&)>& match);
+
+    QVariant Field(int field) const;
+    QString Text(int field) const;
+    QVariantList Values() const;
+    // One field of every row, in this cursor's order: what a song list is
+    // filled from (titles, record IDs, categories) without reading whole songs.
+    QVariantList FieldValues(int field) const;
+
+    // Editing: AddNew or Edit, SetField for each changed field, then Update.
+    // A move before Update drops the edit.
+    // Fields left unset by AddNew get the column's default value.
+    void AddNew();
+    void Edit();
+    void SetField(int field, const QVariant& value);
+    // Stores the row and makes it current; returns its row id.
+    qint64 Update();
+    void CancelUpdate();
+    bool Editing() const { return m_editMode != NotEditing; }
+    void Delete();
+
+private:
+    void Load();
+    // The row order is read on first use, so a cursor that only adds rows
+    // (the usage writer) never reads the whole table.
+    void EnsureLoaded() const;
+    void CheckField(int field) const;
+    void RequireCurrent() const;
+
+    enum EditMode { NotEditing, Adding, EditingRow };
+    DbConnection& m_db;
+    QString m_name;
+    QString m_quotedName;
+    Order m_order;
+    QStringList m_fields;
+    mutable QVector<qint64> m_rows;
+    mutable bool m_loaded = false;
+    mutable qint64 m_pendingRow = -1; // made current once the order is read
+    mutable qsizetype m_pos = 0;
+    bool m_afterDelete = false;
+    // Rows are read a block at a time around the current position, so walking
+    // a table costs a statement per block instead of one per row. Own writes
+    // and Requery drop the block; other connections' changes show after Requery.
+    void ClearCache() const { m_cache.clear(); }
+    mutable QHash<qint64, QVariantList> m_cache;
+    EditMode m_editMode = NotEditing;
+    QVector<int> m_setFields;
+    QVariantList m_newValues;
+};

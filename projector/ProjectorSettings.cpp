@@ -1,3 +1,0 @@
-#include "projector/ProjectorSettings.h"
-
-ProjectorSettings::~ProjectorSettings() = default;

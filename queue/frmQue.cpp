@@ -1,0 +1,17 @@
+#include "queue/frmQue.h"
+
+#include "core/FormScaling.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+frmQue::frmQue()
+    : OperatorShell(QStringLiteral("frmQue"), QStringLiteral("Canticorama  Editing Queue: UnNamed"),
+                    QStringLiteral("queue list editor"), &QueLayout, QSize(632, 440)) {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(AddMenuEntry(file, "mnuDone", QStringLiteral("&Done")), &QAction::triggered, this,
+            &QWidget::close);
+    FinishLoad();
+}

@@ -1,0 +1,410 @@
+#include "app/Main.h"
+#include "app/frmSplash.h"
+#include "app/frmStartup.h"
+#include "core/FormRegistry.h"
+#include "core/WindowLookup.h"
+#include "editor/frmAddEdit.h"
+#include "platform/Launcher.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+#include "usage/frmCCLIOptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+// Records what would have been opened or started.
+class RecordingLauncher : public Launcher {
+public:
+    bool OpenUrl(const QUrl& url) override {
+        opened << url.toLocalFile();
+        return true;
+    }
+    bool StartProgram(const QString& program, const QStringList&, const QString&) override {
+        started << program;
+        return startWorks;
+    }
+    QStringList opened;
+    QStringList started;
+    bool startWorks = true;
+};
+
+// A program folder with its settings files, the windows registered, and the
+// settings read as start-up reads them.
+class Program {
+public:
+    Program() {
+        Services::SetLauncher(&launcher);
+        clsOptions::WriteMissingSettingsFiles();
+        clsOptions& o = clsOptions::Instance();
+        o.LoadGeneral();
+        o.LoadMisc();
+        RegisterProgramForms();
+    }
+    ~Program() {
+        ShutDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Services::SetLauncher(nullptr);
+    }
+    // The settings as the file now holds them.
+    static std::unique_ptr<clsOptions> Saved() {
+        auto saved = std::make_unique<clsOptions>();
+        saved->LoadMisc();
+        return saved;
+    }
+    frmStartup* Navigation() { return LoadFormAs<frmStartup>(QStringLiteral("frmStartup")); }
+    // The program has ended: every window is gone.
+    static bool Ended() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !FindForm(QStringLiteral("frmStartup")) &&
+               QApplication::topLevelWidgets().size() <= 1;
+    }
+    TestHome home;
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+};
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exitStoresGeometry_data();
+    void exitStoresGeometry();
+    void fileExitStoresNothing();
+    void closeBoxGoesTheExitWay();
+    void escapeExitsAndEnterOpensConsole();
+    void introPanel_data();
+    void introPanel();
+    void licenceNumber_data();
+    void licenceNumber();
+    void firstActivationClearsFirstTimeRunning();
+    void companionPrograms();
+    void sampleSongFileRenamed_data();
+    void sampleSongFileRenamed();
+    void mainWindowOpensWithSavedGeometryAndComesBack();
+    void splashWaitsForStartUp();
+    void songUsageOpensModal();
+};
+
+void NavigationTest::exitStoresGeometry_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("minimised") << 1;
+    QTest::newRow("maximised") << 2;
+}
+
+void NavigationTest::exitStoresGeometry() {
+    QFETCH(int, state);
+    Program program;
+    const auto before = Program::Saved();
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    nav->move(100, 50);
+    nav->resize(500, 400);
+    SetFormWindowState(nav, state);
+    const QRect outer = nav->frameGeometry();
+    nav->cmdExit_Click();
+    QVERIFY(Program::Ended());
+
+    const auto after = Program::Saved();
+    if (state == 0) {
+        QCOMPARE(after->STLeft(), outer.left() * 15);
+        QCOMPARE(after->STTop(), outer.top() * 15);
+        QCOMPARE(after->STWidth(), outer.width() * 15);
+        QCOMPARE(after->STHEight(), outer.height() * 15);
+    } else {
+        QCOMPARE(after->STLeft(), before->STLeft());
+        QCOMPARE(after->STTop(), before->STTop());
+        QCOMPARE(after->STWidth(), before->STWidth());
+        QCOMPARE(after->STHEight(), before->STHEight());
+    }
+    QCOMPARE(int(after->STWindowState()), state == 1 ? int(before->STWindowState()) : state);
+}
+
+void NavigationTest::fileExitStoresNothing() {
+    Program program;
+    QFile misc(ProgramFolder::File(QStringLiteral("Misc.dat")));
+    QVERIFY(misc.open(QIODevice::ReadOnly));
+    const QByteArray before = misc.readAll();
+    misc.close();
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    nav->move(321, 123);
+    nav->Exit->trigger();
+    QVERIFY(Program::Ended());
+    QVERIFY(misc.open(QIODevice::ReadOnly));
+    QCOMPARE(misc.readAll(), before);
+}
+
+void NavigationTest::closeBoxGoesTheExitWay() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    nav->move(200, 100);
+    const int left = nav->frameGeometry().left();
+    nav->close();
+    QVERIFY(Program::Ended());
+    QCOMPARE(Program::Saved()->STLeft(), left * 15);
+}
+
+void NavigationTest::escapeExitsAndEnterOpensConsole() {
+    Program program;
+    clsOptions::Instance().SetIntro(false);
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(nav->cmdExit->isEnabled());
+    QTest::keyClick(nav, Qt::Key_Return);
+    QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+    QVERIFY(console && console->isVisible());
+    QVERIFY(!nav->isVisible());
+    console->close();
+    QVERIFY(nav->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QTest::keyClick(nav, Qt::Key_Escape);
+    QVERIFY(Program::Ended());
+}
+
+void NavigationTest::introPanel_data() {
+    QTest::addColumn<bool>("gettingStarted");
+    QTest::addColumn<bool>("keepShowing");
+    QTest::newRow("getting started, keep") << true << true;
+    QTest::newRow("getting started, stop") << true << false;
+    QTest::newRow("skip, keep") << false << true;
+    QTest::newRow("skip, stop") << false << false;
+}
+
+void NavigationTest::introPanel() {
+    QFETCH(bool, gettingStarted);
+    QFETCH(bool, keepShowing);
+    Program program;
+    QVERIFY(clsOptions::Instance().Intro());
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(nav->fraIntro->isVisible());
+    for (QPushButton* b :
+         {nav->cmdAddEdit, nav->cmdRozadid, nav->cmdEditQue, nav->cmdSongUsage, nav->cmdExit})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(nav->mnuCCLINumber->isEnabled());
+    nav->chkIntro->setChecked(keepShowing);
+    QTest::mouseClick(gettingStarted ? nav->cmdReadIntro : nav->cmdSkipit, Qt::LeftButton);
+    QVERIFY(!nav->fraIntro->isVisible());
+    QVERIFY(nav->cmdExit->isEnabled());
+    QCOMPARE(Program::Saved()->Intro(), keepShowing);
+    QCOMPARE(program.launcher.opened.size(), gettingStarted ? 1 : 0);
+    if (gettingStarted)
+        QVERIFY(program.launcher.opened[0].endsWith("help/GettingStarted.html"));
+}
+
+void NavigationTest::licenceNumber_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("number") << "12,345" << false << "12,345";
+    QTest::newRow("NONE as typed") << "NONE" << false << "NONE";
+    QTest::newRow("empty") << "" << false << "777";
+    QTest::newRow("cancel") << "" << true << "777";
+}
+
+void NavigationTest::licenceNumber() {
+    QFETCH(QString, answer);
+    QFETCH(bool, cancel);
+    QFETCH(QString, stored);
+    Program program;
+    clsOptions::Instance().SetCCLINumber(QStringLiteral("777"));
+    frmStartup* nav = program.Navigation();
+    auto* console = LoadForm(QStringLiteral("frmDisplayManager"));
+    nav->Form_Activate();
+    if (cancel)
+        program.prompter.AnswerCancel();
+    else
+        program.prompter.AnswerText(answer);
+    nav->mnuCCLINumber->trigger();
+    QCOMPARE(program.prompter.Questions().back().title, QStringLiteral("CCLI license number"));
+    QCOMPARE(clsOptions::Instance().CCLINumber(), stored);
+    QCOMPARE(nav->mnuCCLINumber->text(), "CC&LI license# = " + stored);
+    const QString consoleCaption =
+        console->findChild<QAction*>(QStringLiteral("mnuCCLINumber"))->text();
+    QCOMPARE(consoleCaption,
+             stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
+    if (stored != "777")
+        QCOMPARE(Program::Saved()->CCLINumber(), stored);
+}
+
+void NavigationTest::firstActivationClearsFirstTimeRunning() {
+    Program program;
+    QVERIFY(clsOptions::Instance().FirstTimeRunning());
+    CommandLine = QStringLiteral("/tmp/service.que");
+    frmStartup* nav = program.Navigation();
+    QVERIFY(!nav->ResizeEnable);
+    nav->Form_Activate();
+    QVERIFY(nav->ResizeEnable);
+    QVERIFY(!Program::Saved()->FirstTimeRunning());
+    QCOMPARE(nav->lstFileToOpen->count(), 1);
+    QVERIFY(CommandLine.isEmpty());
+    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().ToolTips());
+}
+
+void NavigationTest::companionPrograms() {
+    QTemporaryDir bin;
+    frmStartup::SetProgramsFolder(bin.path());
+    Program program;
+    {
+        frmStartup* nav = program.Navigation();
+        nav->Form_Activate();
+        QVERIFY(!nav->mnuMerge->isEnabled());
+        QVERIFY(!nav->mnuExport->isVisible());
+        QVERIFY(!nav->mnuExportDivider->isVisible());
+        nav->mnuConvert->trigger();
+        QCOMPARE(program.launcher.started, QStringList({bin.path() + "/canticorama-convert"}));
+    }
+    for (const QString& path :
+         {bin.path() + "/canticorama-merge", ProgramFolder::File(QStringLiteral("Export"))}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    UnloadForm(QStringLiteral("frmStartup"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmStartup* nav = program.Navigation();
+    QVERIFY(nav->mnuExport->isVisible());
+    nav->Form_Activate();
+    QVERIFY(nav->mnuMerge->isEnabled());
+    // A merge program that does not start is reported and its entry disabled
+    // until the next activation finds it again.
+    program.launcher.startWorks = false;
+    program.prompter.AnswerMsgBox(vbOK);
+    nav->mnuMerge->trigger();
+    QCOMPARE(program.prompter.Titles(), QStringList({"Merge error!"}));
+    QVERIFY(!nav->mnuMerge->isEnabled());
+    nav->Form_Activate();
+    QVERIFY(nav->mnuMerge->isEnabled());
+    frmStartup::SetProgramsFolder(QString());
+}
+
+void NavigationTest::sampleSongFileRenamed_data() {
+    QTest::addColumn<bool>("properExists");
+    QTest::newRow("only the spare name") << false;
+    QTest::newRow("both names") << true;
+}
+
+void NavigationTest::sampleSongFileRenamed() {
+    QFETCH(bool, properExists);
+    Program program;
+    QDir().mkpath(ProgramFolder::File(QStringLiteral("data")));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(ProgramFolder::File("data/" + name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("PublicDomainqqq.mdb"), "new");
+    write(QStringLiteral("PublicDomainqqq.cat"), "newcat");
+    if (properExists)
+        write(QStringLiteral("PublicDomain.mdb"), "old");
+    program.Navigation();
+    QFile mdb(ProgramFolder::File(QStringLiteral("data/PublicDomain.mdb")));
+    QVERIFY(mdb.open(QIODevice::ReadOnly));
+    QCOMPARE(mdb.readAll(), properExists ? QByteArray("old") : QByteArray("new"));
+    QCOMPARE(QFile::exists(ProgramFolder::File(QStringLiteral("data/PublicDomainqqq.mdb"))),
+             properExists);
+    // The category file is decided on its own.
+    QVERIFY(QFile::exists(ProgramFolder::File(QStringLiteral("data/PublicDomain.cat"))));
+    QVERIFY(!QFile::exists(ProgramFolder::File(QStringLiteral("data/PublicDomainqqq.cat"))));
+}
+
+void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
+    Program program;
+    clsOptions& o = clsOptions::Instance();
+    o.SetIntro(false);
+    o.SetAEWindowState(0);
+    o.SetAEWidth(600 * 15);
+    o.SetAEHEight(450 * 15);
+    o.SetAELeft(30 * 15);
+    o.SetAETop(40 * 15);
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QTest::mouseClick(nav->cmdAddEdit, Qt::LeftButton);
+    auto* editor = dynamic_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!nav->isVisible());
+    QVERIFY(editor->FirstActivate);
+    QVERIFY(editor->ResizeEnable);
+    QCOMPARE(editor->frameGeometry().size(), QSize(600, 450));
+    QCOMPARE(editor->frameGeometry().topLeft(), QPoint(30, 40));
+    editor->close();
+    QVERIFY(!editor->isVisible());
+    QVERIFY(nav->isVisible());
+}
+
+void NavigationTest::splashWaitsForStartUp() {
+    Program program;
+    clsOptions& o = clsOptions::Instance();
+    o.SetSTWindowState(0);
+    o.SetSTLeft(10 * 15);
+    o.SetSTTop(20 * 15);
+    o.SetSTWidth(450 * 15);
+    o.SetSTHEight(330 * 15);
+    CommandLine.clear();
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(150, 150));
+    splash->Timer1_Timer();
+    QVERIFY(splash->isVisible());
+    QVERIFY(!IsFormLoaded(QStringLiteral("frmStartup")));
+    splash->DoneInit = true;
+    // Without a file to open the quick timer does not hand over.
+    splash->Timer2_Timer();
+    QVERIFY(splash->isVisible());
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(150, 150));
+    QVERIFY(splash.isNull() || !splash->isVisible());
+    frmStartup* nav = program.Navigation();
+    QVERIFY(nav->isVisible());
+    QVERIFY(nav->ResizeEnable);
+    QCOMPARE(nav->frameGeometry(), QRect(10, 20, 450, 330));
+}
+
+void NavigationTest::songUsageOpensModal() {
+    Program program;
+    clsOptions::Instance().SetIntro(false);
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    bool firstActivate = false;
+    bool modal = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, nav, [&] {
+        auto* usage = dynamic_cast<frmCCLIOptions*>(QApplication::activeModalWidget());
+        if (!usage)
+            return;
+        watch.stop();
+        firstActivate = usage->FirstActivate;
+        modal = usage->parentWidget() == nav;
+        usage->close();
+    });
+    watch.start();
+    QTest::mouseClick(nav->cmdSongUsage, Qt::LeftButton);
+    QVERIFY(firstActivate);
+    QVERIFY(modal);
+    QVERIFY(nav->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FindForm(QStringLiteral("frmCCLIOptions")));
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

@@ -1,0 +1,139 @@
+#include "app/Main.h"
+#include "app/SingleInstance.h"
+#include "app/frmSplash.h"
+#include "core/FormRegistry.h"
+#include "core/FormScaling.h"
+#include "core/PictureHolder.h"
+#include "platform/ProgramFolder.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The monitor a projector setup file names.
+int MonitorIn(const QString& file) {
+    clsOptions reader;
+    reader.SetProOpsFilename(ProgramFolder::File(file));
+    reader.LoadProjector();
+    return reader.ProjectorDisplay();
+}
+
+void EndProgram() {
+    ShutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// Start-up on the offscreen platform: one 800 x 800 monitor.
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneMonitorFallsBackToTheFirst();
+    void startUpLoadsAndPreparesTheWindows();
+    void spellCheckOffBeforeTheEditorIsShown();
+    void oneInstancePerProgramFolder();
+};
+
+void StartupTest::oneMonitorFallsBackToTheFirst() {
+    TestHome home(false);
+    ScriptedPrompter prompter;
+    for (int run = 1; run <= 2; ++run) {
+        QVERIFY(Main());
+        QCOMPARE(clsOptions::Instance().ProjectorDisplay(), qint16(1));
+        clsProjector& projector = clsProjector::Instance();
+        QVERIFY(!projector.InitializedSuccessfuly());
+        QCOMPARE(int(projector.ProjectorMonitorNumber()), 1);
+        EndProgram();
+        // The current setup holds monitor 1, the default profile keeps 2,
+        // so the next start tries monitor 2 again.
+        QCOMPARE(MonitorIn(QStringLiteral("Curproj.dat")), 1);
+        QCOMPARE(MonitorIn(QStringLiteral("Proopts.dat")), 2);
+    }
+    QVERIFY(prompter.Questions().empty());
+}
+
+void StartupTest::startUpLoadsAndPreparesTheWindows() {
+    TestHome home(false);
+    ScriptedPrompter prompter;
+    QVERIFY(Main());
+    // Every settings file exists after the first start.
+    for (const char* file :
+         {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat", "Proopts.dat", "Curproj.dat"})
+        QVERIFY2(QFileInfo::exists(ProgramFolder::File(QString::fromLatin1(file))), file);
+    auto* splash = dynamic_cast<frmSplash*>(FindForm(QStringLiteral("frmSplash")));
+    QVERIFY(splash);
+    QVERIFY(splash->DoneInit);
+    QVERIFY(clsOptions::Instance().PromptFirst());
+    // The standing windows are loaded, hidden.
+    for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
+                             "frmCCLIReportDisplay", "frmProjector"}) {
+        QWidget* form = FindForm(QString::fromLatin1(name));
+        QVERIFY2(form, name);
+        QVERIFY2(!form->isVisible(), name);
+    }
+    // The template's categories caption the song editor's category menus.
+    QWidget* editor = FindForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine1Main"))->text().endsWith(" :"));
+    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine12(5)"))->isEnabled());
+    // The operator windows' picture is held and the layouts are recorded.
+    auto* holder = FindForm(QStringLiteral("frmStartup"))
+                       ->findChild<PictureHolder*>(QStringLiteral("Picture1"));
+    QVERIFY(!holder->Picture().isNull());
+    QCOMPARE(clsOptions::Instance().BackgroundImageFileName(),
+             ProgramFolder::File(QStringLiteral("background.jpg")));
+    for (const ControlLayout* layout : {&DisplayManagerLayout, &AddEditLayout, &QueLayout,
+                                        &CCLIReportDisplayLayout, &StartupLayout})
+        QVERIFY(layout->Widths[0] > 0);
+    EndProgram();
+    QCOMPARE(StartupLayout.Widths[0], 0);
+    QVERIFY(!FindForm(QStringLiteral("frmStartup")));
+    QVERIFY(prompter.Questions().empty());
+}
+
+void StartupTest::spellCheckOffBeforeTheEditorIsShown() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    clsOptions::WriteMissingSettingsFiles();
+    {
+        clsOptions settings;
+        settings.LoadMisc();
+        settings.SetEnableAutoSpellCheck(false);
+        QVERIFY(settings.SaveMisc());
+    }
+    QVERIFY(Main());
+    QWidget* editor = FindForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(!editor->isVisible());
+    QVERIFY(!editor->findChild<QAction*>(QStringLiteral("mnuSpellCheck"))->isChecked());
+    for (const char* box : {"txtStanzas", "txtRefrains", "txtBridges"})
+        QVERIFY(!editor->findChild<QWidget*>(QString::fromLatin1(box))
+                     ->property("AutoSpellCheck")
+                     .toBool());
+    EndProgram();
+}
+
+void StartupTest::oneInstancePerProgramFolder() {
+    TestHome home(false);
+    QVERIFY(!SingleInstance::OtherInstanceRunning());
+    QVERIFY(SingleInstance::Claim());
+    QVERIFY(SingleInstance::OtherInstanceRunning());
+    {
+        // Another program folder is another instance.
+        TestHome other(false);
+        QVERIFY(!SingleInstance::OtherInstanceRunning());
+    }
+    SingleInstance::Release();
+    QVERIFY(!SingleInstance::OtherInstanceRunning());
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,140 @@
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program as the user starts it, under a private X server with two
+// monitors: 1280 x 800 on the left (primary) and 1920 x 1080 beside it.
+class WholeProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsOnTwoMonitorsAndEnds();
+
+private:
+    QString Run(const QString& program, const QStringList& args);
+    QString WaitForWindow(const QString& name, int timeoutMs);
+    QProcessEnvironment Environment() const;
+    XvfbServer m_x;
+    QTemporaryDir m_dir;
+};
+
+QProcessEnvironment WholeProgramTest::Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_x.Display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("CANTICORAMA_HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return env;
+}
+
+QString WholeProgramTest::Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString WholeProgramTest::WaitForWindow(const QString& name, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString id = Run(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), name})
+                               .trimmed();
+        if (!id.isEmpty())
+            return id.split(QLatin1Char('\n')).first();
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+void WholeProgramTest::initTestCase() {
+    if (!m_x.Start(QStringLiteral("3200x1080x24")))
+        QSKIP(qPrintable(m_x.ErrorString()));
+    QVERIFY(m_x.SplitIntoTwoMonitors());
+    QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A red desktop, so that black on the second monitor can only be ours.
+    Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("red")});
+}
+
+void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    QVERIFY(QFileInfo(program).isExecutable());
+    QProcess canticorama;
+    canticorama.setProcessEnvironment(Environment());
+    canticorama.setProcessChannelMode(QProcess::ForwardedChannels);
+    canticorama.start(program, {});
+    QVERIFY(canticorama.waitForStarted(10000));
+
+    // The navigation window comes on monitor 1 once the splash hands over.
+    const QString navigation = WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 60000);
+    QVERIFY2(!navigation.isEmpty(), "the navigation window did not appear");
+    const QString geometry =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), navigation});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(geometry);
+    QVERIFY2(m.hasMatch(), qPrintable(geometry));
+    const QRect nav(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                    m.captured(4).toInt());
+    QVERIFY2(QRect(0, 0, 1280, 800).contains(nav), qPrintable(geometry));
+
+    // The projector window covers monitor 2, black.
+    const QString tree =
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    QVERIFY2(tree.contains(QStringLiteral("1920x1080+1280+0")), qPrintable(tree));
+    const QString shot = m_dir.filePath(QStringLiteral("screen.png"));
+    Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
+    const QImage screen(shot);
+    QCOMPARE(screen.size(), QSize(3200, 1080));
+    for (const QPoint p : {QPoint(1281, 1), QPoint(2240, 540), QPoint(3199, 1079)})
+        QCOMPARE(screen.pixelColor(p).rgb(), QColor(Qt::black).rgb());
+    QCOMPARE(screen.pixelColor(1279, 1079).rgb(), QColor(Qt::red).rgb());
+
+    // Every settings file exists.
+    for (const char* file :
+         {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat", "Proopts.dat", "Curproj.dat"})
+        QVERIFY2(QFileInfo::exists(m_dir.filePath(QStringLiteral("home/") + file)), file);
+
+    // A second start in the same program folder ends at once, showing nothing.
+    QProcess second;
+    second.setProcessEnvironment(Environment());
+    second.start(program, {});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(Run(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^Canticorama  Navigation$")})
+                 .trimmed()
+                 .split(QLatin1Char('\n'))
+                 .size(),
+             1);
+
+    // "File" > "Exit" ends the program.
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), navigation});
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), navigation, QStringLiteral("alt+f")});
+    QTest::qWait(500);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("e")});
+    QVERIFY(canticorama.waitForFinished(20000));
+    QCOMPARE(canticorama.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(canticorama.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(WholeProgramTest)
+#include "tst_wholeprogram.moc"

@@ -1,0 +1,398 @@
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "platform/DbTable.h"
+#include "platform/DbTransaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+
+namespace {
+// A small database of the layout the song file code expects: a title first,
+// a number and a text with a default.
+QString makeFile(const QString& path, const QStringList& titles = {}) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE \"Song List\" (\"Song\" TEXT, \"Num\" INTEGER, \"Mark\" INTEGER "
+            "DEFAULT 1)");
+    SQLite::Statement insert(db, "INSERT INTO \"Song List\" (\"Song\", \"Num\") VALUES (?, ?)");
+    int n = 0;
+    for (const QString& title : titles) {
+        if (title == QLatin1String("<null>"))
+            insert.bind(1);
+        else
+            insert.bind(1, title.toStdString());
+        insert.bind(2, ++n);
+        insert.exec();
+        insert.reset();
+    }
+    return path;
+}
+
+QStringList titlesInOrder(DbTable& table) {
+    QStringList titles;
+    for (bool ok = table.MoveFirst(); ok; ok = table.MoveNext())
+        titles << (table.Field(0).isValid() ? table.Text(0) : QStringLiteral("<null>"));
+    return titles;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class DbTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingNeverCreates_data();
+    void openingNeverCreates();
+    void tableNamesIgnoreCase();
+    void titleOrder_data();
+    void titleOrder();
+    void nullAndEmptyText();
+    void addTakesColumnDefaults();
+    void editAndDeleteMoveTheCursor();
+    void findFirstInEachOrder();
+    void transactionRollsBack();
+    void readOnlyRefusesWrites();
+    void commitWhileAnotherConnectionHasRead();
+    void noJournalLeftAfterClose();
+    void compactKeepsEveryRow();
+    void compactRefusedOrFailedLeavesOriginal();
+    void integrityCheck();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void DbTableTest::openingNeverCreates_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("text file") << QByteArray("Title,Author\r\nnot a database at all\r\n") << true;
+    QTest::newRow("folder") << QByteArray("<dir>") << true;
+}
+
+void DbTableTest::openingNeverCreates() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    const QString path = m_dir.filePath(QStringLiteral("open-%1.mdb").arg(QTest::currentDataTag()));
+    if (bytes == "<dir>")
+        QDir().mkpath(path);
+    else if (exists) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    for (auto mode : {DbConnection::ReadWrite, DbConnection::ReadOnly}) {
+        DbConnection db;
+        QVERIFY_THROWS_EXCEPTION(DbError, db.Open(path, mode));
+        QVERIFY(!db.IsOpen());
+        QCOMPARE(DbConnection::OpenConnections(path), 0);
+    }
+    QCOMPARE(QFileInfo::exists(path), exists);
+    if (exists && bytes != "<dir>")
+        QCOMPARE(contents(path), bytes);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+void DbTableTest::tableNamesIgnoreCase() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("names.mdb")));
+    DbConnection db;
+    db.Open(path);
+    QCOMPARE(db.FindTable(QStringLiteral("song list")), QStringLiteral("Song List"));
+    QCOMPARE(db.FindTable(QStringLiteral("SONG LIST")), QStringLiteral("Song List"));
+    QCOMPARE(db.FindTable(QStringLiteral("Songs")), QString());
+    QVERIFY_THROWS_EXCEPTION(DbError, DbTable(db, QStringLiteral("Useage tracking data")));
+    DbTable table(db, QStringLiteral("song list"));
+    QCOMPARE(table.FieldCount(), 3);
+    QCOMPARE(table.FieldNames().first(), QStringLiteral("Song"));
+}
+
+void DbTableTest::titleOrder_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("ordered");
+    QTest::newRow("case ignored") << QStringList{"b", "A", "a", "B"}
+                                  << QStringList{"A", "a", "b", "B"};
+    QTest::newRow("equal titles keep stored order")
+        << QStringList{"Zion", "Grace", "grace", "GRACE"}
+        << QStringList{"Grace", "grace", "GRACE", "Zion"};
+    QTest::newRow("empty and null first")
+        << QStringList{"Abide", "", "<null>", "Amen"} << QStringList{"", "<null>", "Abide", "Amen"};
+    // Case folds beyond ASCII too: the two spellings of "éden" are one title,
+    // kept in stored order (accented letters sort after the plain alphabet).
+    QTest::newRow("beyond ASCII") << QStringList{"éden", "Zeal", "Éden", "Echo"}
+                                  << QStringList{"Echo", "Zeal", "éden", "Éden"};
+}
+
+void DbTableTest::titleOrder() {
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, ordered);
+    const QString path = makeFile(
+        m_dir.filePath(QStringLiteral("order-%1.mdb").arg(QTest::currentDataTag())), stored);
+    DbConnection db;
+    db.Open(path);
+    DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QCOMPARE(titlesInOrder(byTitle), ordered);
+    QStringList column;
+    for (const QVariant& v : byTitle.FieldValues(0))
+        column << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
+    QCOMPARE(column, ordered);
+    DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
+    QCOMPARE(titlesInOrder(byStorage), stored);
+}
+
+void DbTableTest::nullAndEmptyText() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("null.mdb")), {"", "<null>"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"));
+    QVERIFY(table.MoveFirst());
+    QVERIFY(table.Field(0).isValid());
+    QCOMPARE(table.Field(0).toString(), QString());
+    QVERIFY(table.MoveNext());
+    QVERIFY(!table.Field(0).isValid());
+    QCOMPARE(table.Text(0), QString());
+    // Writing Null stores Null, and the empty text stays the empty text.
+    table.Edit();
+    table.SetField(0, QStringLiteral(""));
+    table.SetField(1, QVariant());
+    table.Update();
+    QVERIFY(table.Field(0).isValid());
+    QVERIFY(!table.Field(1).isValid());
+}
+
+void DbTableTest::addTakesColumnDefaults() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("defaults.mdb")), {"x"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"));
+    table.AddNew();
+    table.SetField(0, QStringLiteral("New"));
+    table.Update();
+    QCOMPARE(table.Text(0), QStringLiteral("New"));
+    QCOMPARE(table.Field(2), QVariant(qint64(1)));
+    // Binding Null would have stored Null: the default only comes when the
+    // field is left out.
+    table.AddNew();
+    table.SetField(2, QVariant());
+    table.Update();
+    QVERIFY(!table.Field(2).isValid());
+    table.AddNew();
+    table.Update();
+    QCOMPARE(table.Field(2), QVariant(qint64(1)));
+    QCOMPARE(table.RecordCount(), 4);
+}
+
+void DbTableTest::editAndDeleteMoveTheCursor() {
+    const QString path =
+        makeFile(m_dir.filePath(QStringLiteral("cursor.mdb")), {"b", "d", "a", "c"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QVERIFY(table.MoveFirst());
+    QCOMPARE(table.Text(0), QStringLiteral("a"));
+    // A changed title moves the row in the order; it stays current.
+    table.Edit();
+    table.SetField(0, QStringLiteral("e"));
+    table.Update();
+    QCOMPARE(table.Text(0), QStringLiteral("e"));
+    QCOMPARE(table.Position(), 3);
+    QVERIFY(table.MoveTo(1));
+    QCOMPARE(table.Text(0), QStringLiteral("c"));
+    table.Delete();
+    QVERIFY(!table.HasCurrent());
+    QVERIFY_THROWS_EXCEPTION(DbError, table.Field(0));
+    QVERIFY(table.MoveNext());
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    QVERIFY(table.MoveLast());
+    table.Delete();
+    QVERIFY(!table.MoveNext());
+    QVERIFY(table.AtEnd());
+    QVERIFY(table.MovePrevious());
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    QCOMPARE(titlesInOrder(table), (QStringList{"b", "d"}));
+    QVERIFY(table.MoveFirst());
+    QVERIFY(!table.MovePrevious());
+    QVERIFY(table.AtStart());
+    // An edit not stored before a move is dropped.
+    QVERIFY(table.MoveFirst());
+    table.Edit();
+    table.SetField(0, QStringLiteral("lost"));
+    QVERIFY(table.MoveNext());
+    QVERIFY(!table.Editing());
+    QVERIFY_THROWS_EXCEPTION(DbError, table.Update());
+    QCOMPARE(titlesInOrder(table), (QStringList{"b", "d"}));
+}
+
+void DbTableTest::findFirstInEachOrder() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("find.mdb")), {"b", "a", "c", "a"});
+    DbConnection db;
+    db.Open(path);
+    auto isA = [](const QVariant& v) { return v.toString() == QLatin1String("a"); };
+    DbTable stored(db, QStringLiteral("Song List"));
+    QVERIFY(stored.FindFirst(0, isA));
+    QCOMPARE(stored.Field(1), QVariant(qint64(2)));
+    DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    byTitle.MoveLast();
+    QVERIFY(byTitle.FindFirst(0, isA));
+    QCOMPARE(byTitle.Position(), 0);
+    QVERIFY(!byTitle.FindFirst(0, [](const QVariant&) { return false; }));
+    QCOMPARE(byTitle.Position(), 0);
+}
+
+void DbTableTest::transactionRollsBack() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("rollback.mdb")), {"a"});
+    DbConnection db;
+    db.Open(path);
+    try {
+        DbTransaction transaction(db);
+        DbTable table(db, QStringLiteral("Song List"));
+        table.AddNew();
+        table.Update();
+        throw DbError(QStringLiteral("failure halfway"));
+    } catch (const DbError&) {
+    }
+    QVERIFY(!db.InTransaction());
+    QCOMPARE(DbTable(db, QStringLiteral("Song List")).RecordCount(), 1);
+}
+
+void DbTableTest::readOnlyRefusesWrites() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("readonly.mdb")), {"a"});
+    const QByteArray before = contents(path);
+    DbConnection db;
+    db.Open(path, DbConnection::ReadOnly);
+    DbTable table(db, QStringLiteral("Song List"));
+    table.Edit();
+    table.SetField(0, QStringLiteral("b"));
+    QVERIFY_THROWS_EXCEPTION(DbError, table.Update());
+    db.Close();
+    QCOMPARE(contents(path), before);
+}
+
+void DbTableTest::commitWhileAnotherConnectionHasRead() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("two.mdb")), {"a", "b"});
+    DbConnection reader, writer;
+    reader.Open(path);
+    writer.Open(path);
+    QCOMPARE(DbConnection::OpenConnections(path), 2);
+    DbTable readTable(reader, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QVERIFY(readTable.MoveFirst());
+    QCOMPARE(readTable.Text(0), QStringLiteral("a"));
+    {
+        DbTransaction transaction(writer);
+        DbTable writeTable(writer, QStringLiteral("Song List"));
+        writeTable.AddNew();
+        writeTable.SetField(0, QStringLiteral("0 first"));
+        writeTable.Update();
+        transaction.Commit();
+    }
+    // The reader still stands on its row and sees the new one after a requery.
+    QCOMPARE(readTable.Text(0), QStringLiteral("a"));
+    readTable.Requery();
+    QCOMPARE(readTable.Text(0), QStringLiteral("a"));
+    QCOMPARE(readTable.RecordCount(), 3);
+    // And the reader can write in turn.
+    readTable.Edit();
+    readTable.SetField(1, 42);
+    readTable.Update();
+    reader.Close();
+    QCOMPARE(DbConnection::OpenConnections(path), 1);
+}
+
+void DbTableTest::noJournalLeftAfterClose() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("journal.mdb")), {"a"});
+    {
+        DbConnection db;
+        db.Open(path);
+        DbTransaction transaction(db);
+        DbTable table(db, QStringLiteral("Song List"));
+        table.AddNew();
+        table.Update();
+        transaction.Commit();
+        DbTable again(db, QStringLiteral("Song List"));
+        QVERIFY(again.MoveFirst());
+        again.Edit();
+        again.SetField(0, QStringLiteral("changed"));
+        again.Update();
+    }
+    QStringList left = QDir(m_dir.path()).entryList({QStringLiteral("journal.mdb*")});
+    QCOMPARE(left, QStringList{QStringLiteral("journal.mdb")});
+    SQLite::Database check(path.toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(QString::fromStdString(check.execAndGet("PRAGMA journal_mode").getString()),
+             QStringLiteral("delete"));
+}
+
+void DbTableTest::compactKeepsEveryRow() {
+    QStringList titles;
+    for (int i = 0; i < 300; ++i)
+        titles << QStringLiteral("Song %1 %2").arg(i).arg(QString(200, QLatin1Char('x')));
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("compact.mdb")), titles);
+    {
+        DbConnection db;
+        db.Open(path);
+        db.Execute(QStringLiteral("DELETE FROM \"Song List\" WHERE \"Num\" > 100"));
+    }
+    const qint64 before = QFileInfo(path).size();
+    QString error;
+    QVERIFY2(DbConnection::Compact(path, &error), qPrintable(error));
+    QVERIFY(QFileInfo(path).size() < before);
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"));
+    QCOMPARE(titlesInOrder(table), titles.mid(0, 100));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
+}
+
+void DbTableTest::compactRefusedOrFailedLeavesOriginal() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("refuse.mdb")), {"a", "b"});
+    const QByteArray before = contents(path);
+    QString error;
+    {
+        DbConnection open;
+        open.Open(path, DbConnection::ReadOnly);
+        QVERIFY(!DbConnection::Compact(path, &error));
+        QVERIFY(error.contains(QLatin1String("in use")));
+        QVERIFY(!DbConnection::ReplaceFile(path, path, &error));
+    }
+    QCOMPARE(contents(path), before);
+    // Once closed, the file can be replaced whole.
+    const QString copy = makeFile(m_dir.filePath(QStringLiteral("replace.mdb")), {"x"});
+    QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
+    QCOMPARE(contents(copy), before);
+
+    const QString garbage = m_dir.filePath(QStringLiteral("garbage.mdb"));
+    QFile f(garbage);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(5000, 'g'));
+    f.close();
+    QVERIFY(!DbConnection::Compact(garbage, &error));
+    QCOMPARE(contents(garbage), QByteArray(5000, 'g'));
+    QVERIFY(!DbConnection::Compact(m_dir.filePath(QStringLiteral("missing.mdb")), &error));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("missing.mdb"))));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
+}
+
+void DbTableTest::integrityCheck() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("sound.mdb")), {"a"});
+    QString error;
+    QVERIFY2(DbConnection::CheckIntegrity(path, &error), qPrintable(error));
+    // A file whose pages are overwritten halfway through.
+    QStringList titles;
+    for (int i = 0; i < 200; ++i)
+        titles << QString(300, QChar(u'a' + i % 26));
+    const QString damaged = makeFile(m_dir.filePath(QStringLiteral("damaged.mdb")), titles);
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(4096 * 3);
+    f.write(QByteArray(4096 * 4, '\x07'));
+    f.close();
+    QVERIFY(!DbConnection::CheckIntegrity(damaged, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!DbConnection::CheckIntegrity(m_dir.filePath(QStringLiteral("none.mdb")), &error));
+}
+
+QTEST_GUILESS_MAIN(DbTableTest)
+#include "tst_dbtable.moc"

@@ -1,0 +1,71 @@
+#include "projector/MonitorSource.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+// The projector window on a real X server with two monitors and no window
+// manager: it must cover the second monitor and show what is drawn on it.
+namespace {
+XvfbServer* server = nullptr;
+QString serverError;
+} // namespace
+
+class ProjectorWindowX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void coversTheSecondMonitor();
+};
+
+void ProjectorWindowX11Test::coversTheSecondMonitor() {
+    if (!server)
+        QSKIP(qPrintable(serverError));
+    QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
+    std::unique_ptr<clsOptions> options = TestOptions();
+    FakeConsole console;
+    clsProjector p(*options);
+    p.SetConsole(&console);
+    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QVERIFY(p.InitializedSuccessfuly());
+    frmProjector& w = p.Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.geometry(), QRect(1280, 0, 1920, 1080));
+
+    // The overlay stands over the window's own drawing.
+    w.Surface().fill(Qt::red);
+    w.picTrans.Image().fill(Qt::blue);
+    w.picTrans.Resize(100, 100);
+    w.picTrans.Image().fill(Qt::blue);
+    w.picTrans.Move(200, 0);
+    w.picTrans.SetVisible(true);
+    w.repaint();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QTRY_COMPARE(screen->grabWindow(0, 1280 + 10, 10, 1, 1).toImage().pixelColor(0, 0),
+                 QColor(Qt::red));
+    QCOMPARE(screen->grabWindow(0, 1280 + 250, 50, 1, 1).toImage().pixelColor(0, 0),
+             QColor(Qt::blue));
+    // The operator's monitor is left alone.
+    QCOMPARE(screen->grabWindow(0, 10, 10, 1, 1).toImage().pixelColor(0, 0), QColor(Qt::black));
+}
+
+int main(int argc, char** argv) {
+    XvfbServer x;
+    if (x.Start(QStringLiteral("3200x1080x24")) && x.SplitIntoTwoMonitors()) {
+        server = &x;
+        qputenv("DISPLAY", x.Display().toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        serverError =
+            x.ErrorString().isEmpty() ? QStringLiteral("no two-monitor X server") : x.ErrorString();
+    }
+    QApplication app(argc, argv);
+    ProjectorWindowX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_projectorwindowx11.moc"
