@@ -2,6 +2,7 @@
 #include "tests/projector/ProjectorRig.h"
 
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 // A composed screen that no effect could leave in place by chance.
@@ -45,6 +46,7 @@ private slots:
     void copiedAtOnce_data();
     void copiedAtOnce();
     void flagsDuringAndAfter();
+    void flagsResetWhenAnEffectFails();
     void randomDirectionIsRemembered();
     void blankExit_data();
     void blankExit();
@@ -206,6 +208,28 @@ void TransitionsTest::flagsDuringAndAfter() {
     rig.p().DoExitTransition(QStringLiteral("Wipe Down 20"), QStringLiteral("0"));
     QVERIFY(!rig.p().DoingExitTransition());
     QCOMPARE(rig.p().LastExitType(), QStringLiteral("Wipe"));
+}
+
+void TransitionsTest::flagsResetWhenAnEffectFails() {
+    // A stuck flag would keep the message line hidden and make the next
+    // entrance after a clear draw nothing.
+    ProjectorRig rig(640, 480);
+    rig.pacer.onSleep = [] { throw std::runtime_error("pause failed"); };
+    Prepare(rig, 3);
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        rig.p().DoExitTransition(QStringLiteral("Wipe Down 20"), QStringLiteral("0")));
+    QVERIFY(!rig.p().DoingTransition());
+    QVERIFY(!rig.p().DoingExitTransition());
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        rig.p().DoEntranceTransition(QStringLiteral("Iris Out 20"), false, QString()));
+    QVERIFY(!rig.p().DoingTransition());
+    rig.pacer.onSleep = nullptr;
+    rig.p().SetCleared(true);
+    Prepare(rig, 4);
+    rig.p().DoEntranceTransition(QStringLiteral("Iris Out 20"), false, QString());
+    QVERIFY(WindowShowsBuffer(rig));
 }
 
 void TransitionsTest::randomDirectionIsRemembered() {
