@@ -2,10 +2,12 @@
 
 #include "core/PathsAndLines.h"
 #include "projector/ColorNumber.h"
-#include "projector/PendingComposition.h"
+#include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
+#include "projector/SongInfoDrawing.h"
 #include "projector/TextEffect.h"
 #include "projector/VerseLook.h"
+#include "projector/clsProjector.h"
 #include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
 
@@ -74,7 +76,17 @@ MiniViewSketch::Look MiniViewSketch::OfVerses(const VerseLook& v) {
     return look;
 }
 
-void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture) {
+void MiniViewSketch::DrawFrame(PreviewBox& box, qint32 frameColor, qint16 frameWidth) {
+    box.SetForeColor(ColorFromNumber(frameColor));
+    box.SetDrawWidth(2 * frameWidth);
+    if (box.Image().isNull())
+        return;
+    ImageSurface surface(box.Image());
+    ::DrawFrame(surface, frameColor, frameWidth);
+}
+
+void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture,
+                             clsProjector& engine) {
     box.SetScaleMode(PreviewBox::Unit::Twip);
 
     QFont font = box.Font();
@@ -98,13 +110,13 @@ void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& ba
     } else {
         box.Cls();
         if (look.GradientType != QStringLiteral("None"))
-            PendingComposition::PictureBoxGradient(box, look.GradientType, look.GradientColor,
-                                                   look.BackColor);
+            engine.PictureBoxGradient(box.Image(), look.GradientType, look.GradientColor,
+                                      look.BackColor);
     }
 
     if (look.UseFrame) {
         const QColor text = box.ForeColor();
-        PendingComposition::DrawFrame(look.FrameColor, 3, box);
+        DrawFrame(box, look.FrameColor, 3);
         box.SetForeColor(text);
     }
 }

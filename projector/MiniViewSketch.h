@@ -4,6 +4,7 @@
 #include <QString>
 
 class PreviewBox;
+class clsProjector;
 struct ProjectorLook;
 struct VerseLook;
 
@@ -50,9 +51,13 @@ public:
     };
 
     // Prepares the box: twips, the look's font, colours, background (the
-    // picture when the look uses one, else its gradient or colour) and
-    // frame. Each step that fails is skipped.
-    static void Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture);
+    // picture when the look uses one, else its gradient, drawn by the
+    // engine, or colour) and frame. Each step that fails is skipped.
+    static void Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture,
+                        clsProjector& engine);
+    // The border frame of a look around the box: the box's pen takes the
+    // frame colour and twice the width, as a picture box's does.
+    static void DrawFrame(PreviewBox& box, qint32 frameColor, qint16 frameWidth);
     // Draws one screen (lines each ending with CR LF) into a prepared box,
     // the last line first. An empty screen draws nothing.
     static void Draw(PreviewBox& box, const QString& screen, const Look& look,

@@ -5,7 +5,8 @@
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
 #include "projector/FittedPicture.h"
-#include "projector/PendingComposition.h"
+#include "projector/ImageSurface.h"
+#include "projector/MiniViewSketch.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSerialControl.h"
@@ -76,12 +77,11 @@ void ProjectorClearing::Clear(bool SkipTransition) {
             CoverWindowWithItsPicture();
             window.Surface().fill(Qt::black);
             window.update();
-            PendingComposition::DoEntranceTransition(m_engine, entrance, true, QString());
+            m_engine.DoEntranceTransition(entrance, true, QString());
         } else {
             SizeBufferToWindow();
             window.picTrans.Image().fill(Qt::black);
-            PendingComposition::DoEntranceTransition(m_engine, entrance, false,
-                                                     ExitTransition(clearAll));
+            m_engine.DoEntranceTransition(entrance, false, ExitTransition(clearAll));
         }
     }
 
@@ -150,23 +150,23 @@ void ProjectorClearing::ClearWords() {
         }
     } else {
         if (mini)
-            PendingComposition::PictureBoxGradient(*mini, gradientType, gradientColor, backColor);
+            m_engine.PictureBoxGradient(mini->Image(), gradientType, gradientColor, backColor);
         if (onWindow)
-            PendingComposition::ProjectorGradient(m_engine, gradientType, gradientColor);
+            m_engine.ProjectorGradient(gradientType, gradientColor);
         else
-            PendingComposition::PictureBoxGradient(target, gradientType, gradientColor, backColor);
+            m_engine.PictureBoxGradient(target, gradientType, gradientColor, backColor);
     }
 
     if (song.UseFrame) {
         if (mini)
-            PendingComposition::DrawFrame(song.FrameColor, 3, *mini);
-        PendingComposition::DrawFrame(song.FrameColor, m_engine.FrameWidth(), target);
+            MiniViewSketch::DrawFrame(*mini, song.FrameColor, 3);
+        ImageSurface surface(target);
+        m_engine.DrawFrame(song.FrameColor, m_engine.FrameWidth(), surface);
     }
     if (mini)
         console.MiniViewChanged();
 
-    PendingComposition::DoEntranceTransition(m_engine, entrance, flyOut,
-                                             ExitTransition(clearWords));
+    m_engine.DoEntranceTransition(entrance, flyOut, ExitTransition(clearWords));
 
     m_engine.SetCleared(true);
     m_engine.m_wordsCleared = true;

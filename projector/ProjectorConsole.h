@@ -6,6 +6,9 @@
 
 class PreviewBox;
 
+struct SongInfoLook;
+struct SongInfoCaptions;
+
 // What the projector output reads of the live console and tells it. The
 // console implements it and hands it to the engine; until it does, this base
 // class stands for a console that is not there: no song, no ticks, the
@@ -46,6 +49,13 @@ public:
 
     // The console's copy of the projected message line.
     virtual void SetMessageLabelVisible(bool) {}
+    // Its colours follow the look of the screen on the projector.
+    virtual void SetMessageLabelColors(const QColor& /*fore*/, const QColor& /*back*/) {}
+
+    // The song information lines drawn on the projector, for the mini view
+    // (only asked while the settings want them there): the console draws
+    // them into its mini view with DrawSongInfo.
+    virtual void ShowSongInfoInMiniView(const SongInfoLook&, const SongInfoCaptions&) {}
 
     // The current screen changed: the mini view must show it.
     virtual void MiniViewChanged() {}

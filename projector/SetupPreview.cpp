@@ -1,7 +1,6 @@
 #include "projector/SetupPreview.h"
 
 #include "projector/ColorNumber.h"
-#include "projector/PendingComposition.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/clsProjector.h"
@@ -10,6 +9,7 @@
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 bool SetupPreview::Refresh(const ProjectorLook& edited, bool Frame, qint32 FrameColor) {
     ProjectorLook look = edited;
@@ -25,13 +25,19 @@ bool SetupPreview::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
             return false;
     }
 
-    m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false, look, QString());
+    {
+        // The engine composes in the edited look for this one drawing; the
+        // settings themselves are never written.
+        m_engine.m_previewLook = std::make_unique<ProjectorLook>(look);
+        const auto done = qScopeGuard([this] { m_engine.m_previewLook.reset(); });
+        m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
+    }
 
     ProjectorConsole& console = m_engine.Console();
     PreviewBox* mini = console.MiniView();
     if (!m_engine.Cleared() && mini) {
         if (Frame)
-            PendingComposition::DrawFrame(FrameColor, 3, *mini);
+            MiniViewSketch::DrawFrame(*mini, FrameColor, 3);
         // The saved look, but the edited alignment and text colour.
         MiniViewSketch::Look sketch = m_engine.SketchLook(*mini);
         sketch.HorizCentering = look.ProjectorHorizCentering;

@@ -72,7 +72,11 @@ QString TransitionSpeed(const QString& part) {
 }
 
 qint32 TransitionColorNumber(const QString& transition) {
-    const double v = std::nearbyint(NumberOf(TransitionColor(transition)));
+    return ColorWordNumber(TransitionColor(transition));
+}
+
+qint32 ColorWordNumber(const QString& word) {
+    const double v = std::nearbyint(NumberOf(word));
     return qint32(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
 }
 

@@ -28,6 +28,8 @@ QString TransitionSpeed(const QString& part);
 // The colour word as a colour number (red + 256 green + 65536 blue); a text
 // that is not a number reads as 0.
 qint32 TransitionColorNumber(const QString& transition);
+// A colour word on its own as a colour number, the same way.
+qint32 ColorWordNumber(const QString& word);
 // The speed word as a number, rounded half to even; a text that is not a
 // number reads as 0.
 int TransitionSpeedNumber(const QString& part);

@@ -1,4 +1,16 @@
 #include "projector/clsProjector.h"
+#include "core/WindowLookup.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "projector/ColorNumber.h"
+#include "projector/Gradient.h"
+#include "projector/ImageSurface.h"
+#include "projector/PictureBox.h"
+#include "projector/ProjectorTransitionWindow.h"
+#include "projector/ScreenSurface.h"
+#include "projector/SongInfoDrawing.h"
+#include "projector/TransitionEngine.h"
+#include "projector/TransitionString.h"
 
 #include "projector/MonitorSource.h"
 #include "projector/Pagination.h"
@@ -77,6 +89,15 @@ ProjectorKeys& clsProjector::Keys() {
     if (!m_keys)
         m_keys = std::make_unique<ProjectorKeys>(*this, m_options);
     return *m_keys;
+}
+
+ProjectorLook clsProjector::LookInForce() const {
+    return m_previewLook ? *m_previewLook : m_options.Look();
+}
+
+QString clsProjector::TransitionInForce() const {
+    // The preview puts its screen up without a transition.
+    return m_previewLook ? QString() : m_options.TransitionCurrent();
 }
 
 ProjectorConsole& clsProjector::Console() const {
@@ -215,13 +236,29 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    DisplayPiece(ShowInfo, SkipText, m_options.Look(), m_options.TransitionCurrent());
-}
+    frmProjector& window = Window();
+    const QString Flyout = QStringLiteral("FlyOut");
 
-void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
-                                const QString& transition) {
-    Q_UNUSED(SkipText);
-    Q_UNUSED(transition);
+    // The exit runs before the state below is reset, so an exit right after
+    // a clear is skipped.
+    const QString transition = TransitionInForce();
+    bool onWindow = false;
+    if (TransitionType(EntryTransition(transition)) != Flyout) {
+        DoExitTransition(ExitTransition(transition), TransitionColor(transition));
+    } else if (!(Console().RS232FreezeTicked() ||
+                 IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
+                 Console().DisableTransitionsTicked() || !m_options.TransitionsEnabled())) {
+        // The old screen is laid over the window; the new one is composed on
+        // the window behind it, and the fly-out moves the old one away.
+        onWindow = true;
+        window.picTrans.Image() =
+            window.Surface().copy(0, 0, window.ScaleWidth(), window.ScaleHeight());
+        window.picTrans.Move(0, 0);
+        window.picTrans.SetVisible(true);
+        if (window.isVisible())
+            window.repaint();
+    }
+
     // What the screen shows is now a text: the flags are set directly, not
     // through the showing lets, so the kind of text stays as the caller set it.
     m_showingSongInfo = ShowInfo;
@@ -232,11 +269,347 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     m_showingSlide = FlagFalse;
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
+    const ProjectorLook look = LookInForce();
     m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
+
+    const bool bible = m_showingBibleVerse != FlagFalse;
+    ScreenRequest request;
+    if (bible) {
+        const VerseLook verse = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
+        request.Look = VerseScreenLook(look, verse);
+        window.lblMessage.SetBackColor(ColorFromNumber(verse.BackgroundColor));
+        window.lblMessage.SetForeColor(ColorFromNumber(verse.TextColor));
+    } else {
+        request.Look = SongScreenLook(look);
+        ApplySongLookToLabels();
+        window.lblMessage.SetBackColor(ColorFromNumber(look.SongNameBackColor));
+        window.lblMessage.SetForeColor(ColorFromNumber(look.SongNameForeColor));
+    }
+    Console().SetMessageLabelColors(window.lblMessage.ForeColor(), window.lblMessage.BackColor());
+    window.NewBackColor = request.Look.BackColor;
     m_topDown = m_options.TopDown();
-    // The composition of the screen with its look and transitions is not
-    // built yet: the window keeps its picture.
+
+    request.Text = CurrentText();
+    request.CurrentPiece = m_currentPiece;
+    request.ShowInfo = ShowInfo;
+    request.SkipText = SkipText;
+    request.FrameWidth = FrameWidth();
+    request.TitleLabelHeight = window.lblSongName.Height();
+    request.AuthorLabelHeight = window.lblAuthor.Height();
+    request.CopyrightLabelHeight = window.lblCopyright.Height();
+    bool ok = false;
+    const QString licence = m_options.CCLINumber();
+    const double number = licence.trimmed().toDouble(&ok);
+    const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
+    request.CopyrightTakesRoom =
+        !(Console().Publisher().isEmpty() && Console().Date().isEmpty() && licenceIsZero);
+    request.BackgroundPicture = &window.Picture1.Image();
+    request.GradientOnWindow = onWindow;
+    request.MonitorWidth = ProjectorMonitor()->Width();
+    request.MonitorHeight = ProjectorMonitor()->Height();
+    request.DrawInfoLines = [this](ScreenSurface& surface) { ShowSongInfoOn(true, surface); };
+
+    if (!onWindow && (window.picTrans.Width() != window.ScaleWidth() ||
+                      window.picTrans.Height() != window.ScaleHeight()))
+        window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+    {
+        ImageSurface surface(onWindow ? window.Surface() : window.picTrans.Image(),
+                             &m_backgroundCache);
+        m_lastComposition = ScreenComposer::Compose(surface, request);
+    }
     m_displayText = CurrentText();
+
+    const QString entrance = EntryTransition(TransitionInForce());
+    DoEntranceTransition(entrance, TransitionType(entrance) == Flyout, QString());
+}
+
+void clsProjector::ApplySongLookToLabels() {
+    frmProjector& window = Window();
+    const ProjectorLook look = LookInForce();
+    const SongInfoLook info = SongInfoLook::FromLook(look);
+    window.lblSongName.SetTransparent(look.ProjectorLabelsTransparant);
+    window.lblAuthor.SetTransparent(look.ProjectorLabelsTransparant);
+    window.lblCopyright.SetTransparent(look.ProjectorTransparantCopyright);
+    auto dress = [](ProjectorLabel& label, QFont font, int size, qint32 back, qint32 fore) {
+        font.setPointSize(std::clamp(size, 1, 32767));
+        label.SetFont(font);
+        label.SetBackColor(ColorFromNumber(back));
+        label.SetForeColor(ColorFromNumber(fore));
+    };
+    dress(window.lblSongName, info.TitleFont,
+          m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset, look.SongNameBackColor,
+          look.SongNameForeColor);
+    dress(window.lblAuthor, info.AuthorFont,
+          m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset, look.AuthorBackColor,
+          look.AuthorForeColor);
+    dress(window.lblCopyright, info.CopyrightFont,
+          m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset,
+          look.CopyrightBackColor, look.CopyrightForeColor);
+    window.shpTitleAuthorFrame.SetFillColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
+    window.shpTitleAuthorFrame.SetBorderColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
+    window.lblAuthor.SetTop(window.lblSongName.Top() + window.lblSongName.Height());
+}
+
+void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
+    frmProjector& window = Window();
+    QImage& image = Recip == SongInfoTarget::Buffer ? window.picTrans.Image() : window.Surface();
+    ImageSurface surface(image);
+    ShowSongInfoOn(ReloadInfo, surface);
+    if (Recip == SongInfoTarget::Window)
+        window.update();
+}
+
+void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
+    frmProjector& window = Window();
+    const ProjectorLook look = LookInForce();
+    const SongInfoLook info = SongInfoLook::FromLook(look);
+    ProjectorConsole& console = Console();
+    const SongInfoFields song{console.SongName(), console.SongNumber(), console.SongKey(),
+                              console.Author(),   console.Date(),       console.Publisher()};
+    if (m_frozen) {
+        // The audience keeps the frozen picture; only the operator's mini
+        // view follows.
+        if (m_options.ShowSongInfoInMini())
+            console.ShowSongInfoInMiniView(
+                info, BuildSongInfoCaptions(song, m_options.ShowNumber(), m_options.ShowKey(),
+                                            m_options.CCLINumber(), true));
+        m_showingSongInfo = true;
+        return;
+    }
+    if (ReloadInfo) {
+        const SongInfoCaptions built = BuildSongInfoCaptions(
+            song, m_options.ShowNumber(), m_options.ShowKey(), m_options.CCLINumber());
+        window.lblSongName.SetCaption(built.Title);
+        window.lblAuthor.SetCaption(built.Author);
+        window.lblCopyright.SetCaption(built.Copyright);
+    }
+    const SongInfoCaptions lines{window.lblSongName.Caption(), window.lblAuthor.Caption(),
+                                 window.lblCopyright.Caption()};
+    const SongInfoSizes sizes{m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
+                              m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
+                              m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset};
+    // A size past the 16-bit range is a look no window writes: nothing is drawn.
+    for (int size : {sizes.Title, sizes.Author, sizes.Copyright})
+        if (size < -32768 || size > 32767)
+            return;
+    DrawSongInfoLines(surface, info, lines, FrameWidth(), sizes);
+    if (m_options.ShowSongInfoInMini())
+        console.ShowSongInfoInMiniView(info, lines);
+    console.SetSongInfoShown(true);
+    m_showingSongInfo = true;
+}
+
+void clsProjector::DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient) {
+    ::DrawFrame(Recipient, FrameColor, FrameWidth);
+}
+
+void clsProjector::PictureBoxGradient(PictureBox& PassedPictureBox, const QString& GradientType,
+                                      qint32 GradientColor, qint32 PassedBackColor) {
+    PictureBoxGradient(PassedPictureBox.Image(), GradientType, GradientColor, PassedBackColor);
+}
+
+void clsProjector::PictureBoxGradient(QImage& PassedPicture, const QString& GradientType,
+                                      qint32 GradientColor, qint32 PassedBackColor) {
+    GradientRequest g;
+    g.Type = GradientType;
+    g.GradientColor = GradientColor;
+    g.BackColor = PassedBackColor;
+    g.RampWidth = g.FillWidth = PassedPicture.width();
+    g.RampHeight = g.FillHeight = PassedPicture.height();
+    g.VigMinFillPen = 10;
+    ImageSurface::Prepare(PassedPicture);
+    PaintGradient(PassedPicture, g);
+}
+
+void clsProjector::ProjectorGradient(const QString& GradientType, qint32 GradientColor) {
+    frmProjector& window = Window();
+    GradientRequest g;
+    g.Type = GradientType;
+    g.GradientColor = GradientColor;
+    g.BackColor = window.NewBackColor;
+    g.RampWidth = ProjectorMonitor()->Width();
+    g.RampHeight = ProjectorMonitor()->Height();
+    g.FillWidth = window.ScaleWidth();
+    g.FillHeight = window.ScaleHeight();
+    g.VigMinFillPen = 100;
+    PaintGradient(window.Surface(), g);
+    window.update();
+}
+
+namespace {
+// Resets a flag however the block it guards ends.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+QString RandomEffect(bool entrance) {
+    static const QStringList exits = {
+        QStringLiteral("Wipe"),   QStringLiteral("ScrollHoriz"),  QStringLiteral("ScrollVert"),
+        QStringLiteral("Iris"),   QStringLiteral("Spiral"),       QStringLiteral("Blinds"),
+        QStringLiteral("FlyOut"), QStringLiteral("Blinds-split"), QStringLiteral("Zigzag")};
+    const int k = std::clamp(int(Services::random().Next() * 9 + 1), 1, 9);
+    // An entrance draws FlyIn where an exit draws FlyOut: a random entrance
+    // never needs the old screen laid over the window.
+    if (entrance && k == 7)
+        return QStringLiteral("FlyIn");
+    return exits[k - 1];
+}
+
+QString Opposite(const QString& direction, const QString& otherwise) {
+    if (direction == QLatin1String("Left"))
+        return QStringLiteral("Right");
+    if (direction == QLatin1String("Right"))
+        return QStringLiteral("Left");
+    if (direction == QLatin1String("Up"))
+        return QStringLiteral("Down");
+    if (direction == QLatin1String("Down"))
+        return QStringLiteral("Up");
+    return otherwise;
+}
+} // namespace
+
+void clsProjector::DoExitTransition(const QString& PassedTransition, const QString& PassedColor) {
+    FlagGuard exiting(m_doingExitTransition);
+    QString type = TransitionType(PassedTransition);
+    const QString direction = TransitionDirection(PassedTransition);
+    const QString speed = TransitionSpeed(PassedTransition);
+    if (type == QLatin1String("Random"))
+        type = RandomEffect(false);
+    struct Remember {
+        QString& target;
+        const QString& type;
+        ~Remember() { target = type; }
+    } remember{m_lastExitType, type};
+
+    if (type == QLatin1String("None") || !m_options.TransitionsEnabled() ||
+        PassedTransition.isEmpty())
+        return;
+    const qint32 color = ColorWordNumber(PassedColor);
+    frmProjector& window = Window();
+    if (type == QLatin1String("Blank")) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, ColorFromNumber(color));
+        window.setPalette(palette);
+        window.Surface().fill(ColorFromNumber(color));
+        window.update();
+        return;
+    }
+    if (type != QLatin1String("FlyOut")) {
+        window.picTrans.SetBackColor(ColorFromNumber(color));
+        if (window.picTrans.Width() != window.ScaleWidth() ||
+            window.picTrans.Height() != window.ScaleHeight())
+            window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+        else
+            window.picTrans.Clear();
+    } else {
+        // What flies away is what the audience sees now, not whatever the
+        // buffer was last used for.
+        window.picTrans.Image() =
+            window.Surface().copy(0, 0, window.ScaleWidth(), window.ScaleHeight());
+    }
+    RunTransition(type + QLatin1Char(' ') + direction + QLatin1Char(' ') + speed, color, false,
+                  false);
+}
+
+void clsProjector::DoEntranceTransition(const QString& PassedTransition, bool FlyOut,
+                                        const QString& PassedExitTransition) {
+    QString p = TransitionType(PassedTransition);
+    QString q = TransitionDirection(PassedTransition);
+    const QString r = TransitionSpeed(PassedTransition);
+    if (p == QLatin1String("Random"))
+        p = RandomEffect(true);
+    if (p == QLatin1String("Compliment-exit-transition")) {
+        const QString exitPart = PassedExitTransition.isEmpty()
+                                     ? ExitTransition(TransitionInForce())
+                                     : PassedExitTransition;
+        QString e = TransitionType(exitPart);
+        QString d = TransitionDirection(exitPart);
+        if (e == QLatin1String("Random")) {
+            e = m_lastExitType;
+            d = m_lastTransitionDirection;
+        }
+        if (d.isEmpty() || d == QLatin1String("Random"))
+            d = m_lastTransitionDirection;
+        static const QStringList outIn = {QStringLiteral("Iris"), QStringLiteral("Spiral"),
+                                          QStringLiteral("ScrollHoriz"),
+                                          QStringLiteral("ScrollVert")};
+        static const QStringList sides = {QStringLiteral("Blinds"), QStringLiteral("Blinds-split"),
+                                          QStringLiteral("Zigzag"), QStringLiteral("Wipe")};
+        if (outIn.contains(e)) {
+            p = e;
+            q = d == QLatin1String("In") ? QStringLiteral("Out") : QStringLiteral("In");
+        } else if (sides.contains(e)) {
+            p = e;
+            q = Opposite(d, q);
+        } else if (e == QLatin1String("FlyOut")) {
+            p = QStringLiteral("FlyIn");
+            q = Opposite(d, q);
+        } else if (e == QLatin1String("None") || e == QLatin1String("Blank")) {
+            p = QStringLiteral("None");
+            q = QStringLiteral("---");
+        }
+    }
+    RunTransition(p + QLatin1Char(' ') + q + QLatin1Char(' ') + r, 0, FlyOut, true);
+}
+
+void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut,
+                                 bool Entrance) {
+    frmProjector& window = Window();
+    ProjectorTransitionWindow target(window);
+    const QRect whole(0, 0, window.ScaleWidth(), window.ScaleHeight());
+    const QString type = TransitionType(TransitionText);
+    const bool flyOutEntrance = Entrance && FlyOut && type == QLatin1String("FlyOut");
+    // Ends an entrance with the new screen whole on the window, whatever the
+    // effect's steps left: the composed screen, or for a fly-out the window
+    // itself once the old screen's overlay is gone.
+    auto finishEntrance = [&] {
+        if (!Entrance)
+            return;
+        if (flyOutEntrance) {
+            window.picTrans.SetVisible(false);
+            window.picTrans.Move(0, 0);
+        } else {
+            target.Copy(whole);
+        }
+        target.RefreshAll();
+    };
+
+    target.RefreshAll();
+    if (type == QLatin1String("None") || TransitionText.isEmpty() ||
+        IsFormLoaded(QStringLiteral("frmProjectorOptions")) || Console().RS232FreezeTicked() ||
+        !m_options.TransitionsEnabled()) {
+        if (flyOutEntrance && window.picTrans.Visible()) {
+            finishEntrance();
+        } else {
+            target.Copy(whole);
+            target.RefreshAll();
+        }
+        m_lastTransitionDirection.clear();
+        m_doingTransition = false;
+        return;
+    }
+
+    FlagGuard running(m_doingTransition);
+    window.HideMessageForTransition();
+    target.RefreshAll();
+    TransitionEngine::Effect effect;
+    effect.Type = type;
+    effect.Direction = TransitionDirection(TransitionText);
+    // The editor writes 10 to 30; anything else would stall or divide by 0.
+    effect.Speed = UsableTransitionSpeed(TransitionText);
+    effect.BackColor = ColorFromNumber(BackColor);
+    effect.FlyOut = FlyOut;
+    effect.DrawNothing = m_cleared && m_doingExitTransition && !m_wordsCleared;
+    TransitionEngine engine(target);
+    m_lastTransitionDirection = engine.Run(effect);
+    finishEntrance();
 }
 
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
@@ -381,7 +754,7 @@ void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Re
     Q_UNUSED(Resize);
     // A window not made yet holds no background picture.
     MiniViewSketch::Prepare(PassedPictureBox, SketchLook(PassedPictureBox),
-                            m_window ? m_window->Picture1.Image() : QImage());
+                            m_window ? m_window->Picture1.Image() : QImage(), *this);
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {

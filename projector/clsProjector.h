@@ -2,6 +2,8 @@
 
 #include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
+#include "projector/ScaledBackgroundCache.h"
+#include "projector/ScreenComposer.h"
 #include "projector/clsMonitor.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPictureHolder.h"
@@ -13,11 +15,13 @@ class clsDeskTop;
 class clsMonitors;
 class frmProjector;
 class MonitorSource;
+class PictureBox;
 class PreviewBox;
-class ProjectorConsole;
 class ProjectorKeys;
 class ProjectorSerialControl;
 struct ProjectorLook;
+class ScreenSurface;
+class ProjectorConsole;
 class VerseLookSource;
 class clsOptions;
 
@@ -126,12 +130,40 @@ public:
     bool Update(bool ShowInfo);
     void NextPiece(bool ShowSongInfo);
     void PreviousPiece(bool ShowSongInfo);
-    // Puts the current screen on the projector.
+    // Puts the current screen on the projector: the exit transition, the
+    // screen composed off screen in the song or Bible look, then the entrance
+    // transition that brings it onto the window.
     void DisplayPiece(bool ShowInfo, bool SkipText);
-    // The same in a look and with a transition of the caller's, which the
-    // settings do not hold (the setup preview).
-    void DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
-                      const QString& transition);
+    // What the last composition did (the font size the lines were drawn at).
+    ComposeResult LastComposition() const { return m_lastComposition; }
+
+    // Where the song information lines are drawn.
+    enum class SongInfoTarget { Buffer, Window };
+    // Draws the title, author and copyright lines of the current song,
+    // rebuilding them from the console first when ReloadInfo; on a frozen
+    // projector only the mini view gets them.
+    void ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip);
+    // The border frame of a look around the surface.
+    void DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient);
+    // A colour ramp over a picture box, toward PassedBackColor.
+    void PictureBoxGradient(PictureBox& PassedPictureBox, const QString& GradientType,
+                            qint32 GradientColor, qint32 PassedBackColor);
+    // The same over any drawing of a box (a preview box's).
+    void PictureBoxGradient(QImage& PassedPicture, const QString& GradientType,
+                            qint32 GradientColor, qint32 PassedBackColor);
+
+    // Takes the picture now shown away to the exit colour (an exit part of a
+    // transition string and its colour word).
+    void DoExitTransition(const QString& PassedTransition, const QString& PassedColor);
+    // Brings the picture in picTrans onto the window. FlyOut: the old screen
+    // was laid over the window and the new one drawn on the window itself.
+    // PassedExitTransition is the exit a "Compliment-exit-transition"
+    // mirrors; empty takes the current transition's.
+    void DoEntranceTransition(const QString& PassedTransition, bool FlyOut,
+                              const QString& PassedExitTransition);
+    QString LastTransitionDirection() const { return m_lastTransitionDirection; }
+    QString LastExitType() const { return m_lastExitType; }
+    bool DoingExitTransition() const { return m_doingExitTransition; }
     // Holds the projector picture: new screens reach only the mini view.
     void Freeze() { m_frozen = true; }
     // Lets go of it and puts back what the console now shows.
@@ -181,11 +213,20 @@ private:
     friend class ProjectorClearing;
     friend class SetupPreview;
 
+    // The look and the transition the drawing uses: the settings', or the
+    // setup preview's while it composes.
+    ProjectorLook LookInForce() const;
+    QString TransitionInForce() const;
+
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
     bool DrawPreviewText(PreviewBox& box, const QString& DisplayText,
                          const MiniViewSketch::Look& look);
+    void ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface);
+    void ApplySongLookToLabels();
+    void RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut, bool Entrance);
+    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
 
     clsOptions& m_options;
     MonitorSource& m_monitorSource;
@@ -197,6 +238,8 @@ private:
     // The window InitializeDisplayBox replaced: it may be the one whose key
     // handler is running, so it goes only at the next replacement.
     std::unique_ptr<frmProjector> m_retiredWindow;
+    // The edited look the setup preview composes in, for that one drawing.
+    std::unique_ptr<ProjectorLook> m_previewLook;
     std::unique_ptr<clsDeskTop> m_deskTop;
     std::unique_ptr<clsMonitors> m_monitors;
 
@@ -227,4 +270,6 @@ private:
     short m_showingBibleVerse = FlagFalse;
     short m_showingSpontaneousText = FlagFalse;
     PieceList m_screens;
+    ScaledBackgroundCache m_backgroundCache;
+    ComposeResult m_lastComposition;
 };

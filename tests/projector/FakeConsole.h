@@ -2,9 +2,12 @@
 
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/SongInfoLook.h"
 #include "projector/VerseLookSource.h"
 #include "settings/clsOptions.h"
 
+#include <QColor>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -18,10 +21,32 @@ public:
     bool messageLabelVisible = false;
     bool songChanged = true;
     bool pictureBoxDirty = true;
-
-    std::unique_ptr<PreviewBox> mini;
+    SongInfoFields song;
     bool rs232 = false;
     bool disableTransitions = false;
+    bool songInfoShown = false;
+    QColor messageFore, messageBack;
+    QList<SongInfoCaptions> miniViewLines;
+
+    QString SongName() const override { return song.SongName; }
+    QString SongNumber() const override { return song.SongNumber; }
+    QString SongKey() const override { return song.SongKey; }
+    QString Author() const override { return song.Author; }
+    QString Date() const override { return song.Date; }
+    QString Publisher() const override { return song.Publisher; }
+    bool RS232FreezeTicked() const override { return rs232; }
+    bool DisableTransitionsTicked() const override { return disableTransitions; }
+    bool SongInfoShown() const override { return songInfoShown; }
+    void SetSongInfoShown(bool shown) override { songInfoShown = shown; }
+    void SetMessageLabelColors(const QColor& fore, const QColor& back) override {
+        messageFore = fore;
+        messageBack = back;
+    }
+    void ShowSongInfoInMiniView(const SongInfoLook&, const SongInfoCaptions& lines) override {
+        miniViewLines.append(lines);
+    }
+
+    std::unique_ptr<PreviewBox> mini;
     bool slideshow = false;
     bool playMacro = false;
     bool playInPrimary = false;
@@ -29,7 +54,6 @@ public:
     int queueCount = 0;
     int queueSelected = 0;
     QString imageFile;
-    bool songInfoShown = false;
     QColor nextSubBackColor;
     // What the console was asked to do, in order.
     QStringList log;
@@ -45,9 +69,6 @@ public:
     void SetMessageLabelVisible(bool visible) override { messageLabelVisible = visible; }
     void SetSongChanged(bool changed) override { songChanged = changed; }
     void SetPictureBoxDirty(bool dirty) override { pictureBoxDirty = dirty; }
-
-    bool RS232FreezeTicked() const override { return rs232; }
-    bool DisableTransitionsTicked() const override { return disableTransitions; }
     bool SlideshowModeTicked() const override { return slideshow; }
     bool PlayMacroTicked() const override { return playMacro; }
     bool PlayInPrimaryTicked() const override { return playInPrimary; }
@@ -57,8 +78,6 @@ public:
         if (onPress)
             onPress(b);
     }
-    bool SongInfoShown() const override { return songInfoShown; }
-    void SetSongInfoShown(bool shown) override { songInfoShown = shown; }
     PreviewBox* MiniView() override { return mini.get(); }
     QString ShowingImageFileName() const override { return imageFile; }
     int QueueItemCount() const override { return queueCount; }

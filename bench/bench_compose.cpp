@@ -1,0 +1,201 @@
+#include "platform/Services.h"
+#include "projector/ImageSurface.h"
+#include "projector/ProjectorTransitionWindow.h"
+#include "projector/ScreenComposer.h"
+#include "projector/TransitionEngine.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
+#include "tests/projector/FakeMonitors.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <numeric>
+
+// What the congregation waits for: composing a page, stepping a transition,
+// and fitting a long line to the width.
+namespace {
+// Psalm 23:1-2 (King James Version), one phrase a line.
+const QString Psalm = QStringLiteral("The LORD is my shepherd;\r\nI shall not want.\r\n"
+                                     "He maketh me to lie down\r\nin green pastures:\r\n"
+                                     "he leadeth me\r\nbeside the still waters.");
+
+// A projector on a 1920 x 1080 second monitor, the window shown.
+struct Stage {
+    QTemporaryDir dir;
+    std::unique_ptr<clsOptions> options = TestOptions();
+    FakeMonitors monitors;
+    FakeConsole console;
+    std::unique_ptr<clsProjector> projector;
+
+    Stage() {
+        // A fixed background picture, stored and read back as a JPEG.
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        for (int y = 0; y < 1080; ++y)
+            for (int x = 0; x < 1920; ++x)
+                picture.setPixel(x, y, qRgb(x * 255 / 1920, y * 255 / 1080, (x ^ y) & 0x7F));
+        const QString file = dir.filePath(QStringLiteral("background.jpg"));
+        picture.save(file, "JPG", 90);
+
+        monitors.Add({0, 0, 1280, 800});
+        monitors.Add({1280, 0, 1920, 1080});
+        options->SetPreferredMaxLines(6);
+        options->SetPreferredMinLines(3);
+        options->SetDefaultFontName(QStringLiteral("Arial"));
+        options->SetDefaultFontBold(true);
+        options->SetPreferredFontSize(60);
+        options->SetProjectorBackgroundImageFileName(file);
+        options->SetUseBackgroundImage(true);
+        options->SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+        options->SetTransitionCurrent(QString()); // no transition
+        options->SetCCLINumber(QStringLiteral("1234567"));
+        options->SetShowNumber(true);
+        clsOptions& look = *options;
+        look.SetDefaultForeColor(0xFFFFFF);
+        look.SetDoubleSpace(QStringLiteral("False"));
+        look.SetVerticalCentered(QStringLiteral("True"));
+        look.SetProjectorHorizCentering(QStringLiteral("True"));
+        look.SetProjectorGradientType(QStringLiteral("None"));
+        look.SetProjectorTitleFontName(QStringLiteral("Arial"));
+        look.SetProjectorAuthorFontName(QStringLiteral("Arial"));
+        look.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
+        look.SetShade(QStringLiteral("BothLeftMaxMax"));
+        look.SetShadeColor(0);
+        look.SetOutlineColor(0x202020);
+        look.SetUseFrame(true);
+        look.SetFrameColor(0xCFCFCF);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTransparantCopyright(false);
+        look.SetSongNameForeColor(0xFFFFFF);
+        look.SetAuthorForeColor(0xFFFFFF);
+        look.SetCopyrightForeColor(0xFFFFFF);
+        console.song = {QStringLiteral("The Lord's my Shepherd"),
+                        QStringLiteral("23"),
+                        QStringLiteral("D"),
+                        QStringLiteral("Francis Rous"),
+                        QStringLiteral("1650"),
+                        QStringLiteral("Public domain")};
+        projector = std::make_unique<clsProjector>(*options, &monitors);
+        projector->SetConsole(&console);
+        projector->SetProjectorMonitorNumber(2);
+        projector->InitializeDisplayBox();
+        projector->SetNewText(Psalm);
+    }
+};
+
+double ComposeOnce(Stage& stage) {
+    QElapsedTimer timer;
+    timer.start();
+    stage.projector->DisplayPiece(true, false);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void compose_page_1080p_ms(benchmark::State& state) {
+    static double cold = -1;
+    if (cold < 0) {
+        // The first page a fresh engine composes in this process: fonts and
+        // the background picture met for the first time.
+        Stage fresh;
+        QElapsedTimer timer;
+        timer.start();
+        fresh.projector->Update(true);
+        cold = double(timer.nsecsElapsed()) / 1e6;
+    }
+    Stage stage;
+    stage.projector->Update(true);
+    if (stage.projector->ScreenCount() != 1 ||
+        stage.projector->LastComposition().ShrinkSteps != 0 ||
+        stage.projector->FrameWidth() != 15) {
+        state.SkipWithError("the page is not the six-line page at 60 points");
+        return;
+    }
+    ComposeOnce(stage);
+    ComposeOnce(stage); // two warm-up pages
+    for (auto _ : state)
+        ComposeOnce(stage);
+    state.counters["compose_page_1080p_cold_ms"] = cold;
+}
+
+// A Wipe Right on the shown 1920 x 1080 window; each run returns its time.
+struct WipeRight {
+    Stage stage;
+    ProjectorTransitionWindow target{stage.projector->Window()};
+    TransitionEngine engine{target};
+    TransitionEngine::Effect wipe;
+
+    explicit WipeRight(int speed) {
+        stage.projector->Update(false);
+        wipe.Type = QStringLiteral("Wipe");
+        wipe.Direction = QStringLiteral("Right");
+        wipe.Speed = speed;
+    }
+    double RunMs() {
+        QElapsedTimer timer;
+        timer.start();
+        engine.Run(wipe);
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+};
+
+void transition_step_ms(benchmark::State& state) {
+    WipeRight run(30); // no pauses
+    for (auto _ : state) {
+        const double ms = run.RunMs();
+        state.SetIterationTime(ms / 1000 / std::max(1, run.engine.Steps()));
+    }
+}
+
+void transition_duration_wipe25_ms(benchmark::State& state) {
+    WipeRight run(25); // the real pacer
+    double ratio = 0;
+    for (auto _ : state) {
+        const double ms = run.RunMs();
+        const auto& pauses = run.engine.Pauses();
+        ratio = ms / std::accumulate(pauses.begin(), pauses.end(), 0);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["transition_duration_ratio"] = ratio;
+}
+
+void shrink_to_fit_ms(benchmark::State& state) {
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    ImageSurface surface(image);
+    QFont start(QStringLiteral("Arial"));
+    start.setBold(true);
+    start.setPointSize(100);
+    const QStringList line = {
+        QStringLiteral("Great is Thy faithfulness, O God my Father; there is no turn")};
+    int steps = 0;
+    for (auto _ : state) {
+        surface.SetFont(start);
+        steps = ScreenComposer::ShrinkToFit(surface, line, 1875);
+    }
+    state.counters["shrink_to_fit_steps"] = steps;
+}
+} // namespace
+
+BENCHMARK(compose_page_1080p_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+// Manual time is the time of one step: a fixed count of runs keeps the
+// benchmark from running each step's worth of time many times over.
+BENCHMARK(transition_step_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(transition_duration_wipe25_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(shrink_to_fit_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);

@@ -1,0 +1,245 @@
+#include "projector/ScreenComposer.h"
+
+#include "core/PathsAndLines.h"
+#include "projector/ColorNumber.h"
+#include "projector/ScreenSurface.h"
+#include "projector/SongInfoDrawing.h"
+#include "projector/TextEffect.h"
+
+#include <cmath>
+
+namespace {
+double Nearest(double v) {
+    return std::nearbyint(v);
+}
+
+// The extra room after each line for a spacing word, in line heights of h.
+double SpacingOf(const QString& word, double h) {
+    if (word == QLatin1String("True"))
+        return h;
+    if (word == QLatin1String("Half"))
+        return h / 2;
+    if (word == QLatin1String("Three quarters"))
+        return h / 1.5; // two thirds of a line, as the look has always drawn it
+    if (word == QLatin1String("One quarter") || word == QLatin1String("Bverse"))
+        return h / 4;
+    return 0;
+}
+
+// The shadow copy count of a level word; other words keep k.
+void ShadowLevel(const QString& level, float& k) {
+    if (level == QLatin1String("Min"))
+        k = 4;
+    else if (level == QLatin1String("Med"))
+        k = 5;
+    else if (level == QLatin1String("Max"))
+        k = 6;
+}
+
+void Background(ScreenSurface& surface, const ScreenRequest& r) {
+    const ScreenLook& look = r.Look;
+    if (look.ShowsBackgroundPicture()) {
+        if (r.BackgroundPicture && !r.BackgroundPicture->isNull())
+            surface.PaintPicture(*r.BackgroundPicture);
+        return;
+    }
+    if (look.GradientType != QLatin1String("None")) {
+        GradientRequest g;
+        g.Type = look.GradientType;
+        g.GradientColor = look.GradientColor;
+        g.BackColor = look.BackColor;
+        g.FillWidth = surface.ScaleWidth();
+        g.FillHeight = surface.ScaleHeight();
+        if (r.GradientOnWindow) {
+            g.RampWidth = r.MonitorWidth;
+            g.RampHeight = r.MonitorHeight;
+            g.VigMinFillPen = 100;
+        } else {
+            g.RampWidth = surface.ScaleWidth();
+            g.RampHeight = surface.ScaleHeight();
+            g.VigMinFillPen = 10;
+        }
+        surface.PaintGradient(g);
+        return;
+    }
+    surface.Clear(ColorFromNumber(look.BackColor));
+}
+} // namespace
+
+QStringList ScreenComposer::Parts(const QString& text) {
+    QStringList parts;
+    const int n = CountLines(text);
+    parts.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        parts << GetLine(i, text);
+    return parts;
+}
+
+int ScreenComposer::ShrinkToFit(ScreenSurface& surface, const QStringList& parts, int width) {
+    int steps = 0;
+    QFont font = surface.Font();
+    for (const QString& part : parts) {
+        while (surface.TextWidth(part) > width && font.pointSize() > 1) {
+            font.setPointSize(font.pointSize() - 1);
+            surface.SetFont(font);
+            ++steps;
+        }
+    }
+    return steps;
+}
+
+bool ScreenComposer::DrawLineWithEffects(ScreenSurface& surface, const QString& line, double x,
+                                         double y, const QString& shade, qint32 shadeColor,
+                                         qint32 outlineColor, qint32 foreColor, float& k) {
+    const float cx = float(Nearest(x));
+    const float cy = float(Nearest(y));
+    const float dx = float(double(surface.TextHeight(QStringLiteral("X"))) / 7 / 13);
+    float dy = dx;
+    QString shadow, outline;
+    SplitTextEffect(shade, shadow, outline);
+    QVector<TextCopy> copies;
+    bool effect = false;
+
+    const bool left = shadow.startsWith(QLatin1String("Left"));
+    const bool right = shadow.size() > 4 && shadow.startsWith(QLatin1String("Right"));
+    if (left || right) {
+        ShadowLevel(shadow.mid(left ? 4 : 5, 3), k);
+        const QColor color = ColorFromNumber(shadeColor);
+        float fx = cx, fy = cy;
+        for (int j = 1; j <= int(Nearest(k)); ++j) {
+            fx = left ? fx - dx : fx + dx;
+            fy = fy + dy;
+            copies.append({QPointF(fx, fy), color});
+        }
+        effect = true;
+    }
+    if (shade.startsWith(QLatin1String("Outl")) || shade.startsWith(QLatin1String("Both"))) {
+        if (outline == QLatin1String("Min")) {
+            k = 3.0f;
+            dy = dy * 1.2f;
+        } else if (outline == QLatin1String("Med1")) {
+            k = 3.5f;
+            dy = dy * 1.1f;
+        } else if (outline == QLatin1String("Med2")) {
+            k = 4.0f;
+        } else if (outline == QLatin1String("Max")) {
+            k = 4.7f;
+        } else if (outline == QLatin1String("None")) {
+            k = 0;
+        }
+        const float q = k - k / 4;
+        const QColor color = ColorFromNumber(outlineColor);
+        const float offsets[16][2] = {
+            {k * dx, 0},
+            {-k * dx, 0},
+            {0, -k * dy},
+            {0, k * dy},
+            {q * dx, -q * dy},
+            {q * dx / 2, -q * dy},
+            {q * dx, -q * dy / 2},
+            {-q * dx, -q * dy},
+            {-q * dx / 2, -q * dy},
+            {-q * dx, -q * dy / 2},
+            {q * dx, q * dy},
+            {q * dx / 2, q * dy},
+            {q * dx, q * dy / 2},
+            {-q * dx, q * dy},
+            {-q * dx / 2, q * dy},
+            {-q * dx, q * dy / 2},
+        };
+        for (const auto& o : offsets)
+            copies.append({QPointF(cx + o[0], cy + o[1]), color});
+        effect = true;
+    }
+    copies.append({effect ? QPointF(cx, cy) : QPointF(x, y), ColorFromNumber(foreColor)});
+    surface.WriteText(line, copies);
+    return effect;
+}
+
+ComposeResult ScreenComposer::Compose(ScreenSurface& surface, const ScreenRequest& r) {
+    const ScreenLook& look = r.Look;
+    const double SW = surface.ScaleWidth();
+    const double SH = surface.ScaleHeight();
+    const double FW = r.FrameWidth;
+    ComposeResult result;
+
+    surface.SetFont(look.Font);
+    const QStringList parts = Parts(r.Text);
+    const qsizetype n = parts.size();
+
+    // Only the width is fitted: lines are never wrapped, and a block taller
+    // than the screen runs off it.
+    const int W = int(look.UseFrame ? Nearest(SW - qint16(2 * r.FrameWidth) * 1.5) : Nearest(SW));
+    result.ShrinkSteps = ShrinkToFit(surface, parts, W);
+    result.FontSize = surface.Font().pointSize();
+
+    Background(surface, r);
+    if (look.UseFrame)
+        DrawFrame(surface, look.FrameColor, r.FrameWidth);
+    if (r.ShowInfo && r.DrawInfoLines)
+        r.DrawInfoLines(surface);
+
+    const double h = Nearest(surface.TextHeight(QString()));
+    const double spacing = SpacingOf(look.Spacing, h);
+    const bool wholeLine = look.Spacing == QLatin1String("True");
+    double H = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        H = Nearest(H + surface.TextHeight(parts[i]));
+        H = wholeLine ? H + h : Nearest(H + spacing);
+    }
+    H = wholeLine ? H - h : Nearest(H - spacing);
+    H = Nearest(H + h / 6);
+
+    double y = 0;
+    const QString& v = look.VerticalCentered;
+    if (v == QLatin1String("True")) {
+        y = (SH - H) / 2;
+    } else if (v == QLatin1String("Mid")) {
+        y = (SH - H) / 3;
+    } else if (v == QLatin1String("BotMid")) {
+        y = (SH - H) / 1.5;
+    } else if (v == QLatin1String("False")) {
+        y = r.ShowInfo ? r.TitleLabelHeight + r.AuthorLabelHeight + 3 * FW : r.TitleLabelHeight / 2;
+    } else if (v == QLatin1String("Bot")) {
+        y = SH - H - 2 * FW;
+        if (r.ShowInfo && r.CopyrightTakesRoom)
+            y -= r.CopyrightLabelHeight;
+    }
+    // Any other word leaves the block at the top.
+
+    const QString& hw = look.HorizCentering;
+    double X0 = 0;
+    if (hw == QLatin1String("Left")) {
+        X0 = W;
+        for (const QString& part : parts)
+            X0 = std::min(X0, std::floor((SW - surface.TextWidth(part)) / 2));
+    } else if (hw == QLatin1String("Right")) {
+        X0 = FW;
+        for (const QString& part : parts) {
+            const double tw = surface.TextWidth(part);
+            X0 = std::max(X0, Nearest(tw + std::floor((SW - tw) / 2)));
+        }
+    }
+
+    if (!r.SkipText) {
+        float k = 0;
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            const QString& line = parts[i];
+            const double tw = surface.TextWidth(line);
+            double x = std::floor((SW - tw) / 2);
+            const bool reference = look.FirstLineCentered && i == 0 && r.CurrentPiece == 1;
+            if (!reference) {
+                if (hw == QLatin1String("Left"))
+                    x = X0;
+                else if (hw == QLatin1String("Right"))
+                    x = X0 - tw;
+            }
+            const bool effect =
+                DrawLineWithEffects(surface, line, x, y, look.Shade, look.ShadeColor,
+                                    look.OutlineColor, look.ForeColor, k);
+            y = (effect ? Nearest(y) : y) + surface.TextHeight(line);
+            y += spacing;
+        }
+    }
+    return result;
+}

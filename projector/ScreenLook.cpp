@@ -1,0 +1,58 @@
+#include "projector/ScreenLook.h"
+
+#include "settings/ProjectorLook.h"
+
+namespace {
+QFont LookFont(const QString& name, bool bold, bool italic, bool underline, qint32 size) {
+    QFont font(QStringLiteral("Courier New"));
+    if (!name.isEmpty())
+        font.setFamily(name);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setPointSize(std::max<qint32>(1, size));
+    return font;
+}
+} // namespace
+
+ScreenLook SongScreenLook(const ProjectorLook& look) {
+    ScreenLook s;
+    s.Font = LookFont(look.DefaultFontName, look.DefaultFontBold, look.DefaultFontItalic,
+                      look.DefaultFontUnderline, look.PreferredFontSize);
+    s.ForeColor = look.DefaultForeColor;
+    s.BackColor = look.DefaultBackColor;
+    s.Spacing = look.DoubleSpace;
+    s.VerticalCentered = look.VerticalCentered;
+    s.HorizCentering = look.ProjectorHorizCentering;
+    s.Shade = look.Shade;
+    s.ShadeColor = look.ShadeColor;
+    s.OutlineColor = look.OutlineColor;
+    s.UseBackgroundImage = look.UseBackgroundImage;
+    s.BackgroundImageFileName = look.ProjectorBackgroundImageFileName;
+    s.GradientType = look.ProjectorGradientType;
+    s.GradientColor = look.ProjectorGradientColor;
+    s.UseFrame = look.UseFrame;
+    s.FrameColor = look.FrameColor;
+    return s;
+}
+
+ScreenLook VerseScreenLook(const ProjectorLook& look, const VerseLook& verse) {
+    ScreenLook s = SongScreenLook(look);
+    s.Font = LookFont(verse.FontName, verse.FontBold, verse.FontItalic, false, verse.FontSize);
+    s.Spacing = QStringLiteral("Bverse");
+    s.Shade = verse.Shading;
+    s.ShadeColor = verse.ShadeColor;
+    s.OutlineColor = verse.OutlineColor;
+    s.ForeColor = verse.TextColor;
+    s.BackgroundImageFileName = verse.BackgroundImageFileName;
+    s.UseBackgroundImage = verse.UseBackgroundImage;
+    s.FrameColor = verse.FrameColor;
+    s.UseFrame = verse.UseFrame;
+    s.GradientType = verse.GradientType;
+    s.GradientColor = verse.GradientColor;
+    s.VerticalCentered = verse.VerticalCentered;
+    s.HorizCentering = verse.HorizontalCentering;
+    s.BackColor = verse.BackgroundColor;
+    s.FirstLineCentered = verse.BibleFirstLineCentered;
+    return s;
+}

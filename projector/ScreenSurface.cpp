@@ -1,0 +1,3 @@
+#include "projector/ScreenSurface.h"
+
+ScreenSurface::~ScreenSurface() = default;

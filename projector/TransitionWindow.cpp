@@ -1,0 +1,3 @@
+#include "projector/TransitionWindow.h"
+
+TransitionWindow::~TransitionWindow() = default;

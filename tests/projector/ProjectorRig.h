@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Pacer.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeConsole.h"
+#include "tests/projector/FakeMonitors.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+// A clock that stands still unless the test moves it.
+class StillClock : public Clock {
+public:
+    qint64 now = 0;
+    qint64 Milliseconds() override { return now; }
+};
+
+// Takes no time and notes each pause.
+class CountingPacer : public Pacer {
+public:
+    QList<int> pauses;
+    std::function<void()> onSleep;
+    void Sleep(int ms, bool) override {
+        pauses.append(ms);
+        if (onSleep)
+            onSleep();
+    }
+    void DoEvents(bool) override {}
+};
+
+// Hands out the numbers the test lists, over and over.
+class ListedRandom : public RandomSource {
+public:
+    QList<double> values{0.0};
+    int next = 0;
+    double Next() override { return values[next++ % values.size()]; }
+};
+
+// A projector engine set up on a second monitor of the given size, with
+// the pacer, clock and random source replaced for the life of the rig.
+struct ProjectorRig {
+    std::unique_ptr<clsOptions> options = TestOptions();
+    FakeMonitors monitors;
+    FakeConsole console;
+    StillClock clock;
+    CountingPacer pacer;
+    ListedRandom random;
+    std::unique_ptr<clsProjector> projector;
+
+    explicit ProjectorRig(int width = 640, int height = 480, bool shown = false) {
+        Services::SetClock(&clock);
+        Services::SetPacer(&pacer);
+        Services::SetRandom(&random);
+        // The rest of the look: white single-spaced text without effects,
+        // centred both ways, information lines without bars, effects wanted.
+        clsOptions& o = *options;
+        o.SetDefaultForeColor(0xFFFFFF);
+        o.SetDefaultBackColor(0);
+        o.SetDoubleSpace(QStringLiteral("False"));
+        o.SetShade(QStringLiteral("None"));
+        o.SetVerticalCentered(QStringLiteral("True"));
+        o.SetProjectorHorizCentering(QStringLiteral("True"));
+        o.SetProjectorGradientType(QStringLiteral("None"));
+        o.SetUseFrame(false);
+        o.SetProjectorLabelsTransparant(true);
+        o.SetProjectorTransparantCopyright(true);
+        o.SetProjectorTitleFontName(QStringLiteral("Arial"));
+        o.SetProjectorAuthorFontName(QStringLiteral("Arial"));
+        o.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
+        o.SetTransitionsEnabled(true);
+        monitors.Add({0, 0, 1280, 800});
+        monitors.Add({1280, 0, width, height});
+        console.toggleCaption = shown ? QStringLiteral("On") : QStringLiteral("Off");
+        projector = std::make_unique<clsProjector>(*options, &monitors);
+        projector->SetConsole(&console);
+        projector->SetProjectorMonitorNumber(2);
+        projector->InitializeDisplayBox();
+    }
+    ~ProjectorRig() {
+        projector.reset();
+        Services::SetClock(nullptr);
+        Services::SetPacer(nullptr);
+        Services::SetRandom(nullptr);
+    }
+    ProjectorRig(const ProjectorRig&) = delete;
+    ProjectorRig& operator=(const ProjectorRig&) = delete;
+
+    clsProjector& p() { return *projector; }
+    clsOptions& o() { return *options; }
+    frmProjector& window() { return projector->Window(); }
+
+    // Pages the text and puts screen 1 up with the current transition.
+    void Show(const QString& text, bool showInfo = false) {
+        projector->SetNewText(text);
+        projector->Update(showInfo);
+    }
+};

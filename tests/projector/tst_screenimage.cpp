@@ -1,0 +1,351 @@
+#include "projector/ImageSurface.h"
+#include "projector/ScaledBackgroundCache.h"
+#include "projector/ScreenComposer.h"
+#include "projector/VerseLookSource.h"
+#include "tests/projector/ImageCompare.h"
+#include "tests/projector/ProjectorRig.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+const QString Psalm = QStringLiteral("The LORD is my shepherd;\r\nI shall not want.\r\n"
+                                     "He maketh me to lie down\r\nin green pastures:\r\n");
+
+constexpr qint32 Red = 0x0000FF;
+constexpr qint32 Green = 0x00FF00;
+constexpr qint32 Blue = 0xFF0000;
+constexpr qint32 White = 0xFFFFFF;
+constexpr qint32 Yellow = 0x00FFFF;
+
+QImage Pattern(int w, int h, int seed) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 255 / w + seed) % 256, (y * 255 / h) % 256, 90));
+    return image;
+}
+
+int CountColor(const QImage& image, const QRect& area, QRgb color, int fuzz = 40) {
+    int n = 0;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(color)) <= fuzz &&
+                std::abs(qGreen(p) - qGreen(color)) <= fuzz &&
+                std::abs(qBlue(p) - qBlue(color)) <= fuzz)
+                ++n;
+        }
+    return n;
+}
+
+QRgb Rgb(qint32 number) {
+    return qRgb(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+} // namespace
+
+// Screens composed into real images: pixel probes and reference pictures.
+class ScreenImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void referencePictures_data();
+    void referencePictures();
+    void backgroundFrameAndText();
+    void informationBarsAndFrame();
+    void sharedPictureSlotIsReadAgain();
+    void verseFrameStaysWithTheVerse();
+    void shadowLiesOnItsSide_data();
+    void shadowLiesOnItsSide();
+    void mergedCopiesMatchOverpainting();
+    void songInfoOnAFrozenProjector();
+    void songInfoStraightOnTheWindow();
+    void nothingPagedYet();
+};
+
+void ScreenImageTest::referencePictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("song on picture") << "song-picture";
+    QTest::newRow("verse on vignette") << "verse-vignette";
+    QTest::newRow("left lines on ramp") << "left-ramp";
+}
+
+void ScreenImageTest::referencePictures() {
+    QFETCH(QString, name);
+    ProjectorRig rig(640, 480);
+    FixedVerseLook verse;
+    rig.p().SetVerseLookSource(&verse);
+    clsOptions& look = rig.o();
+    rig.console.song = {QStringLiteral("The Lord's my Shepherd"),
+                        QStringLiteral("12"),
+                        QStringLiteral("G"),
+                        QStringLiteral("Francis Rous"),
+                        QStringLiteral("1650"),
+                        QStringLiteral("Public domain")};
+    rig.o().SetShowNumber(true);
+    rig.o().SetShowKey(true);
+    rig.o().SetCCLINumber(QStringLiteral("1234"));
+    bool info = false;
+    if (name == QLatin1String("song-picture")) {
+        rig.window().Picture1.Image() = Pattern(320, 240, 0);
+        rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("pattern.jpg"));
+        rig.o().SetUseBackgroundImage(true);
+        look.SetShade(QStringLiteral("BothRightMedMin"));
+        look.SetShadeColor(0);
+        look.SetOutlineColor(Blue);
+        look.SetUseFrame(true);
+        look.SetFrameColor(Yellow);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTransparantCopyright(false);
+        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+        look.SetProjectorTitleAuthorFrameColor(Red);
+        look.SetSongNameBackColor(0x404040);
+        look.SetAuthorBackColor(0x202020);
+        look.SetCopyrightBackColor(0x303030);
+        info = true;
+    } else if (name == QLatin1String("verse-vignette")) {
+        verse.look.GradientType = QStringLiteral("VigMed");
+        verse.look.GradientColor = Blue;
+        verse.look.BackgroundColor = 0;
+        verse.look.Shading = QStringLiteral("OutlineMax");
+        verse.look.OutlineColor = Red;
+        verse.look.TextColor = White;
+        verse.look.FontSize = 24;
+        verse.look.HorizontalCentering = QStringLiteral("Left");
+        verse.look.BibleFirstLineCentered = true;
+        verse.look.LinesPerPage = 8;
+        rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+    } else {
+        look.SetProjectorGradientType(QStringLiteral("Hor"));
+        look.SetProjectorGradientColor(0x800000);
+        look.SetDefaultBackColor(0x000040);
+        look.SetProjectorHorizCentering(QStringLiteral("Left"));
+        look.SetShade(QStringLiteral("LeftMax"));
+        look.SetShadeColor(0x101010);
+        look.SetDoubleSpace(QStringLiteral("Half"));
+        look.SetVerticalCentered(QStringLiteral("Bot"));
+        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Shadow"));
+        look.SetSongNameForeColor(White);
+        look.SetAuthorForeColor(White);
+        look.SetCopyrightForeColor(Yellow);
+        look.SetSongNameBackColor(0x400000);
+        look.SetAuthorBackColor(0x400000);
+        look.SetProjectorLabelsTransparant(false);
+        look.SetProjectorTitleAuthorFrameColor(Green);
+        info = true;
+    }
+    rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
+                                                     : Psalm,
+             info);
+    QVERIFY(MatchesReference(rig.window().Surface(),
+                             QFINDTESTDATA(QStringLiteral("reference/%1.png").arg(name)), name));
+}
+
+void ScreenImageTest::backgroundFrameAndText() {
+    ProjectorRig rig(640, 480);
+    clsOptions& look = rig.o();
+    look.SetDefaultBackColor(Blue);
+    look.SetDefaultForeColor(White);
+    look.SetUseFrame(true);
+    look.SetFrameColor(Red);
+    rig.Show(QStringLiteral("Amazing grace\r\n"));
+    const QImage& shown = rig.window().Surface();
+    const int fw = rig.p().FrameWidth(); // 5 on a 640-pixel monitor
+    QCOMPARE(fw, 5);
+    QCOMPARE(shown.pixel(0, 0), Rgb(Red));
+    QCOMPARE(shown.pixel(fw - 1, 240), Rgb(Red));
+    QCOMPARE(shown.pixel(639 - fw + 1, 240), Rgb(Red));
+    QCOMPARE(shown.pixel(fw + 1, 240), Rgb(Blue));
+    QCOMPARE(shown.pixel(320, 479), Rgb(Red));
+    // The line is centred in the middle of the screen: white only there.
+    QVERIFY(CountColor(shown, QRect(200, 200, 240, 80), Rgb(White)) > 300);
+    QCOMPARE(CountColor(shown, QRect(10, 10, 620, 150), Rgb(White)), 0);
+    QCOMPARE(rig.p().DisplayText(), rig.p().CurrentText());
+    QVERIFY(rig.p().DisplayText().startsWith(QStringLiteral("Amazing grace\r\n")));
+    QCOMPARE(rig.window().NewBackColor, Blue);
+}
+
+void ScreenImageTest::informationBarsAndFrame() {
+    ProjectorRig rig(640, 480);
+    clsOptions& look = rig.o();
+    look.SetDefaultBackColor(0);
+    look.SetProjectorLabelsTransparant(false);
+    look.SetProjectorTransparantCopyright(false);
+    look.SetSongNameBackColor(Green);
+    look.SetAuthorBackColor(Blue);
+    look.SetCopyrightBackColor(Red);
+    rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
+    look.SetProjectorTitleAuthorFrameColor(Yellow);
+    rig.console.song.SongName = QStringLiteral("Abide with me");
+    rig.console.song.Author = QStringLiteral("Henry F. Lyte");
+    rig.console.song.Publisher = QStringLiteral("Public domain");
+    rig.Show(QStringLiteral("Abide with me\r\n"), true);
+    const QImage& shown = rig.window().Surface();
+    QVERIFY(rig.p().ShowingSongInfo());
+    QVERIFY(rig.console.songInfoShown);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("Abide with me"));
+    QCOMPARE(rig.window().lblAuthor.Caption(), QStringLiteral("By Henry F. Lyte"));
+    QCOMPARE(rig.window().lblCopyright.Caption(), QStringLiteral(" Public domain "));
+    // Title bar at the top, author bar under it, copyright bar at the bottom,
+    // the frame around the block; nothing of them in the middle of the screen.
+    QVERIFY(CountColor(shown, QRect(0, 0, 640, 40), Rgb(Green)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 20, 640, 50), Rgb(Blue)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 440, 640, 40), Rgb(Red)) > 100);
+    QVERIFY(CountColor(shown, QRect(0, 0, 640, 80), Rgb(Yellow)) > 100);
+    for (QRgb c : {Rgb(Green), Rgb(Blue), Rgb(Red), Rgb(Yellow)})
+        QCOMPARE(CountColor(shown, QRect(0, 150, 640, 150), c), 0);
+}
+
+void ScreenImageTest::sharedPictureSlotIsReadAgain() {
+    // Verse pictures and previews pass through the same picture slot: a new
+    // picture of the same size must not be answered from the cache.
+    ProjectorRig rig(640, 480);
+    rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("picture.jpg"));
+    rig.o().SetUseBackgroundImage(true);
+    QImage first(64, 48, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    rig.window().Picture1.Image() = first;
+    rig.Show(QStringLiteral("One\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(255, 0, 0));
+    QImage second(64, 48, QImage::Format_RGB32);
+    second.fill(Qt::green);
+    rig.window().Picture1.Image() = second;
+    rig.Show(QStringLiteral("Two\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 255, 0));
+    // Painted into in place, the slot's picture is new again.
+    QPainter(&rig.window().Picture1.Image()).fillRect(0, 0, 64, 48, Qt::blue);
+    rig.Show(QStringLiteral("Three\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 0, 255));
+    // The same picture again is not scaled again.
+    ScaledBackgroundCache cache;
+    cache.Scaled(second, QSize(640, 480));
+    cache.Scaled(second, QSize(640, 480));
+    QCOMPARE(cache.Scalings(), 1);
+}
+
+void ScreenImageTest::verseFrameStaysWithTheVerse() {
+    ProjectorRig rig(640, 480);
+    FixedVerseLook verse;
+    verse.look.UseFrame = true;
+    verse.look.FrameColor = Green;
+    verse.look.GradientType = QStringLiteral("Hor");
+    verse.look.GradientColor = Blue;
+    rig.p().SetVerseLookSource(&verse);
+    rig.o().SetUseFrame(true);
+    rig.o().SetFrameColor(Red);
+    rig.o().SetDefaultBackColor(0);
+    const ProjectorLook before = rig.o().Look();
+
+    rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+    rig.Show(QStringLiteral("John 3:16\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Green));
+    QVERIFY(rig.window().Surface().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
+    QCOMPARE(rig.o().Look(), before);
+
+    rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
+    rig.Show(QStringLiteral("Amazing grace\r\n"));
+    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Red));
+    QCOMPARE(rig.window().Surface().pixel(320, 60), qRgb(0, 0, 0));
+}
+
+void ScreenImageTest::shadowLiesOnItsSide_data() {
+    QTest::addColumn<QString>("shade");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("left") << "LeftMax" << false;
+    QTest::newRow("right") << "RightMax" << true;
+    QTest::newRow("old right") << "Right" << true;
+    QTest::newRow("old left") << "True" << false;
+}
+
+void ScreenImageTest::shadowLiesOnItsSide() {
+    QFETCH(QString, shade);
+    QFETCH(bool, right);
+    QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ImageSurface surface(image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(150);
+    surface.SetFont(font);
+    float k = 0;
+    QVERIFY(ScreenComposer::DrawLineWithEffects(surface, QStringLiteral("I"), 300, 100, shade, Red,
+                                                Blue, White, k));
+    // The shadow shows beside the letter on its own side only.
+    const int leftRed = CountColor(image, QRect(0, 0, 320, 480), qRgb(255, 0, 0), 10);
+    const int rightRed = CountColor(image, QRect(320, 0, 320, 480), qRgb(255, 0, 0), 10);
+    const int white = CountColor(image, image.rect(), qRgb(255, 255, 255), 10);
+    QVERIFY(white > 1000);
+    QVERIFY2(right ? rightRed > 5 * leftRed + 20 : leftRed > 5 * rightRed + 20,
+             qPrintable(QStringLiteral("%1 %2").arg(leftRed).arg(rightRed)));
+}
+
+void ScreenImageTest::mergedCopiesMatchOverpainting() {
+    // Copies of one colour are merged into one mask; the picture must be the
+    // one that painting them one over the other gives.
+    QImage merged(300, 120, QImage::Format_ARGB32_Premultiplied);
+    merged.fill(QColor(20, 40, 60));
+    QImage painted = merged;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(48);
+    font.setBold(true);
+    const QString text = QStringLiteral("Grace");
+    QVector<TextCopy> copies;
+    for (int i = 0; i < 5; ++i)
+        copies.append({QPointF(10 + i, 10 + 2 * i), QColor(200, 0, 0)});
+    copies.append({QPointF(12, 11), QColor(250, 250, 250)});
+    ImageSurface surface(merged);
+    surface.SetFont(font);
+    surface.WriteText(text, copies);
+    ImageSurface one(painted);
+    one.SetFont(font);
+    for (const TextCopy& c : copies)
+        one.WriteText(text, {c});
+    QCOMPARE(CountDifferent(merged, painted, 2), 0);
+}
+
+void ScreenImageTest::songInfoOnAFrozenProjector() {
+    ProjectorRig rig(640, 480);
+    rig.o().SetShowNumber(true);
+    rig.o().SetShowSongInfoInMini(true);
+    rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
+    rig.console.song.SongNumber = QStringLiteral("7:555");
+    rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.console.miniViewLines.size(), 1);
+    rig.console.songInfoShown = false;
+    rig.console.song.SongName = QStringLiteral("Crown Him");
+    const QImage before = rig.window().Surface();
+    rig.p().Freeze();
+    rig.p().SetShowingSongInfo(false);
+    rig.p().ShowSongInfo(true, clsProjector::SongInfoTarget::Window);
+    // The audience keeps its picture and the labels their lines; the mini
+    // view gets the whole number field.
+    QCOMPARE(rig.window().Surface(), before);
+    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.console.miniViewLines.size(), 2);
+    QCOMPARE(rig.console.miniViewLines.last().Title, QStringLiteral("7:555  Crown Him"));
+    QVERIFY(rig.p().ShowingSongInfo());
+    QVERIFY(!rig.console.songInfoShown);
+}
+
+void ScreenImageTest::songInfoStraightOnTheWindow() {
+    ProjectorRig rig(640, 480);
+    rig.o().SetProjectorLabelsTransparant(false);
+    rig.o().SetSongNameBackColor(Green);
+    rig.window().Surface().fill(Qt::black);
+    rig.window().lblSongName.SetCaption(QStringLiteral("Kept from before"));
+    rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
+    QVERIFY(CountColor(rig.window().Surface(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
+    QVERIFY(rig.console.songInfoShown);
+    QVERIFY(rig.p().ShowingSongInfo());
+}
+
+void ScreenImageTest::nothingPagedYet() {
+    ProjectorRig rig(640, 480);
+    rig.o().SetDefaultBackColor(Blue);
+    rig.p().DisplayPiece(false, false);
+    QCOMPARE(rig.p().DisplayText(), QString());
+    QCOMPARE(rig.window().Surface().pixel(320, 240), Rgb(Blue));
+}
+
+QTEST_MAIN(ScreenImageTest)
+#include "tst_screenimage.moc"
