@@ -23,6 +23,13 @@ inline QRgb at(const QImage& image, int x, int y) {
     return image.pixel(x, y) | 0xFF000000;
 }
 
+// Close to a colour, channel by channel.
+inline bool near(QRgb pixel, QRgb color, int tolerance = 12) {
+    return qAbs(qRed(pixel) - qRed(color)) <= tolerance &&
+           qAbs(qGreen(pixel) - qGreen(color)) <= tolerance &&
+           qAbs(qBlue(pixel) - qBlue(color)) <= tolerance;
+}
+
 // Every pixel one colour (probed on a grid and at the far corner).
 inline bool all(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); y += 7) {

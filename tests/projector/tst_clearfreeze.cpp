@@ -58,6 +58,8 @@ private slots:
     void unfreezeBringsBackWhatTheConsoleShows();
     void clearWords_data();
     void clearWords();
+    void clearWordsOnAGradient_data();
+    void clearWordsOnAGradient();
     void clearWordsOnAFlyOutWhileEffectsRun();
     void flashFreezeOrder();
     void flashFreezeWithoutASerialLink();
@@ -288,6 +290,53 @@ void ClearFreezeTest::clearWords() {
     QCOMPARE(p.ShowingSlide(), clsProjector::FlagFalse);
     QCOMPARE(p.ShowingBibleVerse(), bible ? clsProjector::FlagTrue : clsProjector::FlagFalse);
     QVERIFY(!console.pictureBoxDirty);
+}
+
+void ClearFreezeTest::clearWordsOnAGradient_data() {
+    QTest::addColumn<bool>("bible");
+    QTest::addColumn<QString>("transition");
+    QTest::newRow("song look") << false << "";
+    QTest::newRow("verse look") << true << "";
+    QTest::newRow("song look drawn on the window under a fly-out")
+        << false << "FlyOut Up 30 0 None --- 10";
+}
+
+void ClearFreezeTest::clearWordsOnAGradient() {
+    QFETCH(bool, bible);
+    QFETCH(QString, transition);
+    // Song look: red at the bottom toward blue at the top. Verse look: yellow
+    // at the right edge toward black at the left.
+    options->SetDefaultBackColor(number(Blue));
+    options->SetProjectorGradientType(QStringLiteral("Ver"));
+    options->SetProjectorGradientColor(number(Red));
+    options->SetTransitionClearWords(transition);
+    verses.look.BackgroundColor = number(Black);
+    verses.look.GradientType = QStringLiteral("Hor");
+    verses.look.GradientColor = number(Yellow);
+    clsProjector& p = Engine();
+    if (bible)
+        p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.Window().NewBackColor = number(Blue);
+    p.ClearWords();
+
+    const QImage& w = p.Window().Surface();
+    const QImage& m = console.mini->Image();
+    for (const QImage* image : {&w, &m}) {
+        const int right = image->width() - 1;
+        const int bottom = image->height() - 1;
+        if (bible) {
+            QVERIFY(near(at(*image, right, bottom / 2), Yellow, 20));
+            QVERIFY(near(at(*image, 0, bottom / 2), Black, 20));
+        } else {
+            QVERIFY(near(at(*image, right / 2, bottom), Red, 20));
+            QVERIFY(near(at(*image, right / 2, 0), Blue, 20));
+            // Half way: between the two.
+            const QRgb middle = at(*image, right / 2, bottom / 2);
+            QVERIFY(qRed(middle) > 80 && qRed(middle) < 180 && qBlue(middle) > 80);
+        }
+    }
+    QVERIFY(!p.Window().picTrans.Visible());
+    QVERIFY(p.WordsCleared());
 }
 
 void ClearFreezeTest::clearWordsOnAFlyOutWhileEffectsRun() {

@@ -411,6 +411,15 @@ void MiniViewTest::backgroundAndFrame() {
     // The frame leaves the text colour as the look has it.
     QCOMPARE(box.ForeColor(), QColor(White));
     QCOMPARE(box.ScaleMode(), PreviewBox::Unit::Twip);
+
+    // A gradient look: the ramp runs from the gradient colour at the bottom
+    // to the background colour at the top.
+    options->SetUseFrame(false);
+    options->SetProjectorGradientType(QStringLiteral("Ver"));
+    options->SetProjectorGradientColor(number(Red));
+    p.SetPictureBoxProperties(box, false);
+    QVERIFY(near(at(box.Image(), 80, 119), Red, 20));
+    QVERIFY(near(at(box.Image(), 80, 0), Blue, 20));
 }
 
 QTEST_MAIN(MiniViewTest)

@@ -15,6 +15,7 @@
 // and the mini view, and that the saved settings stay as they were.
 namespace {
 using namespace probes;
+const QRgb Magenta = qRgb(255, 0, 255);
 
 class CountingPacer : public Pacer {
 public:
@@ -31,6 +32,7 @@ private slots:
     void cleanup();
     void settingsStayAsTheyWere_data();
     void settingsStayAsTheyWere();
+    void projectorShowsTheEditedLook();
     void miniViewTakesTheEditedFrameColourAndAlignment();
     void flashesInRS232Mode();
 
@@ -83,7 +85,7 @@ ProjectorLook SetupPreviewTest::EditedLook() const {
     look.OutlineColor = number(Red);
     look.Shade = QStringLiteral("OutlineMax");
     look.UseFrame = true;
-    look.FrameColor = number(Blue);
+    look.FrameColor = number(Magenta);
     look.ProjectorHorizCentering = QStringLiteral("Left");
     look.VerticalCentered = QStringLiteral("Bot");
     look.PreferredFontSize = 44;
@@ -139,6 +141,24 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     QCOMPARE(console.songChanged, !drawn);
 }
 
+void SetupPreviewTest::projectorShowsTheEditedLook() {
+    clsProjector& p = Engine();
+    QVERIFY(p.Refresh(EditedLook(), true, number(Red)));
+    const QImage& window = p.Window().Surface();
+    // The swatches' colours: frame, background, text and outline.
+    QCOMPARE(at(window, 2, 2), Magenta);
+    QCOMPARE(at(window, 320, 240), Blue);
+    QVERIFY(contains(window, Yellow));
+    QVERIFY(contains(window, Red));
+    QCOMPARE(p.Window().NewBackColor, number(Blue));
+
+    // Closing without applying previews the stored look again.
+    QVERIFY(p.Refresh(options->Look(), false, 0));
+    QVERIFY(!contains(p.Window().Surface(), Yellow));
+    QVERIFY(!contains(p.Window().Surface(), Magenta));
+    QVERIFY(contains(p.Window().Surface(), Green));
+}
+
 void SetupPreviewTest::miniViewTakesTheEditedFrameColourAndAlignment() {
     clsProjector& p = Engine();
     const QString frameStyle = p.TitleAuthorFrameStyle();
@@ -147,7 +167,7 @@ void SetupPreviewTest::miniViewTakesTheEditedFrameColourAndAlignment() {
     QVERIFY(p.Refresh(EditedLook(), true, number(Red)));
     const QImage& mini = console.mini->Image();
     QCOMPARE(mini.pixel(1, 1) | 0xFF000000, Red);
-    QVERIFY(!contains(mini, Blue));
+    QVERIFY(!contains(mini, Magenta));
     // The edited text colour; the stored look's effect (none) and its
     // background, which the preview does not draw again.
     QVERIFY(contains(mini, Yellow));
