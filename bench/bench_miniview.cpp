@@ -1,10 +1,9 @@
+#include "bench/support/ProjectorStage.h"
 #include "projector/FittedPicture.h"
-#include "projector/MonitorSource.h"
 #include "projector/PictureBox.h"
 #include "projector/PictureCache.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
-#include "settings/clsOptions.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,48 +14,6 @@
 // picture is fitted onto the projector whenever one is shown or brought back
 // after a freeze: both happen while the audience waits.
 namespace {
-// A desktop whose primary screen is 1920 pixels wide, with a projector
-// beside it.
-class BenchMonitors : public MonitorSource {
-public:
-    int MonitorCount() override { return 2; }
-    QRect VirtualScreen() override { return QRect(0, 0, 3840, 1080); }
-    qint32 MonitorFromRect(const QRect& rect) override { return rect.left() >= 1920 ? 2 : 1; }
-    bool MonitorInfo(qint32 handle, QRect* bounds, QRect* work) override {
-        if (handle < 1 || handle > 2)
-            return false;
-        *bounds = *work = QRect((handle - 1) * 1920, 0, 1920, 1080);
-        return true;
-    }
-    QSize PrimaryScreenSize() override { return QSize(1920, 1080); }
-};
-
-// The benchmark page: four lines of a song in white bold Arial on black,
-// centred, with a shadow and an outline.
-void SetBenchmarkLook(clsOptions& options) {
-    options.SetPreferredMaxLines(4);
-    options.SetPreferredMinLines(2);
-    options.SetDefaultFontName(QStringLiteral("Arial"));
-    options.SetDefaultFontBold(true);
-    options.SetDefaultForeColor(0xFFFFFF);
-    options.SetDefaultBackColor(0);
-    options.SetUseBackgroundImage(false);
-    options.SetProjectorBackgroundImageFileName(QStringLiteral("None"));
-    options.SetProjectorGradientType(QStringLiteral("None"));
-    options.SetUseFrame(true);
-    options.SetFrameColor(0xCFCFCF);
-    options.SetVerticalCentered(QStringLiteral("True"));
-    options.SetProjectorHorizCentering(QStringLiteral("True"));
-    options.SetShade(QStringLiteral("BothRightMedMed2"));
-    options.SetShadeColor(0x404040);
-    options.SetOutlineColor(0);
-}
-
-const QString BenchmarkPage = QStringLiteral("Amazing grace how sweet the sound\r\n"
-                                             "That saved a wretch like me\r\n"
-                                             "I once was lost but now am found\r\n"
-                                             "Was blind but now I see");
-
 QString WritePhoto(const QTemporaryDir& dir) {
     // Something like a photograph: smooth colour with detail, so the JPEG
     // is not trivially small.
@@ -73,16 +30,15 @@ QString WritePhoto(const QTemporaryDir& dir) {
 } // namespace
 
 static void mini_view_ms(benchmark::State& state) {
-    clsOptions options;
-    SetBenchmarkLook(options);
-    BenchMonitors monitors;
-    clsProjector engine(options, &monitors);
-    engine.SetNewText(BenchmarkPage);
-    engine.Update(false);
+    // The composition's page and look, with a primary screen 1920 pixels
+    // wide: the sketch's font starts at 24 points.
+    Stage stage;
+    stage.monitors.primarySize = QSize(1920, 1080);
+    stage.projector->Update(true);
     PreviewBox box(PreviewBox::Role::MiniView, 320, 240);
     for (auto _ : state) {
-        engine.SetPictureBoxProperties(box, false);
-        engine.UpdatePictureBox(box, QString());
+        stage.projector->SetPictureBoxProperties(box, false);
+        stage.projector->UpdatePictureBox(box, QString());
         benchmark::DoNotOptimize(box.Image().constBits());
     }
 }
