@@ -1,6 +1,5 @@
 #include "projector/ProjectorClearing.h"
 
-#include "core/WindowLookup.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
@@ -36,25 +35,11 @@ void SetWindowBackColor(frmProjector& window, const QColor& color) {
 }
 } // namespace
 
-bool ProjectorClearing::TransitionsRunStepwise(const clsProjector& engine) {
-    const ProjectorConsole& console = engine.Console();
-    return !console.RS232FreezeTicked() && !IsFormLoaded(QStringLiteral("frmProjectorOptions")) &&
-           !console.DisableTransitionsTicked();
-}
-
 void ProjectorClearing::SizeBufferToWindow() {
     frmProjector& window = m_engine.Window();
     if (window.picTrans.Width() != window.ScaleWidth() ||
         window.picTrans.Height() != window.ScaleHeight())
         window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
-}
-
-void ProjectorClearing::CoverWindowWithItsPicture() {
-    frmProjector& window = m_engine.Window();
-    window.picTrans.Image() = window.Surface().copy();
-    window.picTrans.Move(0, 0);
-    window.picTrans.SetVisible(true);
-    window.update();
 }
 
 void ProjectorClearing::Clear(bool SkipTransition) {
@@ -73,8 +58,8 @@ void ProjectorClearing::Clear(bool SkipTransition) {
     } else {
         const QString clearAll = m_settings.TransitionClearAll();
         const QString entrance = EntryTransition(clearAll);
-        if (TransitionType(entrance) == FlyOut && TransitionsRunStepwise(m_engine)) {
-            CoverWindowWithItsPicture();
+        if (TransitionType(entrance) == FlyOut && m_engine.TransitionsRunStepwise()) {
+            window.CoverWithItsPicture();
             window.Surface().fill(Qt::black);
             window.update();
             m_engine.DoEntranceTransition(entrance, true, QString());
@@ -99,9 +84,9 @@ void ProjectorClearing::ClearWords() {
     const QString clearWords = m_settings.TransitionClearWords();
     const QString entrance = EntryTransition(clearWords);
     const bool flyOut = TransitionType(entrance) == FlyOut;
-    const bool onWindow = flyOut && TransitionsRunStepwise(m_engine);
+    const bool onWindow = flyOut && m_engine.TransitionsRunStepwise();
     if (onWindow)
-        CoverWindowWithItsPicture();
+        window.CoverWithItsPicture();
     else
         SizeBufferToWindow();
     QImage& target = onWindow ? window.Surface() : window.picTrans.Image();

@@ -19,15 +19,7 @@ public:
     void Unfreeze();
     void FlashFreeze();
 
-    // Whether a transition now runs step by step (it is put on at once in
-    // RS-232 flash-freeze mode, while the setups window is open and with
-    // transitions switched off).
-    static bool TransitionsRunStepwise(const clsProjector& engine);
-
 private:
-    // Lays a copy of the window's picture over it, so that a fly-out can
-    // take the old picture away from a window drawn underneath.
-    void CoverWindowWithItsPicture();
     void SizeBufferToWindow();
 
     clsProjector& m_engine;

@@ -91,6 +91,11 @@ ProjectorKeys& clsProjector::Keys() {
     return *m_keys;
 }
 
+bool clsProjector::TransitionsRunStepwise() const {
+    return !(Console().RS232FreezeTicked() || IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
+             Console().DisableTransitionsTicked() || !m_options.TransitionsEnabled());
+}
+
 ProjectorLook clsProjector::LookInForce() const {
     return m_previewLook ? *m_previewLook : m_options.Look();
 }
@@ -245,18 +250,11 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     bool onWindow = false;
     if (TransitionType(EntryTransition(transition)) != Flyout) {
         DoExitTransition(ExitTransition(transition), TransitionColor(transition));
-    } else if (!(Console().RS232FreezeTicked() ||
-                 IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
-                 Console().DisableTransitionsTicked() || !m_options.TransitionsEnabled())) {
+    } else if (TransitionsRunStepwise()) {
         // The old screen is laid over the window; the new one is composed on
         // the window behind it, and the fly-out moves the old one away.
         onWindow = true;
-        window.picTrans.Image() =
-            window.Surface().copy(0, 0, window.ScaleWidth(), window.ScaleHeight());
-        window.picTrans.Move(0, 0);
-        window.picTrans.SetVisible(true);
-        if (window.isVisible())
-            window.repaint();
+        window.CoverWithItsPicture();
     }
 
     // What the screen shows is now a text: the flags are set directly, not

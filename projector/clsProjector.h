@@ -217,6 +217,9 @@ private:
     // setup preview's while it composes.
     ProjectorLook LookInForce() const;
     QString TransitionInForce() const;
+    // Whether a transition runs step by step: not in RS-232 flash-freeze
+    // mode, while the setups window is open or with transitions off.
+    bool TransitionsRunStepwise() const;
 
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;

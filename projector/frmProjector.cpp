@@ -117,6 +117,14 @@ void frmProjector::ShowMessageState() {
                      int(std::ceil(lblMessage.Width())), int(std::ceil(lblMessage.Height()))));
 }
 
+void frmProjector::CoverWithItsPicture() {
+    picTrans.Image() = m_surface.copy(0, 0, ScaleWidth(), ScaleHeight());
+    picTrans.Move(0, 0);
+    picTrans.SetVisible(true);
+    if (isVisible())
+        repaint();
+}
+
 void frmProjector::UsePointerFromIcon() {
     const QImage& icon = picIcon.Image();
     bool onlyGround = true;

@@ -76,6 +76,10 @@ public:
     // A stepwise transition hides the message line when it starts.
     void HideMessageForTransition();
 
+    // Lays a copy of the window's picture over it in picTrans, so that a
+    // fly-out can take the old picture away from a window drawn underneath.
+    void CoverWithItsPicture();
+
     // Makes the image in picIcon the pointer over the window; a box that
     // holds only its black ground gives a blank pointer.
     void UsePointerFromIcon();
