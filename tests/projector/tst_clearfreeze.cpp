@@ -136,6 +136,7 @@ void ClearFreezeTest::clearWithItsTransition() {
     QFETCH(bool, rs232);
     QFETCH(bool, disabled);
     options->SetTransitionClearAll(transition);
+    options->SetTransitionsEnabled(true);
     console.rs232 = rs232;
     console.disableTransitions = disabled;
     clsProjector& p = Engine();
@@ -310,6 +311,7 @@ void ClearFreezeTest::clearWordsOnAGradient() {
     options->SetProjectorGradientType(QStringLiteral("Ver"));
     options->SetProjectorGradientColor(number(Red));
     options->SetTransitionClearWords(transition);
+    options->SetTransitionsEnabled(true);
     verses.look.BackgroundColor = number(Black);
     verses.look.GradientType = QStringLiteral("Hor");
     verses.look.GradientColor = number(Yellow);
@@ -343,6 +345,7 @@ void ClearFreezeTest::clearWordsOnAFlyOutWhileEffectsRun() {
     options->SetDefaultBackColor(number(Red));
     options->SetProjectorGradientType(QStringLiteral("None"));
     options->SetTransitionClearWords(QStringLiteral("FlyOut Up 20 0 None --- 10"));
+    options->SetTransitionsEnabled(true);
     clsProjector& p = Engine();
     p.ClearWords();
     // Drawn on the window itself, under the copy of the old picture that
