@@ -386,6 +386,16 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
     QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
     QTest::mouseClick(&p.Window(), Qt::RightButton);
     QCOMPARE(console.log, (QStringList{"NextSub", "PrevQue"}));
+
+    // Escape on the window sets the projector up afresh on its own monitor
+    // from inside the window's key handler: the old window must outlive it.
+    options->SetProjectorDisplay(2);
+    p.SetProjectorMonitorNumber(1);
+    p.InitializeDisplayBox();
+    frmProjector* old = &p.Window();
+    QTest::keyClick(old, Qt::Key_Escape);
+    QVERIFY(&p.Window() != old);
+    QCOMPARE(p.ProjectorMonitorNumber(), qint16(2));
 }
 
 QTEST_MAIN(ProjectorKeysTest)
