@@ -99,8 +99,7 @@ void ProjectorClearing::ClearWords() {
     ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
     qint32 backColor = song.DefaultBackColor;
     if (verses) {
-        const VerseLook verse =
-            m_engine.m_verseLook ? m_engine.m_verseLook->CurrentVerseLook() : VerseLook();
+        const VerseLook verse = m_engine.VerseLookInForce();
         backdrop = verse;
         backColor = verse.BackgroundColor;
     }
