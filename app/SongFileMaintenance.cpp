@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <cstdio>
 #include <sqlite3.h>
 
 namespace {
@@ -50,18 +49,14 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
     try {
         SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READWRITE);
         db.setBusyTimeout(2000);
-        SQLite::Statement vacuum(db, "VACUUM INTO ?");
-        vacuum.bind(1, scratch.toStdString());
-        vacuum.exec();
+        DbConnection::VacuumInto(db, scratch);
     } catch (const SQLite::Exception& e) {
         QFile::remove(scratch);
         Fail(code, description, e.getErrorCode(), QString::fromUtf8(e.what()));
         return false;
     }
-    // rename() puts the compacted file in place in one step: at every moment
-    // one whole song file stands under the name.
-    if (std::rename(QFile::encodeName(scratch).constData(),
-                    QFile::encodeName(songFile).constData()) != 0) {
+    // At every moment one whole song file stands under the name.
+    if (!DbConnection::RenameOver(scratch, songFile)) {
         QFile::remove(scratch);
         Fail(code, description, SQLITE_IOERR,
              QStringLiteral("The compacted file could not replace the song file."));
@@ -78,13 +73,7 @@ bool SongFileMaintenance::Check(const QString& songFile, int* code, QString* des
     try {
         SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READONLY);
         db.setBusyTimeout(2000);
-        SQLite::Statement check(db, "PRAGMA integrity_check");
-        QStringList problems;
-        while (check.executeStep()) {
-            const QString line = QString::fromStdString(check.getColumn(0).getString());
-            if (line != QLatin1String("ok"))
-                problems << line;
-        }
+        const QStringList problems = DbConnection::IntegrityProblems(db);
         if (!problems.isEmpty()) {
             Fail(code, description, SQLITE_CORRUPT,
                  QStringLiteral("The song file is damaged: ") + problems.first());

@@ -1,6 +1,7 @@
 #include "editor/SongFileGenerator.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,44 +12,6 @@
 #include <memory>
 
 namespace {
-
-// A private X server with the two monitors of a church: the operator's
-// screen and the projector.
-class Display {
-public:
-    bool Start() {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "3200x1080x24",
-                                                "-noreset", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QByteArray out;
-        while (!out.contains('\n')) {
-            if (!m_server.waitForReadyRead(10000))
-                return false;
-            out += m_server.readAllStandardOutput();
-        }
-        m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
-        return Xrandr({"--setmonitor", "LEFT", "1280/338x800/211+0+0", "screen"}) &&
-               Xrandr({"--setmonitor", "RIGHT", "1920/508x1080/286+1280+0", "none"});
-    }
-    ~Display() {
-        m_server.terminate();
-        m_server.waitForFinished(3000);
-    }
-    QString Name() const { return m_display; }
-
-private:
-    bool Xrandr(const QStringList& args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xrandr"), args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    }
-    QProcess m_server;
-    QString m_display;
-};
 
 // Starts the program and waits until it reports that start-up is done; the
 // milliseconds taken, or -1.
@@ -76,8 +39,10 @@ double TimeOneStart(const QString& program, const QProcessEnvironment& env) {
 } // namespace
 
 static void startup_to_navigation_ms(benchmark::State& state) {
-    Display display;
-    if (!display.Start()) {
+    // A private X server with the two monitors of a church: the operator's
+    // screen and the projector.
+    XvfbServer display;
+    if (!display.Start(QStringLiteral("3200x1080x24")) || !display.SplitIntoTwoMonitors()) {
         state.SkipWithError("Xvfb could not be started");
         return;
     }
@@ -87,7 +52,7 @@ static void startup_to_navigation_ms(benchmark::State& state) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString home = dir.filePath(QStringLiteral("home"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.Name());
+    env.insert(QStringLiteral("DISPLAY"), display.Display());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("CANTICORAMA_HOME"), home);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));

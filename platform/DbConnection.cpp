@@ -191,9 +191,7 @@ bool DbConnection::Compact(const QString& path, QString* error) {
     try {
         DbConnection source;
         source.Open(path, ReadOnly);
-        SQLite::Statement vacuum(source.Handle(), "VACUUM INTO ?");
-        vacuum.bind(1, utf8(scratch));
-        vacuum.exec();
+        VacuumInto(source.Handle(), scratch);
     } catch (const DbError& e) {
         QFile::remove(scratch);
         return fail(e.Message());
@@ -202,26 +200,40 @@ bool DbConnection::Compact(const QString& path, QString* error) {
         return fail(describe(e));
     }
     QFile::setPermissions(scratch, QFile::permissions(path));
-    // rename(2) replaces the original in one step: a reader sees either file whole.
-    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) !=
-        0) {
+    if (!RenameOver(scratch, path)) {
         QFile::remove(scratch);
         return fail(QStringLiteral("Can't replace %1 with its compacted copy.").arg(path));
     }
     return true;
 }
 
+void DbConnection::VacuumInto(SQLite::Database& db, const QString& scratch) {
+    SQLite::Statement vacuum(db, "VACUUM INTO ?");
+    vacuum.bind(1, utf8(scratch));
+    vacuum.exec();
+}
+
+QStringList DbConnection::IntegrityProblems(SQLite::Database& db) {
+    SQLite::Statement check(db, "PRAGMA integrity_check");
+    QStringList problems;
+    while (check.executeStep()) {
+        const QString line = QString::fromStdString(check.getColumn(0).getString());
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    return problems;
+}
+
+bool DbConnection::RenameOver(const QString& scratch, const QString& path) {
+    return std::rename(QFile::encodeName(scratch).constData(),
+                       QFile::encodeName(path).constData()) == 0;
+}
+
 bool DbConnection::CheckIntegrity(const QString& path, QString* error) {
     try {
         DbConnection db;
         db.Open(path, ReadOnly);
-        SQLite::Statement check(db.Handle(), "PRAGMA integrity_check");
-        QStringList problems;
-        while (check.executeStep()) {
-            const QString line = QString::fromStdString(check.getColumn(0).getString());
-            if (line != QLatin1String("ok"))
-                problems << line;
-        }
+        const QStringList problems = IntegrityProblems(db.Handle());
         if (problems.isEmpty())
             return true;
         if (error)
@@ -252,8 +264,7 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
         return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));
     }
     QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
-    if (std::rename(QFile::encodeName(scratch).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
+    if (!RenameOver(scratch, target)) {
         QFile::remove(scratch);
         return fail(QStringLiteral("Can't replace %1.").arg(target));
     }

@@ -63,6 +63,15 @@ public:
     // SQLite's own consistency check; SQLite cannot repair a file, so a failed
     // check is reported as such in *error.
     static bool CheckIntegrity(const QString& path, QString* error);
+    // The steps of the two above on a database opened by the caller, for the
+    // tools that report SQLite's own result codes; they throw
+    // SQLite::Exception. VacuumInto writes a compacted copy of db to scratch;
+    // IntegrityProblems lists the check's lines other than "ok"; RenameOver
+    // puts scratch in place of path in one step (rename(2)), so that a reader
+    // sees either file whole, and tells whether it could.
+    static void VacuumInto(SQLite::Database& db, const QString& scratch);
+    static QStringList IntegrityProblems(SQLite::Database& db);
+    static bool RenameOver(const QString& scratch, const QString& path);
     // Puts a copy of source in place of target through a scratch file and a
     // rename; refused while a connection is open on target.
     static bool ReplaceFile(const QString& source, const QString& target, QString* error);

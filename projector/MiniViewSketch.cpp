@@ -41,12 +41,7 @@ MiniViewSketch::Look MiniViewSketch::OfProjector(const ProjectorLook& l) {
     look.FontUnderline = l.DefaultFontUnderline;
     look.ForeColor = l.DefaultForeColor;
     look.BackColor = l.DefaultBackColor;
-    look.UseBackgroundImage = l.UseBackgroundImage;
-    look.BackgroundImageFileName = l.ProjectorBackgroundImageFileName;
-    look.GradientType = l.ProjectorGradientType;
-    look.GradientColor = l.ProjectorGradientColor;
-    look.UseFrame = l.UseFrame;
-    look.FrameColor = l.FrameColor;
+    static_cast<ScreenBackdrop&>(look) = ScreenBackdrop::OfLook(l);
     look.HorizCentering = l.ProjectorHorizCentering;
     look.VerticalCentered = l.VerticalCentered;
     look.Shade = l.Shade;
@@ -62,12 +57,7 @@ MiniViewSketch::Look MiniViewSketch::OfVerses(const VerseLook& v) {
     look.FontItalic = v.FontItalic;
     look.ForeColor = v.TextColor;
     look.BackColor = v.BackgroundColor;
-    look.UseBackgroundImage = v.UseBackgroundImage;
-    look.BackgroundImageFileName = v.BackgroundImageFileName;
-    look.GradientType = v.GradientType;
-    look.GradientColor = v.GradientColor;
-    look.UseFrame = v.UseFrame;
-    look.FrameColor = v.FrameColor;
+    static_cast<ScreenBackdrop&>(look) = v;
     look.HorizCentering = v.HorizontalCentering;
     look.VerticalCentered = v.VerticalCentered;
     look.Shade = v.Shading;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projector/ScreenBackdrop.h"
+
 #include <QImage>
 #include <QString>
 
@@ -17,19 +19,13 @@ struct VerseLook;
 class MiniViewSketch {
 public:
     // The part of a look the sketch uses.
-    struct Look {
+    struct Look : ScreenBackdrop {
         QString FontName;
         bool FontBold = false;
         bool FontItalic = false;
         bool FontUnderline = false;
         qint32 ForeColor = 0;
         qint32 BackColor = 0;
-        bool UseBackgroundImage = false;
-        QString BackgroundImageFileName;
-        QString GradientType;
-        qint32 GradientColor = 0;
-        bool UseFrame = false;
-        qint32 FrameColor = 0;
         QString HorizCentering;
         QString VerticalCentered;
         QString Shade;

@@ -9,6 +9,7 @@
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSerialControl.h"
+#include "projector/ScreenBackdrop.h"
 #include "projector/TransitionString.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
@@ -95,27 +96,20 @@ void ProjectorClearing::ClearWords() {
     // the song look's in both.
     const ProjectorLook song = m_settings.Look();
     const bool verses = m_engine.ShowingBibleVerse() != clsProjector::FlagFalse;
-    QString pictureName = song.ProjectorBackgroundImageFileName;
-    bool usePicture = song.UseBackgroundImage;
-    QString gradientType = song.ProjectorGradientType;
-    qint32 gradientColor = song.ProjectorGradientColor;
+    ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
     qint32 backColor = song.DefaultBackColor;
     if (verses) {
-        const VerseLook verse =
-            m_engine.m_verseLook ? m_engine.m_verseLook->CurrentVerseLook() : VerseLook();
-        pictureName = verse.BackgroundImageFileName;
-        usePicture = verse.UseBackgroundImage;
-        gradientType = verse.GradientType;
-        gradientColor = verse.GradientColor;
+        const VerseLook verse = m_engine.VerseLookInForce();
+        backdrop = verse;
         backColor = verse.BackgroundColor;
     }
 
     PreviewBox* mini = console.MiniView();
-    if (pictureName != QStringLiteral("None") && usePicture && !window.Picture1.IsEmpty()) {
+    if (backdrop.ShowsBackgroundPicture() && !window.Picture1.IsEmpty()) {
         if (mini)
             mini->PaintPicture(window.Picture1.Image(), 0, 0, mini->Width(), mini->Height());
         PaintStretched(target, window.Picture1.Image());
-    } else if (gradientType == QStringLiteral("None")) {
+    } else if (backdrop.GradientType == QStringLiteral("None")) {
         if (verses) {
             // The colours the boxes already have.
             if (mini)
@@ -135,11 +129,13 @@ void ProjectorClearing::ClearWords() {
         }
     } else {
         if (mini)
-            m_engine.PictureBoxGradient(mini->Image(), gradientType, gradientColor, backColor);
+            m_engine.PictureBoxGradient(mini->Image(), backdrop.GradientType,
+                                        backdrop.GradientColor, backColor);
         if (onWindow)
-            m_engine.ProjectorGradient(gradientType, gradientColor);
+            m_engine.ProjectorGradient(backdrop.GradientType, backdrop.GradientColor);
         else
-            m_engine.PictureBoxGradient(target, gradientType, gradientColor, backColor);
+            m_engine.PictureBoxGradient(target, backdrop.GradientType, backdrop.GradientColor,
+                                        backColor);
     }
 
     if (song.UseFrame) {

@@ -27,12 +27,7 @@ ScreenLook SongScreenLook(const ProjectorLook& look) {
     s.Shade = look.Shade;
     s.ShadeColor = look.ShadeColor;
     s.OutlineColor = look.OutlineColor;
-    s.UseBackgroundImage = look.UseBackgroundImage;
-    s.BackgroundImageFileName = look.ProjectorBackgroundImageFileName;
-    s.GradientType = look.ProjectorGradientType;
-    s.GradientColor = look.ProjectorGradientColor;
-    s.UseFrame = look.UseFrame;
-    s.FrameColor = look.FrameColor;
+    static_cast<ScreenBackdrop&>(s) = ScreenBackdrop::OfLook(look);
     return s;
 }
 
@@ -44,12 +39,7 @@ ScreenLook VerseScreenLook(const ProjectorLook& look, const VerseLook& verse) {
     s.ShadeColor = verse.ShadeColor;
     s.OutlineColor = verse.OutlineColor;
     s.ForeColor = verse.TextColor;
-    s.BackgroundImageFileName = verse.BackgroundImageFileName;
-    s.UseBackgroundImage = verse.UseBackgroundImage;
-    s.FrameColor = verse.FrameColor;
-    s.UseFrame = verse.UseFrame;
-    s.GradientType = verse.GradientType;
-    s.GradientColor = verse.GradientColor;
+    static_cast<ScreenBackdrop&>(s) = verse;
     s.VerticalCentered = verse.VerticalCentered;
     s.HorizCentering = verse.HorizontalCentering;
     s.BackColor = verse.BackgroundColor;

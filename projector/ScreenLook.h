@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projector/ScreenBackdrop.h"
 #include "projector/VerseLook.h"
 
 #include <QFont>
@@ -11,7 +12,7 @@ struct ProjectorLook;
 // spontaneous text, or the projector look with the verse display options laid
 // over it for a Bible passage. A value made for one composition: the settings
 // are never changed to draw a Bible screen.
-struct ScreenLook {
+struct ScreenLook : ScreenBackdrop {
     QFont Font;
     qint32 ForeColor = 0xFFFFFF;
     qint32 BackColor = 0;
@@ -23,20 +24,9 @@ struct ScreenLook {
     QString Shade = QStringLiteral("None");
     qint32 ShadeColor = 0;
     qint32 OutlineColor = 0;
-    bool UseBackgroundImage = false;
-    QString BackgroundImageFileName = QStringLiteral("None");
-    QString GradientType = QStringLiteral("None");
-    qint32 GradientColor = 0;
-    bool UseFrame = false;
-    qint32 FrameColor = 0;
     // The first line of the first screen of a passage (its reference) is
     // centred whatever the horizontal placement.
     bool FirstLineCentered = false;
-
-    // Whether the background is the picture in the shared picture slot.
-    bool ShowsBackgroundPicture() const {
-        return BackgroundImageFileName != QLatin1String("None") && UseBackgroundImage;
-    }
 };
 
 // The song look. The font falls back to "Courier New" when the look names

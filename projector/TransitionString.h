@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/DefaultTransitions.h"
+
 #include <QString>
 
 // The transition string: seven words separated by single blanks, an entrance
@@ -41,8 +43,3 @@ int UsableTransitionSpeed(const QString& part);
 QString JoinTransition(const QString& entranceType, const QString& entranceDirection,
                        int entranceSpeed, qint32 color, const QString& exitType,
                        const QString& exitDirection, int exitSpeed);
-
-// The occasions that keep a transition string of their own, and the string
-// each starts with.
-enum class TransitionOccasion { Song, Logo, ClearWords, ClearAll, BibleVerse, ShowPicture };
-QString DefaultTransition(TransitionOccasion occasion);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "projector/ScreenBackdrop.h"
+
 #include <QString>
 
 // How Bible text looks on the projector: the verse display options as one
 // value. The engine takes a copy for each paging or drawing and never puts
 // it into the settings.
-struct VerseLook {
+struct VerseLook : ScreenBackdrop {
     qint16 LinesPerPage = 4;
     QString FontName = QStringLiteral("Arial");
     bool FontBold = false;
@@ -13,12 +15,6 @@ struct VerseLook {
     qint32 FontSize = 28;
     qint32 TextColor = 0xFFFFFF;
     qint32 BackgroundColor = 0;
-    bool UseBackgroundImage = false;
-    QString BackgroundImageFileName = QStringLiteral("None");
-    QString GradientType = QStringLiteral("None");
-    qint32 GradientColor = 0;
-    bool UseFrame = false;
-    qint32 FrameColor = 0;
     QString Shading;
     qint32 ShadeColor = 0;
     qint32 OutlineColor = 0;

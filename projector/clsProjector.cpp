@@ -105,6 +105,10 @@ QString clsProjector::TransitionInForce() const {
     return m_previewLook ? QString() : m_options.TransitionCurrent();
 }
 
+VerseLook clsProjector::VerseLookInForce() const {
+    return m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
+}
+
 ProjectorConsole& clsProjector::Console() const {
     return m_console ? *m_console : AbsentConsole();
 }
@@ -176,8 +180,7 @@ qint16 clsProjector::FrameWidth() {
 std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) const {
     PagingLimits limits;
     if (m_showingBibleVerse != FlagFalse) {
-        const VerseLook look = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
-        limits = VersePagingLimits(look.LinesPerPage);
+        limits = VersePagingLimits(VerseLookInForce().LinesPerPage);
     } else {
         limits = SongPagingLimits(m_options.PreferredMaxLines(), m_options.PreferredMinLines());
     }
@@ -188,8 +191,10 @@ void clsProjector::UpdateMiniView() {
     // The console's mini view follows every page change, also while the
     // projector is frozen.
     if (PreviewBox* mini = Console().MiniView()) {
-        SetPictureBoxProperties(*mini, false);
-        UpdatePictureBox(*mini, QString());
+        // The look is taken once for preparing the box and drawing into it.
+        const MiniViewSketch::Look look = SketchLook(*mini);
+        PreparePictureBox(*mini, look);
+        DrawPreviewText(*mini, QString(), look);
     }
     Console().MiniViewChanged();
 }
@@ -273,7 +278,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     const bool bible = m_showingBibleVerse != FlagFalse;
     ScreenRequest request;
     if (bible) {
-        const VerseLook verse = m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
+        const VerseLook verse = VerseLookInForce();
         request.Look = VerseScreenLook(look, verse);
         window.lblMessage.SetBackColor(ColorFromNumber(verse.BackgroundColor));
         window.lblMessage.SetForeColor(ColorFromNumber(verse.TextColor));
@@ -743,16 +748,18 @@ void clsProjector::FlashFreeze() {
 
 MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
     if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
-        return MiniViewSketch::OfVerses(m_verseLook ? m_verseLook->CurrentVerseLook()
-                                                    : VerseLook());
+        return MiniViewSketch::OfVerses(VerseLookInForce());
     return MiniViewSketch::OfProjector(m_options.Look());
 }
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
     Q_UNUSED(Resize);
+    PreparePictureBox(PassedPictureBox, SketchLook(PassedPictureBox));
+}
+
+void clsProjector::PreparePictureBox(PreviewBox& box, const MiniViewSketch::Look& look) {
     // A window not made yet holds no background picture.
-    MiniViewSketch::Prepare(PassedPictureBox, SketchLook(PassedPictureBox),
-                            m_window ? m_window->Picture1.Image() : QImage(), *this);
+    MiniViewSketch::Prepare(box, look, m_window ? m_window->Picture1.Image() : QImage(), *this);
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
@@ -772,8 +779,8 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
     context.SongInfoInMini = m_options.ShowSongInfoInMini() && m_showingSongInfo;
-    context.CentreFirstLine = verses && m_currentPiece == 1 && m_verseLook &&
-                              m_verseLook->CurrentVerseLook().BibleFirstLineCentered;
+    context.CentreFirstLine =
+        verses && m_currentPiece == 1 && VerseLookInForce().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);
     return true;
 }

@@ -217,6 +217,9 @@ private:
     // setup preview's while it composes.
     ProjectorLook LookInForce() const;
     QString TransitionInForce() const;
+    // The verse display options from their source, or the built-in ones while
+    // none is registered.
+    VerseLook VerseLookInForce() const;
     // Whether a transition runs step by step: not in RS-232 flash-freeze
     // mode, while the setups window is open or with transitions off.
     bool TransitionsRunStepwise() const;
@@ -224,6 +227,7 @@ private:
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
+    void PreparePictureBox(PreviewBox& box, const MiniViewSketch::Look& look);
     bool DrawPreviewText(PreviewBox& box, const QString& DisplayText,
                          const MiniViewSketch::Look& look);
     void ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface);

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsFileReader.h"
 #include "platform/TextFileWriter.h"
+#include "settings/DefaultTransitions.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPicture.h"
 #include "settings/ProjectorSetupFile.h"
@@ -452,12 +453,12 @@ void clsOptions::SetMiscGroupDefaults(int group) {
         m_FlashLoop = false;
         m_FlashFolder.clear();
         m_TransitionsEnabled = true;
-        m_TransitionDefaultSong = QStringLiteral("FlyOut Random 20 0 None --- 10");
-        m_TransitionLogo = QStringLiteral("Blinds Down 15 0 None --- 10");
-        m_TransitionClearWords = QStringLiteral("ScrollHoriz Out 15 0 None --- 10");
-        m_TransitionClearAll = QStringLiteral("Iris Out 15 0 None --- 10");
-        m_TransitionBibleVerse = QStringLiteral("ScrollHoriz Out 15 0 ScrollHoriz In 15");
-        m_TransitionShowPicture = QStringLiteral("Blinds-split Random 15 0 None --- 10");
+        m_TransitionDefaultSong = DefaultTransition(TransitionOccasion::Song);
+        m_TransitionLogo = DefaultTransition(TransitionOccasion::Logo);
+        m_TransitionClearWords = DefaultTransition(TransitionOccasion::ClearWords);
+        m_TransitionClearAll = DefaultTransition(TransitionOccasion::ClearAll);
+        m_TransitionBibleVerse = DefaultTransition(TransitionOccasion::BibleVerse);
+        m_TransitionShowPicture = DefaultTransition(TransitionOccasion::ShowPicture);
         m_ShowMoreThanThreeMessage = true;
         m_PPTLaunchMode = QStringLiteral("Open");
         m_IntegrityWSPath.clear();
