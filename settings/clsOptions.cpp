@@ -27,7 +27,7 @@ std::unique_ptr<clsOptions>& TheInstance() {
 }
 } // namespace
 
-clsOptions::clsOptions() : m_ownPicture(new ProjectorPicture) {
+clsOptions::clsOptions() : m_ownPicture(std::make_unique<ProjectorPicture>()) {
     m_ProOpsFilename = ProgramFolder::File(QStringLiteral("Proopts.dat"));
     m_CCLIChanged = false;
     m_CCLISaved = true;
@@ -37,9 +37,7 @@ clsOptions::clsOptions() : m_ownPicture(new ProjectorPicture) {
     m_GeneralChanged = false;
 }
 
-clsOptions::~clsOptions() {
-    delete m_ownPicture;
-}
+clsOptions::~clsOptions() = default;
 
 clsOptions& clsOptions::Instance() {
     auto& instance = TheInstance();

@@ -3,6 +3,7 @@
 #include "settings/ProjectorLook.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -657,5 +658,5 @@ private:
     ProjectorEngineState* m_engine = nullptr;
     SlideshowModeSource* m_slideshow = nullptr;
     ProjectorPictureHolder* m_pictureHolder = nullptr;
-    ProjectorPicture* m_ownPicture = nullptr;
+    std::unique_ptr<ProjectorPicture> m_ownPicture;
 };
