@@ -61,7 +61,7 @@ QString WholeProgramTest::WaitForWindow(const QString& name, int timeoutMs) {
 
 void WholeProgramTest::initTestCase() {
     if (!m_x.Start(QStringLiteral("3200x1080x24")))
-        QSKIP(qPrintable(m_x.ErrorString()));
+        QFAIL(qPrintable(m_x.ErrorString()));
     QVERIFY(m_x.SplitIntoTwoMonitors());
     QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),

@@ -64,7 +64,7 @@ void WindowLookupTest::noXServerFindsNothing() {
 void WindowLookupTest::findsAnotherProgramsWindow() {
     XvfbServer x;
     if (!x.Start())
-        QSKIP(qPrintable(x.ErrorString()));
+        QFAIL(qPrintable(x.ErrorString()));
     const QByteArray saved = qgetenv("DISPLAY");
     qputenv("DISPLAY", x.Display().toUtf8());
 

@@ -24,7 +24,7 @@ private slots:
 
 void ProjectorWindowX11Test::coversTheSecondMonitor() {
     if (!server)
-        QSKIP(qPrintable(serverError));
+        QFAIL(qPrintable(serverError));
     QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
     std::unique_ptr<clsOptions> options = TestOptions();
     FakeConsole console;

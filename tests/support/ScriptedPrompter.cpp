@@ -10,6 +10,17 @@ ScriptedPrompter::ScriptedPrompter() {
 
 ScriptedPrompter::~ScriptedPrompter() {
     Services::SetPrompter(nullptr);
+    // An answer left over means a question the test expected never came: the
+    // code under test took another road, which must not pass unnoticed. A test
+    // that has already failed keeps its first message.
+    if (m_script.empty() || QTest::currentTestFailed())
+        return;
+    const QString message =
+        QStringLiteral("%1 scripted answer(s) left unused").arg(m_script.size());
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    else
+        qFatal("%s", qPrintable(message));
 }
 
 void ScriptedPrompter::AnswerMsgBox(int result) {
