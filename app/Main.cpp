@@ -10,7 +10,6 @@
 #include "core/FormScaling.h"
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
-#include "core/clsCategories.h"
 #include "editor/frmAddEdit.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -21,6 +20,7 @@
 #include "queue/frmQue.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
 

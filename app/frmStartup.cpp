@@ -1,14 +1,13 @@
 #include "app/frmStartup.h"
 
 #include "app/Main.h"
-#include "app/SongFileMaintenance.h"
+#include "app/SongFileMaintenanceMessages.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/PictureHolder.h"
-#include "core/SongFileHelpers.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
 #include "platform/Launcher.h"
@@ -18,6 +17,7 @@
 #include "platform/Services.h"
 #include "queue/frmQue.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
 #include "usage/frmCCLIOptions.h"
 
 #include <QApplication>
@@ -457,7 +457,7 @@ void frmStartup::mnuCompact_Click() {
     if (path.isEmpty())
         return;
     CloseSongFileConnections();
-    SongFileMaintenance::CompactWithMessages(path);
+    SongFileMaintenanceMessages::Compact(path);
 }
 
 void frmStartup::mnuRepair_Click() {
@@ -465,7 +465,7 @@ void frmStartup::mnuRepair_Click() {
     if (path.isEmpty())
         return;
     CloseSongFileConnections();
-    SongFileMaintenance::RepairWithMessages(path);
+    SongFileMaintenanceMessages::Repair(path);
 }
 
 void frmStartup::mnuMerge_Click() {

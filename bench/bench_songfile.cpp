@@ -1,7 +1,7 @@
-#include "editor/SongFile.h"
-#include "editor/SongFileGenerator.h"
-#include "editor/SongFileLayout.h"
 #include "platform/DbTable.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileLayout.h"
 #include "usage/UsageRecords.h"
 
 #include <QTemporaryDir>

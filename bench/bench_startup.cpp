@@ -1,6 +1,6 @@
-#include "editor/SongFileGenerator.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,9 @@
 
 // A window that keeps a connection to the open song file (the navigation
 // window, the queue list editor, the live console, the song editor) registers
-// itself, so that CloseSongFileConnections can make each let go before the
-// file is compacted, repaired or exported.
+// itself with the song files' connection registry, so that
+// CloseSongFileConnections can make each let go before the file is compacted,
+// repaired or exported.
 class SongFileConnectionHolder {
 public:
     virtual ~SongFileConnectionHolder() = default;

@@ -1,7 +1,7 @@
 #include "editor/frmAddEdit.h"
 
 #include "core/FormScaling.h"
-#include "core/clsCategories.h"
+#include "songs/clsCategories.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -177,36 +177,6 @@ void DbConnection::Rollback() {
         m_db->tryExec("ROLLBACK");
 }
 
-bool DbConnection::Compact(const QString& path, QString* error) {
-    auto fail = [error](const QString& message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (OpenConnections(path) > 0)
-        return fail(QStringLiteral("The song file %1 is in use.").arg(path));
-    const QString scratch = scratchBeside(path);
-    if (scratch.isEmpty())
-        return fail(QStringLiteral("Can't write in the folder of %1.").arg(path));
-    try {
-        DbConnection source;
-        source.Open(path, ReadOnly);
-        VacuumInto(source.Handle(), scratch);
-    } catch (const DbError& e) {
-        QFile::remove(scratch);
-        return fail(e.Message());
-    } catch (const SQLite::Exception& e) {
-        QFile::remove(scratch);
-        return fail(describe(e));
-    }
-    QFile::setPermissions(scratch, QFile::permissions(path));
-    if (!RenameOver(scratch, path)) {
-        QFile::remove(scratch);
-        return fail(QStringLiteral("Can't replace %1 with its compacted copy.").arg(path));
-    }
-    return true;
-}
-
 void DbConnection::VacuumInto(SQLite::Database& db, const QString& scratch) {
     SQLite::Statement vacuum(db, "VACUUM INTO ?");
     vacuum.bind(1, utf8(scratch));
@@ -227,27 +197,6 @@ QStringList DbConnection::IntegrityProblems(SQLite::Database& db) {
 bool DbConnection::RenameOver(const QString& scratch, const QString& path) {
     return std::rename(QFile::encodeName(scratch).constData(),
                        QFile::encodeName(path).constData()) == 0;
-}
-
-bool DbConnection::CheckIntegrity(const QString& path, QString* error) {
-    try {
-        DbConnection db;
-        db.Open(path, ReadOnly);
-        const QStringList problems = IntegrityProblems(db.Handle());
-        if (problems.isEmpty())
-            return true;
-        if (error)
-            *error = QStringLiteral("The song file %1 is damaged and can't be repaired: %2")
-                         .arg(path, problems.join(QStringLiteral("; ")));
-        return false;
-    } catch (const DbError& e) {
-        if (error)
-            *error = e.Message();
-    } catch (const SQLite::Exception& e) {
-        if (error)
-            *error = describe(e);
-    }
-    return false;
 }
 
 bool DbConnection::ReplaceFile(const QString& source, const QString& target, QString* error) {

@@ -56,19 +56,14 @@ public:
     // How many connections of this process are open on the file at path.
     static int OpenConnections(const QString& path);
 
-    // Rewrites the file without its free space: VACUUM INTO a scratch file in
-    // the same folder, then a rename over the original. Refused while any
-    // connection is open on the file; a failure leaves the original whole.
-    static bool Compact(const QString& path, QString* error);
-    // SQLite's own consistency check; SQLite cannot repair a file, so a failed
-    // check is reported as such in *error.
-    static bool CheckIntegrity(const QString& path, QString* error);
-    // The steps of the two above on a database opened by the caller, for the
-    // tools that report SQLite's own result codes; they throw
-    // SQLite::Exception. VacuumInto writes a compacted copy of db to scratch;
-    // IntegrityProblems lists the check's lines other than "ok"; RenameOver
-    // puts scratch in place of path in one step (rename(2)), so that a reader
-    // sees either file whole, and tells whether it could.
+    // The steps of compacting a file (VACUUM INTO a scratch file in the same
+    // folder, then a rename over the original) and of SQLite's consistency
+    // check, on a database opened by the caller so that it can report SQLite's
+    // own result codes; they throw SQLite::Exception.
+    // VacuumInto writes a compacted copy of db to scratch; IntegrityProblems
+    // lists the check's lines other than "ok"; RenameOver puts scratch in
+    // place of path in one step (rename(2)), so that a reader sees either file
+    // whole, and tells whether it could.
     static void VacuumInto(SQLite::Database& db, const QString& scratch);
     static QStringList IntegrityProblems(SQLite::Database& db);
     static bool RenameOver(const QString& scratch, const QString& path);

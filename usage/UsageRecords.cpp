@@ -1,12 +1,12 @@
 #include "usage/UsageRecords.h"
 
 #include "core/MacroPlayState.h"
-#include "editor/SongFile.h"
-#include "editor/SongFileLayout.h"
 #include "platform/Clock.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileLayout.h"
 
 #include <QDateTime>
 

@@ -4,12 +4,12 @@
 //
 //   canticorama-seed-songfiles <resources/songfile folder> <seed folder>
 
-#include "core/clsCategories.h"
-#include "editor/SongFile.h"
-#include "editor/SongFileLayout.h"
-#include "editor/SongRecord.h"
 #include "platform/DbError.h"
 #include "platform/TextFileWriter.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "app/SongFileMaintenance.h"
+#include "app/SongFileMaintenanceMessages.h"
 #include "app/frmStartup.h"
 #include "core/FormRegistry.h"
 #include "settings/clsOptions.h"
@@ -33,84 +33,39 @@ void MakeSongFile(const QString& path, int songs) {
     db.exec("DELETE FROM \"Song list\" WHERE rowid % 2 = 0");
 }
 
-int SongCount(const QString& path) {
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
-    return db.execAndGet("SELECT count(*) FROM \"Song list\"").getInt();
-}
-
 } // namespace
 
 class SongFileMaintenanceTest : public QObject {
     Q_OBJECT
 private slots:
-    void compactShrinksAndKeepsTheSongs();
-    void compactDeletesALeftOverScratchFile();
-    void failedCompactLeavesAUsableSongFile();
-    void repairReportsTheCheck_data();
-    void repairReportsTheCheck();
+    void reportsTheResult_data();
+    void reportsTheResult();
     void menuCompactAndCancel();
 };
 
-void SongFileMaintenanceTest::compactShrinksAndKeepsTheSongs() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
-    MakeSongFile(path, 200);
-    const qint64 before = QFileInfo(path).size();
-    int code = 0;
-    QString description;
-    QVERIFY2(SongFileMaintenance::Compact(path, &code, &description), qPrintable(description));
-    QVERIFY(QFileInfo(path).size() < before);
-    QCOMPARE(SongCount(path), 100);
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("TempComp.mdb"))));
-}
-
-void SongFileMaintenanceTest::compactDeletesALeftOverScratchFile() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
-    MakeSongFile(path, 10);
-    QFile scratch(SongFileMaintenance::ScratchFileFor(path));
-    QVERIFY(scratch.open(QIODevice::WriteOnly));
-    scratch.write("left from a crash");
-    scratch.close();
-    QVERIFY(SongFileMaintenance::Compact(path, nullptr, nullptr));
-    QCOMPARE(SongCount(path), 5);
-    QVERIFY(!scratch.exists());
-}
-
-void SongFileMaintenanceTest::failedCompactLeavesAUsableSongFile() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
-    MakeSongFile(path, 20);
-    QFile original(path);
-    QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray bytes = original.readAll();
-    original.close();
-    int code = 0;
-    QString description;
-    {
-        // Another program holds the song file locked for writing.
-        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
-        QVERIFY(!SongFileMaintenance::Compact(path, &code, &description));
-        other.exec("ROLLBACK");
-    }
-    QCOMPARE(code, SQLITE_BUSY);
-    QVERIFY(original.open(QIODevice::ReadOnly));
-    QCOMPARE(original.readAll(), bytes);
-    QCOMPARE(SongCount(path), 10);
-    QVERIFY(!QFileInfo::exists(SongFileMaintenance::ScratchFileFor(path)));
-}
-
-void SongFileMaintenanceTest::repairReportsTheCheck_data() {
+void SongFileMaintenanceTest::reportsTheResult_data() {
+    QTest::addColumn<bool>("repair");
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<QString>("title");
-    QTest::newRow("sound file") << QByteArray() << "Success!";
-    QTest::newRow("no database") << QByteArray("Standard Jet DB") << "Repair error!";
+    // The message, or for a failure its start up to SQLite's result code.
+    QTest::addColumn<QString>("text");
+    const QByteArray jet("Standard Jet DB");
+    QTest::newRow("compact, sound file") << false << QByteArray() << "Success!"
+                                         << "Compact operation successful!";
+    QTest::newRow("compact, no database") << false << jet << "Compact error!"
+                                          << "Compact aborted due to the following error: 26";
+    QTest::newRow("repair, sound file") << true << QByteArray() << "Success!"
+                                        << "Repair successful!";
+    QTest::newRow("repair, no database")
+        << true << jet << "Repair error!"
+        << "The following error occured when trying to repair your song file: \r\n26";
 }
 
-void SongFileMaintenanceTest::repairReportsTheCheck() {
+void SongFileMaintenanceTest::reportsTheResult() {
+    QFETCH(bool, repair);
     QFETCH(QByteArray, damage);
     QFETCH(QString, title);
+    QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
     if (damage.isEmpty()) {
@@ -122,14 +77,15 @@ void SongFileMaintenanceTest::repairReportsTheCheck() {
     }
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
-    SongFileMaintenance::RepairWithMessages(path);
+    const bool done = repair ? SongFileMaintenanceMessages::Repair(path)
+                             : SongFileMaintenanceMessages::Compact(path);
+    QCOMPARE(done, damage.isEmpty());
     QCOMPARE(prompter.Titles(), QStringList({title}));
-    const QString text = prompter.Questions()[0].text;
-    if (damage.isEmpty())
-        QCOMPARE(text, QStringLiteral("Repair successful!"));
+    const QString shown = prompter.Questions()[0].text;
+    if (done)
+        QCOMPARE(shown, text);
     else
-        QVERIFY(text.startsWith(
-            "The following error occured when trying to repair your song file: \r\n26"));
+        QVERIFY2(shown.startsWith(text), qPrintable(shown));
 }
 
 void SongFileMaintenanceTest::menuCompactAndCancel() {

@@ -59,9 +59,7 @@ private slots:
     void readOnlyRefusesWrites();
     void commitWhileAnotherConnectionHasRead();
     void noJournalLeftAfterClose();
-    void compactKeepsEveryRow();
-    void compactRefusedOrFailedLeavesOriginal();
-    void integrityCheck();
+    void replaceFileRefusedWhileOpen();
 
 private:
     QTemporaryDir m_dir;
@@ -325,73 +323,22 @@ void DbTableTest::noJournalLeftAfterClose() {
              QStringLiteral("delete"));
 }
 
-void DbTableTest::compactKeepsEveryRow() {
-    QStringList titles;
-    for (int i = 0; i < 300; ++i)
-        titles << QStringLiteral("Song %1 %2").arg(i).arg(QString(200, QLatin1Char('x')));
-    const QString path = makeFile(m_dir.filePath(QStringLiteral("compact.mdb")), titles);
-    {
-        DbConnection db;
-        db.Open(path);
-        db.Execute(QStringLiteral("DELETE FROM \"Song List\" WHERE \"Num\" > 100"));
-    }
-    const qint64 before = QFileInfo(path).size();
-    QString error;
-    QVERIFY2(DbConnection::Compact(path, &error), qPrintable(error));
-    QVERIFY(QFileInfo(path).size() < before);
-    DbConnection db;
-    db.Open(path);
-    DbTable table(db, QStringLiteral("Song List"));
-    QCOMPARE(titlesInOrder(table), titles.mid(0, 100));
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
-}
-
-void DbTableTest::compactRefusedOrFailedLeavesOriginal() {
+void DbTableTest::replaceFileRefusedWhileOpen() {
     const QString path = makeFile(m_dir.filePath(QStringLiteral("refuse.mdb")), {"a", "b"});
     const QByteArray before = contents(path);
     QString error;
     {
         DbConnection open;
         open.Open(path, DbConnection::ReadOnly);
-        QVERIFY(!DbConnection::Compact(path, &error));
-        QVERIFY(error.contains(QLatin1String("in use")));
         QVERIFY(!DbConnection::ReplaceFile(path, path, &error));
+        QVERIFY(error.contains(QLatin1String("in use")));
     }
     QCOMPARE(contents(path), before);
     // Once closed, the file can be replaced whole.
     const QString copy = makeFile(m_dir.filePath(QStringLiteral("replace.mdb")), {"x"});
     QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
     QCOMPARE(contents(copy), before);
-
-    const QString garbage = m_dir.filePath(QStringLiteral("garbage.mdb"));
-    QFile f(garbage);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(5000, 'g'));
-    f.close();
-    QVERIFY(!DbConnection::Compact(garbage, &error));
-    QCOMPARE(contents(garbage), QByteArray(5000, 'g'));
-    QVERIFY(!DbConnection::Compact(m_dir.filePath(QStringLiteral("missing.mdb")), &error));
-    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("missing.mdb"))));
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
-}
-
-void DbTableTest::integrityCheck() {
-    const QString path = makeFile(m_dir.filePath(QStringLiteral("sound.mdb")), {"a"});
-    QString error;
-    QVERIFY2(DbConnection::CheckIntegrity(path, &error), qPrintable(error));
-    // A file whose pages are overwritten halfway through.
-    QStringList titles;
-    for (int i = 0; i < 200; ++i)
-        titles << QString(300, QChar(u'a' + i % 26));
-    const QString damaged = makeFile(m_dir.filePath(QStringLiteral("damaged.mdb")), titles);
-    QFile f(damaged);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    f.seek(4096 * 3);
-    f.write(QByteArray(4096 * 4, '\x07'));
-    f.close();
-    QVERIFY(!DbConnection::CheckIntegrity(damaged, &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!DbConnection::CheckIntegrity(m_dir.filePath(QStringLiteral("none.mdb")), &error));
 }
 
 QTEST_GUILESS_MAIN(DbTableTest)

@@ -1,12 +1,12 @@
 #include "core/MacroPlayState.h"
-#include "editor/SongFile.h"
-#include "editor/SongFileGenerator.h"
-#include "editor/SongFileLayout.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileLayout.h"
 #include "usage/UsageRecords.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "editor/SongFileLayout.h"
+#include "songs/SongFileLayout.h"
 
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"

@@ -1,4 +1,4 @@
-#include "editor/SongRecord.h"
+#include "songs/SongRecord.h"
 
 #include "platform/DbError.h"
 #include "platform/DbTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SongFileLayout.h"
+#include "songs/SongFileLayout.h"
 
 #include <QString>
 

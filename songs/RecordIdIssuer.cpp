@@ -1,11 +1,11 @@
-#include "editor/RecordIdIssuer.h"
+#include "songs/RecordIdIssuer.h"
 
-#include "core/SongFileHelpers.h"
-#include "editor/SongFileLayout.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/TextFileWriter.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/clsCategories.h"
+#include "songs/clsCategories.h"
 
 #include "core/PathsAndLines.h"
 #include "platform/ItemFileReader.h"

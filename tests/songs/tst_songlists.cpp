@@ -1,6 +1,5 @@
-#include "core/MacroPlayState.h"
 #include "core/SongFileConnectionHolder.h"
-#include "core/SongFileHelpers.h"
+#include "songs/SongFileHelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +22,6 @@ private slots:
     void recordIdsCompareByNumber();
     void clearAttributes();
     void closeConnectionsGoesOnPastFailures();
-    void macroPlayState();
 };
 
 void SongListsTest::categoryMatches_data() {
@@ -146,10 +144,6 @@ struct Holder : SongFileConnectionHolder {
             throw std::runtime_error("close failed");
     }
 };
-struct Playing : MacroPlayState {
-    bool playing = true;
-    bool IsMacroPlaying() const override { return playing; }
-};
 } // namespace
 
 void SongListsTest::closeConnectionsGoesOnPastFailures() {
@@ -166,17 +160,6 @@ void SongListsTest::closeConnectionsGoesOnPastFailures() {
     QCOMPARE(gone.released, 0);
     UnregisterSongFileConnection(&first);
     UnregisterSongFileConnection(&second);
-}
-
-void SongListsTest::macroPlayState() {
-    QVERIFY(!MacroPlayState::MacroPlaying());
-    Playing playing;
-    MacroPlayState::Install(&playing);
-    QVERIFY(MacroPlayState::MacroPlaying());
-    playing.playing = false;
-    QVERIFY(!MacroPlayState::MacroPlaying());
-    MacroPlayState::Install(nullptr);
-    QVERIFY(!MacroPlayState::MacroPlaying());
 }
 
 QTEST_GUILESS_MAIN(SongListsTest)

@@ -1,22 +1,13 @@
-#include "app/SongFileMaintenance.h"
+#include "songs/SongFileMaintenance.h"
 
 #include "platform/DbConnection.h"
-#include "platform/Prompter.h"
-#include "platform/Services.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 namespace {
-
-class HourglassPointer {
-public:
-    HourglassPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 void Fail(int* code, QString* description, int c, const QString& text) {
     if (code)
@@ -42,19 +33,23 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
         Fail(code, description, SQLITE_CANTOPEN, QStringLiteral("File not found."));
         return false;
     }
+    // Replacing the file would pull it from under the connection.
     if (DbConnection::OpenConnections(songFile) > 0) {
         Fail(code, description, SQLITE_BUSY, QStringLiteral("The song file is in use."));
         return false;
     }
     try {
         SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READWRITE);
-        db.setBusyTimeout(2000);
+        db.setBusyTimeout(BusyTimeoutMs);
         DbConnection::VacuumInto(db, scratch);
     } catch (const SQLite::Exception& e) {
         QFile::remove(scratch);
         Fail(code, description, e.getErrorCode(), QString::fromUtf8(e.what()));
         return false;
     }
+    // VACUUM INTO makes the copy with the default permissions; a song file
+    // shared with a group, or kept private, stays so.
+    QFile::setPermissions(scratch, QFile::permissions(songFile));
     // At every moment one whole song file stands under the name.
     if (!DbConnection::RenameOver(scratch, songFile)) {
         QFile::remove(scratch);
@@ -72,7 +67,7 @@ bool SongFileMaintenance::Check(const QString& songFile, int* code, QString* des
     }
     try {
         SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READONLY);
-        db.setBusyTimeout(2000);
+        db.setBusyTimeout(BusyTimeoutMs);
         const QStringList problems = DbConnection::IntegrityProblems(db);
         if (!problems.isEmpty()) {
             Fail(code, description, SQLITE_CORRUPT,
@@ -84,41 +79,4 @@ bool SongFileMaintenance::Check(const QString& songFile, int* code, QString* des
         return false;
     }
     return true;
-}
-
-bool SongFileMaintenance::CompactWithMessages(const QString& songFile) {
-    int code = 0;
-    QString description;
-    bool done;
-    {
-        HourglassPointer hourglass;
-        done = Compact(songFile, &code, &description);
-    }
-    if (done)
-        Services::prompter().MsgBox(QStringLiteral("Compact operation successful!"), vbInformation,
-                                    QStringLiteral("Success!"));
-    else
-        Services::prompter().MsgBox(QStringLiteral("Compact aborted due to the following error: ") +
-                                        QString::number(code) + description,
-                                    vbExclamation, QStringLiteral("Compact error!"));
-    return done;
-}
-
-bool SongFileMaintenance::RepairWithMessages(const QString& songFile) {
-    int code = 0;
-    QString description;
-    bool sound;
-    {
-        HourglassPointer hourglass;
-        sound = Check(songFile, &code, &description);
-    }
-    if (sound)
-        Services::prompter().MsgBox(QStringLiteral("Repair successful!"), vbInformation,
-                                    QStringLiteral("Success!"));
-    else
-        Services::prompter().MsgBox(
-            QStringLiteral("The following error occured when trying to repair your song file: ") +
-                QStringLiteral("\r\n") + QString::number(code) + description,
-            vbExclamation, QStringLiteral("Repair error!"));
-    return sound;
 }

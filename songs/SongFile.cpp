@@ -1,11 +1,11 @@
-#include "editor/SongFile.h"
+#include "songs/SongFile.h"
 
-#include "core/SongFileHelpers.h"
-#include "editor/RecordIdIssuer.h"
-#include "editor/SongFileLayout.h"
-#include "editor/SongRecord.h"
 #include "platform/DbError.h"
 #include "platform/DbTransaction.h"
+#include "songs/RecordIdIssuer.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
 
 #include <SQLiteCpp/Database.h>
 

@@ -1,11 +1,11 @@
-#include "editor/SongFileGenerator.h"
+#include "songs/SongFileGenerator.h"
 
-#include "editor/RecordIdIssuer.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/DbTransaction.h"
 #include "platform/DbValues.h"
+#include "songs/RecordIdIssuer.h"
 
 #include <QStringList>
 #include <SQLiteCpp/Database.h>

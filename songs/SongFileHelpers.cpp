@@ -1,4 +1,4 @@
-#include "core/SongFileHelpers.h"
+#include "songs/SongFileHelpers.h"
 
 #include "core/PathsAndLines.h"
 #include "core/SongFileConnectionHolder.h"
@@ -6,6 +6,8 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/SettingsFileReader.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsCategories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace {
-constexpr int VersionMarkerField = 31;
-
 std::vector<SongFileConnectionHolder*>& holders() {
     static std::vector<SongFileConnectionHolder*> list;
     return list;
@@ -75,10 +75,10 @@ float SongFileVersion(const QString& path) {
         } catch (const DbError&) {
             db.Open(path, DbConnection::ReadOnly);
         }
-        DbTable songs(db, QStringLiteral("Song list"), DbTable::StoredOrder);
-        if (songs.FieldCount() <= VersionMarkerField || !songs.MoveFirst())
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
+        if (songs.FieldCount() <= SongFileLayout::VersionMarker || !songs.MoveFirst())
             return NoSongFileVersion;
-        const QVariant marker = songs.Field(VersionMarkerField);
+        const QVariant marker = songs.Field(SongFileLayout::VersionMarker);
         // The marker column is numeric; a text in it is no marker.
         if (marker.typeId() != QMetaType::LongLong && marker.typeId() != QMetaType::Double)
             return NoSongFileVersion;
@@ -94,7 +94,7 @@ float SongFileVersion(const QString& path) {
 bool ClearSongFileAttributes(const QString& path, QString* error) {
     if (!makeOwnerWritable(path, error))
         return false;
-    return makeOwnerWritable(StripExtension(path) + QStringLiteral(".cat"), error);
+    return makeOwnerWritable(clsCategories::CategoryFileOf(path), error);
 }
 
 void RegisterSongFileConnection(SongFileConnectionHolder* holder) {
