@@ -7,6 +7,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
+#include "core/MakeControl.h"
 #include "core/PictureHolder.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
@@ -21,16 +22,10 @@
 #include "usage/frmCCLIOptions.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -43,28 +38,11 @@ QString& ProgramsFolderOverride() {
     return folder;
 }
 
-template <class T> T* Make(QWidget* parent, const char* name, const QRect& g) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(g);
-    return w;
-}
-
-QFrame* MakeShape(QWidget* parent, const char* name, const QRect& g, qint64 colour) {
-    auto* shape = Make<QFrame>(parent, name, g);
-    shape->setProperty("Kind", QStringLiteral("Shape"));
-    shape->setProperty("BackStyle", 1);
-    shape->setAutoFillBackground(true);
+// The backdrop's rectangles take a system colour, known at run time only.
+void PaintShape(QFrame* shape, qint64 colour) {
     QPalette p = shape->palette();
     p.setColor(QPalette::Window, ColorFromValue(colour));
     shape->setPalette(p);
-    return shape;
-}
-
-QAction* AddEntry(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
 }
 
 // Renames the sample song file shipped under its spare name, unless the user
@@ -83,132 +61,24 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 } // namespace
 
 frmStartup::frmStartup() {
-    setObjectName(QStringLiteral("frmStartup"));
-    setWindowTitle(QStringLiteral("Canticorama  Navigation"));
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("qt_central"));
-    setCentralWidget(central);
-    // Design size 6015 x 4215 twips.
-    resize(401, 281);
-
-    // The five buttons stand on a cross of two rectangles edged by two
-    // slightly larger ones.
-    shpEdgeHorizontal =
-        MakeShape(central, "shpEdgeHorizontal", QRect(16, 56, 370, 50), kHighlightColour);
-    shpEdgeVertical =
-        MakeShape(central, "shpEdgeVertical", QRect(138, 8, 126, 146), kHighlightColour);
-    shpCrossHorizontal =
-        MakeShape(central, "shpCrossHorizontal", QRect(19, 59, 364, 44), kScrollBarColour);
-    shpCrossVertical =
-        MakeShape(central, "shpCrossVertical", QRect(141, 11, 120, 140), kScrollBarColour);
-    cmdSongUsage = Make<QPushButton>(central, "cmdSongUsage", QRect(148, 16, 106, 36));
-    cmdSongUsage->setText(QStringLiteral("&Song Usage tracking"));
-    cmdAddEdit = Make<QPushButton>(central, "cmdAddEdit", QRect(26, 63, 106, 36));
-    cmdAddEdit->setText(QStringLiteral("&Add/Edit songs"));
-    cmdRozadid = Make<QPushButton>(central, "cmdRozadid", QRect(148, 63, 106, 36));
-    cmdRozadid->setText(QStringLiteral("&Rozadid Time"));
-    cmdRozadid->setDefault(true);
-    cmdRozadid->setAutoDefault(true);
-    cmdEditQue = Make<QPushButton>(central, "cmdEditQue", QRect(270, 63, 106, 36));
-    cmdEditQue->setText(QStringLiteral("&Queue lists"));
-    cmdExit = Make<QPushButton>(central, "cmdExit", QRect(148, 110, 106, 36));
-    cmdExit->setText(QStringLiteral("&Exit"));
-    // Designed for 640 pixels across: the scaling to the screen enlarges it.
-    QFont buttons(QStringLiteral("Arial"));
-    buttons.setPointSizeF(7);
-    for (QPushButton* b : {cmdSongUsage, cmdAddEdit, cmdRozadid, cmdEditQue, cmdExit})
-        b->setFont(buttons);
-
-    fraIntro = Make<QGroupBox>(central, "fraIntro", QRect(8, 160, 385, 113));
-    fraIntro->setProperty("Tag", QStringLiteral("Bottom"));
-    fraIntro->setTitle(QStringLiteral("Welcome to Canticorama!"));
-    QFont welcome(QStringLiteral("Arial"));
-    welcome.setPointSizeF(14.25);
-    welcome.setBold(true);
-    fraIntro->setFont(welcome);
+    setupUi(this);
+    PaintShape(shpEdgeHorizontal, kHighlightColour);
+    PaintShape(shpEdgeVertical, kHighlightColour);
+    PaintShape(shpCrossHorizontal, kScrollBarColour);
+    PaintShape(shpCrossVertical, kScrollBarColour);
+    // The welcome panel: yellow on dark teal.
+    SetFractionalPointSize(fraIntro, 14.25);
     QPalette intro = fraIntro->palette();
     intro.setColor(QPalette::Window, QColor(0, 80, 90));
     intro.setColor(QPalette::WindowText, Qt::yellow);
     fraIntro->setPalette(intro);
-    fraIntro->setAutoFillBackground(true);
-    fraIntro->hide();
-    Label6 = Make<QLabel>(fraIntro, "Label6", QRect(8, 24, 369, 54));
-    Label6->setWordWrap(true);
-    QFont plain(QStringLiteral("Arial"));
-    plain.setPointSizeF(7);
-    QFont welcomeText = plain;
-    welcomeText.setPointSizeF(6.5);
-    Label6->setFont(welcomeText);
-    Label6->setText(QStringLiteral(
-        "Thank you for choosing Canticorama! It's highly recommended that you read the 'Getting "
-        "started' section in the help file. There you will find many helpful tips, including "
-        "display setting recommendations to make sure your display is configured for best "
-        "results, and spell checking options for non US-english users. Thanks again, and God "
-        "bless!"));
-    chkIntro = Make<QCheckBox>(fraIntro, "chkIntro", QRect(8, 84, 16, 16));
-    chkIntro->setChecked(true);
-    lblKeepShowing = Make<QLabel>(fraIntro, "lblKeepShowing", QRect(26, 82, 170, 20));
-    lblKeepShowing->setFont(plain);
-    lblKeepShowing->setText(QStringLiteral("Keep showing this message at startup"));
-    lblKeepShowing->setBuddy(chkIntro);
-    cmdReadIntro = Make<QPushButton>(fraIntro, "cmdReadIntro", QRect(200, 80, 90, 24));
-    cmdReadIntro->setText(QStringLiteral("Getting started"));
-    cmdReadIntro->setFont(plain);
-    cmdSkipit = Make<QPushButton>(fraIntro, "cmdSkipit", QRect(296, 80, 80, 24));
-    cmdSkipit->setText(QStringLiteral("Skip it"));
-    cmdSkipit->setFont(plain);
-
-    lstFileToOpen = Make<QListWidget>(central, "lstFileToOpen", QRect(300, 8, 20, 20));
-    lstFileToOpen->hide();
-    Picture1 = new PictureHolder(central);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(8, 8, 10, 10);
-    Picture1->setProperty("Tag", QStringLiteral("Left"));
-    Data1 = Make<QWidget>(central, "Data1", QRect(383, 8, 10, 10));
-    Data1->setProperty("Kind", QStringLiteral("Data"));
-    Data1->setProperty("Tag", QStringLiteral("Right"));
-    Data1->hide();
+    SetFractionalPointSize(Label6, 6.5);
+    mnuExportDivider->setSeparator(true);
 
     tmrFileToLoad = new QTimer(this);
     tmrFileToLoad->setObjectName(QStringLiteral("tmrFileToLoad"));
     tmrFileToLoad->setInterval(1500);
 
-    // Menus.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    Exit = AddEntry(file, "Exit", QStringLiteral("&Exit"));
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    mnuVisualPrefs = AddEntry(options, "mnuVisualPrefs", QStringLiteral("&Visual preferences..."));
-    options->addSeparator();
-    mnuCCLINumber = AddEntry(options, "mnuCCLINumber", QStringLiteral("CC&LI license#:"));
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuToolsAutoBackup = AddEntry(tools, "mnuToolsAutoBackup", QStringLiteral("&Auto backup..."));
-    tools->addSeparator();
-    mnuCompact = AddEntry(tools, "mnuCompact", QStringLiteral("&Compact song file..."));
-    mnuRepair = AddEntry(tools, "mnuRepair", QStringLiteral("&Repair song file..."));
-    tools->addSeparator();
-    mnuMerge = AddEntry(tools, "mnuMerge", QStringLiteral("&Merge 2 song files..."));
-    tools->addSeparator();
-    mnuConvert =
-        AddEntry(tools, "mnuConvert", QStringLiteral("C&onvert Ver 1.0 song file to 1.5..."));
-    mnuExportDivider = tools->addSeparator();
-    mnuExportDivider->setObjectName(QStringLiteral("mnuExportDivider"));
-    mnuExportDivider->setVisible(false);
-    mnuExport = AddEntry(tools, "mnuExport", QStringLiteral("Export song file..."));
-    mnuExport->setVisible(false);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    HelpContents = AddEntry(help, "HelpContents", QStringLiteral("Help &contents..."));
-    mnuFileAndNavHelp = AddEntry(help, "mnuFileAndNavHelp", QStringLiteral("&Navigation help..."));
-    mnuFileAndNavHelp->setShortcut(Qt::Key_F2);
-    mnuWhatsThis = AddEntry(help, "mnuWhatsThis", QStringLiteral("&What's this?"));
-    mnuWhatsThis->setShortcut(Qt::Key_F1);
-    help->addSeparator();
-    mnuWebsite = AddEntry(help, "mnuWebsite", QStringLiteral("Canticorama on the &web..."));
-    help->addSeparator();
-    About = AddEntry(help, "About", QStringLiteral("&About..."));
     // The menus' shortcuts work while the window is in front.
     addActions({mnuFileAndNavHelp, mnuWhatsThis});
     // Esc presses Exit and Enter the focused button, else "Rozadid Time", as

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "core/OperatorWindow.h"
+#include "ui_frmStartup.h"
 
 #include <QMainWindow>
 
-class PictureHolder;
-class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QTimer;
 
 // The navigation window "Canticorama  Navigation": the program's home, from
 // which the operator opens the song editor, the queue list editor, the live
 // console and the usage tracking options, and reaches the tools that act on
 // whole song files. Loaded hidden at start-up, shown by the splash window,
-// hidden while a main window is open.
-class frmStartup : public QMainWindow, public OperatorWindow {
+// hidden while a main window is open. Its controls and menus, with their
+// names, captions and places, come from its form, frmStartup.ui.
+class frmStartup : public QMainWindow, public OperatorWindow, public Ui::frmStartup {
     Q_OBJECT
 public:
     frmStartup();
@@ -53,41 +47,7 @@ public:
     void mnuExport_Click();
     void About_Click();
 
-    QFrame* shpCrossHorizontal;
-    QFrame* shpCrossVertical;
-    QFrame* shpEdgeHorizontal;
-    QFrame* shpEdgeVertical;
-    QPushButton* cmdAddEdit;
-    QPushButton* cmdEditQue;
-    QPushButton* cmdRozadid;
-    QPushButton* cmdSongUsage;
-    QPushButton* cmdExit;
-    QGroupBox* fraIntro;
-    QLabel* Label6;
-    QCheckBox* chkIntro;
-    QLabel* lblKeepShowing;
-    QPushButton* cmdReadIntro;
-    QPushButton* cmdSkipit;
-    QListWidget* lstFileToOpen;
     QTimer* tmrFileToLoad;
-    PictureHolder* Picture1;
-    QWidget* Data1;
-
-    QAction* Exit;
-    QAction* mnuVisualPrefs;
-    QAction* mnuCCLINumber;
-    QAction* mnuToolsAutoBackup;
-    QAction* mnuCompact;
-    QAction* mnuRepair;
-    QAction* mnuMerge;
-    QAction* mnuConvert;
-    QAction* mnuExportDivider;
-    QAction* mnuExport;
-    QAction* HelpContents;
-    QAction* mnuFileAndNavHelp;
-    QAction* mnuWhatsThis;
-    QAction* mnuWebsite;
-    QAction* About;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -14,9 +14,11 @@ frmDisplayManager::frmDisplayManager()
     : OperatorShell(QStringLiteral("frmDisplayManager"), QStringLiteral("Canticorama -"),
                     QStringLiteral("live console"), &DisplayManagerLayout, QSize(632, 434)) {
     for (int i = 0; i < 3; ++i) {
-        txtStanza[i] = AddControl<QPlainTextEdit>("", QRect(16, 90 + 110 * i, 290, 100));
+        txtStanza[i] =
+            MakeControl<QPlainTextEdit>(centralWidget(), "", QRect(16, 90 + 110 * i, 290, 100));
         txtStanza[i]->setObjectName(QStringLiteral("txtStanza(%1)").arg(i));
-        txtRefrain[i] = AddControl<QPlainTextEdit>("", QRect(320, 90 + 110 * i, 290, 100));
+        txtRefrain[i] =
+            MakeControl<QPlainTextEdit>(centralWidget(), "", QRect(320, 90 + 110 * i, 290, 100));
         txtRefrain[i]->setObjectName(QStringLiteral("txtRefrain(%1)").arg(i));
     }
     Picture2 = new PictureHolder(centralWidget());

@@ -96,19 +96,18 @@ void ApplySavedGeometry(QWidget* form, int state, int width, int height, int lef
     SetFormWindowState(form, state);
     if (state != 0)
         return;
-    // The saved size is the outer size: the frame is known once the window
-    // exists on the screen.
-    form->winId();
-    const QSize frame = form->frameGeometry().size() - form->geometry().size();
-    const int w = std::max(1, ToPixels(width) - frame.width());
-    const int h = std::max(1, ToPixels(height) - frame.height());
+    // Placed by its inside, as SavedFormGeometry takes it. A window manager's
+    // frame is unknown until the window is on the screen; setGeometry asks the
+    // manager to keep the inside where it is put and build the frame around it.
+    const int w = std::max(1, ToPixels(width));
+    const int h = std::max(1, ToPixels(height));
     form->resize(w, form->height());
     form->resize(w, h);
-    form->move(ToPixels(left), ToPixels(top));
+    form->setGeometry(QRect(QPoint(ToPixels(left), ToPixels(top)), form->size()));
 }
 
 FormGeometry SavedFormGeometry(const QWidget* form) {
-    const QRect outer = form->frameGeometry();
-    return {outer.width() * TwipsPerPixel, outer.height() * TwipsPerPixel,
-            outer.x() * TwipsPerPixel, outer.y() * TwipsPerPixel};
+    const QRect inside = form->geometry();
+    return {inside.width() * TwipsPerPixel, inside.height() * TwipsPerPixel,
+            inside.x() * TwipsPerPixel, inside.y() * TwipsPerPixel};
 }

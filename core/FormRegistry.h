@@ -25,7 +25,10 @@ void UnloadForm(const QString& name);
 void UnloadAllForms();
 
 // Window geometry as the settings keep it: state 0 normal, 1 minimised,
-// 2 maximised; outer size and position in twips.
+// 2 maximised; the size and position of the window's inside (without the
+// window manager's frame) in twips. Saving and restoring the same rectangle
+// keeps a window where it was, start after start, whatever frame the desktop
+// draws around it.
 void SetFormWindowState(QWidget* form, int state);
 int FormWindowState(const QWidget* form);
 // Gives the window its saved state, and when that is normal its width,

@@ -5,8 +5,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <tuple>
 
 OperatorShell::OperatorShell(const QString& name, const QString& caption, const QString& what,
@@ -18,7 +16,8 @@ OperatorShell::OperatorShell(const QString& name, const QString& caption, const 
     central->setObjectName(QStringLiteral("qt_central"));
     setCentralWidget(central);
     resize(designSize);
-    lblNotBuilt = AddControl<QLabel>("lblNotBuilt", QRect(16, 16, designSize.width() - 32, 60));
+    lblNotBuilt =
+        MakeControl<QLabel>(central, "lblNotBuilt", QRect(16, 16, designSize.width() - 32, 60));
     lblNotBuilt->setWordWrap(true);
     lblNotBuilt->setProperty("Tag", QStringLiteral("Left"));
     // Hidden marks of the content's right and bottom edges: the scaling to
@@ -26,7 +25,7 @@ OperatorShell::OperatorShell(const QString& name, const QString& caption, const 
     for (const auto& [name, tag, at] :
          {std::tuple{"shpRightEdge", "Right", QRect(designSize.width() - 17, 0, 1, 1)},
           std::tuple{"shpBottomEdge", "Bottom", QRect(0, designSize.height() - 17, 1, 1)}}) {
-        auto* edge = AddControl<QWidget>(name, at);
+        auto* edge = MakeControl<QWidget>(central, name, at);
         edge->setProperty("Kind", QStringLiteral("Shape"));
         edge->setProperty("Tag", QString::fromLatin1(tag));
         edge->hide();
@@ -40,14 +39,6 @@ void OperatorShell::FinishLoad() {
     ScaleFormToScreen(this);
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
-}
-
-QAction* OperatorShell::AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
-                                     bool checkable) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(checkable);
-    return action;
 }
 
 void OperatorShell::resizeEvent(QResizeEvent* event) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/MakeControl.h"
 #include "core/OperatorWindow.h"
 
 #include <QMainWindow>
 
-class QAction;
 class QLabel;
 struct ControlLayout;
 
@@ -12,6 +12,8 @@ struct ControlLayout;
 // console) while its own work is still to come: the window's name, caption,
 // scaling and the controls other windows reach, plus a plain note that the
 // window is not built yet. Closing it brings the navigation window back.
+// Subclasses build their controls on centralWidget() with MakeControl and
+// their menus with AddMenuEntry.
 class OperatorShell : public QMainWindow, public OperatorWindow {
     Q_OBJECT
 public:
@@ -24,19 +26,9 @@ protected:
     // Finishes the load once the subclass made its controls: scales to the
     // screen and takes the reference size.
     void FinishLoad();
-    QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
-                          bool checkable = false);
-    template <class T> T* AddControl(const char* name, const QRect& g);
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     ControlLayout* m_layout;
 };
-
-template <class T> T* OperatorShell::AddControl(const char* name, const QRect& g) {
-    auto* w = new T(centralWidget());
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(g);
-    return w;
-}

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "ui_frmAbout.h"
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QFrame;
+#include <QDialog>
 
 // The about window: title, version and dedication, the credits, and the
 // system information tool. Opened modal over the window that asks for it.
-class frmAbout : public QDialog {
+// Its controls (Image1, lblTitle, lblVersion, lblDescription, Line1, cmdOK,
+// cmdCredits, cmdSysInfo, Text1) come from its form, frmAbout.ui.
+class frmAbout : public QDialog, public Ui::frmAbout {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* owner = nullptr);
@@ -20,16 +19,6 @@ public:
 
     void StartSysInfo();
     void ShowCredits();
-
-    QLabel* Image1;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QFrame* Line1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCredits;
-    QPushButton* cmdSysInfo;
-    QPlainTextEdit* Text1;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/MakeControl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,27 +14,19 @@ frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(420, 200);
 
-    lblMessage = new QLabel(QStringLiteral("Message..."), this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setGeometry(12, 12, 396, 110);
+    lblMessage = MakeControl<QLabel>(this, "lblMessage", QRect(12, 12, 396, 110));
+    lblMessage->setText(QStringLiteral("Message..."));
     lblMessage->setWordWrap(true);
-    QFont f = lblMessage->font();
-    f.setPointSizeF(9.75);
-    lblMessage->setFont(f);
-    chkKeepShowing = new QCheckBox(this);
-    chkKeepShowing->setObjectName(QStringLiteral("chkKeepShowing"));
-    chkKeepShowing->setGeometry(12, 130, 20, 20);
-    Label1 = new QLabel(QStringLiteral("Keep showing this message"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(34, 130, 250, 20);
+    SetFractionalPointSize(lblMessage, 9.75);
+    chkKeepShowing = MakeControl<QCheckBox>(this, "chkKeepShowing", QRect(12, 130, 20, 20));
+    Label1 = MakeControl<QLabel>(this, "Label1", QRect(34, 130, 250, 20));
+    Label1->setText(QStringLiteral("Keep showing this message"));
     Label1->setBuddy(chkKeepShowing);
-    cmdYes = new QPushButton(QStringLiteral("Yes"), this);
-    cmdYes->setObjectName(QStringLiteral("cmdYes"));
-    cmdYes->setGeometry(220, 160, 88, 28);
+    cmdYes = MakeControl<QPushButton>(this, "cmdYes", QRect(220, 160, 88, 28));
+    cmdYes->setText(QStringLiteral("Yes"));
     cmdYes->setDefault(true);
-    cmdNo = new QPushButton(QStringLiteral("No"), this);
-    cmdNo->setObjectName(QStringLiteral("cmdNo"));
-    cmdNo->setGeometry(320, 160, 88, 28);
+    cmdNo = MakeControl<QPushButton>(this, "cmdNo", QRect(320, 160, 88, 28));
+    cmdNo->setText(QStringLiteral("No"));
 
     connect(cmdYes, &QPushButton::clicked, this, [this] {
         Answer = QStringLiteral("Yes");

@@ -2,6 +2,7 @@
 
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/MakeControl.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 
@@ -16,9 +17,8 @@
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& g) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(g);
+    auto* label = MakeControl<QLabel>(parent, name, g);
+    label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     label->hide();
     return label;
@@ -32,12 +32,9 @@ frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(360, 130);
 
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(140, 60, 80, 26);
-    proProgress = new QProgressBar(this);
-    proProgress->setObjectName(QStringLiteral("proProgress"));
-    proProgress->setGeometry(8, 100, 344, 20);
+    Command1 = MakeControl<QPushButton>(this, "Command1", QRect(140, 60, 80, 26));
+    Command1->setText(QStringLiteral("Cancel"));
+    proProgress = MakeControl<QProgressBar>(this, "proProgress", QRect(8, 100, 344, 20));
     proProgress->setTextVisible(false);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Now in RS232 flash-freeze mode"),
                        QRect(8, 20, 344, 20));

@@ -21,10 +21,14 @@ QPlainTextEdit* MakeSpellBox(QPlainTextEdit* box) {
 frmAddEdit::frmAddEdit()
     : OperatorShell(QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
                     QStringLiteral("song editor"), &AddEditLayout, QSize(632, 440)) {
-    txtStanzas = MakeSpellBox(AddControl<QPlainTextEdit>("txtStanzas", QRect(16, 90, 290, 100)));
-    txtRefrains = MakeSpellBox(AddControl<QPlainTextEdit>("txtRefrains", QRect(320, 90, 290, 100)));
-    txtBridges = MakeSpellBox(AddControl<QPlainTextEdit>("txtBridges", QRect(16, 200, 290, 100)));
-    txtViewEntire = AddControl<QPlainTextEdit>("txtViewEntire", QRect(320, 200, 290, 100));
+    txtStanzas = MakeSpellBox(
+        MakeControl<QPlainTextEdit>(centralWidget(), "txtStanzas", QRect(16, 90, 290, 100)));
+    txtRefrains = MakeSpellBox(
+        MakeControl<QPlainTextEdit>(centralWidget(), "txtRefrains", QRect(320, 90, 290, 100)));
+    txtBridges = MakeSpellBox(
+        MakeControl<QPlainTextEdit>(centralWidget(), "txtBridges", QRect(16, 200, 290, 100)));
+    txtViewEntire =
+        MakeControl<QPlainTextEdit>(centralWidget(), "txtViewEntire", QRect(320, 200, 290, 100));
     txtViewEntire->setReadOnly(true);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -3,11 +3,13 @@
 #include "app/frmStartup.h"
 #include "core/FormRegistry.h"
 #include "core/WindowLookup.h"
+#include "core/frmAbout.h"
 #include "editor/frmAddEdit.h"
-#include "platform/Launcher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
+#include "tests/app/ProgramStart.h"
+#include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "usage/frmCCLIOptions.h"
@@ -21,62 +23,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <memory>
 
-// Records what would have been opened or started.
-class RecordingLauncher : public Launcher {
-public:
-    bool OpenUrl(const QUrl& url) override {
-        opened << url.toLocalFile();
-        return true;
-    }
-    bool StartProgram(const QString& program, const QStringList&, const QString&) override {
-        started << program;
-        return startWorks;
-    }
-    QStringList opened;
-    QStringList started;
-    bool startWorks = true;
-};
-
-// A program folder with its settings files, the windows registered, and the
-// settings read as start-up reads them.
-class Program {
-public:
-    Program() {
-        Services::SetLauncher(&launcher);
-        clsOptions::WriteMissingSettingsFiles();
-        clsOptions& o = clsOptions::Instance();
-        o.LoadGeneral();
-        o.LoadMisc();
-        RegisterProgramForms();
-    }
-    ~Program() {
-        ShutDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Services::SetLauncher(nullptr);
-    }
-    // The settings as the file now holds them.
-    static std::unique_ptr<clsOptions> Saved() {
-        auto saved = std::make_unique<clsOptions>();
-        saved->LoadMisc();
-        return saved;
-    }
-    frmStartup* Navigation() { return LoadFormAs<frmStartup>(QStringLiteral("frmStartup")); }
-    // The program has ended: every window is gone.
-    static bool Ended() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return !FindForm(QStringLiteral("frmStartup")) &&
-               QApplication::topLevelWidgets().size() <= 1;
-    }
-    TestHome home;
-    ScriptedPrompter prompter;
-    RecordingLauncher launcher;
-};
+// A program folder of the test's own, and the program started in it.
+class Program : public TestHome, public ProgramStart {};
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -97,6 +51,8 @@ private slots:
     void mainWindowOpensWithSavedGeometryAndComesBack();
     void splashWaitsForStartUp();
     void songUsageOpensModal();
+    void everyWindowShowsItsCaptionsWhole_data();
+    void everyWindowShowsItsCaptionsWhole();
 };
 
 void NavigationTest::exitStoresGeometry_data() {
@@ -115,16 +71,16 @@ void NavigationTest::exitStoresGeometry() {
     nav->move(100, 50);
     nav->resize(500, 400);
     SetFormWindowState(nav, state);
-    const QRect outer = nav->frameGeometry();
+    const QRect inside = nav->geometry();
     nav->cmdExit_Click();
     QVERIFY(Program::Ended());
 
     const auto after = Program::Saved();
     if (state == 0) {
-        QCOMPARE(after->STLeft(), outer.left() * 15);
-        QCOMPARE(after->STTop(), outer.top() * 15);
-        QCOMPARE(after->STWidth(), outer.width() * 15);
-        QCOMPARE(after->STHEight(), outer.height() * 15);
+        QCOMPARE(after->STLeft(), inside.left() * 15);
+        QCOMPARE(after->STTop(), inside.top() * 15);
+        QCOMPARE(after->STWidth(), inside.width() * 15);
+        QCOMPARE(after->STHEight(), inside.height() * 15);
     } else {
         QCOMPARE(after->STLeft(), before->STLeft());
         QCOMPARE(after->STTop(), before->STTop());
@@ -154,7 +110,7 @@ void NavigationTest::closeBoxGoesTheExitWay() {
     frmStartup* nav = program.Navigation();
     nav->show();
     nav->move(200, 100);
-    const int left = nav->frameGeometry().left();
+    const int left = nav->geometry().left();
     nav->close();
     QVERIFY(Program::Ended());
     QCOMPARE(Program::Saved()->STLeft(), left * 15);
@@ -344,8 +300,7 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     QVERIFY(!nav->isVisible());
     QVERIFY(editor->FirstActivate);
     QVERIFY(editor->ResizeEnable);
-    QCOMPARE(editor->frameGeometry().size(), QSize(600, 450));
-    QCOMPARE(editor->frameGeometry().topLeft(), QPoint(30, 40));
+    QCOMPARE(editor->geometry(), QRect(30, 40, 600, 450));
     editor->close();
     QVERIFY(!editor->isVisible());
     QVERIFY(nav->isVisible());
@@ -376,7 +331,7 @@ void NavigationTest::splashWaitsForStartUp() {
     frmStartup* nav = program.Navigation();
     QVERIFY(nav->isVisible());
     QVERIFY(nav->ResizeEnable);
-    QCOMPARE(nav->frameGeometry(), QRect(10, 20, 450, 330));
+    QCOMPARE(nav->geometry(), QRect(10, 20, 450, 330));
 }
 
 void NavigationTest::songUsageOpensModal() {
@@ -404,6 +359,40 @@ void NavigationTest::songUsageOpensModal() {
     QVERIFY(nav->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!FindForm(QStringLiteral("frmCCLIOptions")));
+}
+
+void NavigationTest::everyWindowShowsItsCaptionsWhole_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"frmSplash", "frmStartup", "frmAbout", "frmAddEdit", "frmQue",
+                             "frmDisplayManager", "frmCCLIOptions", "frmCCLIReportDisplay"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Each window as the program shows it, after a first start: the preferences
+// applied, the welcome panel up on the navigation window.
+void NavigationTest::everyWindowShowsItsCaptionsWhole() {
+    QFETCH(QString, window);
+    TestHome home;
+    ScriptedPrompter prompter;
+    QVERIFY(Main());
+    std::unique_ptr<frmAbout> about;
+    const auto end = qScopeGuard([&about] {
+        about.reset();
+        ShutDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QWidget* form = nullptr;
+    if (window == QLatin1String("frmAbout")) {
+        about = std::make_unique<frmAbout>(FindForm(QStringLiteral("frmStartup")));
+        form = about.get();
+    } else {
+        form = LoadForm(window);
+        if (!form)
+            form = FindForm(window);
+    }
+    QVERIFY(form);
+    form->show();
+    VERIFY_CAPTIONS_FIT(form);
 }
 
 QTEST_MAIN(NavigationTest)

@@ -1,19 +1,26 @@
 #include "core/FormLook.h"
+#include "core/OperatorShell.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
+#include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include "platform/Services.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 class SharedWindowsTest : public QObject {
     Q_OBJECT
@@ -29,6 +36,10 @@ private slots:
     void noticeAnswers_data();
     void noticeAnswers();
     void noticeClosedFromTitleBarIsNo();
+    void captionsFit_data();
+    void captionsFit();
+    void captionCheckFindsCutCaptions_data();
+    void captionCheckFindsCutCaptions();
 };
 
 void SharedWindowsTest::aboutShowsTitleAndVersion() {
@@ -152,6 +163,115 @@ void SharedWindowsTest::noticeClosedFromTitleBarIsNo() {
     QTRY_VERIFY(notice.isNull());
     QVERIFY(frmNotice::Load()->chkKeepShowing->isChecked());
     frmNotice::Load()->Unload();
+}
+
+void SharedWindowsTest::captionsFit_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"about", "about credits", "notice", "notice with one button",
+                             "progress", "flash-freeze status", "operator shell"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void SharedWindowsTest::captionsFit() {
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> form;
+    if (window.startsWith(QLatin1String("about"))) {
+        auto about = std::make_unique<frmAbout>();
+        if (window.endsWith(QLatin1String("credits")))
+            about->ShowCredits();
+        form = std::move(about);
+    } else if (window.startsWith(QLatin1String("notice"))) {
+        auto notice = std::make_unique<frmNotice>();
+        notice->lblMessage->setText(QStringLiteral(
+            "This song has more than three verses, or more than three choruses and bridges. "
+            "Only the first three of each are shown here; the projector shows them all."));
+        if (window.endsWith(QLatin1String("button")))
+            notice->MakeOneButton();
+        form = std::move(notice);
+    } else if (window == QLatin1String("progress")) {
+        auto progress = std::make_unique<frmProgress>();
+        progress->ShowInfo(QStringLiteral("Converting slides..."));
+        form = std::move(progress);
+    } else if (window == QLatin1String("flash-freeze status")) {
+        auto status = std::make_unique<frmProgress>();
+        for (QLabel* label : {status->Label1, status->Label2, status->Label3})
+            label->show();
+        status->Command1->hide();
+        form = std::move(status);
+    } else {
+        form = std::make_unique<OperatorShell>(
+            QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
+            QStringLiteral("song editor"), nullptr, QSize(632, 440));
+    }
+    form->show();
+    VERIFY_CAPTIONS_FIT(form.get());
+}
+
+void SharedWindowsTest::captionCheckFindsCutCaptions_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fits");
+    const QString keep = QStringLiteral("Keep showing this message at startup");
+    const QString thanks = QStringLiteral(
+        "Thank you for choosing Canticorama! It's highly recommended that you read the "
+        "'Getting started' section in the help file.");
+    QTest::newRow("label, room") << "label" << keep << QSize(300, 20) << true;
+    QTest::newRow("label, too narrow") << "label" << keep << QSize(120, 20) << false;
+    QTest::newRow("label, too low") << "label" << keep << QSize(300, 6) << false;
+    QTest::newRow("wrapped label, room") << "wrapped" << thanks << QSize(200, 120) << true;
+    QTest::newRow("wrapped label, too low") << "wrapped" << thanks << QSize(200, 30) << false;
+    QTest::newRow("wrapped label, word too wide")
+        << "wrapped" << QStringLiteral("Canticorama!Canticorama!") << QSize(40, 200) << false;
+    QTest::newRow("button, room") << "button" << QStringLiteral("&Skip it") << QSize(80, 24)
+                                  << true;
+    QTest::newRow("button, too narrow")
+        << "button" << QStringLiteral("&Song Usage tracking") << QSize(50, 36) << false;
+    QTest::newRow("check box, room") << "check" << keep << QSize(300, 20) << true;
+    QTest::newRow("check box, too narrow") << "check" << keep << QSize(100, 20) << false;
+    QTest::newRow("option button, too narrow") << "radio" << keep << QSize(100, 20) << false;
+    QTest::newRow("group box, room")
+        << "group" << QStringLiteral("Welcome to Canticorama!") << QSize(300, 100) << true;
+    QTest::newRow("group box, too narrow")
+        << "group" << QStringLiteral("Welcome to Canticorama!") << QSize(60, 100) << false;
+    QTest::newRow("menu bar, room")
+        << "menus" << QStringLiteral("&Options") << QSize(400, 100) << true;
+    QTest::newRow("menu bar, entries behind the extension")
+        << "menus" << QStringLiteral("&Options") << QSize(60, 100) << false;
+}
+
+void SharedWindowsTest::captionCheckFindsCutCaptions() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(bool, fits);
+    QMainWindow window;
+    window.resize(size + QSize(40, 60));
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("label") || kind == QLatin1String("wrapped")) {
+        auto* label = new QLabel(text, central);
+        label->setWordWrap(kind == QLatin1String("wrapped"));
+        control = label;
+    } else if (kind == QLatin1String("button")) {
+        control = new QPushButton(text, central);
+    } else if (kind == QLatin1String("check")) {
+        control = new QCheckBox(text, central);
+    } else if (kind == QLatin1String("radio")) {
+        control = new QRadioButton(text, central);
+    } else if (kind == QLatin1String("group")) {
+        control = new QGroupBox(text, central);
+    } else {
+        for (const char* title : {"&File", "&Options", "&Tools", "&Help"})
+            window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(text);
+        window.resize(size);
+    }
+    if (control)
+        control->setGeometry(QRect(QPoint(10, 10), size));
+    window.show();
+    const QStringList cut = CutCaptions(&window);
+    QVERIFY2(cut.isEmpty() == fits, qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(SharedWindowsTest)

@@ -1,0 +1,77 @@
+#include "tests/support/WindowManager.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <xcb/xcb.h>
+
+namespace {
+
+// True once a window manager has announced itself on the display's root
+// window (_NET_SUPPORTING_WM_CHECK), as an EWMH manager does when it has
+// taken over the screen.
+bool ManagerRunning(const QString& display) {
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    bool running = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                nullptr);
+            running = property && xcb_get_property_value_length(property) == 4;
+            free(property);
+        }
+        free(atom);
+    }
+    xcb_disconnect(connection);
+    return running;
+}
+
+} // namespace
+
+WindowManager::~WindowManager() {
+    if (m_manager.state() != QProcess::NotRunning) {
+        m_manager.terminate();
+        if (!m_manager.waitForFinished(3000))
+            m_manager.kill();
+        m_manager.waitForFinished(3000);
+    }
+}
+
+bool WindowManager::Start(const QString& display) {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        m_error = QStringLiteral("openbox is not installed");
+        return false;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_manager.setProcessEnvironment(env);
+    m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_manager.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!m_manager.waitForStarted(5000)) {
+        m_error = QStringLiteral("openbox did not start: ") + m_manager.errorString();
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        if (ManagerRunning(display))
+            return true;
+        if (m_manager.waitForFinished(100)) {
+            m_error =
+                QStringLiteral("openbox ended at once (exit code %1)").arg(m_manager.exitCode());
+            return false;
+        }
+    }
+    m_error = QStringLiteral("openbox did not take over the screen within 20 seconds");
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A window manager (openbox) on a test's X server, so that windows get
+// frames, and are placed and moved as on a desktop.
+class WindowManager {
+public:
+    WindowManager() = default;
+    ~WindowManager();
+    // Starts openbox on the display and waits until it manages the screen.
+    // False (with ErrorString) when openbox is not installed, does not start
+    // or does not take the screen within 20 seconds.
+    bool Start(const QString& display);
+    QString ErrorString() const { return m_error; }
+
+private:
+    QProcess m_manager;
+    // Its own configuration and cache folders: the user's openbox settings
+    // stay out of the tests.
+    QTemporaryDir m_home;
+    QString m_error;
+};
