@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 
 #include <QMainWindow>
@@ -88,6 +89,10 @@ public:
     QAction* mnuWhatsThis;
     QAction* mnuWebsite;
     QAction* About;
+
+    // The design layout, recorded at start-up, from which resizes rescale the
+    // controls.
+    ControlLayout Layout;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -121,17 +121,17 @@ void NavigationTest::exitStoresGeometry() {
 
     const auto after = Program::Saved();
     if (state == 0) {
-        QCOMPARE(after->STLeft(), outer.left() * 15);
-        QCOMPARE(after->STTop(), outer.top() * 15);
-        QCOMPARE(after->STWidth(), outer.width() * 15);
-        QCOMPARE(after->STHEight(), outer.height() * 15);
+        QCOMPARE(after->Misc.STLeft, outer.left() * 15);
+        QCOMPARE(after->Misc.STTop, outer.top() * 15);
+        QCOMPARE(after->Misc.STWidth, outer.width() * 15);
+        QCOMPARE(after->Misc.STHEight, outer.height() * 15);
     } else {
-        QCOMPARE(after->STLeft(), before->STLeft());
-        QCOMPARE(after->STTop(), before->STTop());
-        QCOMPARE(after->STWidth(), before->STWidth());
-        QCOMPARE(after->STHEight(), before->STHEight());
+        QCOMPARE(after->Misc.STLeft, before->Misc.STLeft);
+        QCOMPARE(after->Misc.STTop, before->Misc.STTop);
+        QCOMPARE(after->Misc.STWidth, before->Misc.STWidth);
+        QCOMPARE(after->Misc.STHEight, before->Misc.STHEight);
     }
-    QCOMPARE(int(after->STWindowState()), state == 1 ? int(before->STWindowState()) : state);
+    QCOMPARE(int(after->Misc.STWindowState), state == 1 ? int(before->Misc.STWindowState) : state);
 }
 
 void NavigationTest::fileExitStoresNothing() {
@@ -157,12 +157,12 @@ void NavigationTest::closeBoxGoesTheExitWay() {
     const int left = nav->frameGeometry().left();
     nav->close();
     QVERIFY(Program::Ended());
-    QCOMPARE(Program::Saved()->STLeft(), left * 15);
+    QCOMPARE(Program::Saved()->Misc.STLeft, left * 15);
 }
 
 void NavigationTest::escapeExitsAndEnterOpensConsole() {
     Program program;
-    clsOptions::Instance().SetIntro(false);
+    clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
@@ -191,7 +191,7 @@ void NavigationTest::introPanel() {
     QFETCH(bool, gettingStarted);
     QFETCH(bool, keepShowing);
     Program program;
-    QVERIFY(clsOptions::Instance().Intro());
+    QVERIFY(clsOptions::Instance().Misc.Intro);
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(nav->fraIntro->isVisible());
@@ -203,7 +203,7 @@ void NavigationTest::introPanel() {
     QTest::mouseClick(gettingStarted ? nav->cmdReadIntro : nav->cmdSkipit, Qt::LeftButton);
     QVERIFY(!nav->fraIntro->isVisible());
     QVERIFY(nav->cmdExit->isEnabled());
-    QCOMPARE(Program::Saved()->Intro(), keepShowing);
+    QCOMPARE(Program::Saved()->Misc.Intro, keepShowing);
     QCOMPARE(program.launcher.opened.size(), gettingStarted ? 1 : 0);
     if (gettingStarted)
         QVERIFY(program.launcher.opened[0].endsWith("help/GettingStarted.html"));
@@ -224,7 +224,7 @@ void NavigationTest::licenceNumber() {
     QFETCH(bool, cancel);
     QFETCH(QString, stored);
     Program program;
-    clsOptions::Instance().SetCCLINumber(QStringLiteral("777"));
+    clsOptions::Instance().Set(&MiscSettings::CCLINumber, QStringLiteral("777"));
     frmStartup* nav = program.Navigation();
     auto* console = LoadForm(QStringLiteral("frmDisplayManager"));
     nav->Form_Activate();
@@ -234,28 +234,28 @@ void NavigationTest::licenceNumber() {
         program.prompter.AnswerText(answer);
     nav->mnuCCLINumber->trigger();
     QCOMPARE(program.prompter.Questions().back().title, QStringLiteral("CCLI license number"));
-    QCOMPARE(clsOptions::Instance().CCLINumber(), stored);
+    QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
     QCOMPARE(nav->mnuCCLINumber->text(), "CC&LI license# = " + stored);
     const QString consoleCaption =
         console->findChild<QAction*>(QStringLiteral("mnuCCLINumber"))->text();
     QCOMPARE(consoleCaption,
              stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
     if (stored != "777")
-        QCOMPARE(Program::Saved()->CCLINumber(), stored);
+        QCOMPARE(Program::Saved()->Misc.CCLINumber, stored);
 }
 
 void NavigationTest::firstActivationClearsFirstTimeRunning() {
     Program program;
-    QVERIFY(clsOptions::Instance().FirstTimeRunning());
+    QVERIFY(clsOptions::Instance().Misc.FirstTimeRunning);
     CommandLine = QStringLiteral("/tmp/service.que");
     frmStartup* nav = program.Navigation();
     QVERIFY(!nav->ResizeEnable);
     nav->Form_Activate();
     QVERIFY(nav->ResizeEnable);
-    QVERIFY(!Program::Saved()->FirstTimeRunning());
+    QVERIFY(!Program::Saved()->Misc.FirstTimeRunning);
     QCOMPARE(nav->lstFileToOpen->count(), 1);
     QVERIFY(CommandLine.isEmpty());
-    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().ToolTips());
+    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().Misc.ToolTips);
 }
 
 void NavigationTest::companionPrograms() {
@@ -329,12 +329,12 @@ void NavigationTest::sampleSongFileRenamed() {
 void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     Program program;
     clsOptions& o = clsOptions::Instance();
-    o.SetIntro(false);
-    o.SetAEWindowState(0);
-    o.SetAEWidth(600 * 15);
-    o.SetAEHEight(450 * 15);
-    o.SetAELeft(30 * 15);
-    o.SetAETop(40 * 15);
+    o.Misc.Intro = false;
+    o.Misc.AEWindowState = qint16(0);
+    o.Misc.AEWidth = 600 * 15;
+    o.Misc.AEHEight = 450 * 15;
+    o.Misc.AELeft = 30 * 15;
+    o.Misc.AETop = 40 * 15;
     frmStartup* nav = program.Navigation();
     nav->show();
     QTest::mouseClick(nav->cmdAddEdit, Qt::LeftButton);
@@ -354,11 +354,11 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
 void NavigationTest::splashWaitsForStartUp() {
     Program program;
     clsOptions& o = clsOptions::Instance();
-    o.SetSTWindowState(0);
-    o.SetSTLeft(10 * 15);
-    o.SetSTTop(20 * 15);
-    o.SetSTWidth(450 * 15);
-    o.SetSTHEight(330 * 15);
+    o.Misc.STWindowState = qint16(0);
+    o.Misc.STLeft = 10 * 15;
+    o.Misc.STTop = 20 * 15;
+    o.Misc.STWidth = 450 * 15;
+    o.Misc.STHEight = 330 * 15;
     CommandLine.clear();
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
@@ -381,7 +381,7 @@ void NavigationTest::splashWaitsForStartUp() {
 
 void NavigationTest::songUsageOpensModal() {
     Program program;
-    clsOptions::Instance().SetIntro(false);
+    clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
     bool firstActivate = false;

@@ -112,8 +112,8 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
 
 void SharedWindowsTest::progressAndNoticeAskForTheLook() {
     QStringList asked;
-    SetFormLookApplier([&asked](QWidget* form, bool firstTime) {
-        if (firstTime)
+    SetFormLookApplier([&asked](QWidget* form) {
+        if (FormBackdropOf(form) == FormBackdrop::ButtonFace)
             asked << form->objectName();
     });
     frmProgress progress;
