@@ -170,9 +170,10 @@ void ProjectorKeys::ExitPreview() {
     if (window.ClearAfterPreview) {
         m_engine.Clear(false);
         // The sample song may have left ">" flashing.
-        console.SetNextSubBackColor(m_settings.General.UseWindowsDefaults
-                                        ? QApplication::palette().color(QPalette::Button)
-                                        : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
+        console.SetNextSubBackColor(
+            m_settings.General.UseWindowsDefaults
+                ? QApplication::palette().color(QPalette::Button)
+                : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
     }
     window.Previewing = false;
     m_engine.SetPointer();

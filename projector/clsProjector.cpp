@@ -182,7 +182,8 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
     if (m_showingBibleVerse != FlagFalse) {
         limits = VersePagingLimits(VerseLookInForce().LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
+        limits =
+            SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }

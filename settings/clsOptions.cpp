@@ -76,7 +76,8 @@ void clsOptions::Mark(SavedFlag flag) {
 }
 
 SavedFlag clsOptions::FlagOf(const ProjectorLook& look, const void* field) {
-    // The look's setters that have always marked a flag: the preferred size
+    // The look's lines are the setup file's (ProjectorSetupFile), so the
+    // settings whose change marks a flag are listed here: the preferred size
     // marks the visual preferences, these the projector setup.
     if (field == &look.PreferredFontSize)
         return SavedFlag::General;

@@ -140,7 +140,8 @@ void SetOptionsTest::picturesNormalised() {
     o.General.UseWindowsDefaults = false;
     o.General.UseFormBackgroundImage = true;
     SetOptions();
-    QCOMPARE(o.General.BackgroundImageFileName, ProgramFolder::File(QStringLiteral("background.jpg")));
+    QCOMPARE(o.General.BackgroundImageFileName,
+             ProgramFolder::File(QStringLiteral("background.jpg")));
     QVERIFY(!OperatorPictureHolder()->Picture().isNull());
     // The four operator windows paint it; the others show their colour.
     for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager"})

@@ -189,7 +189,8 @@ void PlacementTest::backgroundPicture() {
     picture.fill(Qt::blue);
     QVERIFY(picture.save(dir.filePath("back.png")));
     options->Set(&ProjectorLook::UseBackgroundImage, use);
-    options->Set(&ProjectorLook::ProjectorBackgroundImageFileName, file == "None" ? file : dir.filePath(file));
+    options->Set(&ProjectorLook::ProjectorBackgroundImageFileName,
+                 file == "None" ? file : dir.filePath(file));
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();

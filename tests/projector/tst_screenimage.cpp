@@ -88,7 +88,8 @@ void ScreenImageTest::referencePictures() {
     bool info = false;
     if (name == QLatin1String("song-picture")) {
         rig.window().Picture1.Image() = Pattern(320, 240, 0);
-        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("pattern.jpg"));
+        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName,
+                    QStringLiteral("pattern.jpg"));
         rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
         look.Look.Shade = QStringLiteral("BothRightMedMin");
         look.Look.ShadeColor = 0;
