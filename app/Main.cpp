@@ -19,14 +19,13 @@
 #include "projector/frmProjector.h"
 #include "queue/frmQue.h"
 #include "settings/ApplyOptions.h"
+#include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <cstdio>
 
@@ -54,36 +53,69 @@ QPointer<frmSplash>& Splash() {
 // The projector look as it stands becomes the current setup, without the
 // overwrite question.
 void SaveCurrentSetup(clsOptions& options) {
-    options.SetProOpsFilename(ProgramFolder::File(QStringLiteral("Curproj.dat")));
-    options.SetPromptFirst(false);
-    options.SaveProjector();
-    options.SetPromptFirst(true);
+    options.SaveProjector(ProgramFolder::File(QStringLiteral("Curproj.dat")), false);
+}
+
+// The default profile, read without the questions of a setup chosen by hand.
+void LoadDefaultSetup(clsOptions& options) {
+    options.LoadProjector(ProjectorSetupFile::DefaultProfilePath(), false);
 }
 
 // Records the layout of a window, loading it when needed.
-void Record(ControlLayout& layout, const char* name) {
-    if (QWidget* form = LoadForm(QString::fromLatin1(name)))
-        layout = RecordControlLayout(form);
+template <class Window> void Record(const char* name) {
+    if (auto* window = LoadFormAs<Window>(QString::fromLatin1(name)))
+        window->Layout = RecordControlLayout(window);
+}
+
+// Closing a main operator window brings the navigation window back.
+QWidget* ReturningToNavigation(OperatorShell* window) {
+    QObject::connect(window, &OperatorShell::Closed, [] {
+        if (QWidget* startup = FindForm(QStringLiteral("frmStartup"))) {
+            startup->show();
+            startup->activateWindow();
+        }
+    });
+    return window;
+}
+
+// The projector window's own text takes the look's colour and font.
+void ApplyProjectorText(QWidget* projector, const ProjectorLook& look) {
+    QPalette p = projector->palette();
+    p.setColor(QPalette::WindowText, ColorFromValue(look.DefaultForeColor));
+    projector->setPalette(p);
+    QFont f = projector->font();
+    f.setFamily(QStringLiteral("Courier new"));
+    if (!look.DefaultFontName.isEmpty())
+        f.setFamily(look.DefaultFontName);
+    if (look.PreferredFontSize > 0)
+        f.setPointSize(look.PreferredFontSize);
+    f.setBold(look.DefaultFontBold);
+    projector->setFont(f);
 }
 
 } // namespace
 
 void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
-    RegisterForm(QStringLiteral("frmQue"), [] { return new frmQue; });
-    RegisterForm(QStringLiteral("frmDisplayManager"), [] { return new frmDisplayManager; });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return ReturningToNavigation(new frmAddEdit); });
+    RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmDisplayManager"),
+                 [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
-    SetFormLookApplier([](QWidget* form, bool firstTime) { OptionSetForm(form, firstTime); });
+    SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();
-        return !o.UseWindowsDefaults() && o.UseFormBackgroundImage();
+        return !o.General.UseWindowsDefaults && o.General.UseFormBackgroundImage;
     });
-    SetProjectorPointerSetter([](const QString& iconFile, int iconIndex) {
+    SetProjectorWindowApplier([](const ProjectorLook& look) {
+        if (QWidget* window = FindForm(QStringLiteral("frmProjector")))
+            ApplyProjectorText(window, look);
+        // The configured icon is the pointer over the projector window.
         clsProjector& projector = clsProjector::Instance();
         PictureBox& icon = projector.Window().picIcon;
-        if (!DrawFileIcon(iconFile, iconIndex, icon.Image()))
+        if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
             icon.Clear();
         projector.SetPointer();
     });
@@ -126,11 +158,11 @@ bool Main() {
     clsOptions& options = clsOptions::Instance();
     options.LoadGeneral();
     options.LoadCCLI();
-    options.LoadProjector();
+    LoadDefaultSetup(options);
     options.LoadMisc();
     options.LoadPC();
 
-    if (options.ScreenSaverDisable())
+    if (options.Misc.ScreenSaverDisable)
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
@@ -140,41 +172,31 @@ bool Main() {
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
         LoadForm(QString::fromLatin1(name));
 
-    if (!options.EnableAutoSpellCheck()) {
-        if (QWidget* editor = FindForm(QStringLiteral("frmAddEdit"))) {
-            if (auto* entry = editor->findChild<QAction*>(QStringLiteral("mnuSpellCheck")))
-                entry->setChecked(false);
-            for (const char* box : {"txtStanzas", "txtRefrains", "txtBridges"})
-                if (QWidget* w = editor->findChild<QWidget*>(QString::fromLatin1(box)))
-                    w->setProperty("AutoSpellCheck", false);
-        }
-    }
-
     if (Splash())
         Splash()->setFocus();
 
-    SetOptions(true);
+    SetOptions();
 
-    Record(DisplayManagerLayout, "frmDisplayManager");
-    Record(AddEditLayout, "frmAddEdit");
-    Record(QueLayout, "frmQue");
-    Record(CCLIReportDisplayLayout, "frmCCLIReportDisplay");
-    Record(StartupLayout, "frmStartup");
+    Record<frmDisplayManager>("frmDisplayManager");
+    Record<frmAddEdit>("frmAddEdit");
+    Record<frmQue>("frmQue");
+    Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
+    Record<frmStartup>("frmStartup");
 
     // The projector window goes on its monitor; the automatic font size can
     // then be worked out for that monitor, and the look is kept as the
     // current setup.
-    const qint16 monitor = options.ProjectorDisplay();
+    const qint16 monitor = options.Look.ProjectorDisplay;
     projector.SetProjectorMonitorNumber(monitor);
     projector.InitializeDisplayBox();
-    options.LoadProjector();
+    LoadDefaultSetup(options);
     SaveCurrentSetup(options);
     // No second monitor: the projector goes to the first one for this run;
     // the default setup keeps monitor 2 for the next start.
     if (!projector.InitializedSuccessfuly() && monitor == 2) {
-        options.SetProjectorDisplay(1);
+        options.Set(&ProjectorLook::ProjectorDisplay, 1);
         SaveCurrentSetup(options);
-        projector.SetProjectorMonitorNumber(options.ProjectorDisplay());
+        projector.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
         projector.InitializeDisplayBox();
     }
     frmProjector& window = projector.Window();
@@ -198,7 +220,6 @@ bool Main() {
 void ShutDown() {
     ShutDownFlag() = true;
     clsProjector::ReleaseInstance();
-    EraseControlLayouts();
     UnloadAllForms();
     clsOptions::ReleaseInstance();
     ScreenSaver::Release();

@@ -95,13 +95,13 @@ void frmSplash::CloseSplash() {
     QWidget* startup = LoadForm(QStringLiteral("frmStartup"));
     if (startup) {
         const clsOptions& options = clsOptions::Instance();
-        const int state = options.STWindowState();
+        const int state = options.Misc.STWindowState;
         if (state == 0) {
             if (auto* window = dynamic_cast<OperatorWindow*>(startup))
                 window->ResizeEnable = true;
         }
-        ApplySavedGeometry(startup, state, options.STWidth(), options.STHEight(), options.STLeft(),
-                           options.STTop());
+        ApplySavedGeometry(startup, state, options.Misc.STWidth, options.Misc.STHEight,
+                           options.Misc.STLeft, options.Misc.STTop);
     }
     Timer1->stop();
     Timer2->stop();

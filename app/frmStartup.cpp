@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/SongFileMaintenanceMessages.h"
+#include "console/frmDisplayManager.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -9,6 +10,7 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/PictureHolder.h"
+#include "core/SlideShowWindow.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
 #include "platform/Launcher.h"
@@ -17,6 +19,7 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "queue/frmQue.h"
+#include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
 #include "usage/frmCCLIOptions.h"
@@ -122,10 +125,12 @@ frmStartup::frmStartup() {
     connect(About, &QAction::triggered, this, &frmStartup::About_Click);
 
     // Load.
+    SetOperatorPictureHolder(Picture1);
+    SetFormBackdrop(this, FormBackdrop::Picture);
     SetFormBackColor(this, ColorFromValue(kMenuBarColour));
     ResizeEnable = false;
     ScaleFormToScreen(this);
-    if (clsOptions::Instance().Intro()) {
+    if (clsOptions::Instance().Misc.Intro) {
         fraIntro->show();
         SetButtonsEnabled(false);
     } else {
@@ -142,6 +147,8 @@ frmStartup::frmStartup() {
                  QStringLiteral("data/PublicDomain.mdb"));
     RenameSample(QStringLiteral("data/PublicDomainqqq.cat"),
                  QStringLiteral("data/PublicDomain.cat"));
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
 }
 
 QString frmStartup::ProgramsFolder() {
@@ -192,7 +199,7 @@ void frmStartup::Form_Activate() {
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
         que && que->PlayFlash)
         UnloadForm(QStringLiteral("frmFlashWindow"));
-    if (options.ToolTips()) {
+    if (options.Misc.ToolTips) {
         cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
         cmdEditQue->setToolTip(QStringLiteral("Create and edit queue lists."));
         cmdAddEdit->setToolTip(
@@ -203,8 +210,8 @@ void frmStartup::Form_Activate() {
         for (QPushButton* b : {cmdRozadid, cmdEditQue, cmdAddEdit, cmdSongUsage})
             b->setToolTip(QString());
     }
-    if (options.FirstTimeRunning()) {
-        options.SetFirstTimeRunning(false);
+    if (options.Misc.FirstTimeRunning) {
+        options.Misc.FirstTimeRunning = false;
         options.SaveMisc();
     }
     // The start-up command line waits in the hand-over list.
@@ -215,18 +222,18 @@ void frmStartup::Form_Activate() {
     ResizeEnable = true;
     if (!fraIntro->isHidden())
         cmdReadIntro->setFocus();
-    if (options.UseWindowsDefaults() || !options.UseFormBackgroundImage())
+    if (options.General.UseWindowsDefaults || !options.General.UseFormBackgroundImage)
         ClearFormDrawing(this);
     else
         PaintFormPicture(this);
-    SetCCLICaption(options.CCLINumber());
+    SetCCLICaption(options.Misc.CCLINumber);
     mnuMerge->setEnabled(QFileInfo(MergeProgram()).isExecutable());
 }
 
 void frmStartup::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (ResizeEnable)
-        ResizeControls(this, InitialHeight, InitialWidth, StartupLayout);
+        ResizeControls(this, InitialHeight, InitialWidth, Layout);
 }
 
 void frmStartup::OpenMainWindow(const QString& name, int state, int width, int height, int left,
@@ -247,20 +254,20 @@ void frmStartup::OpenMainWindow(const QString& name, int state, int width, int h
 
 void frmStartup::cmdAddEdit_Click() {
     const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmAddEdit"), o.AEWindowState(), o.AEWidth(), o.AEHEight(),
-                   o.AELeft(), o.AETop());
+    OpenMainWindow(QStringLiteral("frmAddEdit"), o.Misc.AEWindowState, o.Misc.AEWidth,
+                   o.Misc.AEHEight, o.Misc.AELeft, o.Misc.AETop);
 }
 
 void frmStartup::cmdEditQue_Click() {
     const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmQue"), o.QUWindowState(), o.QUWidth(), o.QUHEight(),
-                   o.QULeft(), o.QUTop());
+    OpenMainWindow(QStringLiteral("frmQue"), o.Misc.QUWindowState, o.Misc.QUWidth, o.Misc.QUHEight,
+                   o.Misc.QULeft, o.Misc.QUTop);
 }
 
 void frmStartup::cmdRozadid_Click() {
     const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmDisplayManager"), o.DMWindowState(), o.DMWidth(),
-                   o.DMHEight(), o.DMLeft(), o.DMTop());
+    OpenMainWindow(QStringLiteral("frmDisplayManager"), o.Misc.DMWindowState, o.Misc.DMWidth,
+                   o.Misc.DMHEight, o.Misc.DMLeft, o.Misc.DMTop);
     Services::pacer().DoEvents();
 }
 
@@ -284,8 +291,7 @@ void frmStartup::CloseIntro(bool openHelp) {
         Services::pacer().DoEvents();
     if (!chkIntro->isChecked()) {
         clsOptions& options = clsOptions::Instance();
-        options.SetIntro(false);
-        options.SetPromptFirst(false);
+        options.Misc.Intro = false;
         options.SaveMisc();
     }
     if (openHelp)
@@ -304,16 +310,15 @@ void frmStartup::mnuCCLINumber_Click() {
     clsOptions& options = clsOptions::Instance();
     const std::optional<QString> answer = Services::prompter().InputBox(
         QStringLiteral("Enter CCLI license number, and click OK,\r\nor click cancel to abort."),
-        QStringLiteral("CCLI license number"), options.CCLINumber());
+        QStringLiteral("CCLI license number"), options.Misc.CCLINumber);
     if (!answer || answer->isEmpty())
         return;
-    options.SetCCLINumber(*answer);
+    options.Set(&MiscSettings::CCLINumber, *answer);
     options.SaveMisc();
     SetCCLICaption(*answer);
-    if (QWidget* console = FindForm(QStringLiteral("frmDisplayManager"))) {
-        if (auto* entry = console->findChild<QAction*>(QStringLiteral("mnuCCLINumber")))
-            entry->setText(QStringLiteral("CC&LI license# = ") + *answer);
-    }
+    if (auto* console =
+            dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager"))))
+        console->ShowCCLINumber(*answer);
 }
 
 QString frmStartup::AskForSongFile(const QString& title) {
@@ -387,21 +392,19 @@ void frmStartup::About_Click() {
 }
 
 void frmStartup::cmdExit_Click() {
-    if (QWidget* slides = FindForm(QStringLiteral("frmPPT"))) {
-        if (auto* done = slides->findChild<QPushButton*>(QStringLiteral("cmdDone")))
-            done->click();
-    }
+    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
+        slides->FinishSlideShow();
     clsOptions& options = clsOptions::Instance();
     const int state = FormWindowState(this);
     if (state == 0) {
         const FormGeometry g = SavedFormGeometry(this);
-        options.SetSTHEight(g.height);
-        options.SetSTWidth(g.width);
-        options.SetSTTop(g.top);
-        options.SetSTLeft(g.left);
+        options.Misc.STHEight = g.height;
+        options.Misc.STWidth = g.width;
+        options.Misc.STTop = g.top;
+        options.Misc.STLeft = g.left;
     }
     if (state != 1)
-        options.SetSTWindowState(state);
+        options.Misc.STWindowState = qint16(state);
     options.SaveMisc();
     ShutDown();
 }

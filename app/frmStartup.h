@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 #include "ui_frmStartup.h"
 
@@ -48,6 +49,10 @@ public:
     void About_Click();
 
     QTimer* tmrFileToLoad;
+
+    // The design layout, recorded at start-up, from which resizes rescale the
+    // controls.
+    ControlLayout Layout;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -73,7 +73,7 @@ static void startup_to_navigation_ms(benchmark::State& state) {
     {
         clsOptions settings;
         settings.LoadMisc();
-        settings.SetDefaultSongFile(songFile);
+        settings.Misc.DefaultSongFile = songFile;
         settings.SaveMisc();
     }
     qputenv("CANTICORAMA_HOME", ownHome);

@@ -4,6 +4,8 @@
 #include "core/PictureHolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +14,7 @@
 
 frmDisplayManager::frmDisplayManager()
     : OperatorShell(QStringLiteral("frmDisplayManager"), QStringLiteral("Canticorama -"),
-                    QStringLiteral("live console"), &DisplayManagerLayout, QSize(632, 434)) {
+                    QStringLiteral("live console"), QSize(632, 434)) {
     for (int i = 0; i < 3; ++i) {
         txtStanza[i] =
             MakeControl<QPlainTextEdit>(centralWidget(), "", QRect(16, 90 + 110 * i, 290, 100));
@@ -48,6 +50,27 @@ frmDisplayManager::frmDisplayManager()
     mnu1600x1200 = AddMenuEntry(resolution, "mnu1600x1200", QStringLiteral("1600 X 1200"), true);
 
     FinishLoad();
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool again) { ApplyGeneral(again ? &Layout : nullptr); });
+    FollowSettings(this, SettingsGroup::Misc, [this](bool) {
+        TickOne({mnu640X480, mnu800x600, mnu1024x768, mnu1280x960, mnu1600x1200},
+                clsOptions::Instance().Misc.SlideResolution - 1);
+    });
+}
+
+void frmDisplayManager::ApplyGeneral(ControlLayout* fontSizes) {
+    const clsOptions& options = clsOptions::Instance();
+    OptionSetForm(options, this, fontSizes);
+    // The part boxes grow with the window.
+    const double size = WindowGrowth(this) * options.General.TextBoxFontSize;
+    for (int i = 0; i < 3; ++i) {
+        SetTextBoxFont(txtStanza[i], options.General, size);
+        SetTextBoxFont(txtRefrain[i], options.General, size);
+    }
+}
+
+void frmDisplayManager::ShowCCLINumber(const QString& number) {
+    mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
 }
 
 void frmDisplayManager::OpenQueueFile(const QString& path) {

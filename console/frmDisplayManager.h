@@ -8,7 +8,8 @@ class QTimer;
 class PictureHolder;
 
 // The live console window. Until the console itself is built it carries
-// what start-up, the settings, the navigation window and the hand-over reach.
+// what start-up, the navigation window and the hand-over reach, and shows the
+// settings that concern it.
 class frmDisplayManager : public OperatorShell {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ public:
 
     // Opens a queue file in the console; "" asks for one.
     void OpenQueueFile(const QString& path);
+    // Captions the licence number command with a newly entered number.
+    void ShowCCLINumber(const QString& number);
 
     QString QueListToLoad;
     bool DoingActivate = false;
@@ -34,4 +37,9 @@ public:
     QAction* mnu1024x768;
     QAction* mnu1280x960;
     QAction* mnu1600x1200;
+
+private:
+    // The visual preferences and the text box font; with fontSizes, the
+    // recorded layout takes the text box font size too.
+    void ApplyGeneral(ControlLayout* fontSizes);
 };

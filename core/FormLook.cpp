@@ -1,10 +1,10 @@
 #include "core/FormLook.h"
 
-#include "core/FormRegistry.h"
 #include "core/PictureHolder.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -19,7 +19,13 @@ std::function<bool()>& PictureRule() {
     return rule;
 }
 
+QPointer<PictureHolder>& OperatorHolder() {
+    static QPointer<PictureHolder> holder;
+    return holder;
+}
+
 const char* const kBackColor = "BackColor";
+const char* const kBackdrop = "Backdrop";
 
 } // namespace
 
@@ -56,9 +62,18 @@ void SetFormLookApplier(FormLookApplier applier) {
     Applier() = std::move(applier);
 }
 
-void ApplyFormLook(QWidget* form, bool firstTime) {
+void SetFormBackdrop(QWidget* form, FormBackdrop backdrop) {
+    form->setProperty(kBackdrop, int(backdrop));
+}
+
+FormBackdrop FormBackdropOf(const QWidget* form) {
+    return FormBackdrop(form->property(kBackdrop).toInt());
+}
+
+void ApplyFormLook(QWidget* form, FormBackdrop backdrop) {
+    SetFormBackdrop(form, backdrop);
     if (Applier())
-        Applier()(form, firstTime);
+        Applier()(form);
 }
 
 void SetFormPictureRule(std::function<bool()> rule) {
@@ -69,9 +84,12 @@ bool FormPicturePainted() {
     return PictureRule() && PictureRule()();
 }
 
+void SetOperatorPictureHolder(PictureHolder* holder) {
+    OperatorHolder() = holder;
+}
+
 PictureHolder* OperatorPictureHolder() {
-    QWidget* startup = FindForm(QStringLiteral("frmStartup"));
-    return startup ? startup->findChild<PictureHolder*>(QStringLiteral("Picture1")) : nullptr;
+    return OperatorHolder();
 }
 
 void SetFormBackColor(QWidget* form, const QColor& color) {

@@ -26,20 +26,6 @@
 #include <QWidget>
 #include <cmath>
 
-ControlLayout DisplayManagerLayout;
-ControlLayout AddEditLayout;
-ControlLayout QueLayout;
-ControlLayout CCLIReportDisplayLayout;
-ControlLayout StartupLayout;
-
-void EraseControlLayouts() {
-    DisplayManagerLayout = {};
-    AddEditLayout = {};
-    QueLayout = {};
-    CCLIReportDisplayLayout = {};
-    StartupLayout = {};
-}
-
 namespace {
 
 const QString kDontResize = QStringLiteral("Don't resize me");
@@ -267,7 +253,7 @@ void ResizeControls(QWidget* form, int h0, int w0, const ControlLayout& layout) 
         }
         ++i;
     }
-    if (form->objectName() != QLatin1String("frmCCLIReportDisplay") && FormPicturePainted())
+    if (FormBackdropOf(form) == FormBackdrop::Picture && FormPicturePainted())
         PaintFormPicture(form);
     else
         ClearFormDrawing(form);

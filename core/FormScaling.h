@@ -23,15 +23,6 @@ struct ControlLayout {
     std::array<qint32, Size> FontSizes{};
 };
 
-// The layouts of the five windows the user can resize, recorded once at
-// start-up and erased at shut-down.
-extern ControlLayout DisplayManagerLayout;
-extern ControlLayout AddEditLayout;
-extern ControlLayout QueLayout;
-extern ControlLayout CCLIReportDisplayLayout;
-extern ControlLayout StartupLayout;
-void EraseControlLayouts();
-
 // The kind name the scaling and colouring rules go by ("TextBox", "Label",
 // "CommandButton", ...): the widget's "Kind" property when it has one, else
 // taken from its Qt class. "" for widgets that are no control of ours.
@@ -48,7 +39,9 @@ QList<QWidget*> FormControls(QWidget* form);
 void ScaleFormToScreen(QWidget* form);
 ControlLayout RecordControlLayout(QWidget* form);
 // Rescales the controls from the layout by the ratio of the present inner size
-// to the inner size at load (both in twips), then repaints the background.
+// to the inner size at load (both in twips), then repaints the background (the
+// picture on a window whose backdrop is the picture, when the picture is in
+// use).
 void ResizeControls(QWidget* form, int initialHeight, int initialWidth,
                     const ControlLayout& layout);
 

@@ -1,16 +1,15 @@
 #include "core/OperatorShell.h"
 
-#include "core/FormRegistry.h"
-#include "core/FormScaling.h"
+#include "core/FormLook.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <tuple>
 
 OperatorShell::OperatorShell(const QString& name, const QString& caption, const QString& what,
-                             ControlLayout* layout, QSize designSize)
-    : m_layout(layout) {
+                             QSize designSize) {
     setObjectName(name);
+    SetFormBackdrop(this, FormBackdrop::Picture);
     setWindowTitle(caption);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("qt_central"));
@@ -43,8 +42,8 @@ void OperatorShell::FinishLoad() {
 
 void OperatorShell::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (ResizeEnable && m_layout)
-        ResizeControls(this, InitialHeight, InitialWidth, *m_layout);
+    if (ResizeEnable)
+        ResizeControls(this, InitialHeight, InitialWidth, Layout);
 }
 
 void OperatorShell::closeEvent(QCloseEvent* event) {
@@ -55,8 +54,5 @@ void OperatorShell::closeEvent(QCloseEvent* event) {
     // Closing only hides: the window lives for the whole run.
     event->ignore();
     hide();
-    if (QWidget* startup = FindForm(QStringLiteral("frmStartup"))) {
-        startup->show();
-        startup->activateWindow();
-    }
+    emit Closed();
 }

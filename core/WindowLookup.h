@@ -23,5 +23,4 @@ WindowHandle FindWindowByTitle(const QString& title, short matchKind, bool caseS
 WindowHandle ActivateWindowByTitle(const QString& title, short matchKind, bool caseSensitive);
 
 // The matching rule alone, for a title already in hand.
-bool TitleMatches(const QString& title, const QString& search, short matchKind,
-                  bool caseSensitive);
+bool TitleMatches(const QString& title, const QString& search, short matchKind, bool caseSensitive);

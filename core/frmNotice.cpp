@@ -38,7 +38,7 @@ frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     });
 
     chkKeepShowing->setChecked(true);
-    ApplyFormLook(this, true);
+    ApplyFormLook(this, FormBackdrop::ButtonFace);
 }
 
 frmNotice* frmNotice::Load(QWidget* owner) {

@@ -51,7 +51,7 @@ frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
     connect(Timer1, &QTimer::timeout, this, &frmProgress::Timer1_Timer);
     connect(Command1, &QPushButton::clicked, this, [this] { InternalCanceled = true; });
 
-    ApplyFormLook(this, true);
+    ApplyFormLook(this, FormBackdrop::ButtonFace);
     // The text grows with the screen: a 1024-pixel screen gives 1.2 times the
     // preferences' size.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -2,6 +2,8 @@
 
 #include "core/FormScaling.h"
 #include "songs/clsCategories.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +22,7 @@ QPlainTextEdit* MakeSpellBox(QPlainTextEdit* box) {
 
 frmAddEdit::frmAddEdit()
     : OperatorShell(QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
-                    QStringLiteral("song editor"), &AddEditLayout, QSize(632, 440)) {
+                    QStringLiteral("song editor"), QSize(632, 440)) {
     txtStanzas = MakeSpellBox(
         MakeControl<QPlainTextEdit>(centralWidget(), "txtStanzas", QRect(16, 90, 290, 100)));
     txtRefrains = MakeSpellBox(
@@ -70,6 +72,9 @@ frmAddEdit::frmAddEdit()
     m_categoriesListener = clsCategories::Instance().AddListener(
         [this](const clsCategories& categories) { return ShowCategories(categories); });
     FinishLoad();
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool again) { ApplyGeneral(again ? &Layout : nullptr); });
+    FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
 }
 
 frmAddEdit::~frmAddEdit() {
@@ -98,4 +103,24 @@ bool frmAddEdit::ShowCategories(const clsCategories& categories) {
         }
     }
     return true;
+}
+
+void frmAddEdit::ApplyGeneral(ControlLayout* fontSizes) {
+    const clsOptions& options = clsOptions::Instance();
+    OptionSetForm(options, this, fontSizes);
+    // The part boxes grow with the window.
+    const double size = WindowGrowth(this) * options.General.TextBoxFontSize;
+    for (QPlainTextEdit* box : {txtBridges, txtRefrains, txtStanzas, txtViewEntire})
+        SetTextBoxFont(box, options.General, size);
+}
+
+void frmAddEdit::ApplyMisc() {
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    mnuAutoDeleteBlankLines->setChecked(misc.AutoDeleteBlankLines);
+    static const QList<int> widths = {640, 800, 1024, 1280, 1600};
+    TickOne({mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200},
+            int(widths.indexOf(misc.ProjectorWidth)));
+    mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
+    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+        box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);
 }

@@ -10,7 +10,8 @@ class QPlainTextEdit;
 class clsCategories;
 
 // The song editor window. Until the editor itself is built it carries the
-// controls and menu entries that start-up and the settings reach.
+// controls and menu entries that start-up reaches, and shows the settings
+// that concern them.
 class frmAddEdit : public OperatorShell {
     Q_OBJECT
 public:
@@ -36,6 +37,11 @@ public:
     QList<QMenu*> DefineMenus;
 
 private:
+    // The visual preferences and the text box font; with fontSizes, the
+    // recorded layout takes the text box font size too.
+    void ApplyGeneral(ControlLayout* fontSizes);
+    // The menu ticks and the spell checking the settings hold.
+    void ApplyMisc();
     // Captions the category menus from the loaded categories.
     bool ShowCategories(const clsCategories& categories);
     int m_categoriesListener = 0;

@@ -57,7 +57,7 @@ void ProjectorClearing::Clear(bool SkipTransition) {
         window.Surface().fill(Qt::black);
         window.update();
     } else {
-        const QString clearAll = m_settings.TransitionClearAll();
+        const QString clearAll = m_settings.Misc.TransitionClearAll;
         const QString entrance = EntryTransition(clearAll);
         if (TransitionType(entrance) == FlyOut && m_engine.TransitionsRunStepwise()) {
             window.CoverWithItsPicture();
@@ -82,7 +82,7 @@ void ProjectorClearing::Clear(bool SkipTransition) {
 void ProjectorClearing::ClearWords() {
     ProjectorConsole& console = m_engine.Console();
     frmProjector& window = m_engine.Window();
-    const QString clearWords = m_settings.TransitionClearWords();
+    const QString clearWords = m_settings.Misc.TransitionClearWords;
     const QString entrance = EntryTransition(clearWords);
     const bool flyOut = TransitionType(entrance) == FlyOut;
     const bool onWindow = flyOut && m_engine.TransitionsRunStepwise();
@@ -94,7 +94,7 @@ void ProjectorClearing::ClearWords() {
 
     // The song look, or the verse look while a passage shows; the frame is
     // the song look's in both.
-    const ProjectorLook song = m_settings.Look();
+    const ProjectorLook song = m_settings.Look;
     const bool verses = m_engine.ShowingBibleVerse() != clsProjector::FlagFalse;
     ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
     qint32 backColor = song.DefaultBackColor;
@@ -183,7 +183,7 @@ void ProjectorClearing::Unfreeze() {
         window.Surface().fill(Qt::black);
         window.NewBackColor = 0;
         PaintPictureOnObject(console.ShowingImageFileName(), window, true,
-                             ColorFromNumber(m_settings.ShowImageBackgroundColor()));
+                             ColorFromNumber(m_settings.Misc.ShowImageBackgroundColor));
     }
 }
 

@@ -144,19 +144,19 @@ void ProjectorKeys::LeaveSlideshowMode() {
     ProjectorConsole& console = m_engine.Console();
     m_engine.Window().hide();
     console.SetSlideshowModeTicked(false);
-    m_settings.SetMouseOnly(false);
+    m_settings.General.MouseOnly = false;
     m_engine.SetNewText(QString());
     m_engine.Update(m_engine.ShowingSongInfo());
-    m_engine.SetTopDown(m_settings.TopDown());
+    m_engine.SetTopDown(m_settings.Look.TopDown);
     m_engine.Clear(false);
     if (m_engine.ProjectorMonitorNumber() > 1 && m_engine.InitializedSuccessfuly())
         m_engine.Window().show();
-    if (m_engine.ProjectorMonitorNumber() != m_settings.ProjectorDisplay()) {
-        m_engine.SetProjectorMonitorNumber(m_settings.ProjectorDisplay());
+    if (m_engine.ProjectorMonitorNumber() != m_settings.Look.ProjectorDisplay) {
+        m_engine.SetProjectorMonitorNumber(m_settings.Look.ProjectorDisplay);
         m_engine.InitializeDisplayBox();
     }
     // Slideshow mode on the primary monitor had a blank pointer.
-    DrawFileIcon(m_settings.IconFileName(), m_settings.IconIndex(),
+    DrawFileIcon(m_settings.Look.IconFileName, m_settings.Look.IconIndex,
                  m_engine.Window().picIcon.Image());
     m_engine.SetPointer();
     console.StopNextSubTimer();
@@ -170,9 +170,10 @@ void ProjectorKeys::ExitPreview() {
     if (window.ClearAfterPreview) {
         m_engine.Clear(false);
         // The sample song may have left ">" flashing.
-        console.SetNextSubBackColor(m_settings.UseWindowsDefaults()
-                                        ? QApplication::palette().color(QPalette::Button)
-                                        : ColorFromNumber(m_settings.ButtonBackgroundColor()));
+        console.SetNextSubBackColor(
+            m_settings.General.UseWindowsDefaults
+                ? QApplication::palette().color(QPalette::Button)
+                : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
     }
     window.Previewing = false;
     m_engine.SetPointer();
@@ -185,10 +186,10 @@ void ProjectorKeys::ExitPreview() {
         const QString monitor = m_setups->ProjectorMonitorText();
         if (!monitor.isEmpty() && monitor != QStringLiteral("1")) {
             const bool songInfoShown = console.SongInfoShown();
-            const bool projectorChanged = m_settings.ProjectorChanged();
+            const bool projectorChanged = m_settings.ProjectorChanged;
             const bool defaultChanged = m_setups->DefaultSettingChanged();
             m_setups->cboProjectorMonitor_Click();
-            m_settings.SetProjectorChanged(projectorChanged);
+            m_settings.ProjectorChanged = projectorChanged;
             m_setups->SetDefaultSettingChanged(defaultChanged);
             console.SetSongInfoShown(songInfoShown);
         }

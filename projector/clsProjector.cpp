@@ -52,7 +52,7 @@ std::unique_ptr<clsProjector>& TheInstance() {
 clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     : m_options(options),
       m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
-      m_projectorMonitorNumber(options.ProjectorDisplay()), m_topDown(options.TopDown()) {
+      m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown) {
     m_options.SetProjectorEngine(this);
     m_options.SetProjectorPictureHolder(this);
 }
@@ -93,16 +93,16 @@ ProjectorKeys& clsProjector::Keys() {
 
 bool clsProjector::TransitionsRunStepwise() const {
     return !(Console().RS232FreezeTicked() || IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
-             Console().DisableTransitionsTicked() || !m_options.TransitionsEnabled());
+             Console().DisableTransitionsTicked() || !m_options.Misc.TransitionsEnabled);
 }
 
 ProjectorLook clsProjector::LookInForce() const {
-    return m_previewLook ? *m_previewLook : m_options.Look();
+    return m_previewLook ? *m_previewLook : m_options.Look;
 }
 
 QString clsProjector::TransitionInForce() const {
     // The preview puts its screen up without a transition.
-    return m_previewLook ? QString() : m_options.TransitionCurrent();
+    return m_previewLook ? QString() : m_options.TransitionCurrent;
 }
 
 VerseLook clsProjector::VerseLookInForce() const {
@@ -182,7 +182,8 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) cons
     if (m_showingBibleVerse != FlagFalse) {
         limits = VersePagingLimits(VerseLookInForce().LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_options.PreferredMaxLines(), m_options.PreferredMinLines());
+        limits =
+            SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
@@ -290,7 +291,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     }
     Console().SetMessageLabelColors(window.lblMessage.ForeColor(), window.lblMessage.BackColor());
     window.NewBackColor = request.Look.BackColor;
-    m_topDown = m_options.TopDown();
+    m_topDown = m_options.Look.TopDown;
 
     request.Text = CurrentText();
     request.CurrentPiece = m_currentPiece;
@@ -301,7 +302,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     request.AuthorLabelHeight = window.lblAuthor.Height();
     request.CopyrightLabelHeight = window.lblCopyright.Height();
     bool ok = false;
-    const QString licence = m_options.CCLINumber();
+    const QString licence = m_options.Misc.CCLINumber;
     const double number = licence.trimmed().toDouble(&ok);
     const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
     request.CopyrightTakesRoom =
@@ -372,16 +373,16 @@ void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
     if (m_frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
-        if (m_options.ShowSongInfoInMini())
+        if (m_options.Misc.ShowSongInfoInMini)
             console.ShowSongInfoInMiniView(
-                info, BuildSongInfoCaptions(song, m_options.ShowNumber(), m_options.ShowKey(),
-                                            m_options.CCLINumber(), true));
+                info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
+                                            m_options.Misc.CCLINumber, true));
         m_showingSongInfo = true;
         return;
     }
     if (ReloadInfo) {
         const SongInfoCaptions built = BuildSongInfoCaptions(
-            song, m_options.ShowNumber(), m_options.ShowKey(), m_options.CCLINumber());
+            song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey, m_options.Misc.CCLINumber);
         window.lblSongName.SetCaption(built.Title);
         window.lblAuthor.SetCaption(built.Author);
         window.lblCopyright.SetCaption(built.Copyright);
@@ -396,7 +397,7 @@ void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
         if (size < -32768 || size > 32767)
             return;
     DrawSongInfoLines(surface, info, lines, FrameWidth(), sizes);
-    if (m_options.ShowSongInfoInMini())
+    if (m_options.Misc.ShowSongInfoInMini)
         console.ShowSongInfoInMiniView(info, lines);
     console.SetSongInfoShown(true);
     m_showingSongInfo = true;
@@ -491,7 +492,7 @@ void clsProjector::DoExitTransition(const QString& PassedTransition, const QStri
         ~Remember() { target = type; }
     } remember{m_lastExitType, type};
 
-    if (type == QLatin1String("None") || !m_options.TransitionsEnabled() ||
+    if (type == QLatin1String("None") || !m_options.Misc.TransitionsEnabled ||
         PassedTransition.isEmpty())
         return;
     const qint32 color = ColorWordNumber(PassedColor);
@@ -587,7 +588,7 @@ void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor
     target.RefreshAll();
     if (type == QLatin1String("None") || TransitionText.isEmpty() ||
         IsFormLoaded(QStringLiteral("frmProjectorOptions")) || Console().RS232FreezeTicked() ||
-        !m_options.TransitionsEnabled()) {
+        !m_options.Misc.TransitionsEnabled) {
         if (flyOutEntrance && window.picTrans.Visible()) {
             finishEntrance();
         } else {
@@ -623,9 +624,9 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_retiredWindow = std::move(m_window);
     frmProjector& window = Window();
 
-    if (m_options.ProjectorBackgroundImageFileName() != QStringLiteral("None") &&
-        m_options.UseBackgroundImage())
-        window.Picture1.LoadPicture(m_options.ProjectorBackgroundImageFileName());
+    if (m_options.Look.ProjectorBackgroundImageFileName != QStringLiteral("None") &&
+        m_options.Look.UseBackgroundImage)
+        window.Picture1.LoadPicture(m_options.Look.ProjectorBackgroundImageFileName);
     else
         window.Picture1.ClearPicture();
 
@@ -667,12 +668,12 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.PlaceOver(area);
 
     QFont font(QStringLiteral("Courier New"));
-    if (!m_options.DefaultFontName().isEmpty())
-        font.setFamily(m_options.DefaultFontName());
-    font.setBold(m_options.DefaultFontBold());
-    if (m_options.PreferredFontSize() > 0)
-        font.setPointSize(m_options.PreferredFontSize());
-    font.setItalic(m_options.DefaultFontItalic());
+    if (!m_options.Look.DefaultFontName.isEmpty())
+        font.setFamily(m_options.Look.DefaultFontName);
+    font.setBold(m_options.Look.DefaultFontBold);
+    if (m_options.Look.PreferredFontSize > 0)
+        font.setPointSize(m_options.Look.PreferredFontSize);
+    font.setItalic(m_options.Look.DefaultFontItalic);
     window.setFont(font);
 
     const qint16 frame = FrameWidth();
@@ -691,8 +692,8 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         window.PlaceOver(area);
     }
 
-    if (m_options.AdjustedFontSizeToScreenRes())
-        m_options.SetPreferredFontSize(m_options.AdjustFontSizeForProjectorRes());
+    if (m_options.AdjustedFontSizeToScreenRes)
+        m_options.Set(&ProjectorLook::PreferredFontSize, m_options.AdjustFontSizeForProjectorRes());
     return placement;
 }
 
@@ -749,7 +750,7 @@ void clsProjector::FlashFreeze() {
 MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
     if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
         return MiniViewSketch::OfVerses(VerseLookInForce());
-    return MiniViewSketch::OfProjector(m_options.Look());
+    return MiniViewSketch::OfProjector(m_options.Look);
 }
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
@@ -778,7 +779,7 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
     const bool verses = m_showingBibleVerse != FlagFalse;
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.SongInfoInMini = m_options.ShowSongInfoInMini() && m_showingSongInfo;
+    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && m_showingSongInfo;
     context.CentreFirstLine =
         verses && m_currentPiece == 1 && VerseLookInForce().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);

@@ -1,6 +1,7 @@
 #include "queue/frmQue.h"
 
-#include "core/FormScaling.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,10 +9,12 @@
 
 frmQue::frmQue()
     : OperatorShell(QStringLiteral("frmQue"), QStringLiteral("Canticorama  Editing Queue: UnNamed"),
-                    QStringLiteral("queue list editor"), &QueLayout, QSize(632, 440)) {
+                    QStringLiteral("queue list editor"), QSize(632, 440)) {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(AddMenuEntry(file, "mnuDone", QStringLiteral("&Done")), &QAction::triggered, this,
             &QWidget::close);
     FinishLoad();
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
 }

@@ -1,11 +1,9 @@
 #include "settings/ApplyOptions.h"
 
 #include "core/FormLook.h"
-#include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 #include "core/PictureHolder.h"
-#include "core/WindowLookup.h"
 #include "platform/ProgramFolder.h"
 #include "settings/ProjectorPictureHolder.h"
 #include "settings/clsOptions.h"
@@ -21,9 +19,9 @@
 
 namespace {
 
-ProjectorPointerSetter& PointerSetter() {
-    static ProjectorPointerSetter setter;
-    return setter;
+ProjectorWindowApplier& ProjectorApplier() {
+    static ProjectorWindowApplier applier;
+    return applier;
 }
 
 // Application workspace, button face, button text, highlight, window text,
@@ -68,44 +66,14 @@ int LayoutIndex(QWidget* form, QWidget* control) {
     return -1;
 }
 
-void SetTextFont(QWidget* box, const clsOptions& o, double size) {
-    if (!box)
-        return;
-    QFont f = box->font();
-    f.setFamily(QStringLiteral("Courier new"));
-    if (!o.TextBoxFontName().isEmpty())
-        f.setFamily(o.TextBoxFontName());
-    f.setBold(o.textBoxFontBold());
-    if (size > 0)
-        f.setPointSizeF(size);
-    f.setItalic(o.TextBoxFontItalic());
-    box->setFont(f);
-}
-
-// The outer width over the width at load: how much the window has grown.
-double GrowthOf(QWidget* form) {
-    const auto* window = dynamic_cast<OperatorWindow*>(form);
-    if (!window || window->InitialWidth <= 0)
-        return 1.0;
-    return double(form->frameGeometry().width() * TwipsPerPixel) / window->InitialWidth;
-}
-
-void TickOne(QWidget* form, const QStringList& entries, int chosen) {
-    if (!form)
-        return;
-    for (int i = 0; i < entries.size(); ++i)
-        if (auto* a = form->findChild<QAction*>(entries[i]))
-            a->setChecked(i == chosen);
-}
-
 bool FileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 } // namespace
 
-void SetProjectorPointerSetter(ProjectorPointerSetter setter) {
-    PointerSetter() = std::move(setter);
+void SetProjectorWindowApplier(ProjectorWindowApplier applier) {
+    ProjectorApplier() = std::move(applier);
 }
 
 QString NormalisedBackgroundImage(const QString& name) {
@@ -130,181 +98,131 @@ QString NormalisedProjectorImage(const QString& name) {
     return q;
 }
 
-void OptionSetForm(QWidget* form, bool firstTime) {
-    OptionSetForm(clsOptions::Instance(), form, firstTime);
+void FollowSettings(QObject* window, SettingsGroup group,
+                    const std::function<void(bool again)>& apply) {
+    QObject::connect(&clsOptions::Instance(), clsOptions::SignalOf(group), window,
+                     [apply] { apply(true); });
+    apply(false);
 }
 
-void OptionSetForm(const clsOptions& o, QWidget* form, bool firstTime) {
+void OptionSetForm(const clsOptions& o, QWidget* form, ControlLayout* fontSizes) {
     if (!form)
         return;
-    const QString name = form->objectName();
-    const bool windows = o.UseWindowsDefaults();
+    const GeneralSettings& g = o.General;
+    const bool windows = g.UseWindowsDefaults;
+    const FormBackdrop backdrop = FormBackdropOf(form);
 
     // 1. Background colour.
-    qint64 formColour = o.FormBackgroundColor();
-    if (windows) {
-        static const QStringList buttonFaced = {
-            QStringLiteral("frmProgress"),       QStringLiteral("frmPrompt"),
-            QStringLiteral("frmPPTOptions"),     QStringLiteral("frmMouseOnly"),
-            QStringLiteral("frmQuePrintQuery"),  QStringLiteral("frmAutoBackup"),
-            QStringLiteral("frmSelectCategory"), QStringLiteral("frmShowPlayOrder"),
-            QStringLiteral("frmFonts"),          QStringLiteral("frmNotice"),
-        };
-        formColour = buttonFaced.contains(name) ? kButtonFace : kWorkspace;
-    }
+    qint64 formColour = g.FormBackgroundColor;
+    if (windows)
+        formColour = backdrop == FormBackdrop::ButtonFace ? kButtonFace : kWorkspace;
     SetFormBackColor(form, ColorFromValue(formColour));
 
-    // 2. Background picture, on the four main operator windows only.
-    static const QStringList pictured = {
-        QStringLiteral("frmQue"),
-        QStringLiteral("frmDisplayManager"),
-        QStringLiteral("frmStartup"),
-        QStringLiteral("frmAddEdit"),
-    };
-    if (pictured.contains(name) && o.UseFormBackgroundImage() && !windows)
+    // 2. Background picture, on the main operator windows only.
+    if (backdrop == FormBackdrop::Picture && g.UseFormBackgroundImage && !windows)
         PaintFormPicture(form);
     else
         ClearFormDrawing(form);
 
     // 3 and 4. The controls.
-    ControlLayout* layout = nullptr;
-    if (!firstTime && name == QLatin1String("frmAddEdit"))
-        layout = &AddEditLayout;
-    else if (!firstTime && name == QLatin1String("frmDisplayManager"))
-        layout = &DisplayManagerLayout;
-
     for (QWidget* c : FormControls(form)) {
         const QString kind = ControlKind(c);
         const QString tag = ControlTag(c);
         if (kind == QLatin1String("Frame")) {
-            SetBack(c, windows ? formColour : o.FormBackgroundColor());
-            SetColour(c, QPalette::WindowText, windows ? kButtonText : o.LabelColor());
+            SetBack(c, windows ? formColour : g.FormBackgroundColor);
+            SetColour(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
         } else if (kind == QLatin1String("Line")) {
             if (auto* line = qobject_cast<QFrame*>(c))
                 line->setFrameShadow(QFrame::Plain);
-            SetColour(c, QPalette::WindowText, windows ? kHighlight : o.ButtonBackgroundColor());
+            SetColour(c, QPalette::WindowText, windows ? kHighlight : g.ButtonBackgroundColor);
         } else if (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText") ||
                    kind == QLatin1String("FileListBox") || kind == QLatin1String("ListView") ||
                    kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox")) {
-            if (layout &&
+            if (fontSizes &&
                 (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText")) &&
                 IsMultiLine(c, kind)) {
                 const int i = LayoutIndex(form, c);
                 if (i >= 0 && i < ControlLayout::Size)
-                    layout->FontSizes[i] = o.TextBoxFontSize();
+                    fontSizes->FontSizes[i] = g.TextBoxFontSize;
             }
-            SetColour(c, QPalette::Text, windows ? kWindowText : o.TextBoxTextColor());
-            SetColour(c, QPalette::Base, windows ? kWindowBackground : o.TextBackgroundColor());
+            SetColour(c, QPalette::Text, windows ? kWindowText : g.TextBoxTextColor);
+            SetColour(c, QPalette::Base, windows ? kWindowBackground : g.TextBackgroundColor);
         } else if (kind == QLatin1String("OptionButton") || kind == QLatin1String("CheckBox")) {
-            SetBack(c, windows ? formColour : o.FormBackgroundColor());
+            SetBack(c, windows ? formColour : g.FormBackgroundColor);
         } else if (kind == QLatin1String("Label")) {
-            SetColour(c, QPalette::WindowText, windows ? kButtonText : o.LabelColor());
+            SetColour(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
         } else if (kind == QLatin1String("CommandButton")) {
             if (tag != QLatin1String("Don't change color"))
-                SetColour(c, QPalette::Button, windows ? kButtonFace : o.ButtonBackgroundColor());
+                SetColour(c, QPalette::Button, windows ? kButtonFace : g.ButtonBackgroundColor);
         } else if (kind == QLatin1String("Shape")) {
             if (tag == QLatin1String("ChangeMe")) {
-                const qint64 colour = windows ? kButtonFace : o.ButtonBackgroundColor();
+                const qint64 colour = windows ? kButtonFace : g.ButtonBackgroundColor;
                 SetBack(c, colour);
                 if (c->property("BackStyle").toInt() == 0)
                     SetColour(c, QPalette::WindowText,
-                              windows ? kHighlight : o.ButtonBackgroundColor());
+                              windows ? kHighlight : g.ButtonBackgroundColor);
             }
         }
     }
 }
 
-void SetOptions(bool firstTime) {
-    SetOptions(clsOptions::Instance(), firstTime);
+void SetTextBoxFont(QWidget* box, const GeneralSettings& g, double size) {
+    if (!box)
+        return;
+    QFont f = box->font();
+    f.setFamily(QStringLiteral("Courier new"));
+    if (!g.TextBoxFontName.isEmpty())
+        f.setFamily(g.TextBoxFontName);
+    f.setBold(g.textBoxFontBold);
+    if (size > 0)
+        f.setPointSizeF(size);
+    f.setItalic(g.TextBoxFontItalic);
+    box->setFont(f);
 }
 
-void SetOptions(clsOptions& o, bool firstTime) {
+double WindowGrowth(QWidget* form) {
+    const auto* window = dynamic_cast<OperatorWindow*>(form);
+    if (!window || window->InitialWidth <= 0)
+        return 1.0;
+    return double(form->frameGeometry().width() * TwipsPerPixel) / window->InitialWidth;
+}
+
+void TickOne(const QList<QAction*>& entries, int chosen) {
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i]->setChecked(i == chosen);
+}
+
+void SetOptions() {
+    SetOptions(clsOptions::Instance());
+}
+
+void SetOptions(clsOptions& o) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    // 2. The operator windows' picture, held by the navigation window.
-    const QString p = NormalisedBackgroundImage(o.BackgroundImageFileName());
-    o.SetBackgroundImageFileName(p);
-    LoadForm(QStringLiteral("frmStartup"));
+    // The operator windows' picture.
+    const QString p = NormalisedBackgroundImage(o.General.BackgroundImageFileName);
+    o.Set(&GeneralSettings::BackgroundImageFileName, p);
     if (PictureHolder* holder = OperatorPictureHolder()) {
         if (!holder->LoadPicture(p))
             holder->ClearPicture();
     }
 
-    // 3. The projector background picture.
-    QString q = NormalisedProjectorImage(o.ProjectorBackgroundImageFileName());
-    o.SetProjectorBackgroundImageFileName(q);
-    if (q != QLatin1String("None") && o.UseBackgroundImage()) {
+    // The projector background picture.
+    const QString q = NormalisedProjectorImage(o.Look.ProjectorBackgroundImageFileName);
+    o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, q);
+    if (q != QLatin1String("None") && o.Look.UseBackgroundImage) {
         if (!o.PictureHolder().LoadPicture(q))
-            o.SetProjectorBackgroundImageFileName(QStringLiteral("None"));
+            o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("None"));
     } else {
         o.PictureHolder().ClearPicture();
     }
 
-    // 4. The look of the standing windows; the eight main ones are created
-    // when they are not there yet.
-    if (IsFormLoaded(QStringLiteral("frmGeneralOptions")))
-        OptionSetForm(o, FindForm(QStringLiteral("frmGeneralOptions")), firstTime);
-    for (const char* name : {"frmQue", "frmAddEdit", "frmStartup", "frmDisplayManager",
-                             "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
-        OptionSetForm(o, LoadForm(QString::fromLatin1(name)), firstTime);
-    if (IsFormLoaded(QStringLiteral("frmProjectorControl")))
-        OptionSetForm(o, FindForm(QStringLiteral("frmProjectorControl")), firstTime);
-
-    // 5 and 6. The song editor's text boxes grow with its window.
-    if (QWidget* editor = FindForm(QStringLiteral("frmAddEdit"))) {
-        const double f = GrowthOf(editor);
-        for (const char* box : {"txtBridges", "txtRefrains", "txtStanzas", "txtViewEntire"})
-            SetTextFont(editor->findChild<QWidget*>(QString::fromLatin1(box)), o,
-                        f * o.TextBoxFontSize());
-        if (auto* a = editor->findChild<QAction*>(QStringLiteral("mnuAutoDeleteBlankLines")))
-            a->setChecked(o.AutoDeleteBlankLines());
-    }
-
-    // 7. The operator notes, one point smaller.
-    if (QWidget* notes = FindForm(QStringLiteral("frmOperatorNotes")))
-        SetTextFont(notes->findChild<QWidget*>(QStringLiteral("Text1")), o,
-                    o.TextBoxFontSize() - 1);
-
-    // 8. The console's part boxes.
-    if (QWidget* console = FindForm(QStringLiteral("frmDisplayManager"))) {
-        const double g = GrowthOf(console);
-        for (int i = 0; i < 3; ++i) {
-            SetTextFont(console->findChild<QWidget*>(QStringLiteral("txtStanza(%1)").arg(i)), o,
-                        g * o.TextBoxFontSize());
-            SetTextFont(console->findChild<QWidget*>(QStringLiteral("txtRefrain(%1)").arg(i)), o,
-                        g * o.TextBoxFontSize());
-        }
-    }
-
-    // 9. The projector window's own text.
-    if (QWidget* projector = FindForm(QStringLiteral("frmProjector"))) {
-        SetColour(projector, QPalette::WindowText, o.DefaultForeColor());
-        QFont f = projector->font();
-        f.setFamily(QStringLiteral("Courier new"));
-        if (!o.DefaultFontName().isEmpty())
-            f.setFamily(o.DefaultFontName());
-        if (o.PreferredFontSize() > 0)
-            f.setPointSize(o.PreferredFontSize());
-        f.setBold(o.DefaultFontBold());
-        projector->setFont(f);
-    }
-
-    // 10. The projector's pointer.
-    if (PointerSetter())
-        PointerSetter()(o.IconFileName(), o.IconIndex());
-
-    // 11 and 12. The resolution menus.
-    static const QList<int> widths = {640, 800, 1024, 1280, 1600};
-    TickOne(FindForm(QStringLiteral("frmAddEdit")),
-            {QStringLiteral("mnuProj640X480"), QStringLiteral("mnuProj800X600"),
-             QStringLiteral("mnuProj1024X768"), QStringLiteral("mnuProj1280X960"),
-             QStringLiteral("mnuProj1600X1200")},
-            int(widths.indexOf(o.ProjectorWidth())));
-    TickOne(FindForm(QStringLiteral("frmDisplayManager")),
-            {QStringLiteral("mnu640X480"), QStringLiteral("mnu800x600"),
-             QStringLiteral("mnu1024x768"), QStringLiteral("mnu1280x960"),
-             QStringLiteral("mnu1600x1200")},
-            o.SlideResolution() - 1);
+    // Each window applies what it shows of the visual preferences and of the
+    // other settings; the projector window takes its text and pointer.
+    o.NotifyChanged(SettingsGroup::General);
+    o.NotifyChanged(SettingsGroup::Misc);
+    if (ProjectorApplier())
+        ProjectorApplier()(o.Look);
 
     QApplication::restoreOverrideCursor();
 }

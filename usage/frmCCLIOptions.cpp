@@ -21,7 +21,7 @@ frmCCLIOptions::frmCCLIOptions(QWidget* owner) : QDialog(owner) {
     done->setObjectName(QStringLiteral("cmdDone"));
     done->setGeometry(310, 116, 94, 28);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    ApplyFormLook(this, true);
+    ApplyFormLook(this);
 }
 
 void frmCCLIOptions::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FormScaling.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,4 +13,7 @@ class frmCCLIReportDisplay : public QWidget {
 public:
     frmCCLIReportDisplay();
     QLabel* lblNotBuilt;
+    // The design layout, recorded at start-up, from which resizes rescale the
+    // controls.
+    ControlLayout Layout;
 };

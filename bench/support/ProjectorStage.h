@@ -35,36 +35,36 @@ struct Stage {
 
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, 1920, 1080});
-        options->SetPreferredMaxLines(6);
-        options->SetPreferredMinLines(3);
-        options->SetDefaultFontName(QStringLiteral("Arial"));
-        options->SetDefaultFontBold(true);
-        options->SetPreferredFontSize(60);
-        options->SetProjectorBackgroundImageFileName(file);
-        options->SetUseBackgroundImage(true);
-        options->SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
-        options->SetTransitionCurrent(QString()); // no transition
-        options->SetCCLINumber(QStringLiteral("1234567"));
-        options->SetShowNumber(true);
+        options->Set(&ProjectorLook::PreferredMaxLines, 6);
+        options->Set(&ProjectorLook::PreferredMinLines, 3);
+        options->Set(&ProjectorLook::DefaultFontName, QStringLiteral("Arial"));
+        options->Set(&ProjectorLook::DefaultFontBold, true);
+        options->Set(&ProjectorLook::PreferredFontSize, 60);
+        options->Set(&ProjectorLook::ProjectorBackgroundImageFileName, file);
+        options->Set(&ProjectorLook::UseBackgroundImage, true);
+        options->Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
+        options->TransitionCurrent = QString(); // no transition
+        options->Set(&MiscSettings::CCLINumber, QStringLiteral("1234567"));
+        options->Misc.ShowNumber = true;
         clsOptions& look = *options;
-        look.SetDefaultForeColor(0xFFFFFF);
-        look.SetDoubleSpace(QStringLiteral("False"));
-        look.SetVerticalCentered(QStringLiteral("True"));
-        look.SetProjectorHorizCentering(QStringLiteral("True"));
-        look.SetProjectorGradientType(QStringLiteral("None"));
-        look.SetProjectorTitleFontName(QStringLiteral("Arial"));
-        look.SetProjectorAuthorFontName(QStringLiteral("Arial"));
-        look.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
-        look.SetShade(QStringLiteral("BothLeftMaxMax"));
-        look.SetShadeColor(0);
-        look.SetOutlineColor(0x202020);
-        look.SetUseFrame(true);
-        look.SetFrameColor(0xCFCFCF);
-        look.SetProjectorLabelsTransparant(false);
-        look.SetProjectorTransparantCopyright(false);
-        look.SetSongNameForeColor(0xFFFFFF);
-        look.SetAuthorForeColor(0xFFFFFF);
-        look.SetCopyrightForeColor(0xFFFFFF);
+        look.Set(&ProjectorLook::DefaultForeColor, 0xFFFFFF);
+        look.Set(&ProjectorLook::DoubleSpace, QStringLiteral("False"));
+        look.Look.VerticalCentered = QStringLiteral("True");
+        look.Look.ProjectorHorizCentering = QStringLiteral("True");
+        look.Look.ProjectorGradientType = QStringLiteral("None");
+        look.Look.ProjectorTitleFontName = QStringLiteral("Arial");
+        look.Look.ProjectorAuthorFontName = QStringLiteral("Arial");
+        look.Look.ProjectorCopyrightFontName = QStringLiteral("Arial");
+        look.Look.Shade = QStringLiteral("BothLeftMaxMax");
+        look.Look.ShadeColor = 0;
+        look.Look.OutlineColor = 0x202020;
+        look.Look.UseFrame = true;
+        look.Look.FrameColor = 0xCFCFCF;
+        look.Look.ProjectorLabelsTransparant = false;
+        look.Look.ProjectorTransparantCopyright = false;
+        look.Set(&ProjectorLook::SongNameForeColor, 0xFFFFFF);
+        look.Set(&ProjectorLook::AuthorForeColor, 0xFFFFFF);
+        look.Set(&ProjectorLook::CopyrightForeColor, 0xFFFFFF);
         console.song = {QStringLiteral("The Lord's my Shepherd"),
                         QStringLiteral("23"),
                         QStringLiteral("D"),

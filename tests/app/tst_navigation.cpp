@@ -77,17 +77,17 @@ void NavigationTest::exitStoresGeometry() {
 
     const auto after = Program::Saved();
     if (state == 0) {
-        QCOMPARE(after->STLeft(), inside.left() * 15);
-        QCOMPARE(after->STTop(), inside.top() * 15);
-        QCOMPARE(after->STWidth(), inside.width() * 15);
-        QCOMPARE(after->STHEight(), inside.height() * 15);
+        QCOMPARE(after->Misc.STLeft, inside.left() * 15);
+        QCOMPARE(after->Misc.STTop, inside.top() * 15);
+        QCOMPARE(after->Misc.STWidth, inside.width() * 15);
+        QCOMPARE(after->Misc.STHEight, inside.height() * 15);
     } else {
-        QCOMPARE(after->STLeft(), before->STLeft());
-        QCOMPARE(after->STTop(), before->STTop());
-        QCOMPARE(after->STWidth(), before->STWidth());
-        QCOMPARE(after->STHEight(), before->STHEight());
+        QCOMPARE(after->Misc.STLeft, before->Misc.STLeft);
+        QCOMPARE(after->Misc.STTop, before->Misc.STTop);
+        QCOMPARE(after->Misc.STWidth, before->Misc.STWidth);
+        QCOMPARE(after->Misc.STHEight, before->Misc.STHEight);
     }
-    QCOMPARE(int(after->STWindowState()), state == 1 ? int(before->STWindowState()) : state);
+    QCOMPARE(int(after->Misc.STWindowState), state == 1 ? int(before->Misc.STWindowState) : state);
 }
 
 void NavigationTest::fileExitStoresNothing() {
@@ -113,12 +113,12 @@ void NavigationTest::closeBoxGoesTheExitWay() {
     const int left = nav->geometry().left();
     nav->close();
     QVERIFY(Program::Ended());
-    QCOMPARE(Program::Saved()->STLeft(), left * 15);
+    QCOMPARE(Program::Saved()->Misc.STLeft, left * 15);
 }
 
 void NavigationTest::escapeExitsAndEnterOpensConsole() {
     Program program;
-    clsOptions::Instance().SetIntro(false);
+    clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
@@ -147,7 +147,7 @@ void NavigationTest::introPanel() {
     QFETCH(bool, gettingStarted);
     QFETCH(bool, keepShowing);
     Program program;
-    QVERIFY(clsOptions::Instance().Intro());
+    QVERIFY(clsOptions::Instance().Misc.Intro);
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(nav->fraIntro->isVisible());
@@ -159,7 +159,7 @@ void NavigationTest::introPanel() {
     QTest::mouseClick(gettingStarted ? nav->cmdReadIntro : nav->cmdSkipit, Qt::LeftButton);
     QVERIFY(!nav->fraIntro->isVisible());
     QVERIFY(nav->cmdExit->isEnabled());
-    QCOMPARE(Program::Saved()->Intro(), keepShowing);
+    QCOMPARE(Program::Saved()->Misc.Intro, keepShowing);
     QCOMPARE(program.launcher.opened.size(), gettingStarted ? 1 : 0);
     if (gettingStarted)
         QVERIFY(program.launcher.opened[0].endsWith("help/GettingStarted.html"));
@@ -180,7 +180,7 @@ void NavigationTest::licenceNumber() {
     QFETCH(bool, cancel);
     QFETCH(QString, stored);
     Program program;
-    clsOptions::Instance().SetCCLINumber(QStringLiteral("777"));
+    clsOptions::Instance().Set(&MiscSettings::CCLINumber, QStringLiteral("777"));
     frmStartup* nav = program.Navigation();
     auto* console = LoadForm(QStringLiteral("frmDisplayManager"));
     nav->Form_Activate();
@@ -190,28 +190,28 @@ void NavigationTest::licenceNumber() {
         program.prompter.AnswerText(answer);
     nav->mnuCCLINumber->trigger();
     QCOMPARE(program.prompter.Questions().back().title, QStringLiteral("CCLI license number"));
-    QCOMPARE(clsOptions::Instance().CCLINumber(), stored);
+    QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
     QCOMPARE(nav->mnuCCLINumber->text(), "CC&LI license# = " + stored);
     const QString consoleCaption =
         console->findChild<QAction*>(QStringLiteral("mnuCCLINumber"))->text();
     QCOMPARE(consoleCaption,
              stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
     if (stored != "777")
-        QCOMPARE(Program::Saved()->CCLINumber(), stored);
+        QCOMPARE(Program::Saved()->Misc.CCLINumber, stored);
 }
 
 void NavigationTest::firstActivationClearsFirstTimeRunning() {
     Program program;
-    QVERIFY(clsOptions::Instance().FirstTimeRunning());
+    QVERIFY(clsOptions::Instance().Misc.FirstTimeRunning);
     CommandLine = QStringLiteral("/tmp/service.que");
     frmStartup* nav = program.Navigation();
     QVERIFY(!nav->ResizeEnable);
     nav->Form_Activate();
     QVERIFY(nav->ResizeEnable);
-    QVERIFY(!Program::Saved()->FirstTimeRunning());
+    QVERIFY(!Program::Saved()->Misc.FirstTimeRunning);
     QCOMPARE(nav->lstFileToOpen->count(), 1);
     QVERIFY(CommandLine.isEmpty());
-    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().ToolTips());
+    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().Misc.ToolTips);
 }
 
 void NavigationTest::companionPrograms() {
@@ -285,12 +285,12 @@ void NavigationTest::sampleSongFileRenamed() {
 void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     Program program;
     clsOptions& o = clsOptions::Instance();
-    o.SetIntro(false);
-    o.SetAEWindowState(0);
-    o.SetAEWidth(600 * 15);
-    o.SetAEHEight(450 * 15);
-    o.SetAELeft(30 * 15);
-    o.SetAETop(40 * 15);
+    o.Misc.Intro = false;
+    o.Misc.AEWindowState = qint16(0);
+    o.Misc.AEWidth = 600 * 15;
+    o.Misc.AEHEight = 450 * 15;
+    o.Misc.AELeft = 30 * 15;
+    o.Misc.AETop = 40 * 15;
     frmStartup* nav = program.Navigation();
     nav->show();
     QTest::mouseClick(nav->cmdAddEdit, Qt::LeftButton);
@@ -309,11 +309,11 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
 void NavigationTest::splashWaitsForStartUp() {
     Program program;
     clsOptions& o = clsOptions::Instance();
-    o.SetSTWindowState(0);
-    o.SetSTLeft(10 * 15);
-    o.SetSTTop(20 * 15);
-    o.SetSTWidth(450 * 15);
-    o.SetSTHEight(330 * 15);
+    o.Misc.STWindowState = qint16(0);
+    o.Misc.STLeft = 10 * 15;
+    o.Misc.STTop = 20 * 15;
+    o.Misc.STWidth = 450 * 15;
+    o.Misc.STHEight = 330 * 15;
     CommandLine.clear();
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
@@ -336,7 +336,7 @@ void NavigationTest::splashWaitsForStartUp() {
 
 void NavigationTest::songUsageOpensModal() {
     Program program;
-    clsOptions::Instance().SetIntro(false);
+    clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
     bool firstActivate = false;

@@ -40,6 +40,10 @@ void SetOptionsTest::init() {
     clsOptions::WriteMissingSettingsFiles();
     clsOptions::Instance().LoadGeneral();
     RegisterProgramForms();
+    // The standing windows, as start-up loads them before applying the
+    // settings.
+    for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager"})
+        LoadForm(QString::fromLatin1(name));
 }
 
 void SetOptionsTest::cleanup() {
@@ -51,15 +55,15 @@ void SetOptionsTest::cleanup() {
 
 void SetOptionsTest::textFontsGrowWithTheWindow() {
     clsOptions& o = clsOptions::Instance();
-    o.SetTextBoxFontSize(12);
-    o.SetTextBoxFontName(QStringLiteral("Liberation Mono"));
-    o.SettextBoxFontBold(true);
+    o.Set(&GeneralSettings::TextBoxFontSize, 12);
+    o.Set(&GeneralSettings::TextBoxFontName, QStringLiteral("Liberation Mono"));
+    o.Set(&GeneralSettings::textBoxFontBold, true);
     auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     // The editor has grown by 9600 / 9480 since its load.
     editor->InitialWidth = 9480;
     editor->resize(640, editor->height());
-    SetOptions(true);
+    SetOptions();
     const double f = 12.0 * 9600 / 9480;
     for (QPlainTextEdit* box :
          {editor->txtStanzas, editor->txtRefrains, editor->txtBridges, editor->txtViewEntire}) {
@@ -87,9 +91,9 @@ void SetOptionsTest::resolutionMenus() {
     QFETCH(int, resolution);
     QFETCH(QString, resolutionEntry);
     clsOptions& o = clsOptions::Instance();
-    o.SetProjectorWidth(width);
-    o.SetSlideResolution(qint16(resolution));
-    SetOptions(true);
+    o.Set(&MiscSettings::ProjectorWidth, width);
+    o.Misc.SlideResolution = qint16(resolution);
+    SetOptions();
     const auto ticked = [](const char* form) {
         QStringList names;
         for (QAction* a : FindForm(QString::fromLatin1(form))->findChildren<QAction*>())
@@ -105,38 +109,39 @@ void SetOptionsTest::resolutionMenus() {
 
 void SetOptionsTest::projectorWindowTextAndPicture() {
     clsOptions& o = clsOptions::Instance();
-    o.SetDefaultForeColor(0x0000FF);
-    o.SetDefaultFontName(QStringLiteral("Liberation Serif"));
-    o.SetPreferredFontSize(40);
-    o.SetDefaultFontBold(true);
-    o.SetUseBackgroundImage(true);
-    o.SetProjectorBackgroundImageFileName(QStringLiteral("NotSet"));
+    o.Set(&ProjectorLook::DefaultForeColor, 0x0000FF);
+    o.Set(&ProjectorLook::DefaultFontName, QStringLiteral("Liberation Serif"));
+    o.Set(&ProjectorLook::PreferredFontSize, 40);
+    o.Set(&ProjectorLook::DefaultFontBold, true);
+    o.Set(&ProjectorLook::UseBackgroundImage, true);
+    o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("NotSet"));
     frmProjector& window = clsProjector::Instance().Window();
-    SetOptions(true);
+    SetOptions();
     QCOMPARE(window.palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(window.font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(window.font().pointSize(), 40);
     QVERIFY(window.font().bold());
-    QCOMPARE(o.ProjectorBackgroundImageFileName(),
+    QCOMPARE(o.Look.ProjectorBackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
     QVERIFY(!window.Picture1.IsEmpty());
     // Without the picture setting the holder is emptied, the name still
     // normalised.
-    o.SetUseBackgroundImage(false);
-    o.SetProjectorBackgroundImageFileName(QStringLiteral("none"));
-    SetOptions(true);
+    o.Set(&ProjectorLook::UseBackgroundImage, false);
+    o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("none"));
+    SetOptions();
     QVERIFY(window.Picture1.IsEmpty());
-    QCOMPARE(o.ProjectorBackgroundImageFileName(),
+    QCOMPARE(o.Look.ProjectorBackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
 }
 
 void SetOptionsTest::picturesNormalised() {
     clsOptions& o = clsOptions::Instance();
-    o.SetBackgroundImageFileName(QStringLiteral("NONE"));
-    o.SetUseWindowsDefaults(false);
-    o.SetUseFormBackgroundImage(true);
-    SetOptions(true);
-    QCOMPARE(o.BackgroundImageFileName(), ProgramFolder::File(QStringLiteral("background.jpg")));
+    o.General.BackgroundImageFileName = QStringLiteral("NONE");
+    o.General.UseWindowsDefaults = false;
+    o.General.UseFormBackgroundImage = true;
+    SetOptions();
+    QCOMPARE(o.General.BackgroundImageFileName,
+             ProgramFolder::File(QStringLiteral("background.jpg")));
     QVERIFY(!OperatorPictureHolder()->Picture().isNull());
     // The four operator windows paint it; the others show their colour.
     for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager"})

@@ -1,14 +1,19 @@
 #include "app/Main.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
+#include "app/frmStartup.h"
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/PictureHolder.h"
+#include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "projector/clsProjector.h"
+#include "queue/frmQue.h"
 #include "settings/clsOptions.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "usage/frmCCLIReportDisplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +27,8 @@ namespace {
 // The monitor a projector setup file names.
 int MonitorIn(const QString& file) {
     clsOptions reader;
-    reader.SetProOpsFilename(ProgramFolder::File(file));
-    reader.LoadProjector();
-    return reader.ProjectorDisplay();
+    reader.LoadProjector(ProgramFolder::File(file), false);
+    return reader.Look.ProjectorDisplay;
 }
 
 void EndProgram() {
@@ -49,7 +53,7 @@ void StartupTest::oneMonitorFallsBackToTheFirst() {
     ScriptedPrompter prompter;
     for (int run = 1; run <= 2; ++run) {
         QVERIFY(Main());
-        QCOMPARE(clsOptions::Instance().ProjectorDisplay(), qint16(1));
+        QCOMPARE(clsOptions::Instance().Look.ProjectorDisplay, qint16(1));
         clsProjector& projector = clsProjector::Instance();
         QVERIFY(!projector.InitializedSuccessfuly());
         QCOMPARE(int(projector.ProjectorMonitorNumber()), 1);
@@ -73,7 +77,6 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     auto* splash = dynamic_cast<frmSplash*>(FindForm(QStringLiteral("frmSplash")));
     QVERIFY(splash);
     QVERIFY(splash->DoneInit);
-    QVERIFY(clsOptions::Instance().PromptFirst());
     // The standing windows are loaded, hidden.
     for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmCCLIReportDisplay", "frmProjector"}) {
@@ -89,13 +92,15 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     auto* holder = FindForm(QStringLiteral("frmStartup"))
                        ->findChild<PictureHolder*>(QStringLiteral("Picture1"));
     QVERIFY(!holder->Picture().isNull());
-    QCOMPARE(clsOptions::Instance().BackgroundImageFileName(),
+    QCOMPARE(clsOptions::Instance().General.BackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("background.jpg")));
-    for (const ControlLayout* layout : {&DisplayManagerLayout, &AddEditLayout, &QueLayout,
-                                        &CCLIReportDisplayLayout, &StartupLayout})
+    for (const ControlLayout* layout :
+         {&LoadFormAs<frmDisplayManager>("frmDisplayManager")->Layout,
+          &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout, &LoadFormAs<frmQue>("frmQue")->Layout,
+          &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout,
+          &LoadFormAs<frmStartup>("frmStartup")->Layout})
         QVERIFY(layout->Widths[0] > 0);
     EndProgram();
-    QCOMPARE(StartupLayout.Widths[0], 0);
     QVERIFY(!FindForm(QStringLiteral("frmStartup")));
     QVERIFY(prompter.Questions().empty());
 }
@@ -107,7 +112,7 @@ void StartupTest::spellCheckOffBeforeTheEditorIsShown() {
     {
         clsOptions settings;
         settings.LoadMisc();
-        settings.SetEnableAutoSpellCheck(false);
+        settings.Misc.EnableAutoSpellCheck = false;
         QVERIFY(settings.SaveMisc());
     }
     QVERIFY(Main());

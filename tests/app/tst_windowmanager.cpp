@@ -41,12 +41,12 @@ void WindowManagerTest::navigationKeepsItsPlaceOverTenStarts() {
     {
         ProgramStart start;
         clsOptions& o = clsOptions::Instance();
-        o.SetIntro(false);
-        o.SetSTWindowState(0);
-        o.SetSTLeft(place.left() * 15);
-        o.SetSTTop(place.top() * 15);
-        o.SetSTWidth(place.width() * 15);
-        o.SetSTHEight(place.height() * 15);
+        o.Misc.Intro = false;
+        o.Misc.STWindowState = qint16(0);
+        o.Misc.STLeft = place.left() * 15;
+        o.Misc.STTop = place.top() * 15;
+        o.Misc.STWidth = place.width() * 15;
+        o.Misc.STHEight = place.height() * 15;
         o.SaveMisc();
     }
     for (int run = 1; run <= 10; ++run) {
@@ -74,7 +74,7 @@ void WindowManagerTest::navigationKeepsItsPlaceOverTenStarts() {
         QVERIFY2(ProgramStart::Ended(), when);
         QVERIFY2(prompter.Questions().empty(), when);
         const auto saved = ProgramStart::Saved();
-        QCOMPARE(QRect(saved->STLeft(), saved->STTop(), saved->STWidth(), saved->STHEight()),
+        QCOMPARE(QRect(saved->Misc.STLeft, saved->Misc.STTop, saved->Misc.STWidth, saved->Misc.STHEight),
                  QRect(place.topLeft() * 15, place.size() * 15));
     }
 }

@@ -181,13 +181,11 @@ void FormScalingTest::minimisedWindowIsLeftAlone() {
 }
 
 void FormScalingTest::backgroundPictureOnlyWhenAsked() {
-    QWidget startup;
-    startup.setObjectName(QStringLiteral("frmStartup"));
-    auto* holder = new PictureHolder(&startup);
-    holder->setObjectName(QStringLiteral("Picture1"));
+    PictureHolder holder;
+    SetOperatorPictureHolder(&holder);
     QPixmap red(4, 4);
     red.fill(Qt::red);
-    holder->SetPicture(red);
+    holder.SetPicture(red);
 
     bool paint = true;
     SetFormPictureRule([&paint] { return paint; });
@@ -195,6 +193,9 @@ void FormScalingTest::backgroundPictureOnlyWhenAsked() {
          {QStringLiteral("frmDesign"), QStringLiteral("frmCCLIReportDisplay")}) {
         DesignForm f;
         f.setObjectName(name);
+        // Only the main operator windows paint the picture; the usage report
+        // does not.
+        SetFormBackdrop(&f, name == "frmDesign" ? FormBackdrop::Picture : FormBackdrop::Workspace);
         SetFormBackColor(&f, Qt::blue);
         const ControlLayout layout = RecordControlLayout(&f);
         ResizeControls(&f, InnerHeightTwips(&f), InnerWidthTwips(&f), layout);
@@ -208,6 +209,7 @@ void FormScalingTest::backgroundPictureOnlyWhenAsked() {
     ResizeControls(&f, InnerHeightTwips(&f), InnerWidthTwips(&f), RecordControlLayout(&f));
     QCOMPARE(f.grab().toImage().pixelColor(395, 5), QColor(Qt::blue));
     SetFormPictureRule({});
+    SetOperatorPictureHolder(nullptr);
 }
 
 int main(int argc, char** argv) {

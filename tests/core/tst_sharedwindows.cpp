@@ -123,8 +123,8 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
 
 void SharedWindowsTest::progressAndNoticeAskForTheLook() {
     QStringList asked;
-    SetFormLookApplier([&asked](QWidget* form, bool firstTime) {
-        if (firstTime)
+    SetFormLookApplier([&asked](QWidget* form) {
+        if (FormBackdropOf(form) == FormBackdrop::ButtonFace)
             asked << form->objectName();
     });
     frmProgress progress;
@@ -201,7 +201,7 @@ void SharedWindowsTest::captionsFit() {
     } else {
         form = std::make_unique<OperatorShell>(
             QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
-            QStringLiteral("song editor"), nullptr, QSize(632, 440));
+            QStringLiteral("song editor"), QSize(632, 440));
     }
     form->show();
     VERIFY_CAPTIONS_FIT(form.get());

@@ -130,17 +130,17 @@ public:
 // points, no background picture, a fixed text size.
 inline std::unique_ptr<clsOptions> TestOptions() {
     auto o = std::make_unique<clsOptions>();
-    o->SetPreferredMaxLines(4);
-    o->SetPreferredMinLines(2);
-    o->SetTopDown(false);
-    o->SetProjectorDisplay(2);
-    o->SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
-    o->SetProjectorBackgroundImageFileName(QStringLiteral("None"));
-    o->SetUseBackgroundImage(false);
-    o->SetDefaultFontName(QStringLiteral("Arial"));
-    o->SetDefaultFontBold(true);
-    o->SetDefaultFontItalic(false);
-    o->SetPreferredFontSize(30);
-    o->SetAdjustedFontSizeToScreenRes(false);
+    o->Set(&ProjectorLook::PreferredMaxLines, 4);
+    o->Set(&ProjectorLook::PreferredMinLines, 2);
+    o->Set(&ProjectorLook::TopDown, false);
+    o->Set(&ProjectorLook::ProjectorDisplay, 2);
+    o->Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
+    o->Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("None"));
+    o->Set(&ProjectorLook::UseBackgroundImage, false);
+    o->Set(&ProjectorLook::DefaultFontName, QStringLiteral("Arial"));
+    o->Set(&ProjectorLook::DefaultFontBold, true);
+    o->Look.DefaultFontItalic = false;
+    o->Set(&ProjectorLook::PreferredFontSize, 30);
+    o->AdjustedFontSizeToScreenRes = false;
     return o;
 }

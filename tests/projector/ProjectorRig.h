@@ -59,20 +59,20 @@ struct ProjectorRig {
         // The rest of the look: white single-spaced text without effects,
         // centred both ways, information lines without bars, effects wanted.
         clsOptions& o = *options;
-        o.SetDefaultForeColor(0xFFFFFF);
-        o.SetDefaultBackColor(0);
-        o.SetDoubleSpace(QStringLiteral("False"));
-        o.SetShade(QStringLiteral("None"));
-        o.SetVerticalCentered(QStringLiteral("True"));
-        o.SetProjectorHorizCentering(QStringLiteral("True"));
-        o.SetProjectorGradientType(QStringLiteral("None"));
-        o.SetUseFrame(false);
-        o.SetProjectorLabelsTransparant(true);
-        o.SetProjectorTransparantCopyright(true);
-        o.SetProjectorTitleFontName(QStringLiteral("Arial"));
-        o.SetProjectorAuthorFontName(QStringLiteral("Arial"));
-        o.SetProjectorCopyrightFontName(QStringLiteral("Arial"));
-        o.SetTransitionsEnabled(true);
+        o.Set(&ProjectorLook::DefaultForeColor, 0xFFFFFF);
+        o.Set(&ProjectorLook::DefaultBackColor, 0);
+        o.Set(&ProjectorLook::DoubleSpace, QStringLiteral("False"));
+        o.Look.Shade = QStringLiteral("None");
+        o.Look.VerticalCentered = QStringLiteral("True");
+        o.Look.ProjectorHorizCentering = QStringLiteral("True");
+        o.Look.ProjectorGradientType = QStringLiteral("None");
+        o.Look.UseFrame = false;
+        o.Look.ProjectorLabelsTransparant = true;
+        o.Look.ProjectorTransparantCopyright = true;
+        o.Look.ProjectorTitleFontName = QStringLiteral("Arial");
+        o.Look.ProjectorAuthorFontName = QStringLiteral("Arial");
+        o.Look.ProjectorCopyrightFontName = QStringLiteral("Arial");
+        o.Misc.TransitionsEnabled = true;
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, width, height});
         console.toggleCaption = shown ? QStringLiteral("On") : QStringLiteral("Off");

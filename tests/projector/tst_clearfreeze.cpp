@@ -135,8 +135,8 @@ void ClearFreezeTest::clearWithItsTransition() {
     QFETCH(QString, transition);
     QFETCH(bool, rs232);
     QFETCH(bool, disabled);
-    options->SetTransitionClearAll(transition);
-    options->SetTransitionsEnabled(true);
+    options->Misc.TransitionClearAll = transition;
+    options->Misc.TransitionsEnabled = true;
     console.rs232 = rs232;
     console.disableTransitions = disabled;
     clsProjector& p = Engine();
@@ -198,7 +198,7 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         console.imageFile = dir.filePath(showing + QStringLiteral(".png"));
         if (showing == "picture")
             QVERIFY(picture.save(console.imageFile));
-        options->SetShowImageBackgroundColor(number(Green));
+        options->Misc.ShowImageBackgroundColor = number(Green);
         p.SetShowingImage(clsProjector::FlagTrue);
     }
     p.Window().Surface().fill(White);
@@ -248,10 +248,10 @@ void ClearFreezeTest::clearWords() {
     QFETCH(bool, frame);
     QFETCH(QRgb, window);
     QFETCH(QRgb, mini);
-    options->SetDefaultBackColor(number(Red));
-    options->SetProjectorGradientType(QStringLiteral("None"));
-    options->SetUseFrame(frame);
-    options->SetFrameColor(number(Green));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Red));
+    options->Look.ProjectorGradientType = QStringLiteral("None");
+    options->Look.UseFrame = frame;
+    options->Look.FrameColor = number(Green);
     verses.look.BackgroundColor = number(Blue);
     verses.look.GradientType = QStringLiteral("None");
     if (background.startsWith("picture")) {
@@ -259,8 +259,8 @@ void ClearFreezeTest::clearWords() {
         picture.fill(Blue);
         const QString file = dir.filePath(QStringLiteral("background.png"));
         QVERIFY(picture.save(file));
-        options->SetUseBackgroundImage(true);
-        options->SetProjectorBackgroundImageFileName(file);
+        options->Set(&ProjectorLook::UseBackgroundImage, true);
+        options->Set(&ProjectorLook::ProjectorBackgroundImageFileName, file);
     }
     clsProjector& p = Engine();
     if (background == "picture not loaded")
@@ -307,11 +307,11 @@ void ClearFreezeTest::clearWordsOnAGradient() {
     QFETCH(QString, transition);
     // Song look: red at the bottom toward blue at the top. Verse look: yellow
     // at the right edge toward black at the left.
-    options->SetDefaultBackColor(number(Blue));
-    options->SetProjectorGradientType(QStringLiteral("Ver"));
-    options->SetProjectorGradientColor(number(Red));
-    options->SetTransitionClearWords(transition);
-    options->SetTransitionsEnabled(true);
+    options->Set(&ProjectorLook::DefaultBackColor, number(Blue));
+    options->Look.ProjectorGradientType = QStringLiteral("Ver");
+    options->Look.ProjectorGradientColor = number(Red);
+    options->Misc.TransitionClearWords = transition;
+    options->Misc.TransitionsEnabled = true;
     verses.look.BackgroundColor = number(Black);
     verses.look.GradientType = QStringLiteral("Hor");
     verses.look.GradientColor = number(Yellow);
@@ -342,10 +342,10 @@ void ClearFreezeTest::clearWordsOnAGradient() {
 }
 
 void ClearFreezeTest::clearWordsOnAFlyOutWhileEffectsRun() {
-    options->SetDefaultBackColor(number(Red));
-    options->SetProjectorGradientType(QStringLiteral("None"));
-    options->SetTransitionClearWords(QStringLiteral("FlyOut Up 20 0 None --- 10"));
-    options->SetTransitionsEnabled(true);
+    options->Set(&ProjectorLook::DefaultBackColor, number(Red));
+    options->Look.ProjectorGradientType = QStringLiteral("None");
+    options->Misc.TransitionClearWords = QStringLiteral("FlyOut Up 20 0 None --- 10");
+    options->Misc.TransitionsEnabled = true;
     clsProjector& p = Engine();
     p.ClearWords();
     // Drawn on the window itself, under the copy of the old picture that

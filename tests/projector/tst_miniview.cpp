@@ -83,14 +83,14 @@ private:
 void MiniViewTest::init() {
     engine.reset();
     options = TestOptions();
-    options->SetDefaultForeColor(number(White));
-    options->SetDefaultBackColor(number(Black));
-    options->SetProjectorGradientType(QStringLiteral("None"));
-    options->SetUseFrame(false);
-    options->SetShade(QStringLiteral("None"));
-    options->SetVerticalCentered(QStringLiteral("True"));
-    options->SetProjectorHorizCentering(QStringLiteral("True"));
-    options->SetShowSongInfoInMini(false);
+    options->Set(&ProjectorLook::DefaultForeColor, number(White));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Black));
+    options->Look.ProjectorGradientType = QStringLiteral("None");
+    options->Look.UseFrame = false;
+    options->Look.Shade = QStringLiteral("None");
+    options->Look.VerticalCentered = QStringLiteral("True");
+    options->Look.ProjectorHorizCentering = QStringLiteral("True");
+    options->Misc.ShowSongInfoInMini = false;
     monitors = FakeMonitors();
     monitors.Add({0, 0, 1024, 768});
     monitors.Add({1024, 0, 640, 480});
@@ -136,8 +136,8 @@ void MiniViewTest::verticalPlacement() {
     QFETCH(QString, vertical);
     QFETCH(bool, infoInMini);
     QFETCH(QString, formula);
-    options->SetVerticalCentered(vertical);
-    options->SetShowSongInfoInMini(infoInMini);
+    options->Look.VerticalCentered = vertical;
+    options->Misc.ShowSongInfoInMini = infoInMini;
     clsProjector& p = Engine();
     p.SetShowingSongInfo(infoInMini);
     QStringList text;
@@ -184,8 +184,8 @@ void MiniViewTest::horizontalPlacement_data() {
 
 void MiniViewTest::horizontalPlacement() {
     QFETCH(QString, horizontal);
-    options->SetProjectorHorizCentering(horizontal);
-    options->SetVerticalCentered(QStringLiteral("False"));
+    options->Look.ProjectorHorizCentering = horizontal;
+    options->Look.VerticalCentered = QStringLiteral("False");
     const PreviewBox box =
         Draw({QStringLiteral("A rather longer line"), QStringLiteral("Short")}, 320, 240);
     const Ink all = inkOf(box.Image(), Black);
@@ -214,10 +214,10 @@ void MiniViewTest::horizontalPlacement() {
 
 void MiniViewTest::textEffectsByKindNotLevel() {
     const QStringList text{QStringLiteral("Shadow")};
-    options->SetShadeColor(number(Red));
-    options->SetOutlineColor(number(Blue));
+    options->Look.ShadeColor = number(Red);
+    options->Look.OutlineColor = number(Blue);
     const auto drawn = [&](const QString& shade) {
-        options->SetShade(shade);
+        options->Look.Shade = shade;
         engine.reset();
         return Draw(text).Image();
     };
@@ -232,7 +232,7 @@ void MiniViewTest::textEffectsByKindNotLevel() {
     QCOMPARE(drawn(QStringLiteral("none")), plain);
 
     // The shadow goes in the shade colour, below and to its side.
-    options->SetShade(QStringLiteral("RightMed"));
+    options->Look.Shade = QStringLiteral("RightMed");
     engine.reset();
     const PreviewBox box = Draw(text);
     const Ink red = inkOf(box.Image(), Black);
@@ -259,7 +259,7 @@ void MiniViewTest::tooWideShrinksToSixPoints() {
 }
 
 void MiniViewTest::emptyScreenKeepsTheBackground() {
-    options->SetDefaultBackColor(number(Blue));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Blue));
     clsProjector& p = Engine();
     PreviewBox box(PreviewBox::Role::MiniView, 160, 120);
     p.SetPictureBoxProperties(box, false);
@@ -363,7 +363,7 @@ void MiniViewTest::refusedTextLeavesTheMiniView() {
 }
 
 void MiniViewTest::clearBlackensIt() {
-    options->SetDefaultBackColor(number(Blue));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Blue));
     console.WithMiniView();
     clsProjector& p = Engine();
     p.InitializeDisplayBox();
@@ -376,15 +376,15 @@ void MiniViewTest::clearBlackensIt() {
 }
 
 void MiniViewTest::bibleLookInTheMiniViewOnly() {
-    options->SetDefaultBackColor(number(Red));
-    options->SetProjectorHorizCentering(QStringLiteral("Left"));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Red));
+    options->Look.ProjectorHorizCentering = QStringLiteral("Left");
     verses.look.BackgroundColor = number(Blue);
     verses.look.TextColor = number(Yellow);
     verses.look.HorizontalCentering = QStringLiteral("True");
     verses.look.Shading = QStringLiteral("RightMax");
     console.WithMiniView();
     clsProjector& p = Engine();
-    const ProjectorLook stored = options->Look();
+    const ProjectorLook stored = options->Look;
     p.SetShowingBibleVerse(clsProjector::FlagTrue);
     p.SetNewText(QStringLiteral("In the beginning\r\nGod created"));
     QVERIFY(p.Update(false));
@@ -395,13 +395,13 @@ void MiniViewTest::bibleLookInTheMiniViewOnly() {
     p.SetPictureBoxProperties(sample, false);
     QVERIFY(p.UpdatePictureBox(sample, QStringLiteral("Sample")));
     QCOMPARE(sample.Image().pixel(1, 1) | 0xFF000000, Red);
-    QVERIFY(options->Look() == stored);
+    QVERIFY(options->Look == stored);
 }
 
 void MiniViewTest::backgroundAndFrame() {
-    options->SetUseFrame(true);
-    options->SetFrameColor(number(Yellow));
-    options->SetDefaultBackColor(number(Blue));
+    options->Look.UseFrame = true;
+    options->Look.FrameColor = number(Yellow);
+    options->Set(&ProjectorLook::DefaultBackColor, number(Blue));
     clsProjector& p = Engine();
     PreviewBox box(PreviewBox::Role::MiniView, 160, 120);
     box.SetForeColor(QColor(Red));
@@ -414,9 +414,9 @@ void MiniViewTest::backgroundAndFrame() {
 
     // A gradient look: the ramp runs from the gradient colour at the bottom
     // to the background colour at the top.
-    options->SetUseFrame(false);
-    options->SetProjectorGradientType(QStringLiteral("Ver"));
-    options->SetProjectorGradientColor(number(Red));
+    options->Look.UseFrame = false;
+    options->Look.ProjectorGradientType = QStringLiteral("Ver");
+    options->Look.ProjectorGradientColor = number(Red);
     p.SetPictureBoxProperties(box, false);
     QVERIFY(near(at(box.Image(), 80, 119), Red, 20));
     QVERIFY(near(at(box.Image(), 80, 0), Blue, 20));

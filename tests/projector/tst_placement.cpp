@@ -90,7 +90,7 @@ void PlacementTest::monitorGoneFallsBackToFirst() {
     QCOMPARE(p.Window().geometry(), QRect(0, 0, 1280, 800));
     QVERIFY(!p.Window().isVisible()); // never over the operator's own screen
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(1));
-    QCOMPARE(options->ProjectorDisplay(), qint16(2));
+    QCOMPARE(options->Look.ProjectorDisplay, qint16(2));
     // The count of monitors is the one read at the first set-up.
     QVERIFY(p.InitializedSuccessfuly());
 
@@ -188,8 +188,9 @@ void PlacementTest::backgroundPicture() {
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QVERIFY(picture.save(dir.filePath("back.png")));
-    options->SetUseBackgroundImage(use);
-    options->SetProjectorBackgroundImageFileName(file == "None" ? file : dir.filePath(file));
+    options->Set(&ProjectorLook::UseBackgroundImage, use);
+    options->Set(&ProjectorLook::ProjectorBackgroundImageFileName,
+                 file == "None" ? file : dir.filePath(file));
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
@@ -218,10 +219,10 @@ void PlacementTest::automaticFontSize() {
     p.SetConsole(&console);
     p.SetProjectorMonitorNumber(qint16(number));
     p.InitializeDisplayBox();
-    QCOMPARE(options->PreferredFontSize(), 30); // a fixed size stays
-    options->SetAdjustedFontSizeToScreenRes(true);
+    QCOMPARE(options->Look.PreferredFontSize, 30); // a fixed size stays
+    options->AdjustedFontSizeToScreenRes = true;
     p.InitializeDisplayBox();
-    QCOMPARE(options->PreferredFontSize(), size);
+    QCOMPARE(options->Look.PreferredFontSize, size);
     // The window's font is the size the look had before.
     QCOMPARE(p.Window().font().pointSize(), 30);
 }

@@ -249,9 +249,9 @@ void ProjectorKeysTest::macroKeysReachTheConsole() {
 }
 
 void ProjectorKeysTest::escapeLeavesSlideshowMode() {
-    options->SetProjectorDisplay(2);
-    options->SetTopDown(true);
-    options->SetMouseOnly(true);
+    options->Set(&ProjectorLook::ProjectorDisplay, 2);
+    options->Set(&ProjectorLook::TopDown, true);
+    options->General.MouseOnly = true;
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
@@ -263,7 +263,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
 
     QVERIFY(!p.Keys().KeyDown(Qt::Key_Escape, {}));
     QVERIFY(!console.slideshow);
-    QVERIFY(!options->MouseOnly());
+    QVERIFY(!options->General.MouseOnly);
     QVERIFY(p.NewText().isEmpty());
     QVERIFY(p.CurrentText().isEmpty());
     QVERIFY(p.TopDown());
@@ -344,9 +344,9 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
 
 void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     FakeSetups setups;
-    options->SetProjectorChanged(true);
-    options->SetUseWindowsDefaults(false);
-    options->SetButtonBackgroundColor(0x00FF00);
+    options->ProjectorChanged = true;
+    options->General.UseWindowsDefaults = false;
+    options->Set(&GeneralSettings::ButtonBackgroundColor, 0x00FF00);
     console.songInfoShown = true;
     setups.defaultChanged = true;
     clsProjector p(*options, &monitors);
@@ -354,7 +354,7 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     p.Keys().SetSetupsWindow(&setups);
     // Putting the window back on its monitor counts as changes of its own.
     setups.onClick = [&] {
-        options->SetProjectorChanged(false);
+        options->ProjectorChanged = false;
         setups.defaultChanged = false;
         console.songInfoShown = false;
     };
@@ -362,7 +362,7 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     p.Window().ClearAfterPreview = true;
     p.Keys().ExitPreview();
     QCOMPARE(setups.clicks, 1);
-    QVERIFY(options->ProjectorChanged());
+    QVERIFY(options->ProjectorChanged);
     QVERIFY(setups.defaultChanged);
     QVERIFY(console.songInfoShown);
     QVERIFY(p.Cleared());
@@ -389,7 +389,7 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
 
     // Escape on the window sets the projector up afresh on its own monitor
     // from inside the window's key handler: the old window must outlive it.
-    options->SetProjectorDisplay(2);
+    options->Set(&ProjectorLook::ProjectorDisplay, 2);
     p.SetProjectorMonitorNumber(1);
     p.InitializeDisplayBox();
     frmProjector* old = &p.Window();

@@ -88,8 +88,8 @@ private:
 };
 
 void ProjectorStateTest::construction() {
-    options->SetTopDown(true);
-    options->SetProjectorDisplay(3);
+    options->Set(&ProjectorLook::TopDown, true);
+    options->Set(&ProjectorLook::ProjectorDisplay, 3);
     clsProjector p(*options, &monitors);
     QCOMPARE(p.TopDown(), true);
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(3));

@@ -82,26 +82,27 @@ void ScreenImageTest::referencePictures() {
                         QStringLiteral("Francis Rous"),
                         QStringLiteral("1650"),
                         QStringLiteral("Public domain")};
-    rig.o().SetShowNumber(true);
-    rig.o().SetShowKey(true);
-    rig.o().SetCCLINumber(QStringLiteral("1234"));
+    rig.o().Misc.ShowNumber = true;
+    rig.o().Misc.ShowKey = true;
+    rig.o().Set(&MiscSettings::CCLINumber, QStringLiteral("1234"));
     bool info = false;
     if (name == QLatin1String("song-picture")) {
         rig.window().Picture1.Image() = Pattern(320, 240, 0);
-        rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("pattern.jpg"));
-        rig.o().SetUseBackgroundImage(true);
-        look.SetShade(QStringLiteral("BothRightMedMin"));
-        look.SetShadeColor(0);
-        look.SetOutlineColor(Blue);
-        look.SetUseFrame(true);
-        look.SetFrameColor(Yellow);
-        look.SetProjectorLabelsTransparant(false);
-        look.SetProjectorTransparantCopyright(false);
-        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
-        look.SetProjectorTitleAuthorFrameColor(Red);
-        look.SetSongNameBackColor(0x404040);
-        look.SetAuthorBackColor(0x202020);
-        look.SetCopyrightBackColor(0x303030);
+        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName,
+                    QStringLiteral("pattern.jpg"));
+        rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
+        look.Look.Shade = QStringLiteral("BothRightMedMin");
+        look.Look.ShadeColor = 0;
+        look.Look.OutlineColor = Blue;
+        look.Look.UseFrame = true;
+        look.Look.FrameColor = Yellow;
+        look.Look.ProjectorLabelsTransparant = false;
+        look.Look.ProjectorTransparantCopyright = false;
+        rig.o().Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
+        look.Look.ProjectorTitleAuthorFrameColor = Red;
+        look.Set(&ProjectorLook::SongNameBackColor, 0x404040);
+        look.Set(&ProjectorLook::AuthorBackColor, 0x202020);
+        look.Set(&ProjectorLook::CopyrightBackColor, 0x303030);
         info = true;
     } else if (name == QLatin1String("verse-vignette")) {
         verse.look.GradientType = QStringLiteral("VigMed");
@@ -116,22 +117,22 @@ void ScreenImageTest::referencePictures() {
         verse.look.LinesPerPage = 8;
         rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
     } else {
-        look.SetProjectorGradientType(QStringLiteral("Hor"));
-        look.SetProjectorGradientColor(0x800000);
-        look.SetDefaultBackColor(0x000040);
-        look.SetProjectorHorizCentering(QStringLiteral("Left"));
-        look.SetShade(QStringLiteral("LeftMax"));
-        look.SetShadeColor(0x101010);
-        look.SetDoubleSpace(QStringLiteral("Half"));
-        look.SetVerticalCentered(QStringLiteral("Bot"));
-        rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Shadow"));
-        look.SetSongNameForeColor(White);
-        look.SetAuthorForeColor(White);
-        look.SetCopyrightForeColor(Yellow);
-        look.SetSongNameBackColor(0x400000);
-        look.SetAuthorBackColor(0x400000);
-        look.SetProjectorLabelsTransparant(false);
-        look.SetProjectorTitleAuthorFrameColor(Green);
+        look.Look.ProjectorGradientType = QStringLiteral("Hor");
+        look.Look.ProjectorGradientColor = 0x800000;
+        look.Set(&ProjectorLook::DefaultBackColor, 0x000040);
+        look.Look.ProjectorHorizCentering = QStringLiteral("Left");
+        look.Look.Shade = QStringLiteral("LeftMax");
+        look.Look.ShadeColor = 0x101010;
+        look.Set(&ProjectorLook::DoubleSpace, QStringLiteral("Half"));
+        look.Look.VerticalCentered = QStringLiteral("Bot");
+        rig.o().Look.ProjectorTitleAuthorFrame = QStringLiteral("Shadow");
+        look.Set(&ProjectorLook::SongNameForeColor, White);
+        look.Set(&ProjectorLook::AuthorForeColor, White);
+        look.Set(&ProjectorLook::CopyrightForeColor, Yellow);
+        look.Set(&ProjectorLook::SongNameBackColor, 0x400000);
+        look.Set(&ProjectorLook::AuthorBackColor, 0x400000);
+        look.Look.ProjectorLabelsTransparant = false;
+        look.Look.ProjectorTitleAuthorFrameColor = Green;
         info = true;
     }
     rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
@@ -144,10 +145,10 @@ void ScreenImageTest::referencePictures() {
 void ScreenImageTest::backgroundFrameAndText() {
     ProjectorRig rig(640, 480);
     clsOptions& look = rig.o();
-    look.SetDefaultBackColor(Blue);
-    look.SetDefaultForeColor(White);
-    look.SetUseFrame(true);
-    look.SetFrameColor(Red);
+    look.Set(&ProjectorLook::DefaultBackColor, Blue);
+    look.Set(&ProjectorLook::DefaultForeColor, White);
+    look.Look.UseFrame = true;
+    look.Look.FrameColor = Red;
     rig.Show(QStringLiteral("Amazing grace\r\n"));
     const QImage& shown = rig.window().Surface();
     const int fw = rig.p().FrameWidth(); // 5 on a 640-pixel monitor
@@ -168,14 +169,14 @@ void ScreenImageTest::backgroundFrameAndText() {
 void ScreenImageTest::informationBarsAndFrame() {
     ProjectorRig rig(640, 480);
     clsOptions& look = rig.o();
-    look.SetDefaultBackColor(0);
-    look.SetProjectorLabelsTransparant(false);
-    look.SetProjectorTransparantCopyright(false);
-    look.SetSongNameBackColor(Green);
-    look.SetAuthorBackColor(Blue);
-    look.SetCopyrightBackColor(Red);
-    rig.o().SetProjectorTitleAuthorFrame(QStringLiteral("Box"));
-    look.SetProjectorTitleAuthorFrameColor(Yellow);
+    look.Set(&ProjectorLook::DefaultBackColor, 0);
+    look.Look.ProjectorLabelsTransparant = false;
+    look.Look.ProjectorTransparantCopyright = false;
+    look.Set(&ProjectorLook::SongNameBackColor, Green);
+    look.Set(&ProjectorLook::AuthorBackColor, Blue);
+    look.Set(&ProjectorLook::CopyrightBackColor, Red);
+    rig.o().Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
+    look.Look.ProjectorTitleAuthorFrameColor = Yellow;
     rig.console.song.SongName = QStringLiteral("Abide with me");
     rig.console.song.Author = QStringLiteral("Henry F. Lyte");
     rig.console.song.Publisher = QStringLiteral("Public domain");
@@ -200,8 +201,8 @@ void ScreenImageTest::sharedPictureSlotIsReadAgain() {
     // Verse pictures and previews pass through the same picture slot: a new
     // picture of the same size must not be answered from the cache.
     ProjectorRig rig(640, 480);
-    rig.o().SetProjectorBackgroundImageFileName(QStringLiteral("picture.jpg"));
-    rig.o().SetUseBackgroundImage(true);
+    rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("picture.jpg"));
+    rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
     QImage first(64, 48, QImage::Format_RGB32);
     first.fill(Qt::red);
     rig.window().Picture1.Image() = first;
@@ -231,16 +232,16 @@ void ScreenImageTest::verseFrameStaysWithTheVerse() {
     verse.look.GradientType = QStringLiteral("Hor");
     verse.look.GradientColor = Blue;
     rig.p().SetVerseLookSource(&verse);
-    rig.o().SetUseFrame(true);
-    rig.o().SetFrameColor(Red);
-    rig.o().SetDefaultBackColor(0);
-    const ProjectorLook before = rig.o().Look();
+    rig.o().Look.UseFrame = true;
+    rig.o().Look.FrameColor = Red;
+    rig.o().Set(&ProjectorLook::DefaultBackColor, 0);
+    const ProjectorLook before = rig.o().Look;
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
     rig.Show(QStringLiteral("John 3:16\r\n"));
     QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Green));
     QVERIFY(rig.window().Surface().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
-    QCOMPARE(rig.o().Look(), before);
+    QCOMPARE(rig.o().Look, before);
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
@@ -304,8 +305,8 @@ void ScreenImageTest::mergedCopiesMatchOverpainting() {
 
 void ScreenImageTest::songInfoOnAFrozenProjector() {
     ProjectorRig rig(640, 480);
-    rig.o().SetShowNumber(true);
-    rig.o().SetShowSongInfoInMini(true);
+    rig.o().Misc.ShowNumber = true;
+    rig.o().Misc.ShowSongInfoInMini = true;
     rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
     rig.console.song.SongNumber = QStringLiteral("7:555");
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
@@ -329,8 +330,8 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
 
 void ScreenImageTest::songInfoStraightOnTheWindow() {
     ProjectorRig rig(640, 480);
-    rig.o().SetProjectorLabelsTransparant(false);
-    rig.o().SetSongNameBackColor(Green);
+    rig.o().Look.ProjectorLabelsTransparant = false;
+    rig.o().Set(&ProjectorLook::SongNameBackColor, Green);
     rig.window().Surface().fill(Qt::black);
     rig.window().lblSongName.SetCaption(QStringLiteral("Kept from before"));
     rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
@@ -341,7 +342,7 @@ void ScreenImageTest::songInfoStraightOnTheWindow() {
 
 void ScreenImageTest::nothingPagedYet() {
     ProjectorRig rig(640, 480);
-    rig.o().SetDefaultBackColor(Blue);
+    rig.o().Set(&ProjectorLook::DefaultBackColor, Blue);
     rig.p().DisplayPiece(false, false);
     QCOMPARE(rig.p().DisplayText(), QString());
     QCOMPARE(rig.window().Surface().pixel(320, 240), Rgb(Blue));

@@ -49,14 +49,14 @@ private:
 
 void SetupPreviewTest::init() {
     options = TestOptions();
-    options->SetDefaultForeColor(number(Green));
-    options->SetDefaultBackColor(number(Black));
-    options->SetProjectorGradientType(QStringLiteral("None"));
-    options->SetProjectorHorizCentering(QStringLiteral("True"));
-    options->SetVerticalCentered(QStringLiteral("True"));
-    options->SetShade(QStringLiteral("None"));
-    options->SetUseFrame(false);
-    options->SetTransitionCurrent(QStringLiteral("Wipe Left 20 0 None --- 10"));
+    options->Set(&ProjectorLook::DefaultForeColor, number(Green));
+    options->Set(&ProjectorLook::DefaultBackColor, number(Black));
+    options->Look.ProjectorGradientType = QStringLiteral("None");
+    options->Look.ProjectorHorizCentering = QStringLiteral("True");
+    options->Look.VerticalCentered = QStringLiteral("True");
+    options->Look.Shade = QStringLiteral("None");
+    options->Look.UseFrame = false;
+    options->TransitionCurrent = QStringLiteral("Wipe Left 20 0 None --- 10");
     monitors = FakeMonitors();
     monitors.Add({0, 0, 1024, 768});
     monitors.Add({1024, 0, 640, 480});
@@ -79,7 +79,7 @@ clsProjector& SetupPreviewTest::Engine() {
 }
 
 ProjectorLook SetupPreviewTest::EditedLook() const {
-    ProjectorLook look = options->Look();
+    ProjectorLook look = options->Look;
     look.DefaultForeColor = number(Yellow);
     look.DefaultBackColor = number(Blue);
     look.OutlineColor = number(Red);
@@ -119,10 +119,10 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
 
     clsProjector& p = Engine();
     QVERIFY(p.LoadPicture(dir.filePath(QStringLiteral("earlier.png"))));
-    const ProjectorLook stored = options->Look();
-    const QString transition = options->TransitionCurrent();
-    const bool projectorSaved = options->ProjectorSaved();
-    const bool projectorChanged = options->ProjectorChanged();
+    const ProjectorLook stored = options->Look;
+    const QString transition = options->TransitionCurrent;
+    const bool projectorSaved = options->ProjectorSaved;
+    const bool projectorChanged = options->ProjectorChanged;
 
     ProjectorLook look = EditedLook();
     look.UseBackgroundImage = true;
@@ -130,10 +130,10 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     console.songChanged = true;
     QCOMPARE(p.Refresh(look, true, number(Red)), drawn);
 
-    QVERIFY(options->Look() == stored);
-    QCOMPARE(options->TransitionCurrent(), transition);
-    QCOMPARE(options->ProjectorSaved(), projectorSaved);
-    QCOMPARE(options->ProjectorChanged(), projectorChanged);
+    QVERIFY(options->Look == stored);
+    QCOMPARE(options->TransitionCurrent, transition);
+    QCOMPARE(options->ProjectorSaved, projectorSaved);
+    QCOMPARE(options->ProjectorChanged, projectorChanged);
     // The picture held for the look: the new one only when it was read.
     const QRgb held = p.Window().Picture1.Image().pixel(0, 0) | 0xFF000000;
     QCOMPARE(held, picture == "good.png" ? Red : Green);
@@ -153,7 +153,7 @@ void SetupPreviewTest::projectorShowsTheEditedLook() {
     QCOMPARE(p.Window().NewBackColor, number(Blue));
 
     // Closing without applying previews the stored look again.
-    QVERIFY(p.Refresh(options->Look(), false, 0));
+    QVERIFY(p.Refresh(options->Look, false, 0));
     QVERIFY(!contains(p.Window().Surface(), Yellow));
     QVERIFY(!contains(p.Window().Surface(), Magenta));
     QVERIFY(contains(p.Window().Surface(), Green));

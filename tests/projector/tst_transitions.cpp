@@ -89,7 +89,7 @@ void TransitionsTest::entranceEndsWithTheComposedScreen() {
     QFETCH(QSize, size);
     ProjectorRig rig(size.width(), size.height());
     rig.random.values = {0.1, 0.4, 0.6, 0.95};
-    rig.o().SetTransitionCurrent(QStringLiteral("None --- 25 0 Wipe Left 20"));
+    rig.o().TransitionCurrent = QStringLiteral("None --- 25 0 Wipe Left 20");
     QList<int> speeds;
     for (int sp = 10; sp <= 30; ++sp)
         speeds << sp;
@@ -179,7 +179,7 @@ void TransitionsTest::copiedAtOnce() {
     ProjectorRig rig(640, 480);
     rig.p().DoEntranceTransition(QStringLiteral("Wipe Left 20"), false, QString());
     QCOMPARE(rig.p().LastTransitionDirection(), QStringLiteral("Left"));
-    rig.o().SetTransitionsEnabled(enabled);
+    rig.o().Misc.TransitionsEnabled = enabled;
     rig.console.rs232 = rs232;
     Prepare(rig, 2);
     rig.pacer.pauses.clear();
@@ -267,7 +267,7 @@ void TransitionsTest::blankExit() {
     QFETCH(QRgb, shown);
     QFETCH(QString, lastExit);
     ProjectorRig rig(640, 480);
-    rig.o().SetTransitionsEnabled(enabled);
+    rig.o().Misc.TransitionsEnabled = enabled;
     Prepare(rig, 5);
     const QImage before = rig.window().Surface();
     const QImage buffer = rig.window().picTrans.Image();
@@ -287,7 +287,7 @@ void TransitionsTest::exitAfterClearIsSkipped() {
     // The exit runs before the composition resets the cleared flag: a page
     // put up after a clear does not wipe the blank screen away first.
     ProjectorRig rig(640, 480);
-    rig.o().SetTransitionCurrent(QStringLiteral("None --- 25 255 Wipe Right 25"));
+    rig.o().TransitionCurrent = QStringLiteral("None --- 25 255 Wipe Right 25");
     rig.Show(QStringLiteral("First\r\n"));
     QVERIFY(!rig.pacer.pauses.isEmpty()); // the exit ran
     rig.pacer.pauses.clear();
@@ -326,7 +326,7 @@ void TransitionsTest::complimentMirrorsTheExit() {
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
     QVERIFY(WindowShowsBuffer(rig));
     // Without an exit part of its own it mirrors the current transition's.
-    rig.o().SetTransitionCurrent(QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit);
+    rig.o().TransitionCurrent = QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit;
     rig.p().DoEntranceTransition(QStringLiteral("Compliment-exit-transition --- 30"), false,
                                  QString());
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
@@ -389,10 +389,10 @@ void TransitionsTest::flyOutEntranceThroughTheComposition() {
     QFETCH(bool, disabled);
     ProjectorRig rig(640, 480, true);
     rig.console.disableTransitions = disabled;
-    rig.o().SetTransitionsEnabled(!disabled);
-    rig.o().SetDefaultBackColor(0x0000FF);
+    rig.o().Misc.TransitionsEnabled = !disabled;
+    rig.o().Set(&ProjectorLook::DefaultBackColor, 0x0000FF);
     rig.window().Surface().fill(Qt::green);
-    rig.o().SetTransitionCurrent(QStringLiteral("FlyOut Down 30 0 None --- 10"));
+    rig.o().TransitionCurrent = QStringLiteral("FlyOut Down 30 0 None --- 10");
     bool oldOverNew = false;
     rig.pacer.onSleep = [&] {
         oldOverNew = oldOverNew || (rig.window().picTrans.Visible() &&

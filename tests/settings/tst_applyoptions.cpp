@@ -75,13 +75,13 @@ public:
 };
 
 void ChooseColours(clsOptions& o, bool windows) {
-    o.SetUseWindowsDefaults(windows);
-    o.SetFormBackgroundColor(kForm);
-    o.SetLabelColor(kLabel);
-    o.SetButtonBackgroundColor(kButton);
-    o.SetTextBoxTextColor(kText);
-    o.SetTextBackgroundColor(kTextBack);
-    o.SetTextBoxFontSize(14);
+    o.General.UseWindowsDefaults = windows;
+    o.Set(&GeneralSettings::FormBackgroundColor, kForm);
+    o.Set(&GeneralSettings::LabelColor, kLabel);
+    o.Set(&GeneralSettings::ButtonBackgroundColor, kButton);
+    o.Set(&GeneralSettings::TextBoxTextColor, kText);
+    o.Set(&GeneralSettings::TextBackgroundColor, kTextBack);
+    o.Set(&GeneralSettings::TextBoxFontSize, 14);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void ApplyOptionsTest::controlColours() {
         clsOptions o;
         ChooseColours(o, windows);
         LookForm form(QStringLiteral("frmQue"));
-        OptionSetForm(o, &form, true);
+        OptionSetForm(o, &form);
         const QWidget* c = form.findChild<QWidget*>(control);
         const QColor expected = ColorFromValue(windows ? windowsColour : chosenColour);
         QCOMPARE(c->palette().color(QPalette::ColorRole(role)), expected);
@@ -141,70 +141,65 @@ void ApplyOptionsTest::controlColours() {
 }
 
 void ApplyOptionsTest::windowBackground_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("backdrop");
     QTest::addColumn<bool>("windows");
     QTest::addColumn<qint64>("colour");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("queue editor, windows colours") << "frmQue" << true << kWorkspace << false;
-    QTest::newRow("font window, windows colours") << "frmFonts" << true << kButtonFace << false;
-    QTest::newRow("queue editor, chosen") << "frmQue" << false << kForm << true;
-    QTest::newRow("console, chosen") << "frmDisplayManager" << false << kForm << true;
-    QTest::newRow("font window, chosen") << "frmFonts" << false << kForm << false;
+    const int workspace = int(FormBackdrop::Workspace);
+    const int buttonFace = int(FormBackdrop::ButtonFace);
+    const int pictured = int(FormBackdrop::Picture);
+    QTest::newRow("operator window, windows colours") << pictured << true << kWorkspace << false;
+    QTest::newRow("other window, windows colours") << workspace << true << kWorkspace << false;
+    QTest::newRow("dialog, windows colours") << buttonFace << true << kButtonFace << false;
+    QTest::newRow("operator window, chosen") << pictured << false << kForm << true;
+    QTest::newRow("other window, chosen") << workspace << false << kForm << false;
+    QTest::newRow("dialog, chosen") << buttonFace << false << kForm << false;
 }
 
 void ApplyOptionsTest::windowBackground() {
-    QFETCH(QString, name);
+    QFETCH(int, backdrop);
     QFETCH(bool, windows);
     QFETCH(qint64, colour);
     QFETCH(bool, picture);
     TestHome home;
     clsOptions o;
     ChooseColours(o, windows);
-    o.SetUseFormBackgroundImage(true);
-    // The navigation window's holder of the operator windows' picture.
-    QWidget startup;
-    startup.setObjectName(QStringLiteral("frmStartup"));
-    auto* holder = new PictureHolder(&startup);
-    holder->setObjectName(QStringLiteral("Picture1"));
+    o.General.UseFormBackgroundImage = true;
+    // The holder of the operator windows' picture.
+    PictureHolder holder;
+    SetOperatorPictureHolder(&holder);
     QPixmap red(8, 8);
     red.fill(Qt::red);
-    holder->SetPicture(red);
+    holder.SetPicture(red);
 
-    LookForm form(name);
+    LookForm form(QStringLiteral("frmLook"));
+    SetFormBackdrop(&form, FormBackdrop(backdrop));
     form.resize(300, 200);
-    OptionSetForm(o, &form, true);
+    OptionSetForm(o, &form);
     QCOMPARE(FormBackColor(&form), ColorFromValue(colour));
     const QColor corner = form.grab().toImage().pixelColor(299, 199);
     QCOMPARE(corner.rgb(), (picture ? QColor(Qt::red) : ColorFromValue(colour)).rgb());
+    SetOperatorPictureHolder(nullptr);
 }
 
 void ApplyOptionsTest::layoutFontSizesOnlyWhenAppliedAgain_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("firstTime");
-    QTest::addColumn<bool>("changed");
-    QTest::newRow("editor, at load") << "frmAddEdit" << true << false;
-    QTest::newRow("editor, again") << "frmAddEdit" << false << true;
-    QTest::newRow("console, again") << "frmDisplayManager" << false << true;
-    QTest::newRow("queue editor, again") << "frmQue" << false << false;
+    QTest::addColumn<bool>("again");
+    QTest::newRow("at load") << false;
+    QTest::newRow("again, with the window's layout") << true;
 }
 
 void ApplyOptionsTest::layoutFontSizesOnlyWhenAppliedAgain() {
-    QFETCH(QString, name);
-    QFETCH(bool, firstTime);
-    QFETCH(bool, changed);
+    QFETCH(bool, again);
     TestHome home;
     clsOptions o;
     ChooseColours(o, false);
-    LookForm form(name);
-    EraseControlLayouts();
-    OptionSetForm(o, &form, firstTime);
-    const ControlLayout& layout =
-        name == QLatin1String("frmAddEdit") ? AddEditLayout : DisplayManagerLayout;
+    LookForm form(QStringLiteral("frmAddEdit"));
+    ControlLayout layout;
+    OptionSetForm(o, &form, again ? &layout : nullptr);
     // txtParts is the fourth control; the single-line txtLine (third) never
     // changes.
-    QCOMPARE(layout.FontSizes[3], changed ? 14 : 0);
+    QCOMPARE(layout.FontSizes[3], again ? 14 : 0);
     QCOMPARE(layout.FontSizes[2], 0);
-    EraseControlLayouts();
 }
 
 void ApplyOptionsTest::pictureNames_data() {

@@ -55,14 +55,12 @@ struct Fixture {
         o.SetProjectorPictureHolder(&holder);
         o.ApplyBuiltInDefaults();
     }
+    // Whether the loads and saves ask and report as a hand-picked setup does.
+    bool ask = false;
     bool Load(const QString& path) {
-        o.SetProOpsFilename(path);
-        return o.LoadProjector();
+        return o.LoadProjector(path, ask) == ProjectorSetupLoad::Loaded;
     }
-    bool Save(const QString& path) {
-        o.SetProOpsFilename(path);
-        return o.SaveProjector();
-    }
+    bool Save(const QString& path) { return o.SaveProjector(path, ask); }
 };
 
 // The lines of a user setup file, header first, up to and including line n.
@@ -116,35 +114,32 @@ void ProjectorSetupTest::roundTrips() {
     QFETCH(int, lines);
     Fixture f;
     const QString path = f.home.File(file);
-    f.o.SetProjectorBackgroundImageFileName(f.home.File("Cross.jpg"));
-    f.o.SetPreferredFontSize(44);
-    f.o.SetDefaultForeColor(qint32(0x80000008));
-    f.o.SetShade("BothRightMinMed2");
-    f.o.SetProjectorTitleFontSizeOffset(-4);
-    f.o.SetOutlineColor(12345);
+    f.o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, f.home.File("Cross.jpg"));
+    f.o.Set(&ProjectorLook::PreferredFontSize, 44);
+    f.o.Set(&ProjectorLook::DefaultForeColor, qint32(0x80000008));
+    f.o.Look.Shade = "BothRightMinMed2";
+    f.o.Look.ProjectorTitleFontSizeOffset = -4;
+    f.o.Look.OutlineColor = 12345;
     QVERIFY(f.Save(path));
-    QVERIFY(f.o.ProjectorSaved());
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
+    QVERIFY(f.o.ProjectorSaved);
     const QStringList written = LinesOf(path);
     QCOMPARE(written.size(), lines);
     QCOMPARE(written.first() == ProjectorSetupFile::Header(), lines != 50);
 
-    const ProjectorLook saved = f.o.Look();
+    const ProjectorLook saved = f.o.Look;
     clsOptions b;
     b.SetProjectorEngine(&f.engine);
     b.SetProjectorPictureHolder(&f.holder);
     b.ApplyBuiltInDefaults();
-    b.SetProOpsFilename(path);
-    QVERIFY(b.LoadProjector());
-    QCOMPARE(b.ProOpsFilename(), f.home.File("Proopts.dat"));
+    QCOMPARE(b.LoadProjector(path, false), ProjectorSetupLoad::Loaded);
     QVERIFY(f.prompter.Questions().empty());
     if (lines == 44) {
         // A user file holds no pointer icon, paging limits, monitor, top-down
         // flag or vertical position: those stay as they were.
-        QCOMPARE(b.Look().ProjectorDisplay, saved.ProjectorDisplay);
+        QCOMPARE(b.Look.ProjectorDisplay, saved.ProjectorDisplay);
     }
-    QVERIFY(b.Look() == saved);
-    QCOMPARE(b.AdjustedFontSizeToScreenRes(), false);
+    QVERIFY(b.Look == saved);
+    QCOMPARE(b.AdjustedFontSizeToScreenRes, false);
     QCOMPARE(f.holder.PictureFile(), f.home.File("Cross.jpg"));
 }
 
@@ -154,7 +149,7 @@ void ProjectorSetupTest::userFile() {
     const QString path = f.home.File("data/a.prj");
     WriteLines(path, UserLines(44));
     QVERIFY(f.Load(path));
-    const ProjectorLook& l = f.o.Look();
+    const ProjectorLook& l = f.o.Look;
     QCOMPARE(l.ProjectorBackgroundImageFileName, f.home.File("graphics/Cross.jpg"));
     QCOMPARE(l.PreferredFontSize, 40);
     QCOMPARE(l.DefaultFontName, QString("Liberation Serif"));
@@ -171,7 +166,7 @@ void ProjectorSetupTest::userFile() {
     QCOMPARE(l.ProjectorTitleFontSizeOffset, qint16(-2));
     QCOMPARE(l.ProjectorTitleFontName, QString("Courier New"));
     QCOMPARE(l.ProjectorAuthorFontItalic, true);
-    QCOMPARE(f.o.ProjectorCopyrightFontItalic(), QString("False"));
+    QCOMPARE(f.o.Look.ProjectorCopyrightFontItalic, false);
     QCOMPARE(l.ProjectorCopyrightFontUnderline, true);
     QCOMPARE(l.ProjectorHorizCentering, QString("Left"));
     QCOMPARE(l.OutlineColor, 11);
@@ -183,25 +178,25 @@ void ProjectorSetupTest::tailIsOptional() {
     QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
     const QString path = f.home.File("data/short.prj");
     WriteLines(path, UserLines(19));
-    f.o.SetPromptFirst(true);
+    f.ask = true;
     QVERIFY(f.Load(path));
     QVERIFY(f.prompter.Questions().empty());
-    ProjectorLook expected = f.o.Look();
+    ProjectorLook expected = f.o.Look;
     expected.SetTailDefaults();
-    QVERIFY(f.o.Look() == expected);
-    QCOMPARE(f.o.Look().FrameColor, 13619151);
-    QCOMPARE(f.o.Look().OutlineColor, 7);
-    QCOMPARE(f.o.Look().ProjectorTitleFontName, QString("Arial"));
-    QCOMPARE(f.o.Look().ProjectorLabelsTransparant, true);
-    QCOMPARE(f.o.Look().ProjectorHorizCentering, QString("True"));
+    QVERIFY(f.o.Look == expected);
+    QCOMPARE(f.o.Look.FrameColor, 13619151);
+    QCOMPARE(f.o.Look.OutlineColor, 7);
+    QCOMPARE(f.o.Look.ProjectorTitleFontName, QString("Arial"));
+    QCOMPARE(f.o.Look.ProjectorLabelsTransparant, true);
+    QCOMPARE(f.o.Look.ProjectorHorizCentering, QString("True"));
 
     // A tail cut short keeps what it has and defaults the rest.
     WriteLines(path, UserLines(23));
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.Look().UseFrame, true);
-    QCOMPARE(f.o.Look().ProjectorGradientColor, 9);
-    QCOMPARE(f.o.Look().ProjectorLabelsTransparant, true);
-    QCOMPARE(f.o.Look().ProjectorTitleAuthorFrame, QString("None"));
+    QCOMPARE(f.o.Look.UseFrame, true);
+    QCOMPARE(f.o.Look.ProjectorGradientColor, 9);
+    QCOMPARE(f.o.Look.ProjectorLabelsTransparant, true);
+    QCOMPARE(f.o.Look.ProjectorTitleAuthorFrame, QString("None"));
 }
 
 void ProjectorSetupTest::corruptFileKeepsLook_data() {
@@ -217,7 +212,7 @@ void ProjectorSetupTest::corruptFileKeepsLook_data() {
     QTest::newRow("size too big") << size << false;
 }
 
-// A corrupt file is refused whatever PromptFirst holds, and the look, the
+// A corrupt file is refused whether the load asks or not, and the look, the
 // picture and the automatic size flag stay exactly as they were.
 void ProjectorSetupTest::corruptFileKeepsLook() {
     QFETCH(QStringList, lines);
@@ -226,23 +221,22 @@ void ProjectorSetupTest::corruptFileKeepsLook() {
     QVERIFY(f.Load(f.home.File("Curproj.dat")) == false); // not there yet: silent
     QVERIFY(f.Save(f.home.File("Curproj.dat")));
     QVERIFY(f.Load(f.home.File("Curproj.dat")));
-    const ProjectorLook before = f.o.Look();
-    const bool automatic = f.o.AdjustedFontSizeToScreenRes();
+    const ProjectorLook before = f.o.Look;
+    const bool automatic = f.o.AdjustedFontSizeToScreenRes;
     const int loads = f.holder.loads;
     const QString path = f.home.File("data/bad.prj");
     WriteLines(path, lines);
-    f.o.SetPromptFirst(promptFirst);
+    f.ask = promptFirst;
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));
     QCOMPARE(f.prompter.Titles(), QStringList{"Corrupt setup file!"});
     QCOMPARE(f.prompter.Questions().front().text,
              QString("Projector setup file: %1 is corrupt or invalid.").arg(path));
     QCOMPARE(f.prompter.Questions().front().style, int(vbExclamation));
-    QVERIFY(f.o.Look() == before);
-    QCOMPARE(f.o.AdjustedFontSizeToScreenRes(), automatic);
+    QVERIFY(f.o.Look == before);
+    QCOMPARE(f.o.AdjustedFontSizeToScreenRes, automatic);
     QCOMPARE(f.holder.loads, loads);
     QCOMPARE(f.holder.clears, 0);
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
 }
 
 void ProjectorSetupTest::wrongHeader_data() {
@@ -254,17 +248,16 @@ void ProjectorSetupTest::wrongHeader_data() {
 void ProjectorSetupTest::wrongHeader() {
     QFETCH(bool, promptFirst);
     Fixture f;
-    const ProjectorLook before = f.o.Look();
+    const ProjectorLook before = f.o.Look;
     QStringList lines = UserLines(44);
     lines[0] = "Canticorama! projector setup file ";
     const QString path = f.home.File("data/other.prj");
     WriteLines(path, lines);
-    f.o.SetPromptFirst(promptFirst);
+    f.ask = promptFirst;
     if (promptFirst)
         f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));
-    QVERIFY(f.o.Look() == before);
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
+    QVERIFY(f.o.Look == before);
     if (promptFirst) {
         QCOMPARE(f.prompter.Titles(), QStringList{"Invalid setup file!"});
         QCOMPARE(f.prompter.Questions().front().text,
@@ -276,25 +269,23 @@ void ProjectorSetupTest::wrongHeader() {
 
 void ProjectorSetupTest::missingFile() {
     Fixture f;
-    const ProjectorLook before = f.o.Look();
+    const ProjectorLook before = f.o.Look;
     QVERIFY(!f.Load(f.home.File("data/none.prj")));
     QVERIFY(f.prompter.Questions().empty());
-    f.o.SetPromptFirst(true);
+    f.ask = true;
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(f.home.File("data/none.prj")));
     QCOMPARE(f.prompter.Titles(), QStringList{"File not found!"});
     QCOMPARE(f.prompter.Questions().front().text,
              QString("Can't find projector setup file: none.prj!"));
-    QVERIFY(f.o.Look() == before);
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
+    QVERIFY(f.o.Look == before);
 
     // A save answered No writes nothing but still resets the file name.
     f.prompter.AnswerMsgBox(vbNo);
-    f.o.SetDefaultForeColor(1);
+    f.o.Set(&ProjectorLook::DefaultForeColor, 1);
     QVERIFY(!f.Save(f.home.File("data/none.prj")));
     QVERIFY(!QFileInfo::exists(f.home.File("data/none.prj")));
-    QVERIFY(!f.o.ProjectorSaved());
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
+    QVERIFY(!f.o.ProjectorSaved);
 }
 
 void ProjectorSetupTest::fonts_data() {
@@ -317,19 +308,19 @@ void ProjectorSetupTest::fonts() {
     lines[3] = font;
     const QString path = f.home.File("data/font.prj");
     WriteLines(path, lines);
-    f.o.SetPromptFirst(true);
+    f.ask = true;
     if (!installed)
         f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(f.Load(path)); // a refused font is no failure of the load
-    QCOMPARE(f.o.DefaultFontName(), installed ? font : QString("Arial"));
+    QCOMPARE(f.o.Look.DefaultFontName, installed ? font : QString("Arial"));
     if (installed) {
         QVERIFY(f.prompter.Questions().empty());
     } else {
         QCOMPARE(f.prompter.Titles(), QStringList{"Invalid font name!"});
         QCOMPARE(f.prompter.Questions().front().text, QString("Font: %1 not found.").arg(font));
     }
-    // Without PromptFirst the refusal is quiet.
-    f.o.SetPromptFirst(false);
+    // Without asking the refusal is quiet.
+    f.ask = false;
     QVERIFY(f.Load(path));
 }
 
@@ -341,7 +332,7 @@ void ProjectorSetupTest::pictures() {
     lines[1] = "NONE";
     WriteLines(path, lines);
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.ProjectorBackgroundImageFileName(), QString("NONE"));
+    QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, QString("NONE"));
     QCOMPARE(f.holder.clears, 1);
     QVERIFY(f.holder.Picture().isNull());
 
@@ -350,7 +341,7 @@ void ProjectorSetupTest::pictures() {
     lines[1] = "Cross.jpg";
     WriteLines(path, lines);
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.ProjectorBackgroundImageFileName(), f.home.File("graphics/Cross.jpg"));
+    QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, f.home.File("graphics/Cross.jpg"));
     QVERIFY(!f.holder.Picture().isNull());
 
     // A picture that will not load: told always, the shipped picture's name
@@ -364,9 +355,9 @@ void ProjectorSetupTest::pictures() {
     QCOMPARE(f.prompter.Questions().front().text,
              QString("Projector background image: %1 not found.")
                  .arg(f.home.File("graphics/missing.jpg")));
-    QCOMPARE(f.o.ProjectorBackgroundImageFileName(), f.home.File("Projector.jpg"));
+    QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, f.home.File("Projector.jpg"));
     QCOMPARE(f.holder.PictureFile(), f.home.File("graphics/Cross.jpg"));
-    QCOMPARE(f.o.DefaultFontBold(), false);
+    QCOMPARE(f.o.Look.DefaultFontBold, false);
 
     // An empty picture line is a bare name too, and fails the same way.
     lines[1] = "";
@@ -388,41 +379,41 @@ void ProjectorSetupTest::standardLines() {
     WriteLines(path, lines);
     f.slideshow.on = true;
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.IconFileName(), f.home.File("Blank.ico"));
-    QCOMPARE(f.o.IconIndex(), 0);
-    QCOMPARE(f.o.ProjectorDisplay(), qint16(2));
-    QCOMPARE(f.o.TopDown(), false);
+    QCOMPARE(f.o.Look.IconFileName, f.home.File("Blank.ico"));
+    QCOMPARE(f.o.Look.IconIndex, 0);
+    QCOMPARE(f.o.Look.ProjectorDisplay, qint16(2));
+    QCOMPARE(f.o.Look.TopDown, false);
     f.slideshow.on = false;
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.TopDown(), true);
+    QCOMPARE(f.o.Look.TopDown, true);
 
     // An icon file that exists is kept with its index.
     lines[2] = f.home.File("Cross.jpg");
     WriteLines(path, lines);
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.IconFileName(), f.home.File("Cross.jpg"));
-    QCOMPARE(f.o.IconIndex(), 5);
+    QCOMPARE(f.o.Look.IconFileName, f.home.File("Cross.jpg"));
+    QCOMPARE(f.o.Look.IconIndex, 5);
 }
 
 void ProjectorSetupTest::automaticSize() {
     Fixture f;
     const QString path = f.home.File("Curproj.dat");
     f.engine.width = 800;
-    f.o.SetPreferredFontSize(28);
+    f.o.Set(&ProjectorLook::PreferredFontSize, 28);
     QVERIFY(f.Save(path));
     QCOMPARE(LinesOf(path).at(6), QString()); // equal to the automatic size: stored as automatic
-    f.o.SetPreferredFontSize(30);
+    f.o.Set(&ProjectorLook::PreferredFontSize, 30);
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.PreferredFontSize(), 28);
-    QCOMPARE(f.o.AdjustedFontSizeToScreenRes(), true);
+    QCOMPARE(f.o.Look.PreferredFontSize, 28);
+    QCOMPARE(f.o.AdjustedFontSizeToScreenRes, true);
     f.engine.width = 1280;
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.PreferredFontSize(), 36);
-    f.o.SetPreferredFontSize(28);
+    QCOMPARE(f.o.Look.PreferredFontSize, 36);
+    f.o.Set(&ProjectorLook::PreferredFontSize, 28);
     QVERIFY(f.Save(path));
     QCOMPARE(LinesOf(path).at(6), QString(" 28"));
     QVERIFY(f.Load(path));
-    QCOMPARE(f.o.AdjustedFontSizeToScreenRes(), false);
+    QCOMPARE(f.o.AdjustedFontSizeToScreenRes, false);
 }
 
 void ProjectorSetupTest::failedSaveKeepsOldFile() {
@@ -430,7 +421,7 @@ void ProjectorSetupTest::failedSaveKeepsOldFile() {
     const QString path = f.home.File("Curproj.dat");
     QVERIFY(f.Save(path));
     const QByteArray old = ReadAll(path);
-    f.o.SetDefaultForeColor(99);
+    f.o.Set(&ProjectorLook::DefaultForeColor, 99);
     f.prompter.AnswerMsgBox(vbOK);
     bool saved = true;
     {
@@ -438,10 +429,9 @@ void ProjectorSetupTest::failedSaveKeepsOldFile() {
         saved = f.Save(path);
     }
     QVERIFY(!saved);
-    QVERIFY(!f.o.ProjectorSaved());
+    QVERIFY(!f.o.ProjectorSaved);
     QCOMPARE(f.prompter.Titles(), QStringList{"Settings not saved!"});
     QCOMPARE(ReadAll(path), old);
-    QCOMPARE(f.o.ProOpsFilename(), f.home.File("Proopts.dat"));
 }
 
 // Start-up reads the default profile into an empty look: when it cannot be
@@ -452,19 +442,19 @@ void ProjectorSetupTest::unusableDefaultProfileAtStart() {
     WriteLines(home.File("Proopts.dat"), {"background.jpg", "default", " 0"});
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
-    QVERIFY(!o.LoadProjector());
+    QVERIFY(o.LoadProjector(home.File("Proopts.dat"), false) != ProjectorSetupLoad::Loaded);
     QCOMPARE(prompter.Titles(), QStringList{"Corrupt setup file!"});
-    QCOMPARE(o.DefaultFontName(), QString("Arial"));
-    QCOMPARE(o.ProjectorBackgroundImageFileName(), home.File("background.jpg"));
-    QCOMPARE(o.ProjectorDisplay(), qint16(2));
-    QVERIFY(o.PreferredFontSize() > 0);
+    QCOMPARE(o.Look.DefaultFontName, QString("Arial"));
+    QCOMPARE(o.Look.ProjectorBackgroundImageFileName, home.File("background.jpg"));
+    QCOMPARE(o.Look.ProjectorDisplay, qint16(2));
+    QVERIFY(o.Look.PreferredFontSize > 0);
 
     // Missing at start-up: quiet, and the shipped look all the same.
     QVERIFY(QFile::remove(home.File("Proopts.dat")));
     clsOptions quiet;
-    QVERIFY(!quiet.LoadProjector());
+    QVERIFY(quiet.LoadProjector(home.File("Proopts.dat"), false) != ProjectorSetupLoad::Loaded);
     QCOMPARE(prompter.Questions().size(), size_t(1));
-    QCOMPARE(quiet.DefaultFontName(), QString("Arial"));
+    QCOMPARE(quiet.Look.DefaultFontName, QString("Arial"));
 }
 
 QTEST_MAIN(ProjectorSetupTest)

@@ -47,6 +47,8 @@ void SettingsFilesTest::firstStartWritesEveryFile() {
     ScriptedPrompter prompter;
     QVERIFY(clsOptions::WriteMissingSettingsFiles());
     QCOMPARE(LinesOf(home.File("Genopts.dat")).size(), 13);
+    // No picture is the single blank a save of the visual preferences writes.
+    QCOMPARE(LinesOf(home.File("Genopts.dat")).at(2), QString(" "));
     QCOMPARE(LinesOf(home.File("TrakOpts.dat")).size(), 4);
     QCOMPARE(LinesOf(home.File("PC.dat")).size(), 15);
     QCOMPARE(LinesOf(home.File("Misc.dat")).size(), 104);
@@ -56,26 +58,26 @@ void SettingsFilesTest::firstStartWritesEveryFile() {
     clsOptions o;
     o.LoadGeneral();
     o.LoadCCLI();
-    QVERIFY(o.LoadProjector());
+    QCOMPARE(o.LoadProjector(home.File("Proopts.dat"), false), ProjectorSetupLoad::Loaded);
     o.LoadMisc();
     o.LoadPC();
     QVERIFY(prompter.Questions().empty());
-    QCOMPARE(o.Intro(), true);
-    QCOMPARE(o.FirstTimeRunning(), true);
-    QCOMPARE(o.ProjectorDisplay(), qint16(2));
-    QCOMPARE(o.LogoFilename(), home.File("Cross.jpg"));
-    QCOMPARE(o.AutoBackupsFolder(), home.File("data/backups/"));
-    QCOMPARE(o.DefaultFontName(), QString("Arial"));
-    QCOMPARE(o.ProjectorBackgroundImageFileName(), home.File("background.jpg"));
-    QCOMPARE(o.AdjustedFontSizeToScreenRes(), true);
+    QCOMPARE(o.Misc.Intro, true);
+    QCOMPARE(o.Misc.FirstTimeRunning, true);
+    QCOMPARE(o.Look.ProjectorDisplay, qint16(2));
+    QCOMPARE(o.Misc.LogoFilename, home.File("Cross.jpg"));
+    QCOMPARE(o.Misc.AutoBackupsFolder, home.File("data/backups/"));
+    QCOMPARE(o.Look.DefaultFontName, QString("Arial"));
+    QCOMPARE(o.Look.ProjectorBackgroundImageFileName, home.File("background.jpg"));
+    QCOMPARE(o.AdjustedFontSizeToScreenRes, true);
     // Every window fits a 1280 x 800 monitor (15 twips a pixel).
     const QList<std::array<int, 4>> windows = {
-        {o.AEWidth(), o.AEHEight(), o.AETop(), o.AELeft()},
-        {o.RDWidth(), o.RDHEight(), o.RDTop(), o.RDLeft()},
-        {o.DMWidth(), o.DMHEight(), o.DMTop(), o.DMLeft()},
-        {o.QUWidth(), o.QUHEight(), o.QUTop(), o.QULeft()},
-        {o.STWidth(), o.STHEight(), o.STTop(), o.STLeft()},
-        {o.ONWidth(), o.ONHEight(), o.ONTop(), o.ONLeft()},
+        {o.Misc.AEWidth, o.Misc.AEHEight, o.Misc.AETop, o.Misc.AELeft},
+        {o.Misc.RDWidth, o.Misc.RDHEight, o.Misc.RDTop, o.Misc.RDLeft},
+        {o.Misc.DMWidth, o.Misc.DMHEight, o.Misc.DMTop, o.Misc.DMLeft},
+        {o.Misc.QUWidth, o.Misc.QUHEight, o.Misc.QUTop, o.Misc.QULeft},
+        {o.Misc.STWidth, o.Misc.STHEight, o.Misc.STTop, o.Misc.STLeft},
+        {o.Misc.ONWidth, o.Misc.ONHEight, o.Misc.ONTop, o.Misc.ONLeft},
     };
     for (const auto& w : windows) {
         QVERIFY(w[0] > 0 && w[1] > 0 && w[2] >= 0 && w[3] >= 0);
@@ -83,8 +85,8 @@ void SettingsFilesTest::firstStartWritesEveryFile() {
         QVERIFY(w[2] + w[1] <= 800 * 15);
     }
     // A second call leaves the user's files alone.
-    o.SetCCLIMinUsed(7);
-    o.SaveCCLI();
+    o.Tracking.CCLIMinUsed = 7;
+    o.SaveCCLI(false);
     QVERIFY(clsOptions::WriteMissingSettingsFiles());
     QCOMPARE(LinesOf(home.File("TrakOpts.dat")).at(3), QString(" 7"));
 }
@@ -108,24 +110,24 @@ void SettingsFilesTest::roundTrips() {
     ScriptedPrompter prompter;
     clsOptions a;
     a.ApplyBuiltInDefaults();
-    a.SetBackgroundImageFileName("/pictures/a,b.jpg");
-    a.SetFormBackgroundColor(qint32(0x8000000F));
-    a.SetTextBoxFontSize(-3);
-    a.SetCCLIAuditPeriodStart("1 May, 2024");
-    a.SetCCLIMinUsed(-12);
-    a.SetPCPowerOn("PWR ON,1\\r");
-    a.SetPCComPort(4);
-    a.SetCCLINumber("12,345");
-    a.SetDMLeft(-19200);
-    a.SetDMTop(-15);
-    a.SetIntegrityWSPath("/data/iws,1/iwsdata.mdb");
-    a.SetIntegrityImportAutoPreview(true);
-    a.SetProjectorDefaultOveridesSongs(true);
-    a.SetIntro(false);
-    a.SetAutoBackupsFolder(home.File("data/"));
-    a.SetLogoFilename(home.File("graphics/logo, large.jpg"));
-    QVERIFY(a.SaveGeneral());
-    QVERIFY(a.SaveCCLI());
+    a.General.BackgroundImageFileName = "/pictures/a,b.jpg";
+    a.Set(&GeneralSettings::FormBackgroundColor, qint32(0x8000000F));
+    a.Set(&GeneralSettings::TextBoxFontSize, -3);
+    a.Set(&TrackingSettings::CCLIAuditPeriodStart, "1 May, 2024");
+    a.Tracking.CCLIMinUsed = -12;
+    a.Serial.PCPowerOn = "PWR ON,1\\r";
+    a.Serial.PCComPort = 4;
+    a.Set(&MiscSettings::CCLINumber, "12,345");
+    a.Misc.DMLeft = -19200;
+    a.Misc.DMTop = -15;
+    a.Misc.IntegrityWSPath = "/data/iws,1/iwsdata.mdb";
+    a.Misc.IntegrityImportAutoPreview = true;
+    a.Set(&MiscSettings::ProjectorDefaultOveridesSongs, true);
+    a.Misc.Intro = false;
+    a.Misc.AutoBackupsFolder = home.File("data/");
+    a.Misc.LogoFilename = home.File("graphics/logo, large.jpg");
+    QVERIFY(a.SaveGeneral(false));
+    QVERIFY(a.SaveCCLI(false));
     QVERIFY(a.SavePC());
     QVERIFY(a.SaveMisc());
     const QByteArray written = ReadAll(home.File(file));
@@ -137,14 +139,14 @@ void SettingsFilesTest::roundTrips() {
     b.LoadMisc();
     b.LoadPC();
     QVERIFY(prompter.Questions().empty());
-    QVERIFY(b.SaveGeneral());
-    QVERIFY(b.SaveCCLI());
+    QVERIFY(b.SaveGeneral(false));
+    QVERIFY(b.SaveCCLI(false));
     QVERIFY(b.SavePC());
     QVERIFY(b.SaveMisc());
     QCOMPARE(ReadAll(home.File(file)), written);
-    QCOMPARE(b.CCLINumber(), QString("12,345"));
-    QCOMPARE(b.DMLeft(), -19200);
-    QCOMPARE(b.FormBackgroundColor(), qint32(0x8000000F));
+    QCOMPARE(b.Misc.CCLINumber, QString("12,345"));
+    QCOMPARE(b.Misc.DMLeft, -19200);
+    QCOMPARE(b.General.FormBackgroundColor, qint32(0x8000000F));
 }
 
 void SettingsFilesTest::generalValues() {
@@ -152,9 +154,9 @@ void SettingsFilesTest::generalValues() {
     ScriptedPrompter prompter;
     clsOptions o;
     o.ApplyBuiltInDefaults();
-    o.SetBackgroundImageFileName("");
-    QVERIFY(o.SaveGeneral());
-    QCOMPARE(o.BackgroundImageFileName(), QString(" "));
+    o.General.BackgroundImageFileName = "";
+    QVERIFY(o.SaveGeneral(false));
+    QCOMPARE(o.General.BackgroundImageFileName, QString(" "));
     QStringList lines = LinesOf(home.File("Genopts.dat"));
     QCOMPARE(lines.at(2), QString(" "));
     lines[0] = "  True"; // leading blanks are dropped
@@ -164,11 +166,11 @@ void SettingsFilesTest::generalValues() {
     WriteLines(home.File("Genopts.dat"), lines);
     clsOptions b;
     b.LoadGeneral();
-    QCOMPARE(b.BackgroundImageFileName(), QString());
-    QCOMPARE(b.UseWindowsDefaults(), true);
-    QCOMPARE(b.UseFormBackgroundImage(), false);
-    QCOMPARE(b.TextBoxFontSize(), 12);
-    QCOMPARE(b.MouseOnly(), false);
+    QCOMPARE(b.General.BackgroundImageFileName, QString());
+    QCOMPARE(b.General.UseWindowsDefaults, true);
+    QCOMPARE(b.General.UseFormBackgroundImage, false);
+    QCOMPARE(b.General.TextBoxFontSize, 12);
+    QCOMPARE(b.General.MouseOnly, false);
     QVERIFY(prompter.Questions().empty());
 }
 
@@ -219,20 +221,20 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
     clsOptions defaults;
     defaults.ApplyBuiltInDefaults();
     if (file == "Genopts.dat" && content.size() > 1) {
-        QCOMPARE(o.UseFormBackgroundImage(), content.size() == 3);
-        QCOMPARE(o.TextBoxFontSize(), defaults.TextBoxFontSize());
-        QCOMPARE(o.LabelColor(), content.size() == 3 ? defaults.LabelColor() : 5);
+        QCOMPARE(o.General.UseFormBackgroundImage, content.size() == 3);
+        QCOMPARE(o.General.TextBoxFontSize, defaults.General.TextBoxFontSize);
+        QCOMPARE(o.General.LabelColor, content.size() == 3 ? defaults.General.LabelColor : 5);
     }
     if (file == "TrakOpts.dat" && content.size() > 1) {
-        QCOMPARE(o.CCLITrackingEnable(), true);
-        QCOMPARE(o.CCLIAuditPeriodStart(), QString("a"));
-        QCOMPARE(o.CCLIMinUsed(), defaults.CCLIMinUsed());
+        QCOMPARE(o.Tracking.CCLITrackingEnable, true);
+        QCOMPARE(o.Tracking.CCLIAuditPeriodStart, QString("a"));
+        QCOMPARE(o.Tracking.CCLIMinUsed, defaults.Tracking.CCLIMinUsed);
     }
     if (file == "PC.dat")
-        QCOMPARE(o.PCBaudRate(), QString("9600"));
+        QCOMPARE(o.Serial.PCBaudRate, QString("9600"));
     if (file == "Misc.dat") {
-        QCOMPARE(o.Intro(), true);
-        QCOMPARE(o.IncludeVerseNumbers(), true);
+        QCOMPARE(o.Misc.Intro, true);
+        QCOMPARE(o.Misc.IncludeVerseNumbers, true);
     }
 }
 
@@ -241,14 +243,13 @@ void SettingsFilesTest::overwriteQuestion() {
     ScriptedPrompter prompter;
     clsOptions o;
     o.ApplyBuiltInDefaults();
-    QVERIFY(o.SaveCCLI());
-    o.SetPromptFirst(true);
-    o.SetCCLIMinUsed(9);
+    QVERIFY(o.SaveCCLI(false));
+    o.Tracking.CCLIMinUsed = 9;
     QVERIFY(o.CCLISaved()); // the minimum is not one of the settings that mark it
-    o.SetCCLITrackingEnable(false);
+    o.Set(&TrackingSettings::CCLITrackingEnable, false);
     QVERIFY(!o.CCLISaved());
     prompter.AnswerMsgBox(vbNo);
-    QVERIFY(!o.SaveCCLI());
+    QVERIFY(!o.SaveCCLI(true));
     QVERIFY(!o.CCLISaved());
     QCOMPARE(LinesOf(home.File("TrakOpts.dat")).at(3), QString(" 0"));
     QCOMPARE(prompter.Questions().back().text,
@@ -256,15 +257,15 @@ void SettingsFilesTest::overwriteQuestion() {
     QCOMPARE(prompter.Questions().back().style, int(vbYesNo));
     QCOMPARE(prompter.Questions().back().title, QString("Canticorama!"));
     prompter.AnswerMsgBox(vbYes);
-    QVERIFY(o.SaveCCLI());
+    QVERIFY(o.SaveCCLI(true));
     QVERIFY(o.CCLISaved());
     QCOMPARE(LinesOf(home.File("TrakOpts.dat")).at(3), QString(" 9"));
 
     // The general save keeps its blank picture name even when answered No.
-    o.SetBackgroundImageFileName("");
+    o.General.BackgroundImageFileName = "";
     prompter.AnswerMsgBox(vbNo);
-    QVERIFY(!o.SaveGeneral());
-    QCOMPARE(o.BackgroundImageFileName(), QString(" "));
+    QVERIFY(!o.SaveGeneral(true));
+    QCOMPARE(o.General.BackgroundImageFileName, QString(" "));
     // SavePC and SaveMisc never ask.
     QVERIFY(o.SavePC());
     QVERIFY(o.SaveMisc());
@@ -278,16 +279,16 @@ void SettingsFilesTest::failedSaveKeepsOldFile() {
     ScriptedPrompter prompter;
     clsOptions o;
     o.ApplyBuiltInDefaults();
-    QVERIFY(o.SaveGeneral());
+    QVERIFY(o.SaveGeneral(false));
     const QByteArray old = ReadAll(home.File("Genopts.dat"));
-    o.SetTextBoxFontSize(20);
+    o.Set(&GeneralSettings::TextBoxFontSize, 20);
     QVERIFY(!o.GeneralSaved());
     prompter.AnswerMsgBox(vbOK);
     bool saved = true;
     {
         // A file size limit stops the write half way, whoever runs the test.
         const FileSizeLimit limit(8);
-        saved = o.SaveGeneral();
+        saved = o.SaveGeneral(false);
     }
     QVERIFY(!saved);
     QVERIFY(!o.GeneralSaved());
@@ -301,15 +302,15 @@ void SettingsFilesTest::shortPCIsSilent() {
     WriteLines(home.File("PC.dat"),
                {"on", "off", "blank", "freeze", "vga1", "vga2", "vid1", "vid2", " 3", "19200"});
     clsOptions o;
-    o.SetPCDataBits(7);
-    o.SetPCUnBlank("keep");
+    o.Serial.PCDataBits = 7;
+    o.Serial.PCUnBlank = "keep";
     o.LoadPC();
     QVERIFY(prompter.Questions().empty());
-    QCOMPARE(o.PCPowerOn(), QString("on"));
-    QCOMPARE(o.PCComPort(), qint16(3));
-    QCOMPARE(o.PCBaudRate(), QString("19200"));
-    QCOMPARE(o.PCDataBits(), qint16(7));
-    QCOMPARE(o.PCUnBlank(), QString("keep"));
+    QCOMPARE(o.Serial.PCPowerOn, QString("on"));
+    QCOMPARE(o.Serial.PCComPort, qint16(3));
+    QCOMPARE(o.Serial.PCBaudRate, QString("19200"));
+    QCOMPARE(o.Serial.PCDataBits, qint16(7));
+    QCOMPARE(o.Serial.PCUnBlank, QString("keep"));
     QCOMPARE(LinesOf(home.File("PC.dat")).size(), 10);
 }
 
@@ -337,22 +338,22 @@ void SettingsFilesTest::miscOptionalLines() {
     clsOptions o;
     o.LoadMisc();
     QVERIFY(prompter.Questions().empty());
-    QCOMPARE(o.AutoDeleteSpaces(), keep == 78 ? false : true);
+    QCOMPARE(o.Misc.AutoDeleteSpaces, keep == 78 ? false : true);
     const bool third = keep == 78;
-    QCOMPARE(o.IncludeVerseNumbers(), third);
-    QCOMPARE(o.NewLineEachVerse(), third);
-    QCOMPARE(o.VideoShowStillFrameWhenPaused(), third);
-    QCOMPARE(o.AutoPrevSetup(), false);
-    QCOMPARE(o.VideoPreviewMode(), false);
-    QCOMPARE(o.DefaultImportCategory(), QString());
-    QCOMPARE(o.AudioDirectory(), QString());
-    QCOMPARE(o.CCLIImportFolder(), QString());
-    QCOMPARE(o.AutoDeleteCCLI(), false);
-    QCOMPARE(o.DeleteConfirmation(), true);
-    QCOMPARE(o.MacrosLoopContinuously(), true);
-    QCOMPARE(o.TransitionBibleVerse(), QString("ScrollHoriz Out 15 0 ScrollHoriz In 15"));
-    QCOMPARE(o.PPTLaunchMode(), QString("Open"));
-    QCOMPARE(o.ShowMoreThanThreeMessage(), true);
+    QCOMPARE(o.Misc.IncludeVerseNumbers, third);
+    QCOMPARE(o.Misc.NewLineEachVerse, third);
+    QCOMPARE(o.Misc.VideoShowStillFrameWhenPaused, third);
+    QCOMPARE(o.Misc.AutoPrevSetup, false);
+    QCOMPARE(o.Misc.VideoPreviewMode, false);
+    QCOMPARE(o.Misc.DefaultImportCategory, QString());
+    QCOMPARE(o.Misc.AudioDirectory, QString());
+    QCOMPARE(o.Misc.CCLIImportFolder, QString());
+    QCOMPARE(o.Misc.AutoDeleteCCLI, false);
+    QCOMPARE(o.Misc.DeleteConfirmation, true);
+    QCOMPARE(o.Misc.MacrosLoopContinuously, true);
+    QCOMPARE(o.Misc.TransitionBibleVerse, QString("ScrollHoriz Out 15 0 ScrollHoriz In 15"));
+    QCOMPARE(o.Misc.PPTLaunchMode, QString("Open"));
+    QCOMPARE(o.Misc.ShowMoreThanThreeMessage, true);
     // The backup folder check still ran, and the next save is complete.
     QVERIFY(QFileInfo::exists(home.File("data/backups/Canticorama backups.dat")));
     QVERIFY(o.SaveMisc());
@@ -384,9 +385,9 @@ void SettingsFilesTest::miscGeneralBooleans() {
     clsOptions o;
     o.LoadMisc();
     QVERIFY(prompter.Questions().empty());
-    QCOMPARE(o.PrinterFontItalic(), general);
-    QCOMPARE(o.Intro(), general);
-    QCOMPARE(o.PrinterFontBold(), plain);
+    QCOMPARE(o.Misc.PrinterFontItalic, general);
+    QCOMPARE(o.Misc.Intro, general);
+    QCOMPARE(o.Misc.PrinterFontBold, plain);
 }
 
 void SettingsFilesTest::miscLogoAndComma() {
@@ -403,12 +404,12 @@ void SettingsFilesTest::miscLogoAndComma() {
     clsOptions o;
     o.LoadMisc();
     QCOMPARE(prompter.Titles(), QStringList{"Settings file repaired"});
-    QCOMPARE(o.LogoFilename(), QString("default"));
-    QCOMPARE(o.CCLINumber(), QString("12,345"));
-    QCOMPARE(o.PrinterFontItalic(), false);
-    QCOMPARE(o.AEWindowState(), qint16(0));
-    QCOMPARE(o.ToolTips(), true); // later lines were not shifted
-    QCOMPARE(o.IntegrityWSPath(), QString("/data/iwsdata.mdb"));
+    QCOMPARE(o.Misc.LogoFilename, QString("default"));
+    QCOMPARE(o.Misc.CCLINumber, QString("12,345"));
+    QCOMPARE(o.Misc.PrinterFontItalic, false);
+    QCOMPARE(o.Misc.AEWindowState, qint16(0));
+    QCOMPARE(o.Misc.ToolTips, true); // later lines were not shifted
+    QCOMPARE(o.Misc.IntegrityWSPath, QString("/data/iwsdata.mdb"));
     const QStringList rewritten = LinesOf(home.File("Misc.dat"));
     QCOMPARE(rewritten.size(), 104);
     QCOMPARE(rewritten.at(23), QString(" 0"));
@@ -422,7 +423,7 @@ void SettingsFilesTest::backupsFolder() {
     QVERIFY(!QFileInfo::exists(home.File("data/backups")));
     clsOptions o;
     o.LoadMisc();
-    QCOMPARE(o.AutoBackupsFolder(), home.File("data/backups/"));
+    QCOMPARE(o.Misc.AutoBackupsFolder, home.File("data/backups/"));
     QCOMPARE(LinesOf(home.File("data/backups/Canticorama backups.dat")), QStringList{"0"});
 
     // A folder of the user's own that exists gains a list file; an existing
@@ -432,7 +433,7 @@ void SettingsFilesTest::backupsFolder() {
     lines[60] = own;
     WriteLines(home.File("Misc.dat"), lines);
     o.LoadMisc();
-    QCOMPARE(o.AutoBackupsFolder(), own);
+    QCOMPARE(o.Misc.AutoBackupsFolder, own);
     QCOMPARE(LinesOf(own + "Canticorama backups.dat"), QStringList{"0"});
     WriteLines(own + "Canticorama backups.dat", {" 2", "a", "b"});
     o.LoadMisc();
@@ -442,7 +443,7 @@ void SettingsFilesTest::backupsFolder() {
     lines[60] = "";
     WriteLines(home.File("Misc.dat"), lines);
     o.LoadMisc();
-    QCOMPARE(o.AutoBackupsFolder(), home.File("data/backups/"));
+    QCOMPARE(o.Misc.AutoBackupsFolder, home.File("data/backups/"));
     QVERIFY(prompter.Questions().empty());
 }
 
@@ -461,7 +462,7 @@ void SettingsFilesTest::networkBackupsFolder() {
             QCOMPARE(prompter.Titles().last(), QString("Network folder not available"));
             QCOMPARE(prompter.Questions().back().style, int(vbYesNo));
             QCOMPARE(o.AutobackupsDisabledThisSession(), answer == vbYes);
-            QCOMPARE(o.AutoBackupsFolder(), folder);
+            QCOMPARE(o.Misc.AutoBackupsFolder, folder);
             QVERIFY(!QFileInfo::exists(home.File("data/backups")));
             QVERIFY(o.SaveMisc());
             QCOMPARE(LinesOf(home.File("Misc.dat")).at(60), folder);
@@ -482,7 +483,7 @@ void SettingsFilesTest::missingLocalBackupsFolderIsReported() {
     o.LoadMisc();
     QCOMPARE(prompter.Titles(), QStringList{"Auto backups folder not found"});
     QVERIFY(prompter.Questions().front().text.contains(home.File("gone/")));
-    QCOMPARE(o.AutoBackupsFolder(), home.File("data/backups/"));
+    QCOMPARE(o.Misc.AutoBackupsFolder, home.File("data/backups/"));
     QCOMPARE(o.AutobackupsDisabledThisSession(), false);
     QVERIFY(QFileInfo::exists(home.File("data/backups/Canticorama backups.dat")));
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "settings/SettingLine.h"
+
+#include <QString>
+#include <vector>
+
+// The work every settings file shares, generic over a settings value's line
+// table: defaults, reading with repair, writing, and the questions and
+// reports around them. Files are named relative to the program folder.
+class SettingsFile {
+public:
+    template <typename Values> using Lines = std::vector<SettingLine<Values>>;
+    // Every reset group.
+    static constexpr int kAnyGroup = -1;
+
+    // The lines of the group (every line for kAnyGroup) take their defaults.
+    template <typename Values>
+    static void Reset(Values& values, const Lines<Values>& lines, int group = kAnyGroup) {
+        for (const SettingLine<Values>& line : lines)
+            if (group == kAnyGroup || line.ResetGroup() == group)
+                line.Reset(values);
+    }
+
+    // The value as a new installation has it.
+    template <typename Values> static Values Defaults() {
+        Values values;
+        Reset(values, Values::Lines());
+        return values;
+    }
+
+    // Reads lines [first, last) in order; a missing or bad line takes its
+    // default. True when any did.
+    template <typename Values>
+    static bool ReadRepairing(SettingsFileReader& reader, Values& values,
+                              const Lines<Values>& lines, size_t first, size_t last) {
+        bool repaired = false;
+        for (size_t i = first; i < last && i < lines.size(); ++i) {
+            if (lines[i].Read(reader, values) != SettingLine<Values>::Outcome::Read) {
+                lines[i].Reset(values);
+                repaired = true;
+            }
+        }
+        return repaired;
+    }
+
+    // Reads lines from first on until one is missing or bad; the lines not
+    // read keep what they held.
+    template <typename Values>
+    static void ReadWhileGood(SettingsFileReader& reader, Values& values,
+                              const Lines<Values>& lines, size_t first = 0) {
+        for (size_t i = first; i < lines.size(); ++i)
+            if (lines[i].Read(reader, values) != SettingLine<Values>::Outcome::Read)
+                return;
+    }
+
+    // Loads a file whose every line is required: missing and bad lines take
+    // their defaults, and a file that needed that (or was missing) is
+    // reported once and written again.
+    template <typename Values> static void LoadRequired(const QString& name, Values& values) {
+        SettingsFileReader reader;
+        const bool opened = reader.Open(Path(name));
+        const Lines<Values>& lines = Values::Lines();
+        if (ReadRepairing(reader, values, lines, 0, lines.size()) || !opened) {
+            ReportRepaired(name);
+            Write(name, values);
+        }
+    }
+
+    // Writes every line; a failed write is reported and leaves the old file.
+    template <typename Values> static bool Write(const QString& name, const Values& values) {
+        TextFileWriter writer;
+        for (const SettingLine<Values>& line : Values::Lines())
+            line.Write(writer, values);
+        return SaveReported(writer, Path(name));
+    }
+
+    // The saved flag that a change of the field at that address of values
+    // marks.
+    template <typename Values> static SavedFlag FlagOf(const Values& values, const void* field) {
+        for (const SettingLine<Values>& line : Values::Lines())
+            if (line.Holds(values, field))
+                return line.MarkedFlag();
+        return SavedFlag::None;
+    }
+
+    static QString Path(const QString& name);
+    // "Settings not saved!" when the write fails.
+    static bool SaveReported(const TextFileWriter& writer, const QString& path);
+    // "Settings file repaired".
+    static void ReportRepaired(const QString& name);
+    // "Are you sure? Overwrite previous settings?" when ask is set; true for
+    // Yes or when not asked.
+    static bool ConfirmOverwrite(bool ask);
+};
