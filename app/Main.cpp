@@ -82,7 +82,7 @@ void RegisterProgramForms() {
     });
     SetProjectorPointerSetter([](const QString& iconFile, int iconIndex) {
         clsProjector& projector = clsProjector::Instance();
-        PictureBox& icon = projector.Window().picIcon;
+        PictureBox& icon = projector.Scene().Icon();
         if (!DrawFileIcon(iconFile, iconIndex, icon.Image()))
             icon.Clear();
         projector.SetPointer();
@@ -134,7 +134,7 @@ bool Main() {
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
-    projector.Window().NewBackColor = 0;
+    projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
@@ -177,9 +177,8 @@ bool Main() {
         projector.SetProjectorMonitorNumber(options.ProjectorDisplay());
         projector.InitializeDisplayBox();
     }
-    frmProjector& window = projector.Window();
-    window.NewBackColor = 0;
-    window.Previewing = false;
+    projector.Scene().SetNewBackColor(0);
+    projector.SetPreviewing(false);
     Services::pacer().DoEvents();
     projector.Clear(true);
     projector.SetPointer();

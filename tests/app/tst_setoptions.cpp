@@ -112,6 +112,7 @@ void SetOptionsTest::projectorWindowTextAndPicture() {
     o.SetUseBackgroundImage(true);
     o.SetProjectorBackgroundImageFileName(QStringLiteral("NotSet"));
     frmProjector& window = clsProjector::Instance().Window();
+    const ProjectorScene& scene = clsProjector::Instance().Scene();
     SetOptions(true);
     QCOMPARE(window.palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(window.font().family(), QStringLiteral("Liberation Serif"));
@@ -119,13 +120,13 @@ void SetOptionsTest::projectorWindowTextAndPicture() {
     QVERIFY(window.font().bold());
     QCOMPARE(o.ProjectorBackgroundImageFileName(),
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
-    QVERIFY(!window.Picture1.IsEmpty());
+    QVERIFY(!scene.Background().IsEmpty());
     // Without the picture setting the holder is emptied, the name still
     // normalised.
     o.SetUseBackgroundImage(false);
     o.SetProjectorBackgroundImageFileName(QStringLiteral("none"));
     SetOptions(true);
-    QVERIFY(window.Picture1.IsEmpty());
+    QVERIFY(scene.Background().IsEmpty());
     QCOMPARE(o.ProjectorBackgroundImageFileName(),
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
 }

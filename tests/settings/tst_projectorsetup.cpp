@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -207,6 +208,9 @@ void ProjectorSetupTest::tailIsOptional() {
 void ProjectorSetupTest::corruptFileKeepsLook_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("promptFirst");
+    // No lines at all: a file of 0 bytes.
+    QTest::newRow("empty file") << QStringList() << false;
+    QTest::newRow("empty file, asking") << QStringList() << true;
     QTest::newRow("9 lines") << UserLines(9) << false;
     QTest::newRow("9 lines, asking") << UserLines(9) << true;
     QStringList big = UserLines(44);
@@ -230,7 +234,13 @@ void ProjectorSetupTest::corruptFileKeepsLook() {
     const bool automatic = f.o.AdjustedFontSizeToScreenRes();
     const int loads = f.holder.loads;
     const QString path = f.home.File("data/bad.prj");
-    WriteLines(path, lines);
+    if (lines.isEmpty()) {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else {
+        WriteLines(path, lines);
+    }
+    QCOMPARE(QFileInfo(path).size() == 0, lines.isEmpty());
     f.o.SetPromptFirst(promptFirst);
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));
