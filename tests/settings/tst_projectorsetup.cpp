@@ -88,6 +88,7 @@ private slots:
     void roundTrips();
     void userFile();
     void tailIsOptional();
+    void modeWordsSurviveUnchanged();
     void corruptFileKeepsLook_data();
     void corruptFileKeepsLook();
     void wrongHeader_data();
@@ -177,6 +178,30 @@ void ProjectorSetupTest::userFile() {
     QCOMPARE(l.ProjectorHorizCentering, QString("Left"));
     QCOMPARE(l.OutlineColor, 11);
     QVERIFY(f.prompter.Questions().empty());
+}
+
+// The words that choose a mode are parsed as the file is read and written
+// back as they were, also words that name no mode.
+void ProjectorSetupTest::modeWordsSurviveUnchanged() {
+    Fixture f;
+    QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
+    QStringList lines = UserLines(44);
+    lines[17] = "Sparkle"; // the text effect
+    lines[25] = "No top";  // the title frame
+    lines[42] = "left";    // the horizontal placement, in other capitals
+    const QString path = f.home.File("data/words.prj");
+    WriteLines(path, lines);
+    QVERIFY(f.Load(path));
+    const ProjectorLook& l = f.o.Look();
+    QCOMPARE(l.Shade.ShadowSide(), TextEffectStyle::Shadow::None);
+    QVERIFY(!l.Shade.Outlined());
+    QVERIFY(l.ProjectorTitleAuthorFrame == TitleFrameStyle::NoTop);
+    QVERIFY(l.ProjectorHorizCentering == HorizontalPlacement::Other);
+    const QString copy = f.home.File("data/copy.prj");
+    QVERIFY(f.Save(copy));
+    QStringList written = LinesOf(copy);
+    written[1] = lines[1]; // the picture is written with its full path
+    QCOMPARE(written, lines);
 }
 
 void ProjectorSetupTest::tailIsOptional() {
