@@ -114,7 +114,7 @@ void RegisterProgramForms() {
             ApplyProjectorText(window, look);
         // The configured icon is the pointer over the projector window.
         clsProjector& projector = clsProjector::Instance();
-        PictureBox& icon = projector.Window().picIcon;
+        PictureBox& icon = projector.Scene().Icon();
         if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
             icon.Clear();
         projector.SetPointer();
@@ -166,7 +166,7 @@ bool Main() {
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
-    projector.Window().NewBackColor = 0;
+    projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
@@ -199,9 +199,8 @@ bool Main() {
         projector.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
         projector.InitializeDisplayBox();
     }
-    frmProjector& window = projector.Window();
-    window.NewBackColor = 0;
-    window.Previewing = false;
+    projector.Scene().SetNewBackColor(0);
+    projector.SetPreviewing(false);
     Services::pacer().DoEvents();
     projector.Clear(true);
     projector.SetPointer();

@@ -53,14 +53,14 @@ void compose_page_1080p_ms(benchmark::State& state) {
 // A Wipe Right on the shown 1920 x 1080 window; each run returns its time.
 struct WipeRight {
     Stage stage;
-    ProjectorTransitionWindow target{stage.projector->Window()};
+    ProjectorTransitionWindow target{stage.projector->Scene(), stage.projector->Message()};
     TransitionEngine engine{target};
     TransitionEngine::Effect wipe;
 
     explicit WipeRight(int speed) {
         stage.projector->Update(false);
-        wipe.Type = QStringLiteral("Wipe");
-        wipe.Direction = QStringLiteral("Right");
+        wipe.Type = TransitionEffect::Wipe;
+        wipe.Direction = EffectDirection::Right;
         wipe.Speed = speed;
     }
     double RunMs() {

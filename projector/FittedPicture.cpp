@@ -3,7 +3,7 @@
 #include "projector/PictureBox.h"
 #include "projector/PictureCache.h"
 #include "projector/PreviewBox.h"
-#include "projector/frmProjector.h"
+#include "projector/ProjectorScene.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -52,14 +52,12 @@ bool DrawPictureFitted(const QString& FileName, PreviewBox& Target, const QColor
     return PaintFitted(FileName, Target.Image(), false);
 }
 
-bool PaintPictureOnObject(const QString& FileName, frmProjector& Target, bool Stretch,
+bool PaintPictureOnObject(const QString& FileName, ProjectorScene& Target, bool Stretch,
                           const QColor& background) {
-    QPalette palette = Target.palette();
-    palette.setColor(QPalette::Window, background);
-    Target.setPalette(palette);
-    Target.Surface().fill(background);
-    const bool drawn = PaintFitted(FileName, Target.Surface(), Stretch);
-    Target.update();
+    Target.SetGroundColor(background);
+    Target.Picture().fill(background);
+    const bool drawn = PaintFitted(FileName, Target.Picture(), Stretch);
+    Target.Changed();
     return drawn;
 }
 

@@ -7,7 +7,7 @@
 
 class PictureBox;
 class PreviewBox;
-class frmProjector;
+class ProjectorScene;
 
 // Picture files put into a drawing surface so that they fit: the surface is
 // filled with the operator's picture background colour (which stays its back
@@ -27,9 +27,9 @@ QRectF FittedPictureRect(const QSizeF& picture, const QSizeF& surface, bool enla
 // preview box): a small picture keeps its own size.
 bool DrawPictureFitted(const QString& FileName, PreviewBox& Target, const QColor& background);
 
-// For the projector window and its composition buffer; Stretch enlarges a
+// For the projector's picture and its composition buffer; Stretch enlarges a
 // picture that fits.
-bool PaintPictureOnObject(const QString& FileName, frmProjector& Target, bool Stretch,
+bool PaintPictureOnObject(const QString& FileName, ProjectorScene& Target, bool Stretch,
                           const QColor& background);
 bool PaintPictureOnObject(const QString& FileName, PictureBox& Target, bool Stretch,
                           const QColor& background);

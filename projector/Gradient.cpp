@@ -1,6 +1,7 @@
 #include "projector/Gradient.h"
 
 #include "projector/ColorNumber.h"
+#include "projector/ImageSurface.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -91,4 +92,17 @@ void PaintGradient(QImage& image, const GradientRequest& g) {
         p.fillRect(QRect(i, i, 1, bottom - i + 1), c);
         p.fillRect(QRect(right, i, 1, bottom - i + 1), c);
     }
+}
+
+void PaintBoxGradient(QImage& picture, const QString& type, qint32 gradientColor,
+                      qint32 backColor) {
+    GradientRequest g;
+    g.Type = type;
+    g.GradientColor = gradientColor;
+    g.BackColor = backColor;
+    g.RampWidth = g.FillWidth = picture.width();
+    g.RampHeight = g.FillHeight = picture.height();
+    g.VigMinFillPen = 10;
+    ImageSurface::Prepare(picture);
+    PaintGradient(picture, g);
 }

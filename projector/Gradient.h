@@ -14,3 +14,7 @@ void PaintGradient(QImage& image, const GradientRequest& gradient);
 
 // Whether the word names a ramp that PaintGradient draws.
 bool IsGradientType(const QString& type);
+
+// The ramp over the whole of a box's drawing (a picture box, a preview box),
+// toward backColor, in the box's narrow bands.
+void PaintBoxGradient(QImage& picture, const QString& type, qint32 gradientColor, qint32 backColor);

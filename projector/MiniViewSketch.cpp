@@ -2,13 +2,10 @@
 
 #include "core/PathsAndLines.h"
 #include "projector/ColorNumber.h"
+#include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
 #include "projector/SongInfoDrawing.h"
-#include "projector/TextEffect.h"
-#include "projector/VerseLook.h"
-#include "projector/clsProjector.h"
-#include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
 
 #include <algorithm>
@@ -33,39 +30,6 @@ void PrintAt(PreviewBox& box, double x, double y, const QColor& color, const QSt
 }
 } // namespace
 
-MiniViewSketch::Look MiniViewSketch::OfProjector(const ProjectorLook& l) {
-    Look look;
-    look.FontName = l.DefaultFontName;
-    look.FontBold = l.DefaultFontBold;
-    look.FontItalic = l.DefaultFontItalic;
-    look.FontUnderline = l.DefaultFontUnderline;
-    look.ForeColor = l.DefaultForeColor;
-    look.BackColor = l.DefaultBackColor;
-    static_cast<ScreenBackdrop&>(look) = ScreenBackdrop::OfLook(l);
-    look.HorizCentering = l.ProjectorHorizCentering;
-    look.VerticalCentered = l.VerticalCentered;
-    look.Shade = l.Shade;
-    look.ShadeColor = l.ShadeColor;
-    look.OutlineColor = l.OutlineColor;
-    return look;
-}
-
-MiniViewSketch::Look MiniViewSketch::OfVerses(const VerseLook& v) {
-    Look look;
-    look.FontName = v.FontName;
-    look.FontBold = v.FontBold;
-    look.FontItalic = v.FontItalic;
-    look.ForeColor = v.TextColor;
-    look.BackColor = v.BackgroundColor;
-    static_cast<ScreenBackdrop&>(look) = v;
-    look.HorizCentering = v.HorizontalCentering;
-    look.VerticalCentered = v.VerticalCentered;
-    look.Shade = v.Shading;
-    look.ShadeColor = v.ShadeColor;
-    look.OutlineColor = v.OutlineColor;
-    return look;
-}
-
 void MiniViewSketch::DrawFrame(PreviewBox& box, qint32 frameColor, qint16 frameWidth) {
     box.SetForeColor(ColorFromNumber(frameColor));
     box.SetDrawWidth(2 * frameWidth);
@@ -75,17 +39,17 @@ void MiniViewSketch::DrawFrame(PreviewBox& box, qint32 frameColor, qint16 frameW
     ::DrawFrame(surface, frameColor, frameWidth);
 }
 
-void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& backgroundPicture,
-                             clsProjector& engine) {
+void MiniViewSketch::Prepare(PreviewBox& box, const ScreenLook& look,
+                             const QImage& backgroundPicture) {
     box.SetScaleMode(PreviewBox::Unit::Twip);
 
     QFont font = box.Font();
     font.setFamily(QStringLiteral("Courier New"));
     if (ProjectorPicture::FontIsInstalled(look.FontName))
         font.setFamily(look.FontName);
-    font.setBold(look.FontBold);
-    font.setItalic(look.FontItalic);
-    font.setUnderline(look.FontUnderline);
+    font.setBold(look.Font.bold());
+    font.setItalic(look.Font.italic());
+    font.setUnderline(look.Font.underline());
     box.SetFont(font);
 
     box.SetForeColor(ColorFromNumber(look.ForeColor));
@@ -100,8 +64,7 @@ void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& ba
     } else {
         box.Cls();
         if (look.GradientType != QStringLiteral("None"))
-            engine.PictureBoxGradient(box.Image(), look.GradientType, look.GradientColor,
-                                      look.BackColor);
+            PaintBoxGradient(box.Image(), look.GradientType, look.GradientColor, look.BackColor);
     }
 
     if (look.UseFrame) {
@@ -111,7 +74,7 @@ void MiniViewSketch::Prepare(PreviewBox& box, const Look& look, const QImage& ba
     }
 }
 
-void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& look,
+void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const ScreenLook& look,
                           const Context& context) {
     // A screen ends each of its lines with CR LF, so it counts one part more
     // than it has lines.
@@ -141,20 +104,23 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& lo
     const double S = box.ScaleHeight();
     const double W = box.ScaleWidth();
     const bool infoInMini = context.SongInfoInMini;
-    const QString& vertical = look.VerticalCentered;
     double y0 = box.CurrentY();
-    if (vertical == QLatin1String("True")) {
+    switch (look.VerticalCentered.Value()) {
+    case VerticalPlacement::Centre:
         y0 = S > block ? S / 2 + block / 2.1 - h : S - h;
         y0 = std::min(y0, S - h);
-    } else if (vertical == QLatin1String("Mid")) {
+        break;
+    case VerticalPlacement::Middle:
         y0 = S / 2 + block / 2.1 - h;
         if (S - h > y0)
             y0 -= (S - y0) / 4.2;
-    } else if (vertical == QLatin1String("False")) {
+        break;
+    case VerticalPlacement::Top:
         y0 = S / 2 + block / 2.1 - h;
         if (S - h > y0)
             y0 -= infoInMini ? (S - y0) / 4 : (S - y0) / 2;
-    } else if (vertical == QLatin1String("BotMid")) {
+        break;
+    case VerticalPlacement::LowerMiddle:
         if (S > block) {
             y0 = S / 2 + block / 2.1 - h;
             y0 += (S - y0) / 3;
@@ -162,18 +128,22 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& lo
             y0 = S - h;
         }
         y0 = std::min(y0, S - h);
-    } else if (vertical == QLatin1String("Bot")) {
+        break;
+    case VerticalPlacement::Bottom:
         y0 = infoInMini ? S - 1.7 * h : S - 1.3 * h;
+        break;
+    case VerticalPlacement::Other:
+        break;
     }
     box.SetCurrentY(y0);
 
-    const QString& horizontal = look.HorizCentering;
+    const HorizontalPlacement horizontal = look.HorizCentering.Value();
     double x0 = 0;
-    if (horizontal == QLatin1String("Left")) {
+    if (horizontal == HorizontalPlacement::Left) {
         x0 = W;
         for (const QString& line : lines)
             x0 = std::min(x0, WholePart((W - box.TextWidth(line)) / 2));
-    } else if (horizontal == QLatin1String("Right")) {
+    } else if (horizontal == HorizontalPlacement::Right) {
         x0 = 0;
         for (const QString& line : lines) {
             const double width = box.TextWidth(line);
@@ -186,9 +156,13 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& lo
     const QColor text = box.ForeColor();
     const QColor shade = ColorFromNumber(look.ShadeColor);
     const QColor outline = ColorFromNumber(look.OutlineColor);
-    QString shadowPart;
-    QString outlinePart;
-    SplitTextEffect(look.Shade, shadowPart, outlinePart);
+    const TextEffectStyle& effect = look.Shade;
+    // A shadow of any level is drawn alike, and so is an outline.
+    const double shadow = !effect.ShadowHasLevel()                                ? 0
+                          : effect.ShadowSide() == TextEffectStyle::Shadow::Right ? 1
+                          : effect.ShadowSide() == TextEffectStyle::Shadow::Left  ? -1
+                                                                                  : 0;
+    const bool outlined = effect.OutlineLevel() != TextEffectStyle::Outline::None;
 
     for (int i = lineCount; i >= 1; --i) {
         const QString& line = lines[i - 1];
@@ -196,24 +170,19 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const Look& lo
         double x = box.CurrentX();
         if (i == 1 && context.CentreFirstLine)
             x = WholePart((W - width) / 2);
-        else if (horizontal == QLatin1String("True"))
+        else if (horizontal == HorizontalPlacement::Centre)
             x = WholePart((W - width) / 2);
-        else if (horizontal == QLatin1String("Left"))
+        else if (horizontal == HorizontalPlacement::Left)
             x = x0;
-        else if (horizontal == QLatin1String("Right"))
+        else if (horizontal == HorizontalPlacement::Right)
             x = x0 - width;
         const double y = box.CurrentY();
 
-        if (shadowPart.size() > 4) {
-            const double direction = shadowPart.startsWith(QLatin1String("Right"))  ? 1
-                                     : shadowPart.startsWith(QLatin1String("Left")) ? -1
-                                                                                    : 0;
-            if (direction != 0) {
-                for (int k = 1; k <= 4; ++k)
-                    PrintAt(box, x + direction * k * dx, y + k * dy, shade, line);
-            }
+        if (shadow != 0) {
+            for (int k = 1; k <= 4; ++k)
+                PrintAt(box, x + shadow * k * dx, y + k * dy, shade, line);
         }
-        if (outlinePart != QLatin1String("None")) {
+        if (outlined) {
             const double offsets[8][2] = {{5, 0},  {-5, 0},  {0, -5}, {0, 5},
                                           {4, -4}, {-4, -4}, {4, 4},  {-4, 4}};
             for (const auto& o : offsets)

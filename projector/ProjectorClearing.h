@@ -2,13 +2,15 @@
 
 class clsProjector;
 class clsOptions;
-class PreviewBox;
+class ProjectorSerialControl;
 
-// Taking things off the projector and holding it still, for the engine:
-// clearing to black, clearing the words off the background of the current
-// look, bringing the console's state back after a freeze, and the
-// flash-freeze of RS-232 mode. The engine's members of those names run
-// these; a clear acts on the projector window also while it is frozen.
+// The drawing that takes things off the projector and holds it still, for
+// the engine: clearing to black, clearing the words off the background of the
+// current look, putting back the console's picture after a freeze, and the
+// flash-freeze of RS-232 mode. It draws into the engine's scene through the
+// engine's public members; the engine's members of those names run it and
+// keep their own state. A clear acts on the projector also while it is
+// frozen.
 class ProjectorClearing {
 public:
     ProjectorClearing(clsProjector& engine, clsOptions& settings)
@@ -16,12 +18,12 @@ public:
 
     void Clear(bool SkipTransition);
     void ClearWords();
-    void Unfreeze();
-    void FlashFreeze();
+    // After a freeze: the current screen, the logo, the slide or the
+    // picture the console now shows.
+    void PutBackAfterFreeze();
+    void FlashFreeze(ProjectorSerialControl* serial);
 
 private:
-    void SizeBufferToWindow();
-
     clsProjector& m_engine;
     clsOptions& m_settings;
 };

@@ -1,7 +1,6 @@
 #include "projector/ProjectorKeys.h"
 
 #include "core/FileIcon.h"
-#include "core/WindowLookup.h"
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSetupsWindow.h"
@@ -13,7 +12,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-using Button = ProjectorConsole::Button;
+using Button = ConsoleButtons::Button;
 
 ProjectorKeys::ProjectorKeys(clsProjector& engine, clsOptions& settings)
     : m_engine(engine), m_settings(settings) {}
@@ -25,9 +24,9 @@ int ProjectorKeys::KeypadDigit(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool ProjectorKeys::Gated() {
-    if (IsFormLoaded(QStringLiteral("frmPPT")))
+    if (m_slideWindowOpen)
         return true;
-    if (m_engine.Window().Previewing) {
+    if (m_engine.Previewing()) {
         ExitPreview();
         return true;
     }
@@ -46,7 +45,7 @@ bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     ProjectorConsole& console = m_engine.Console();
     if (console.PlayMacroTicked() && console.PlayInPrimaryTicked() &&
         (key == Qt::Key_Escape || key == Qt::Key_Left || key == Qt::Key_Right))
-        console.Form_KeyDown(key, modifiers);
+        console.PassKey(key, modifiers);
     if (!console.SlideshowModeTicked())
         return false;
 
@@ -72,7 +71,7 @@ bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
             return press(Button::NextFull);
         // Opening the first item leaves the key to go on as it came.
         if (OnFirstQueueItemWithNothingAfter())
-            console.lstQueList_DBLClick();
+            console.OpenSelectedQueueItem();
         return false;
     case 8:
         if (console.ButtonEnabled(Button::PrevFull))
@@ -99,7 +98,7 @@ bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // Ctrl alone: Ctrl+Shift+X and Ctrl+Alt+X are other keys. The keypad
     // flag is no modifier the operator holds.
     if (key == Qt::Key_X && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-        console.mnuShowCross_Click();
+        console.ShowLogo();
         return true;
     }
     return false;
@@ -130,7 +129,7 @@ void ProjectorKeys::MouseDown(Qt::MouseButton button) {
         }
     } else if (button == Qt::LeftButton) {
         if (OnFirstQueueItemWithNothingAfter())
-            console.lstQueList_DBLClick();
+            console.OpenSelectedQueueItem();
         else if (console.ButtonEnabled(Button::NextSub))
             console.PressButton(Button::NextSub);
         else if (console.ButtonEnabled(Button::NextFull))
@@ -157,7 +156,7 @@ void ProjectorKeys::LeaveSlideshowMode() {
     }
     // Slideshow mode on the primary monitor had a blank pointer.
     DrawFileIcon(m_settings.Look.IconFileName, m_settings.Look.IconIndex,
-                 m_engine.Window().picIcon.Image());
+                 m_engine.Scene().Icon().Image());
     m_engine.SetPointer();
     console.StopNextSubTimer();
     console.ShowConsole();
@@ -167,18 +166,17 @@ void ProjectorKeys::ExitPreview() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ProjectorConsole& console = m_engine.Console();
     frmProjector& window = m_engine.Window();
-    if (window.ClearAfterPreview) {
+    if (m_engine.ClearAfterPreview()) {
         m_engine.Clear(false);
         // The sample song may have left ">" flashing.
-        console.SetNextSubBackColor(
-            m_settings.General.UseWindowsDefaults
-                ? QApplication::palette().color(QPalette::Button)
-                : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
+        console.SetNextSubBackColor(m_settings.General.UseWindowsDefaults
+                                        ? QApplication::palette().color(QPalette::Button)
+                                        : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
     }
-    window.Previewing = false;
+    m_engine.SetPreviewing(false);
     m_engine.SetPointer();
     window.hide();
-    const bool bibleWindowPreview = window.PreviewingBverse;
+    const bool bibleWindowPreview = m_engine.PreviewingBverse();
     // A preview that is not the Bible window's comes from the setups window:
     // put the projector back on the monitor chosen there, without counting
     // that as a change of the look.

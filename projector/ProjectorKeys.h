@@ -16,6 +16,9 @@ public:
     ProjectorKeys(clsProjector& engine, clsOptions& settings);
 
     void SetSetupsWindow(ProjectorSetupsWindow* window) { m_setups = window; }
+    // The slide window tells whether it is open: while it is, the keys and
+    // clicks on the projector window are its own.
+    void SetSlideWindowOpen(bool open) { m_slideWindowOpen = open; }
 
     // True when the key was acted on and is used up.
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -37,4 +40,5 @@ private:
     clsProjector& m_engine;
     clsOptions& m_settings;
     ProjectorSetupsWindow* m_setups = nullptr;
+    bool m_slideWindowOpen = false;
 };

@@ -1,28 +1,29 @@
 #include "projector/ProjectorTransitionWindow.h"
 
-#include "projector/frmProjector.h"
+#include "projector/ProjectorMessage.h"
+#include "projector/ProjectorScene.h"
 
 #include <QPainter>
 
 int ProjectorTransitionWindow::Width() const {
-    return m_window.ScaleWidth();
+    return m_scene.Width();
 }
 
 int ProjectorTransitionWindow::Height() const {
-    return m_window.ScaleHeight();
+    return m_scene.Height();
 }
 
 int ProjectorTransitionWindow::BufferWidth() const {
-    return m_window.picTrans.Width();
+    return m_scene.Buffer().Width();
 }
 
 int ProjectorTransitionWindow::BufferHeight() const {
-    return m_window.picTrans.Height();
+    return m_scene.Buffer().Height();
 }
 
 void ProjectorTransitionWindow::Copy(const QRect& area) {
-    const QImage& buffer = m_window.picTrans.Image();
-    QImage& surface = m_window.Surface();
+    const QImage& buffer = m_scene.Buffer().Image();
+    QImage& surface = m_scene.Picture();
     const QRect part = area.normalized() & surface.rect() & buffer.rect();
     if (part.isEmpty())
         return;
@@ -40,28 +41,23 @@ void ProjectorTransitionWindow::Copy(const QRect& area) {
 }
 
 void ProjectorTransitionWindow::Refresh(const QRegion& area) {
-    if (m_window.isVisible() && !area.isEmpty())
-        m_window.repaint(area);
+    if (!area.isEmpty())
+        m_scene.ChangedNow(area);
 }
 
 void ProjectorTransitionWindow::HideMessage() {
-    m_window.HideMessageForTransition();
+    m_message.HideForTransition();
 }
 
 void ProjectorTransitionWindow::MoveOverlay(int left, int top) {
-    if (m_window.isVisible())
-        m_window.MoveTransOverlay(left, top);
-    else
-        m_window.picTrans.Move(left, top);
+    m_scene.MoveOverlay(left, top);
 }
 
 void ProjectorTransitionWindow::SetOverlayVisible(bool visible) {
-    m_window.picTrans.SetVisible(visible);
+    m_scene.Buffer().SetVisible(visible);
 }
 
 void ProjectorTransitionWindow::ClearWindow(const QColor& color) {
-    QPalette palette = m_window.palette();
-    palette.setColor(QPalette::Window, color);
-    m_window.setPalette(palette);
-    m_window.Surface().fill(color);
+    m_scene.SetGroundColor(color);
+    m_scene.Picture().fill(color);
 }

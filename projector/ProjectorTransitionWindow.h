@@ -2,13 +2,15 @@
 
 #include "projector/TransitionWindow.h"
 
-class frmProjector;
+class ProjectorMessage;
+class ProjectorScene;
 
-// The projector window and its composition buffer picTrans as the
-// transition engine sees them.
+// The projector's scene as the transition engine sees it: the picture the
+// audience sees and the composition buffer picTrans.
 class ProjectorTransitionWindow : public TransitionWindow {
 public:
-    explicit ProjectorTransitionWindow(frmProjector& window) : m_window(window) {}
+    ProjectorTransitionWindow(ProjectorScene& scene, ProjectorMessage& message)
+        : m_scene(scene), m_message(message) {}
 
     int Width() const override;
     int Height() const override;
@@ -22,5 +24,6 @@ public:
     void ClearWindow(const QColor& color) override;
 
 private:
-    frmProjector& m_window;
+    ProjectorScene& m_scene;
+    ProjectorMessage& m_message;
 };

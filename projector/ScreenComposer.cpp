@@ -4,7 +4,6 @@
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
 #include "projector/SongInfoDrawing.h"
-#include "projector/TextEffect.h"
 
 #include <cmath>
 
@@ -26,14 +25,21 @@ double SpacingOf(const QString& word, double h) {
     return 0;
 }
 
-// The shadow copy count of a level word; other words keep k.
-void ShadowLevel(const QString& level, float& k) {
-    if (level == QLatin1String("Min"))
+// The shadow copy count of a level; a level the drawing does not know keeps k.
+void ShadowLevel(TextEffectStyle::Level level, float& k) {
+    switch (level) {
+    case TextEffectStyle::Level::Min:
         k = 4;
-    else if (level == QLatin1String("Med"))
+        break;
+    case TextEffectStyle::Level::Med:
         k = 5;
-    else if (level == QLatin1String("Max"))
+        break;
+    case TextEffectStyle::Level::Max:
         k = 6;
+        break;
+    case TextEffectStyle::Level::Other:
+        break;
+    }
 }
 
 void Background(ScreenSurface& surface, const ScreenRequest& r) {
@@ -89,21 +95,19 @@ int ScreenComposer::ShrinkToFit(ScreenSurface& surface, const QStringList& parts
 }
 
 bool ScreenComposer::DrawLineWithEffects(ScreenSurface& surface, const QString& line, double x,
-                                         double y, const QString& shade, qint32 shadeColor,
+                                         double y, const TextEffectStyle& shade, qint32 shadeColor,
                                          qint32 outlineColor, qint32 foreColor, float& k) {
     const float cx = float(Nearest(x));
     const float cy = float(Nearest(y));
     const float dx = float(double(surface.TextHeight(QStringLiteral("X"))) / 7 / 13);
     float dy = dx;
-    QString shadow, outline;
-    SplitTextEffect(shade, shadow, outline);
     QVector<TextCopy> copies;
     bool effect = false;
 
-    const bool left = shadow.startsWith(QLatin1String("Left"));
-    const bool right = shadow.size() > 4 && shadow.startsWith(QLatin1String("Right"));
-    if (left || right) {
-        ShadowLevel(shadow.mid(left ? 4 : 5, 3), k);
+    const TextEffectStyle::Shadow side = shade.ShadowSide();
+    if (side != TextEffectStyle::Shadow::None) {
+        const bool left = side == TextEffectStyle::Shadow::Left;
+        ShadowLevel(shade.ShadowLevel(), k);
         const QColor color = ColorFromNumber(shadeColor);
         float fx = cx, fy = cy;
         for (int j = 1; j <= int(Nearest(k)); ++j) {
@@ -113,19 +117,27 @@ bool ScreenComposer::DrawLineWithEffects(ScreenSurface& surface, const QString& 
         }
         effect = true;
     }
-    if (shade.startsWith(QLatin1String("Outl")) || shade.startsWith(QLatin1String("Both"))) {
-        if (outline == QLatin1String("Min")) {
+    if (shade.Outlined()) {
+        switch (shade.OutlineLevel()) {
+        case TextEffectStyle::Outline::Min:
             k = 3.0f;
             dy = dy * 1.2f;
-        } else if (outline == QLatin1String("Med1")) {
+            break;
+        case TextEffectStyle::Outline::Med1:
             k = 3.5f;
             dy = dy * 1.1f;
-        } else if (outline == QLatin1String("Med2")) {
+            break;
+        case TextEffectStyle::Outline::Med2:
             k = 4.0f;
-        } else if (outline == QLatin1String("Max")) {
+            break;
+        case TextEffectStyle::Outline::Max:
             k = 4.7f;
-        } else if (outline == QLatin1String("None")) {
+            break;
+        case TextEffectStyle::Outline::None:
             k = 0;
+            break;
+        case TextEffectStyle::Outline::Other:
+            break;
         }
         const float q = k - k / 4;
         const QColor color = ColorFromNumber(outlineColor);
@@ -176,8 +188,9 @@ ComposeResult ScreenComposer::Compose(ScreenSurface& surface, const ScreenReques
     Background(surface, r);
     if (look.UseFrame)
         DrawFrame(surface, look.FrameColor, r.FrameWidth);
-    if (r.ShowInfo && r.DrawInfoLines)
-        r.DrawInfoLines(surface);
+    if (r.ShowInfo && r.SongInfo)
+        DrawSongInfoLines(surface, r.SongInfo->Look, r.SongInfo->Lines, r.FrameWidth,
+                          r.SongInfo->Sizes);
 
     const double h = Nearest(surface.TextHeight(QString()));
     const double spacing = SpacingOf(look.Spacing, h);
@@ -191,29 +204,36 @@ ComposeResult ScreenComposer::Compose(ScreenSurface& surface, const ScreenReques
     H = Nearest(H + h / 6);
 
     double y = 0;
-    const QString& v = look.VerticalCentered;
-    if (v == QLatin1String("True")) {
+    switch (look.VerticalCentered.Value()) {
+    case VerticalPlacement::Centre:
         y = (SH - H) / 2;
-    } else if (v == QLatin1String("Mid")) {
+        break;
+    case VerticalPlacement::Middle:
         y = (SH - H) / 3;
-    } else if (v == QLatin1String("BotMid")) {
+        break;
+    case VerticalPlacement::LowerMiddle:
         y = (SH - H) / 1.5;
-    } else if (v == QLatin1String("False")) {
+        break;
+    case VerticalPlacement::Top:
         y = r.ShowInfo ? r.TitleLabelHeight + r.AuthorLabelHeight + 3 * FW : r.TitleLabelHeight / 2;
-    } else if (v == QLatin1String("Bot")) {
+        break;
+    case VerticalPlacement::Bottom:
         y = SH - H - 2 * FW;
         if (r.ShowInfo && r.CopyrightTakesRoom)
             y -= r.CopyrightLabelHeight;
+        break;
+    case VerticalPlacement::Other:
+        // Any other word leaves the block at the top.
+        break;
     }
-    // Any other word leaves the block at the top.
 
-    const QString& hw = look.HorizCentering;
+    const HorizontalPlacement hw = look.HorizCentering.Value();
     double X0 = 0;
-    if (hw == QLatin1String("Left")) {
+    if (hw == HorizontalPlacement::Left) {
         X0 = W;
         for (const QString& part : parts)
             X0 = std::min(X0, std::floor((SW - surface.TextWidth(part)) / 2));
-    } else if (hw == QLatin1String("Right")) {
+    } else if (hw == HorizontalPlacement::Right) {
         X0 = FW;
         for (const QString& part : parts) {
             const double tw = surface.TextWidth(part);
@@ -229,9 +249,9 @@ ComposeResult ScreenComposer::Compose(ScreenSurface& surface, const ScreenReques
             double x = std::floor((SW - tw) / 2);
             const bool reference = look.FirstLineCentered && i == 0 && r.CurrentPiece == 1;
             if (!reference) {
-                if (hw == QLatin1String("Left"))
+                if (hw == HorizontalPlacement::Left)
                     x = X0;
-                else if (hw == QLatin1String("Right"))
+                else if (hw == HorizontalPlacement::Right)
                     x = X0 - tw;
             }
             const bool effect =

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "projector/ScreenLook.h"
+#include "projector/SongInfoDrawing.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
 
 class ScreenSurface;
 
@@ -37,8 +38,9 @@ struct ScreenRequest {
     bool GradientOnWindow = false;
     int MonitorWidth = 0;
     int MonitorHeight = 0;
-    // Draws the song information lines on the surface (when ShowInfo).
-    std::function<void(ScreenSurface&)> DrawInfoLines;
+    // The song information lines, built before the composition; drawn when
+    // ShowInfo. None: the lines are not drawn (a frozen projector).
+    std::optional<SongInfoBlock> SongInfo;
 };
 
 // What the composition did, for its callers and tests.
@@ -66,8 +68,8 @@ public:
     // composition. Returns whether an effect was drawn (the text then stands
     // at the rounded position).
     static bool DrawLineWithEffects(ScreenSurface& surface, const QString& line, double x, double y,
-                                    const QString& shade, qint32 shadeColor, qint32 outlineColor,
-                                    qint32 foreColor, float& k);
+                                    const TextEffectStyle& shade, qint32 shadeColor,
+                                    qint32 outlineColor, qint32 foreColor, float& k);
 
     // The parts of a screen text: the lines, then the empty part after the
     // last line end.

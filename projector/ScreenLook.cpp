@@ -19,6 +19,7 @@ ScreenLook SongScreenLook(const ProjectorLook& look) {
     ScreenLook s;
     s.Font = LookFont(look.DefaultFontName, look.DefaultFontBold, look.DefaultFontItalic,
                       look.DefaultFontUnderline, look.PreferredFontSize);
+    s.FontName = look.DefaultFontName;
     s.ForeColor = look.DefaultForeColor;
     s.BackColor = look.DefaultBackColor;
     s.Spacing = look.DoubleSpace;
@@ -34,6 +35,7 @@ ScreenLook SongScreenLook(const ProjectorLook& look) {
 ScreenLook VerseScreenLook(const ProjectorLook& look, const VerseLook& verse) {
     ScreenLook s = SongScreenLook(look);
     s.Font = LookFont(verse.FontName, verse.FontBold, verse.FontItalic, false, verse.FontSize);
+    s.FontName = verse.FontName;
     s.Spacing = QStringLiteral("Bverse");
     s.Shade = verse.Shading;
     s.ShadeColor = verse.ShadeColor;

@@ -2,26 +2,32 @@
 
 #include "projector/ScreenBackdrop.h"
 #include "projector/VerseLook.h"
+#include "settings/LookModes.h"
+#include "settings/TextEffectStyle.h"
 
 #include <QFont>
 #include <QString>
 
 struct ProjectorLook;
 
-// The look one screen is composed in: the projector look for songs and
+// The look one screen is drawn in: the projector look for songs and
 // spontaneous text, or the projector look with the verse display options laid
-// over it for a Bible passage. A value made for one composition: the settings
-// are never changed to draw a Bible screen.
+// over it for a Bible passage. A value made for one drawing, the composed
+// projector screen's or the mini view sketch's: the settings are never
+// changed to draw a Bible screen.
 struct ScreenLook : ScreenBackdrop {
     QFont Font;
+    // The font name as the look gives it: the sketch takes it only when it
+    // is installed.
+    QString FontName;
     qint32 ForeColor = 0xFFFFFF;
     qint32 BackColor = 0;
     // Line spacing: "False", "One quarter", "Half", "Three quarters", "True",
     // or "Bverse" (a quarter line, Bible text).
     QString Spacing = QStringLiteral("False");
-    QString VerticalCentered = QStringLiteral("True");
-    QString HorizCentering = QStringLiteral("True");
-    QString Shade = QStringLiteral("None");
+    VerticalWord VerticalCentered = VerticalPlacement::Centre;
+    HorizontalWord HorizCentering = HorizontalPlacement::Centre;
+    TextEffectStyle Shade = TextEffectStyle(QStringLiteral("None"));
     qint32 ShadeColor = 0;
     qint32 OutlineColor = 0;
     // The first line of the first screen of a passage (its reference) is

@@ -4,12 +4,9 @@
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/clsProjector.h"
-#include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
-#include "settings/clsOptions.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 
 bool SetupPreview::Refresh(const ProjectorLook& edited, bool Frame, qint32 FrameColor) {
     ProjectorLook look = edited;
@@ -25,25 +22,20 @@ bool SetupPreview::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
             return false;
     }
 
-    {
-        // The engine composes in the edited look for this one drawing; the
-        // settings themselves are never written.
-        m_engine.m_previewLook = std::make_unique<ProjectorLook>(look);
-        const auto done = qScopeGuard([this] { m_engine.m_previewLook.reset(); });
-        m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
-    }
+    // The preview puts its screen up without a transition.
+    m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false, look, Transition());
 
     ProjectorConsole& console = m_engine.Console();
-    PreviewBox* mini = console.MiniView();
+    PreviewBox* mini = m_engine.MiniView();
     if (!m_engine.Cleared() && mini) {
         if (Frame)
             MiniViewSketch::DrawFrame(*mini, FrameColor, 3);
         // The saved look, but the edited alignment and text colour.
-        MiniViewSketch::Look sketch = m_engine.SketchLook(*mini);
+        ScreenLook sketch = m_engine.SketchLook(*mini);
         sketch.HorizCentering = look.ProjectorHorizCentering;
         mini->SetForeColor(ColorFromNumber(look.DefaultForeColor));
         m_engine.DrawPreviewText(*mini, QString(), sketch);
-        console.MiniViewChanged();
+        m_engine.Scene().MiniViewChanged();
     }
 
     if (console.RS232FreezeTicked())

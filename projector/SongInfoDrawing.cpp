@@ -105,12 +105,12 @@ void DrawSongInfoLines(ScreenSurface& surface, const SongInfoLook& look,
 
     if ((!T.isEmpty() || !A.isEmpty()) && !look.LabelsTransparent) {
         const QColor color = ColorFromNumber(look.FrameColor);
-        if (look.FrameStyle == QLatin1String("Box")) {
+        if (look.FrameStyle == TitleFrameStyle::Box) {
             const double x0 = Nearest(L - FW / 2) + 1;
             const double y0 = Nearest(FW / 2);
             surface.Box(QPointF(x0, y0), QPointF(x0 + W - 1 + FW, y0 + tH + aH + FW), color,
                         frameWidth);
-        } else if (look.FrameStyle == QLatin1String("No top")) {
+        } else if (look.FrameStyle == TitleFrameStyle::NoTop) {
             for (int i = 0; i < frameWidth; ++i) {
                 const double x = Nearest(L) + 1 - FW + i;
                 const double y = B + FW - i;
@@ -119,7 +119,7 @@ void DrawSongInfoLines(ScreenSurface& surface, const SongInfoLook& look,
                 surface.Line(QPointF(x, y), QPointF(x2, y), color, 1);
                 surface.Line(QPointF(x2, y), QPointF(x2, FW - 1), color, 1);
             }
-        } else if (look.FrameStyle == QLatin1String("Shadow")) {
+        } else if (look.FrameStyle == TitleFrameStyle::Shadow) {
             const int s = int(Nearest(FW / 1.3));
             const double xs = Nearest(L + FW);
             for (int i = 1; i <= s; ++i)
@@ -203,15 +203,15 @@ void DrawSongInfo(ScreenSurface& surface, const SongInfoLook& look, const SongIn
             for (std::size_t i = 1; i < points.size(); ++i)
                 surface.Line(p[i - 1], p[i], color, 2);
         };
-        if (look.FrameStyle == QLatin1String("Box")) {
+        if (look.FrameStyle == TitleFrameStyle::Box) {
             path({QPointF(L, 1), QPointF(L + W + 2, 1)});
             path({QPointF(L, 2), QPointF(L + W + 2, 2)});
             path({QPointF(L, 3), QPointF(L, 3 + H), QPointF(L + W + 2, 3 + H),
                   QPointF(L + W + 2, 3)});
-        } else if (look.FrameStyle == QLatin1String("No top")) {
+        } else if (look.FrameStyle == TitleFrameStyle::NoTop) {
             path({QPointF(L, 4), QPointF(L, 4 + H), QPointF(L + W + 2, 4 + H),
                   QPointF(L + W + 2, 4)});
-        } else if (look.FrameStyle == QLatin1String("Shadow")) {
+        } else if (look.FrameStyle == TitleFrameStyle::Shadow) {
             path({QPointF(L + 2, 4 + H), QPointF(L + 2 + W, 4 + H), QPointF(L + 2 + W, 5)});
         }
     }

@@ -29,6 +29,14 @@ struct SongInfoSizes {
     int Copyright = 0;
 };
 
+// The lines of one screen with their look and sizes, as the composition
+// draws them.
+struct SongInfoBlock {
+    SongInfoLook Look;
+    SongInfoCaptions Lines;
+    SongInfoSizes Sizes;
+};
+
 // Draws the lines on a projector surface, frameWidth pixels from its top and
 // bottom edges. The surface keeps its font.
 void DrawSongInfoLines(ScreenSurface& surface, const SongInfoLook& look,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/LookModes.h"
+
 #include <QFont>
 #include <QString>
 
@@ -13,8 +15,7 @@ struct SongInfoLook {
     QFont AuthorFont;
     QFont CopyrightFont;
     qint32 FrameColor = 0;
-    // "None", "Box", "No top" or "Shadow".
-    QString FrameStyle = QStringLiteral("None");
+    TitleFrameWord FrameStyle = TitleFrameStyle::None;
     // Title and author without background bars and without the frame.
     bool LabelsTransparent = true;
     // Copyright line without its background bar.

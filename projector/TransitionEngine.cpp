@@ -6,20 +6,22 @@
 #include "platform/Services.h"
 #include "projector/TransitionWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace {
 int Near(double v) {
     return int(std::nearbyint(v));
 }
 
-const QString Right = QStringLiteral("Right");
-const QString Left = QStringLiteral("Left");
-const QString Up = QStringLiteral("Up");
-const QString Down = QStringLiteral("Down");
-const QString Out = QStringLiteral("Out");
-const QString In = QStringLiteral("In");
+constexpr EffectDirection Right = EffectDirection::Right;
+constexpr EffectDirection Left = EffectDirection::Left;
+constexpr EffectDirection Up = EffectDirection::Up;
+constexpr EffectDirection Down = EffectDirection::Down;
+constexpr EffectDirection Out = EffectDirection::Out;
+constexpr EffectDirection In = EffectDirection::In;
 } // namespace
 
 TransitionEngine::TransitionEngine(TransitionWindow& window) : m_window(window) {}
@@ -49,30 +51,31 @@ void TransitionEngine::Pause(int ms) {
         Services::pacer().Sleep(int(wait), true);
 }
 
-QString TransitionEngine::Run(const Effect& e) {
+EffectDirectionWord TransitionEngine::Run(const Effect& e) {
     m_pauses.clear();
     m_steps = 0;
     m_changed = QRegion();
     m_start = Services::clock().Milliseconds();
     m_due = 0;
 
-    static const QStringList effects = {
-        QStringLiteral("Wipe"),       QStringLiteral("Blinds"), QStringLiteral("ScrollHoriz"),
-        QStringLiteral("ScrollVert"), QStringLiteral("Iris"),   QStringLiteral("Spiral"),
-        QStringLiteral("FlyIn"),      QStringLiteral("FlyOut"), QStringLiteral("Blinds-split"),
-        QStringLiteral("Zigzag")};
-    const int which = int(effects.indexOf(e.Type));
-    if (which < 0)
+    static const TransitionEffect effects[] = {
+        TransitionEffect::Wipe,       TransitionEffect::Blinds, TransitionEffect::ScrollHoriz,
+        TransitionEffect::ScrollVert, TransitionEffect::Iris,   TransitionEffect::Spiral,
+        TransitionEffect::FlyIn,      TransitionEffect::FlyOut, TransitionEffect::BlindsSplit,
+        TransitionEffect::Zigzag};
+    const auto found = std::find(std::begin(effects), std::end(effects), e.Type);
+    if (found == std::end(effects))
         return e.Direction;
+    const int which = int(found - std::begin(effects));
 
-    QString direction = e.Direction;
-    if (direction == QLatin1String("Random")) {
+    EffectDirectionWord direction = e.Direction;
+    if (direction == EffectDirection::Random) {
         const bool outIn = which >= 2 && which <= 5;
         if (outIn) {
             const int k = int(Services::random().Next() * 2 + 1);
             direction = k == 1 ? Out : In;
         } else {
-            static const QString four[] = {Right, Left, Up, Down};
+            static const EffectDirection four[] = {Right, Left, Up, Down};
             const int k = int(Services::random().Next() * 4 + 1);
             direction = four[std::clamp(k, 1, 4) - 1];
         }
@@ -81,36 +84,37 @@ QString TransitionEngine::Run(const Effect& e) {
         return direction;
 
     const int sp = e.Speed;
+    const EffectDirection d = direction.Value();
     switch (which) {
     case 0:
-        Wipe(direction, sp);
+        Wipe(d, sp);
         break;
     case 1:
-        Blinds(direction, sp);
+        Blinds(d, sp);
         break;
     case 2:
-        Scroll(true, direction, sp);
+        Scroll(true, d, sp);
         break;
     case 3:
-        Scroll(false, direction, sp);
+        Scroll(false, d, sp);
         break;
     case 4:
-        Iris(direction, sp);
+        Iris(d, sp);
         break;
     case 5:
-        Spiral(direction, sp);
+        Spiral(d, sp);
         break;
     case 6:
-        FlyIn(direction, sp);
+        FlyIn(d, sp);
         break;
     case 7:
-        FlyOut(direction, sp, e.BackColor, e.FlyOut);
+        FlyOut(d, sp, e.BackColor, e.FlyOut);
         break;
     case 8:
-        BlindsSplit(direction, sp);
+        BlindsSplit(d, sp);
         break;
     case 9:
-        Zigzag(direction, sp);
+        Zigzag(d, sp);
         break;
     }
     return direction;
@@ -123,7 +127,7 @@ void TransitionEngine::Step(int pauseMs, bool pause) {
         Pause(pauseMs);
 }
 
-void TransitionEngine::Wipe(const QString& d, int sp) {
+void TransitionEngine::Wipe(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     const bool pause = sp < 30;
@@ -154,7 +158,7 @@ void TransitionEngine::Wipe(const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::Blinds(const QString& d, int sp) {
+void TransitionEngine::Blinds(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     int s = Near(sp / 3.0);
@@ -191,7 +195,7 @@ void TransitionEngine::Blinds(const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::Scroll(bool horizontal, const QString& d, int sp) {
+void TransitionEngine::Scroll(bool horizontal, EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     const int extent = horizontal ? W : H;
@@ -215,7 +219,7 @@ void TransitionEngine::Scroll(bool horizontal, const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::Iris(const QString& d, int sp) {
+void TransitionEngine::Iris(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     const int n = Near(840.0 / sp);
@@ -244,7 +248,7 @@ void TransitionEngine::Iris(const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::Spiral(const QString& d, int sp) {
+void TransitionEngine::Spiral(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     const int t = Near((40 - sp) / 2.0);
@@ -280,7 +284,7 @@ void TransitionEngine::Spiral(const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::FlyIn(const QString& d, int sp) {
+void TransitionEngine::FlyIn(EffectDirection d, int sp) {
     const int Pw = m_window.BufferWidth();
     const int Ph = m_window.BufferHeight();
     auto moveTo = [&](int left, int top, int pauseMs) {
@@ -318,7 +322,7 @@ void TransitionEngine::FlyIn(const QString& d, int sp) {
     RefreshAll();
 }
 
-void TransitionEngine::FlyOut(const QString& d, int sp, const QColor& back, bool flyOut) {
+void TransitionEngine::FlyOut(EffectDirection d, int sp, const QColor& back, bool flyOut) {
     if (d != Right && d != Left && d != Down && d != Up)
         return;
     const int Pw = m_window.BufferWidth();
@@ -357,7 +361,7 @@ void TransitionEngine::FlyOut(const QString& d, int sp, const QColor& back, bool
     RefreshAll();
 }
 
-void TransitionEngine::BlindsSplit(const QString& d, int sp) {
+void TransitionEngine::BlindsSplit(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     int s = Near(sp / 3.0);
@@ -396,7 +400,7 @@ void TransitionEngine::BlindsSplit(const QString& d, int sp) {
     }
 }
 
-void TransitionEngine::Zigzag(const QString& d, int sp) {
+void TransitionEngine::Zigzag(EffectDirection d, int sp) {
     const int W = m_window.Width();
     const int H = m_window.Height();
     const int m = 40 - sp;

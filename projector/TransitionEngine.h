@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/TransitionModes.h"
+
 #include <QColor>
 #include <QRect>
 #include <QRegion>
@@ -22,9 +24,9 @@ public:
     explicit TransitionEngine(TransitionWindow& window);
 
     struct Effect {
-        QString Type;
-        QString Direction; // "Random" is drawn here
-        int Speed = 25;    // already within 10..30
+        TransitionEffect Type = TransitionEffect::None;
+        EffectDirectionWord Direction; // Random is drawn here
+        int Speed = 25;                // already within 10..30
         QColor BackColor = Qt::black;
         // The caller laid the old screen over the window in the buffer and
         // drew the new screen on the window (a FlyOut entrance).
@@ -34,8 +36,8 @@ public:
     };
 
     // Runs the effect; returns the direction it used (after a random draw).
-    // A type or direction word the effects do not know draws nothing.
-    QString Run(const Effect& effect);
+    // A type or direction the effects do not know draws nothing.
+    EffectDirectionWord Run(const Effect& effect);
 
     // The pauses asked of the pacer during the last run, in milliseconds
     // (for the tests and the benchmarks).
@@ -51,15 +53,15 @@ private:
     // Repaints what the step copied, then pauses when asked to.
     void Step(int pauseMs, bool pause);
 
-    void Wipe(const QString& direction, int sp);
-    void Blinds(const QString& direction, int sp);
-    void Scroll(bool horizontal, const QString& direction, int sp);
-    void Iris(const QString& direction, int sp);
-    void Spiral(const QString& direction, int sp);
-    void FlyIn(const QString& direction, int sp);
-    void FlyOut(const QString& direction, int sp, const QColor& back, bool flyOut);
-    void BlindsSplit(const QString& direction, int sp);
-    void Zigzag(const QString& direction, int sp);
+    void Wipe(EffectDirection direction, int sp);
+    void Blinds(EffectDirection direction, int sp);
+    void Scroll(bool horizontal, EffectDirection direction, int sp);
+    void Iris(EffectDirection direction, int sp);
+    void Spiral(EffectDirection direction, int sp);
+    void FlyIn(EffectDirection direction, int sp);
+    void FlyOut(EffectDirection direction, int sp, const QColor& back, bool flyOut);
+    void BlindsSplit(EffectDirection direction, int sp);
+    void Zigzag(EffectDirection direction, int sp);
 
     TransitionWindow& m_window;
     QRegion m_changed;

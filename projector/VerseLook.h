@@ -1,6 +1,8 @@
 #pragma once
 
 #include "projector/ScreenBackdrop.h"
+#include "settings/LookModes.h"
+#include "settings/TextEffectStyle.h"
 
 #include <QString>
 
@@ -15,10 +17,10 @@ struct VerseLook : ScreenBackdrop {
     qint32 FontSize = 28;
     qint32 TextColor = 0xFFFFFF;
     qint32 BackgroundColor = 0;
-    QString Shading;
+    TextEffectStyle Shading;
     qint32 ShadeColor = 0;
     qint32 OutlineColor = 0;
-    QString VerticalCentered = QStringLiteral("True");
-    QString HorizontalCentering = QStringLiteral("True");
+    VerticalWord VerticalCentered = VerticalPlacement::Centre;
+    HorizontalWord HorizontalCentering = HorizontalPlacement::Centre;
     bool BibleFirstLineCentered = false;
 };

@@ -1,24 +1,22 @@
 #include "projector/clsProjector.h"
-#include "core/WindowLookup.h"
+
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
-#include "projector/PictureBox.h"
-#include "projector/ProjectorTransitionWindow.h"
-#include "projector/ScreenSurface.h"
-#include "projector/SongInfoDrawing.h"
-#include "projector/TransitionEngine.h"
-#include "projector/TransitionString.h"
-
 #include "projector/MonitorSource.h"
+#include "projector/NullProjectorConsole.h"
 #include "projector/Pagination.h"
+#include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorClearing.h"
-#include "projector/ProjectorConsole.h"
 #include "projector/ProjectorKeys.h"
+#include "projector/ProjectorTransitionWindow.h"
+#include "projector/ScreenSurface.h"
 #include "projector/SetupPreview.h"
+#include "projector/SongInfoDrawing.h"
+#include "projector/TransitionEngine.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
@@ -29,20 +27,18 @@
 #include <cmath>
 
 namespace {
-// The width the projector window's labels are designed for.
-constexpr double DesignWidth = 640.0;
+// The width the projector's labels are designed for.
+constexpr double DesignWidth = ProjectorScene::DesignWidth;
 
 ProjectorConsole& AbsentConsole() {
-    static ProjectorConsole none;
+    static NullProjectorConsole none;
     return none;
 }
 
 qint16 NearestHalfEven(double v) {
     return qint16(std::nearbyint(v)); // the default rounding mode sends halves to even
 }
-} // namespace
 
-namespace {
 std::unique_ptr<clsProjector>& TheInstance() {
     static std::unique_ptr<clsProjector> instance;
     return instance;
@@ -52,6 +48,9 @@ std::unique_ptr<clsProjector>& TheInstance() {
 clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     : m_options(options),
       m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
+      m_message(
+          m_scene, [this]() -> ConsoleReports& { return Console(); },
+          [this] { return m_doingTransition; }),
       m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown) {
     m_options.SetProjectorEngine(this);
     m_options.SetProjectorPictureHolder(this);
@@ -74,7 +73,11 @@ void clsProjector::ReleaseInstance() {
 }
 
 void clsProjector::SetConsole(ProjectorConsole* console) {
+    if (m_console)
+        m_scene.RemoveObserver(m_console);
     m_console = console;
+    if (m_console)
+        m_scene.AddObserver(m_console);
 }
 
 void clsProjector::SetVerseLookSource(VerseLookSource* source) {
@@ -92,20 +95,11 @@ ProjectorKeys& clsProjector::Keys() {
 }
 
 bool clsProjector::TransitionsRunStepwise() const {
-    return !(Console().RS232FreezeTicked() || IsFormLoaded(QStringLiteral("frmProjectorOptions")) ||
+    return !(Console().RS232FreezeTicked() || m_setupsWindowOpen ||
              Console().DisableTransitionsTicked() || !m_options.Misc.TransitionsEnabled);
 }
 
-ProjectorLook clsProjector::LookInForce() const {
-    return m_previewLook ? *m_previewLook : m_options.Look;
-}
-
-QString clsProjector::TransitionInForce() const {
-    // The preview puts its screen up without a transition.
-    return m_previewLook ? QString() : m_options.TransitionCurrent;
-}
-
-VerseLook clsProjector::VerseLookInForce() const {
+VerseLook clsProjector::CurrentVerseLook() const {
     return m_verseLook ? m_verseLook->CurrentVerseLook() : VerseLook();
 }
 
@@ -115,8 +109,9 @@ ProjectorConsole& clsProjector::Console() const {
 
 frmProjector& clsProjector::Window() {
     if (!m_window) {
-        m_window = std::make_unique<frmProjector>(Console(), [this] { return m_doingTransition; });
+        m_window = std::make_unique<frmProjector>(m_scene);
         m_window->SetInput(&Keys());
+        m_scene.AddObserver(m_window.get());
     }
     return *m_window;
 }
@@ -132,7 +127,6 @@ std::shared_ptr<clsMonitor> clsProjector::ProjectorMonitor() {
         m_projectorMonitor = std::make_shared<clsMonitor>();
     return m_projectorMonitor;
 }
-
 void clsProjector::ClearOtherShowingFlags(short& kept) {
     for (short* flag : {&m_showingImage, &m_showingCross, &m_showingSlide, &m_showingBibleVerse,
                         &m_showingSpontaneousText}) {
@@ -180,24 +174,27 @@ qint16 clsProjector::FrameWidth() {
 std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) const {
     PagingLimits limits;
     if (m_showingBibleVerse != FlagFalse) {
-        limits = VersePagingLimits(VerseLookInForce().LinesPerPage);
+        limits = VersePagingLimits(CurrentVerseLook().LinesPerPage);
     } else {
-        limits =
-            SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
+        limits = SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
+}
+
+PreviewBox* clsProjector::MiniView() {
+    return m_scene.MiniViewOfSize(Console().MiniViewSize());
 }
 
 void clsProjector::UpdateMiniView() {
     // The console's mini view follows every page change, also while the
     // projector is frozen.
-    if (PreviewBox* mini = Console().MiniView()) {
+    if (PreviewBox* mini = MiniView()) {
         // The look is taken once for preparing the box and drawing into it.
-        const MiniViewSketch::Look look = SketchLook(*mini);
+        const ScreenLook look = SketchLook(*mini);
         PreparePictureBox(*mini, look);
         DrawPreviewText(*mini, QString(), look);
     }
-    Console().MiniViewChanged();
+    m_scene.MiniViewChanged();
 }
 
 bool clsProjector::Update(bool ShowInfo) {
@@ -247,20 +244,23 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    frmProjector& window = Window();
-    const QString Flyout = QStringLiteral("FlyOut");
+    DisplayPiece(ShowInfo, SkipText, m_options.Look, Transition(m_options.TransitionCurrent));
+}
 
+void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
+                                const Transition& transition) {
     // The exit runs before the state below is reset, so an exit right after
     // a clear is skipped.
-    const QString transition = TransitionInForce();
+    const TransitionPart entrance = transition.Entrance();
+    const bool flyOut = entrance.Type() == TransitionEffect::FlyOut;
     bool onWindow = false;
-    if (TransitionType(EntryTransition(transition)) != Flyout) {
-        DoExitTransition(ExitTransition(transition), TransitionColor(transition));
+    if (!flyOut) {
+        DoExitTransition(transition.Exit(), transition.ColorWord());
     } else if (TransitionsRunStepwise()) {
         // The old screen is laid over the window; the new one is composed on
         // the window behind it, and the fly-out moves the old one away.
         onWindow = true;
-        window.CoverWithItsPicture();
+        m_scene.CoverWithItsPicture();
     }
 
     // What the screen shows is now a text: the flags are set directly, not
@@ -273,24 +273,24 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     m_showingSlide = FlagFalse;
     m_showingImage = FlagFalse;
     m_wordsCleared = false;
-    const ProjectorLook look = LookInForce();
     m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
 
     const bool bible = m_showingBibleVerse != FlagFalse;
+    ProjectorLabel& message = m_scene.Message();
     ScreenRequest request;
     if (bible) {
-        const VerseLook verse = VerseLookInForce();
+        const VerseLook verse = CurrentVerseLook();
         request.Look = VerseScreenLook(look, verse);
-        window.lblMessage.SetBackColor(ColorFromNumber(verse.BackgroundColor));
-        window.lblMessage.SetForeColor(ColorFromNumber(verse.TextColor));
+        message.SetBackColor(ColorFromNumber(verse.BackgroundColor));
+        message.SetForeColor(ColorFromNumber(verse.TextColor));
     } else {
         request.Look = SongScreenLook(look);
-        ApplySongLookToLabels();
-        window.lblMessage.SetBackColor(ColorFromNumber(look.SongNameBackColor));
-        window.lblMessage.SetForeColor(ColorFromNumber(look.SongNameForeColor));
+        ApplySongLookToLabels(look);
+        message.SetBackColor(ColorFromNumber(look.SongNameBackColor));
+        message.SetForeColor(ColorFromNumber(look.SongNameForeColor));
     }
-    Console().SetMessageLabelColors(window.lblMessage.ForeColor(), window.lblMessage.BackColor());
-    window.NewBackColor = request.Look.BackColor;
+    Console().SetMessageLabelColors(message.ForeColor(), message.BackColor());
+    m_scene.SetNewBackColor(request.Look.BackColor);
     m_topDown = m_options.Look.TopDown;
 
     request.Text = CurrentText();
@@ -298,78 +298,78 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
     request.ShowInfo = ShowInfo;
     request.SkipText = SkipText;
     request.FrameWidth = FrameWidth();
-    request.TitleLabelHeight = window.lblSongName.Height();
-    request.AuthorLabelHeight = window.lblAuthor.Height();
-    request.CopyrightLabelHeight = window.lblCopyright.Height();
+    request.TitleLabelHeight = m_scene.Title().Height();
+    request.AuthorLabelHeight = m_scene.Author().Height();
+    request.CopyrightLabelHeight = m_scene.Copyright().Height();
     bool ok = false;
     const QString licence = m_options.Misc.CCLINumber;
     const double number = licence.trimmed().toDouble(&ok);
     const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
+    const SongInfoFields song = Console().CurrentSong();
     request.CopyrightTakesRoom =
-        !(Console().Publisher().isEmpty() && Console().Date().isEmpty() && licenceIsZero);
-    request.BackgroundPicture = &window.Picture1.Image();
+        !(song.Publisher.isEmpty() && song.Date.isEmpty() && licenceIsZero);
+    request.BackgroundPicture = &m_scene.Background().Image();
     request.GradientOnWindow = onWindow;
     request.MonitorWidth = ProjectorMonitor()->Width();
     request.MonitorHeight = ProjectorMonitor()->Height();
-    request.DrawInfoLines = [this](ScreenSurface& surface) { ShowSongInfoOn(true, surface); };
+    // The captions are built before the composition, after the label
+    // heights above were taken.
+    if (ShowInfo)
+        request.SongInfo = SongInfoForScreen(true, look);
 
-    if (!onWindow && (window.picTrans.Width() != window.ScaleWidth() ||
-                      window.picTrans.Height() != window.ScaleHeight()))
-        window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+    if (!onWindow)
+        m_scene.SizeBufferToPicture();
     {
-        ImageSurface surface(onWindow ? window.Surface() : window.picTrans.Image(),
+        ImageSurface surface(onWindow ? m_scene.Picture() : m_scene.Buffer().Image(),
                              &m_backgroundCache);
         m_lastComposition = ScreenComposer::Compose(surface, request);
     }
     m_displayText = CurrentText();
 
-    const QString entrance = EntryTransition(TransitionInForce());
-    DoEntranceTransition(entrance, TransitionType(entrance) == Flyout, QString());
+    DoEntranceTransition(entrance, flyOut, transition.Exit());
 }
 
-void clsProjector::ApplySongLookToLabels() {
-    frmProjector& window = Window();
-    const ProjectorLook look = LookInForce();
+void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
     const SongInfoLook info = SongInfoLook::FromLook(look);
-    window.lblSongName.SetTransparent(look.ProjectorLabelsTransparant);
-    window.lblAuthor.SetTransparent(look.ProjectorLabelsTransparant);
-    window.lblCopyright.SetTransparent(look.ProjectorTransparantCopyright);
+    ProjectorLabel& title = m_scene.Title();
+    ProjectorLabel& author = m_scene.Author();
+    ProjectorLabel& copyright = m_scene.Copyright();
+    title.SetTransparent(look.ProjectorLabelsTransparant);
+    author.SetTransparent(look.ProjectorLabelsTransparant);
+    copyright.SetTransparent(look.ProjectorTransparantCopyright);
     auto dress = [](ProjectorLabel& label, QFont font, int size, qint32 back, qint32 fore) {
         font.setPointSize(std::clamp(size, 1, 32767));
         label.SetFont(font);
         label.SetBackColor(ColorFromNumber(back));
         label.SetForeColor(ColorFromNumber(fore));
     };
-    dress(window.lblSongName, info.TitleFont,
-          m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset, look.SongNameBackColor,
-          look.SongNameForeColor);
-    dress(window.lblAuthor, info.AuthorFont,
-          m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset, look.AuthorBackColor,
-          look.AuthorForeColor);
-    dress(window.lblCopyright, info.CopyrightFont,
+    dress(title, info.TitleFont, m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
+          look.SongNameBackColor, look.SongNameForeColor);
+    dress(author, info.AuthorFont, m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
+          look.AuthorBackColor, look.AuthorForeColor);
+    dress(copyright, info.CopyrightFont,
           m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset,
           look.CopyrightBackColor, look.CopyrightForeColor);
-    window.shpTitleAuthorFrame.SetFillColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
-    window.shpTitleAuthorFrame.SetBorderColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
-    window.lblAuthor.SetTop(window.lblSongName.Top() + window.lblSongName.Height());
+    ProjectorShape& frame = m_scene.TitleAuthorFrame();
+    frame.SetFillColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
+    frame.SetBorderColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
+    author.SetTop(title.Top() + title.Height());
 }
 
 void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
-    frmProjector& window = Window();
-    QImage& image = Recip == SongInfoTarget::Buffer ? window.picTrans.Image() : window.Surface();
+    QImage& image = Recip == SongInfoTarget::Buffer ? m_scene.Buffer().Image() : m_scene.Picture();
     ImageSurface surface(image);
-    ShowSongInfoOn(ReloadInfo, surface);
+    if (const std::optional<SongInfoBlock> info = SongInfoForScreen(ReloadInfo, m_options.Look))
+        DrawSongInfoLines(surface, info->Look, info->Lines, FrameWidth(), info->Sizes);
     if (Recip == SongInfoTarget::Window)
-        window.update();
+        m_scene.Changed();
 }
 
-void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
-    frmProjector& window = Window();
-    const ProjectorLook look = LookInForce();
+std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
+                                                             const ProjectorLook& look) {
     const SongInfoLook info = SongInfoLook::FromLook(look);
     ProjectorConsole& console = Console();
-    const SongInfoFields song{console.SongName(), console.SongNumber(), console.SongKey(),
-                              console.Author(),   console.Date(),       console.Publisher()};
+    const SongInfoFields song = console.CurrentSong();
     if (m_frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
@@ -378,29 +378,29 @@ void clsProjector::ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface) {
                 info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
                                             m_options.Misc.CCLINumber, true));
         m_showingSongInfo = true;
-        return;
+        return std::nullopt;
     }
     if (ReloadInfo) {
         const SongInfoCaptions built = BuildSongInfoCaptions(
             song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey, m_options.Misc.CCLINumber);
-        window.lblSongName.SetCaption(built.Title);
-        window.lblAuthor.SetCaption(built.Author);
-        window.lblCopyright.SetCaption(built.Copyright);
+        m_scene.Title().SetCaption(built.Title);
+        m_scene.Author().SetCaption(built.Author);
+        m_scene.Copyright().SetCaption(built.Copyright);
     }
-    const SongInfoCaptions lines{window.lblSongName.Caption(), window.lblAuthor.Caption(),
-                                 window.lblCopyright.Caption()};
+    const SongInfoCaptions lines{m_scene.Title().Caption(), m_scene.Author().Caption(),
+                                 m_scene.Copyright().Caption()};
     const SongInfoSizes sizes{m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
                               m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
                               m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset};
     // A size past the 16-bit range is a look no window writes: nothing is drawn.
     for (int size : {sizes.Title, sizes.Author, sizes.Copyright})
         if (size < -32768 || size > 32767)
-            return;
-    DrawSongInfoLines(surface, info, lines, FrameWidth(), sizes);
+            return std::nullopt;
     if (m_options.Misc.ShowSongInfoInMini)
         console.ShowSongInfoInMiniView(info, lines);
     console.SetSongInfoShown(true);
     m_showingSongInfo = true;
+    return SongInfoBlock{info, lines, sizes};
 }
 
 void clsProjector::DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient) {
@@ -409,35 +409,26 @@ void clsProjector::DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface
 
 void clsProjector::PictureBoxGradient(PictureBox& PassedPictureBox, const QString& GradientType,
                                       qint32 GradientColor, qint32 PassedBackColor) {
-    PictureBoxGradient(PassedPictureBox.Image(), GradientType, GradientColor, PassedBackColor);
+    PaintBoxGradient(PassedPictureBox.Image(), GradientType, GradientColor, PassedBackColor);
 }
 
 void clsProjector::PictureBoxGradient(QImage& PassedPicture, const QString& GradientType,
                                       qint32 GradientColor, qint32 PassedBackColor) {
-    GradientRequest g;
-    g.Type = GradientType;
-    g.GradientColor = GradientColor;
-    g.BackColor = PassedBackColor;
-    g.RampWidth = g.FillWidth = PassedPicture.width();
-    g.RampHeight = g.FillHeight = PassedPicture.height();
-    g.VigMinFillPen = 10;
-    ImageSurface::Prepare(PassedPicture);
-    PaintGradient(PassedPicture, g);
+    PaintBoxGradient(PassedPicture, GradientType, GradientColor, PassedBackColor);
 }
 
 void clsProjector::ProjectorGradient(const QString& GradientType, qint32 GradientColor) {
-    frmProjector& window = Window();
     GradientRequest g;
     g.Type = GradientType;
     g.GradientColor = GradientColor;
-    g.BackColor = window.NewBackColor;
+    g.BackColor = m_scene.NewBackColor();
     g.RampWidth = ProjectorMonitor()->Width();
     g.RampHeight = ProjectorMonitor()->Height();
-    g.FillWidth = window.ScaleWidth();
-    g.FillHeight = window.ScaleHeight();
+    g.FillWidth = m_scene.Width();
+    g.FillHeight = m_scene.Height();
     g.VigMinFillPen = 100;
-    PaintGradient(window.Surface(), g);
-    window.update();
+    PaintGradient(m_scene.Picture(), g);
+    m_scene.Changed();
 }
 
 namespace {
@@ -453,123 +444,122 @@ private:
     bool& m_flag;
 };
 
-QString RandomEffect(bool entrance) {
-    static const QStringList exits = {
-        QStringLiteral("Wipe"),   QStringLiteral("ScrollHoriz"),  QStringLiteral("ScrollVert"),
-        QStringLiteral("Iris"),   QStringLiteral("Spiral"),       QStringLiteral("Blinds"),
-        QStringLiteral("FlyOut"), QStringLiteral("Blinds-split"), QStringLiteral("Zigzag")};
+TransitionEffect RandomEffect(bool entrance) {
+    static const TransitionEffect exits[] = {
+        TransitionEffect::Wipe,   TransitionEffect::ScrollHoriz, TransitionEffect::ScrollVert,
+        TransitionEffect::Iris,   TransitionEffect::Spiral,      TransitionEffect::Blinds,
+        TransitionEffect::FlyOut, TransitionEffect::BlindsSplit, TransitionEffect::Zigzag};
     const int k = std::clamp(int(Services::random().Next() * 9 + 1), 1, 9);
     // An entrance draws FlyIn where an exit draws FlyOut: a random entrance
     // never needs the old screen laid over the window.
     if (entrance && k == 7)
-        return QStringLiteral("FlyIn");
+        return TransitionEffect::FlyIn;
     return exits[k - 1];
 }
 
-QString Opposite(const QString& direction, const QString& otherwise) {
-    if (direction == QLatin1String("Left"))
-        return QStringLiteral("Right");
-    if (direction == QLatin1String("Right"))
-        return QStringLiteral("Left");
-    if (direction == QLatin1String("Up"))
-        return QStringLiteral("Down");
-    if (direction == QLatin1String("Down"))
-        return QStringLiteral("Up");
-    return otherwise;
+EffectDirectionWord Opposite(const EffectDirectionWord& direction,
+                             const EffectDirectionWord& otherwise) {
+    switch (direction.Value()) {
+    case EffectDirection::Left:
+        return EffectDirection::Right;
+    case EffectDirection::Right:
+        return EffectDirection::Left;
+    case EffectDirection::Up:
+        return EffectDirection::Down;
+    case EffectDirection::Down:
+        return EffectDirection::Up;
+    default:
+        return otherwise;
+    }
+}
+
+bool IsOneOf(TransitionEffect effect, std::initializer_list<TransitionEffect> effects) {
+    return std::find(effects.begin(), effects.end(), effect) != effects.end();
 }
 } // namespace
 
-void clsProjector::DoExitTransition(const QString& PassedTransition, const QString& PassedColor) {
+void clsProjector::DoExitTransition(const TransitionPart& PassedTransition,
+                                    const QString& PassedColor) {
     FlagGuard exiting(m_doingExitTransition);
-    QString type = TransitionType(PassedTransition);
-    const QString direction = TransitionDirection(PassedTransition);
-    const QString speed = TransitionSpeed(PassedTransition);
-    if (type == QLatin1String("Random"))
+    TransitionEffectWord type = PassedTransition.Type();
+    if (type == TransitionEffect::Random)
         type = RandomEffect(false);
     struct Remember {
         QString& target;
-        const QString& type;
-        ~Remember() { target = type; }
+        const TransitionEffectWord& type;
+        ~Remember() { target = type.Word(); }
     } remember{m_lastExitType, type};
 
-    if (type == QLatin1String("None") || !m_options.Misc.TransitionsEnabled ||
-        PassedTransition.isEmpty())
+    if (type == TransitionEffect::None || !m_options.Misc.TransitionsEnabled ||
+        PassedTransition.IsEmpty())
         return;
-    const qint32 color = ColorWordNumber(PassedColor);
-    frmProjector& window = Window();
-    if (type == QLatin1String("Blank")) {
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, ColorFromNumber(color));
-        window.setPalette(palette);
-        window.Surface().fill(ColorFromNumber(color));
-        window.update();
+    const qint32 color = Transition::ColorWordNumber(PassedColor);
+    PictureBox& buffer = m_scene.Buffer();
+    if (type == TransitionEffect::Blank) {
+        m_scene.SetGroundColor(ColorFromNumber(color));
+        m_scene.Picture().fill(ColorFromNumber(color));
+        m_scene.Changed();
         return;
     }
-    if (type != QLatin1String("FlyOut")) {
-        window.picTrans.SetBackColor(ColorFromNumber(color));
-        if (window.picTrans.Width() != window.ScaleWidth() ||
-            window.picTrans.Height() != window.ScaleHeight())
-            window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+    if (type != TransitionEffect::FlyOut) {
+        buffer.SetBackColor(ColorFromNumber(color));
+        if (buffer.Width() != m_scene.Width() || buffer.Height() != m_scene.Height())
+            buffer.Resize(m_scene.Width(), m_scene.Height());
         else
-            window.picTrans.Clear();
+            buffer.Clear();
     } else {
         // What flies away is what the audience sees now, not whatever the
         // buffer was last used for.
-        window.picTrans.Image() =
-            window.Surface().copy(0, 0, window.ScaleWidth(), window.ScaleHeight());
+        buffer.Image() = m_scene.Picture().copy(0, 0, m_scene.Width(), m_scene.Height());
     }
-    RunTransition(type + QLatin1Char(' ') + direction + QLatin1Char(' ') + speed, color, false,
+    RunTransition(type, PassedTransition.Direction(), PassedTransition.UsableSpeed(), color, false,
                   false);
 }
 
-void clsProjector::DoEntranceTransition(const QString& PassedTransition, bool FlyOut,
-                                        const QString& PassedExitTransition) {
-    QString p = TransitionType(PassedTransition);
-    QString q = TransitionDirection(PassedTransition);
-    const QString r = TransitionSpeed(PassedTransition);
-    if (p == QLatin1String("Random"))
+void clsProjector::DoEntranceTransition(const TransitionPart& PassedTransition, bool FlyOut,
+                                        const TransitionPart& PassedExitTransition) {
+    TransitionEffectWord p = PassedTransition.Type();
+    EffectDirectionWord q = PassedTransition.Direction();
+    if (p == TransitionEffect::Random)
         p = RandomEffect(true);
-    if (p == QLatin1String("Compliment-exit-transition")) {
-        const QString exitPart = PassedExitTransition.isEmpty()
-                                     ? ExitTransition(TransitionInForce())
-                                     : PassedExitTransition;
-        QString e = TransitionType(exitPart);
-        QString d = TransitionDirection(exitPart);
-        if (e == QLatin1String("Random")) {
+    if (p == TransitionEffect::ComplementExit) {
+        const TransitionPart exitPart = PassedExitTransition.IsEmpty()
+                                            ? Transition(m_options.TransitionCurrent).Exit()
+                                            : PassedExitTransition;
+        TransitionEffectWord e = exitPart.Type();
+        EffectDirectionWord d = exitPart.Direction();
+        if (e == TransitionEffect::Random) {
             e = m_lastExitType;
             d = m_lastTransitionDirection;
         }
-        if (d.isEmpty() || d == QLatin1String("Random"))
+        if (d.Word().isEmpty() || d == EffectDirection::Random)
             d = m_lastTransitionDirection;
-        static const QStringList outIn = {QStringLiteral("Iris"), QStringLiteral("Spiral"),
-                                          QStringLiteral("ScrollHoriz"),
-                                          QStringLiteral("ScrollVert")};
-        static const QStringList sides = {QStringLiteral("Blinds"), QStringLiteral("Blinds-split"),
-                                          QStringLiteral("Zigzag"), QStringLiteral("Wipe")};
-        if (outIn.contains(e)) {
+        if (IsOneOf(e.Value(), {TransitionEffect::Iris, TransitionEffect::Spiral,
+                                TransitionEffect::ScrollHoriz, TransitionEffect::ScrollVert})) {
             p = e;
-            q = d == QLatin1String("In") ? QStringLiteral("Out") : QStringLiteral("In");
-        } else if (sides.contains(e)) {
+            q = d == EffectDirection::In ? EffectDirection::Out : EffectDirection::In;
+        } else if (IsOneOf(e.Value(), {TransitionEffect::Blinds, TransitionEffect::BlindsSplit,
+                                       TransitionEffect::Zigzag, TransitionEffect::Wipe})) {
             p = e;
             q = Opposite(d, q);
-        } else if (e == QLatin1String("FlyOut")) {
-            p = QStringLiteral("FlyIn");
+        } else if (e == TransitionEffect::FlyOut) {
+            p = TransitionEffect::FlyIn;
             q = Opposite(d, q);
-        } else if (e == QLatin1String("None") || e == QLatin1String("Blank")) {
-            p = QStringLiteral("None");
-            q = QStringLiteral("---");
+        } else if (e == TransitionEffect::None || e == TransitionEffect::Blank) {
+            p = TransitionEffect::None;
+            q = EffectDirection::NoDirection;
         }
     }
-    RunTransition(p + QLatin1Char(' ') + q + QLatin1Char(' ') + r, 0, FlyOut, true);
+    RunTransition(p, q, PassedTransition.UsableSpeed(), 0, FlyOut, true);
 }
 
-void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut,
-                                 bool Entrance) {
-    frmProjector& window = Window();
-    ProjectorTransitionWindow target(window);
-    const QRect whole(0, 0, window.ScaleWidth(), window.ScaleHeight());
-    const QString type = TransitionType(TransitionText);
-    const bool flyOutEntrance = Entrance && FlyOut && type == QLatin1String("FlyOut");
+void clsProjector::RunTransition(const TransitionEffectWord& type,
+                                 const EffectDirectionWord& direction, int speed, qint32 BackColor,
+                                 bool FlyOut, bool Entrance) {
+    ProjectorTransitionWindow target(m_scene, m_message);
+    const QRect whole(0, 0, m_scene.Width(), m_scene.Height());
+    PictureBox& buffer = m_scene.Buffer();
+    const bool flyOutEntrance = Entrance && FlyOut && type == TransitionEffect::FlyOut;
     // Ends an entrance with the new screen whole on the window, whatever the
     // effect's steps left: the composed screen, or for a fly-out the window
     // itself once the old screen's overlay is gone.
@@ -577,8 +567,8 @@ void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor
         if (!Entrance)
             return;
         if (flyOutEntrance) {
-            window.picTrans.SetVisible(false);
-            window.picTrans.Move(0, 0);
+            buffer.SetVisible(false);
+            buffer.Move(0, 0);
         } else {
             target.Copy(whole);
         }
@@ -586,10 +576,9 @@ void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor
     };
 
     target.RefreshAll();
-    if (type == QLatin1String("None") || TransitionText.isEmpty() ||
-        IsFormLoaded(QStringLiteral("frmProjectorOptions")) || Console().RS232FreezeTicked() ||
+    if (type == TransitionEffect::None || m_setupsWindowOpen || Console().RS232FreezeTicked() ||
         !m_options.Misc.TransitionsEnabled) {
-        if (flyOutEntrance && window.picTrans.Visible()) {
+        if (flyOutEntrance && buffer.Visible()) {
             finishEntrance();
         } else {
             target.Copy(whole);
@@ -601,34 +590,40 @@ void clsProjector::RunTransition(const QString& TransitionText, qint32 BackColor
     }
 
     FlagGuard running(m_doingTransition);
-    window.HideMessageForTransition();
+    m_message.HideForTransition();
     target.RefreshAll();
     TransitionEngine::Effect effect;
-    effect.Type = type;
-    effect.Direction = TransitionDirection(TransitionText);
-    // The editor writes 10 to 30; anything else would stall or divide by 0.
-    effect.Speed = UsableTransitionSpeed(TransitionText);
+    effect.Type = type.Value();
+    effect.Direction = direction;
+    effect.Speed = speed;
     effect.BackColor = ColorFromNumber(BackColor);
     effect.FlyOut = FlyOut;
     effect.DrawNothing = m_cleared && m_doingExitTransition && !m_wordsCleared;
     TransitionEngine engine(target);
-    m_lastTransitionDirection = engine.Run(effect);
+    m_lastTransitionDirection = engine.Run(effect).Word();
     finishEntrance();
 }
 
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_initializedSuccessfuly = true;
-    // A fresh window, in its design state.
-    if (m_window)
+    // A fresh window over a scene in its design state.
+    if (m_window) {
         m_window->hide();
+        m_scene.RemoveObserver(m_window.get());
+    }
     m_retiredWindow = std::move(m_window);
+    m_scene.ResetToDesign();
+    m_message.Reset();
+    m_previewing = false;
+    m_previewingBverse = false;
+    m_clearAfterPreview = false;
     frmProjector& window = Window();
 
     if (m_options.Look.ProjectorBackgroundImageFileName != QStringLiteral("None") &&
         m_options.Look.UseBackgroundImage)
-        window.Picture1.LoadPicture(m_options.Look.ProjectorBackgroundImageFileName);
+        m_scene.Background().LoadPicture(m_options.Look.ProjectorBackgroundImageFileName);
     else
-        window.Picture1.ClearPicture();
+        m_scene.Background().ClearPicture();
 
     if (DeskTop().NumberMonitors() < 2)
         m_initializedSuccessfuly = false;
@@ -649,23 +644,28 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         m_projectorMonitor = monitor;
     const std::shared_ptr<clsMonitor> monitor = ProjectorMonitor();
 
+    ProjectorLabel& message = m_scene.Message();
+    ProjectorLabel& title = m_scene.Title();
+    ProjectorLabel& author = m_scene.Author();
+    ProjectorLabel& copyright = m_scene.Copyright();
     const double scale = monitor->Width() / DesignWidth;
-    window.lblMessage.SetFontSize(window.lblMessage.FontSize() * scale);
-    window.lblMessageWidth.SetFontSize(window.lblMessage.FontSize());
-    window.lblMessage.SetWidth(window.lblMessage.Width() * scale);
-    window.lblSongName.SetFontSize(window.lblSongName.FontSize() * scale);
-    window.lblAuthor.SetFontSize(window.lblAuthor.FontSize() * scale);
-    window.lblCopyright.SetFontSize(window.lblCopyright.FontSize() * scale);
+    message.SetFontSize(message.FontSize() * scale);
+    m_scene.MessageWidth().SetFontSize(message.FontSize());
+    message.SetWidth(message.Width() * scale);
+    title.SetFontSize(title.FontSize() * scale);
+    author.SetFontSize(author.FontSize() * scale);
+    copyright.SetFontSize(copyright.FontSize() * scale);
 
-    m_initialTitleFontSize = NearestHalfEven(window.lblSongName.FontSize());
-    m_initialAuthorFontSize = NearestHalfEven(window.lblAuthor.FontSize());
-    m_initialCopyrightFontSize = NearestHalfEven(window.lblCopyright.FontSize());
+    m_initialTitleFontSize = NearestHalfEven(title.FontSize());
+    m_initialAuthorFontSize = NearestHalfEven(author.FontSize());
+    m_initialCopyrightFontSize = NearestHalfEven(copyright.FontSize());
 
     // The whole monitor from its own corner: a panel docked at the top or
     // left must not push the picture off the bottom or right edge.
     const QRect area(monitor->Left(), monitor->Top(), std::max(1, monitor->Width()),
                      std::max(1, monitor->Height()));
     window.PlaceOver(area);
+    m_scene.Fit(area.size());
 
     QFont font(QStringLiteral("Courier New"));
     if (!m_options.Look.DefaultFontName.isEmpty())
@@ -677,16 +677,15 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.setFont(font);
 
     const qint16 frame = FrameWidth();
-    window.lblMessage.SetTop(frame);
-    window.lblSongName.SetTop(frame);
-    window.lblAuthor.SetTop(window.lblSongName.Top() + window.lblSongName.Height());
-    window.lblCopyright.SetTop(monitor->Height() - window.lblCopyright.Height() - frame);
+    message.SetTop(frame);
+    title.SetTop(frame);
+    author.SetTop(title.Top() + title.Height());
+    copyright.SetTop(monitor->Height() - copyright.Height() - frame);
 
-    window.picTrans.Move(0, 0);
-    window.picTrans.Resize(window.ScaleWidth(), window.ScaleHeight());
+    m_scene.Buffer().Move(0, 0);
+    m_scene.Buffer().Resize(m_scene.Width(), m_scene.Height());
 
-    if (Console().ProjWindowToggleCaption() == QStringLiteral("On") &&
-        m_projectorMonitorNumber > 1) {
+    if (Console().ProjectorWindowToggledOn() && m_projectorMonitorNumber > 1) {
         window.show();
         // Without a window manager a shown window can land at 0,0.
         window.PlaceOver(area);
@@ -714,43 +713,58 @@ bool clsProjector::LoadPicture(const QString& path) {
     PictureBox loaded;
     if (!loaded.LoadPicture(path))
         return false;
-    Window().Picture1.Image() = loaded.Image();
+    m_scene.Background().Image() = loaded.Image();
     return true;
 }
 
 void clsProjector::ClearPicture() {
-    Window().Picture1.ClearPicture();
+    m_scene.Background().ClearPicture();
 }
 
 bool clsProjector::TestFontValidity(const QString& fontName) {
     if (!ProjectorPicture::FontIsInstalled(fontName))
         return false;
-    QFont font = Window().lblTestFontValidity.Font();
+    ProjectorLabel& test = m_scene.FontTest();
+    QFont font = test.Font();
     font.setFamily(fontName);
-    Window().lblTestFontValidity.SetFont(font);
+    test.SetFont(font);
     return true;
 }
 
 void clsProjector::Clear(bool SkipTransition) {
+    m_cleared = true;
     ProjectorClearing(*this, m_options).Clear(SkipTransition);
+    m_showingCross = FlagFalse;
+    m_showingSlide = FlagFalse;
+    m_showingImage = FlagFalse;
+    m_wordsCleared = false;
+    m_showingBibleVerse = FlagFalse;
+    Console().SetPictureBoxDirty(false);
 }
 
 void clsProjector::ClearWords() {
     ProjectorClearing(*this, m_options).ClearWords();
+    m_cleared = true;
+    m_wordsCleared = true;
+    m_showingImage = FlagFalse;
+    m_showingSlide = FlagFalse;
+    m_showingCross = FlagFalse;
+    Console().SetPictureBoxDirty(false);
 }
 
 void clsProjector::Unfreeze() {
-    ProjectorClearing(*this, m_options).Unfreeze();
+    m_frozen = false;
+    ProjectorClearing(*this, m_options).PutBackAfterFreeze();
 }
 
 void clsProjector::FlashFreeze() {
-    ProjectorClearing(*this, m_options).FlashFreeze();
+    ProjectorClearing(*this, m_options).FlashFreeze(m_serialControl);
 }
 
-MiniViewSketch::Look clsProjector::SketchLook(const PreviewBox& box) const {
+ScreenLook clsProjector::SketchLook(const PreviewBox& box) const {
     if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
-        return MiniViewSketch::OfVerses(VerseLookInForce());
-    return MiniViewSketch::OfProjector(m_options.Look);
+        return VerseScreenLook(m_options.Look, CurrentVerseLook());
+    return SongScreenLook(m_options.Look);
 }
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
@@ -758,9 +772,8 @@ void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Re
     PreparePictureBox(PassedPictureBox, SketchLook(PassedPictureBox));
 }
 
-void clsProjector::PreparePictureBox(PreviewBox& box, const MiniViewSketch::Look& look) {
-    // A window not made yet holds no background picture.
-    MiniViewSketch::Prepare(box, look, m_window ? m_window->Picture1.Image() : QImage(), *this);
+void clsProjector::PreparePictureBox(PreviewBox& box, const ScreenLook& look) {
+    MiniViewSketch::Prepare(box, look, m_scene.Background().Image());
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
@@ -768,7 +781,7 @@ bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString&
 }
 
 bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
-                                   const MiniViewSketch::Look& look) {
+                                   const ScreenLook& look) {
     QString screen = CurrentText();
     if (!DisplayText.isEmpty()) {
         const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText);
@@ -781,11 +794,11 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
     context.PrimaryScreenWidth = PrimaryScreenWidth();
     context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && m_showingSongInfo;
     context.CentreFirstLine =
-        verses && m_currentPiece == 1 && VerseLookInForce().BibleFirstLineCentered;
+        verses && m_currentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);
     return true;
 }
 
 bool clsProjector::Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor) {
-    return SetupPreview(*this, m_options).Refresh(look, Frame, FrameColor);
+    return SetupPreview(*this).Refresh(look, Frame, FrameColor);
 }

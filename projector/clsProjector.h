@@ -2,14 +2,20 @@
 
 #include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
+#include "projector/ProjectorMessage.h"
+#include "projector/ProjectorScene.h"
 #include "projector/ScaledBackgroundCache.h"
 #include "projector/ScreenComposer.h"
+#include "projector/VerseLook.h"
 #include "projector/clsMonitor.h"
+#include "settings/LookModes.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPictureHolder.h"
+#include "settings/Transition.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class clsDeskTop;
 class clsMonitors;
@@ -31,10 +37,13 @@ class clsOptions;
 // current transition, then calls Update; NextPiece and PreviousPiece then
 // move through the screens. The flags record what the projector shows now.
 //
-// The engine owns the projector window and knows no other window: what it
-// needs of the console and of the verse options reaches it through small
-// interfaces. It tells the settings object what the automatic font size needs
-// to know, and holds the background picture the setup files load.
+// The engine draws into a scene of its own (ProjectorScene): the projector
+// window and the console's mini view observe it and paint it. It knows no
+// other window: what it needs of the console and of the verse options
+// reaches it through small interfaces, and what other windows decide (the
+// setups window being open) they tell it. It tells the settings object what
+// the automatic font size needs to know, and holds the background picture
+// the setup files load.
 class clsProjector : public ProjectorEngineState, public ProjectorPictureHolder {
 public:
     // The five "showing" flags are stored as given; only exactly -1 counts as
@@ -63,12 +72,22 @@ public:
     clsProjector& operator=(const clsProjector&) = delete;
 
     // Links to the windows above the engine; nullptr goes back to none. None
-    // is owned.
+    // is owned. The console's mini view observes the scene while it is set.
     void SetConsole(ProjectorConsole* console);
     void SetVerseLookSource(VerseLookSource* source);
     void SetSerialControl(ProjectorSerialControl* control);
+    // The console set, or the null console.
     ProjectorConsole& Console() const;
+    // The projector setups window tells whether it is open: while it is,
+    // screens go up without their transitions (it previews its look on the
+    // projector).
+    void SetSetupsWindowOpen(bool open) { m_setupsWindowOpen = open; }
 
+    // What the engine draws, for its observers.
+    ProjectorScene& Scene() { return m_scene; }
+    const ProjectorScene& Scene() const { return m_scene; }
+    // The message line over the projector picture.
+    ProjectorMessage& Message() { return m_message; }
     // The projector window, created hidden on first use. InitializeDisplayBox
     // replaces it, so callers ask for it each time instead of keeping it.
     frmProjector& Window();
@@ -92,6 +111,17 @@ public:
     short ShowingSpontaneousText() const { return m_showingSpontaneousText; }
     void SetShowingSpontaneousText(short value);
 
+    // A preview on the projector window over the primary monitor: it ends at
+    // the first key or click on the window. PreviewingBverse: the Bible
+    // window's; ClearAfterPreview: the projector is cleared when it ends.
+    // A projector set up afresh shows no preview.
+    bool Previewing() const { return m_previewing; }
+    void SetPreviewing(bool value) { m_previewing = value; }
+    bool PreviewingBverse() const { return m_previewingBverse; }
+    void SetPreviewingBverse(bool value) { m_previewingBverse = value; }
+    bool ClearAfterPreview() const { return m_clearAfterPreview; }
+    void SetClearAfterPreview(bool value) { m_clearAfterPreview = value; }
+
     bool InitializedSuccessfuly() const override { return m_initializedSuccessfuly; }
     // The base width of the border frame: the monitor width / 640 x 5,
     // rounded half to even (1024 gives 8, 1600 gives 12).
@@ -102,8 +132,8 @@ public:
     bool WordsCleared() const { return m_wordsCleared; }
     bool ShowingSongInfo() const { return m_showingSongInfo; }
     void SetShowingSongInfo(bool value) { m_showingSongInfo = value; }
-    QString TitleAuthorFrameStyle() const { return m_titleAuthorFrameStyle; }
-    void SetTitleAuthorFrameStyle(const QString& value) { m_titleAuthorFrameStyle = value; }
+    TitleFrameWord TitleAuthorFrameStyle() const { return m_titleAuthorFrameStyle; }
+    void SetTitleAuthorFrameStyle(const TitleFrameWord& value) { m_titleAuthorFrameStyle = value; }
     qint16 InitialTitleFontSize() const { return m_initialTitleFontSize; }
     qint16 InitialAuthorFontSize() const { return m_initialAuthorFontSize; }
     qint16 InitialCopyrightFontSize() const { return m_initialCopyrightFontSize; }
@@ -130,10 +160,14 @@ public:
     bool Update(bool ShowInfo);
     void NextPiece(bool ShowSongInfo);
     void PreviousPiece(bool ShowSongInfo);
-    // Puts the current screen on the projector: the exit transition, the
-    // screen composed off screen in the song or Bible look, then the entrance
-    // transition that brings it onto the window.
+    // Puts the current screen on the projector in the settings' look with
+    // the current transition.
     void DisplayPiece(bool ShowInfo, bool SkipText);
+    // Puts the current screen on the projector in the given look: the exit
+    // of the transition, the screen composed off screen in the song or Bible
+    // look, then the entrance that brings it onto the window.
+    void DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
+                      const Transition& transition);
     // What the last composition did (the font size the lines were drawn at).
     ComposeResult LastComposition() const { return m_lastComposition; }
 
@@ -151,19 +185,26 @@ public:
     // The same over any drawing of a box (a preview box's).
     void PictureBoxGradient(QImage& PassedPicture, const QString& GradientType,
                             qint32 GradientColor, qint32 PassedBackColor);
+    // A ramp straight on the projector picture, spanning the monitor, toward
+    // the scene's NewBackColor.
+    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
 
     // Takes the picture now shown away to the exit colour (an exit part of a
     // transition string and its colour word).
-    void DoExitTransition(const QString& PassedTransition, const QString& PassedColor);
-    // Brings the picture in picTrans onto the window. FlyOut: the old screen
-    // was laid over the window and the new one drawn on the window itself.
-    // PassedExitTransition is the exit a "Compliment-exit-transition"
+    void DoExitTransition(const TransitionPart& PassedTransition, const QString& PassedColor);
+    // Brings the picture in the buffer onto the window. FlyOut: the old
+    // screen was laid over the window and the new one drawn on the window
+    // itself. PassedExitTransition is the exit a "Compliment-exit-transition"
     // mirrors; empty takes the current transition's.
-    void DoEntranceTransition(const QString& PassedTransition, bool FlyOut,
-                              const QString& PassedExitTransition);
+    void DoEntranceTransition(const TransitionPart& PassedTransition, bool FlyOut,
+                              const TransitionPart& PassedExitTransition);
     QString LastTransitionDirection() const { return m_lastTransitionDirection; }
     QString LastExitType() const { return m_lastExitType; }
     bool DoingExitTransition() const { return m_doingExitTransition; }
+    // Whether a transition runs step by step: not in RS-232 flash-freeze
+    // mode, while the setups window is open or with transitions off.
+    bool TransitionsRunStepwise() const;
+
     // Holds the projector picture: new screens reach only the mini view.
     void Freeze() { m_frozen = true; }
     // Lets go of it and puts back what the console now shows.
@@ -176,6 +217,13 @@ public:
     // and freeze codes while the window shows for a moment.
     void FlashFreeze();
 
+    // The verse display options from their source, or the built-in ones
+    // while none is registered.
+    VerseLook CurrentVerseLook() const;
+
+    // The console's mini view in the scene, at the size the console gives;
+    // nullptr while it has none.
+    PreviewBox* MiniView();
     // Preview boxes (the console's mini view, the file dialog's sample):
     // prepare one with the look, then draw a text into it, or the current
     // screen when DisplayText is empty. False when the text cannot be paged.
@@ -183,7 +231,10 @@ public:
     bool UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText);
     // The look a preview box is drawn in: the verse look for the mini view
     // while a passage shows, the projector look otherwise.
-    MiniViewSketch::Look SketchLook(const PreviewBox& box) const;
+    ScreenLook SketchLook(const PreviewBox& box) const;
+    // Draws a text (the current screen when empty) into a prepared box in
+    // the look. False when the text cannot be paged.
+    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText, const ScreenLook& look);
 
     // The setups window's live preview: the current screen on the projector
     // in an edited look, and its text in the mini view; Frame and FrameColor
@@ -196,66 +247,59 @@ public:
 
     // Sets the projector window up afresh on monitor ProjectorMonitorNumber.
     Placement InitializeDisplayBox();
-    // Makes the icon drawn in the window's picIcon the pointer over it.
+    // Makes the icon in the scene the pointer over the window.
     void SetPointer();
 
     // What the settings object reads for the automatic font size.
     int ProjectorMonitorWidth() const override;
     int PrimaryScreenWidth() const override;
 
-    // The background picture of the projector look, held by the window's
-    // Picture1, and the font test of its lblTestFontValidity.
+    // The background picture of the projector look, held in the scene, and
+    // the font test.
     bool LoadPicture(const QString& path) override;
     void ClearPicture() override;
     bool TestFontValidity(const QString& fontName) override;
 
 private:
-    friend class ProjectorClearing;
-    friend class SetupPreview;
-
-    // The look and the transition the drawing uses: the settings', or the
-    // setup preview's while it composes.
-    ProjectorLook LookInForce() const;
-    QString TransitionInForce() const;
-    // The verse display options from their source, or the built-in ones while
-    // none is registered.
-    VerseLook VerseLookInForce() const;
-    // Whether a transition runs step by step: not in RS-232 flash-freeze
-    // mode, while the setups window is open or with transitions off.
-    bool TransitionsRunStepwise() const;
-
     void ClearOtherShowingFlags(short& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
-    void PreparePictureBox(PreviewBox& box, const MiniViewSketch::Look& look);
-    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText,
-                         const MiniViewSketch::Look& look);
-    void ShowSongInfoOn(bool ReloadInfo, ScreenSurface& surface);
-    void ApplySongLookToLabels();
-    void RunTransition(const QString& TransitionText, qint32 BackColor, bool FlyOut, bool Entrance);
-    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
+    void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
+    // The song information lines of the current song in the look, their
+    // captions rebuilt from the console when ReloadInfo, as the projector
+    // screen shows them; nothing when none go on the projector (a frozen
+    // projector, whose mini view alone gets them, or sizes past the 16-bit
+    // range).
+    std::optional<SongInfoBlock> SongInfoForScreen(bool ReloadInfo, const ProjectorLook& look);
+    void ApplySongLookToLabels(const ProjectorLook& look);
+    void RunTransition(const TransitionEffectWord& type, const EffectDirectionWord& direction,
+                       int speed, qint32 BackColor, bool FlyOut, bool Entrance);
 
     clsOptions& m_options;
     MonitorSource& m_monitorSource;
     ProjectorConsole* m_console = nullptr;
     VerseLookSource* m_verseLook = nullptr;
     ProjectorSerialControl* m_serialControl = nullptr;
+    ProjectorScene m_scene;
+    ProjectorMessage m_message;
     std::unique_ptr<ProjectorKeys> m_keys;
     std::unique_ptr<frmProjector> m_window;
     // The window InitializeDisplayBox replaced: it may be the one whose key
     // handler is running, so it goes only at the next replacement.
     std::unique_ptr<frmProjector> m_retiredWindow;
-    // The edited look the setup preview composes in, for that one drawing.
-    std::unique_ptr<ProjectorLook> m_previewLook;
     std::unique_ptr<clsDeskTop> m_deskTop;
     std::unique_ptr<clsMonitors> m_monitors;
 
+    bool m_setupsWindowOpen = false;
+    bool m_previewing = false;
+    bool m_previewingBverse = false;
+    bool m_clearAfterPreview = false;
     bool m_doingTransition = false;
     std::shared_ptr<clsMonitor> m_projectorMonitor;
     QString m_lastTransitionDirection;
     QString m_lastExitType;
     bool m_doingExitTransition = false;
-    QString m_titleAuthorFrameStyle;
+    TitleFrameWord m_titleAuthorFrameStyle;
     qint16 m_initialTitleFontSize = 0;
     qint16 m_initialAuthorFontSize = 0;
     qint16 m_initialCopyrightFontSize = 0;

@@ -7,7 +7,7 @@ void ProjectorLook::SetTailDefaults() {
     ProjectorGradientColor = 0;
     ProjectorLabelsTransparant = true;
     ProjectorTransparantCopyright = true;
-    ProjectorTitleAuthorFrame = QStringLiteral("None");
+    ProjectorTitleAuthorFrame = TitleFrameStyle::None;
     ProjectorTitleAuthorFrameColor = 0;
     ProjectorTitleFontSizeOffset = 0;
     ProjectorAuthorFontSizeOffset = 0;
@@ -24,7 +24,7 @@ void ProjectorLook::SetTailDefaults() {
     ProjectorCopyrightFontBold = false;
     ProjectorCopyrightFontItalic = false;
     ProjectorCopyrightFontUnderline = false;
-    ProjectorHorizCentering = QStringLiteral("True");
+    ProjectorHorizCentering = HorizontalPlacement::Centre;
     OutlineColor = ShadeColor;
 }
 
@@ -52,9 +52,9 @@ ProjectorLook ProjectorLook::BuiltInDefault(const QString& pictureFile, const QS
     look.CopyrightBackColor = black;
     look.DoubleSpace = QStringLiteral("False");
     look.UseBackgroundImage = true;
-    look.Shade = QStringLiteral("RightMed");
+    look.Shade = TextEffectStyle(QStringLiteral("RightMed"));
     look.ShadeColor = black;
-    look.VerticalCentered = QStringLiteral("True");
+    look.VerticalCentered = VerticalPlacement::Centre;
     look.SetTailDefaults();
     return look;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "settings/LookModes.h"
+#include "settings/TextEffectStyle.h"
+
 #include <QString>
 
 // One projector look: everything a projector setup file keeps, in the order
 // the default profile stores it. It is a plain value so the projector engine
 // can draw with a copy and a failed load can be thrown away whole. Fields of
 // a new look are empty, zero or False; BuiltInDefault() is the look the
-// program ships with.
+// program ships with. The words that choose a mode (placement, text effect,
+// title frame) are held parsed and written back as the same words.
 struct ProjectorLook {
     QString ProjectorBackgroundImageFileName;
     QString IconFileName;
@@ -30,9 +34,9 @@ struct ProjectorLook {
     qint32 CopyrightBackColor = 0;
     QString DoubleSpace;
     bool UseBackgroundImage = false;
-    QString Shade;
+    TextEffectStyle Shade;
     qint32 ShadeColor = 0;
-    QString VerticalCentered;
+    VerticalWord VerticalCentered;
     // The tail: a setup file may end before it (see SetTailDefaults).
     bool UseFrame = false;
     qint32 FrameColor = 0;
@@ -40,7 +44,7 @@ struct ProjectorLook {
     qint32 ProjectorGradientColor = 0;
     bool ProjectorLabelsTransparant = false;
     bool ProjectorTransparantCopyright = false;
-    QString ProjectorTitleAuthorFrame;
+    TitleFrameWord ProjectorTitleAuthorFrame;
     qint32 ProjectorTitleAuthorFrameColor = 0;
     qint16 ProjectorTitleFontSizeOffset = 0;
     qint16 ProjectorAuthorFontSizeOffset = 0;
@@ -57,7 +61,7 @@ struct ProjectorLook {
     bool ProjectorCopyrightFontBold = false;
     bool ProjectorCopyrightFontItalic = false;
     bool ProjectorCopyrightFontUnderline = false;
-    QString ProjectorHorizCentering;
+    HorizontalWord ProjectorHorizCentering;
     qint32 OutlineColor = 0;
 
     bool operator==(const ProjectorLook&) const = default;

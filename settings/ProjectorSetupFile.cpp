@@ -57,6 +57,14 @@ public:
         *out = m_reader.ReadText();
         return true;
     }
+    // A word that chooses a mode, parsed as it is read.
+    template <typename T> bool Word(T* out) {
+        QString v;
+        if (!Text(&v))
+            return false;
+        *out = T(v);
+        return true;
+    }
     bool Bool(bool* out) {
         QString v;
         if (!Text(&v))
@@ -98,7 +106,7 @@ void ReadTail(LineReader& in, ProjectorLook& l) {
     // Each read stops at the first failure, leaving the rest at its default.
     (void)(in.Bool(&l.UseFrame) && in.Number(&l.FrameColor) && in.Text(&l.ProjectorGradientType) &&
            in.Number(&l.ProjectorGradientColor) && in.Bool(&l.ProjectorLabelsTransparant) &&
-           in.Bool(&l.ProjectorTransparantCopyright) && in.Text(&l.ProjectorTitleAuthorFrame) &&
+           in.Bool(&l.ProjectorTransparantCopyright) && in.Word(&l.ProjectorTitleAuthorFrame) &&
            in.Number(&l.ProjectorTitleAuthorFrameColor) &&
            in.Number(&l.ProjectorTitleFontSizeOffset) &&
            in.Number(&l.ProjectorAuthorFontSizeOffset) &&
@@ -108,7 +116,7 @@ void ReadTail(LineReader& in, ProjectorLook& l) {
            in.Bool(&l.ProjectorAuthorFontBold) && in.Bool(&l.ProjectorAuthorFontItalic) &&
            in.Bool(&l.ProjectorAuthorFontUnderline) && in.Text(&l.ProjectorCopyrightFontName) &&
            in.Bool(&l.ProjectorCopyrightFontBold) && in.Bool(&l.ProjectorCopyrightFontItalic) &&
-           in.Bool(&l.ProjectorCopyrightFontUnderline) && in.Text(&l.ProjectorHorizCentering) &&
+           in.Bool(&l.ProjectorCopyrightFontUnderline) && in.Word(&l.ProjectorHorizCentering) &&
            in.Number(&l.OutlineColor));
 }
 
@@ -124,8 +132,14 @@ ProjectorSetupFile::Result ProjectorSetupFile::Read(SettingsFileReader& reader, 
     LineReader in(reader);
 
     if (variant != Variant::DefaultProfile) {
+        // A file that ends before its header (an empty one) is cut short,
+        // not some other kind of file.
         QString header;
-        if (!in.Text(&header) || header != Header()) {
+        if (!in.Text(&header)) {
+            result.status = Result::Corrupt;
+            return result;
+        }
+        if (header != Header()) {
             result.status = Result::WrongHeader;
             return result;
         }
@@ -194,10 +208,10 @@ ProjectorSetupFile::Result ProjectorSetupFile::Read(SettingsFileReader& reader, 
     in.Number(&l.CopyrightBackColor);
     in.Text(&l.DoubleSpace);
     in.Bool(&l.UseBackgroundImage);
-    in.Text(&l.Shade);
+    in.Word(&l.Shade);
     in.Number(&l.ShadeColor);
     if (standard)
-        in.Text(&l.VerticalCentered);
+        in.Word(&l.VerticalCentered);
 
     if (in.Failed()) {
         result.status = Result::Corrupt;
@@ -242,10 +256,10 @@ void ProjectorSetupFile::Write(TextFileWriter& out, Variant variant, const Proje
         out.WriteNumber(colour);
     out.WriteText(l.DoubleSpace);
     out.WriteBool(l.UseBackgroundImage);
-    out.WriteText(l.Shade);
+    out.WriteText(l.Shade.Word());
     out.WriteNumber(l.ShadeColor);
     if (standard)
-        out.WriteText(l.VerticalCentered);
+        out.WriteText(l.VerticalCentered.Word());
 
     out.WriteBool(l.UseFrame);
     out.WriteNumber(l.FrameColor);
@@ -254,7 +268,7 @@ void ProjectorSetupFile::Write(TextFileWriter& out, Variant variant, const Proje
     out.WriteNumber(l.ProjectorGradientColor);
     out.WriteBool(l.ProjectorLabelsTransparant);
     out.WriteBool(l.ProjectorTransparantCopyright);
-    out.WriteText(l.ProjectorTitleAuthorFrame);
+    out.WriteText(l.ProjectorTitleAuthorFrame.Word());
     out.WriteNumber(l.ProjectorTitleAuthorFrameColor);
     out.WriteNumber(l.ProjectorTitleFontSizeOffset);
     out.WriteNumber(l.ProjectorAuthorFontSizeOffset);
@@ -271,6 +285,6 @@ void ProjectorSetupFile::Write(TextFileWriter& out, Variant variant, const Proje
     out.WriteBool(l.ProjectorCopyrightFontBold);
     out.WriteBool(l.ProjectorCopyrightFontItalic);
     out.WriteBool(l.ProjectorCopyrightFontUnderline);
-    out.WriteText(l.ProjectorHorizCentering);
+    out.WriteText(l.ProjectorHorizCentering.Word());
     out.WriteNumber(l.OutlineColor);
 }

@@ -116,6 +116,7 @@ void SetOptionsTest::projectorWindowTextAndPicture() {
     o.Set(&ProjectorLook::UseBackgroundImage, true);
     o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("NotSet"));
     frmProjector& window = clsProjector::Instance().Window();
+    const ProjectorScene& scene = clsProjector::Instance().Scene();
     SetOptions();
     QCOMPARE(window.palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(window.font().family(), QStringLiteral("Liberation Serif"));
@@ -123,13 +124,13 @@ void SetOptionsTest::projectorWindowTextAndPicture() {
     QVERIFY(window.font().bold());
     QCOMPARE(o.Look.ProjectorBackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
-    QVERIFY(!window.Picture1.IsEmpty());
+    QVERIFY(!scene.Background().IsEmpty());
     // Without the picture setting the holder is emptied, the name still
     // normalised.
     o.Set(&ProjectorLook::UseBackgroundImage, false);
     o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("none"));
     SetOptions();
-    QVERIFY(window.Picture1.IsEmpty());
+    QVERIFY(scene.Background().IsEmpty());
     QCOMPARE(o.Look.ProjectorBackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("Projector.jpg")));
 }

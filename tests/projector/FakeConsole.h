@@ -13,7 +13,8 @@
 #include <memory>
 
 // A console that records what the engine tells it. It has a mini view only
-// when a test gives it one (WithMiniView).
+// when a test gives it one (WithMiniView); the engine keeps the mini view's
+// sketch in its scene (clsProjector::MiniView()).
 class FakeConsole : public ProjectorConsole {
 public:
     QString toggleCaption = QStringLiteral("On");
@@ -28,12 +29,7 @@ public:
     QColor messageFore, messageBack;
     QList<SongInfoCaptions> miniViewLines;
 
-    QString SongName() const override { return song.SongName; }
-    QString SongNumber() const override { return song.SongNumber; }
-    QString SongKey() const override { return song.SongKey; }
-    QString Author() const override { return song.Author; }
-    QString Date() const override { return song.Date; }
-    QString Publisher() const override { return song.Publisher; }
+    SongInfoFields CurrentSong() const override { return song; }
     bool RS232FreezeTicked() const override { return rs232; }
     bool DisableTransitionsTicked() const override { return disableTransitions; }
     bool SongInfoShown() const override { return songInfoShown; }
@@ -46,7 +42,7 @@ public:
         miniViewLines.append(lines);
     }
 
-    std::unique_ptr<PreviewBox> mini;
+    QSize miniSize;
     bool slideshow = false;
     bool playMacro = false;
     bool playInPrimary = false;
@@ -60,11 +56,13 @@ public:
     std::function<void(Button)> onPress;
 
     FakeConsole& WithMiniView(int width = 320, int height = 240) {
-        mini = std::make_unique<PreviewBox>(PreviewBox::Role::MiniView, width, height);
+        miniSize = QSize(width, height);
         return *this;
     }
 
-    QString ProjWindowToggleCaption() const override { return toggleCaption; }
+    bool ProjectorWindowToggledOn() const override { return toggleCaption == QStringLiteral("On"); }
+    QSize MiniViewSize() const override { return miniSize; }
+    void PictureChanged(const QRegion&, bool) override {}
     void MiniViewChanged() override { ++miniViewChanges; }
     void SetMessageLabelVisible(bool visible) override { messageLabelVisible = visible; }
     void SetSongChanged(bool changed) override { songChanged = changed; }
@@ -78,13 +76,12 @@ public:
         if (onPress)
             onPress(b);
     }
-    PreviewBox* MiniView() override { return mini.get(); }
     QString ShowingImageFileName() const override { return imageFile; }
     int QueueItemCount() const override { return queueCount; }
     int QueueSelectedIndex() const override { return queueSelected; }
-    void lstQueList_DBLClick() override { log << QStringLiteral("OpenQueueItem"); }
-    void mnuShowCross_Click() override { log << QStringLiteral("ShowLogo"); }
-    void Form_KeyDown(int key, Qt::KeyboardModifiers) override {
+    void OpenSelectedQueueItem() override { log << QStringLiteral("OpenQueueItem"); }
+    void ShowLogo() override { log << QStringLiteral("ShowLogo"); }
+    void PassKey(int key, Qt::KeyboardModifiers) override {
         log << QStringLiteral("ConsoleKey %1").arg(key);
     }
     void SetSlideshowModeTicked(bool ticked) override {

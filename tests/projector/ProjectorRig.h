@@ -93,6 +93,7 @@ struct ProjectorRig {
     clsProjector& p() { return *projector; }
     clsOptions& o() { return *options; }
     frmProjector& window() { return projector->Window(); }
+    ProjectorScene& scene() { return projector->Scene(); }
 
     // Pages the text and puts screen 1 up with the current transition.
     void Show(const QString& text, bool showInfo = false) {

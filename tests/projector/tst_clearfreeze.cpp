@@ -96,23 +96,23 @@ clsProjector& ClearFreezeTest::Engine() {
     engine->SetConsole(&console);
     engine->SetVerseLookSource(&verses);
     engine->InitializeDisplayBox();
-    engine->Window().Surface().fill(White);
-    console.mini->SetBackColor(QColor(White));
+    engine->Scene().Picture().fill(White);
+    engine->MiniView()->SetBackColor(QColor(White));
     return *engine;
 }
 
 void ClearFreezeTest::clearAtOnce() {
     clsProjector& p = Engine();
-    p.Window().picTrans.Image().fill(Green);
+    p.Scene().Buffer().Image().fill(Green);
     p.SetShowingSpontaneousText(clsProjector::FlagTrue);
     p.SetShowingSongInfo(true);
     p.Clear(true);
-    QVERIFY(all(p.Window().Surface(), Black));
-    QVERIFY(all(console.mini->Image(), Black));
+    QVERIFY(all(p.Scene().Picture(), Black));
+    QVERIFY(all(p.MiniView()->Image(), Black));
     // Black whatever the box's back colour; the back colour stays.
-    QCOMPARE(console.mini->BackColor(), QColor(White));
+    QCOMPARE(p.MiniView()->BackColor(), QColor(White));
     // No transition ran: the buffer is as it was.
-    QVERIFY(all(p.Window().picTrans.Image(), Green));
+    QVERIFY(all(p.Scene().Buffer().Image(), Green));
     QVERIFY(p.Cleared());
     QVERIFY(!p.WordsCleared());
     QCOMPARE(p.ShowingSpontaneousText(), clsProjector::FlagTrue);
@@ -143,9 +143,9 @@ void ClearFreezeTest::clearWithItsTransition() {
     p.SetShowingImage(clsProjector::FlagTrue);
     p.SetShowingBibleVerse(clsProjector::FlagTrue);
     p.Clear(false);
-    QVERIFY(all(p.Window().Surface(), Black));
-    QVERIFY(!p.Window().picTrans.Visible());
-    QVERIFY(all(console.mini->Image(), Black));
+    QVERIFY(all(p.Scene().Picture(), Black));
+    QVERIFY(!p.Scene().Buffer().Visible());
+    QVERIFY(all(p.MiniView()->Image(), Black));
     QVERIFY(p.Cleared());
     QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
     QCOMPARE(p.ShowingBibleVerse(), clsProjector::FlagFalse);
@@ -155,16 +155,16 @@ void ClearFreezeTest::clearWhileFrozenThenUnfreeze() {
     clsProjector& p = Engine();
     p.SetNewText(QStringLiteral("One\r\nTwo"));
     QVERIFY(p.Update(false));
-    p.Window().Surface().fill(White);
+    p.Scene().Picture().fill(White);
     p.Freeze();
     p.Clear(false);
-    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(p.Frozen());
     // The clear is on the projector already: nothing comes back.
     console.songChanged = true;
     p.Unfreeze();
     QVERIFY(!p.Frozen());
-    QVERIFY(all(p.Window().Surface(), Black));
+    QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(console.songChanged);
     QVERIFY(console.log.isEmpty());
 }
@@ -188,8 +188,8 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
     if (showing == "logo") {
         p.SetShowingCross(clsProjector::FlagTrue);
     } else if (showing == "slide") {
-        p.Window().picTemp.Resize(32, 24);
-        p.Window().picTemp.Image().fill(Red);
+        p.Scene().Slide().Resize(32, 24);
+        p.Scene().Slide().Image().fill(Red);
         p.SetShowingSlide(clsProjector::FlagTrue);
     } else if (showing.endsWith("picture")) {
         // A picture a quarter of the window's height and the full width.
@@ -201,10 +201,10 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         options->Misc.ShowImageBackgroundColor = number(Green);
         p.SetShowingImage(clsProjector::FlagTrue);
     }
-    p.Window().Surface().fill(White);
+    p.Scene().Picture().fill(White);
     p.Unfreeze();
     QVERIFY(!p.Frozen());
-    const QImage& window = p.Window().Surface();
+    const QImage& window = p.Scene().Picture();
     if (showing == "screen") {
         // The current screen composed again, as the console set it.
         QVERIFY(!console.songChanged);
@@ -215,11 +215,11 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         QVERIFY(console.songChanged);
     } else if (showing == "slide") {
         QVERIFY(all(window, Red));
-        QVERIFY(all(console.mini->Image(), Red));
+        QVERIFY(all(p.MiniView()->Image(), Red));
     } else if (showing == "picture") {
         QCOMPARE(at(window, 320, 240), Blue);
         QCOMPARE(at(window, 320, 100), Green);
-        QCOMPARE(p.Window().NewBackColor, 0);
+        QCOMPARE(p.Scene().NewBackColor(), 0);
     } else {
         QVERIFY(all(window, Green));
     }
@@ -271,19 +271,19 @@ void ClearFreezeTest::clearWords() {
     if (bible)
         p.SetShowingBibleVerse(clsProjector::FlagTrue);
     p.Freeze();
-    p.Window().Surface().fill(White);
-    console.mini->Image().fill(White);
+    p.Scene().Picture().fill(White);
+    p.MiniView()->Image().fill(White);
 
     p.ClearWords();
-    const QImage& w = p.Window().Surface();
-    const QImage& m = console.mini->Image();
+    const QImage& w = p.Scene().Picture();
+    const QImage& m = p.MiniView()->Image();
     QCOMPARE(at(w, 320, 240), window);
     QCOMPARE(at(m, 80, 60), mini);
     QCOMPARE(at(w, 1, 1), frame ? Green : window);
     QCOMPARE(at(m, 1, 1), frame ? Green : mini);
     if (background == "colour" && !bible) {
-        QCOMPARE(p.Window().NewBackColor, number(Red));
-        QCOMPARE(console.mini->BackColor(), QColor(Red));
+        QCOMPARE(p.Scene().NewBackColor(), number(Red));
+        QCOMPARE(p.MiniView()->BackColor(), QColor(Red));
     }
     QVERIFY(p.Cleared());
     QVERIFY(p.WordsCleared());
@@ -318,11 +318,11 @@ void ClearFreezeTest::clearWordsOnAGradient() {
     clsProjector& p = Engine();
     if (bible)
         p.SetShowingBibleVerse(clsProjector::FlagTrue);
-    p.Window().NewBackColor = number(Blue);
+    p.Scene().SetNewBackColor(number(Blue));
     p.ClearWords();
 
-    const QImage& w = p.Window().Surface();
-    const QImage& m = console.mini->Image();
+    const QImage& w = p.Scene().Picture();
+    const QImage& m = p.MiniView()->Image();
     for (const QImage* image : {&w, &m}) {
         const int right = image->width() - 1;
         const int bottom = image->height() - 1;
@@ -337,7 +337,7 @@ void ClearFreezeTest::clearWordsOnAGradient() {
             QVERIFY(qRed(middle) > 80 && qRed(middle) < 180 && qBlue(middle) > 80);
         }
     }
-    QVERIFY(!p.Window().picTrans.Visible());
+    QVERIFY(!p.Scene().Buffer().Visible());
     QVERIFY(p.WordsCleared());
 }
 
@@ -350,9 +350,9 @@ void ClearFreezeTest::clearWordsOnAFlyOutWhileEffectsRun() {
     p.ClearWords();
     // Drawn on the window itself, under the copy of the old picture that
     // flew away.
-    QVERIFY(all(p.Window().Surface(), Red));
-    QVERIFY(!p.Window().picTrans.Visible());
-    QCOMPARE(p.Window().palette().color(QPalette::Window), QColor(Red));
+    QVERIFY(all(p.Scene().Picture(), Red));
+    QVERIFY(!p.Scene().Buffer().Visible());
+    QCOMPARE(p.Scene().GroundColor(), QColor(Red));
 }
 
 void ClearFreezeTest::flashFreezeOrder() {

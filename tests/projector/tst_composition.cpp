@@ -272,13 +272,12 @@ void CompositionTest::skipTextAndEmptyScreen() {
         r.SkipText = skip;
         r.Look.UseFrame = true;
         r.ShowInfo = true;
-        int infoCalls = 0;
-        r.DrawInfoLines = [&](ScreenSurface&) { ++infoCalls; };
+        r.SongInfo = SongInfoBlock{SongInfoLook(), {QStringLiteral("Title"), {}, {}}, {}};
         ScreenComposer::Compose(s, r);
-        QCOMPARE(s.Of("text").size(), 0);
+        // The title line alone: no line of the screen.
+        QCOMPARE(s.Of("text").size(), 1);
         QCOMPARE(s.Of("clear").size(), 1);
         QCOMPARE(s.Of("box").size(), 1);
-        QCOMPARE(infoCalls, 1);
     }
 }
 

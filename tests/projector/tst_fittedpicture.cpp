@@ -3,6 +3,7 @@
 #include "projector/PictureCache.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/ProjectorScene.h"
 #include "projector/frmProjector.h"
 
 #include <QFile>
@@ -129,13 +130,12 @@ void FittedPictureTest::paintedOnBufferAndWindow() {
     QVERIFY(sameColor(buffer.Image().pixel(155, 240), Background));
     QVERIFY(sameColor(buffer.Image().pixel(165, 240), Red));
 
-    ProjectorConsole console;
-    frmProjector window(console, [] { return false; });
-    window.PlaceOver(QRect(0, 0, 640, 480));
-    QVERIFY(PaintPictureOnObject(file, window, true, Background));
-    QCOMPARE(window.palette().color(QPalette::Window), Background);
-    QVERIFY(sameColor(window.Surface().pixel(320, 240), Red));
-    QVERIFY(sameColor(window.Surface().pixel(320, 10), Background));
+    ProjectorScene scene;
+    scene.Fit(QSize(640, 480));
+    QVERIFY(PaintPictureOnObject(file, scene, true, Background));
+    QCOMPARE(scene.GroundColor(), Background);
+    QVERIFY(sameColor(scene.Picture().pixel(320, 240), Red));
+    QVERIFY(sameColor(scene.Picture().pixel(320, 10), Background));
 }
 
 void FittedPictureTest::failuresLeaveTheBackground_data() {

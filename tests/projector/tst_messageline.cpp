@@ -1,7 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "projector/MessageLine.h"
-#include "projector/frmProjector.h"
+#include "projector/ProjectorMessage.h"
+#include "projector/ProjectorScene.h"
 #include "tests/projector/FakeConsole.h"
 
 #include <QTest>
@@ -73,36 +74,40 @@ void MessageLineTest::windowFollowsTheClock() {
     FakeConsole console;
     bool transition = false;
     {
-        frmProjector window(console, [&transition] { return transition; });
-        window.PlaceOver(QRect(0, 0, 1024, 768));
-        window.StartMessage(QStringLiteral("The car with the lights on"), 3);
-        QVERIFY(window.lblMessage.Visible());
+        ProjectorScene scene;
+        scene.Fit(QSize(1024, 768));
+        ProjectorMessage message(
+            scene, [&console]() -> ConsoleReports& { return console; },
+            [&transition] { return transition; });
+        const ProjectorLabel& label = scene.Message();
+        message.Start(QStringLiteral("The car with the lights on"), 3);
+        QVERIFY(label.Visible());
         QVERIFY(console.messageLabelVisible);
-        QCOMPARE(window.lblMessage.Width(), 1024.0);
-        QCOMPARE(window.lblMessage.Left(), 0.0);
-        QVERIFY(window.lblMessage.Height() > 0);
+        QCOMPARE(label.Width(), 1024.0);
+        QCOMPARE(label.Left(), 0.0);
+        QVERIFY(label.Height() > 0);
 
         clock.now = 6100;
-        window.MessageTimerTick();
-        QVERIFY(!window.lblMessage.Visible());
+        message.TimerTick();
+        QVERIFY(!label.Visible());
         QVERIFY(console.messageLabelVisible); // the console's copy does not flash
         clock.now = 6700;
         transition = true;
-        window.MessageTimerTick();
-        QVERIFY(!window.lblMessage.Visible());
+        message.TimerTick();
+        QVERIFY(!label.Visible());
         transition = false;
         clock.now = 7300;
-        window.MessageTimerTick();
-        QVERIFY(window.lblMessage.Visible());
+        message.TimerTick();
+        QVERIFY(label.Visible());
         clock.now = 8000;
-        window.MessageTimerTick();
-        QVERIFY(!window.lblMessage.Visible());
-        QVERIFY(!window.Message().Active());
+        message.TimerTick();
+        QVERIFY(!label.Visible());
+        QVERIFY(!message.Line().Active());
         QVERIFY(!console.messageLabelVisible);
 
-        window.StartMessage(QStringLiteral("Again"), 30);
-        window.EndMessage();
-        QVERIFY(!window.lblMessage.Visible());
+        message.Start(QStringLiteral("Again"), 30);
+        message.End();
+        QVERIFY(!label.Visible());
         QVERIFY(!console.messageLabelVisible);
     }
     Services::SetClock(nullptr);

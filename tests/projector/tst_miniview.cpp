@@ -292,15 +292,15 @@ void MiniViewTest::followsTheEngine() {
     clsProjector& p = Engine();
     p.SetNewText(QStringLiteral("One\r\nTwo\r\nThree\r\n/\r\nA much longer fourth line"));
     QVERIFY(p.Update(false));
-    const Ink first = inkOf(console.mini->Image(), Black);
+    const Ink first = inkOf(p.MiniView()->Image(), Black);
     QVERIFY(first.any());
     const int changes = console.miniViewChanges;
     p.NextPiece(false);
     QCOMPARE(console.miniViewChanges, changes + 1);
-    const Ink second = inkOf(console.mini->Image(), Black);
+    const Ink second = inkOf(p.MiniView()->Image(), Black);
     QVERIFY(second.any());
     QVERIFY(second.right - second.left > first.right - first.left);
-    QCOMPARE(console.mini->ScaleMode(), PreviewBox::Unit::Twip);
+    QCOMPARE(p.MiniView()->ScaleMode(), PreviewBox::Unit::Twip);
 }
 
 void MiniViewTest::frozenMiniViewRunsAhead() {
@@ -310,16 +310,16 @@ void MiniViewTest::frozenMiniViewRunsAhead() {
     p.SetNewText(QStringLiteral("One\r\n/\r\nA much longer second screen"));
     QVERIFY(p.Update(false));
     const QString projected = p.DisplayText();
-    const QImage before = console.mini->Image();
-    p.Window().Surface().fill(Red);
+    const QImage before = p.MiniView()->Image();
+    p.Scene().Picture().fill(Red);
     p.Freeze();
     p.SetCleared(true);
     p.NextPiece(false);
     QVERIFY(!p.Cleared());
     QCOMPARE(p.CurrentPiece(), qint16(2));
-    QVERIFY(console.mini->Image() != before);
+    QVERIFY(p.MiniView()->Image() != before);
     QCOMPARE(p.DisplayText(), projected);
-    QCOMPARE(p.Window().Surface().pixel(10, 10) | 0xFF000000, Red);
+    QCOMPARE(p.Scene().Picture().pixel(10, 10) | 0xFF000000, Red);
     p.Unfreeze();
     QCOMPARE(p.DisplayText(), p.CurrentText());
 }
@@ -336,11 +336,11 @@ void MiniViewTest::frozenUpdateAfterClearWords() {
     p.SetShowingImage(1);
     QVERIFY(p.WordsCleared());
     QVERIFY(p.Cleared());
-    console.mini->Image().fill(Red);
+    p.MiniView()->Image().fill(Red);
     p.SetNewText(QStringLiteral("Another text"));
     QVERIFY(p.Update(false));
-    QVERIFY(inkOf(console.mini->Image(), Black).any());
-    QCOMPARE(at(console.mini->Image(), 1, 1), Black);
+    QVERIFY(inkOf(p.MiniView()->Image(), Black).any());
+    QCOMPARE(at(p.MiniView()->Image(), 1, 1), Black);
     QVERIFY(p.WordsCleared());
     QVERIFY(!p.Cleared());
     QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
@@ -351,14 +351,14 @@ void MiniViewTest::refusedTextLeavesTheMiniView() {
     clsProjector& p = Engine();
     p.SetNewText(QStringLiteral("One\r\nTwo"));
     QVERIFY(p.Update(false));
-    const QImage before = console.mini->Image();
+    const QImage before = p.MiniView()->Image();
     const int changes = console.miniViewChanges;
     QStringList lines;
     for (int i = 0; i < 10001; ++i)
         lines << QString::number(i);
     p.SetNewText(textOf(lines));
     QVERIFY(!p.Update(false));
-    QCOMPARE(console.mini->Image(), before);
+    QCOMPARE(p.MiniView()->Image(), before);
     QCOMPARE(console.miniViewChanges, changes);
 }
 
@@ -369,9 +369,9 @@ void MiniViewTest::clearBlackensIt() {
     p.InitializeDisplayBox();
     p.SetNewText(QStringLiteral("One\r\nTwo"));
     QVERIFY(p.Update(false));
-    QCOMPARE(console.mini->Image().pixel(1, 1) | 0xFF000000, Blue);
+    QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
     p.Clear(false);
-    QVERIFY(!inkOf(console.mini->Image(), Black).any());
+    QVERIFY(!inkOf(p.MiniView()->Image(), Black).any());
     QVERIFY(!console.pictureBoxDirty);
 }
 
@@ -388,8 +388,8 @@ void MiniViewTest::bibleLookInTheMiniViewOnly() {
     p.SetShowingBibleVerse(clsProjector::FlagTrue);
     p.SetNewText(QStringLiteral("In the beginning\r\nGod created"));
     QVERIFY(p.Update(false));
-    QCOMPARE(console.mini->Image().pixel(1, 1) | 0xFF000000, Blue);
-    QCOMPARE(console.mini->ForeColor(), QColor(Yellow));
+    QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
+    QCOMPARE(p.MiniView()->ForeColor(), QColor(Yellow));
 
     PreviewBox sample(PreviewBox::Role::FilePreview, 320, 240);
     p.SetPictureBoxProperties(sample, false);

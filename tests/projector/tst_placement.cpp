@@ -72,9 +72,9 @@ void PlacementTest::placement() {
     frmProjector& w = p.Window();
     QCOMPARE(w.geometry(), area);
     QCOMPARE(w.isVisible(), shown);
-    QCOMPARE(w.ScaleWidth(), area.width());
-    QCOMPARE(w.picTrans.Width(), area.width());
-    QCOMPARE(w.picTrans.Height(), area.height());
+    QCOMPARE(p.Scene().Width(), area.width());
+    QCOMPARE(p.Scene().Buffer().Width(), area.width());
+    QCOMPARE(p.Scene().Buffer().Height(), area.height());
     QCOMPARE(p.ProjectorMonitor()->Width(), area.width());
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
 }
@@ -132,20 +132,21 @@ void PlacementTest::labelsScaleWithTheMonitor() {
         p.InitializeDisplayBox();
         frmProjector& w = p.Window();
         const double scale = width / 640.0;
-        QCOMPARE(w.lblSongName.FontSize(), title);
-        QCOMPARE(w.lblMessage.FontSize(), 20.25 * scale);
-        QCOMPARE(w.lblMessageWidth.FontSize(), 20.25 * scale);
-        QCOMPARE(w.lblMessage.Width(), 640 * scale);
+        ProjectorScene& s = p.Scene();
+        QCOMPARE(s.Title().FontSize(), title);
+        QCOMPARE(s.Message().FontSize(), 20.25 * scale);
+        QCOMPARE(s.MessageWidth().FontSize(), 20.25 * scale);
+        QCOMPARE(s.Message().Width(), 640 * scale);
         QCOMPARE(p.InitialTitleFontSize(), qint16(initialTitle));
         QCOMPARE(p.InitialAuthorFontSize(), qint16(initialAuthor));
         QCOMPARE(p.InitialCopyrightFontSize(), qint16(initialAuthor));
         QCOMPARE(p.FrameWidth(), qint16(frame));
-        QCOMPARE(w.lblMessage.Top(), double(frame));
-        QCOMPARE(w.lblSongName.Top(), double(frame));
-        QCOMPARE(w.lblAuthor.Top(), frame + w.lblSongName.Height());
-        QCOMPARE(w.lblCopyright.Top(), height - w.lblCopyright.Height() - frame);
+        QCOMPARE(s.Message().Top(), double(frame));
+        QCOMPARE(s.Title().Top(), double(frame));
+        QCOMPARE(s.Author().Top(), frame + s.Title().Height());
+        QCOMPARE(s.Copyright().Top(), height - s.Copyright().Height() - frame);
         // The heights are measured in the scaled fonts.
-        QVERIFY(w.lblSongName.Height() > title);
+        QVERIFY(s.Title().Height() > title);
         QCOMPARE(w.font().family(), QStringLiteral("Arial"));
         QCOMPARE(w.font().pointSize(), 30);
         QVERIFY(w.font().bold());
@@ -156,18 +157,18 @@ void PlacementTest::freshWindowEachTime() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
-    p.Window().PreviewingBverse = true;
-    p.Window().NewBackColor = 255;
-    p.Window().lblSongName.SetCaption(QStringLiteral("Amazing Grace"));
-    p.Window().StartMessage(QStringLiteral("Cars in the lot"), 10);
+    p.SetPreviewingBverse(true);
+    p.Scene().SetNewBackColor(255);
+    p.Scene().Title().SetCaption(QStringLiteral("Amazing Grace"));
+    p.Message().Start(QStringLiteral("Cars in the lot"), 10);
     p.InitializeDisplayBox();
     frmProjector& w = p.Window();
-    QVERIFY(!w.PreviewingBverse);
-    QCOMPARE(w.NewBackColor, 0);
-    QCOMPARE(w.lblSongName.Caption(), QStringLiteral("Song name"));
-    QVERIFY(!w.Message().Active());
-    QVERIFY(!w.lblMessage.Visible());
-    QCOMPARE(w.lblMessage.ForeColor(), QColor(255, 255, 0));
+    QVERIFY(!p.PreviewingBverse());
+    QCOMPARE(p.Scene().NewBackColor(), 0);
+    QCOMPARE(p.Scene().Title().Caption(), QStringLiteral("Song name"));
+    QVERIFY(!p.Message().Line().Active());
+    QVERIFY(!p.Scene().Message().Visible());
+    QCOMPARE(p.Scene().Message().ForeColor(), QColor(255, 255, 0));
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
 }
 
@@ -194,7 +195,7 @@ void PlacementTest::backgroundPicture() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     p.InitializeDisplayBox();
-    QCOMPARE(!p.Window().Picture1.IsEmpty(), loaded);
+    QCOMPARE(!p.Scene().Background().IsEmpty(), loaded);
 }
 
 void PlacementTest::automaticFontSize_data() {
@@ -239,7 +240,7 @@ void PlacementTest::pointer() {
     for (int i = 0; i < 16; ++i)
         arrow.setPixel(i, i, qRgb(255, 255, 255));
     QVERIFY(arrow.save(dir.filePath("arrow.png")));
-    QVERIFY(DrawFileIcon(dir.filePath("arrow.png"), 0, p.Window().picIcon.Image()));
+    QVERIFY(DrawFileIcon(dir.filePath("arrow.png"), 0, p.Scene().Icon().Image()));
     p.SetPointer();
     QCOMPARE(p.Window().cursor().shape(), Qt::BitmapCursor);
 
@@ -261,11 +262,11 @@ void PlacementTest::linksWithTheSettings() {
         // The setup files load their background picture into the window.
         QCOMPARE(&options->PictureHolder(), static_cast<ProjectorPictureHolder*>(&p));
         QVERIFY(options->PictureHolder().LoadPicture(dir.filePath("green.png")));
-        QCOMPARE(p.Window().Picture1.Image().pixelColor(3, 3), QColor(Qt::green));
+        QCOMPARE(p.Scene().Background().Image().pixelColor(3, 3), QColor(Qt::green));
         QVERIFY(!options->PictureHolder().LoadPicture(dir.filePath("nothing.png")));
-        QVERIFY(!p.Window().Picture1.IsEmpty());
+        QVERIFY(!p.Scene().Background().IsEmpty());
         options->PictureHolder().ClearPicture();
-        QVERIFY(p.Window().Picture1.IsEmpty());
+        QVERIFY(p.Scene().Background().IsEmpty());
         QVERIFY(options->PictureHolder().TestFontValidity(QStringLiteral("Arial")));
         QVERIFY(!options->PictureHolder().TestFontValidity(QStringLiteral("No Such Font 4711")));
 
@@ -282,27 +283,28 @@ void PlacementTest::overlayAndMessageOverTheWindow() {
     p.SetConsole(&console);
     p.InitializeDisplayBox();
     frmProjector& w = p.Window();
-    w.Surface().fill(Qt::red);
+    ProjectorScene& scene = p.Scene();
+    scene.Picture().fill(Qt::red);
     // The buffer stands over the window where it is put, as a fly-out needs.
-    w.picTrans.Image().fill(Qt::blue);
-    w.picTrans.Move(300, 200);
-    w.picTrans.SetVisible(true);
+    scene.Buffer().Image().fill(Qt::blue);
+    scene.Buffer().Move(300, 200);
+    scene.Buffer().SetVisible(true);
     QImage shown = w.grab().toImage();
     QCOMPARE(shown.size(), QSize(1920, 1080));
     QCOMPARE(shown.pixelColor(299, 500), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::blue));
-    w.MoveTransOverlay(400, 200);
+    scene.MoveOverlay(400, 200);
     shown = w.grab().toImage();
     QCOMPARE(shown.pixelColor(399, 500), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(400, 500), QColor(Qt::blue));
-    w.picTrans.SetVisible(false);
-    w.StartMessage(QStringLiteral("Message"), 10);
+    scene.Buffer().SetVisible(false);
+    p.Message().Start(QStringLiteral("Message"), 10);
     shown = w.grab().toImage();
     QCOMPARE(shown.pixelColor(300, 500), QColor(Qt::red));
     // The message line: an opaque black band across the top, below the frame width.
     QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(2, 5), QColor(Qt::red));
-    w.HideMessageForTransition();
+    p.Message().HideForTransition();
     shown = w.grab().toImage();
     QCOMPARE(shown.pixelColor(2, 16), QColor(Qt::red));
 }

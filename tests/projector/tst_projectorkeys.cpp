@@ -192,25 +192,24 @@ void ProjectorKeysTest::slideWindowTakesEverything() {
     console.enabled = buttons("NextSub PrevSub NextFull");
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.Window().Previewing = true;
-    QWidget slides;
-    slides.setObjectName(QStringLiteral("frmPPT"));
+    p.SetPreviewing(true);
+    p.Keys().SetSlideWindowOpen(true);
     QVERIFY(!p.Keys().KeyDown(Qt::Key_Escape, {}));
     QVERIFY(!p.Keys().KeyDown(Qt::Key_6, Qt::KeypadModifier));
     p.Keys().MouseDown(Qt::LeftButton);
     QVERIFY(console.log.isEmpty());
     QVERIFY(console.slideshow);
-    QVERIFY(p.Window().Previewing);
+    QVERIFY(p.Previewing());
 }
 
 void ProjectorKeysTest::previewEndsAtFirstKeyOrClick() {
     console.enabled = buttons("NextSub");
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.Window().Previewing = true;
+    p.SetPreviewing(true);
     p.Window().show();
     QVERIFY(!p.Keys().KeyDown(Qt::Key_6, Qt::KeypadModifier));
-    QVERIFY(!p.Window().Previewing);
+    QVERIFY(!p.Previewing());
     QVERIFY(!p.Window().isVisible());
     QVERIFY(console.log.isEmpty());
     // The next key acts.
@@ -218,9 +217,9 @@ void ProjectorKeysTest::previewEndsAtFirstKeyOrClick() {
     QCOMPARE(console.log, QStringList{"NextSub"});
 
     console.log.clear();
-    p.Window().Previewing = true;
+    p.SetPreviewing(true);
     p.Keys().MouseDown(Qt::LeftButton);
-    QVERIFY(!p.Window().Previewing);
+    QVERIFY(!p.Previewing());
     QVERIFY(console.log.isEmpty());
 }
 
@@ -358,8 +357,8 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
         setups.defaultChanged = false;
         console.songInfoShown = false;
     };
-    p.Window().Previewing = true;
-    p.Window().ClearAfterPreview = true;
+    p.SetPreviewing(true);
+    p.SetClearAfterPreview(true);
     p.Keys().ExitPreview();
     QCOMPARE(setups.clicks, 1);
     QVERIFY(options->ProjectorChanged);
@@ -367,14 +366,14 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     QVERIFY(console.songInfoShown);
     QVERIFY(p.Cleared());
     QCOMPARE(console.nextSubBackColor, QColor(0, 255, 0));
-    QVERIFY(!p.Window().Previewing);
+    QVERIFY(!p.Previewing());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     // Monitor 1 in the list, or a Bible preview: the window stays where it is.
     setups.monitorText = QStringLiteral("1");
     p.Keys().ExitPreview();
     setups.monitorText = QStringLiteral("2");
-    p.Window().PreviewingBverse = true;
+    p.SetPreviewingBverse(true);
     p.Keys().ExitPreview();
     QCOMPARE(setups.clicks, 1);
 }

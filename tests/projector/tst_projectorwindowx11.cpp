@@ -37,13 +37,14 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     QCOMPARE(w.geometry(), QRect(1280, 0, 1920, 1080));
 
     // The overlay stands over the window's own drawing.
-    w.Surface().fill(Qt::red);
-    w.picTrans.Image().fill(Qt::blue);
-    w.picTrans.Resize(100, 100);
-    w.picTrans.Image().fill(Qt::blue);
-    w.picTrans.Move(200, 0);
-    w.picTrans.SetVisible(true);
-    w.repaint();
+    ProjectorScene& scene = p.Scene();
+    scene.Picture().fill(Qt::red);
+    scene.Buffer().Image().fill(Qt::blue);
+    scene.Buffer().Resize(100, 100);
+    scene.Buffer().Image().fill(Qt::blue);
+    scene.Buffer().Move(200, 0);
+    scene.Buffer().SetVisible(true);
+    scene.ChangedNow(scene.Rect());
     QScreen* screen = QGuiApplication::primaryScreen();
     QTRY_COMPARE(screen->grabWindow(0, 1280 + 10, 10, 1, 1).toImage().pixelColor(0, 0),
                  QColor(Qt::red));

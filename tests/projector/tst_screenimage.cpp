@@ -87,9 +87,8 @@ void ScreenImageTest::referencePictures() {
     rig.o().Set(&MiscSettings::CCLINumber, QStringLiteral("1234"));
     bool info = false;
     if (name == QLatin1String("song-picture")) {
-        rig.window().Picture1.Image() = Pattern(320, 240, 0);
-        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName,
-                    QStringLiteral("pattern.jpg"));
+        rig.scene().Background().Image() = Pattern(320, 240, 0);
+        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("pattern.jpg"));
         rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
         look.Look.Shade = QStringLiteral("BothRightMedMin");
         look.Look.ShadeColor = 0;
@@ -138,7 +137,7 @@ void ScreenImageTest::referencePictures() {
     rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
                                                      : Psalm,
              info);
-    QVERIFY(MatchesReference(rig.window().Surface(),
+    QVERIFY(MatchesReference(rig.scene().Picture(),
                              QFINDTESTDATA(QStringLiteral("reference/%1.png").arg(name)), name));
 }
 
@@ -150,7 +149,7 @@ void ScreenImageTest::backgroundFrameAndText() {
     look.Look.UseFrame = true;
     look.Look.FrameColor = Red;
     rig.Show(QStringLiteral("Amazing grace\r\n"));
-    const QImage& shown = rig.window().Surface();
+    const QImage& shown = rig.scene().Picture();
     const int fw = rig.p().FrameWidth(); // 5 on a 640-pixel monitor
     QCOMPARE(fw, 5);
     QCOMPARE(shown.pixel(0, 0), Rgb(Red));
@@ -163,7 +162,7 @@ void ScreenImageTest::backgroundFrameAndText() {
     QCOMPARE(CountColor(shown, QRect(10, 10, 620, 150), Rgb(White)), 0);
     QCOMPARE(rig.p().DisplayText(), rig.p().CurrentText());
     QVERIFY(rig.p().DisplayText().startsWith(QStringLiteral("Amazing grace\r\n")));
-    QCOMPARE(rig.window().NewBackColor, Blue);
+    QCOMPARE(rig.scene().NewBackColor(), Blue);
 }
 
 void ScreenImageTest::informationBarsAndFrame() {
@@ -181,12 +180,12 @@ void ScreenImageTest::informationBarsAndFrame() {
     rig.console.song.Author = QStringLiteral("Henry F. Lyte");
     rig.console.song.Publisher = QStringLiteral("Public domain");
     rig.Show(QStringLiteral("Abide with me\r\n"), true);
-    const QImage& shown = rig.window().Surface();
+    const QImage& shown = rig.scene().Picture();
     QVERIFY(rig.p().ShowingSongInfo());
     QVERIFY(rig.console.songInfoShown);
-    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("Abide with me"));
-    QCOMPARE(rig.window().lblAuthor.Caption(), QStringLiteral("By Henry F. Lyte"));
-    QCOMPARE(rig.window().lblCopyright.Caption(), QStringLiteral(" Public domain "));
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Abide with me"));
+    QCOMPARE(rig.scene().Author().Caption(), QStringLiteral("By Henry F. Lyte"));
+    QCOMPARE(rig.scene().Copyright().Caption(), QStringLiteral(" Public domain "));
     // Title bar at the top, author bar under it, copyright bar at the bottom,
     // the frame around the block; nothing of them in the middle of the screen.
     QVERIFY(CountColor(shown, QRect(0, 0, 640, 40), Rgb(Green)) > 100);
@@ -205,18 +204,18 @@ void ScreenImageTest::sharedPictureSlotIsReadAgain() {
     rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
     QImage first(64, 48, QImage::Format_RGB32);
     first.fill(Qt::red);
-    rig.window().Picture1.Image() = first;
+    rig.scene().Background().Image() = first;
     rig.Show(QStringLiteral("One\r\n"));
-    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(255, 0, 0));
+    QCOMPARE(rig.scene().Picture().pixel(3, 3), qRgb(255, 0, 0));
     QImage second(64, 48, QImage::Format_RGB32);
     second.fill(Qt::green);
-    rig.window().Picture1.Image() = second;
+    rig.scene().Background().Image() = second;
     rig.Show(QStringLiteral("Two\r\n"));
-    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 255, 0));
+    QCOMPARE(rig.scene().Picture().pixel(3, 3), qRgb(0, 255, 0));
     // Painted into in place, the slot's picture is new again.
-    QPainter(&rig.window().Picture1.Image()).fillRect(0, 0, 64, 48, Qt::blue);
+    QPainter(&rig.scene().Background().Image()).fillRect(0, 0, 64, 48, Qt::blue);
     rig.Show(QStringLiteral("Three\r\n"));
-    QCOMPARE(rig.window().Surface().pixel(3, 3), qRgb(0, 0, 255));
+    QCOMPARE(rig.scene().Picture().pixel(3, 3), qRgb(0, 0, 255));
     // The same picture again is not scaled again.
     ScaledBackgroundCache cache;
     cache.Scaled(second, QSize(640, 480));
@@ -239,14 +238,14 @@ void ScreenImageTest::verseFrameStaysWithTheVerse() {
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
     rig.Show(QStringLiteral("John 3:16\r\n"));
-    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Green));
-    QVERIFY(rig.window().Surface().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
+    QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Green));
+    QVERIFY(rig.scene().Picture().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
     QCOMPARE(rig.o().Look, before);
 
     rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
-    QCOMPARE(rig.window().Surface().pixel(0, 240), Rgb(Red));
-    QCOMPARE(rig.window().Surface().pixel(320, 60), qRgb(0, 0, 0));
+    QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Red));
+    QCOMPARE(rig.scene().Picture().pixel(320, 60), qRgb(0, 0, 0));
 }
 
 void ScreenImageTest::shadowLiesOnItsSide_data() {
@@ -310,18 +309,18 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
     rig.console.song.SongNumber = QStringLiteral("7:555");
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
-    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
     QCOMPARE(rig.console.miniViewLines.size(), 1);
     rig.console.songInfoShown = false;
     rig.console.song.SongName = QStringLiteral("Crown Him");
-    const QImage before = rig.window().Surface();
+    const QImage before = rig.scene().Picture();
     rig.p().Freeze();
     rig.p().SetShowingSongInfo(false);
     rig.p().ShowSongInfo(true, clsProjector::SongInfoTarget::Window);
     // The audience keeps its picture and the labels their lines; the mini
     // view gets the whole number field.
-    QCOMPARE(rig.window().Surface(), before);
-    QCOMPARE(rig.window().lblSongName.Caption(), QStringLiteral("7 Holy, Holy, Holy"));
+    QCOMPARE(rig.scene().Picture(), before);
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
     QCOMPARE(rig.console.miniViewLines.size(), 2);
     QCOMPARE(rig.console.miniViewLines.last().Title, QStringLiteral("7:555  Crown Him"));
     QVERIFY(rig.p().ShowingSongInfo());
@@ -332,10 +331,10 @@ void ScreenImageTest::songInfoStraightOnTheWindow() {
     ProjectorRig rig(640, 480);
     rig.o().Look.ProjectorLabelsTransparant = false;
     rig.o().Set(&ProjectorLook::SongNameBackColor, Green);
-    rig.window().Surface().fill(Qt::black);
-    rig.window().lblSongName.SetCaption(QStringLiteral("Kept from before"));
+    rig.scene().Picture().fill(Qt::black);
+    rig.scene().Title().SetCaption(QStringLiteral("Kept from before"));
     rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
-    QVERIFY(CountColor(rig.window().Surface(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
+    QVERIFY(CountColor(rig.scene().Picture(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
     QVERIFY(rig.console.songInfoShown);
     QVERIFY(rig.p().ShowingSongInfo());
 }
@@ -345,7 +344,7 @@ void ScreenImageTest::nothingPagedYet() {
     rig.o().Set(&ProjectorLook::DefaultBackColor, Blue);
     rig.p().DisplayPiece(false, false);
     QCOMPARE(rig.p().DisplayText(), QString());
-    QCOMPARE(rig.window().Surface().pixel(320, 240), Rgb(Blue));
+    QCOMPARE(rig.scene().Picture().pixel(320, 240), Rgb(Blue));
 }
 
 QTEST_MAIN(ScreenImageTest)

@@ -135,7 +135,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     QCOMPARE(options->ProjectorSaved, projectorSaved);
     QCOMPARE(options->ProjectorChanged, projectorChanged);
     // The picture held for the look: the new one only when it was read.
-    const QRgb held = p.Window().Picture1.Image().pixel(0, 0) | 0xFF000000;
+    const QRgb held = p.Scene().Background().Image().pixel(0, 0) | 0xFF000000;
     QCOMPARE(held, picture == "good.png" ? Red : Green);
     // The screen was composed again only when the preview went ahead.
     QCOMPARE(console.songChanged, !drawn);
@@ -144,19 +144,19 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
 void SetupPreviewTest::projectorShowsTheEditedLook() {
     clsProjector& p = Engine();
     QVERIFY(p.Refresh(EditedLook(), true, number(Red)));
-    const QImage& window = p.Window().Surface();
+    const QImage& window = p.Scene().Picture();
     // The swatches' colours: frame, background, text and outline.
     QCOMPARE(at(window, 2, 2), Magenta);
     QCOMPARE(at(window, 320, 240), Blue);
     QVERIFY(contains(window, Yellow));
     QVERIFY(contains(window, Red));
-    QCOMPARE(p.Window().NewBackColor, number(Blue));
+    QCOMPARE(p.Scene().NewBackColor(), number(Blue));
 
     // Closing without applying previews the stored look again.
     QVERIFY(p.Refresh(options->Look, false, 0));
-    QVERIFY(!contains(p.Window().Surface(), Yellow));
-    QVERIFY(!contains(p.Window().Surface(), Magenta));
-    QVERIFY(contains(p.Window().Surface(), Green));
+    QVERIFY(!contains(p.Scene().Picture(), Yellow));
+    QVERIFY(!contains(p.Scene().Picture(), Magenta));
+    QVERIFY(contains(p.Scene().Picture(), Green));
 }
 
 void SetupPreviewTest::miniViewTakesTheEditedFrameColourAndAlignment() {
@@ -165,7 +165,7 @@ void SetupPreviewTest::miniViewTakesTheEditedFrameColourAndAlignment() {
     // The mini view's frame comes from the arguments, not from the look's
     // frame colour, which is the projector's.
     QVERIFY(p.Refresh(EditedLook(), true, number(Red)));
-    const QImage& mini = console.mini->Image();
+    const QImage& mini = p.MiniView()->Image();
     QCOMPARE(mini.pixel(1, 1) | 0xFF000000, Red);
     QVERIFY(!contains(mini, Magenta));
     // The edited text colour; the stored look's effect (none) and its
@@ -176,9 +176,9 @@ void SetupPreviewTest::miniViewTakesTheEditedFrameColourAndAlignment() {
     QVERIFY(p.ShowingSongInfo());
 
     // Without the frame argument the mini view gets no frame.
-    console.mini->SetBackColor(QColor(Black));
+    p.MiniView()->SetBackColor(QColor(Black));
     QVERIFY(p.Refresh(EditedLook(), false, number(Red)));
-    QCOMPARE(console.mini->Image().pixel(1, 1) | 0xFF000000, Black);
+    QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Black);
 }
 
 void SetupPreviewTest::flashesInRS232Mode() {

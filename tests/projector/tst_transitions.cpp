@@ -18,18 +18,18 @@ QImage Screen(int w, int h, int seed) {
 
 // Puts an old picture on the window and a new one in the buffer.
 void Prepare(ProjectorRig& rig, int seed) {
-    frmProjector& w = rig.window();
+    ProjectorScene& scene = rig.scene();
     static QImage screens[2];
     QImage& screen = screens[seed & 1];
-    if (screen.width() != w.ScaleWidth() || screen.height() != w.ScaleHeight())
-        screen = Screen(w.ScaleWidth(), w.ScaleHeight(), seed & 1);
-    w.Surface().fill(QColor(10, 20, 30));
-    w.picTrans.Image() = screen; // shared: an entrance only reads the buffer
-    w.picTrans.SetVisible(false);
+    if (screen.width() != scene.Width() || screen.height() != scene.Height())
+        screen = Screen(scene.Width(), scene.Height(), seed & 1);
+    scene.Picture().fill(QColor(10, 20, 30));
+    scene.Buffer().Image() = screen; // shared: an entrance only reads the buffer
+    scene.Buffer().SetVisible(false);
 }
 
 bool WindowShowsBuffer(ProjectorRig& rig) {
-    return rig.window().Surface() == rig.window().picTrans.Image();
+    return rig.scene().Picture() == rig.scene().Buffer().Image();
 }
 } // namespace
 
@@ -98,7 +98,7 @@ void TransitionsTest::entranceEndsWithTheComposedScreen() {
         Prepare(rig, sp);
         rig.p().DoEntranceTransition(QStringLiteral("%1 %2").arg(effect).arg(sp), false, QString());
         QVERIFY2(WindowShowsBuffer(rig), qPrintable(QStringLiteral("speed %1").arg(sp)));
-        QVERIFY(!rig.window().picTrans.Visible());
+        QVERIFY(!rig.scene().Buffer().Visible());
         QVERIFY(!rig.p().DoingTransition());
     }
 }
@@ -123,8 +123,8 @@ void TransitionsTest::exitsAtAnySpeedEnd() {
                                  QStringLiteral("255"));
         QVERIFY(!rig.p().DoingTransition());
         QVERIFY(!rig.p().DoingExitTransition());
-        QVERIFY(!rig.window().picTrans.Visible());
-        QCOMPARE(rig.window().Surface().pixel(320, 240), qRgb(255, 0, 0));
+        QVERIFY(!rig.scene().Buffer().Visible());
+        QCOMPARE(rig.scene().Picture().pixel(320, 240), qRgb(255, 0, 0));
     }
 }
 
@@ -192,12 +192,12 @@ void TransitionsTest::copiedAtOnce() {
 
 void TransitionsTest::flagsDuringAndAfter() {
     ProjectorRig rig(640, 480);
-    rig.window().StartMessage(QStringLiteral("Car lights on"), 30);
-    QVERIFY(rig.window().lblMessage.Visible());
+    rig.p().Message().Start(QStringLiteral("Car lights on"), 30);
+    QVERIFY(rig.scene().Message().Visible());
     bool doingSeen = false, messageSeen = true;
     rig.pacer.onSleep = [&] {
         doingSeen = rig.p().DoingTransition();
-        messageSeen = rig.window().lblMessage.Visible();
+        messageSeen = rig.scene().Message().Visible();
     };
     Prepare(rig, 3);
     rig.p().DoEntranceTransition(QStringLiteral("Wipe Down 20"), false, QString());
@@ -269,15 +269,15 @@ void TransitionsTest::blankExit() {
     ProjectorRig rig(640, 480);
     rig.o().Misc.TransitionsEnabled = enabled;
     Prepare(rig, 5);
-    const QImage before = rig.window().Surface();
-    const QImage buffer = rig.window().picTrans.Image();
+    const QImage before = rig.scene().Picture();
+    const QImage buffer = rig.scene().Buffer().Image();
     rig.p().DoExitTransition(part, color);
     if (shown == 0) {
-        QCOMPARE(rig.window().Surface(), before);
-        QCOMPARE(rig.window().picTrans.Image(), buffer);
+        QCOMPARE(rig.scene().Picture(), before);
+        QCOMPARE(rig.scene().Buffer().Image(), buffer);
     } else {
-        QCOMPARE(rig.window().Surface().pixel(0, 0), shown);
-        QCOMPARE(rig.window().Surface().pixel(639, 479), shown);
+        QCOMPARE(rig.scene().Picture().pixel(0, 0), shown);
+        QCOMPARE(rig.scene().Picture().pixel(639, 479), shown);
     }
     QCOMPARE(rig.p().LastExitType(), lastExit);
     QVERIFY(rig.pacer.pauses.isEmpty());
@@ -355,7 +355,7 @@ void TransitionsTest::complimentOfARandomExit() {
 void TransitionsTest::randomEntranceNeverFliesOut() {
     ProjectorRig rig(640, 480);
     rig.random.values = {0.7, 0.0}; // the draw that gives FlyOut to an exit
-    rig.pacer.onSleep = [&] { QVERIFY(rig.window().picTrans.Visible()); };
+    rig.pacer.onSleep = [&] { QVERIFY(rig.scene().Buffer().Visible()); };
     Prepare(rig, 9);
     rig.p().DoEntranceTransition(QStringLiteral("Random Random 30"), false, QString());
     QCOMPARE(rig.p().LastTransitionDirection(), QStringLiteral("Right"));
@@ -366,17 +366,17 @@ void TransitionsTest::randomEntranceNeverFliesOut() {
 void TransitionsTest::flyOutExitTakesWhatIsShown() {
     ProjectorRig rig(640, 480);
     const QImage shown = Screen(640, 480, 11);
-    rig.window().Surface() = shown;
-    rig.window().picTrans.Image() = Screen(640, 480, 99); // left from another use
+    rig.scene().Picture() = shown;
+    rig.scene().Buffer().Image() = Screen(640, 480, 99); // left from another use
     bool sawShown = false;
     rig.pacer.onSleep = [&] {
         sawShown =
-            sawShown || (rig.window().picTrans.Visible() && rig.window().picTrans.Image() == shown);
+            sawShown || (rig.scene().Buffer().Visible() && rig.scene().Buffer().Image() == shown);
     };
     rig.p().DoExitTransition(QStringLiteral("FlyOut Left 30"), QStringLiteral("255"));
     QVERIFY(sawShown);
-    QVERIFY(!rig.window().picTrans.Visible());
-    QCOMPARE(rig.window().Surface().pixel(320, 240), qRgb(255, 0, 0));
+    QVERIFY(!rig.scene().Buffer().Visible());
+    QCOMPARE(rig.scene().Picture().pixel(320, 240), qRgb(255, 0, 0));
 }
 
 void TransitionsTest::flyOutEntranceThroughTheComposition_data() {
@@ -391,20 +391,20 @@ void TransitionsTest::flyOutEntranceThroughTheComposition() {
     rig.console.disableTransitions = disabled;
     rig.o().Misc.TransitionsEnabled = !disabled;
     rig.o().Set(&ProjectorLook::DefaultBackColor, 0x0000FF);
-    rig.window().Surface().fill(Qt::green);
+    rig.scene().Picture().fill(Qt::green);
     rig.o().TransitionCurrent = QStringLiteral("FlyOut Down 30 0 None --- 10");
     bool oldOverNew = false;
     rig.pacer.onSleep = [&] {
-        oldOverNew = oldOverNew || (rig.window().picTrans.Visible() &&
-                                    rig.window().picTrans.Image().pixel(1, 1) == qRgb(0, 255, 0) &&
-                                    rig.window().Surface().pixel(1, 1) == qRgb(255, 0, 0));
+        oldOverNew = oldOverNew || (rig.scene().Buffer().Visible() &&
+                                    rig.scene().Buffer().Image().pixel(1, 1) == qRgb(0, 255, 0) &&
+                                    rig.scene().Picture().pixel(1, 1) == qRgb(255, 0, 0));
     };
     rig.Show(QStringLiteral("Amazing grace\r\n"));
     QCOMPARE(oldOverNew, !disabled);
-    QVERIFY(!rig.window().picTrans.Visible());
-    QCOMPARE(rig.window().Surface().pixel(1, 1), qRgb(255, 0, 0));
-    QCOMPARE(rig.window().picTrans.Left(), 0);
-    QCOMPARE(rig.window().picTrans.Top(), 0);
+    QVERIFY(!rig.scene().Buffer().Visible());
+    QCOMPARE(rig.scene().Picture().pixel(1, 1), qRgb(255, 0, 0));
+    QCOMPARE(rig.scene().Buffer().Left(), 0);
+    QCOMPARE(rig.scene().Buffer().Top(), 0);
 }
 
 QTEST_MAIN(TransitionsTest)

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -85,6 +86,7 @@ private slots:
     void roundTrips();
     void userFile();
     void tailIsOptional();
+    void modeWordsSurviveUnchanged();
     void corruptFileKeepsLook_data();
     void corruptFileKeepsLook();
     void wrongHeader_data();
@@ -117,7 +119,7 @@ void ProjectorSetupTest::roundTrips() {
     f.o.Set(&ProjectorLook::ProjectorBackgroundImageFileName, f.home.File("Cross.jpg"));
     f.o.Set(&ProjectorLook::PreferredFontSize, 44);
     f.o.Set(&ProjectorLook::DefaultForeColor, qint32(0x80000008));
-    f.o.Look.Shade = "BothRightMinMed2";
+    f.o.Look.Shade = QStringLiteral("BothRightMinMed2");
     f.o.Look.ProjectorTitleFontSizeOffset = -4;
     f.o.Look.OutlineColor = 12345;
     QVERIFY(f.Save(path));
@@ -173,6 +175,30 @@ void ProjectorSetupTest::userFile() {
     QVERIFY(f.prompter.Questions().empty());
 }
 
+// The words that choose a mode are parsed as the file is read and written
+// back as they were, also words that name no mode.
+void ProjectorSetupTest::modeWordsSurviveUnchanged() {
+    Fixture f;
+    QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
+    QStringList lines = UserLines(44);
+    lines[17] = "Sparkle"; // the text effect
+    lines[25] = "No top";  // the title frame
+    lines[42] = "left";    // the horizontal placement, in other capitals
+    const QString path = f.home.File("data/words.prj");
+    WriteLines(path, lines);
+    QVERIFY(f.Load(path));
+    const ProjectorLook& l = f.o.Look;
+    QCOMPARE(l.Shade.ShadowSide(), TextEffectStyle::Shadow::None);
+    QVERIFY(!l.Shade.Outlined());
+    QVERIFY(l.ProjectorTitleAuthorFrame == TitleFrameStyle::NoTop);
+    QVERIFY(l.ProjectorHorizCentering == HorizontalPlacement::Other);
+    const QString copy = f.home.File("data/copy.prj");
+    QVERIFY(f.Save(copy));
+    QStringList written = LinesOf(copy);
+    written[1] = lines[1]; // the picture is written with its full path
+    QCOMPARE(written, lines);
+}
+
 void ProjectorSetupTest::tailIsOptional() {
     Fixture f;
     QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
@@ -202,6 +228,9 @@ void ProjectorSetupTest::tailIsOptional() {
 void ProjectorSetupTest::corruptFileKeepsLook_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("promptFirst");
+    // No lines at all: a file of 0 bytes.
+    QTest::newRow("empty file") << QStringList() << false;
+    QTest::newRow("empty file, asking") << QStringList() << true;
     QTest::newRow("9 lines") << UserLines(9) << false;
     QTest::newRow("9 lines, asking") << UserLines(9) << true;
     QStringList big = UserLines(44);
@@ -225,7 +254,13 @@ void ProjectorSetupTest::corruptFileKeepsLook() {
     const bool automatic = f.o.AdjustedFontSizeToScreenRes;
     const int loads = f.holder.loads;
     const QString path = f.home.File("data/bad.prj");
-    WriteLines(path, lines);
+    if (lines.isEmpty()) {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else {
+        WriteLines(path, lines);
+    }
+    QCOMPARE(QFileInfo(path).size() == 0, lines.isEmpty());
     f.ask = promptFirst;
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));

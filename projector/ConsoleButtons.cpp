@@ -1,0 +1,3 @@
+#include "projector/ConsoleButtons.h"
+
+ConsoleButtons::~ConsoleButtons() = default;

@@ -1,0 +1,3 @@
+#include "projector/ConsoleReports.h"
+
+ConsoleReports::~ConsoleReports() = default;

@@ -1,0 +1,3 @@
+#include "projector/ConsoleShowing.h"
+
+ConsoleShowing::~ConsoleShowing() = default;

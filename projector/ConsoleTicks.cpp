@@ -1,0 +1,3 @@
+#include "projector/ConsoleTicks.h"
+
+ConsoleTicks::~ConsoleTicks() = default;

@@ -1,3 +1,0 @@
-#include "projector/ProjectorConsole.h"
-
-ProjectorConsole::~ProjectorConsole() = default;

@@ -1,0 +1,111 @@
+#include "projector/ProjectorScene.h"
+
+#include "projector/SceneObserver.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+const QString Arial = QStringLiteral("Arial");
+constexpr int IconBoxSize = 34;
+
+QImage BlankPicture(const QSize& size) {
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    picture.fill(Qt::black);
+    return picture;
+}
+} // namespace
+
+ProjectorScene::Parts::Parts()
+    : picture(BlankPicture(QSize(DesignWidth, DesignHeight))),
+      title(QStringLiteral("Song name"), Arial, 18, true, ProjectorLabel::FixedWidth, DesignWidth),
+      author(QStringLiteral("Author info"), Arial, 12, true, ProjectorLabel::FixedWidth,
+             DesignWidth),
+      copyright(QStringLiteral("Copyright info"), Arial, 12, false, ProjectorLabel::AutoSize),
+      message(QStringLiteral("Message"), Arial, 20.25, false, ProjectorLabel::WordWrap,
+              DesignWidth),
+      messageWidth(QStringLiteral("Message width"), Arial, 8.25, false, ProjectorLabel::AutoSize),
+      fontTest(QString(), Arial, 8.25, false, ProjectorLabel::AutoSize) {
+    message.SetForeColor(QColor(255, 255, 0));
+    message.SetBackColor(Qt::black);
+    message.SetTransparent(false);
+    icon.Resize(IconBoxSize, IconBoxSize);
+}
+
+ProjectorScene::ProjectorScene() = default;
+
+void ProjectorScene::ResetToDesign() {
+    m_parts = Parts();
+    Changed();
+}
+
+void ProjectorScene::Fit(const QSize& size) {
+    if (m_parts.picture.size() == size)
+        return;
+    // Persistent drawing: what was drawn stays where the picture still reaches.
+    QImage picture = BlankPicture(size);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, m_parts.picture);
+    painter.end();
+    m_parts.picture = picture;
+}
+
+void ProjectorScene::SizeBufferToPicture() {
+    PictureBox& buffer = m_parts.buffer;
+    if (buffer.Width() != Width() || buffer.Height() != Height())
+        buffer.Resize(Width(), Height());
+}
+
+void ProjectorScene::CoverWithItsPicture() {
+    PictureBox& buffer = m_parts.buffer;
+    buffer.Image() = m_parts.picture.copy(0, 0, Width(), Height());
+    buffer.Move(0, 0);
+    buffer.SetVisible(true);
+    ChangedNow(QRegion(Rect()));
+}
+
+void ProjectorScene::MoveOverlay(int left, int top) {
+    PictureBox& buffer = m_parts.buffer;
+    const QRect before(buffer.Left(), buffer.Top(), buffer.Width(), buffer.Height());
+    buffer.Move(left, top);
+    if (buffer.Visible())
+        ChangedNow(QRegion(before).united(QRect(left, top, buffer.Width(), buffer.Height())));
+}
+
+PreviewBox* ProjectorScene::MiniViewOfSize(const QSize& pixels) {
+    if (pixels.isEmpty()) {
+        m_miniView.reset();
+        return nullptr;
+    }
+    if (!m_miniView || m_miniView->Image().size() != pixels)
+        m_miniView = std::make_unique<PreviewBox>(PreviewBox::Role::MiniView, pixels.width(),
+                                                  pixels.height());
+    return m_miniView.get();
+}
+
+void ProjectorScene::AddObserver(SceneObserver* observer) {
+    if (observer &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void ProjectorScene::RemoveObserver(SceneObserver* observer) {
+    std::erase(m_observers, observer);
+}
+
+void ProjectorScene::Changed(const QRegion& area) {
+    for (std::size_t i = 0; i < m_observers.size(); ++i)
+        m_observers[i]->PictureChanged(area, false);
+}
+
+void ProjectorScene::ChangedNow(const QRegion& area) {
+    for (std::size_t i = 0; i < m_observers.size(); ++i)
+        m_observers[i]->PictureChanged(area, true);
+}
+
+void ProjectorScene::MiniViewChanged() {
+    for (std::size_t i = 0; i < m_observers.size(); ++i)
+        m_observers[i]->MiniViewChanged();
+}

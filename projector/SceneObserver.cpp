@@ -1,0 +1,3 @@
+#include "projector/SceneObserver.h"
+
+SceneObserver::~SceneObserver() = default;
