@@ -71,7 +71,7 @@ void ProjectorClearing::ClearWords() {
     // The song look, or the verse look while a passage shows; the frame is
     // the song look's in both.
     const ProjectorLook song = m_settings.Look;
-    const bool verses = m_engine.ShowingBibleVerse() != clsProjector::FlagFalse;
+    const bool verses = m_engine.ShowingBibleVerse();
     ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
     qint32 backColor = song.DefaultBackColor;
     if (verses) {
@@ -129,13 +129,12 @@ void ProjectorClearing::ClearWords() {
 void ProjectorClearing::PutBackAfterFreeze() {
     ProjectorScene& scene = m_engine.Scene();
     ProjectorConsole& console = m_engine.Console();
-    if (!m_engine.Cleared() && m_engine.ShowingCross() == clsProjector::FlagFalse &&
-        m_engine.ShowingImage() == clsProjector::FlagFalse &&
-        m_engine.ShowingSlide() == clsProjector::FlagFalse)
+    if (!m_engine.Cleared() && !m_engine.ShowingCross() && !m_engine.ShowingImage() &&
+        !m_engine.ShowingSlide())
         m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
-    if (m_engine.ShowingCross() != clsProjector::FlagFalse)
+    if (m_engine.ShowingCross())
         console.ShowLogo();
-    if (m_engine.ShowingSlide() != clsProjector::FlagFalse) {
+    if (m_engine.ShowingSlide()) {
         const PictureBox& slide = scene.Slide();
         if (slide.IsEmpty())
             return;
@@ -146,7 +145,7 @@ void ProjectorClearing::PutBackAfterFreeze() {
         PaintStretched(scene.Picture(), slide.Image());
         scene.Changed();
     }
-    if (m_engine.ShowingImage() != clsProjector::FlagFalse) {
+    if (m_engine.ShowingImage()) {
         scene.SetGroundColor(Qt::black);
         scene.Picture().fill(Qt::black);
         scene.SetNewBackColor(0);

@@ -127,43 +127,43 @@ std::shared_ptr<clsMonitor> clsProjector::ProjectorMonitor() {
         m_projectorMonitor = std::make_shared<clsMonitor>();
     return m_projectorMonitor;
 }
-void clsProjector::ClearOtherShowingFlags(short& kept) {
-    for (short* flag : {&m_showingImage, &m_showingCross, &m_showingSlide, &m_showingBibleVerse,
-                        &m_showingSpontaneousText}) {
+void clsProjector::ClearOtherShowingFlags(bool& kept) {
+    for (bool* flag : {&m_showingImage, &m_showingCross, &m_showingSlide, &m_showingBibleVerse,
+                       &m_showingSpontaneousText}) {
         if (flag != &kept)
-            *flag = FlagFalse;
+            *flag = false;
     }
     m_wordsCleared = false;
     m_cleared = false;
 }
 
-void clsProjector::SetShowingImage(short value) {
+void clsProjector::SetShowingImage(bool value) {
     m_showingImage = value;
-    if (value == FlagTrue)
+    if (value)
         ClearOtherShowingFlags(m_showingImage);
 }
 
-void clsProjector::SetShowingCross(short value) {
+void clsProjector::SetShowingCross(bool value) {
     m_showingCross = value;
-    if (value == FlagTrue)
+    if (value)
         ClearOtherShowingFlags(m_showingCross);
 }
 
-void clsProjector::SetShowingSlide(short value) {
+void clsProjector::SetShowingSlide(bool value) {
     m_showingSlide = value;
-    if (value == FlagTrue)
+    if (value)
         ClearOtherShowingFlags(m_showingSlide);
 }
 
-void clsProjector::SetShowingBibleVerse(short value) {
+void clsProjector::SetShowingBibleVerse(bool value) {
     m_showingBibleVerse = value;
-    if (value == FlagTrue)
+    if (value)
         ClearOtherShowingFlags(m_showingBibleVerse);
 }
 
-void clsProjector::SetShowingSpontaneousText(short value) {
+void clsProjector::SetShowingSpontaneousText(bool value) {
     m_showingSpontaneousText = value;
-    if (value == FlagTrue)
+    if (value)
         ClearOtherShowingFlags(m_showingSpontaneousText);
 }
 
@@ -173,10 +173,11 @@ qint16 clsProjector::FrameWidth() {
 
 std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) const {
     PagingLimits limits;
-    if (m_showingBibleVerse != FlagFalse) {
+    if (m_showingBibleVerse) {
         limits = VersePagingLimits(CurrentVerseLook().LinesPerPage);
     } else {
-        limits = SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
+        limits =
+            SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
@@ -209,9 +210,9 @@ bool clsProjector::Update(bool ShowInfo) {
     m_cleared = false;
     m_firstPiece = true;
     m_lastPiece = m_screens.Count() < 2;
-    m_showingSlide = FlagFalse;
-    m_showingImage = FlagFalse;
-    m_showingCross = FlagFalse;
+    m_showingSlide = false;
+    m_showingImage = false;
+    m_showingCross = false;
     return true;
 }
 
@@ -244,7 +245,7 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    DisplayPiece(ShowInfo, SkipText, m_options.Look, Transition(m_options.TransitionCurrent));
+    DisplayPiece(ShowInfo, SkipText, m_options.Look, m_options.TransitionCurrent);
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
@@ -269,13 +270,13 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     Console().SetSongChanged(false);
     Console().SetPictureBoxDirty(false);
     m_cleared = false;
-    m_showingCross = FlagFalse;
-    m_showingSlide = FlagFalse;
-    m_showingImage = FlagFalse;
+    m_showingCross = false;
+    m_showingSlide = false;
+    m_showingImage = false;
     m_wordsCleared = false;
     m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
 
-    const bool bible = m_showingBibleVerse != FlagFalse;
+    const bool bible = m_showingBibleVerse;
     ProjectorLabel& message = m_scene.Message();
     ScreenRequest request;
     if (bible) {
@@ -524,7 +525,7 @@ void clsProjector::DoEntranceTransition(const TransitionPart& PassedTransition, 
         p = RandomEffect(true);
     if (p == TransitionEffect::ComplementExit) {
         const TransitionPart exitPart = PassedExitTransition.IsEmpty()
-                                            ? Transition(m_options.TransitionCurrent).Exit()
+                                            ? m_options.TransitionCurrent.Exit()
                                             : PassedExitTransition;
         TransitionEffectWord e = exitPart.Type();
         EffectDirectionWord d = exitPart.Direction();
@@ -734,11 +735,11 @@ bool clsProjector::TestFontValidity(const QString& fontName) {
 void clsProjector::Clear(bool SkipTransition) {
     m_cleared = true;
     ProjectorClearing(*this, m_options).Clear(SkipTransition);
-    m_showingCross = FlagFalse;
-    m_showingSlide = FlagFalse;
-    m_showingImage = FlagFalse;
+    m_showingCross = false;
+    m_showingSlide = false;
+    m_showingImage = false;
     m_wordsCleared = false;
-    m_showingBibleVerse = FlagFalse;
+    m_showingBibleVerse = false;
     Console().SetPictureBoxDirty(false);
 }
 
@@ -746,9 +747,9 @@ void clsProjector::ClearWords() {
     ProjectorClearing(*this, m_options).ClearWords();
     m_cleared = true;
     m_wordsCleared = true;
-    m_showingImage = FlagFalse;
-    m_showingSlide = FlagFalse;
-    m_showingCross = FlagFalse;
+    m_showingImage = false;
+    m_showingSlide = false;
+    m_showingCross = false;
     Console().SetPictureBoxDirty(false);
 }
 
@@ -762,7 +763,7 @@ void clsProjector::FlashFreeze() {
 }
 
 ScreenLook clsProjector::SketchLook(const PreviewBox& box) const {
-    if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse != FlagFalse)
+    if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse)
         return VerseScreenLook(m_options.Look, CurrentVerseLook());
     return SongScreenLook(m_options.Look);
 }
@@ -789,7 +790,7 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
             return false;
         screen = pieces->Item(1);
     }
-    const bool verses = m_showingBibleVerse != FlagFalse;
+    const bool verses = m_showingBibleVerse;
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
     context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && m_showingSongInfo;

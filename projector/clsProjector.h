@@ -46,11 +46,6 @@ class clsOptions;
 // the setup files load.
 class clsProjector : public ProjectorEngineState, public ProjectorPictureHolder {
 public:
-    // The five "showing" flags are stored as given; only exactly -1 counts as
-    // True for clearing the others (a let of 1 is stored and clears nothing).
-    static constexpr short FlagTrue = -1;
-    static constexpr short FlagFalse = 0;
-
     // How InitializeDisplayBox placed the window.
     enum class Placement {
         OnChosenMonitor,
@@ -100,16 +95,16 @@ public:
     // the window has been set up.
     std::shared_ptr<clsMonitor> ProjectorMonitor();
 
-    short ShowingImage() const { return m_showingImage; }
-    void SetShowingImage(short value);
-    short ShowingCross() const { return m_showingCross; }
-    void SetShowingCross(short value);
-    short ShowingSlide() const { return m_showingSlide; }
-    void SetShowingSlide(short value);
-    short ShowingBibleVerse() const { return m_showingBibleVerse; }
-    void SetShowingBibleVerse(short value);
-    short ShowingSpontaneousText() const { return m_showingSpontaneousText; }
-    void SetShowingSpontaneousText(short value);
+    bool ShowingImage() const { return m_showingImage; }
+    void SetShowingImage(bool value);
+    bool ShowingCross() const { return m_showingCross; }
+    void SetShowingCross(bool value);
+    bool ShowingSlide() const { return m_showingSlide; }
+    void SetShowingSlide(bool value);
+    bool ShowingBibleVerse() const { return m_showingBibleVerse; }
+    void SetShowingBibleVerse(bool value);
+    bool ShowingSpontaneousText() const { return m_showingSpontaneousText; }
+    void SetShowingSpontaneousText(bool value);
 
     // A preview on the projector window over the primary monitor: it ends at
     // the first key or click on the window. PreviewingBverse: the Bible
@@ -261,7 +256,7 @@ public:
     bool TestFontValidity(const QString& fontName) override;
 
 private:
-    void ClearOtherShowingFlags(short& kept);
+    void ClearOtherShowingFlags(bool& kept);
     std::optional<PieceList> SplitIntoPieces(const QString& text) const;
     void UpdateMiniView();
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
@@ -309,17 +304,17 @@ private:
     QString m_newText;
     bool m_topDown = false;
     bool m_cleared = false;
-    short m_showingCross = FlagFalse;
-    short m_showingSlide = FlagFalse;
-    short m_showingImage = FlagFalse;
+    bool m_showingCross = false;
+    bool m_showingSlide = false;
+    bool m_showingImage = false;
     qint16 m_currentPiece = 0;
     bool m_firstPiece = true;
     bool m_lastPiece = true;
     bool m_frozen = false;
     bool m_showingSongInfo = false;
     bool m_wordsCleared = false;
-    short m_showingBibleVerse = FlagFalse;
-    short m_showingSpontaneousText = FlagFalse;
+    bool m_showingBibleVerse = false;
+    bool m_showingSpontaneousText = false;
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;

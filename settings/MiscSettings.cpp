@@ -12,6 +12,15 @@ constexpr qint32 Twips(int pixels) {
 
 } // namespace
 
+namespace {
+// A transition string is kept word for word; its parts are read from it
+// where the projector needs them.
+LineTextForm<Transition> TransitionForm() {
+    return {[](const QString& text) { return std::optional<Transition>(Transition(text)); },
+            [](const Transition& value) { return value.Text(); }};
+}
+} // namespace
+
 #define LINE_OF(name, ...) SettingLine<MiscSettings>(&MiscSettings::name, __VA_ARGS__)
 
 const std::vector<SettingLine<MiscSettings>>& MiscSettings::Lines() {
@@ -110,17 +119,22 @@ const std::vector<SettingLine<MiscSettings>>& MiscSettings::Lines() {
         LINE_OF(FlashLoop, false).InResetGroup(kResetBeforeReading),
         LINE_OF(FlashFolder, QString()).InResetGroup(kResetBeforeReading),
         LINE_OF(TransitionsEnabled, true).InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionDefaultSong, DefaultTransition(TransitionOccasion::Song))
+        LINE_OF(TransitionDefaultSong, DefaultTransition(TransitionOccasion::Song),
+                TransitionForm())
             .InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionLogo, DefaultTransition(TransitionOccasion::Logo))
+        LINE_OF(TransitionLogo, DefaultTransition(TransitionOccasion::Logo), TransitionForm())
             .InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionClearWords, DefaultTransition(TransitionOccasion::ClearWords))
+        LINE_OF(TransitionClearWords, DefaultTransition(TransitionOccasion::ClearWords),
+                TransitionForm())
             .InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionClearAll, DefaultTransition(TransitionOccasion::ClearAll))
+        LINE_OF(TransitionClearAll, DefaultTransition(TransitionOccasion::ClearAll),
+                TransitionForm())
             .InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionBibleVerse, DefaultTransition(TransitionOccasion::BibleVerse))
+        LINE_OF(TransitionBibleVerse, DefaultTransition(TransitionOccasion::BibleVerse),
+                TransitionForm())
             .InResetGroup(kResetBeforeReading),
-        LINE_OF(TransitionShowPicture, DefaultTransition(TransitionOccasion::ShowPicture))
+        LINE_OF(TransitionShowPicture, DefaultTransition(TransitionOccasion::ShowPicture),
+                TransitionForm())
             .InResetGroup(kResetBeforeReading), // 100
         LINE_OF(ShowMoreThanThreeMessage, true).InResetGroup(kResetBeforeReading),
         LINE_OF(PPTLaunchMode, QStringLiteral("Open")).InResetGroup(kResetBeforeReading),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingLine.h"
+#include "settings/Transition.h"
 
 #include <QString>
 #include <vector>
@@ -104,12 +105,12 @@ struct MiscSettings {
     bool FlashLoop = false;
     QString FlashFolder;
     bool TransitionsEnabled = false;
-    QString TransitionDefaultSong;
-    QString TransitionLogo;
-    QString TransitionClearWords;
-    QString TransitionClearAll;
-    QString TransitionBibleVerse;
-    QString TransitionShowPicture;
+    Transition TransitionDefaultSong;
+    Transition TransitionLogo;
+    Transition TransitionClearWords;
+    Transition TransitionClearAll;
+    Transition TransitionBibleVerse;
+    Transition TransitionShowPicture;
     bool ShowMoreThanThreeMessage = false;
     QString PPTLaunchMode;
     QString IntegrityWSPath;

@@ -7,6 +7,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsGroup.h"
 #include "settings/TrackingSettings.h"
+#include "settings/Transition.h"
 
 #include <QObject>
 #include <QString>
@@ -51,7 +52,7 @@ public:
 
     // Working state kept in no file.
     // The transition the projector runs next.
-    QString TransitionCurrent;
+    Transition TransitionCurrent;
     // The look's font size is the automatic one (the last setup file read
     // left its size line empty, or the built-in look was taken).
     bool AdjustedFontSizeToScreenRes = false;

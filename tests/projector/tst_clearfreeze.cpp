@@ -104,7 +104,7 @@ clsProjector& ClearFreezeTest::Engine() {
 void ClearFreezeTest::clearAtOnce() {
     clsProjector& p = Engine();
     p.Scene().Buffer().Image().fill(Green);
-    p.SetShowingSpontaneousText(clsProjector::FlagTrue);
+    p.SetShowingSpontaneousText(true);
     p.SetShowingSongInfo(true);
     p.Clear(true);
     QVERIFY(all(p.Scene().Picture(), Black));
@@ -115,7 +115,7 @@ void ClearFreezeTest::clearAtOnce() {
     QVERIFY(all(p.Scene().Buffer().Image(), Green));
     QVERIFY(p.Cleared());
     QVERIFY(!p.WordsCleared());
-    QCOMPARE(p.ShowingSpontaneousText(), clsProjector::FlagTrue);
+    QCOMPARE(p.ShowingSpontaneousText(), true);
     QVERIFY(p.ShowingSongInfo());
     QVERIFY(!console.pictureBoxDirty);
 }
@@ -140,15 +140,15 @@ void ClearFreezeTest::clearWithItsTransition() {
     console.rs232 = rs232;
     console.disableTransitions = disabled;
     clsProjector& p = Engine();
-    p.SetShowingImage(clsProjector::FlagTrue);
-    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.SetShowingImage(true);
+    p.SetShowingBibleVerse(true);
     p.Clear(false);
     QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(!p.Scene().Buffer().Visible());
     QVERIFY(all(p.MiniView()->Image(), Black));
     QVERIFY(p.Cleared());
-    QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
-    QCOMPARE(p.ShowingBibleVerse(), clsProjector::FlagFalse);
+    QCOMPARE(p.ShowingImage(), false);
+    QCOMPARE(p.ShowingBibleVerse(), false);
 }
 
 void ClearFreezeTest::clearWhileFrozenThenUnfreeze() {
@@ -186,11 +186,11 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
     p.Freeze();
     console.songChanged = true;
     if (showing == "logo") {
-        p.SetShowingCross(clsProjector::FlagTrue);
+        p.SetShowingCross(true);
     } else if (showing == "slide") {
         p.Scene().Slide().Resize(32, 24);
         p.Scene().Slide().Image().fill(Red);
-        p.SetShowingSlide(clsProjector::FlagTrue);
+        p.SetShowingSlide(true);
     } else if (showing.endsWith("picture")) {
         // A picture a quarter of the window's height and the full width.
         QImage picture(64, 12, QImage::Format_RGB32);
@@ -199,7 +199,7 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         if (showing == "picture")
             QVERIFY(picture.save(console.imageFile));
         options->Misc.ShowImageBackgroundColor = number(Green);
-        p.SetShowingImage(clsProjector::FlagTrue);
+        p.SetShowingImage(true);
     }
     p.Scene().Picture().fill(White);
     p.Unfreeze();
@@ -267,9 +267,9 @@ void ClearFreezeTest::clearWords() {
         p.ClearPicture();
     p.SetNewText(QStringLiteral("One\r\nTwo"));
     QVERIFY(p.Update(false));
-    p.SetShowingSlide(clsProjector::FlagTrue);
+    p.SetShowingSlide(true);
     if (bible)
-        p.SetShowingBibleVerse(clsProjector::FlagTrue);
+        p.SetShowingBibleVerse(true);
     p.Freeze();
     p.Scene().Picture().fill(White);
     p.MiniView()->Image().fill(White);
@@ -288,8 +288,8 @@ void ClearFreezeTest::clearWords() {
     QVERIFY(p.Cleared());
     QVERIFY(p.WordsCleared());
     QVERIFY(p.Frozen());
-    QCOMPARE(p.ShowingSlide(), clsProjector::FlagFalse);
-    QCOMPARE(p.ShowingBibleVerse(), bible ? clsProjector::FlagTrue : clsProjector::FlagFalse);
+    QCOMPARE(p.ShowingSlide(), false);
+    QCOMPARE(p.ShowingBibleVerse(), bible ? true : false);
     QVERIFY(!console.pictureBoxDirty);
 }
 
@@ -317,7 +317,7 @@ void ClearFreezeTest::clearWordsOnAGradient() {
     verses.look.GradientColor = number(Yellow);
     clsProjector& p = Engine();
     if (bible)
-        p.SetShowingBibleVerse(clsProjector::FlagTrue);
+        p.SetShowingBibleVerse(true);
     p.Scene().SetNewBackColor(number(Blue));
     p.ClearWords();
 

@@ -332,8 +332,6 @@ void MiniViewTest::frozenUpdateAfterClearWords() {
     QVERIFY(p.Update(false));
     p.ClearWords();
     p.Freeze();
-    // A let of 1 is stored and clears nothing, so the words stay cleared.
-    p.SetShowingImage(1);
     QVERIFY(p.WordsCleared());
     QVERIFY(p.Cleared());
     p.MiniView()->Image().fill(Red);
@@ -343,7 +341,7 @@ void MiniViewTest::frozenUpdateAfterClearWords() {
     QCOMPARE(at(p.MiniView()->Image(), 1, 1), Black);
     QVERIFY(p.WordsCleared());
     QVERIFY(!p.Cleared());
-    QCOMPARE(p.ShowingImage(), clsProjector::FlagFalse);
+    QCOMPARE(p.ShowingImage(), false);
 }
 
 void MiniViewTest::refusedTextLeavesTheMiniView() {
@@ -385,7 +383,7 @@ void MiniViewTest::bibleLookInTheMiniViewOnly() {
     console.WithMiniView();
     clsProjector& p = Engine();
     const ProjectorLook stored = options->Look;
-    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.SetShowingBibleVerse(true);
     p.SetNewText(QStringLiteral("In the beginning\r\nGod created"));
     QVERIFY(p.Update(false));
     QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);

@@ -16,11 +16,11 @@ QString numbered(int count) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Runs a list of operations such as "Image=-1 Cleared=1 Freeze Update".
+// Runs a list of operations such as "Image=1 Cleared=1 Freeze Update".
 void run(clsProjector& p, const QString& operations) {
     for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList f = op.split(QLatin1Char('='));
-        const short v = f.size() > 1 ? short(f[1].toInt()) : 0;
+        const bool v = f.size() > 1 && f[1].toInt() != 0;
         if (f[0] == "Image")
             p.SetShowingImage(v);
         else if (f[0] == "Cross")
@@ -32,9 +32,9 @@ void run(clsProjector& p, const QString& operations) {
         else if (f[0] == "Spont")
             p.SetShowingSpontaneousText(v);
         else if (f[0] == "Cleared")
-            p.SetCleared(v != 0);
+            p.SetCleared(v);
         else if (f[0] == "SongInfo")
-            p.SetShowingSongInfo(v != 0);
+            p.SetShowingSongInfo(v);
         else if (f[0] == "Freeze")
             p.Freeze();
         else if (f[0] == "Update")
@@ -109,34 +109,45 @@ void ProjectorStateTest::flagRules_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("after");
-    const QString allOne = "Image=1 Cross=1 Slide=1 Bible=1 Spont=1 Cleared=1";
-    QTest::newRow("bible clears the others") << "Image=-1 Cleared=1 SongInfo=1 Freeze"
-                                             << "Bible=-1"
-                                             << "Bible=-1 Frozen=1 SongInfo=1";
-    QTest::newRow("false changes nothing else") << "Bible=-1 Spont=1 Cleared=1"
+    QTest::newRow("bible clears the others") << "Image=1 Cleared=1 SongInfo=1 Freeze"
+                                             << "Bible=1"
+                                             << "Bible=1 Frozen=1 SongInfo=1";
+    QTest::newRow("false changes nothing else") << "Spont=1 Cleared=1"
                                                 << "Bible=0"
                                                 << "Spont=1 Cleared=1";
-    QTest::newRow("1 is stored and clears nothing") << "Image=-1 Cleared=1"
-                                                    << "Cross=1"
-                                                    << "Image=-1 Cross=1 Cleared=1";
-    QTest::newRow("image") << allOne << "Image=-1"
-                           << "Image=-1";
-    QTest::newRow("cross") << allOne << "Cross=-1"
-                           << "Cross=-1";
-    QTest::newRow("slide") << allOne << "Slide=-1"
-                           << "Slide=-1";
-    QTest::newRow("bible") << allOne << "Bible=-1"
-                           << "Bible=-1";
-    QTest::newRow("spontaneous") << allOne << "Spont=-1"
-                                 << "Spont=-1";
-    QTest::newRow("update keeps the kind of text") << allOne + " SongInfo=1"
+    QTest::newRow("image") << "Spont=1 Cleared=1"
+                           << "Image=1"
+                           << "Image=1";
+    QTest::newRow("cross") << "Image=1 Cleared=1"
+                           << "Cross=1"
+                           << "Cross=1";
+    QTest::newRow("slide") << "Cross=1 Cleared=1"
+                           << "Slide=1"
+                           << "Slide=1";
+    QTest::newRow("bible") << "Slide=1 Cleared=1"
+                           << "Bible=1"
+                           << "Bible=1";
+    QTest::newRow("spontaneous") << "Bible=1 Cleared=1"
+                                 << "Spont=1"
+                                 << "Spont=1";
+    QTest::newRow("update keeps a passage") << "Bible=1 Cleared=1 SongInfo=1"
+                                            << "Update"
+                                            << "Bible=1 SongInfo=0";
+    QTest::newRow("update keeps spontaneous text") << "Spont=1 Cleared=1 SongInfo=1"
                                                    << "Update"
-                                                   << "Bible=1 Spont=1 SongInfo=0";
-    QTest::newRow("update while frozen") << allOne + " Freeze SongInfo=1"
+                                                   << "Spont=1 SongInfo=0";
+    QTest::newRow("update forgets a picture") << "Image=1 Cleared=1 SongInfo=1"
+                                              << "Update"
+                                              << "SongInfo=0";
+    QTest::newRow("update while frozen") << "Spont=1 Cleared=1 Freeze SongInfo=1"
                                          << "Update"
-                                         << "Bible=1 Spont=1 Frozen=1 SongInfo=1";
-    QTest::newRow("display piece") << allOne << "Display"
-                                   << "Bible=1 Spont=1 SongInfo=1";
+                                         << "Spont=1 Frozen=1 SongInfo=1";
+    QTest::newRow("display piece forgets a slide") << "Slide=1 Cleared=1"
+                                                   << "Display"
+                                                   << "SongInfo=1";
+    QTest::newRow("display piece keeps a passage") << "Bible=1 Cleared=1"
+                                                   << "Display"
+                                                   << "Bible=1 SongInfo=1";
 }
 
 void ProjectorStateTest::flagRules() {
@@ -231,11 +242,11 @@ void ProjectorStateTest::bibleLimits() {
     clsProjector p(*options, &monitors);
     p.SetVerseLookSource(&verses);
     p.SetNewText(numbered(11));
-    p.SetShowingBibleVerse(clsProjector::FlagTrue);
+    p.SetShowingBibleVerse(true);
     QVERIFY(p.Update(false));
     QCOMPARE(p.ScreenCount(), 3); // 5 + 3 + 3
     QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n"));
-    p.SetShowingBibleVerse(clsProjector::FlagFalse);
+    p.SetShowingBibleVerse(false);
     QVERIFY(p.Update(false));
     QCOMPARE(p.ScreenCount(), 3); // 4 + 4 + 3
     QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
@@ -247,12 +258,12 @@ void ProjectorStateTest::refusesHugeText() {
     QVERIFY(p.Update(false));
     p.NextPiece(false);
     p.SetCleared(true);
-    p.SetShowingImage(clsProjector::FlagTrue);
+    p.SetShowingImage(true);
     p.SetNewText(numbered(10001));
     QVERIFY(!p.Update(true));
     QCOMPARE(p.ScreenCount(), 2);
     QCOMPARE(p.CurrentPiece(), qint16(2));
-    QCOMPARE(p.ShowingImage(), clsProjector::FlagTrue);
+    QCOMPARE(p.ShowingImage(), true);
     QVERIFY(p.LastPiece());
 }
 

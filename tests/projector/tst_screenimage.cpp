@@ -88,7 +88,8 @@ void ScreenImageTest::referencePictures() {
     bool info = false;
     if (name == QLatin1String("song-picture")) {
         rig.scene().Background().Image() = Pattern(320, 240, 0);
-        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName, QStringLiteral("pattern.jpg"));
+        rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName,
+                    QStringLiteral("pattern.jpg"));
         rig.o().Set(&ProjectorLook::UseBackgroundImage, true);
         look.Look.Shade = QStringLiteral("BothRightMedMin");
         look.Look.ShadeColor = 0;
@@ -114,7 +115,7 @@ void ScreenImageTest::referencePictures() {
         verse.look.HorizontalCentering = QStringLiteral("Left");
         verse.look.BibleFirstLineCentered = true;
         verse.look.LinesPerPage = 8;
-        rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+        rig.p().SetShowingBibleVerse(true);
     } else {
         look.Look.ProjectorGradientType = QStringLiteral("Hor");
         look.Look.ProjectorGradientColor = 0x800000;
@@ -236,13 +237,13 @@ void ScreenImageTest::verseFrameStaysWithTheVerse() {
     rig.o().Set(&ProjectorLook::DefaultBackColor, 0);
     const ProjectorLook before = rig.o().Look;
 
-    rig.p().SetShowingBibleVerse(clsProjector::FlagTrue);
+    rig.p().SetShowingBibleVerse(true);
     rig.Show(QStringLiteral("John 3:16\r\n"));
     QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Green));
     QVERIFY(rig.scene().Picture().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
     QCOMPARE(rig.o().Look, before);
 
-    rig.p().SetShowingBibleVerse(clsProjector::FlagFalse);
+    rig.p().SetShowingBibleVerse(false);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
     QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Red));
     QCOMPARE(rig.scene().Picture().pixel(320, 60), qRgb(0, 0, 0));

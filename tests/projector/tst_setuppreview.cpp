@@ -120,7 +120,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     clsProjector& p = Engine();
     QVERIFY(p.LoadPicture(dir.filePath(QStringLiteral("earlier.png"))));
     const ProjectorLook stored = options->Look;
-    const QString transition = options->TransitionCurrent;
+    const QString transition = options->TransitionCurrent.Text();
     const bool projectorSaved = options->ProjectorSaved;
     const bool projectorChanged = options->ProjectorChanged;
 
@@ -131,7 +131,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     QCOMPARE(p.Refresh(look, true, number(Red)), drawn);
 
     QVERIFY(options->Look == stored);
-    QCOMPARE(options->TransitionCurrent, transition);
+    QCOMPARE(options->TransitionCurrent.Text(), transition);
     QCOMPARE(options->ProjectorSaved, projectorSaved);
     QCOMPARE(options->ProjectorChanged, projectorChanged);
     // The picture held for the look: the new one only when it was read.

@@ -47,7 +47,7 @@ void OptionsTest::newObject() {
     QCOMPARE(o.GeneralChanged, false);
     QCOMPARE(o.CCLIChanged, false);
     QCOMPARE(o.ProjectorChanged, false);
-    QCOMPARE(o.TransitionCurrent, QString());
+    QVERIFY(o.TransitionCurrent.IsEmpty());
     QCOMPARE(o.Misc.ProjectorDefaultOveridesSongs, false);
 }
 

@@ -351,7 +351,7 @@ void SettingsFilesTest::miscOptionalLines() {
     QCOMPARE(o.Misc.AutoDeleteCCLI, false);
     QCOMPARE(o.Misc.DeleteConfirmation, true);
     QCOMPARE(o.Misc.MacrosLoopContinuously, true);
-    QCOMPARE(o.Misc.TransitionBibleVerse, QString("ScrollHoriz Out 15 0 ScrollHoriz In 15"));
+    QCOMPARE(o.Misc.TransitionBibleVerse.Text(), QString("ScrollHoriz Out 15 0 ScrollHoriz In 15"));
     QCOMPARE(o.Misc.PPTLaunchMode, QString("Open"));
     QCOMPARE(o.Misc.ShowMoreThanThreeMessage, true);
     // The backup folder check still ran, and the next save is complete.
