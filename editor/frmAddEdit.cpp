@@ -1,9 +1,9 @@
 #include "editor/frmAddEdit.h"
 
 #include "core/FormScaling.h"
-#include "songs/clsCategories.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "songs/clsCategories.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -60,6 +60,7 @@ private slots:
     void commitWhileAnotherConnectionHasRead();
     void noJournalLeftAfterClose();
     void replaceFileRefusedWhileOpen();
+    void replaceFileDropsALeftoverJournal();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +340,24 @@ void DbTableTest::replaceFileRefusedWhileOpen() {
     QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
     QCOMPARE(contents(copy), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
+}
+
+void DbTableTest::replaceFileDropsALeftoverJournal() {
+    // A crash left a journal beside the file about to be replaced; it belongs
+    // to the old file and must not be played into the copy.
+    const QString source = makeFile(m_dir.filePath(QStringLiteral("new.mdb")), {"new"});
+    const QString target = makeFile(m_dir.filePath(QStringLiteral("old.mdb")), {"old"});
+    QFile journal(target + QStringLiteral("-journal"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(512, 'j'));
+    journal.close();
+    QString error;
+    QVERIFY2(DbConnection::ReplaceFile(source, target, &error), qPrintable(error));
+    QVERIFY(!QFile::exists(target + QStringLiteral("-journal")));
+    DbConnection db;
+    db.Open(target, DbConnection::ReadOnly);
+    DbTable table(db, QStringLiteral("Song List"));
+    QCOMPARE(titlesInOrder(table), QStringList{QStringLiteral("new")});
 }
 
 QTEST_GUILESS_MAIN(DbTableTest)
