@@ -155,20 +155,32 @@ void SongEditor::UpdateRecord() {
         ShowBoxes(boxes);
         DataEntered = entered || DataEntered;
     }
+    // A field that already holds its text is left alone: the record ends the
+    // same, and an unchanged title keeps the song list's order as it is. An
+    // empty box still turns a Null field into the empty text.
+    const SongRecord stored = SongRecord::Read(*m_songs);
     SongRecord changes;
-    changes.SetField(L::Title, boxes.SongName);
-    changes.SetField(L::Author, boxes.Author);
-    changes.SetField(L::Copyright, boxes.Date);
-    changes.SetField(L::Publisher, boxes.Publisher);
-    changes.SetField(L::Verse(CurrentVerse), boxes.Stanza);
-    changes.SetField(L::Chorus(CurrentChorus), boxes.Refrain);
-    changes.SetField(L::Bridge(CurrentBridge), boxes.Bridge);
-    changes.SetField(L::Category, boxes.Category);
-    changes.SetField(L::Key, boxes.Key);
-    changes.SetField(L::SongNumber,
-                     SongRecord::JoinSongNumber(boxes.SongNumber, boxes.CCLIIDNumber));
-    changes.SetField(L::OperatorNotes, OperatorNotesLink::Instance().Text());
-    SongFile::UpdateSong(*m_songs, changes);
+    bool changed = false;
+    const auto set = [&](int field, const QString& text) {
+        const QVariant old = stored.Field(field);
+        if (old.isValid() && old.toString() == text)
+            return;
+        changes.SetField(field, text);
+        changed = true;
+    };
+    set(L::Title, boxes.SongName);
+    set(L::Author, boxes.Author);
+    set(L::Copyright, boxes.Date);
+    set(L::Publisher, boxes.Publisher);
+    set(L::Verse(CurrentVerse), boxes.Stanza);
+    set(L::Chorus(CurrentChorus), boxes.Refrain);
+    set(L::Bridge(CurrentBridge), boxes.Bridge);
+    set(L::Category, boxes.Category);
+    set(L::Key, boxes.Key);
+    set(L::SongNumber, SongRecord::JoinSongNumber(boxes.SongNumber, boxes.CCLIIDNumber));
+    set(L::OperatorNotes, OperatorNotesLink::Instance().Text());
+    if (changed)
+        SongFile::UpdateSong(*m_songs, changes);
 }
 
 void SongEditor::ShowCurrentSong() {
@@ -213,11 +225,9 @@ void SongEditor::NewSong() {
     if (!m_songs)
         return;
     try {
-        const qint64 id = m_file->AddSong(SongRecord());
-        m_songs->Requery();
-        // Shown by its ID: another song with an empty title may sort first.
-        if (!SongFile::FindRecordId(*m_songs, id))
-            m_songs->MoveFirst();
+        // The cursor stands on the new song, shown by its ID: another song
+        // with an empty title may sort first.
+        m_file->AddSong(*m_songs, SongRecord());
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("adding a song"), e.Message());
         return;
