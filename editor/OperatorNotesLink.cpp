@@ -29,3 +29,7 @@ OperatorNotesLink& OperatorNotesLink::Instance() {
 void OperatorNotesLink::Install(OperatorNotesLink* link) {
     installed = link;
 }
+
+bool OperatorNotesLink::Installed() {
+    return installed != nullptr;
+}

@@ -21,4 +21,6 @@ public:
     static OperatorNotesLink& Instance();
     // nullptr puts the stand-in back.
     static void Install(OperatorNotesLink* link);
+    // Whether the notes window has installed itself.
+    static bool Installed();
 };

@@ -55,6 +55,7 @@ bool IsFile(const QString& path) {
 } // namespace
 
 SongEditor::SongEditor(QObject* parent) : QObject(parent), m_retry(new QTimer(this)) {
+    m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
     m_retry->setSingleShot(true);
     connect(m_retry, &QTimer::timeout, this, &SongEditor::SaveRetry);
     RegisterSongFileConnection(this);

@@ -17,9 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTimer>
@@ -226,7 +226,10 @@ void frmAddEdit::WireMenus() {
     notBuilt(mnuDefaultCategory, "default category window");
     notBuilt(mnuDefaultImportCategory, "default category window");
     notBuilt(mnuOptionsAutoBackup, "automatic backup options window");
-    notBuilt(mnuProjResAutoDetect, "projector width detection");
+    connect(mnuProjResAutoDetect, &QAction::triggered, this, [this] {
+        mnuProjResAutoDetect->setChecked(clsOptions::Instance().Misc.ProjectorResAutoDetect);
+        ShowNotBuilt(QStringLiteral("projector width detection"));
+    });
 
     // The option ticks are settings, saved at once.
     const auto toggle = [this](QAction* action, bool MiscSettings::*setting) {
@@ -507,6 +510,11 @@ void frmAddEdit::mnuOperatorNotes_Click() {
             vbInformation, QStringLiteral("Macro is playing"));
         return;
     }
+    if (!OperatorNotesLink::Installed()) {
+        mnuOperatorNotes->setChecked(false);
+        ShowNotBuilt(QStringLiteral("operator notes window"));
+        return;
+    }
     if (notes.IsShown()) {
         mnuOperatorNotes->setChecked(false);
         notes.Hide();
@@ -575,6 +583,11 @@ void frmAddEdit::ApplyMisc() {
     static const QList<int> widths = {640, 800, 1024, 1280, 1600};
     TickOne({mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200},
             int(widths.indexOf(misc.ProjectorWidth)));
+    // While the width follows the projector's monitor the fixed widths wait.
+    mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
+    for (QAction* entry :
+         {mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200})
+        entry->setEnabled(!misc.ProjectorResAutoDetect);
     mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
     for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
         box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);

@@ -71,6 +71,8 @@ private slots:
     void macroSave_data();
     void macroSave();
     void singleModeHandsBack();
+    void defaultSongFile_data();
+    void defaultSongFile();
     void fullSongText();
     void statistics();
 };
@@ -672,6 +674,43 @@ void SongEditorTest::statistics() {
     rig.editor.Enter();
     QCOMPARE(rig.editor.StatsTitle(), QStringLiteral("Current stats for Songs"));
     QVERIFY(rig.editor.StatsText().startsWith(QStringLiteral("Total songs: 16\r")));
+}
+
+void SongEditorTest::defaultSongFile_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("becomesDefault");
+    QTest::newRow("song file") << "data/Songs.mdb" << QStringList{"Default song file"} << true;
+    QTest::newRow("old version, convert declined")
+        << "data/Old.mdb" << QStringList{"Default song file", "Old version song file!"} << true;
+    QTest::newRow("not a song file")
+        << "data/Songs.cat" << QStringList{"Default song file", "Bad song file!"} << false;
+}
+
+void SongEditorTest::defaultSongFile() {
+    QFETCH(QString, chosen);
+    EditorRig rig;
+    rig.editor.Enter();
+    QFile jet(rig.home.File(QStringLiteral("data/Old.mdb")));
+    QVERIFY(jet.open(QIODevice::WriteOnly));
+    QByteArray header(0x800, '\0');
+    header.replace(4, 15, "Standard Jet DB");
+    jet.write(header);
+    jet.close();
+    clsOptions::Instance().Misc.DefaultSongFile = QStringLiteral("/before.mdb");
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.prompter.AnswerText(rig.home.File(chosen));
+    QFETCH(QStringList, titles);
+    if (titles.size() > 1)
+        rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.SelectDefaultSongFile();
+    QCOMPARE(rig.prompter.Titles(), titles);
+    QFETCH(bool, becomesDefault);
+    QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile,
+             becomesDefault ? rig.home.File(chosen) : QStringLiteral("/before.mdb"));
+    QVERIFY(rig.launcher.started.isEmpty());
+    rig.editor.ClearDefaultSongFile();
+    QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile, QString());
 }
 
 QTEST_GUILESS_MAIN(SongEditorTest)
