@@ -68,6 +68,7 @@ private slots:
     void saveAsForcesMdbAndAsksOverwrite();
     void doneAsks_data();
     void doneAsks();
+    void doneStaysWhenSaveAsIsCancelled();
     void macroSave_data();
     void macroSave();
     void singleModeHandsBack();
@@ -235,23 +236,32 @@ void SongEditorTest::newSong_data() {
     QTest::addColumn<int>("deletes");
     QTest::addColumn<QString>("defaultCategory");
     QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("olderEmptyTitle");
     QTest::newRow("first category") << 0 << ""
-                                    << "Praise";
+                                    << "Praise" << false;
     QTest::newRow("default sub-category") << 2 << "Faith : Prayer"
-                                          << " Faith : Prayer";
+                                          << " Faith : Prayer" << false;
     QTest::newRow("default not listed") << 1 << "Gone"
-                                        << "Praise";
+                                        << "Praise" << false;
+    QTest::newRow("an older song without a title") << 0 << ""
+                                                   << "Praise" << true;
 }
 
 void SongEditorTest::newSong() {
     QFETCH(int, deletes);
     QFETCH(QString, defaultCategory);
+    QFETCH(bool, olderEmptyTitle);
     EditorRig rig;
     setTracking(rig.SongFile(), QStringLiteral(" 57"));
     clsOptions::Instance().Misc.DefaultCategory = defaultCategory;
     rig.editor.Enter();
     for (int i = 0; i < deletes; ++i)
         rig.editor.DeleteCurrentSong();
+    if (olderEmptyTitle) {
+        SongBoxes boxes = rig.editor.Boxes();
+        boxes.SongName.clear();
+        rig.editor.SetBoxes(boxes);
+    }
     rig.editor.DataEntered = false;
     rig.editor.NewSong();
     QCOMPARE(rig.editor.CurrentRecordId(), qint64(58));
@@ -260,6 +270,9 @@ void SongEditorTest::newSong() {
     QTEST(rig.editor.Boxes().Category, "category");
     QVERIFY(rig.editor.DataEntered);
     QCOMPARE(rig.editor.SongCount(), 17 - deletes);
+    // The older untitled song comes first in title order; the new one shows.
+    rig.editor.MoveSong(SongEditor::Move::First);
+    QCOMPARE(rig.editor.CurrentRecordId() == 58, !olderEmptyTitle);
 }
 
 void SongEditorTest::deleteSong_data() {
@@ -711,6 +724,20 @@ void SongEditorTest::defaultSongFile() {
     QVERIFY(rig.launcher.started.isEmpty());
     rig.editor.ClearDefaultSongFile();
     QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile, QString());
+}
+
+void SongEditorTest::doneStaysWhenSaveAsIsCancelled() {
+    EditorRig rig{QString()};
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("D");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbYes); // save first
+    rig.prompter.AnswerCancel();      // the save dialog
+    QVERIFY(!rig.editor.Done());
+    QVERIFY(rig.editor.DataEntered);
+    QVERIFY(!rig.editor.SaveFailed);
+    QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Save"));
 }
 
 QTEST_GUILESS_MAIN(SongEditorTest)
