@@ -30,6 +30,16 @@ QString trackingValue(const QString& path) {
     return tracking.MoveFirst() ? tracking.Text(0) : QString();
 }
 
+// A file with the header of a Jet database: a song file of the old format.
+bool writeJetFile(const QString& path) {
+    QFile jet(path);
+    if (!jet.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray header(0x800, '\0');
+    header.replace(4, 15, "Standard Jet DB");
+    return jet.write(header) == header.size();
+}
+
 // The stored record of the song with that title in a song file.
 SongRecord songTitled(const QString& path, const QString& title) {
     DbConnection db;
@@ -438,12 +448,7 @@ void SongEditorTest::openOldVersionOffersConvert() {
     SetProgramsFolder(QStringLiteral("/opt/bin"));
     // A Jet file, the old format, whose path holds a blank.
     const QString old = rig.home.File(QStringLiteral("data/Old songs.mdb"));
-    QFile jet(old);
-    QVERIFY(jet.open(QIODevice::WriteOnly));
-    QByteArray header(0x800, '\0');
-    header.replace(4, 15, "Standard Jet DB");
-    jet.write(header);
-    jet.close();
+    QVERIFY(writeJetFile(old));
     rig.prompter.AnswerText(old);
     rig.prompter.AnswerMsgBox(vbYes);
     rig.editor.Open();
@@ -704,12 +709,7 @@ void SongEditorTest::defaultSongFile() {
     QFETCH(QString, chosen);
     EditorRig rig;
     rig.editor.Enter();
-    QFile jet(rig.home.File(QStringLiteral("data/Old.mdb")));
-    QVERIFY(jet.open(QIODevice::WriteOnly));
-    QByteArray header(0x800, '\0');
-    header.replace(4, 15, "Standard Jet DB");
-    jet.write(header);
-    jet.close();
+    QVERIFY(writeJetFile(rig.home.File(QStringLiteral("data/Old.mdb"))));
     clsOptions::Instance().Misc.DefaultSongFile = QStringLiteral("/before.mdb");
     rig.prompter.AnswerMsgBox(vbOK);
     rig.prompter.AnswerText(rig.home.File(chosen));
