@@ -68,8 +68,8 @@ template <class Window> void Record(const char* name) {
 }
 
 // Closing a main operator window brings the navigation window back.
-QWidget* ReturningToNavigation(OperatorShell* window) {
-    QObject::connect(window, &OperatorShell::Closed, [] {
+template <class Window> QWidget* ReturningToNavigation(Window* window) {
+    QObject::connect(window, &Window::Closed, [] {
         if (QWidget* startup = FindForm(QStringLiteral("frmStartup"))) {
             startup->show();
             startup->activateWindow();

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/SongFileMaintenanceMessages.h"
 #include "console/frmDisplayManager.h"
+#include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -35,11 +36,6 @@
 #include <QWhatsThis>
 
 namespace {
-
-QString& ProgramsFolderOverride() {
-    static QString folder;
-    return folder;
-}
 
 // The backdrop's rectangles take a system colour, known at run time only.
 void PaintShape(QFrame* shape, qint64 colour) {
@@ -149,24 +145,6 @@ frmStartup::frmStartup() {
                  QStringLiteral("data/PublicDomain.cat"));
     FollowSettings(this, SettingsGroup::General,
                    [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
-}
-
-QString frmStartup::ProgramsFolder() {
-    if (!ProgramsFolderOverride().isEmpty())
-        return ProgramsFolderOverride();
-    return QCoreApplication::applicationDirPath();
-}
-
-void frmStartup::SetProgramsFolder(const QString& folder) {
-    ProgramsFolderOverride() = folder;
-}
-
-QString frmStartup::MergeProgram() {
-    return ProgramsFolder() + QStringLiteral("/canticorama-merge");
-}
-
-QString frmStartup::ConvertProgram() {
-    return ProgramsFolder() + QStringLiteral("/canticorama-convert");
 }
 
 QString frmStartup::ExportProgram() {
@@ -353,10 +331,7 @@ void frmStartup::mnuMerge_Click() {
 }
 
 void frmStartup::mnuConvert_Click() {
-    if (!Services::launcher().StartProgram(ConvertProgram(), {}))
-        Services::prompter().MsgBox(
-            QStringLiteral("An error occurred trying to launch canticorama-convert"), vbExclamation,
-            QStringLiteral("Convert error!"));
+    StartConvertProgram();
 }
 
 void frmStartup::mnuExport_Click() {

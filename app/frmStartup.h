@@ -19,12 +19,6 @@ class frmStartup : public QMainWindow, public OperatorWindow, public Ui::frmStar
 public:
     frmStartup();
 
-    // Where the companion programs are looked for: beside the running
-    // executable, unless a test points elsewhere.
-    static QString ProgramsFolder();
-    static void SetProgramsFolder(const QString& folder);
-    static QString MergeProgram();
-    static QString ConvertProgram();
     // The outside export program, dropped into the program folder by its user.
     static QString ExportProgram();
 

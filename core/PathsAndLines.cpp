@@ -1,5 +1,7 @@
 #include "core/PathsAndLines.h"
 
+#include <QStringList>
+
 namespace {
 const QChar CR(13);
 const QChar LF(10);
@@ -104,4 +106,41 @@ QString DecodeFromLine(const QString& text) {
     s.replace(QLatin1Char('&'), LF);
     s.replace(QLatin1Char('*'), QLatin1Char(','));
     return s;
+}
+
+namespace {
+// The lines of a CR LF text as CountLines and GetLine see them: split at CR,
+// the LF after each CR dropped.
+QStringList LyricLines(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(CR);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i].startsWith(LF))
+            lines[i].remove(0, 1);
+    return lines;
+}
+
+QString TrimBlanks(const QString& line) {
+    qsizetype start = 0;
+    qsizetype end = line.size();
+    while (start < end && line[start] == QLatin1Char(' '))
+        ++start;
+    while (end > start && line[end - 1] == QLatin1Char(' '))
+        --end;
+    return line.mid(start, end - start);
+}
+} // namespace
+
+QString NoSpaces(const QString& text) {
+    QStringList lines = LyricLines(text);
+    for (QString& line : lines)
+        line = TrimBlanks(line);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString NoBlankLines(const QString& text) {
+    QStringList lines = LyricLines(text);
+    lines.removeAll(QString());
+    return lines.join(QStringLiteral("\r\n"));
 }

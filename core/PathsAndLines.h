@@ -25,3 +25,10 @@ bool ContainsColon(const QString& text);
 // those three characters back into CR, LF and comma.
 QString EncodeForLine(const QString& text);
 QString DecodeFromLine(const QString& text);
+
+// Lyric clean-up on CR LF texts. NoSpaces trims the blanks (spaces only, tabs
+// stay) at both ends of every line, keeping every line and line end;
+// NoBlankLines drops the lines that hold nothing and never ends with a line
+// end. An empty text gives an empty text.
+QString NoSpaces(const QString& text);
+QString NoBlankLines(const QString& text);

@@ -1,77 +1,187 @@
 #include "editor/frmAddEdit.h"
 
-#include "core/FormScaling.h"
-#include "songs/clsCategories.h"
+#include "core/Dialogs.h"
+#include "core/FormLook.h"
+#include "core/FormRegistry.h"
+#include "core/Help.h"
+#include "core/MacroPlayState.h"
+#include "core/frmAbout.h"
+#include "core/frmNotice.h"
+#include "editor/OperatorNotesLink.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "songs/clsCategories.h"
 
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTimer>
+#include <QWhatsThis>
 
 namespace {
-
-QPlainTextEdit* MakeSpellBox(QPlainTextEdit* box) {
-    box->setProperty("Kind", QStringLiteral("SpellText"));
-    box->setProperty("Style", 0); // multi-line
-    box->setProperty("AutoSpellCheck", true);
-    return box;
+// Texts are held with CR LF; the boxes show plain line ends.
+QString ForBox(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
+QString FromBox(const QString& text) {
+    QString held = text;
+    held.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return held.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+void SetBoxText(QPlainTextEdit* box, const QString& text) {
+    if (FromBox(box->toPlainText()) != text)
+        box->setPlainText(ForBox(text));
+}
+void SetBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
+}
 } // namespace
 
-frmAddEdit::frmAddEdit()
-    : OperatorShell(QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
-                    QStringLiteral("song editor"), QSize(632, 440)) {
-    txtStanzas = MakeSpellBox(
-        MakeControl<QPlainTextEdit>(centralWidget(), "txtStanzas", QRect(16, 90, 290, 100)));
-    txtRefrains = MakeSpellBox(
-        MakeControl<QPlainTextEdit>(centralWidget(), "txtRefrains", QRect(320, 90, 290, 100)));
-    txtBridges = MakeSpellBox(
-        MakeControl<QPlainTextEdit>(centralWidget(), "txtBridges", QRect(16, 200, 290, 100)));
-    txtViewEntire =
-        MakeControl<QPlainTextEdit>(centralWidget(), "txtViewEntire", QRect(320, 200, 290, 100));
-    txtViewEntire->setReadOnly(true);
+frmAddEdit::frmAddEdit() {
+    setupUi(this);
+    SetFormBackdrop(this, FormBackdrop::Picture);
+    // The category box shows any stored text, listed or not, and takes no typing.
+    cboCategories->lineEdit()->setReadOnly(true);
+    cboCategories->setInsertPolicy(QComboBox::NoInsert);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    connect(AddMenuEntry(file, "mnuDone", QStringLiteral("&Done")), &QAction::triggered, this,
-            &QWidget::close);
-
-    mnuDefine = menuBar()->addMenu(QStringLiteral("&Define"));
-    mnuDefine->setObjectName(QStringLiteral("mnuDefine"));
     for (int k = 1; k <= 12; ++k) {
         QMenu* select = mnuDefine->addMenu(QString());
         select->setObjectName(QStringLiteral("mnuDefine%1Select").arg(k));
         QAction* main = select->addAction(QString());
         main->setObjectName(QStringLiteral("mnuDefine%1Main").arg(k));
+        connect(main, &QAction::triggered, this,
+                [this] { ShowNotBuilt(QStringLiteral("category definition")); });
         select->addSeparator();
         for (int i = 1; i <= 5; ++i) {
             QAction* sub = select->addAction(QString());
             sub->setObjectName(QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i));
             sub->setEnabled(false);
+            connect(sub, &QAction::triggered, this,
+                    [this] { ShowNotBuilt(QStringLiteral("category definition")); });
         }
         DefineMenus.append(select);
     }
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    mnuSpellCheck =
-        AddMenuEntry(options, "mnuSpellCheck", QStringLiteral("Enable &auto spell check"), true);
-    mnuSpellCheck->setChecked(true);
-    mnuAutoDeleteBlankLines = AddMenuEntry(options, "mnuAutoDeleteBlankLines",
-                                           QStringLiteral("Auto &delete blank lines"), true);
-    QMenu* width = options->addMenu(QStringLiteral("&Projector width"));
-    width->setObjectName(QStringLiteral("mnuProjectorWidth"));
-    mnuProj640X480 = AddMenuEntry(width, "mnuProj640X480", QStringLiteral("640 X 480"), true);
-    mnuProj800X600 = AddMenuEntry(width, "mnuProj800X600", QStringLiteral("800 X 600"), true);
-    mnuProj1024X768 = AddMenuEntry(width, "mnuProj1024X768", QStringLiteral("1024 X 768"), true);
-    mnuProj1280X960 = AddMenuEntry(width, "mnuProj1280X960", QStringLiteral("1280 X 960"), true);
-    mnuProj1600X1200 = AddMenuEntry(width, "mnuProj1600X1200", QStringLiteral("1600 X 1200"), true);
+    // Every edit of a box goes to the rules; a refill by code does not.
+    for (QLineEdit* box :
+         {txtSongName, txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber})
+        connect(box, &QLineEdit::textChanged, this, &frmAddEdit::BoxEdited);
+    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges}) {
+        connect(box, &QPlainTextEdit::textChanged, this, &frmAddEdit::BoxEdited);
+        box->installEventFilter(this);
+    }
+    connect(cboCategories, &QComboBox::currentTextChanged, this, &frmAddEdit::BoxEdited);
+    txtSongName->installEventFilter(this);
+    txtViewEntire->installEventFilter(this);
+    txtViewEntire->viewport()->installEventFilter(this);
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
+        button->installEventFilter(this);
+
+    connect(&Editor, &SongEditor::BoxesShown, this, &frmAddEdit::ShowBoxes);
+    connect(&Editor, &SongEditor::PartLabelsChanged, this, &frmAddEdit::ShowPartLabels);
+    connect(&Editor, &SongEditor::CaptionChanged, this, &frmAddEdit::ShowCaption);
+    connect(&Editor, &SongEditor::CategoryEntriesChanged, this, &frmAddEdit::ShowCategoryEntries);
+    connect(&Editor, &SongEditor::EditorEnabledChanged, this, [this](bool enabled) {
+        centralWidget()->setEnabled(enabled);
+        menuBar()->setEnabled(enabled);
+        if (QWidget* startup = FindForm(QStringLiteral("frmStartup")))
+            if (auto* button = startup->findChild<QPushButton*>(QStringLiteral("cmdAddEdit")))
+                button->setEnabled(enabled);
+    });
+    connect(&Editor, &SongEditor::SingleModeChanged, this, &frmAddEdit::SetSingleMode);
+    connect(&Editor, &SongEditor::WorkingCopyChanged, this, &frmAddEdit::SetWorkingCopyControls);
+    connect(&Editor, &SongEditor::SongNameFocusWanted, this, [this] {
+        if (isEnabled())
+            txtSongName->setFocus();
+    });
+    Editor.SetDialogParent(this);
+    Editor.DefaultSongFileOffer = [this](const QString& fileName) {
+        frmNotice* notice = frmNotice::Load(this);
+        notice->setWindowTitle(QStringLiteral("Set default song file"));
+        notice->lblMessage->setText(
+            QStringLiteral("Would you like to make this song file the default song file? The "
+                           "default song file is opened automatically by default upon entering "
+                           "the Add/edit, Queue list, and Rozadid time windows. Click yes to "
+                           "make ") +
+            fileName + QStringLiteral(" the default song file."));
+        notice->exec();
+        const SongEditor::NoticeAnswer answer{notice->Answer == QLatin1String("Yes"),
+                                              notice->chkKeepShowing->isChecked()};
+        notice->Unload();
+        return answer;
+    };
+
+    connect(cmdDone, &QPushButton::clicked, this, &frmAddEdit::cmdDone_Click);
+    connect(cmdNewSong, &QPushButton::clicked, &Editor, &SongEditor::NewSong);
+    connect(cmdFirstSong, &QPushButton::clicked, this,
+            [this] { Editor.MoveSong(SongEditor::Move::First); });
+    connect(cmdPrevSong, &QPushButton::clicked, this,
+            [this] { Editor.MoveSong(SongEditor::Move::Previous); });
+    connect(cmdNextSong, &QPushButton::clicked, this,
+            [this] { Editor.MoveSong(SongEditor::Move::Next); });
+    connect(cmdLastSong, &QPushButton::clicked, this,
+            [this] { Editor.MoveSong(SongEditor::Move::Last); });
+    const auto partButton = [this](QPushButton* button, SongEditor::Part part, int step,
+                                   QPlainTextEdit* box) {
+        connect(button, &QPushButton::clicked, this, [this, part, step, box] {
+            Editor.MovePart(part, step);
+            box->setFocus();
+        });
+    };
+    partButton(cmdPreviousStanza, SongEditor::Part::Verse, -1, txtStanzas);
+    partButton(cmdNextStanza, SongEditor::Part::Verse, 1, txtStanzas);
+    partButton(cmdPreviousRefrain, SongEditor::Part::Chorus, -1, txtRefrains);
+    partButton(cmdNextRefrain, SongEditor::Part::Chorus, 1, txtRefrains);
+    partButton(cmdPreviousBridge, SongEditor::Part::Bridge, -1, txtBridges);
+    partButton(cmdNextBridge, SongEditor::Part::Bridge, 1, txtBridges);
+    connect(cmdViewEntire, &QPushButton::clicked, this, &frmAddEdit::cmdViewEntire_Click);
+    connect(cmdSpecificSong, &QPushButton::clicked, this,
+            [this] { ShowNotBuilt(QStringLiteral("song picker")); });
+    connect(cmdPlayOrder, &QPushButton::clicked, this,
+            [this] { ShowNotBuilt(QStringLiteral("play order editor")); });
+    WireMenus();
+
+    // F5 and F6 step the part of the lyric box that last had the focus.
+    const auto partKey = [this](Qt::Key key, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (m_focusMark == txtStanzas)
+                (step < 0 ? cmdPreviousStanza : cmdNextStanza)->click();
+            else if (m_focusMark == txtRefrains)
+                (step < 0 ? cmdPreviousRefrain : cmdNextRefrain)->click();
+            else if (m_focusMark == txtBridges)
+                (step < 0 ? cmdPreviousBridge : cmdNextBridge)->click();
+        });
+    };
+    partKey(Qt::Key_F5, -1);
+    partKey(Qt::Key_F6, 1);
+    // Esc presses Done, the window's cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (txtViewEntire->isVisible())
+            txtViewEntire->hide();
+        else if (cmdDone->isEnabled())
+            cmdDone->click();
+    });
 
     m_categoriesListener = clsCategories::Instance().AddListener(
         [this](const clsCategories& categories) { return ShowCategories(categories); });
-    FinishLoad();
+
+    // Load.
+    ResizeEnable = false;
+    ScaleFormToScreen(this);
+    InitialWidth = InnerWidthTwips(this);
+    InitialHeight = InnerHeightTwips(this);
+    txtViewEntire->setGeometry(centralWidget()->rect());
+    SetWorkingCopyControls();
     FollowSettings(this, SettingsGroup::General,
                    [this](bool again) { ApplyGeneral(again ? &Layout : nullptr); });
     FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
@@ -80,6 +190,355 @@ frmAddEdit::frmAddEdit()
 frmAddEdit::~frmAddEdit() {
     clsCategories::Instance().RemoveListener(m_categoriesListener);
 }
+
+void frmAddEdit::WireMenus() {
+    const auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    const auto notBuilt = [this](QAction* action, const char* what) {
+        connect(action, &QAction::triggered, this,
+                [this, what] { ShowNotBuilt(QString::fromLatin1(what)); });
+    };
+    on(mnuNew, [this] { Editor.NewSongFile(); });
+    on(mnuOpen, [this] { Editor.Open(); });
+    on(mnuSave, [this] { Editor.Save(); });
+    on(mnuSaveAs, [this] { Editor.SaveAs(); });
+    on(mnuSelectDefaultSongFile, [this] { Editor.SelectDefaultSongFile(); });
+    on(mnuClearDefaultSongFile, [this] { Editor.ClearDefaultSongFile(); });
+    on(mnuNewSong, [this] { cmdNewSong->click(); });
+    on(menuDone, [this] { cmdDone->click(); });
+    on(DeleteCurrentSong, [this] { Editor.DeleteCurrentSong(); });
+    on(mnuEditPlayOrder, [this] { cmdPlayOrder->click(); });
+    on(mnuViewFullScreen, [this] { cmdViewEntire->click(); });
+    on(mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
+    on(mnuViewStats, [this] { Editor.ShowStats(); });
+    on(mnuVisualPrefs, [this] { mnuVisualPrefs_Click(); });
+    on(HelpContents, [this] { ShowHelpContents(this); });
+    on(mnuAddEditHelp, [this] { ShowHelpTopic(this, QStringLiteral("AddEdit.html")); });
+    on(mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
+    on(mnuWebsite, [] { OpenWebSite(); });
+    on(About, [this] { frmAbout::ShowAbout(this); });
+    notBuilt(mnuCCLIImport, "CCLI lyric service import");
+    notBuilt(mnuSongSelectImport, "Song Select import");
+    notBuilt(mnuIntegrityImport, "Integrity import");
+    notBuilt(mnuQuickPrint, "song printout");
+    notBuilt(mnuSearch, "song search");
+    notBuilt(mnuDefaultCategory, "default category window");
+    notBuilt(mnuDefaultImportCategory, "default category window");
+    notBuilt(mnuOptionsAutoBackup, "automatic backup options window");
+    connect(mnuProjResAutoDetect, &QAction::triggered, this, [this] {
+        mnuProjResAutoDetect->setChecked(clsOptions::Instance().Misc.ProjectorResAutoDetect);
+        ShowNotBuilt(QStringLiteral("projector width detection"));
+    });
+
+    // The option ticks are settings, saved at once.
+    const auto toggle = [this](QAction* action, bool MiscSettings::*setting) {
+        connect(action, &QAction::triggered, this, [setting](bool ticked) {
+            clsOptions& options = clsOptions::Instance();
+            options.Misc.*setting = ticked;
+            options.SaveMisc();
+            options.NotifyChanged(SettingsGroup::Misc);
+        });
+    };
+    toggle(mnuOptionsRemoveSpaces, &MiscSettings::AutoDeleteSpaces);
+    toggle(mnuAutoDeleteBlankLines, &MiscSettings::AutoDeleteBlankLines);
+    toggle(mnuConfirmDelete, &MiscSettings::DeleteConfirmation);
+    toggle(mnuSpellCheck, &MiscSettings::EnableAutoSpellCheck);
+    connect(mnuAutoDeleteCCLIImport, &QAction::triggered, this, [this](bool ticked) {
+        if (ticked && Services::prompter().MsgBox(
+                          QStringLiteral("Are you sure? With this option selected, your CCLI "
+                                         "lyric Service text files will be permanently deleted "
+                                         "as they are imported and cannot be recovered. Select "
+                                         "yes to go ahead and enable this option."),
+                          vbYesNo, QStringLiteral("Confirm autodelete")) != vbYes) {
+            mnuAutoDeleteCCLIImport->setChecked(false);
+            return;
+        }
+        clsOptions& options = clsOptions::Instance();
+        options.Misc.AutoDeleteCCLI = ticked;
+        options.SaveMisc();
+    });
+    const QList<QAction*> widths = {mnuProj640X480, mnuProj800X600, mnuProj1024X768,
+                                    mnuProj1280X960, mnuProj1600X1200};
+    for (int i = 0; i < widths.size(); ++i)
+        connect(widths[i], &QAction::triggered, this, [i] {
+            static const int pixels[] = {640, 800, 1024, 1280, 1600};
+            clsOptions& options = clsOptions::Instance();
+            options.Set(&MiscSettings::ProjectorWidth, pixels[i]);
+            options.SaveMisc();
+            options.NotifyChanged(SettingsGroup::Misc);
+        });
+}
+
+void frmAddEdit::ShowNotBuilt(const QString& what) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
+        vbInformation, QStringLiteral("Not available yet"));
+}
+
+// ---------------------------------------------------------------- boxes
+
+void frmAddEdit::ShowBoxes() {
+    const SongBoxes& boxes = Editor.Boxes();
+    m_filling = true;
+    SetBoxText(txtSongName, boxes.SongName);
+    SetBoxText(txtAuthor, boxes.Author);
+    SetBoxText(txtDate, boxes.Date);
+    SetBoxText(txtPublisher, boxes.Publisher);
+    SetBoxText(txtKey, boxes.Key);
+    SetBoxText(txtSongNumber, boxes.SongNumber);
+    SetBoxText(txtCCLIIDNumber, boxes.CCLIIDNumber);
+    SetBoxText(txtStanzas, boxes.Stanza);
+    SetBoxText(txtRefrains, boxes.Refrain);
+    SetBoxText(txtBridges, boxes.Bridge);
+    if (cboCategories->currentText() != boxes.Category) {
+        const int index = cboCategories->findText(boxes.Category, Qt::MatchExactly);
+        cboCategories->setCurrentIndex(index);
+        cboCategories->setEditText(boxes.Category);
+    }
+    m_filling = false;
+}
+
+void frmAddEdit::BoxEdited() {
+    if (m_filling)
+        return;
+    SongBoxes boxes;
+    boxes.SongName = txtSongName->text();
+    boxes.Author = txtAuthor->text();
+    boxes.Date = txtDate->text();
+    boxes.Publisher = txtPublisher->text();
+    boxes.Key = txtKey->text();
+    boxes.SongNumber = txtSongNumber->text();
+    boxes.CCLIIDNumber = txtCCLIIDNumber->text();
+    boxes.Stanza = FromBox(txtStanzas->toPlainText());
+    boxes.Refrain = FromBox(txtRefrains->toPlainText());
+    boxes.Bridge = FromBox(txtBridges->toPlainText());
+    boxes.Category = cboCategories->currentText();
+    if (boxes.SongName != Editor.Boxes().SongName)
+        OperatorNotesLink::Instance().SetCaption(QStringLiteral("Operator notes for: ") +
+                                                 boxes.SongName);
+    Editor.SetBoxes(boxes);
+}
+
+void frmAddEdit::ShowCategoryEntries() {
+    m_filling = true;
+    cboCategories->clear();
+    cboCategories->addItems(Editor.CategoryEntries());
+    m_filling = false;
+    // The song's own text comes back, listed or not, empty too.
+    ShowBoxes();
+    if (cboCategories->currentText() != Editor.Boxes().Category) {
+        m_filling = true;
+        cboCategories->setCurrentIndex(-1);
+        cboCategories->setEditText(Editor.Boxes().Category);
+        m_filling = false;
+    }
+}
+
+void frmAddEdit::ShowPartLabels() {
+    lblBridge->setText(QStringLiteral("Bridge %1").arg(Editor.CurrentBridge));
+    lblRefrain->setText(QStringLiteral("Chorus %1").arg(Editor.CurrentChorus));
+    lblStanza->setText(QStringLiteral("Verse %1").arg(Editor.CurrentVerse));
+}
+
+void frmAddEdit::ShowCaption() {
+    setWindowTitle(Editor.Caption());
+}
+
+void frmAddEdit::SetLyricBoxColors() {
+    const GeneralSettings& general = clsOptions::Instance().General;
+    for (QPlainTextEdit* box : {txtBridges, txtStanzas, txtRefrains}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, general.UseWindowsDefaults
+                                       ? QApplication::palette().color(QPalette::Text)
+                                       : ColorFromValue(general.TextBoxTextColor));
+        box->setPalette(p);
+    }
+}
+
+// ---------------------------------------------------------------- enabling
+
+void frmAddEdit::SetWorkingCopyControls() {
+    const bool open = Editor.HasWorkingCopy();
+    const bool single = Editor.SingleMode;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtSongName, txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber,
+             cboCategories, txtStanzas, txtRefrains, txtBridges, cmdPreviousStanza, cmdNextStanza,
+             cmdPreviousRefrain, cmdNextRefrain, cmdPreviousBridge, cmdNextBridge, cmdPlayOrder,
+             cmdViewEntire})
+        control->setEnabled(open);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdNextSong, cmdPrevSong, cmdLastSong, cmdFirstSong,
+                                         cmdNewSong, cmdSpecificSong, cboSpecCategories})
+        control->setEnabled(open && !single);
+    for (QAction* action : {mnuSave, mnuSaveAs, mnuNewSong, mnuCCLIImport, mnuSongSelectImport,
+                            mnuIntegrityImport, mnuQuickPrint, DeleteCurrentSong, mnuEditPlayOrder,
+                            mnuSearch, mnuViewFullScreen, mnuOperatorNotes, mnuViewStats})
+        action->setEnabled(open);
+    mnuSearch->setEnabled(open && !single);
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuCategories, mnuOptions, mnuView})
+        menu->menuAction()->setEnabled(!single);
+}
+
+void frmAddEdit::SetSingleMode(bool) {
+    SetWorkingCopyControls();
+}
+
+// ---------------------------------------------------------------- window
+
+void frmAddEdit::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmAddEdit::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Where no activation follows the show (no window manager), the load
+    // still happens.
+    if (FirstActivate)
+        QTimer::singleShot(0, this, [this] {
+            if (FirstActivate && isVisible())
+                Form_Activate();
+        });
+}
+
+void frmAddEdit::Form_Activate() {
+    ResizeEnable = true;
+    if (FirstActivate) {
+        FirstActivate = false;
+        txtViewEntire->hide();
+        cmdDone->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Editor.Enter();
+        mnuOperatorNotes->setChecked(false);
+        ApplyMisc();
+        SetWorkingCopyControls();
+        ShowCaption();
+        QApplication::restoreOverrideCursor();
+        txtSongName->setFocus();
+        if (Editor.SingleMode && Editor.CurrentRecordId() != Editor.SingleSongRecord) {
+            // The console's song is not in its song file: hand back at once.
+            cmdDone->setEnabled(true);
+            cmdDone_Click();
+            return;
+        }
+    }
+    cmdDone->setEnabled(true);
+}
+
+void frmAddEdit::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (ResizeEnable)
+        ResizeControls(this, InitialHeight, InitialWidth, Layout);
+    txtViewEntire->setGeometry(centralWidget()->rect());
+}
+
+void frmAddEdit::closeEvent(QCloseEvent* event) {
+    if (property("Unloading").toBool()) {
+        event->accept();
+        return;
+    }
+    // The close box runs Done, which may keep the window open.
+    event->ignore();
+    cmdDone_Click();
+}
+
+bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+            if (watched == box)
+                m_focusMark = box;
+    }
+    if (watched == txtSongName && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QLatin1String("*"))
+        return true;
+    if ((watched == txtViewEntire || watched == txtViewEntire->viewport()) &&
+        (event->type() == QEvent::MouseButtonPress ||
+         (event->type() == QEvent::KeyPress &&
+          !static_cast<QKeyEvent*>(event)->text().trimmed().isEmpty()))) {
+        txtViewEntire->hide();
+        return true;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmAddEdit::cmdDone_Click() {
+    txtViewEntire->hide();
+    const bool single = Editor.SingleMode;
+    if (!Editor.Done())
+        return;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    const int state = FormWindowState(this);
+    if (state == 0) {
+        const FormGeometry g = SavedFormGeometry(this);
+        misc.AEHEight = g.height;
+        misc.AEWidth = g.width;
+        misc.AETop = g.top;
+        misc.AELeft = g.left;
+    }
+    if (state != 1)
+        misc.AEWindowState = qint16(state);
+    clsOptions::Instance().SaveMisc();
+    hide();
+    if (!single)
+        emit Closed();
+}
+
+void frmAddEdit::cmdViewEntire_Click() {
+    txtViewEntire->setPlainText(ForBox(Editor.FullScreenText()));
+    txtViewEntire->setGeometry(centralWidget()->rect());
+    txtViewEntire->show();
+    txtViewEntire->raise();
+    txtViewEntire->setFocus();
+}
+
+void frmAddEdit::mnuOperatorNotes_Click() {
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    if (MacroPlayState::MacroPlaying()) {
+        mnuOperatorNotes->setChecked(notes.IsShown());
+        Services::prompter().MsgBox(
+            QStringLiteral("Can't view operator notes window while a macro is playing."),
+            vbInformation, QStringLiteral("Macro is playing"));
+        return;
+    }
+    if (!OperatorNotesLink::Installed()) {
+        mnuOperatorNotes->setChecked(false);
+        ShowNotBuilt(QStringLiteral("operator notes window"));
+        return;
+    }
+    if (notes.IsShown()) {
+        mnuOperatorNotes->setChecked(false);
+        notes.Hide();
+        return;
+    }
+    mnuOperatorNotes->setChecked(true);
+    notes.Show();
+    activateWindow();
+}
+
+void frmAddEdit::mnuVisualPrefs_Click() {
+    QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
+    if (!prefs) {
+        ShowNotBuilt(QStringLiteral("visual preferences window"));
+        return;
+    }
+    prefs->setProperty("CallingForm", objectName());
+    if (auto* dialog = qobject_cast<QDialog*>(prefs))
+        dialog->exec();
+    else
+        prefs->show();
+}
+
+// ---------------------------------------------------------------- settings
 
 bool frmAddEdit::ShowCategories(const clsCategories& categories) {
     // Each category takes six texts: its name, then its five sub-categories.
@@ -98,7 +557,7 @@ bool frmAddEdit::ShowCategories(const clsCategories& categories) {
             const QString entry = QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i);
             if (auto* sub = select->findChild<QAction*>(entry)) {
                 sub->setText(text(6 * (k - 1) + i));
-                sub->setEnabled(true);
+                sub->setEnabled(name != clsCategories::NotDefined());
             }
         }
     }
@@ -112,14 +571,23 @@ void frmAddEdit::ApplyGeneral(ControlLayout* fontSizes) {
     const double size = WindowGrowth(this) * options.General.TextBoxFontSize;
     for (QPlainTextEdit* box : {txtBridges, txtRefrains, txtStanzas, txtViewEntire})
         SetTextBoxFont(box, options.General, size);
+    SetLyricBoxColors();
 }
 
 void frmAddEdit::ApplyMisc() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     mnuAutoDeleteBlankLines->setChecked(misc.AutoDeleteBlankLines);
+    mnuOptionsRemoveSpaces->setChecked(misc.AutoDeleteSpaces);
+    mnuConfirmDelete->setChecked(misc.DeleteConfirmation);
+    mnuAutoDeleteCCLIImport->setChecked(misc.AutoDeleteCCLI);
     static const QList<int> widths = {640, 800, 1024, 1280, 1600};
     TickOne({mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200},
             int(widths.indexOf(misc.ProjectorWidth)));
+    // While the width follows the projector's monitor the fixed widths wait.
+    mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
+    for (QAction* entry :
+         {mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200})
+        entry->setEnabled(!misc.ProjectorResAutoDetect);
     mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
     for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
         box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);

@@ -1,42 +1,68 @@
 #pragma once
 
-#include "core/OperatorShell.h"
+#include "core/FormScaling.h"
+#include "core/OperatorWindow.h"
+#include "editor/SongEditor.h"
+#include "ui_frmAddEdit.h"
 
 #include <QList>
+#include <QMainWindow>
 
-class QAction;
-class QMenu;
-class QPlainTextEdit;
 class clsCategories;
 
-// The song editor window. Until the editor itself is built it carries the
-// controls and menu entries that start-up reaches, and shows the settings
-// that concern them.
-class frmAddEdit : public OperatorShell {
+// The song editor window "Canticorama  Add/Edit songs in: ...": one song of
+// the working copy at a time in its boxes, one verse, chorus and bridge in the
+// three lyric boxes. Its controls and menus, with their names, captions and
+// places, come from its form, frmAddEdit.ui; its rules live in SongEditor
+// (Editor), which it wires its controls to. Loaded hidden at start-up; the
+// navigation window and the live console set FirstActivate before showing it,
+// and its next activation loads the working copy afresh.
+class frmAddEdit : public QMainWindow, public OperatorWindow, public Ui::frmAddEdit {
     Q_OBJECT
 public:
     frmAddEdit();
     ~frmAddEdit() override;
 
-    // The three part boxes check spelling as you type ("AutoSpellCheck").
-    QPlainTextEdit* txtStanzas;
-    QPlainTextEdit* txtRefrains;
-    QPlainTextEdit* txtBridges;
-    QPlainTextEdit* txtViewEntire;
-
-    QMenu* mnuDefine;
-    QAction* mnuSpellCheck;
-    QAction* mnuAutoDeleteBlankLines;
-    QAction* mnuProj640X480;
-    QAction* mnuProj800X600;
-    QAction* mnuProj1024X768;
-    QAction* mnuProj1280X960;
-    QAction* mnuProj1600X1200;
+    SongEditor Editor;
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;
+    // The design layout, recorded at start-up, from which resizes rescale the
+    // controls.
+    ControlLayout Layout;
+
+    // Handlers, named after the controls they serve.
+    void Form_Activate();
+    void cmdDone_Click();
+    void cmdViewEntire_Click();
+    void mnuOperatorNotes_Click();
+    void mnuVisualPrefs_Click();
+    void ShowPartLabels();
+    void SetLyricBoxColors();
+    // The lyric box that last had the focus (the focus mark), or nullptr.
+    QPlainTextEdit* FocusedLyricBox() const { return m_focusMark; }
+
+signals:
+    // Done has hidden the window outside single-song mode: the navigation
+    // window comes back.
+    void Closed();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowBoxes();
+    void BoxEdited();
+    void ShowCategoryEntries();
+    void ShowCaption();
+    void SetSingleMode(bool single);
+    void SetWorkingCopyControls();
+    void WireMenus();
+    void ShowNotBuilt(const QString& what);
     // The visual preferences and the text box font; with fontSizes, the
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);
@@ -45,4 +71,6 @@ private:
     // Captions the category menus from the loaded categories.
     bool ShowCategories(const clsCategories& categories);
     int m_categoriesListener = 0;
+    bool m_filling = false;
+    QPlainTextEdit* m_focusMark = nullptr;
 };

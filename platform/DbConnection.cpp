@@ -213,6 +213,13 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
         return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));
     }
     QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
+    // A journal left beside the target by a crash belongs to the old file:
+    // SQLite would roll it back into the copy at the next open.
+    const QString journal = target + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("Can't remove %1.").arg(journal));
+    }
     if (!RenameOver(scratch, target)) {
         QFile::remove(scratch);
         return fail(QStringLiteral("Can't replace %1.").arg(target));

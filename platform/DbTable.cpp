@@ -342,12 +342,27 @@ qint64 DbTable::Update() {
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
+    const bool titleSet = m_setFields.contains(0);
+    const bool emptyTitle = !titleSet || m_newValues[m_setFields.indexOf(0)].toString().isEmpty();
+    const bool adding = m_editMode == Adding;
     CancelUpdate();
-    // A new row, or a changed title, changes the order; the row stays current
-    // once the order is read again.
-    m_loaded = false;
     ClearCache();
     m_afterDelete = false;
+    // An edit that leaves the title keeps the order; so does a new row without
+    // a title, which goes after the rows without one (the song editor's New
+    // Song, on a list of thousands). Otherwise the order is read again and the
+    // row stays current.
+    if (m_loaded && ((!adding && !titleSet) || (adding && emptyTitle))) {
+        if (adding) {
+            qsizetype at = m_order == StoredOrder ? m_rows.size() : 0;
+            while (m_order == TitleOrder && at < m_rows.size() && (m_pos = at, Text(0).isEmpty()))
+                ++at;
+            m_rows.insert(at, row);
+            m_pos = at;
+        }
+        return row;
+    }
+    m_loaded = false;
     m_pendingRow = row;
     return row;
 }

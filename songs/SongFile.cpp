@@ -32,17 +32,27 @@ qint64 SongFile::AddSong() {
 }
 
 qint64 SongFile::AddSong(const SongRecord& record) {
+    DbTable songs(m_db, SongFileLayout::SongTable());
+    return AddSong(songs, record);
+}
+
+qint64 SongFile::AddSong(DbTable& songs, const SongRecord& record) {
     DbTransaction transaction(m_db);
     const qint64 id = RecordIdIssuer::IssueNext(m_db);
     SongRecord added = record;
     added.SetField(SongFileLayout::RecordId, id);
     if (!record.Changed(SongFileLayout::UseDefaultSetup))
         added.SetField(SongFileLayout::UseDefaultSetup, QStringLiteral("No"));
-    DbTable songs(m_db, SongFileLayout::SongTable());
     songs.AddNew();
     added.Store(songs);
     songs.Update();
-    transaction.Commit();
+    try {
+        transaction.Commit();
+    } catch (const DbError&) {
+        // The row is gone again: the cursor reads the table afresh.
+        songs.Requery();
+        throw;
+    }
     return id;
 }
 

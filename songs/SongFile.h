@@ -27,6 +27,9 @@ public:
     // As AddSong, with the given fields set as well (imports, merge); the
     // record ID field of record is replaced by the issued ID.
     qint64 AddSong(const SongRecord& record);
+    // As AddSong, through a cursor over "Song list" of this file, which then
+    // stands on the new song.
+    qint64 AddSong(DbTable& songs, const SongRecord& record);
 
     // Writes the changed fields of changes into the cursor's current song
     // (one statement, so all of them or none); the song stays current.

@@ -162,3 +162,18 @@ double RecordIdValue(const QVariant& id) {
 bool SameRecordId(const QVariant& a, const QVariant& b) {
     return RecordIdValue(a) == RecordIdValue(b);
 }
+
+namespace {
+QString& currentSongFile() {
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString CurrentSongFileName() {
+    return currentSongFile();
+}
+
+void SetCurrentSongFileName(const QString& path) {
+    currentSongFile() = path;
+}

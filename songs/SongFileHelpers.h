@@ -47,3 +47,8 @@ int SelectListEntry(const QStringList& titles, const QStringList& numbers, const
 // skipped), 0 when it begins with none. " 58", "58" and "058" are one ID.
 double RecordIdValue(const QVariant& id);
 bool SameRecordId(const QVariant& a, const QVariant& b);
+
+// The song file the song editor and the live console work on
+// (CurrentSongFileName); "" for a new song file without a name.
+QString CurrentSongFileName();
+void SetCurrentSongFileName(const QString& path);

@@ -67,3 +67,35 @@ QString clsCategories::CategoryText(const QString& category, const QString& subC
 QString clsCategories::CategoryFileOf(const QString& songFilePath) {
     return StripExtension(songFilePath) + QStringLiteral(".cat");
 }
+
+QStringList clsCategories::Entries() const {
+    QStringList entries;
+    for (int k = 0; k < CategoryLines / 6; ++k) {
+        const QString name = m_texts[std::size_t(6 * k)];
+        if (name == NotDefined())
+            continue;
+        entries << name;
+        for (int i = 1; i <= 5; ++i) {
+            const QString sub = m_texts[std::size_t(6 * k + i)];
+            if (sub != NotDefined())
+                entries << CategoryText(name, sub);
+        }
+    }
+    return entries;
+}
+
+int clsCategories::MatchingEntry(const QStringList& entries, const QString& wanted) {
+    const auto dropLeadingBlanks = [](const QString& text) {
+        qsizetype i = 0;
+        while (i < text.size() && text[i] == QLatin1Char(' '))
+            ++i;
+        return text.mid(i);
+    };
+    const QString target = dropLeadingBlanks(wanted);
+    if (target.isEmpty())
+        return -1;
+    for (int i = 0; i < entries.size(); ++i)
+        if (dropLeadingBlanks(entries[i]) == target)
+            return i;
+    return -1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     // The category text a song stores: the name alone, or a blank, the name,
     // " : " and the sub-category name.
     static QString CategoryText(const QString& category, const QString& subCategory = {});
+    // The entries of the song editor's category box: each category whose name
+    // is not "Not defined", followed by the category text of each of its
+    // sub-categories that is not "Not defined".
+    QStringList Entries() const;
+    // The entry a default category names: equal once the leading blanks of
+    // both are dropped (case counts); -1 when none is (an empty default too).
+    static int MatchingEntry(const QStringList& entries, const QString& wanted);
+
     // The category file of a song file: its path with ".cat" for its extension.
     static QString CategoryFileOf(const QString& songFilePath);
 

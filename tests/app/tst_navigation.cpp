@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "core/CompanionPrograms.h"
 #include "core/FormRegistry.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
@@ -216,7 +217,7 @@ void NavigationTest::firstActivationClearsFirstTimeRunning() {
 
 void NavigationTest::companionPrograms() {
     QTemporaryDir bin;
-    frmStartup::SetProgramsFolder(bin.path());
+    SetProgramsFolder(bin.path());
     Program program;
     {
         frmStartup* nav = program.Navigation();
@@ -249,7 +250,7 @@ void NavigationTest::companionPrograms() {
     QVERIFY(!nav->mnuMerge->isEnabled());
     nav->Form_Activate();
     QVERIFY(nav->mnuMerge->isEnabled());
-    frmStartup::SetProgramsFolder(QString());
+    SetProgramsFolder(QString());
 }
 
 void NavigationTest::sampleSongFileRenamed_data() {

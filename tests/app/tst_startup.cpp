@@ -87,7 +87,9 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     // The template's categories caption the song editor's category menus.
     QWidget* editor = FindForm(QStringLiteral("frmAddEdit"));
     QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine1Main"))->text().endsWith(" :"));
-    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine12(5)"))->isEnabled());
+    QVERIFY(editor->findChild<QAction*>(QStringLiteral("mnuDefine1(5)"))->isEnabled());
+    // A free slot's sub-categories cannot be defined until it has a name.
+    QVERIFY(!editor->findChild<QAction*>(QStringLiteral("mnuDefine12(5)"))->isEnabled());
     // The operator windows' picture is held and the layouts are recorded.
     auto* holder = FindForm(QStringLiteral("frmStartup"))
                        ->findChild<PictureHolder*>(QStringLiteral("Picture1"));

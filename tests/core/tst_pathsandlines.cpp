@@ -22,18 +22,27 @@ private slots:
     void removeMarkerLines();
     void markersAndColon();
     void oneLineForm();
+    void lyricCleanUp_data();
+    void lyricCleanUp();
 };
 
 void PathsAndLinesTest::stripExtension_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
-    QTest::newRow("two characters") << "ab" << "";
-    QTest::newRow("no dot") << "abc" << "abc";
-    QTest::newRow("song") << "song.mdb" << "song";
-    QTest::newRow("dot first") << ".mdb" << ".mdb";
-    QTest::newRow("last dot") << "a.b.c" << "a.b";
-    QTest::newRow("folder dot counts") << "C:\\data.old\\songs" << "C:\\data";
-    QTest::newRow("linux path") << "/home/u/data/Songs.mdb" << "/home/u/data/Songs";
+    QTest::newRow("two characters") << "ab"
+                                    << "";
+    QTest::newRow("no dot") << "abc"
+                            << "abc";
+    QTest::newRow("song") << "song.mdb"
+                          << "song";
+    QTest::newRow("dot first") << ".mdb"
+                               << ".mdb";
+    QTest::newRow("last dot") << "a.b.c"
+                              << "a.b";
+    QTest::newRow("folder dot counts") << "C:\\data.old\\songs"
+                                       << "C:\\data";
+    QTest::newRow("linux path") << "/home/u/data/Songs.mdb"
+                                << "/home/u/data/Songs";
 }
 
 void PathsAndLinesTest::stripExtension() {
@@ -46,13 +55,27 @@ void PathsAndLinesTest::fileNameAndExtension_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("windows path") << "C:\\data\\x.mdb" << "x.mdb" << "mdb";
-    QTest::newRow("bare name") << "x.mdb" << "x.mdb" << "mdb";
-    QTest::newRow("trailing backslash") << "C:\\data\\" << "" << "";
-    QTest::newRow("dotted folder") << "C:\\a.b\\pic.JPG" << "pic.JPG" << "JPG";
-    QTest::newRow("slashes") << "/home/u/a.b/pic.jpg" << "pic.jpg" << "jpg";
-    QTest::newRow("mixed") << "/home/u\\x.que" << "x.que" << "que";
-    QTest::newRow("no dot") << "/home/u/README" << "README" << "";
+    QTest::newRow("windows path") << "C:\\data\\x.mdb"
+                                  << "x.mdb"
+                                  << "mdb";
+    QTest::newRow("bare name") << "x.mdb"
+                               << "x.mdb"
+                               << "mdb";
+    QTest::newRow("trailing backslash") << "C:\\data\\"
+                                        << ""
+                                        << "";
+    QTest::newRow("dotted folder") << "C:\\a.b\\pic.JPG"
+                                   << "pic.JPG"
+                                   << "JPG";
+    QTest::newRow("slashes") << "/home/u/a.b/pic.jpg"
+                             << "pic.jpg"
+                             << "jpg";
+    QTest::newRow("mixed") << "/home/u\\x.que"
+                           << "x.que"
+                           << "que";
+    QTest::newRow("no dot") << "/home/u/README"
+                            << "README"
+                            << "";
 }
 
 void PathsAndLinesTest::fileNameAndExtension() {
@@ -89,7 +112,8 @@ void PathsAndLinesTest::getLine_data() {
     QTest::newRow("line 1") << 1 << lines("a¶b") << "a";
     QTest::newRow("empty last line") << 2 << lines("a¶") << "";
     QTest::newRow("beyond the last") << 5 << lines("a¶b") << "";
-    QTest::newRow("empty text") << 1 << "" << "";
+    QTest::newRow("empty text") << 1 << ""
+                                << "";
 }
 
 void PathsAndLinesTest::getLine() {
@@ -131,6 +155,30 @@ void PathsAndLinesTest::oneLineForm() {
     QCOMPARE(EncodeForLine(lines("a,b¶c")), QStringLiteral("a*b@&c"));
     QCOMPARE(DecodeFromLine(QStringLiteral("a*b@&c")), lines("a,b¶c"));
     QCOMPARE(DecodeFromLine(EncodeForLine(QStringLiteral("Q&A"))), QStringLiteral("Q\nA"));
+}
+
+void PathsAndLinesTest::lyricCleanUp_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("noSpaces");
+    QTest::addColumn<QString>("noBlankLines");
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("blanks round words")
+        << lines("  Amazing grace  ¶ how sweet ") << lines("Amazing grace¶how sweet")
+        << lines("  Amazing grace  ¶ how sweet ");
+    QTest::newRow("ending line end") << lines("A ¶") << lines("A¶") << lines("A ");
+    QTest::newRow("empty lines round and between")
+        << lines("¶¶A¶¶B¶¶") << lines("¶¶A¶¶B¶¶") << lines("A¶B");
+    QTest::newRow("line end alone") << lines("¶") << lines("¶") << QString();
+    QTest::newRow("line of blanks") << lines("A¶  ¶B") << lines("A¶¶B") << lines("A¶  ¶B");
+    QTest::newRow("tab stays") << lines("\tA ¶B") << lines("\tA¶B") << lines("\tA ¶B");
+}
+
+void PathsAndLinesTest::lyricCleanUp() {
+    QFETCH(QString, text);
+    QFETCH(QString, noSpaces);
+    QFETCH(QString, noBlankLines);
+    QCOMPARE(NoSpaces(text), noSpaces);
+    QCOMPARE(NoBlankLines(text), noBlankLines);
 }
 
 QTEST_GUILESS_MAIN(PathsAndLinesTest)

@@ -60,6 +60,8 @@ private slots:
     void commitWhileAnotherConnectionHasRead();
     void noJournalLeftAfterClose();
     void replaceFileRefusedWhileOpen();
+    void replaceFileDropsALeftoverJournal();
+    void writesKeepTheOrderTheyLeave();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +341,75 @@ void DbTableTest::replaceFileRefusedWhileOpen() {
     QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
     QCOMPARE(contents(copy), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
+}
+
+void DbTableTest::replaceFileDropsALeftoverJournal() {
+    // A crash left a journal beside the file about to be replaced; it belongs
+    // to the old file and must not be played into the copy.
+    const QString source = makeFile(m_dir.filePath(QStringLiteral("new.mdb")), {"new"});
+    const QString target = makeFile(m_dir.filePath(QStringLiteral("old.mdb")), {"old"});
+    QFile journal(target + QStringLiteral("-journal"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(512, 'j'));
+    journal.close();
+    QString error;
+    QVERIFY2(DbConnection::ReplaceFile(source, target, &error), qPrintable(error));
+    QVERIFY(!QFile::exists(target + QStringLiteral("-journal")));
+    DbConnection db;
+    db.Open(target, DbConnection::ReadOnly);
+    DbTable table(db, QStringLiteral("Song List"));
+    QCOMPARE(titlesInOrder(table), QStringList{QStringLiteral("new")});
+}
+
+void DbTableTest::writesKeepTheOrderTheyLeave() {
+    // The order a cursor keeps after its own writes is the order a fresh
+    // read gives, whether it was kept or read again.
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("order.mdb")), {"b", "", "a"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    const auto freshOrder = [&db] {
+        DbTable fresh(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+        QVector<qint64> rows;
+        for (bool ok = fresh.MoveFirst(); ok; ok = fresh.MoveNext())
+            rows << fresh.RowId();
+        return rows;
+    };
+    const auto keptOrder = [&table] {
+        const qint64 current = table.RowId();
+        QVector<qint64> rows;
+        for (bool ok = table.MoveFirst(); ok; ok = table.MoveNext())
+            rows << table.RowId();
+        table.MoveToRowId(current);
+        return rows;
+    };
+    // A row without a title comes after the rows without one, and is current.
+    table.AddNew();
+    table.SetField(1, 9);
+    const qint64 added = table.Update();
+    QCOMPARE(table.RowId(), added);
+    QCOMPARE(table.Position(), 1);
+    QCOMPARE(keptOrder(), freshOrder());
+    // An edit of another field keeps the row where it was.
+    QVERIFY(table.MoveLast());
+    table.Edit();
+    table.SetField(1, 5);
+    table.Update();
+    QCOMPARE(table.Text(0), QStringLiteral("b"));
+    QCOMPARE(keptOrder(), freshOrder());
+    // A new title moves it.
+    table.Edit();
+    table.SetField(0, QStringLiteral("0"));
+    table.Update();
+    QCOMPARE(table.Text(0), QStringLiteral("0"));
+    QCOMPARE(table.Position(), 2);
+    QCOMPARE(keptOrder(), freshOrder());
+    // A titled new row takes its place by title.
+    table.AddNew();
+    table.SetField(0, QStringLiteral("aa"));
+    table.Update();
+    QCOMPARE(table.Text(0), QStringLiteral("aa"));
+    QCOMPARE(keptOrder(), freshOrder());
 }
 
 QTEST_GUILESS_MAIN(DbTableTest)

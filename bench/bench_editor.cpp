@@ -1,0 +1,92 @@
+#include "editor/SongEditor.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/clsCategories.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr int songCount = 10000;
+
+// A question during a benchmark is a fault: nobody is there to answer it.
+class NoQuestions : public Prompter {
+public:
+    int MsgBox(const QString& text, int, const QString& title) override {
+        std::fprintf(stderr, "unexpected question: %s: %s\n", qPrintable(title), qPrintable(text));
+        std::abort();
+    }
+};
+
+// The 10,000-song file with its category file, in a seeded program folder,
+// named as the editor's current song file.
+const QString& songFile() {
+    static QTemporaryDir dir;
+    static NoQuestions prompter;
+    static const QString path = [] {
+        ProgramFolder::Seed();
+        Services::SetPrompter(&prompter);
+        clsOptions::Instance().ApplyBuiltInDefaults();
+        clsOptions::Instance().Misc.AutobackupsEnabled = false;
+        const QString p = dir.filePath(QStringLiteral("bench.mdb"));
+        SongFileGenerator::Write(p, songCount);
+        QFile::copy(SongEditor::TemplateCategoryFile(), clsCategories::CategoryFileOf(p));
+        SetCurrentSongFileName(p);
+        return p;
+    }();
+    return path;
+}
+} // namespace
+
+// Entering the editor: the song file copied into the working copy until the
+// first song shows.
+static void editor_enter_ms(benchmark::State& state) {
+    songFile();
+    SongEditor editor;
+    for (auto _ : state) {
+        editor.Enter();
+        benchmark::DoNotOptimize(editor.Boxes().SongName.size());
+    }
+}
+BENCHMARK(editor_enter_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Save: the edited song stored, both files put in place, the working copy
+// reopened on the same song.
+static void editor_save_ms(benchmark::State& state) {
+    songFile();
+    SongEditor editor;
+    editor.Enter();
+    editor.MoveSong(SongEditor::Move::Last);
+    int n = 0;
+    for (auto _ : state) {
+        SongBoxes boxes = editor.Boxes();
+        boxes.Key = QString::number(++n);
+        editor.SetBoxes(boxes);
+        if (editor.Save() != SongEditor::SaveResult::Saved)
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(editor_save_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// New Song with automatic backups off.
+static void new_song_ms(benchmark::State& state) {
+    songFile();
+    SongEditor editor;
+    editor.Enter();
+    for (auto _ : state)
+        editor.NewSong();
+}
+BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

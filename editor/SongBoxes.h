@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the song editor's boxes for one song: what ShowCurrentSong
+// fills in and UpdateRecord stores. Lyric texts are CR LF; the window converts
+// at the widget. The operator notes live in their own window.
+struct SongBoxes {
+    QString SongName;
+    QString Author;
+    QString Date; // the copyright year
+    QString Publisher;
+    QString Key;
+    QString SongNumber; // the hymnal number
+    QString CCLIIDNumber;
+    QString Stanza;  // verse CurrentVerse
+    QString Refrain; // chorus CurrentChorus
+    QString Bridge;  // bridge CurrentBridge
+    QString Category;
+
+    bool operator==(const SongBoxes&) const = default;
+};

@@ -1,0 +1,930 @@
+#include "editor/SongEditor.h"
+
+#include "core/CompanionPrograms.h"
+#include "core/Dialogs.h"
+#include "core/MacroPlayState.h"
+#include "core/PathsAndLines.h"
+#include "editor/ConsoleLink.h"
+#include "editor/OperatorNotesLink.h"
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/TextFileWriter.h"
+#include "settings/clsOptions.h"
+#include "songs/FullSongText.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+using L = SongFileLayout;
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString SongFileFilter = QStringLiteral("Canticorama song-data files (*.mdb)");
+
+Prompter& Ask() {
+    return Services::prompter();
+}
+
+// The chosen path with ".mdb" for its extension, whatever was typed.
+QString WithMdbExtension(const QString& path) {
+    const QString extension = ExtensionOfPath(path);
+    const QString stem = extension.isEmpty() ? path : path.left(path.size() - extension.size() - 1);
+    return stem + QStringLiteral(".mdb");
+}
+
+QString NameWithoutExtension(const QString& path) {
+    const QString name = FileNameOfPath(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool IsFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+} // namespace
+
+SongEditor::SongEditor(QObject* parent) : QObject(parent), m_retry(new QTimer(this)) {
+    m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
+    m_retry->setSingleShot(true);
+    connect(m_retry, &QTimer::timeout, this, &SongEditor::SaveRetry);
+    RegisterSongFileConnection(this);
+    m_registered = true;
+}
+
+SongEditor::~SongEditor() {
+    UnregisterSongFileConnection(this);
+    CloseWorkingCopy();
+}
+
+QString SongEditor::WorkingSongFile() {
+    return ProgramFolder::File(QStringLiteral("Tempmdb.bak"));
+}
+QString SongEditor::WorkingCategoryFile() {
+    return ProgramFolder::File(QStringLiteral("Tempcat.bak"));
+}
+QString SongEditor::RollbackSongFile() {
+    return ProgramFolder::File(QStringLiteral("Tempmdb1.bak"));
+}
+QString SongEditor::RollbackCategoryFile() {
+    return ProgramFolder::File(QStringLiteral("Tempcat1.bak"));
+}
+QString SongEditor::TemplateSongFile() {
+    return ProgramFolder::File(QStringLiteral("template/template.mdb"));
+}
+QString SongEditor::TemplateCategoryFile() {
+    return ProgramFolder::File(QStringLiteral("template/category.cat"));
+}
+
+QString SongEditor::DataFolder() const {
+    return ProgramFolder::File(QStringLiteral("data"));
+}
+
+// ---------------------------------------------------------------- state
+
+void SongEditor::SetBoxes(const SongBoxes& boxes) {
+    if (boxes == m_boxes)
+        return;
+    m_boxes = boxes;
+    DataEntered = true;
+}
+
+void SongEditor::ShowBoxes(const SongBoxes& boxes) {
+    // Filling a box by code counts as a change of its text, as typing does;
+    // callers that must not count it put the flag back.
+    if (boxes != m_boxes)
+        DataEntered = true;
+    m_boxes = boxes;
+    emit BoxesShown();
+}
+
+QString SongEditor::Caption() const {
+    const QString file = CurrentSongFileName();
+    return QStringLiteral("Canticorama  Add/Edit songs in: ") +
+           (file.isEmpty() ? QStringLiteral("UnNamed") : NameWithoutExtension(file));
+}
+
+bool SongEditor::SaveRetryArmed() const {
+    return m_retry->isActive();
+}
+
+int SongEditor::SongCount() {
+    return m_file ? m_file->SongCount() : 0;
+}
+
+qint64 SongEditor::CurrentRecordId() const {
+    if (!m_songs || !m_songs->HasCurrent())
+        return 0;
+    return qint64(RecordIdValue(m_songs->Field(L::RecordId)));
+}
+
+void SongEditor::ResetParts() {
+    CurrentVerse = CurrentChorus = CurrentBridge = 1;
+    emit PartLabelsChanged();
+}
+
+// ---------------------------------------------------------------- the record
+
+void SongEditor::UpdateRecord() {
+    if (!m_songs || !m_songs->HasCurrent())
+        return;
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    SongBoxes boxes = m_boxes;
+    if (misc.AutoDeleteSpaces) {
+        for (QString* text : {&boxes.SongName, &boxes.Author, &boxes.Date, &boxes.Publisher,
+                              &boxes.Key, &boxes.SongNumber, &boxes.CCLIIDNumber})
+            *text = NoSpaces(*text); // single lines: the blanks at both ends
+        for (QString* text : {&boxes.Stanza, &boxes.Refrain, &boxes.Bridge})
+            *text = NoSpaces(*text);
+    }
+    if (misc.AutoDeleteBlankLines)
+        for (QString* text : {&boxes.Stanza, &boxes.Refrain, &boxes.Bridge})
+            *text = NoBlankLines(*text);
+    if (boxes != m_boxes) {
+        // The boxes themselves change, as the user sees.
+        const bool entered = DataEntered;
+        ShowBoxes(boxes);
+        DataEntered = entered || DataEntered;
+    }
+    // A field that already holds its text is left alone: the record ends the
+    // same, and an unchanged title keeps the song list's order as it is. An
+    // empty box still turns a Null field into the empty text.
+    const SongRecord stored = SongRecord::Read(*m_songs);
+    SongRecord changes;
+    bool changed = false;
+    const auto set = [&](int field, const QString& text) {
+        const QVariant old = stored.Field(field);
+        if (old.isValid() && old.toString() == text)
+            return;
+        changes.SetField(field, text);
+        changed = true;
+    };
+    set(L::Title, boxes.SongName);
+    set(L::Author, boxes.Author);
+    set(L::Copyright, boxes.Date);
+    set(L::Publisher, boxes.Publisher);
+    set(L::Verse(CurrentVerse), boxes.Stanza);
+    set(L::Chorus(CurrentChorus), boxes.Refrain);
+    set(L::Bridge(CurrentBridge), boxes.Bridge);
+    set(L::Category, boxes.Category);
+    set(L::Key, boxes.Key);
+    set(L::SongNumber, SongRecord::JoinSongNumber(boxes.SongNumber, boxes.CCLIIDNumber));
+    set(L::OperatorNotes, OperatorNotesLink::Instance().Text());
+    if (changed)
+        SongFile::UpdateSong(*m_songs, changes);
+}
+
+void SongEditor::ShowCurrentSong() {
+    if (!m_songs || !m_songs->HasCurrent())
+        return;
+    const SongRecord song = SongRecord::Read(*m_songs);
+    SongBoxes boxes;
+    boxes.SongName = song.Text(L::Title);
+    boxes.Author = song.Text(L::Author);
+    boxes.Date = song.Text(L::Copyright);
+    boxes.Publisher = song.Text(L::Publisher);
+    boxes.Stanza = song.Text(L::Verse(CurrentVerse));
+    boxes.Refrain = song.Text(L::Chorus(CurrentChorus));
+    boxes.Bridge = song.Text(L::Bridge(CurrentBridge));
+    boxes.Category = song.Text(L::Category);
+    boxes.Key = song.Text(L::Key);
+    SongRecord::SplitSongNumber(song.Text(L::SongNumber), &boxes.SongNumber, &boxes.CCLIIDNumber);
+    ShowBoxes(boxes);
+    OperatorNotesLink::Instance().SetCaption(QStringLiteral("Operator notes for: ") +
+                                             boxes.SongName);
+    OperatorNotesLink::Instance().SetText(song.Text(L::OperatorNotes));
+}
+
+void SongEditor::LoadOperatorNotes() {
+    if (m_songs && m_songs->HasCurrent())
+        OperatorNotesLink::Instance().SetText(m_songs->Text(L::OperatorNotes));
+}
+
+void SongEditor::NewSong() {
+    if (!m_songs || SingleMode)
+        return;
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return;
+    }
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    if (misc.AutobackupsEnabled && !clsOptions::Instance().AutobackupsDisabledThisSession() &&
+        AutoBackup)
+        AutoBackup();
+    if (!m_songs)
+        return;
+    try {
+        // The cursor stands on the new song, shown by its ID: another song
+        // with an empty title may sort first.
+        m_file->AddSong(*m_songs, SongRecord());
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("adding a song"), e.Message());
+        return;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    SongBoxes boxes = m_boxes;
+    if (!m_categoryEntries.isEmpty()) {
+        const int match = clsCategories::MatchingEntry(m_categoryEntries, misc.DefaultCategory);
+        boxes.Category = m_categoryEntries[match < 0 ? 0 : match];
+    }
+    ShowBoxes(boxes);
+    clsCategories::Instance().SetCategoryIndex(0);
+    emit SongNameFocusWanted();
+    DataEntered = true;
+}
+
+void SongEditor::DeleteCurrentSong() {
+    if (!m_songs || !m_songs->HasCurrent() || SingleMode)
+        return;
+    if (clsOptions::Instance().Misc.DeleteConfirmation &&
+        Ask().MsgBox(QStringLiteral("Are you sure? Permanently delete this song?"), vbYesNo,
+                     QStringLiteral("Delete ") + m_boxes.SongName + QStringLiteral("?")) != vbYes)
+        return;
+    try {
+        if (m_file->DeleteSong(*m_songs) == SongFile::DeleteResult::OnlySong) {
+            Ask().MsgBox(SongFile::OnlySongMessage(), vbOKOnly, SongFile::OnlySongTitle());
+            return;
+        }
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("deleting the song"), e.Message());
+        return;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    DataEntered = true;
+}
+
+// ---------------------------------------------------------------- the working copy
+
+bool SongEditor::OpenWorkingCopy() {
+    CloseWorkingCopy();
+    try {
+        auto file = std::make_unique<SongFile>();
+        file->Open(WorkingSongFile());
+        auto songs = std::make_unique<DbTable>(file->Songs(DbTable::TitleOrder));
+        if (!songs->MoveFirst())
+            throw DbError(QStringLiteral("The song file holds no song."));
+        m_file = std::move(file);
+        m_songs = std::move(songs);
+    } catch (const DbError&) {
+        return false;
+    }
+    CurrentVerse = CurrentChorus = CurrentBridge = 1;
+    LoadOperatorNotes();
+    emit WorkingCopyChanged();
+    return true;
+}
+
+void SongEditor::CloseWorkingCopy() {
+    const bool wasOpen = m_file != nullptr;
+    m_songs.reset();
+    m_file.reset();
+    if (wasOpen)
+        emit WorkingCopyChanged();
+}
+
+void SongEditor::ReleaseSongFileConnection() {
+    CloseWorkingCopy();
+}
+
+bool SongEditor::CopySongFile(const QString& from, const QString& to, QString* error) {
+    if (!IsFile(from)) {
+        *error = QStringLiteral("%1 is not a file.").arg(from);
+        return false;
+    }
+    if (!DbConnection::ReplaceFile(from, to, error))
+        return false;
+    ClearSongFileAttributes(to);
+    return true;
+}
+
+bool SongEditor::CopyCategoryFile(const QString& from, const QString& to, QString* error) {
+    QFile source(from);
+    if (!IsFile(from) || !source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Can't read %1.").arg(from);
+        return false;
+    }
+    return TextFileWriter::WriteAtomically(to, source.readAll(), error);
+}
+
+bool SongEditor::LoadCategories(bool reportFallback, bool* usedDefaults) {
+    clsCategories& categories = clsCategories::Instance();
+    categories.SetFileName(WorkingCategoryFile());
+    if (usedDefaults)
+        *usedDefaults = false;
+    if (categories.LoadCategories())
+        return true;
+    if (usedDefaults)
+        *usedDefaults = true;
+    QString error;
+    CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
+    if (reportFallback)
+        Ask().MsgBox(QStringLiteral("Error loading categories. Loading default categories."),
+                     vbExclamation, QStringLiteral("Error loading categories!"));
+    if (categories.LoadCategories())
+        return false;
+    Ask().MsgBox(QStringLiteral("Error loading default categories."), vbExclamation,
+                 QStringLiteral("Default categories error!"));
+    return false;
+}
+
+void SongEditor::FillCategoryBoxes() {
+    // The song's own category text stays as it is, listed or not, empty too.
+    m_categoryEntries = clsCategories::Instance().Entries();
+    emit CategoryEntriesChanged();
+}
+
+bool SongEditor::StartNewSongFile() {
+    if (SongFileVersion(TemplateSongFile()) != SongFileVersion15) {
+        Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
+                         QStringLiteral("It may be necissary to reinstall Canticorama."),
+                     vbExclamation, QStringLiteral("Bad songfile template!"));
+        return false;
+    }
+    CloseWorkingCopy();
+    QString error;
+    if (!CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) ||
+        !CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) ||
+        !OpenWorkingCopy()) {
+        Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
+                         QStringLiteral("It may be necissary to reinstall Canticorama."),
+                     vbExclamation, QStringLiteral("Bad songfile template!"));
+        OpenWorkingCopy();
+        return false;
+    }
+    SetCurrentSongFileName(QString());
+    ResetParts();
+    ShowCurrentSong();
+    LoadCategories(false, nullptr);
+    clsCategories::Instance().SetCategoryIndex(0);
+    FillCategoryBoxes();
+    emit CaptionChanged();
+    DataEntered = false;
+    return true;
+}
+
+void SongEditor::Enter() {
+    OperatorNotesLink::Instance().SetText(QString());
+    CloseWorkingCopy();
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    QString file = CurrentSongFileName();
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        file = (!misc.DefaultSongFile.isEmpty() && QFileInfo::exists(misc.DefaultSongFile))
+                   ? misc.DefaultSongFile
+                   : QString();
+        SetCurrentSongFileName(file);
+    }
+    bool entered = false;
+    bool opened = false;
+    QString error;
+    if (!file.isEmpty()) {
+        ClearSongFileAttributes(file);
+        const QString catFile = clsCategories::CategoryFileOf(file);
+        bool copied = CopySongFile(file, WorkingSongFile(), &error);
+        if (copied && QFileInfo::exists(catFile)) {
+            copied = CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
+        } else if (copied) {
+            copied = CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
+            entered = true;
+        }
+        // A copy that failed leaves the last working copy, which belongs to
+        // another file: it is never shown under this file's name.
+        opened = copied && OpenWorkingCopy();
+    } else {
+        opened = CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) &&
+                 CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) &&
+                 OpenWorkingCopy();
+    }
+    if (!opened) {
+        if (!file.isEmpty()) {
+            Ask().MsgBox(FileNameOfPath(file) +
+                             QStringLiteral(" is not a valid Canticorama song file."),
+                         vbExclamation, QStringLiteral("Invalid song file!"));
+            DataEntered = false;
+            StartNewSongFile();
+        } else {
+            CloseWorkingCopy();
+            Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
+                             QStringLiteral("It may be necissary to reinstall Canticorama."),
+                         vbExclamation, QStringLiteral("Bad songfile template!"));
+            FillCategoryBoxes();
+            emit CaptionChanged();
+        }
+        if (SingleMode && HasWorkingCopy())
+            EnterSingleSongMode();
+        return;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    MoveSong(Move::First);
+    emit CaptionChanged();
+    LoadCategories(true, nullptr);
+    FillCategoryBoxes();
+    if (SingleMode)
+        EnterSingleSongMode();
+    DataEntered = entered;
+}
+
+// ---------------------------------------------------------------- moves
+
+void SongEditor::MoveSong(Move move) {
+    if (!m_songs)
+        return;
+    const bool entered = DataEntered;
+    if ((move == Move::Previous || move == Move::Next) && !m_songs->HasCurrent())
+        return;
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return;
+    }
+    switch (move) {
+    case Move::First:
+        m_songs->MoveFirst();
+        break;
+    case Move::Last:
+        m_songs->MoveLast();
+        break;
+    case Move::Previous:
+        if (!m_songs->MovePrevious())
+            m_songs->MoveFirst();
+        break;
+    case Move::Next:
+        if (!m_songs->MoveNext())
+            m_songs->MoveLast();
+        break;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    DataEntered = entered;
+}
+
+void SongEditor::MovePart(Part part, int step) {
+    if (!m_songs)
+        return;
+    const bool entered = DataEntered;
+    try {
+        UpdateRecord();
+    } catch (const DbError&) {
+        // A part move skips a step that fails and goes on.
+    }
+    int* number = part == Part::Verse    ? &CurrentVerse
+                  : part == Part::Chorus ? &CurrentChorus
+                                         : &CurrentBridge;
+    const int last = part == Part::Verse    ? L::Verses
+                     : part == Part::Chorus ? L::Choruses
+                                            : L::Bridges;
+    *number = std::clamp(*number + step, 1, last);
+    emit PartLabelsChanged();
+    try {
+        ShowCurrentSong();
+    } catch (const DbError&) {
+    }
+    DataEntered = entered;
+}
+
+QString SongEditor::FullScreenText() {
+    if (!m_songs || !m_songs->HasCurrent())
+        return {};
+    UpdateRecord();
+    return FullSongText(SongRecord::Read(*m_songs));
+}
+
+QString SongEditor::StatsTitle() const {
+    const QString file = CurrentSongFileName();
+    return QStringLiteral("Current stats for ") +
+           (file.isEmpty() ? QStringLiteral("UnNamed") : NameWithoutExtension(file));
+}
+
+QString SongEditor::StatsText() {
+    const QString file = CurrentSongFileName();
+    const QFileInfo onDisk(file.isEmpty() ? WorkingSongFile() : file);
+    const QChar CR(13);
+    return QStringLiteral("Total songs: ") + QString::number(SongCount()) + CR +
+           QStringLiteral("FileSize: ") + QString::number(onDisk.size()) +
+           QStringLiteral(" bytes") + CR + QStringLiteral("Last saved: ") +
+           (file.isEmpty() ? QStringLiteral("not yet")
+                           : QLocale().toString(onDisk.lastModified(), QLocale::ShortFormat));
+}
+
+void SongEditor::ShowStats() {
+    Ask().MsgBox(StatsText(), vbInformation, StatsTitle());
+}
+
+bool SongEditor::EnterSingleSongMode() {
+    SingleMode = true;
+    emit SingleModeChanged(true);
+    if (!m_songs)
+        return false;
+    // The walk stops at the table's end when no song carries the ID.
+    if (!SongFile::FindRecordId(*m_songs, SingleSongRecord)) {
+        Ask().MsgBox(QStringLiteral("The song to edit is not in this song file."), vbExclamation,
+                     QStringLiteral("Song not found"));
+        return false;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    return true;
+}
+
+void SongEditor::EnableSongNavigation() {
+    SingleMode = false;
+    emit SingleModeChanged(false);
+}
+
+// ---------------------------------------------------------------- song files
+
+bool SongEditor::AskToSave() {
+    if (!DataEntered)
+        return true;
+    const int answer = Ask().MsgBox(QStringLiteral("If you don't save first,") + CRLF +
+                                        QStringLiteral("the data you entered will be lost.") +
+                                        CRLF + QStringLiteral("Would you like to save first?"),
+                                    vbYesNoCancel, QStringLiteral("Save changes first?"));
+    if (answer == vbCancel)
+        return false;
+    if (answer == vbYes)
+        return Save() == SaveResult::Saved;
+    return true;
+}
+
+void SongEditor::Open() {
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return;
+    }
+    const bool entered = DataEntered;
+    if (!AskToSave())
+        return;
+    const QString path = Ask().GetOpenFileName(m_dialogParent, QStringLiteral("Open song file"),
+                                               DataFolder(), SongFileFilter);
+    if (path.isEmpty())
+        return;
+    ClearSongFileAttributes(path);
+    const float version = SongFileVersion(path);
+    if (version == NoSongFileVersion) {
+        Ask().MsgBox(FileNameOfPath(path) +
+                         QStringLiteral(" is not a valid Canticorama song file or it has become "
+                                        "corrupted, or it's read only attribute is set."),
+                     vbCritical, QStringLiteral("Bad song file!"));
+        return;
+    }
+    if (version == SongFileVersion10) {
+        if (Ask().MsgBox(FileNameOfPath(path) +
+                             QStringLiteral(" is a version 1.0 song file. It must be converted to "
+                                            "1.5 before it can be opened. Would you like to "
+                                            "convert it now?"),
+                         vbYesNo, QStringLiteral("Old version song file!")) == vbYes)
+            StartConvertProgram(path);
+        return;
+    }
+    const QString previous = CurrentSongFileName();
+    CloseWorkingCopy();
+    QString error;
+    if (!CopySongFile(WorkingSongFile(), RollbackSongFile(), &error) ||
+        !CopyCategoryFile(WorkingCategoryFile(), RollbackCategoryFile(), &error)) {
+        // Without the rollback copies a failure could not be undone: the
+        // working copy is left as it was.
+        Ask().MsgBox(FileNameOfPath(path) +
+                         QStringLiteral(" was not opened: the open song file could not be kept "
+                                        "while it was tried. ") +
+                         error,
+                     vbExclamation, QStringLiteral("Invalid song file!"));
+        OpenWorkingCopy();
+        ShowCurrentSong();
+        DataEntered = entered;
+        return;
+    }
+    SetCurrentSongFileName(path);
+    bool usedDefaults = false;
+    bool ok = CopySongFile(path, WorkingSongFile(), &error);
+    if (ok) {
+        const QString catFile = clsCategories::CategoryFileOf(path);
+        if (QFileInfo::exists(catFile))
+            ok = CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
+        else
+            QFile::remove(WorkingCategoryFile());
+    }
+    if (ok) {
+        LoadCategories(false, &usedDefaults);
+        ok = OpenWorkingCopy();
+    }
+    if (ok) {
+        ResetParts();
+        ShowCurrentSong();
+        FillCategoryBoxes();
+        emit CaptionChanged();
+        // With the template's categories the song file counts as changed, so
+        // that leaving writes its category file.
+        DataEntered = usedDefaults;
+        return;
+    }
+    Ask().MsgBox(FileNameOfPath(path) + QStringLiteral(" is not a valid Canticorama song file."),
+                 vbExclamation, QStringLiteral("Invalid song file!"));
+    CloseWorkingCopy();
+    SetCurrentSongFileName(previous);
+    CopySongFile(RollbackSongFile(), WorkingSongFile(), &error);
+    CopyCategoryFile(RollbackCategoryFile(), WorkingCategoryFile(), &error);
+    OpenWorkingCopy();
+    ResetParts();
+    ShowCurrentSong();
+    LoadCategories(false, nullptr);
+    FillCategoryBoxes();
+    emit CaptionChanged();
+    DataEntered = entered;
+}
+
+void SongEditor::NewSongFile() {
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return;
+    }
+    if (!AskToSave())
+        return;
+    StartNewSongFile();
+}
+
+void SongEditor::SelectDefaultSongFile() {
+    if (Ask().MsgBox(QStringLiteral("The default song file will always be opened automatically "
+                                    "upon entering the Add/edit, Rozadid time, and Queue list "
+                                    "windows. To undo this operation, simply select 'Clear "
+                                    "default song file'. Click OK to continue."),
+                     vbOKCancel, QStringLiteral("Default song file")) != vbOK)
+        return;
+    const QString path =
+        Ask().GetOpenFileName(m_dialogParent, QStringLiteral("Selecting default song file"),
+                              DataFolder(), QStringLiteral("Canticorama song files (*.mdb)"));
+    if (path.isEmpty())
+        return;
+    const float version = SongFileVersion(path);
+    if (version == NoSongFileVersion) {
+        Ask().MsgBox(FileNameOfPath(path) + QStringLiteral(" is not a valid Canticorama song file "
+                                                           "or it has become corrupted."),
+                     vbCritical, QStringLiteral("Bad song file!"));
+        return;
+    }
+    if (version == SongFileVersion10 &&
+        Ask().MsgBox(FileNameOfPath(path) +
+                         QStringLiteral(" is a version 1.0 song file. It must be converted to 1.5 "
+                                        "before it can be opened. Would you like to convert it "
+                                        "now?"),
+                     vbYesNo, QStringLiteral("Old version song file!")) == vbYes)
+        StartConvertProgram(path);
+    clsOptions::Instance().Misc.DefaultSongFile = path;
+}
+
+void SongEditor::ClearDefaultSongFile() {
+    clsOptions::Instance().Misc.DefaultSongFile.clear();
+    clsOptions::Instance().SaveMisc();
+}
+
+// ---------------------------------------------------------------- saving
+
+bool SongEditor::CopyWorkingCopiesTo(const QString& path, QString* error) {
+    const QString catTarget = clsCategories::CategoryFileOf(path);
+    // The category file first, keeping its old bytes: when the song file then
+    // cannot be put in place, the old category file goes back and both files
+    // stay as they were.
+    QFile oldCat(catTarget);
+    const bool hadCat = IsFile(catTarget) && oldCat.open(QIODevice::ReadOnly);
+    const QByteArray oldBytes = hadCat ? oldCat.readAll() : QByteArray();
+    oldCat.close();
+    if (!CopyCategoryFile(WorkingCategoryFile(), catTarget, error))
+        return false;
+    // The table layer refuses to replace a file another window holds open.
+    CloseSongFileConnections();
+    if (!IsFile(WorkingSongFile()) || !DbConnection::ReplaceFile(WorkingSongFile(), path, error)) {
+        if (hadCat)
+            TextFileWriter::WriteAtomically(catTarget, oldBytes);
+        else
+            QFile::remove(catTarget);
+        return false;
+    }
+    return true;
+}
+
+void SongEditor::ReportSaveError(const QString& path) {
+    SaveFailed = true;
+    Ask().MsgBox(QStringLiteral("An error occured trying to save: ") + path +
+                     QStringLiteral(". Make sure disk is not full or write protected and try "
+                                    "again."),
+                 vbCritical, QStringLiteral("Save error!"));
+}
+
+void SongEditor::ArmRetry() {
+    m_retry->start(2000);
+}
+
+void SongEditor::SetEditorEnabled(bool enabled) {
+    emit EditorEnabledChanged(enabled);
+}
+
+void SongEditor::ReopenWorkingCopy() {
+    const bool entered = DataEntered;
+    SetEditorEnabled(true);
+    if (!OpenWorkingCopy())
+        return;
+    if (!m_rememberedRecordId.isEmpty() &&
+        !SongFile::FindRecordId(*m_songs, qint64(RecordIdValue(m_rememberedRecordId))))
+        m_songs->MoveFirst();
+    ResetParts();
+    ShowCurrentSong();
+    DataEntered = entered;
+    emit CaptionChanged();
+}
+
+SongEditor::SaveResult SongEditor::SaveWorkingCopy(const QString& path) {
+    ConsoleLink& console = ConsoleLink::Instance();
+    if (!MacroPlayState::MacroPlaying()) {
+        // A pause asked for a macro that has ended would stop the next one.
+        console.SetMacroPause(false);
+        QString error;
+        if (!CopyWorkingCopiesTo(path, &error))
+            return SaveResult::Failed;
+        m_saveCopied = true;
+        ReopenWorkingCopy();
+        DataEntered = false;
+        return SaveResult::Saved;
+    }
+    if (m_saveCopied) {
+        if (console.MacroPaused())
+            console.ResumeMacro();
+        return SaveResult::Saved;
+    }
+    if (!console.MacroPause()) {
+        console.SetMacroPause(true);
+        SetEditorEnabled(false);
+        ArmRetry();
+        return SaveResult::Waiting;
+    }
+    if (!console.MacroPaused()) {
+        ArmRetry();
+        return SaveResult::Waiting;
+    }
+    QString error;
+    if (!CopyWorkingCopiesTo(path, &error)) {
+        // The macro goes on and so does the program; the edits stay.
+        ReportSaveError(path);
+        ReopenWorkingCopy();
+        console.ResumeMacro();
+        return SaveResult::Failed;
+    }
+    m_saveCopied = true;
+    ReopenWorkingCopy();
+    DataEntered = false;
+    ArmRetry();
+    return SaveResult::Saved;
+}
+
+void SongEditor::SaveRetry() {
+    m_retry->stop();
+    ConsoleLink& console = ConsoleLink::Instance();
+    if (m_saveCopied) {
+        // Only a macro still standing where the copy was made goes on.
+        if (console.MacroPaused())
+            console.ResumeMacro();
+        return;
+    }
+    const QString path = CurrentSongFileName();
+    const SaveResult result = SaveWorkingCopy(path);
+    if (result == SaveResult::Failed && !SaveFailed) {
+        ReportSaveError(path);
+        ReopenWorkingCopy();
+    }
+}
+
+SongEditor::SaveResult SongEditor::BeginSave(const QString& path) {
+    try {
+        UpdateRecord();
+    } catch (const DbError&) {
+        ReportSaveError(path);
+        return SaveResult::Failed;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    m_rememberedRecordId = QString::number(CurrentRecordId());
+    CloseWorkingCopy();
+    m_saveCopied = false;
+    const bool entered = DataEntered;
+    const SaveResult result = SaveWorkingCopy(path);
+    if (result == SaveResult::Failed && !SaveFailed) {
+        ReportSaveError(path);
+        ReopenWorkingCopy();
+        // The song file did not get the edits: they are still unsaved.
+        DataEntered = entered;
+    }
+    return result;
+}
+
+SongEditor::SaveResult SongEditor::Save() {
+    SaveFailed = false;
+    if (CurrentSongFileName().isEmpty())
+        return SaveAs();
+    if (!m_songs)
+        return SaveResult::Failed;
+    return BeginSave(CurrentSongFileName());
+}
+
+SongEditor::SaveResult SongEditor::SaveAs() {
+    SaveFailed = false;
+    if (!m_songs)
+        return SaveResult::Failed;
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return SaveResult::Failed;
+    }
+    QString path;
+    for (;;) {
+        const QString proposed =
+            CurrentSongFileName().isEmpty()
+                ? DataFolder()
+                : DataFolder() + QLatin1Char('/') + FileNameOfPath(CurrentSongFileName());
+        path = Ask().GetSaveFileName(m_dialogParent, QStringLiteral("Save song file as..."),
+                                     proposed, SongFileFilter);
+        if (path.isEmpty())
+            return SaveResult::Cancelled;
+        path = WithMdbExtension(path);
+        if (!QFileInfo::exists(path))
+            break;
+        if (Ask().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
+                             QStringLiteral(" already exists. Overwrite it?"),
+                         vbYesNo, QStringLiteral("File exists!")) == vbYes)
+            break;
+    }
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    if (misc.ShowDefaultSongFileNotice &&
+        (misc.DefaultSongFile.isEmpty() || !QFileInfo::exists(misc.DefaultSongFile)) &&
+        DefaultSongFileOffer) {
+        const NoticeAnswer answer = DefaultSongFileOffer(FileNameOfPath(path));
+        if (answer.makeDefault)
+            misc.DefaultSongFile = path;
+        if (!answer.keepShowing)
+            misc.ShowDefaultSongFileNotice = false;
+        if (answer.makeDefault || !answer.keepShowing)
+            clsOptions::Instance().SaveMisc();
+    }
+    const QString previous = CurrentSongFileName();
+    SetCurrentSongFileName(path);
+    const SaveResult result = BeginSave(path);
+    if (result == SaveResult::Failed) {
+        SetCurrentSongFileName(previous);
+        emit CaptionChanged();
+    }
+    return result;
+}
+
+bool SongEditor::Done() {
+    clsOptions::Instance().SaveMisc();
+    if (m_songs) {
+        try {
+            UpdateRecord();
+        } catch (const DbError& e) {
+            ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        }
+    }
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    const bool notesShown = notes.IsShown();
+    if (!SingleMode)
+        notes.Hide();
+    if (DataEntered) {
+        const int answer = Ask().MsgBox(QStringLiteral("If you exit without saving first,") + CRLF +
+                                            QStringLiteral("the data you entered will be lost.") +
+                                            CRLF + QStringLiteral("Would you like to save first?"),
+                                        vbYesNoCancel, QStringLiteral("Save changes first?"));
+        bool stay = answer == vbCancel;
+        if (answer == vbYes) {
+            const SaveResult result = Save();
+            stay = result == SaveResult::Failed || result == SaveResult::Cancelled;
+        }
+        if (stay) {
+            if (notesShown)
+                notes.Show();
+            return false;
+        }
+    }
+    if (SingleMode) {
+        ConsoleLink::Instance().ResetFromSingleEdit(SingleSongRecord);
+        EnableSongNavigation();
+    }
+    return true;
+}

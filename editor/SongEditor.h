@@ -1,0 +1,153 @@
+#pragma once
+
+#include "core/SongFileConnectionHolder.h"
+#include "editor/SongBoxes.h"
+#include "platform/DbTable.h"
+#include "songs/SongFile.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class QWidget;
+class SongRecord;
+
+// The song editor's rules without its window: the working copies
+// ("Tempmdb.bak", "Tempcat.bak" in the program folder) of the open song file,
+// the current song and its boxes, the part numbers, the record operations,
+// opening, new song files, saving (with the pause handshake while a macro
+// plays) and Done. The window shows Boxes() when told and hands every edit
+// back through SetBoxes; tests drive it directly. Every question goes through
+// the prompter.
+class SongEditor : public QObject, public SongFileConnectionHolder {
+    Q_OBJECT
+public:
+    explicit SongEditor(QObject* parent = nullptr);
+    ~SongEditor() override;
+
+    static QString WorkingSongFile();     // "Tempmdb.bak"
+    static QString WorkingCategoryFile(); // "Tempcat.bak"
+    static QString RollbackSongFile();    // "Tempmdb1.bak"
+    static QString RollbackCategoryFile();
+    static QString TemplateSongFile();
+    static QString TemplateCategoryFile();
+
+    // The owner of the file dialogs.
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
+    // --- state
+    bool DataEntered = false;
+    bool SingleMode = false;
+    qint64 SingleSongRecord = 0;
+    bool SaveFailed = false;
+    int CurrentVerse = 1;
+    int CurrentChorus = 1;
+    int CurrentBridge = 1;
+    bool HasWorkingCopy() const { return m_songs != nullptr; }
+    const SongBoxes& Boxes() const { return m_boxes; }
+    // An edit typed by the user: sets DataEntered when a text changed.
+    void SetBoxes(const SongBoxes& boxes);
+    QStringList CategoryEntries() const { return m_categoryEntries; }
+    QString Caption() const;
+    bool SaveRetryArmed() const;
+    int SongCount();
+    // The current song's record ID; 0 without a current song.
+    qint64 CurrentRecordId() const;
+    // The cursor over "Song list" of the working copy (benchmarks, tests).
+    DbTable* Songs() { return m_songs.get(); }
+
+    // --- the record (song file and song record rules)
+    void UpdateRecord();
+    void ShowCurrentSong();
+    void NewSong();
+    void DeleteCurrentSong();
+
+    // --- the window's operations
+    // Entering: the copy of the current, default or template song file.
+    void Enter();
+    enum class Move { First, Previous, Next, Last };
+    void MoveSong(Move move);
+    enum class Part { Verse, Chorus, Bridge };
+    void MovePart(Part part, int step);
+    // The full-song text after writing the current song back.
+    QString FullScreenText();
+    QString StatsTitle() const;
+    QString StatsText();
+    void ShowStats();
+    // False when the record ID was not found: the caller hands back as Done.
+    bool EnterSingleSongMode();
+    void EnableSongNavigation();
+
+    // --- song files
+    void Open();
+    void NewSongFile();
+    void SelectDefaultSongFile();
+    void ClearDefaultSongFile();
+    enum class SaveResult { Saved, Failed, Cancelled, Waiting };
+    SaveResult Save();
+    SaveResult SaveAs();
+    // The 2000 ms retry of a save while a macro plays.
+    void SaveRetry();
+    // True when the editor may close; the caller then hides it.
+    bool Done();
+
+    // The default song file offer of Save As: whether to make the file the
+    // default, and whether to keep offering. The window shows frmNotice.
+    struct NoticeAnswer {
+        bool makeDefault = false;
+        bool keepShowing = true;
+    };
+    std::function<NoticeAnswer(const QString& fileName)> DefaultSongFileOffer;
+    // Called by New Song when automatic backups are on for this run.
+    std::function<void()> AutoBackup;
+
+    void ReleaseSongFileConnection() override;
+
+signals:
+    void BoxesShown();
+    void PartLabelsChanged();
+    void CaptionChanged();
+    void CategoryEntriesChanged();
+    void EditorEnabledChanged(bool enabled);
+    void SingleModeChanged(bool single);
+    void WorkingCopyChanged();
+    void SongNameFocusWanted();
+
+private:
+    bool OpenWorkingCopy();
+    void CloseWorkingCopy();
+    void ShowBoxes(const SongBoxes& boxes);
+    void ResetParts();
+    void LoadOperatorNotes();
+    // The working category file into clsCategories, else the template's
+    // (reportFallback says so first, as entering does).
+    bool LoadCategories(bool reportFallback, bool* usedDefaults);
+    void FillCategoryBoxes();
+    // Yes, No or Cancel to "Save changes first?"; false when the command stops.
+    bool AskToSave();
+    bool CopySongFile(const QString& from, const QString& to, QString* error);
+    bool CopyCategoryFile(const QString& from, const QString& to, QString* error);
+    bool StartNewSongFile();
+    // The copy of the working copies over path and its category file; false
+    // with *error when either could not be written (both then unchanged).
+    bool CopyWorkingCopiesTo(const QString& path, QString* error);
+    SaveResult SaveWorkingCopy(const QString& path);
+    void ReopenWorkingCopy();
+    void ReportSaveError(const QString& path);
+    void ArmRetry();
+    void SetEditorEnabled(bool enabled);
+    SaveResult BeginSave(const QString& path);
+    QString DataFolder() const;
+
+    std::unique_ptr<SongFile> m_file;
+    std::unique_ptr<DbTable> m_songs;
+    SongBoxes m_boxes;
+    QStringList m_categoryEntries;
+    QWidget* m_dialogParent = nullptr;
+    QTimer* m_retry;
+    bool m_saveCopied = false;
+    QString m_rememberedRecordId;
+    bool m_registered = false;
+};

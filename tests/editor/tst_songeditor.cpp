@@ -1,0 +1,744 @@
+#include "tests/editor/EditorRig.h"
+
+#include "core/CompanionPrograms.h"
+#include "songs/FullSongText.h"
+#include "songs/SongFile.h"
+#include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+using L = SongFileLayout;
+
+void setTracking(const QString& path, const QString& value) {
+    DbConnection db;
+    db.Open(path);
+    DbTable tracking(db, L::TrackingTable());
+    QVERIFY(tracking.MoveFirst());
+    tracking.Edit();
+    tracking.SetField(0, value);
+    tracking.Update();
+}
+
+QString trackingValue(const QString& path) {
+    DbConnection db;
+    db.Open(path, DbConnection::ReadOnly);
+    DbTable tracking(db, L::TrackingTable());
+    return tracking.MoveFirst() ? tracking.Text(0) : QString();
+}
+
+// A file with the header of a Jet database: a song file of the old format.
+bool writeJetFile(const QString& path) {
+    QFile jet(path);
+    if (!jet.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray header(0x800, '\0');
+    header.replace(4, 15, "Standard Jet DB");
+    return jet.write(header) == header.size();
+}
+
+// The stored record of the song with that title in a song file.
+SongRecord songTitled(const QString& path, const QString& title) {
+    DbConnection db;
+    db.Open(path, DbConnection::ReadOnly);
+    DbTable songs(db, L::SongTable());
+    for (bool ok = songs.MoveFirst(); ok; ok = songs.MoveNext())
+        if (songs.Text(L::Title) == title)
+            return SongRecord::Read(songs);
+    return {};
+}
+} // namespace
+
+class SongEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void entering_data();
+    void entering();
+    void sourceThatCannotBeCopied_data();
+    void sourceThatCannotBeCopied();
+    void songNumberBoxes_data();
+    void songNumberBoxes();
+    void emptyFieldsStoreEmptyText();
+    void storeCleansTheText();
+    void newSong_data();
+    void newSong();
+    void deleteSong_data();
+    void deleteSong();
+    void highestParts();
+    void movesKeepFlagNotesAndUnlistedCategory();
+    void emptyCategoryStaysEmptyOnRefill();
+    void saveReturnsToTheSongAtVerseOne();
+    void failedSaveLeavesTheSongFile();
+    void openOldVersionOffersConvert();
+    void openUnusableRollsBack();
+    void openStopsWhenItsSaveFails();
+    void saveAsForcesMdbAndAsksOverwrite();
+    void doneAsks_data();
+    void doneAsks();
+    void doneStaysWhenSaveAsIsCancelled();
+    void macroSave_data();
+    void macroSave();
+    void singleModeHandsBack();
+    void defaultSongFile_data();
+    void defaultSongFile();
+    void fullSongText();
+    void statistics();
+};
+
+void SongEditorTest::entering_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("defaultFile");
+    QTest::addColumn<bool>("removeCategoryFile");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("songs");
+    QTest::addColumn<bool>("dataEntered");
+    QTest::newRow("current song file")
+        << "data/Songs.mdb"
+        << "" << false << "Canticorama  Add/Edit songs in: Songs" << 16 << false;
+    QTest::newRow("default song file")
+        << ""
+        << "data/Songs.mdb" << false << "Canticorama  Add/Edit songs in: Songs" << 16 << false;
+    QTest::newRow("no files") << ""
+                              << "" << false << "Canticorama  Add/Edit songs in: UnNamed" << 1
+                              << false;
+    QTest::newRow("default gone") << ""
+                                  << "data/Gone.mdb" << false
+                                  << "Canticorama  Add/Edit songs in: UnNamed" << 1 << false;
+    QTest::newRow("no category file")
+        << "data/Songs.mdb"
+        << "" << true << "Canticorama  Add/Edit songs in: Songs" << 16 << true;
+}
+
+void SongEditorTest::entering() {
+    QFETCH(QString, current);
+    QFETCH(QString, defaultFile);
+    QFETCH(bool, removeCategoryFile);
+    EditorRig rig(current);
+    if (!defaultFile.isEmpty())
+        clsOptions::Instance().Misc.DefaultSongFile = rig.home.File(defaultFile);
+    if (removeCategoryFile)
+        QVERIFY(QFile::remove(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    rig.editor.Enter();
+    QTEST(rig.editor.Caption(), "caption");
+    QTEST(rig.editor.SongCount(), "songs");
+    QTEST(rig.editor.DataEntered, "dataEntered");
+    QVERIFY(rig.prompter.Questions().empty());
+    QCOMPARE(rig.editor.CurrentVerse, 1);
+    QVERIFY(QFile::exists(SongEditor::WorkingSongFile()));
+    QVERIFY(!rig.editor.CategoryEntries().isEmpty());
+    // The first song in title order shows.
+    if (rig.editor.SongCount() == 16)
+        QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("A Mighty Fortress Is Our God"));
+}
+
+void SongEditorTest::sourceThatCannotBeCopied_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("song file is a folder") << "data/Other.mdb";
+    QTest::newRow("category file is a folder") << "data/Other.cat";
+}
+
+void SongEditorTest::sourceThatCannotBeCopied() {
+    QFETCH(QString, folder);
+    EditorRig rig;
+    // An earlier session left a working copy of Songs.mdb behind.
+    rig.editor.Enter();
+    rig.editor.ReleaseSongFileConnection();
+    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
+    if (!folder.endsWith(QLatin1String(".mdb")))
+        QVERIFY(QFile::copy(rig.SongFile(), other));
+    QVERIFY(QDir().mkpath(rig.home.File(folder)));
+    SetCurrentSongFileName(other);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Enter();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Invalid song file!")});
+    // Never the stale copy under the new name: a new, unnamed song file.
+    QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: UnNamed"));
+    QCOMPARE(rig.editor.SongCount(), 1);
+    QVERIFY(!rig.editor.DataEntered);
+}
+
+void SongEditorTest::songNumberBoxes_data() {
+    QTest::addColumn<QString>("hymnal");
+    QTest::addColumn<QString>("ccli");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("hymnalAgain");
+    QTest::addColumn<QString>("ccliAgain");
+    QTest::newRow("hymnal alone") << "123"
+                                  << ""
+                                  << "123"
+                                  << "123"
+                                  << "";
+    QTest::newRow("ccli alone") << ""
+                                << "4567"
+                                << ":4567"
+                                << ""
+                                << "4567";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << ""
+                                << ""
+                                << "";
+    QTest::newRow("colon typed in hymnal") << "12:34"
+                                           << ""
+                                           << "12:34"
+                                           << "12"
+                                           << "34";
+    QTest::newRow("second colon stays") << "12"
+                                        << "34:56"
+                                        << "12:34:56"
+                                        << "12"
+                                        << "34:56";
+}
+
+void SongEditorTest::songNumberBoxes() {
+    QFETCH(QString, hymnal);
+    QFETCH(QString, ccli);
+    EditorRig rig;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.SongNumber = hymnal;
+    boxes.CCLIIDNumber = ccli;
+    rig.editor.SetBoxes(boxes);
+    rig.editor.UpdateRecord();
+    QTEST(rig.editor.Songs()->Text(L::SongNumber), "stored");
+    rig.editor.ShowCurrentSong();
+    QTEST(rig.editor.Boxes().SongNumber, "hymnalAgain");
+    QTEST(rig.editor.Boxes().CCLIIDNumber, "ccliAgain");
+}
+
+void SongEditorTest::emptyFieldsStoreEmptyText() {
+    EditorRig rig;
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    QCOMPARE(rig.editor.Boxes().SongName, QString());
+    QCOMPARE(rig.editor.Boxes().Stanza, QString());
+    rig.editor.UpdateRecord();
+    for (int field : {L::Title, L::Author, L::Copyright, L::Publisher, L::Verse(1), L::Chorus(1),
+                      L::Bridge(1), L::Key, L::SongNumber, L::OperatorNotes}) {
+        const QVariant value = rig.editor.Songs()->Field(field);
+        QVERIFY2(value.isValid() && value.toString().isEmpty(), qPrintable(L::FieldName(field)));
+    }
+    // Fields no box shows stay as the new song got them.
+    QVERIFY(!rig.editor.Songs()->Field(L::Verse(2)).isValid());
+    QCOMPARE(rig.editor.Songs()->Text(L::UseDefaultSetup), QStringLiteral("No"));
+    QCOMPARE(rig.editor.Songs()->Field(L::VersionMarker).toInt(), 1);
+}
+
+void SongEditorTest::storeCleansTheText() {
+    EditorRig rig;
+    clsOptions::Instance().Misc.AutoDeleteSpaces = true;
+    clsOptions::Instance().Misc.AutoDeleteBlankLines = true;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.SongName = QStringLiteral("  A Mighty Fortress Is Our God ");
+    boxes.Stanza = QStringLiteral(" one \r\n\r\n two\r\n");
+    rig.editor.SetBoxes(boxes);
+    rig.editor.UpdateRecord();
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("A Mighty Fortress Is Our God"));
+    QCOMPARE(rig.editor.Boxes().Stanza, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(rig.editor.Songs()->Text(L::Verse(1)), QStringLiteral("one\r\ntwo"));
+}
+
+void SongEditorTest::newSong_data() {
+    QTest::addColumn<int>("deletes");
+    QTest::addColumn<QString>("defaultCategory");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("olderEmptyTitle");
+    QTest::newRow("first category") << 0 << ""
+                                    << "Praise" << false;
+    QTest::newRow("default sub-category") << 2 << "Faith : Prayer"
+                                          << " Faith : Prayer" << false;
+    QTest::newRow("default not listed") << 1 << "Gone"
+                                        << "Praise" << false;
+    QTest::newRow("an older song without a title") << 0 << ""
+                                                   << "Praise" << true;
+}
+
+void SongEditorTest::newSong() {
+    QFETCH(int, deletes);
+    QFETCH(QString, defaultCategory);
+    QFETCH(bool, olderEmptyTitle);
+    EditorRig rig;
+    setTracking(rig.SongFile(), QStringLiteral(" 57"));
+    clsOptions::Instance().Misc.DefaultCategory = defaultCategory;
+    rig.editor.Enter();
+    for (int i = 0; i < deletes; ++i)
+        rig.editor.DeleteCurrentSong();
+    if (olderEmptyTitle) {
+        SongBoxes boxes = rig.editor.Boxes();
+        boxes.SongName.clear();
+        rig.editor.SetBoxes(boxes);
+    }
+    rig.editor.DataEntered = false;
+    rig.editor.NewSong();
+    QCOMPARE(rig.editor.CurrentRecordId(), qint64(58));
+    QCOMPARE(trackingValue(SongEditor::WorkingSongFile()), QStringLiteral(" 58"));
+    QCOMPARE(rig.editor.Boxes().SongName, QString());
+    QTEST(rig.editor.Boxes().Category, "category");
+    QVERIFY(rig.editor.DataEntered);
+    QCOMPARE(rig.editor.SongCount(), 17 - deletes);
+    // The older untitled song comes first in title order; the new one shows.
+    rig.editor.MoveSong(SongEditor::Move::First);
+    QCOMPARE(rig.editor.CurrentRecordId() == 58, !olderEmptyTitle);
+}
+
+void SongEditorTest::deleteSong_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("songs");
+    // Title order begins "A Mighty Fortress Is Our God", "Abide with Me", ... and ends
+    // "Rock of Ages", "What a Friend We Have in Jesus".
+    QTest::newRow("first, the next shows") << "first" << false << 0 << "Abide with Me" << 15;
+    QTest::newRow("last, the new last shows") << "last" << false << 0 << "Rock of Ages" << 15;
+    QTest::newRow("confirmed") << "first" << true << int(vbYes) << "Abide with Me" << 15;
+    QTest::newRow("declined") << "first" << true << int(vbNo) << "A Mighty Fortress Is Our God"
+                              << 16;
+}
+
+void SongEditorTest::deleteSong() {
+    QFETCH(QString, move);
+    QFETCH(bool, confirm);
+    QFETCH(int, answer);
+    EditorRig rig;
+    clsOptions::Instance().Misc.DeleteConfirmation = confirm;
+    rig.editor.Enter();
+    const QStringList titles = EditorRig::Titles(rig.SongFile());
+    QCOMPARE(titles.first(), QStringLiteral("A Mighty Fortress Is Our God"));
+    QCOMPARE(titles.last(), QStringLiteral("What a Friend We Have in Jesus"));
+    rig.editor.MoveSong(move == QLatin1String("last") ? SongEditor::Move::Last
+                                                      : SongEditor::Move::First);
+    if (confirm)
+        rig.prompter.AnswerMsgBox(answer);
+    rig.editor.DeleteCurrentSong();
+    QTEST(rig.editor.Boxes().SongName, "shown");
+    QTEST(rig.editor.SongCount(), "songs");
+    if (confirm)
+        QCOMPARE(rig.prompter.Questions().front().title,
+                 QStringLiteral("Delete ") + titles.first() + QStringLiteral("?"));
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void SongEditorTest::highestParts() {
+    EditorRig rig{QString()};
+    rig.editor.Enter();
+    // The template's one song: delete refuses, whatever the setting.
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.DeleteCurrentSong();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Can't delete only song")});
+    QCOMPARE(rig.editor.SongCount(), 1);
+    for (int i = 0; i < 14; ++i) {
+        rig.editor.MovePart(SongEditor::Part::Verse, 1);
+        rig.editor.MovePart(SongEditor::Part::Chorus, 1);
+        rig.editor.MovePart(SongEditor::Part::Bridge, 1);
+    }
+    QCOMPARE(rig.editor.CurrentVerse, 12);
+    QCOMPARE(rig.editor.CurrentChorus, 5);
+    QCOMPARE(rig.editor.CurrentBridge, 5);
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Stanza = QStringLiteral("verse 12");
+    boxes.Refrain = QStringLiteral("chorus 5");
+    boxes.Bridge = QStringLiteral("bridge 5");
+    rig.editor.SetBoxes(boxes);
+    rig.editor.MovePart(SongEditor::Part::Verse, 1);
+    QCOMPARE(rig.editor.Songs()->Text(17), QStringLiteral("verse 12"));
+    QCOMPARE(rig.editor.Songs()->Text(25), QStringLiteral("chorus 5"));
+    QCOMPARE(rig.editor.Songs()->Text(30), QStringLiteral("bridge 5"));
+    for (int i = 0; i < 14; ++i)
+        rig.editor.MovePart(SongEditor::Part::Verse, -1);
+    QCOMPARE(rig.editor.CurrentVerse, 1);
+}
+
+void SongEditorTest::movesKeepFlagNotesAndUnlistedCategory() {
+    EditorRig rig;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Category = QStringLiteral("Nowhere listed");
+    rig.editor.SetBoxes(boxes);
+    OperatorNotesLink::Instance().SetText(QStringLiteral("Slow the last verse"));
+    for (bool entered : {true, false}) {
+        rig.editor.DataEntered = entered;
+        rig.editor.MoveSong(SongEditor::Move::Next);
+        rig.editor.MoveSong(SongEditor::Move::Previous);
+        rig.editor.MoveSong(SongEditor::Move::Previous); // stays on the first song
+        QCOMPARE(rig.editor.DataEntered, entered);
+    }
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("A Mighty Fortress Is Our God"));
+    QCOMPARE(rig.editor.Boxes().Category, QStringLiteral("Nowhere listed"));
+    QCOMPARE(OperatorNotesLink::Instance().Text(), QStringLiteral("Slow the last verse"));
+    rig.editor.MoveSong(SongEditor::Move::Last);
+    rig.editor.MoveSong(SongEditor::Move::Next);
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("What a Friend We Have in Jesus"));
+}
+
+void SongEditorTest::emptyCategoryStaysEmptyOnRefill() {
+    EditorRig rig;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Category.clear();
+    rig.editor.SetBoxes(boxes);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    // Opening refills the category box; the empty text is not filed under
+    // the first category.
+    rig.prompter.AnswerText(rig.SongFile());
+    rig.editor.Open();
+    QCOMPARE(rig.editor.Boxes().Category, QString());
+    rig.editor.MoveSong(SongEditor::Move::First);
+    QCOMPARE(rig.editor.Songs()->Text(L::Category), QString());
+    QVERIFY(rig.editor.CategoryEntries().contains(QStringLiteral("Praise")));
+}
+
+void SongEditorTest::saveReturnsToTheSongAtVerseOne() {
+    EditorRig rig;
+    rig.editor.Enter();
+    rig.editor.MoveSong(SongEditor::Move::Next);
+    rig.editor.MovePart(SongEditor::Part::Verse, 1);
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Stanza = QStringLiteral("A second verse, changed");
+    rig.editor.SetBoxes(boxes);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Abide with Me"));
+    QCOMPARE(rig.editor.CurrentVerse, 1);
+    QVERIFY(!rig.editor.DataEntered);
+    QCOMPARE(songTitled(rig.SongFile(), QStringLiteral("Abide with Me")).Text(L::Verse(2)),
+             QStringLiteral("A second verse, changed"));
+    QVERIFY(!QFile::exists(rig.SongFile() + QStringLiteral("-journal")));
+}
+
+void SongEditorTest::failedSaveLeavesTheSongFile() {
+    EditorRig rig;
+    rig.editor.Enter();
+    const QByteArray before = EditorRig::Bytes(rig.SongFile());
+    const QByteArray catBefore = EditorRig::Bytes(rig.home.File(QStringLiteral("data/Songs.cat")));
+    // The category file cannot be written: a folder stands in its way.
+    QVERIFY(QFile::remove(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    QVERIFY(QDir().mkpath(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Author = QStringLiteral("Henry Lyte");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Failed);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save error!")});
+    QVERIFY(rig.editor.SaveFailed);
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
+    QVERIFY(rig.editor.DataEntered);
+    QCOMPARE(rig.editor.Boxes().Author, QStringLiteral("Henry Lyte"));
+    QVERIFY(rig.editor.HasWorkingCopy());
+    // Done asks again and, when that save fails too, stays open.
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!rig.editor.Done());
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Save error!"));
+    // With the way clear again the same edits reach the file.
+    QVERIFY(QDir().rmdir(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QCOMPARE(
+        songTitled(rig.SongFile(), QStringLiteral("A Mighty Fortress Is Our God")).Text(L::Author),
+        QStringLiteral("Henry Lyte"));
+    QCOMPARE(EditorRig::Bytes(rig.home.File(QStringLiteral("data/Songs.cat"))), catBefore);
+}
+
+void SongEditorTest::openOldVersionOffersConvert() {
+    EditorRig rig;
+    rig.editor.Enter();
+    SetProgramsFolder(QStringLiteral("/opt/bin"));
+    // A Jet file, the old format, whose path holds a blank.
+    const QString old = rig.home.File(QStringLiteral("data/Old songs.mdb"));
+    QVERIFY(writeJetFile(old));
+    rig.prompter.AnswerText(old);
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.editor.Open();
+    SetProgramsFolder(QString());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Old version song file!")});
+    QCOMPARE(rig.launcher.started, QStringList{QStringLiteral("/opt/bin/canticorama-convert")});
+    QCOMPARE(rig.launcher.startedArguments.front(), QStringList{old});
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("A Mighty Fortress Is Our God"));
+}
+
+void SongEditorTest::openUnusableRollsBack() {
+    EditorRig rig;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("D");
+    rig.editor.SetBoxes(boxes);
+    // Passes the version check, but its category file cannot be copied.
+    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), other));
+    QVERIFY(QDir().mkpath(rig.home.File(QStringLiteral("data/Other.cat"))));
+    rig.prompter.AnswerMsgBox(vbNo); // save first? no
+    rig.prompter.AnswerText(other);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Open();
+    QCOMPARE(rig.prompter.Titles(), (QStringList{QStringLiteral("Save changes first?"),
+                                                 QStringLiteral("Invalid song file!")}));
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+    QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: Songs"));
+    QCOMPARE(rig.editor.Boxes().Key, QStringLiteral("D"));
+    QVERIFY(rig.editor.DataEntered);
+    QCOMPARE(rig.editor.SongCount(), 16);
+}
+
+void SongEditorTest::openStopsWhenItsSaveFails() {
+    EditorRig rig;
+    rig.editor.Enter();
+    QVERIFY(QFile::remove(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    QVERIFY(QDir().mkpath(rig.home.File(QStringLiteral("data/Songs.cat"))));
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("E");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbYes); // save first
+    rig.prompter.AnswerMsgBox(vbOK);  // save error
+    rig.editor.Open();                // no open dialog follows
+    QCOMPARE(rig.prompter.Titles(),
+             (QStringList{QStringLiteral("Save changes first?"), QStringLiteral("Save error!")}));
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.editor.Boxes().Key, QStringLiteral("E"));
+    // New song file stops as well, and a cancelled Save As stops it too.
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.NewSongFile();
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+}
+
+void SongEditorTest::saveAsForcesMdbAndAsksOverwrite() {
+    EditorRig rig{QString()};
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.SongName = QStringLiteral("Typed here");
+    rig.editor.SetBoxes(boxes);
+    const QString existing = rig.SongFile();
+    rig.prompter.AnswerText(rig.home.File(QStringLiteral("data/Songs.txt")));
+    rig.prompter.AnswerMsgBox(vbNo); // File exists! No: the dialog again
+    rig.prompter.AnswerText(rig.home.File(QStringLiteral("data/Mine")));
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QCOMPARE(rig.prompter.Questions().at(1).title, QStringLiteral("File exists!"));
+    const QString mine = rig.home.File(QStringLiteral("data/Mine.mdb"));
+    QCOMPARE(CurrentSongFileName(), mine);
+    QCOMPARE(EditorRig::Titles(mine), QStringList{QStringLiteral("Typed here")});
+    QVERIFY(QFile::exists(rig.home.File(QStringLiteral("data/Mine.cat"))));
+    QCOMPARE(EditorRig::Titles(existing).size(), 16);
+    QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: Mine"));
+    // The default song file offer, with the notice on and no default.
+    clsOptions::Instance().Misc.ShowDefaultSongFileNotice = true;
+    QString offered;
+    rig.editor.DefaultSongFileOffer = [&offered](const QString& name) {
+        offered = name;
+        return SongEditor::NoticeAnswer{true, false};
+    };
+    rig.prompter.AnswerText(rig.home.File(QStringLiteral("data/Yours.mdb")));
+    QCOMPARE(rig.editor.SaveAs(), SongEditor::SaveResult::Saved);
+    QCOMPARE(offered, QStringLiteral("Yours.mdb"));
+    QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile,
+             rig.home.File(QStringLiteral("data/Yours.mdb")));
+    QVERIFY(!clsOptions::Instance().Misc.ShowDefaultSongFileNotice);
+}
+
+void SongEditorTest::doneAsks_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("no changes asks nothing") << false << QList<int>{} << true;
+    QTest::newRow("cancel stays") << true << QList<int>{vbCancel} << false;
+    QTest::newRow("no closes") << true << QList<int>{vbNo} << true;
+    QTest::newRow("yes saves and closes") << true << QList<int>{vbYes} << true;
+}
+
+void SongEditorTest::doneAsks() {
+    QFETCH(bool, edited);
+    QFETCH(QList<int>, answers);
+    EditorRig rig;
+    rig.editor.Enter();
+    OperatorNotesLink::Instance().Show();
+    if (edited) {
+        SongBoxes boxes = rig.editor.Boxes();
+        boxes.Key = QStringLiteral("G");
+        rig.editor.SetBoxes(boxes);
+    }
+    for (int answer : answers)
+        rig.prompter.AnswerMsgBox(answer);
+    QTEST(rig.editor.Done(), "closes");
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(int(rig.prompter.Questions().size()), int(answers.size()));
+    QTEST(!OperatorNotesLink::Instance().IsShown(), "closes");
+    OperatorNotesLink::Instance().Hide();
+}
+
+void SongEditorTest::macroSave_data() {
+    QTest::addColumn<QString>("course");
+    QTest::newRow("pause, copy, resume") << "pause";
+    QTest::newRow("macro ends first") << "ends";
+    QTest::newRow("copy fails while paused") << "fails";
+}
+
+void SongEditorTest::macroSave() {
+    QFETCH(QString, course);
+    EditorRig rig;
+    FakeConsole console;
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("F");
+    rig.editor.SetBoxes(boxes);
+    const QByteArray before = EditorRig::Bytes(rig.SongFile());
+    QSignalSpy enabled(&rig.editor, &SongEditor::EditorEnabledChanged);
+    console.playing = true;
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Waiting);
+    QVERIFY(console.pause);
+    QCOMPARE(enabled.size(), 1);
+    QCOMPARE(enabled.last().first().toBool(), false);
+    QVERIFY(rig.editor.SaveRetryArmed());
+    // Not yet standing still: nothing is written, the retry is armed again.
+    rig.editor.SaveRetry();
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
+    QVERIFY(rig.editor.SaveRetryArmed());
+    if (course == QLatin1String("ends")) {
+        console.playing = false;
+        rig.editor.SaveRetry();
+        QVERIFY(!console.pause); // the next macro would stop at once
+        QVERIFY(!rig.editor.SaveRetryArmed());
+        QCOMPARE(console.resumed, 0);
+    } else {
+        if (course == QLatin1String("fails")) {
+            QVERIFY(QFile::remove(rig.home.File(QStringLiteral("data/Songs.cat"))));
+            QVERIFY(QDir().mkpath(rig.home.File(QStringLiteral("data/Songs.cat"))));
+            rig.prompter.AnswerMsgBox(vbOK);
+        }
+        console.ReachPause();
+        rig.editor.SaveRetry();
+        if (course == QLatin1String("fails")) {
+            QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save error!")});
+            QCOMPARE(console.resumed, 1);
+            QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
+            QVERIFY(rig.editor.DataEntered);
+            QCOMPARE(rig.editor.Boxes().Key, QStringLiteral("F"));
+            QCOMPARE(enabled.last().first().toBool(), true);
+            return;
+        }
+        QCOMPARE(console.resumed, 0); // copied while it stands still
+        QVERIFY(EditorRig::Bytes(rig.SongFile()) != before);
+        QCOMPARE(enabled.last().first().toBool(), true);
+        QVERIFY(rig.editor.SaveRetryArmed());
+        rig.editor.SaveRetry();
+        QCOMPARE(console.resumed, 1);
+        QVERIFY(!rig.editor.SaveRetryArmed());
+        // A later retry never copies twice nor stops a running macro.
+        const QByteArray saved = EditorRig::Bytes(rig.SongFile());
+        rig.editor.SaveRetry();
+        QCOMPARE(console.resumed, 1);
+        QVERIFY(!console.pause);
+        QCOMPARE(EditorRig::Bytes(rig.SongFile()), saved);
+    }
+    QCOMPARE(
+        songTitled(rig.SongFile(), QStringLiteral("A Mighty Fortress Is Our God")).Text(L::Key),
+        QStringLiteral("F"));
+    QVERIFY(!rig.editor.DataEntered);
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void SongEditorTest::singleModeHandsBack() {
+    EditorRig rig;
+    FakeConsole console;
+    const qint64 id = songTitled(rig.SongFile(), QStringLiteral("Be Thou My Vision"))
+                          .Field(L::RecordId)
+                          .toLongLong();
+    rig.editor.SingleSongRecord = id;
+    rig.editor.SingleMode = true;
+    rig.editor.Enter();
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Be Thou My Vision"));
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("A");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbNo);
+    QVERIFY(rig.editor.Done());
+    QCOMPARE(console.reset, QList<qint64>{id});
+    QVERIFY(!rig.editor.SingleMode);
+    // A record ID no song carries: said, and handed back.
+    rig.editor.SingleSongRecord = 9999;
+    rig.editor.SingleMode = true;
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Enter();
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Song not found"));
+}
+
+void SongEditorTest::fullSongText() {
+    SongRecord song;
+    song.SetField(L::Title, QStringLiteral("Abide"));
+    song.SetField(L::Verse(1), QStringLiteral("Fast falls\r\nthe eventide"));
+    song.SetField(L::Copyright, QStringLiteral("1847"));
+    QCOMPARE(FullSongText(song), QStringLiteral("Abide\r\n\r\nVerse 1\r\nFast falls\r\nthe "
+                                                "eventide\r\n\r\n\r\nCopyright 1847"));
+    SongRecord bare;
+    bare.SetField(L::Publisher, QStringLiteral("Hope"));
+    bare.SetField(L::SongNumber, QStringLiteral("12:345"));
+    bare.SetField(L::Key, QStringLiteral("C"));
+    bare.SetField(L::Author, QStringLiteral("Lyte"));
+    bare.SetField(L::Chorus(2), QStringLiteral("c"));
+    QCOMPARE(FullSongText(bare),
+             QStringLiteral("12    (C)  By: Lyte\r\n\r\nChorus 2\r\nc\r\n\r\n\r\n Hope"));
+}
+
+void SongEditorTest::statistics() {
+    EditorRig rig{QString()};
+    rig.editor.Enter();
+    QCOMPARE(rig.editor.StatsTitle(), QStringLiteral("Current stats for UnNamed"));
+    const QString text = rig.editor.StatsText();
+    QVERIFY(text.startsWith(QStringLiteral("Total songs: 1\rFileSize: ")));
+    QVERIFY(text.endsWith(QStringLiteral(" bytes\rLast saved: not yet")));
+    SetCurrentSongFileName(rig.SongFile());
+    rig.editor.Enter();
+    QCOMPARE(rig.editor.StatsTitle(), QStringLiteral("Current stats for Songs"));
+    QVERIFY(rig.editor.StatsText().startsWith(QStringLiteral("Total songs: 16\r")));
+}
+
+void SongEditorTest::defaultSongFile_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("becomesDefault");
+    QTest::newRow("song file") << "data/Songs.mdb" << QStringList{"Default song file"} << true;
+    QTest::newRow("old version, convert declined")
+        << "data/Old.mdb" << QStringList{"Default song file", "Old version song file!"} << true;
+    QTest::newRow("not a song file")
+        << "data/Songs.cat" << QStringList{"Default song file", "Bad song file!"} << false;
+}
+
+void SongEditorTest::defaultSongFile() {
+    QFETCH(QString, chosen);
+    EditorRig rig;
+    rig.editor.Enter();
+    QVERIFY(writeJetFile(rig.home.File(QStringLiteral("data/Old.mdb"))));
+    clsOptions::Instance().Misc.DefaultSongFile = QStringLiteral("/before.mdb");
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.prompter.AnswerText(rig.home.File(chosen));
+    QFETCH(QStringList, titles);
+    if (titles.size() > 1)
+        rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.SelectDefaultSongFile();
+    QCOMPARE(rig.prompter.Titles(), titles);
+    QFETCH(bool, becomesDefault);
+    QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile,
+             becomesDefault ? rig.home.File(chosen) : QStringLiteral("/before.mdb"));
+    QVERIFY(rig.launcher.started.isEmpty());
+    rig.editor.ClearDefaultSongFile();
+    QCOMPARE(clsOptions::Instance().Misc.DefaultSongFile, QString());
+}
+
+void SongEditorTest::doneStaysWhenSaveAsIsCancelled() {
+    EditorRig rig{QString()};
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Key = QStringLiteral("D");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbYes); // save first
+    rig.prompter.AnswerCancel();      // the save dialog
+    QVERIFY(!rig.editor.Done());
+    QVERIFY(rig.editor.DataEntered);
+    QVERIFY(!rig.editor.SaveFailed);
+    QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Save"));
+}
+
+QTEST_GUILESS_MAIN(SongEditorTest)
+#include "tst_songeditor.moc"
