@@ -11,7 +11,7 @@ namespace {
 // How long an opener may take to say that it found nothing to open with. One
 // still running by then has started a browser (xdg-open waits for some
 // browsers to end).
-constexpr int kOpenerVerdictMs = 3000;
+constexpr int kOpenerVerdictMs = 1500;
 
 } // namespace
 
