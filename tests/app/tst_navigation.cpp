@@ -454,7 +454,7 @@ void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
     PressKey(Qt::Key_Space);
     QVERIFY(nav->fraIntro->isHidden());
     QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
-    QVERIFY(FocusDrawn(nav->cmdRozadid));
+    QTRY_VERIFY(FocusDrawn(nav->cmdRozadid));
     QList<QWidget*> stops;
     for (int i = 0; i < 5; ++i) {
         PressKey(Qt::Key_Tab);
@@ -480,7 +480,7 @@ void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {
     que->close();
     QVERIFY(QTest::qWaitForWindowActive(nav));
     QCOMPARE(nav->focusWidget(), nav->cmdEditQue);
-    QVERIFY(FocusDrawn(nav->cmdEditQue));
+    QTRY_VERIFY(FocusDrawn(nav->cmdEditQue));
 }
 
 void NavigationTest::whatsThisShowsTheControlsText() {

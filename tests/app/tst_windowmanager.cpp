@@ -202,6 +202,7 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     QCOMPARE(nav->focusWidget(), nav->cmdRozadid);
     QVERIFY(TypeKeys({QStringLiteral("Return")}));
     QTRY_VERIFY(console->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(console));
     console->close();
     QTRY_VERIFY(nav->isActiveWindow());
     QVERIFY(start.prompter.Questions().empty());
