@@ -50,6 +50,16 @@ QPointer<frmSplash>& Splash() {
     return splash;
 }
 
+// The splash window takes the keys typed while the program starts, so that a
+// key hands it over and none reaches the projector window.
+void FocusSplash() {
+    if (!Splash())
+        return;
+    Splash()->raise();
+    Splash()->activateWindow();
+    Splash()->setFocus(Qt::OtherFocusReason);
+}
+
 // The projector look as it stands becomes the current setup, without the
 // overwrite question.
 void SaveCurrentSetup(clsOptions& options) {
@@ -172,8 +182,7 @@ bool Main() {
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
         LoadForm(QString::fromLatin1(name));
 
-    if (Splash())
-        Splash()->setFocus();
+    FocusSplash();
 
     SetOptions();
 
@@ -204,6 +213,9 @@ bool Main() {
     Services::pacer().DoEvents();
     projector.Clear(true);
     projector.SetPointer();
+    // A window manager gives the projector window the focus when it comes on
+    // the screen; the splash window takes it back.
+    FocusSplash();
 
     QApplication::restoreOverrideCursor();
     if (Splash())

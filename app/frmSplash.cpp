@@ -41,32 +41,51 @@ frmSplash::frmSplash() {
 }
 
 QImage frmSplash::SplashPicture() {
+    return SplashPicture(QImage(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
+}
+
+QRect frmSplash::TitleBox() {
+    return QRect(0, 178, 300, 62);
+}
+
+QImage frmSplash::SplashPicture(const QImage& cross) {
+    // The cross stands in the upper part of the ellipse and the title below
+    // it on the plain black ground, where nothing of the cross runs behind
+    // the letters.
     QImage picture(300, 300, QImage::Format_RGB32);
-    picture.fill(QColor(0, 48, 64));
+    picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QImage cross(ProgramFolder::File(QStringLiteral("Cross.jpg")));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!cross.isNull())
-        painter.drawImage(QRect(6, 20, 294, 260), cross);
-    painter.fillRect(QRect(0, 180, 300, 60), QColor(0, 0, 0, 150));
-    QFont title(QStringLiteral("Courier New"));
-    title.setPointSize(22);
-    title.setBold(true);
-    title.setItalic(true);
-    painter.setFont(title);
+        painter.drawImage(QRect(60, 10, 180, 160), cross);
+    const QRect title = TitleBox();
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(22);
+    font.setBold(true);
+    font.setItalic(true);
+    painter.setFont(font);
     painter.setPen(QColor(255, 230, 120));
-    painter.drawText(QRect(0, 180, 300, 36), Qt::AlignCenter, QStringLiteral("Canticorama!"));
+    painter.drawText(title.adjusted(0, 2, 0, -24), Qt::AlignCenter, QStringLiteral("Canticorama!"));
     QFont small(QStringLiteral("Arial"));
     small.setPointSize(9);
     painter.setFont(small);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 214, 300, 22), Qt::AlignCenter, QStringLiteral("Starting..."));
+    painter.drawText(title.adjusted(0, 38, 0, 0), Qt::AlignCenter, QStringLiteral("Starting..."));
     return picture;
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A splash window is not given the focus by the window manager on its
+    // own; without it a key press would go elsewhere.
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event) {

@@ -19,7 +19,11 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
 
+    // The picture, with the program folder's Cross.jpg or the cross given.
     static QImage SplashPicture();
+    static QImage SplashPicture(const QImage& cross);
+    // Where the title and the "Starting..." line stand on the picture.
+    static QRect TitleBox();
 
 public slots:
     void Timer1_Timer();
@@ -27,6 +31,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -61,6 +61,8 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 
 frmStartup::frmStartup() {
     setupUi(this);
+    SetWhatsThisTexts(this);
+    LetLabelTickItsBox(lblKeepShowing, chkIntro);
     PaintShape(shpEdgeHorizontal, kHighlightColour);
     PaintShape(shpEdgeVertical, kHighlightColour);
     PaintShape(shpCrossHorizontal, kScrollBarColour);
@@ -96,6 +98,10 @@ frmStartup::frmStartup() {
                 target->click();
         });
     }
+    // A button pressed by its access key takes the focus, as a clicked one
+    // does, so the window comes back with the focus on it.
+    for (QPushButton* b : {cmdAddEdit, cmdEditQue, cmdRozadid, cmdSongUsage, cmdExit})
+        connect(b, &QPushButton::pressed, b, [b] { b->setFocus(Qt::ShortcutFocusReason); });
 
     connect(cmdAddEdit, &QPushButton::clicked, this, &frmStartup::cmdAddEdit_Click);
     connect(cmdEditQue, &QPushButton::clicked, this, &frmStartup::cmdEditQue_Click);
@@ -134,8 +140,7 @@ frmStartup::frmStartup() {
     }
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
-    // "Rozadid Time" is the first stop of the tab order.
-    cmdRozadid->setFocus();
+    PlaceFocus();
     const bool exportPresent = QFileInfo(ExportProgram()).isExecutable();
     mnuExportDivider->setVisible(exportPresent);
     mnuExport->setVisible(exportPresent);
@@ -197,9 +202,14 @@ void frmStartup::Form_Activate() {
         lstFileToOpen->addItem(CommandLine);
         CommandLine.clear();
     }
-    ResizeEnable = true;
-    if (!fraIntro->isHidden())
-        cmdReadIntro->setFocus();
+    if (!ResizeEnable) {
+        // A window that came up maximised took its size before it could
+        // rescale: the controls follow that size now.
+        ResizeEnable = true;
+        if (Layout.IsRecorded())
+            ResizeControls(this, InitialHeight, InitialWidth, Layout);
+    }
+    PlaceFocus();
     if (options.General.UseWindowsDefaults || !options.General.UseFormBackgroundImage)
         ClearFormDrawing(this);
     else
@@ -262,9 +272,26 @@ void frmStartup::cmdSongUsage_Click() {
     UnloadForm(QStringLiteral("frmCCLIOptions"));
 }
 
+void frmStartup::PlaceFocus() {
+    // The focus stays on a button that can take it (the one that opened the
+    // window now closed, say); hidden or disabled controls never keep it.
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (!focused || !focused->isVisibleTo(this) || !focused->isEnabled()) {
+        (fraIntro->isHidden() ? cmdRozadid : cmdReadIntro)->setFocus(Qt::OtherFocusReason);
+    }
+    // The keyboard user sees where Enter and Space go.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* w = focusWidget())
+        w->update();
+}
+
 void frmStartup::CloseIntro(bool openHelp) {
-    fraIntro->hide();
+    // The buttons come back before the panel goes, so the focus has a place
+    // to go.
     SetButtonsEnabled(true);
+    cmdRozadid->setFocus(Qt::OtherFocusReason);
+    fraIntro->hide();
+    PlaceFocus();
     if (openHelp)
         Services::pacer().DoEvents();
     if (!chkIntro->isChecked()) {

@@ -56,6 +56,8 @@ protected:
 private:
     void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top);
     void CloseIntro(bool openHelp);
+    // Puts the focus on a visible, enabled button, drawn.
+    void PlaceFocus();
     void SetButtonsEnabled(bool enabled);
     // The song file for compact or repair, "" after a cancel.
     QString AskForSongFile(const QString& title);

@@ -21,9 +21,13 @@ QString ProductWebAddress() {
     return QStringLiteral("https://canticorama.org/");
 }
 
+void ReportBrowserFailure() {
+    Services::prompter().MsgBox(QStringLiteral("An error occured opening the default web browser."),
+                                vbInformation | vbOKOnly,
+                                QStringLiteral("Can't open web browser!"));
+}
+
 void OpenWebSite() {
     if (!Services::launcher().OpenUrl(QUrl(ProductWebAddress())))
-        Services::prompter().MsgBox(
-            QStringLiteral("An error occured opening the default web browser."),
-            vbInformation | vbOKOnly, QStringLiteral("Can't open web browser!"));
+        ReportBrowserFailure();
 }

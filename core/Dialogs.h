@@ -8,4 +8,6 @@ void ShowErrorBox(const QString& context, const QString& description);
 
 // Opens the product's web page in the default browser.
 void OpenWebSite();
+// "Can't open web browser!": the desktop could not show a page.
+void ReportBrowserFailure();
 QString ProductWebAddress();

@@ -61,6 +61,24 @@ bool IsHorizontalLine(const QWidget* w) {
     return frame && frame->frameShape() == QFrame::HLine;
 }
 
+// A control whose font the scaling leaves alone would still take its
+// container's new font through Qt's font inheritance: its size is fixed at
+// what it was before the container changed.
+class KeptFontSizes {
+public:
+    void Keep(QWidget* control, double points) {
+        if (points > 0)
+            m_kept.append({control, points});
+    }
+    ~KeptFontSizes() {
+        for (const auto& [control, points] : m_kept)
+            SetPointSize(control, points);
+    }
+
+private:
+    QList<std::pair<QWidget*, double>> m_kept;
+};
+
 void CollectControls(QWidget* parent, QList<QWidget*>* out) {
     for (QObject* child : parent->children()) {
         auto* w = qobject_cast<QWidget*>(child);
@@ -153,6 +171,7 @@ void ScaleFormToScreen(QWidget* form) {
         designs.append({c, c->geometry(), c->font().pointSizeF()});
 
     int M = 0, R = 0, B = 0;
+    KeptFontSizes kept;
     for (const Design& d : designs) {
         QWidget* c = d.control;
         const QString kind = ControlKind(c);
@@ -169,6 +188,7 @@ void ScaleFormToScreen(QWidget* form) {
         } else if (tag == kDontResize || kind == QLatin1String("CheckBox") ||
                    kind == QLatin1String("OptionButton")) {
             c->move(qRound(g.x() * X), qRound(g.y() * Y));
+            kept.Keep(c, d.points);
         } else {
             c->setGeometry(qRound(g.x() * X), qRound(g.y() * Y), qRound(g.width() * X),
                            qRound(g.height() * Y));
@@ -176,6 +196,8 @@ void ScaleFormToScreen(QWidget* form) {
                 SetPointSize(c, X > 1 ? d.points * X / 1.1 : d.points * X);
             else if (kind != QLatin1String("ListView") && HasFontSize(kind))
                 SetPointSize(c, d.points * X);
+            else
+                kept.Keep(c, d.points);
         }
         if (tag == QLatin1String("Left"))
             M = c->x();
@@ -226,8 +248,15 @@ void ResizeControls(QWidget* form, int h0, int w0, const ControlLayout& layout) 
         QStringLiteral("PictureBox"), QStringLiteral("HScrollBar"), QStringLiteral("ProgressBar"),
         QStringLiteral("Image"),      QStringLiteral("Shape"),
     };
+    const QList<QWidget*> controls = FormControls(form);
+    KeptFontSizes kept;
+    for (QWidget* c : controls) {
+        const QString kind = ControlKind(c);
+        if (ControlTag(c) == kDontResize || (!sizedWithFont.contains(kind) && HasFontSize(kind)))
+            kept.Keep(c, c->font().pointSizeF());
+    }
     int i = 0;
-    for (QWidget* c : FormControls(form)) {
+    for (QWidget* c : controls) {
         if (ControlTag(c) == kDontResize)
             continue;
         if (i >= ControlLayout::Size)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 class QWidget;
@@ -21,6 +22,11 @@ struct ControlLayout {
     std::array<qint32, Size> Tops{};
     std::array<qint32, Size> Lefts{};
     std::array<qint32, Size> FontSizes{};
+    // Whether a window's layout was recorded into it (an empty one would
+    // shrink every control to nothing).
+    bool IsRecorded() const {
+        return std::any_of(Widths.begin(), Widths.end(), [](qint32 w) { return w != 0; });
+    }
 };
 
 // The kind name the scaling and colouring rules go by ("TextBox", "Label",

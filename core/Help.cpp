@@ -1,5 +1,7 @@
 #include "core/Help.h"
 
+#include "core/Dialogs.h"
+
 #include "platform/Launcher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 
 QString HelpFolder() {
     return ProgramFolder::File(QStringLiteral("help"));
@@ -18,14 +21,16 @@ QString HelpContentsPage() {
 }
 
 void ShowHelpContents(QWidget* /*owner*/) {
-    Services::launcher().OpenUrl(QUrl::fromLocalFile(HelpContentsPage()));
+    if (!Services::launcher().OpenUrl(QUrl::fromLocalFile(HelpContentsPage())))
+        ReportBrowserFailure();
 }
 
 void ShowHelpTopic(QWidget* /*owner*/, const QString& page) {
     const QString path = HelpFolder() + QLatin1Char('/') + page;
     if (!QFileInfo::exists(path))
         return;
-    Services::launcher().OpenUrl(QUrl::fromLocalFile(path));
+    if (!Services::launcher().OpenUrl(QUrl::fromLocalFile(path)))
+        ReportBrowserFailure();
 }
 
 QString WhatsThisText(int number) {
@@ -43,4 +48,13 @@ QString WhatsThisText(int number) {
             return line.mid(gap + 1).trimmed();
     }
     return {};
+}
+
+void SetWhatsThisTexts(QWidget* form) {
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        bool ok = false;
+        const int number = control->property("WhatsThisHelpID").toInt(&ok);
+        if (ok && number > 0)
+            control->setWhatsThis(WhatsThisText(number));
+    }
 }

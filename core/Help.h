@@ -11,9 +11,13 @@ class QWidget;
 QString HelpFolder();
 QString HelpContentsPage();
 
-// Nothing is reported when the page is missing or cannot be opened.
+// Nothing is reported for a missing page; a browser that cannot be started is
+// reported as the web page entry reports it.
 void ShowHelpContents(QWidget* owner = nullptr);
 void ShowHelpTopic(QWidget* owner, const QString& page);
 
 // The what's-this text with that number, "" when there is none.
 QString WhatsThisText(int number);
+// Gives every control of the window that names its text by a
+// "WhatsThisHelpID" property that text, for the what's-this mode to show.
+void SetWhatsThisTexts(QWidget* form);

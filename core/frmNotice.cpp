@@ -6,12 +6,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmNotice"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setFixedSize(420, 200);
 
     lblMessage = MakeControl<QLabel>(this, "lblMessage", QRect(12, 12, 396, 110));
@@ -21,7 +22,7 @@ frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     chkKeepShowing = MakeControl<QCheckBox>(this, "chkKeepShowing", QRect(12, 130, 20, 20));
     Label1 = MakeControl<QLabel>(this, "Label1", QRect(34, 130, 250, 20));
     Label1->setText(QStringLiteral("Keep showing this message"));
-    Label1->setBuddy(chkKeepShowing);
+    LetLabelTickItsBox(Label1, chkKeepShowing);
     cmdYes = MakeControl<QPushButton>(this, "cmdYes", QRect(220, 160, 88, 28));
     cmdYes->setText(QStringLiteral("Yes"));
     cmdYes->setDefault(true);
@@ -57,6 +58,16 @@ void frmNotice::MakeOneButton() {
     cmdNo->setText(QStringLiteral("OK"));
     cmdYes->hide();
     cmdNo->setDefault(true);
+}
+
+void frmNotice::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Escape answers nothing, where a dialog would
+    // take it for "No".
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmNotice::reject() {

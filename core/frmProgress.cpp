@@ -29,7 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(QStringLiteral("Progress..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedDialogFrame(this, false);
     setFixedSize(360, 130);
 
     Command1 = MakeControl<QPushButton>(this, "Command1", QRect(140, 60, 80, 26));
@@ -52,14 +52,13 @@ frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
     connect(Command1, &QPushButton::clicked, this, [this] { InternalCanceled = true; });
 
     ApplyFormLook(this, FormBackdrop::ButtonFace);
-    // The text grows with the screen: a 1024-pixel screen gives 1.2 times the
-    // preferences' size.
+    // The information text grows with the screen: a 1024-pixel screen gives
+    // 1.2 times the preferences' size. The button and labels keep theirs.
+    m_infoFont = font();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QFont f = font();
-        if (f.pointSizeF() > 0) {
-            f.setPointSizeF(f.pointSizeF() * screen->size().width() / 640.0 * 0.75);
-            setFont(f);
-        }
+        if (m_infoFont.pointSizeF() > 0)
+            m_infoFont.setPointSizeF(m_infoFont.pointSizeF() * screen->size().width() / 640.0 *
+                                     0.75);
     }
 }
 
@@ -110,6 +109,7 @@ void frmProgress::paintEvent(QPaintEvent* event) {
     if (m_info.isEmpty())
         return;
     QPainter painter(this);
+    painter.setFont(m_infoFont);
     const int textWidth = painter.fontMetrics().horizontalAdvance(m_info);
     const int left = frameGeometry().width() / 2 - textWidth / 2;
     const int top = height() / 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 class QLabel;
 class QProgressBar;
@@ -26,6 +27,8 @@ public:
     // events run, so a click on Cancel is seen between two steps.
     void Update(int value);
     QString Info() const { return m_info; }
+    // The font the information text is drawn in.
+    QFont InfoFont() const { return m_infoFont; }
 
     QPushButton* Command1;
     QProgressBar* proProgress;
@@ -43,4 +46,5 @@ protected:
 
 private:
     QString m_info;
+    QFont m_infoFont;
 };

@@ -16,8 +16,8 @@
 class RecordingLauncher : public Launcher {
 public:
     bool OpenUrl(const QUrl& url) override {
-        opened << url.toLocalFile();
-        return true;
+        opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return openWorks;
     }
     bool StartProgram(const QString& program, const QStringList&, const QString&) override {
         started << program;
@@ -26,6 +26,8 @@ public:
     QStringList opened;
     QStringList started;
     bool startWorks = true;
+    // False: the desktop has no browser.
+    bool openWorks = true;
 };
 
 // One start of the program in the program folder set for the test: the

@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "core/CompanionPrograms.h"
 #include "core/FormRegistry.h"
+#include "core/Help.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
 #include "editor/frmAddEdit.h"
@@ -10,6 +11,7 @@
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 #include "tests/app/ProgramStart.h"
+#include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
@@ -21,13 +23,17 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWhatsThis>
 #include <memory>
 
 // A program folder of the test's own, and the program started in it.
@@ -54,7 +60,33 @@ private slots:
     void songUsageOpensModal();
     void everyWindowShowsItsCaptionsWhole_data();
     void everyWindowShowsItsCaptionsWhole();
+    void everyMenuGivesItsEntriesTheirOwnKeys_data();
+    void everyMenuGivesItsEntriesTheirOwnKeys();
+    void focusAfterTheWelcomePanelAndTabOrder();
+    void accessKeyLeavesTheFocusOnItsButton();
+    void whatsThisShowsTheControlsText();
+    void missingBrowserIsReported_data();
+    void missingBrowserIsReported();
+    void clickOnTheWordsTicksTheBox();
+    void splashTitleStandsClearOfTheCross();
+    void gettingStartedHoldsWhatTheWelcomePromises();
 };
+
+namespace {
+
+// The focus as the style sees it when it draws the button: there and shown.
+bool FocusDrawn(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->hasFocus() && (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
 
 void NavigationTest::exitStoresGeometry_data() {
     QTest::addColumn<int>("state");
@@ -394,6 +426,147 @@ void NavigationTest::everyWindowShowsItsCaptionsWhole() {
     QVERIFY(form);
     form->show();
     VERIFY_CAPTIONS_FIT(form);
+}
+
+void NavigationTest::everyMenuGivesItsEntriesTheirOwnKeys_data() {
+    everyWindowShowsItsCaptionsWhole_data();
+}
+
+void NavigationTest::everyMenuGivesItsEntriesTheirOwnKeys() {
+    QFETCH(QString, window);
+    Program program;
+    QWidget* form = window == QLatin1String("frmAbout") ? nullptr : LoadForm(window);
+    if (!form)
+        return; // no menus of its own
+    VERIFY_ACCESS_KEYS_UNIQUE(form);
+    QCOMPARE(program.Navigation()->mnuWebsite->text(), QStringLiteral("Can&ticorama website..."));
+}
+
+// By keyboard alone from the welcome panel: the focus is always on a button
+// that can take it, drawn, and Tab walks the cross in reading order.
+void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QCOMPARE(QApplication::focusWidget(), nav->cmdReadIntro);
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), nav->cmdSkipit);
+    PressKey(Qt::Key_Space);
+    QVERIFY(nav->fraIntro->isHidden());
+    QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
+    QTRY_VERIFY(FocusDrawn(nav->cmdRozadid));
+    QList<QWidget*> stops;
+    for (int i = 0; i < 5; ++i) {
+        PressKey(Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    QCOMPARE(stops, QList<QWidget*>({nav->cmdEditQue, nav->cmdExit, nav->cmdSongUsage,
+                                     nav->cmdAddEdit, nav->cmdRozadid}));
+    PressKey(Qt::Key_Return);
+    QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+    QVERIFY(console && console->isVisible());
+}
+
+void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {
+    Program program;
+    clsOptions::Instance().Misc.Intro = false;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
+    QTest::keyClick(nav, Qt::Key_Q, Qt::AltModifier);
+    QWidget* que = nullptr;
+    QTRY_VERIFY((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible());
+    que->close();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QCOMPARE(nav->focusWidget(), nav->cmdEditQue);
+    QTRY_VERIFY(FocusDrawn(nav->cmdEditQue));
+}
+
+void NavigationTest::whatsThisShowsTheControlsText() {
+    Program program;
+    clsOptions::Instance().Misc.Intro = false;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QCOMPARE(nav->cmdRozadid->whatsThis(), WhatsThisText(3));
+    QVERIFY(!nav->cmdRozadid->whatsThis().isEmpty());
+    PressKey(Qt::Key_F1);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QTest::mouseClick(nav->cmdRozadid, Qt::LeftButton);
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    // The pop-up shows, and the click opened nothing.
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QByteArray(w->metaObject()->className()) == "QWhatsThat" && w->isVisible())
+            popup = w;
+    QVERIFY(popup);
+    QVERIFY(nav->isVisible());
+    QWhatsThis::hideText();
+}
+
+void NavigationTest::missingBrowserIsReported_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("help contents") << "HelpContents";
+    QTest::newRow("navigation help") << "mnuFileAndNavHelp";
+    QTest::newRow("getting started") << "cmdReadIntro";
+    QTest::newRow("web page") << "mnuWebsite";
+}
+
+void NavigationTest::missingBrowserIsReported() {
+    QFETCH(QString, entry);
+    Program program;
+    program.launcher.openWorks = false;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    program.prompter.AnswerMsgBox(vbOK);
+    if (auto* button = nav->findChild<QPushButton*>(entry))
+        button->click();
+    else
+        nav->findChild<QAction*>(entry)->trigger();
+    QCOMPARE(program.launcher.opened.size(), 1);
+    QCOMPARE(program.prompter.Titles(), QStringList({"Can't open web browser!"}));
+    QCOMPARE(program.prompter.Questions().front().text,
+             QStringLiteral("An error occured opening the default web browser."));
+}
+
+void NavigationTest::clickOnTheWordsTicksTheBox() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowExposed(nav));
+    QVERIFY(nav->chkIntro->isChecked());
+    QTest::mouseClick(nav->lblKeepShowing, Qt::LeftButton);
+    QVERIFY(!nav->chkIntro->isChecked());
+    QTest::mouseClick(nav->lblKeepShowing, Qt::LeftButton);
+    QVERIFY(nav->chkIntro->isChecked());
+}
+
+// Nothing of the cross runs behind the title: the title's box looks the same
+// with the cross as without it.
+void NavigationTest::splashTitleStandsClearOfTheCross() {
+    TestHome home;
+    const QImage cross(ProgramFolder::File(QStringLiteral("Cross.jpg")));
+    QVERIFY(!cross.isNull());
+    const QImage with = frmSplash::SplashPicture(cross);
+    const QImage without = frmSplash::SplashPicture(QImage());
+    QVERIFY(with != without);
+    QCOMPARE(with.copy(frmSplash::TitleBox()), without.copy(frmSplash::TitleBox()));
+    // The stem stands above the title.
+    QVERIFY(qGray(with.pixel(150, 100)) > 100);
+}
+
+// The welcome text sends the newcomer to "Getting started" for display
+// setting recommendations and spell checking options for non-US English.
+void NavigationTest::gettingStartedHoldsWhatTheWelcomePromises() {
+    TestHome home;
+    QFile page(HelpFolder() + QStringLiteral("/GettingStarted.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char* needed : {"<h2>Display settings</h2>", "<h2>Spell checking</h2>",
+                               "projector setup", "monitor", "hunspell-en-gb", "Spell check"})
+        QVERIFY2(text.contains(QLatin1String(needed), Qt::CaseInsensitive), needed);
 }
 
 QTEST_MAIN(NavigationTest)

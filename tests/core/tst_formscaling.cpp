@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -72,6 +73,8 @@ private slots:
     void resizeRules();
     void minimisedWindowIsLeftAlone();
     void backgroundPictureOnlyWhenAsked();
+    void framedControlsKeepTheirFonts_data();
+    void framedControlsKeepTheirFonts();
 };
 
 void FormScalingTest::controlOrderAndKinds() {
@@ -210,6 +213,45 @@ void FormScalingTest::backgroundPictureOnlyWhenAsked() {
     QCOMPARE(f.grab().toImage().pixelColor(395, 5), QColor(Qt::blue));
     SetFormPictureRule({});
     SetOperatorPictureHolder(nullptr);
+}
+
+void FormScalingTest::framedControlsKeepTheirFonts_data() {
+    QTest::addColumn<bool>("toScreen");
+    QTest::newRow("scaled to the screen") << true;
+    QTest::newRow("resized") << false;
+}
+
+// Controls whose fonts the scaling leaves alone keep them inside a frame whose
+// font it changes, though they take their font from the frame until then.
+void FormScalingTest::framedControlsKeepTheirFonts() {
+    QFETCH(bool, toScreen);
+    DesignForm f;
+    const auto make = [&f]<class T>(T*, const char* name, int top) {
+        auto* w = new T(f.frame);
+        w->setObjectName(QString::fromLatin1(name));
+        w->setGeometry(10, top, 60, 12);
+        return w;
+    };
+    auto* check = make(static_cast<QCheckBox*>(nullptr), "chkInner", 40);
+    auto* option = make(static_cast<QRadioButton*>(nullptr), "optInner", 52);
+    auto* fixed = make(static_cast<QLabel*>(nullptr), "lblFixed", 64);
+    fixed->setProperty("Tag", QStringLiteral("Don't resize me"));
+    auto* view = make(static_cast<QTreeWidget*>(nullptr), "lvwInner", 20);
+    QCOMPARE(check->font().pointSizeF(), 10.0);
+    if (toScreen) {
+        ScaleFormToScreen(&f);
+        QCOMPARE(f.frame->font().pointSizeF(), 16.0);
+        QCOMPARE(view->font().pointSizeF(), 10.0);
+    } else {
+        const int w0 = InnerWidthTwips(&f), h0 = InnerHeightTwips(&f);
+        const ControlLayout layout = RecordControlLayout(&f);
+        f.resize(800, 600);
+        ResizeControls(&f, h0, w0, layout);
+        QCOMPARE(f.frame->font().pointSizeF(), 20.0);
+        QCOMPARE(view->font().pointSizeF(), 20.0); // a list view's font is scaled here
+    }
+    for (QWidget* kept : std::initializer_list<QWidget*>{check, option, fixed})
+        QCOMPARE(kept->font().pointSizeF(), 10.0);
 }
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -36,6 +38,9 @@ private slots:
     void noticeAnswers_data();
     void noticeAnswers();
     void noticeClosedFromTitleBarIsNo();
+    void noticeIgnoresEscapeAndEnterSaysYes();
+    void noticeWordsTickTheBox();
+    void progressEnlargesOnlyTheInformation();
     void captionsFit_data();
     void captionsFit();
     void captionCheckFindsCutCaptions_data();
@@ -165,6 +170,40 @@ void SharedWindowsTest::noticeClosedFromTitleBarIsNo() {
     frmNotice::Load()->Unload();
 }
 
+void SharedWindowsTest::noticeIgnoresEscapeAndEnterSaysYes() {
+    frmNotice notice;
+    bool stillOpen = false;
+    QTimer::singleShot(0, &notice, [&] {
+        QTest::keyClick(&notice, Qt::Key_Escape);
+        stillOpen = notice.isVisible() && notice.Answer.isEmpty();
+        QTest::keyClick(&notice, Qt::Key_Return);
+    });
+    notice.exec();
+    QVERIFY(stillOpen);
+    QCOMPARE(notice.Answer, QStringLiteral("Yes"));
+}
+
+void SharedWindowsTest::noticeWordsTickTheBox() {
+    frmNotice notice;
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QTest::mouseClick(notice.Label1, Qt::LeftButton);
+    QVERIFY(!notice.chkKeepShowing->isChecked());
+    QTest::mouseClick(notice.Label1, Qt::LeftButton);
+    QVERIFY(notice.chkKeepShowing->isChecked());
+}
+
+void SharedWindowsTest::progressEnlargesOnlyTheInformation() {
+    frmProgress progress;
+    const double points = progress.font().pointSizeF();
+    const double screenWidth = QGuiApplication::primaryScreen()->size().width();
+    QCOMPARE(progress.InfoFont().pointSizeF(), points * screenWidth / 640.0 * 0.75);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{progress.Command1, progress.Label2, progress.Label3})
+        QCOMPARE(w->font().pointSizeF(), points);
+    QCOMPARE(progress.Label1->font().pointSizeF(), 8.25);
+}
+
 void SharedWindowsTest::captionsFit_data() {
     QTest::addColumn<QString>("window");
     for (const char* name : {"about", "about credits", "notice", "notice with one button",
@@ -199,9 +238,9 @@ void SharedWindowsTest::captionsFit() {
         status->Command1->hide();
         form = std::move(status);
     } else {
-        form = std::make_unique<OperatorShell>(
-            QStringLiteral("frmAddEdit"), QStringLiteral("Canticorama  Add/Edit songs"),
-            QStringLiteral("song editor"), QSize(632, 440));
+        form = std::make_unique<OperatorShell>(QStringLiteral("frmAddEdit"),
+                                               QStringLiteral("Canticorama  Add/Edit songs"),
+                                               QStringLiteral("song editor"), QSize(632, 440));
     }
     form->show();
     VERIFY_CAPTIONS_FIT(form.get());

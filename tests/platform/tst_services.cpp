@@ -1,3 +1,4 @@
+#include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
@@ -7,8 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void seedingNeverOverwrites();
     void pacerLetsEventsRun();
     void randomBetween();
+    void openUrlSaysWhetherABrowserOpened_data();
+    void openUrlSaysWhetherABrowserOpened();
 };
 
 void ServicesTest::scriptedAnswers() {
@@ -25,7 +30,8 @@ void ServicesTest::scriptedAnswers() {
     prompter.AnswerMsgBox(vbYes);
     prompter.AnswerText(QStringLiteral("12345"));
     prompter.AnswerCancel();
-    QCOMPARE(Services::prompter().MsgBox(QStringLiteral("Save changes first?"), vbYesNo), int(vbYes));
+    QCOMPARE(Services::prompter().MsgBox(QStringLiteral("Save changes first?"), vbYesNo),
+             int(vbYes));
     QCOMPARE(Services::prompter().InputBox(QStringLiteral("Licence number?")).value(),
              QStringLiteral("12345"));
     QCOMPARE(Services::prompter().GetOpenFileName(nullptr, QStringLiteral("Open"), {}, {}),
@@ -54,8 +60,8 @@ void ServicesTest::seedingNeverOverwrites() {
 
     QString error;
     QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
-    for (const char* folder : {"data", "graphics", "template", "help", "temp", "Sound clips",
-                               "Bible versions"})
+    for (const char* folder :
+         {"data", "graphics", "template", "help", "temp", "Sound clips", "Bible versions"})
         QVERIFY2(QFileInfo(home.File(QString::fromLatin1(folder))).isDir(), folder);
     for (const char* file : {"Blank.ico", "Projector.jpg", "Cross.jpg"})
         QVERIFY2(QFileInfo::exists(home.File(QString::fromLatin1(file))), file);
@@ -87,6 +93,39 @@ void ServicesTest::randomBetween() {
     fixed.value = 0.999999;
     QCOMPARE(fixed.Between(1, 10), 10);
     QCOMPARE(fixed.Between(5, 5), 5);
+}
+
+void ServicesTest::openUrlSaysWhetherABrowserOpened_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("opened") << 0 << true;
+    QTest::newRow("no browser") << 3 << false;
+    QTest::newRow("opener failed") << 4 << false;
+}
+
+// The desktop's opener (xdg-open) says by its exit code whether it found a
+// browser; a stand-in for it on PATH answers here.
+void ServicesTest::openUrlSaysWhetherABrowserOpened() {
+    QFETCH(int, exitCode);
+    QFETCH(bool, opened);
+    QTemporaryDir bin;
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1\"\nexit %2\n")
+                     .arg(bin.filePath(QStringLiteral("asked")))
+                     .arg(exitCode)
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    Launcher launcher;
+    const bool result = launcher.OpenUrl(QUrl(QStringLiteral("https://example.org/a b")));
+    qputenv("PATH", path);
+    QCOMPARE(result, opened);
+    QFile asked(bin.filePath(QStringLiteral("asked")));
+    QVERIFY(asked.open(QIODevice::ReadOnly));
+    QCOMPARE(asked.readAll(), QByteArray("https://example.org/a%20b"));
 }
 
 QTEST_MAIN(ServicesTest)

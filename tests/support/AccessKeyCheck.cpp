@@ -1,0 +1,48 @@
+#include "tests/support/AccessKeyCheck.h"
+
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace {
+
+// The letter after a single "&", upper-cased; none for a caption without one.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i; // "&&" is a plain ampersand
+    }
+    return {};
+}
+
+void CheckEntries(const QString& where, const QList<QAction*>& actions, QStringList* out) {
+    QMap<QChar, QStringList> captions;
+    for (QAction* action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QChar key = AccessKey(action->text());
+        if (!key.isNull())
+            captions[key] << action->text();
+        if (QMenu* sub = action->menu())
+            CheckEntries(sub->title(), sub->actions(), out);
+    }
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+        if (it->size() > 1)
+            out->append(QStringLiteral("%1: %2 in %3")
+                            .arg(where, QString(it.key()), it->join(QStringLiteral(", "))));
+    }
+}
+
+} // namespace
+
+QStringList SharedAccessKeys(QWidget* window) {
+    QStringList shared;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        CheckEntries(window->objectName() + QStringLiteral(" menu bar"), bar->actions(), &shared);
+    return shared;
+}
