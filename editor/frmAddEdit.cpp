@@ -226,6 +226,8 @@ void frmAddEdit::WireMenus() {
     notBuilt(mnuDefaultCategory, "default category window");
     notBuilt(mnuDefaultImportCategory, "default category window");
     notBuilt(mnuOptionsAutoBackup, "automatic backup options window");
+    notBuilt(MnuCheckSpellingNow, "spelling check");
+    notBuilt(mnuSpellRemoveWord, "custom dictionary editing");
     connect(mnuProjResAutoDetect, &QAction::triggered, this, [this] {
         mnuProjResAutoDetect->setChecked(clsOptions::Instance().Misc.ProjectorResAutoDetect);
         ShowNotBuilt(QStringLiteral("projector width detection"));
