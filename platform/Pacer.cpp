@@ -5,14 +5,22 @@
 #include <QEventLoop>
 #include <QThread>
 
-void Pacer::Sleep(int ms, bool userInputWaits) {
+namespace {
+QEventLoop::ProcessEventsFlags WhatRuns(bool programHeld) {
+    if (!programHeld)
+        return QEventLoop::AllEvents;
+    return QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers |
+           QEventLoop::ExcludeSocketNotifiers;
+}
+} // namespace
+
+void Pacer::Sleep(int ms, bool programHeld) {
     if (ms <= 0) {
-        DoEvents(userInputWaits);
+        DoEvents(programHeld);
         return;
     }
     QDeadlineTimer deadline(ms, Qt::PreciseTimer);
-    const auto flags =
-        userInputWaits ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+    const auto flags = WhatRuns(programHeld);
     while (!deadline.hasExpired()) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(flags, int(deadline.remainingTime()));
@@ -22,9 +30,8 @@ void Pacer::Sleep(int ms, bool userInputWaits) {
     }
 }
 
-void Pacer::DoEvents(bool userInputWaits) {
+void Pacer::DoEvents(bool programHeld) {
     if (!QCoreApplication::instance())
         return;
-    QCoreApplication::processEvents(userInputWaits ? QEventLoop::ExcludeUserInputEvents
-                                                   : QEventLoop::AllEvents);
+    QCoreApplication::processEvents(WhatRuns(programHeld));
 }

@@ -6,9 +6,12 @@
 class Pacer {
 public:
     virtual ~Pacer() = default;
-    // Lets events run until ms milliseconds have passed. With userInputWaits,
-    // keys and clicks stay queued until after the wait.
-    virtual void Sleep(int ms, bool userInputWaits = false);
-    // Lets the pending events run once.
-    virtual void DoEvents(bool userInputWaits = false);
+    // Lets events run until ms milliseconds have passed. With programHeld, only
+    // the window system's own work runs (showing, exposing and painting
+    // windows): keys and clicks stay queued, and no timer or socket of the
+    // program fires until after the wait. A transition or a flash-freeze waits
+    // that way, so nothing can enter the projector half way through an effect.
+    virtual void Sleep(int ms, bool programHeld = false);
+    // Lets the pending events run once, held as Sleep holds them.
+    virtual void DoEvents(bool programHeld = false);
 };

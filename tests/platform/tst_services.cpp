@@ -20,6 +20,7 @@ private slots:
     void unscriptedQuestionFails();
     void seedingNeverOverwrites();
     void pacerLetsEventsRun();
+    void heldPacerFiresNoTimer();
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
@@ -78,6 +79,23 @@ void ServicesTest::pacerLetsEventsRun() {
     Services::pacer().Sleep(40);
     QVERIFY(fired);
     QVERIFY(t.elapsed() >= 39);
+}
+
+void ServicesTest::heldPacerFiresNoTimer() {
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    QElapsedTimer t;
+    t.start();
+    Services::pacer().Sleep(30, true);
+    Services::pacer().DoEvents(true);
+    QCOMPARE(ticks, 0);
+    QVERIFY(t.elapsed() >= 29);
+    // Held, not lost: the timer goes on once the wait is over.
+    Services::pacer().Sleep(30);
+    QVERIFY(ticks > 0);
 }
 
 void ServicesTest::randomBetween() {

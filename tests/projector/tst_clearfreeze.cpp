@@ -25,12 +25,12 @@ public:
     QStringList& log;
     std::function<bool()> windowShown;
     explicit RecordingPacer(QStringList& l) : log(l) {}
-    void Sleep(int ms, bool userInputWaits) override {
-        log << QStringLiteral("Sleep %1%2").arg(ms).arg(userInputWaits ? " input waits" : "");
+    void Sleep(int ms, bool programHeld) override {
+        log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
     }
-    void DoEvents(bool userInputWaits) override {
+    void DoEvents(bool programHeld) override {
         log << QStringLiteral("DoEvents%1%2")
-                   .arg(userInputWaits ? " input waits" : "")
+                   .arg(programHeld ? " held" : "")
                    .arg(windowShown && windowShown() ? " (shown)" : "");
     }
 };
@@ -365,10 +365,9 @@ void ClearFreezeTest::flashFreezeOrder() {
     pacer.windowShown = [&p] { return p.Window().isVisible(); };
     p.Freeze();
     p.FlashFreeze();
-    QCOMPARE(log,
-             (QStringList{"DoEvents input waits (shown)", "Unfreeze code",
-                          "DoEvents input waits (shown)", "Sleep 100 input waits", "Freeze code",
-                          "DoEvents input waits (shown)", "Sleep 75 input waits"}));
+    QCOMPARE(log, (QStringList{"DoEvents held (shown)", "Unfreeze code", "DoEvents held (shown)",
+                               "Sleep 100 held", "Freeze code", "DoEvents held (shown)",
+                               "Sleep 75 held"}));
     QVERIFY(!p.Window().isVisible());
     QVERIFY(p.Frozen());
 }
@@ -379,9 +378,8 @@ void ClearFreezeTest::flashFreezeWithoutASerialLink() {
     Services::SetPacer(&pacer);
     clsProjector& p = Engine();
     p.FlashFreeze();
-    QCOMPARE(log,
-             (QStringList{"DoEvents input waits", "DoEvents input waits", "Sleep 100 input waits",
-                          "DoEvents input waits", "Sleep 75 input waits"}));
+    QCOMPARE(log, (QStringList{"DoEvents held", "DoEvents held", "Sleep 100 held", "DoEvents held",
+                               "Sleep 75 held"}));
     QVERIFY(!p.Window().isVisible());
 }
 

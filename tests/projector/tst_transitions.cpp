@@ -2,6 +2,7 @@
 #include "tests/projector/ProjectorRig.h"
 
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
     void copiedAtOnce_data();
     void copiedAtOnce();
     void flagsDuringAndAfter();
+    void nothingElseRunsDuringAnEffect();
     void flagsResetWhenAnEffectFails();
     void randomDirectionIsRemembered();
     void blankExit_data();
@@ -208,6 +210,43 @@ void TransitionsTest::flagsDuringAndAfter() {
     rig.p().DoExitTransition(QStringLiteral("Wipe Down 20"), QStringLiteral("0"));
     QVERIFY(!rig.p().DoingExitTransition());
     QCOMPARE(rig.p().LastExitType(), QStringLiteral("Wipe"));
+}
+
+void TransitionsTest::nothingElseRunsDuringAnEffect() {
+    // With the real pauses: every step reaches the projector window as it is
+    // drawn, and a timer of the program (the console's next part, a macro)
+    // waits until the effect has ended.
+    ProjectorRig rig(640, 480);
+    Pacer realPauses;
+    Services::SetPacer(&realPauses);
+    rig.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window()));
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    rig.window().installEventFilter(&counter);
+    int ticks = 0, paintsAtFirstTick = -1;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, [&] {
+        if (ticks++ == 0)
+            paintsAtFirstTick = counter.paints;
+    });
+    timer.start();
+    Prepare(rig, 4);
+    rig.p().DoEntranceTransition(QStringLiteral("Wipe Down 20"), false, QString());
+    QCOMPARE(ticks, 0);
+    QVERIFY2(counter.paints >= 25, qPrintable(QString::number(counter.paints)));
+    QVERIFY(WindowShowsBuffer(rig));
+    QTRY_VERIFY(ticks > 0);
+    QVERIFY(paintsAtFirstTick >= 25);
+    rig.window().removeEventFilter(&counter);
+    Services::SetPacer(&rig.pacer);
 }
 
 void TransitionsTest::flagsResetWhenAnEffectFails() {
