@@ -2,6 +2,7 @@
 
 #include "core/SongFileConnectionHolder.h"
 #include "editor/SongBoxes.h"
+#include "editor/SongPickerRows.h"
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
 
@@ -80,6 +81,31 @@ public:
     bool EnterSingleSongMode();
     void EnableSongNavigation();
 
+    // --- the song picker
+    // The songs of the working copy, unsaved ones included, that filter takes,
+    // in title order, through a cursor of their own.
+    SongPickerRows PickerRows(const QString& filter);
+    // Writes the current song back and opens the song of recordId (IDs
+    // compare as numbers) at its first parts; choosing is no edit, so
+    // DataEntered stays as it was. False when the working copy holds no such
+    // song: the current song stays, and the user is told.
+    bool ChooseSong(const QString& recordId);
+
+    // --- the play order
+    // Writes the boxes into the current record so that another window reads
+    // the song as it stands on screen; false after reporting a failed write.
+    bool WriteBoxes();
+    // Field 20 of the current record, in the working copy; sets DataEntered.
+    // False after reporting a failed write (the record is unchanged).
+    bool StorePlayOrder(const QString& playOrder);
+
+    // --- categories
+    // Names or clears slot line (0 to 71) of the working category file from
+    // the user's answer, then reads the file back and refills the boxes. A
+    // name the file could not give back whole is refused with a message; a
+    // failed write is reported and the slot keeps its text.
+    void DefineCategory(int line);
+
     // --- song files
     void Open();
     void NewSongFile();
@@ -100,8 +126,13 @@ public:
         bool keepShowing = true;
     };
     std::function<NoticeAnswer(const QString& fileName)> DefaultSongFileOffer;
-    // Called by New Song when automatic backups are on for this run.
+    // Called by New Song when automatic backups are on for this run;
+    // AutoBackupSongFile unless replaced.
     std::function<void()> AutoBackup;
+    // Counts the new song and, every AutoBackupAfterXSongs songs, copies the
+    // working copies into the next slot of the backup ring: the working copy
+    // is closed for the copy and reopened on its first song.
+    void AutoBackupSongFile();
 
     void ReleaseSongFileConnection() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
+#include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "ui_frmAddEdit.h"
 
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 class clsCategories;
+class QTimer;
 
 // The song editor window "Canticorama  Add/Edit songs in: ...": one song of
 // the working copy at a time in its boxes, one verse, chorus and bridge in the
@@ -27,6 +29,11 @@ public:
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;
+    // Each tick puts the lyric boxes' normal text colour back after a line
+    // was too wide; started by the first such line, never stopped.
+    QTimer* tmrLineTooLong;
+    // Measures lines in the projected text font.
+    LineWidthCheck LineWidth;
     // The design layout, recorded at start-up, from which resizes rescale the
     // controls.
     ControlLayout Layout;
@@ -35,10 +42,23 @@ public:
     void Form_Activate();
     void cmdDone_Click();
     void cmdViewEntire_Click();
+    void cmdPlayOrder_Click();
+    // The song picker: opening it, and choosing its selected entry (also the
+    // hand-over of another window, through HandOverSong).
+    void cmdSpecificSong_Click();
+    void lstSpecificSong_DblClick();
+    // Chooses one song by its title and record ID, as the picker's only entry.
+    void HandOverSong(const QString& title, const QString& recordId);
+    bool PickerShown() const;
     void mnuOperatorNotes_Click();
     void mnuVisualPrefs_Click();
     void ShowPartLabels();
     void SetLyricBoxColors();
+    // Takes the projector width of the line-width check from the projector's
+    // monitor and chooses the "Auto detect" entry; the queue list editor and
+    // the live console call it when they are activated while the setting
+    // ProjectorResAutoDetect is on.
+    void AutoDetectProjectorRes();
     // The lyric box that last had the focus (the focus mark), or nullptr.
     QPlainTextEdit* FocusedLyricBox() const { return m_focusMark; }
 
@@ -51,6 +71,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +84,20 @@ private:
     void SetWorkingCopyControls();
     void WireMenus();
     void ShowNotBuilt(const QString& what);
+    // Fills the picker's lists for the filter chosen.
+    void FillPicker();
+    void HidePicker();
+    // Hides the picker when the focus leaves it for another control.
+    void FocusMoved(QWidget* from, QWidget* to);
+    // The gauges under the lyric boxes run up to the projector width.
+    void SetLineWidthGauges();
+    // The line at the caret of box against the projector width.
+    void CheckLineWidth(QPlainTextEdit* box);
+    void mnuProjResAutoDetect_Click(bool ticked);
+    // Puts the dropped text at the box's caret; false when the drop carries
+    // no text.
+    bool DropText(QWidget* box, const QString& text);
+    QProgressBar* GaugeOf(const QPlainTextEdit* box) const;
     // The visual preferences and the text box font; with fontSizes, the
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);
@@ -71,6 +106,7 @@ private:
     // Captions the category menus from the loaded categories.
     bool ShowCategories(const clsCategories& categories);
     int m_categoriesListener = 0;
+    QMetaObject::Connection m_focusWatch;
     bool m_filling = false;
     QPlainTextEdit* m_focusMark = nullptr;
 };

@@ -53,6 +53,22 @@ public:
     // both are dropped (case counts); -1 when none is (an empty default too).
     static int MatchingEntry(const QStringList& entries, const QString& wanted);
 
+    // What an answer to the naming question gives a slot: Empty (nothing
+    // typed but blanks: the slot stays), Refused (a text the category file
+    // could not give back whole: a comma ends an unquoted item there and a
+    // leading quote starts a quoted one) or Named, with *name the answer
+    // without its leading blanks, any case of "not defined" becoming
+    // NotDefined() (clearing the slot).
+    enum class Naming { Empty, Refused, Named };
+    static Naming NameFromAnswer(const QString& answer, QString* name);
+
+    // The song editor's picker filter, every comparison exact: "All songs"
+    // takes every song; a sub-category entry (it holds a ":") takes the songs
+    // whose category text equals it; a category name takes the songs filed
+    // under it and under its sub-categories, never those of another category
+    // whose name only begins the same way.
+    static bool FilterTakes(const QString& filter, const QString& categoryText);
+
     // The category file of a song file: its path with ".cat" for its extension.
     static QString CategoryFileOf(const QString& songFilePath);
 

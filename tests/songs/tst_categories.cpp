@@ -35,6 +35,10 @@ private slots:
     void listenersHearOnlyWholeLoads();
     void indexRange();
     void categoryText();
+    void nameFromAnswer_data();
+    void nameFromAnswer();
+    void filterTakes_data();
+    void filterTakes();
 
 private:
     QTemporaryDir m_dir;
@@ -159,6 +163,68 @@ void CategoriesTest::categoryText() {
              QStringLiteral(" Praise : Fast"));
     QCOMPARE(clsCategories::CategoryFileOf(QStringLiteral("/home/u/data/Songs.mdb")),
              QStringLiteral("/home/u/data/Songs.cat"));
+}
+
+void CategoriesTest::nameFromAnswer_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<QString>("name");
+    using N = clsCategories::Naming;
+    QTest::newRow("cancel or nothing") << QString() << int(N::Empty) << QString();
+    QTest::newRow("blanks only") << QStringLiteral("   ") << int(N::Empty) << QString();
+    QTest::newRow("plain") << QStringLiteral("Hymns") << int(N::Named) << QStringLiteral("Hymns");
+    QTest::newRow("leading blanks dropped, inner and trailing kept")
+        << QStringLiteral("  Easter  songs ") << int(N::Named) << QStringLiteral("Easter  songs ");
+    QTest::newRow("a tab is text")
+        << QStringLiteral("\tHymns") << int(N::Named) << QStringLiteral("\tHymns");
+    QTest::newRow("NOT DEFINED clears")
+        << QStringLiteral("NOT DEFINED") << int(N::Named) << QStringLiteral("Not defined");
+    QTest::newRow("nOt DeFiNeD after blanks")
+        << QStringLiteral("  nOt DeFiNeD") << int(N::Named) << QStringLiteral("Not defined");
+    QTest::newRow("not defined with more is a name")
+        << QStringLiteral("not defined yet") << int(N::Named) << QStringLiteral("not defined yet");
+    QTest::newRow("comma") << QStringLiteral("Faith, hope") << int(N::Refused) << QString();
+    QTest::newRow("leading quote") << QStringLiteral(" \"Joy") << int(N::Refused) << QString();
+    QTest::newRow("inner quote") << QStringLiteral("The \"Joy\" songs") << int(N::Named)
+                                 << QStringLiteral("The \"Joy\" songs");
+}
+
+void CategoriesTest::nameFromAnswer() {
+    QFETCH(QString, answer);
+    QFETCH(int, naming);
+    QFETCH(QString, name);
+    QString result;
+    QCOMPARE(int(clsCategories::NameFromAnswer(answer, &result)), naming);
+    QCOMPARE(result, name);
+}
+
+void CategoriesTest::filterTakes_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("song");
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("all songs, no category") << QStringLiteral("All songs") << QString() << true;
+    QTest::newRow("category itself")
+        << QStringLiteral("Praise") << QStringLiteral("Praise") << true;
+    QTest::newRow("its sub-category")
+        << QStringLiteral("Praise") << QStringLiteral(" Praise : Fast") << true;
+    QTest::newRow("another category beginning alike")
+        << QStringLiteral("Praise") << QStringLiteral("Praises") << false;
+    QTest::newRow("sub-category of that other one")
+        << QStringLiteral("Praise") << QStringLiteral(" Praises : Fast") << false;
+    QTest::newRow("case counts") << QStringLiteral("Praise") << QStringLiteral("praise") << false;
+    QTest::newRow("sub-category filter, equal")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral(" Praise : Fast") << true;
+    QTest::newRow("sub-category filter, the category")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral("Praise") << false;
+    QTest::newRow("sub-category filter, longer text")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral(" Praise : Faster") << false;
+    QTest::newRow("no category") << QStringLiteral("Praise") << QString() << false;
+}
+
+void CategoriesTest::filterTakes() {
+    QFETCH(QString, filter);
+    QFETCH(QString, song);
+    QTEST(clsCategories::FilterTakes(filter, song), "takes");
 }
 
 QTEST_GUILESS_MAIN(CategoriesTest)
