@@ -1152,10 +1152,17 @@ void frmQue::Form_Activate() {
             SetCaption(QStringLiteral("Canticorama  Editing queue: UnNamed"));
             Model().Clear();
             cboCategories->clear();
-            const QString defaultSongFile = clsOptions::Instance().Misc.DefaultSongFile;
-            if (!defaultSongFile.isEmpty() && QFileInfo::exists(defaultSongFile)) {
-                PendingSongFile = defaultSongFile;
-                mnuOpenSongFile_Click();
+            // The default song file; without one, the song file the song
+            // editor works on, else the sample song file, so that a newcomer
+            // starts with songs to choose from.
+            for (const QString& candidate :
+                 {clsOptions::Instance().Misc.DefaultSongFile, CurrentSongFileName(),
+                  ProgramFolder::File(QStringLiteral("data/Songs.mdb"))}) {
+                if (!candidate.isEmpty() && QFileInfo::exists(candidate)) {
+                    PendingSongFile = candidate;
+                    mnuOpenSongFile_Click();
+                    break;
+                }
             }
         }
     }
