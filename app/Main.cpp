@@ -12,6 +12,7 @@
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
 #include "editor/frmAddEdit.h"
+#include "editor/frmAutoBackup.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -110,6 +111,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
     RegisterForm(QStringLiteral("frmAddEdit"),
                  [] { return ReturningToNavigation(new frmAddEdit); });
+    RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
