@@ -11,6 +11,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/frmAbout.h"
 #include "editor/OperatorNotesLink.h"
+#include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -1114,13 +1115,10 @@ void frmQue::Form_Activate() {
     cmdEdit->hide();
     Picture1->hide();
     PendingSongFile.clear();
-    if (clsOptions::Instance().Misc.ProjectorResAutoDetect) {
-        // The song editor's line-width check follows the projector's monitor.
-        // Until frmAddEdit::AutoDetectProjectorRes is merged in, this is where
-        // it is called.
-        const auto AutoDetectProjectorRes = [] {};
-        AutoDetectProjectorRes();
-    }
+    // The song editor's line-width check follows the projector's monitor.
+    if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
+        if (auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit")))
+            editor->AutoDetectProjectorRes();
     mnuOperatorNotes->setChecked(false);
     SetSongMenus(false);
     SetQueueMenus(false);

@@ -1,4 +1,6 @@
 #include "core/BibleVerseTexts.h"
+#include "core/FormRegistry.h"
+#include "editor/frmAddEdit.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "queue/clsQue.h"
@@ -107,6 +109,7 @@ private slots:
     void previewOfAQueuedProgramAsksFirst();
     void songViewFollowsTheQueueAndTheSongList();
     void laterEntriesSayNotBuilt();
+    void activationDetectsTheProjectorWidth();
 };
 
 void frmQueTest::opensOnTheDefaultSongFileWithCaptionsWhole() {
@@ -421,6 +424,23 @@ void frmQueTest::laterEntriesSayNotBuilt() {
         entry->trigger();
     }
     QCOMPARE(rig.prompter.Titles(), QStringList(4, QStringLiteral("Not available yet")));
+}
+
+void frmQueTest::activationDetectsTheProjectorWidth() {
+    QueRig rig;
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.ProjectorWidth = 1600;
+    misc.ProjectorResAutoDetect = false;
+    frmQue window;
+    Enter(window);
+    QCOMPARE(misc.ProjectorWidth, 1600);
+    window.hide();
+    misc.ProjectorResAutoDetect = true;
+    Enter(window);
+    // The offscreen screen is 800 pixels wide.
+    QCOMPARE(misc.ProjectorWidth, 800);
+    UnloadForm(QStringLiteral("frmAddEdit"));
 }
 
 QTEST_MAIN(frmQueTest)
