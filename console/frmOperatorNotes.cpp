@@ -24,8 +24,6 @@ frmOperatorNotes::frmOperatorNotes() {
     lblNotBuilt = new QLabel(this);
     lblNotBuilt->setObjectName(QStringLiteral("lblNotBuilt"));
     lblNotBuilt->setWordWrap(true);
-    lblNotBuilt->setText(QStringLiteral("Editing notes from this window is not built yet in this "
-                                        "version of Canticorama."));
     layout->addWidget(Text1);
     layout->addWidget(lblNotBuilt);
     OperatorNotesLink::Install(this);
@@ -58,7 +56,9 @@ void frmOperatorNotes::Show() {
     // Only the song editor stores what is typed here, with its song.
     const bool editable = CallingForm().isEmpty() || CallingForm() == QLatin1String("frmAddEdit");
     Text1->setReadOnly(!editable);
-    lblNotBuilt->setVisible(!editable);
+    lblNotBuilt->setText(editable ? QString()
+                                  : QStringLiteral("Editing notes from this window is not built "
+                                                   "yet in this version of Canticorama."));
     const MiscSettings& misc = clsOptions::Instance().Misc;
     // A size never saved keeps the window's own.
     if (misc.ONWidth > 0 && misc.ONHEight > 0)

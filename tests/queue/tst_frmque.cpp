@@ -6,7 +6,9 @@
 #include "queue/clsQue.h"
 #include "queue/frmQue.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -24,11 +26,15 @@ public:
         opened << path;
         return true;
     }
-    bool StartProgram(const QString& program, const QStringList&, const QString&) override {
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      const QString&) override {
         started << program;
-        return true;
+        startedArguments << arguments;
+        return works;
     }
     QStringList opened, started;
+    QList<QStringList> startedArguments;
+    bool works = true;
 };
 
 // The editor on a program folder of its own whose default song file is the
@@ -110,6 +116,10 @@ private slots:
     void songViewFollowsTheQueueAndTheSongList();
     void laterEntriesSayNotBuilt();
     void activationDetectsTheProjectorWidth();
+    void typeAheadBySongNumber();
+    void oldSongFileIsOfferedToConvert_data();
+    void oldSongFileIsOfferedToConvert();
+    void queueWithoutSongFileOpensWithoutQuestions();
 };
 
 void frmQueTest::opensOnTheDefaultSongFileWithCaptionsWhole() {
@@ -440,7 +450,85 @@ void frmQueTest::activationDetectsTheProjectorWidth() {
     Enter(window);
     // The offscreen screen is 800 pixels wide.
     QCOMPARE(misc.ProjectorWidth, 800);
-    UnloadForm(QStringLiteral("frmAddEdit"));
+    delete FindForm(QStringLiteral("frmAddEdit"));
+    RegisterForm(QStringLiteral("frmAddEdit"), {});
+}
+
+void frmQueTest::typeAheadBySongNumber() {
+    QueRig rig;
+    frmQue window;
+    Enter(window);
+    const int row = int(window.Songs.numbers.indexOf(QStringLiteral("45")));
+    QVERIFY(row >= 0);
+    window.txtZoom->setFocus();
+    QTest::keyClicks(window.txtZoom, QStringLiteral("45"));
+    QCOMPARE(window.List1->currentRow(), row);
+    QVERIFY(window.txtPreview->toPlainText().startsWith(QStringLiteral("45  ") +
+                                                        window.Songs.titles[row]));
+    // Nothing matches: the selection stays.
+    QTest::keyClicks(window.txtZoom, QStringLiteral("x"));
+    QCOMPARE(window.List1->currentRow(), row);
+    QTest::keyClick(window.txtZoom, Qt::Key_Return);
+    QCOMPARE(Shown(window), QStringList{window.Songs.titles[row]});
+}
+
+void frmQueTest::oldSongFileIsOfferedToConvert_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("launchWorks");
+    QTest::newRow("no") << int(vbNo) << true;
+    QTest::newRow("yes") << int(vbYes) << true;
+    QTest::newRow("yes, convert program missing") << int(vbYes) << false;
+}
+
+void frmQueTest::oldSongFileIsOfferedToConvert() {
+    QFETCH(int, answer);
+    QFETCH(bool, launchWorks);
+    QueRig rig;
+    rig.launcher.works = launchWorks;
+    const QString old = rig.Data(QStringLiteral("Old.mdb"));
+    SongFileGenerator::Write(old, 3, SongFileLayout::Version10);
+    frmQue window;
+    Enter(window);
+    const int songs = window.List1->count();
+    rig.prompter.AnswerText(old);
+    rig.prompter.AnswerMsgBox(answer);
+    if (answer == vbYes && !launchWorks)
+        rig.prompter.AnswerMsgBox(vbOK);
+    window.mnuOpenSongFile->trigger();
+    QStringList titles{QStringLiteral("Old version song file!")};
+    if (answer == vbYes && !launchWorks)
+        titles << QStringLiteral("Convert error!");
+    QCOMPARE(rig.prompter.Titles(), titles);
+    QCOMPARE(rig.launcher.started.size(), answer == vbYes ? 1 : 0);
+    if (answer == vbYes)
+        QVERIFY(rig.launcher.startedArguments[0].contains(old));
+    // Refused: the song file and its list stay.
+    QCOMPARE(window.List1->count(), songs);
+    QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
+}
+
+void frmQueTest::queueWithoutSongFileOpensWithoutQuestions() {
+    QueRig rig;
+    const QString path = rig.Data(QStringLiteral("Pictures.que"));
+    clsQue queue;
+    queue.SetFileName(path);
+    queue.AddItem(QStringLiteral("a.jpg"), QStringLiteral("-4/pictures/a.jpg"));
+    queue.AddItem(QStringLiteral("bell.wav"), QStringLiteral("-10/clips/bell.wav"));
+    QVERIFY(queue.Save());
+    frmQue window;
+    Enter(window);
+    rig.prompter.AnswerText(path);
+    window.mnuLoad->trigger();
+    QCOMPARE(Shown(window), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("bell.wav")}));
+    QCOMPARE(window.List1->count(), 0);
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    QVERIFY(!window.QueueHasSongs());
+    // Another song file keeps a queue of other items and marks it changed.
+    rig.prompter.AnswerText(rig.SongFile());
+    window.mnuOpenSongFile->trigger();
+    QCOMPARE(window.List2->topLevelItemCount(), 2);
+    QCOMPARE(window.List1->count(), 16);
+    QVERIFY(window.Queue.Changed);
 }
 
 QTEST_MAIN(frmQueTest)
