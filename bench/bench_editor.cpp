@@ -1,4 +1,6 @@
+#include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
+#include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -7,6 +9,8 @@
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -90,3 +94,49 @@ static void new_song_ms(benchmark::State& state) {
         editor.NewSong();
 }
 BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Opening the song picker on "All songs": the current song written back and
+// the 10,000 titles, record IDs and hymnal numbers listed.
+static void picker_fill_10k_ms(benchmark::State& state) {
+    songFile();
+    frmAddEdit window;
+    window.FirstActivate = true;
+    window.show();
+    while (window.FirstActivate)
+        QApplication::processEvents();
+    for (auto _ : state) {
+        window.cmdSpecificSong_Click();
+        if (window.lstSpecificSong->count() != songCount)
+            state.SkipWithError("the picker did not list every song");
+    }
+}
+BENCHMARK(picker_fill_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// One automatic backup of the 10,000-song working copy: the working copy
+// closed, both files copied into the next slot, the list rewritten and the
+// working copy reopened.
+static void auto_backup_10k_ms(benchmark::State& state) {
+    songFile();
+    QTemporaryDir backups;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.AutoBackupAfterXSongs = 1;
+    misc.AutoBackupKeepXFiles = 25;
+    misc.AutoBackupsSongsAdded = 0;
+    misc.AutoBackupsFolder = backups.path() + QLatin1Char('/');
+    QString error;
+    SongBackupRing(misc.AutoBackupsFolder).WriteList(SongBackupRing::List(), &error);
+    SongEditor editor;
+    editor.Enter();
+    for (auto _ : state) {
+        editor.AutoBackupSongFile();
+        if (!editor.HasWorkingCopy())
+            state.SkipWithError("the working copy was not reopened");
+    }
+}
+BENCHMARK(auto_backup_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

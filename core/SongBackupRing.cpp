@@ -80,11 +80,13 @@ SongBackupRing::ReadResult SongBackupRing::ReadList(List* list, QString* error) 
 }
 
 bool SongBackupRing::WriteList(const List& list, QString* error) const {
-    TextFileWriter writer;
-    writer.WriteText(SlotNumber(list.lastSlot));
+    // A list without backups holds "0", as the settings write a new one;
+    // every line ends with CR LF, as the lists of older versions do.
+    QString text = list.lastSlot > 0 ? SlotNumber(list.lastSlot) : QStringLiteral("0");
+    text += QStringLiteral("\r\n");
     for (const QString& description : list.descriptions)
-        writer.WriteText(description);
-    return writer.Save(ListFile(), error);
+        text += description + QStringLiteral("\r\n");
+    return TextFileWriter::WriteAtomically(ListFile(), text.toUtf8(), error);
 }
 
 bool SongBackupRing::CopyIn(int slot, const QString& songFile, const QString& categoryFile,

@@ -595,6 +595,46 @@ void SongEditor::AutoBackupSongFile() {
                      error);
 }
 
+SongPickerRows SongEditor::PickerRows(const QString& filter) {
+    if (!m_file)
+        return {};
+    try {
+        return SongPickerRows::Fill(m_file->Songs(DbTable::TitleOrder), filter);
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("listing the songs"), e.Message());
+        return {};
+    }
+}
+
+bool SongEditor::ChooseSong(const QString& recordId) {
+    if (!m_songs)
+        return false;
+    const bool entered = DataEntered;
+    if (!WriteBoxes())
+        return false;
+    const QVariant wanted(recordId);
+    bool found = false;
+    try {
+        // FindFirst leaves the cursor where it was when no song has the ID.
+        found = m_songs->FindFirst(
+            L::RecordId, [&wanted](const QVariant& id) { return SameRecordId(id, wanted); });
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("finding the song"), e.Message());
+    }
+    if (!found) {
+        Ask().MsgBox(QStringLiteral("The song you chose is not in the song file you are editing "
+                                    "(it may have been deleted since the song file was saved)."),
+                     vbInformation, QStringLiteral("Song not found"));
+        DataEntered = entered;
+        return false;
+    }
+    ResetParts();
+    ShowCurrentSong();
+    emit SongNameFocusWanted();
+    DataEntered = entered;
+    return true;
+}
+
 bool SongEditor::WriteBoxes() {
     try {
         UpdateRecord();

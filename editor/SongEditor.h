@@ -2,6 +2,7 @@
 
 #include "core/SongFileConnectionHolder.h"
 #include "editor/SongBoxes.h"
+#include "editor/SongPickerRows.h"
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
 
@@ -79,6 +80,16 @@ public:
     // False when the record ID was not found: the caller hands back as Done.
     bool EnterSingleSongMode();
     void EnableSongNavigation();
+
+    // --- the song picker
+    // The songs of the working copy, unsaved ones included, that filter takes,
+    // in title order, through a cursor of their own.
+    SongPickerRows PickerRows(const QString& filter);
+    // Writes the current song back and opens the song of recordId (IDs
+    // compare as numbers) at its first parts; choosing is no edit, so
+    // DataEntered stays as it was. False when the working copy holds no such
+    // song: the current song stays, and the user is told.
+    bool ChooseSong(const QString& recordId);
 
     // --- the play order
     // Writes the boxes into the current record so that another window reads

@@ -18,6 +18,7 @@
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
 
 #include <QApplication>
@@ -149,8 +150,24 @@ frmAddEdit::frmAddEdit() {
     partButton(cmdPreviousBridge, SongEditor::Part::Bridge, -1, txtBridges);
     partButton(cmdNextBridge, SongEditor::Part::Bridge, 1, txtBridges);
     connect(cmdViewEntire, &QPushButton::clicked, this, &frmAddEdit::cmdViewEntire_Click);
-    connect(cmdSpecificSong, &QPushButton::clicked, this,
-            [this] { ShowNotBuilt(QStringLiteral("song picker")); });
+    connect(cmdSpecificSong, &QPushButton::clicked, this, &frmAddEdit::cmdSpecificSong_Click);
+    connect(cboSpecCategories, &QComboBox::activated, this, &frmAddEdit::FillPicker);
+    connect(lstSpecificSong, &QListWidget::itemDoubleClicked, this,
+            &frmAddEdit::lstSpecificSong_DblClick);
+    connect(txtZoom, &QLineEdit::textChanged, this, [this](const QString& text) {
+        QStringList titles;
+        QStringList numbers;
+        for (int i = 0; i < lstSpecificSong->count(); ++i) {
+            titles << lstSpecificSong->item(i)->text();
+            numbers << (i < lstSongNumber->count() ? lstSongNumber->item(i)->text() : QString());
+        }
+        const int row = SelectListEntry(titles, numbers, text, lstSpecificSong->currentRow());
+        if (row >= 0 && row != lstSpecificSong->currentRow())
+            lstSpecificSong->setCurrentRow(row);
+    });
+    for (QWidget* picker : std::initializer_list<QWidget*>{lstSpecificSong, txtZoom})
+        picker->installEventFilter(this);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmAddEdit::FocusMoved);
     connect(cmdPlayOrder, &QPushButton::clicked, this, &frmAddEdit::cmdPlayOrder_Click);
     WireMenus();
 
@@ -168,12 +185,16 @@ frmAddEdit::frmAddEdit() {
     };
     partKey(Qt::Key_F5, -1);
     partKey(Qt::Key_F6, 1);
-    // Esc presses Done, the window's cancel button.
+    // Esc presses Done, the window's cancel button; an open full-screen view
+    // or picker closes first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (txtViewEntire->isVisible())
+        if (txtViewEntire->isVisible()) {
             txtViewEntire->hide();
-        else if (cmdDone->isEnabled())
+        } else if (PickerShown()) {
+            HidePicker();
+            txtSongName->setFocus();
+        } else if (cmdDone->isEnabled())
             cmdDone->click();
     });
 
@@ -193,6 +214,8 @@ frmAddEdit::frmAddEdit() {
 }
 
 frmAddEdit::~frmAddEdit() {
+    // The focus leaves the controls while the widget part goes down.
+    disconnect(m_focusWatch);
     clsCategories::Instance().RemoveListener(m_categoriesListener);
 }
 
@@ -425,6 +448,9 @@ void frmAddEdit::ShowCategoryEntries() {
     cboSpecCategories->addItems(Editor.CategoryEntries());
     cboSpecCategories->setCurrentIndex(0);
     m_filling = false;
+    // Lists that are not shown are filled when the picker opens.
+    if (PickerShown())
+        FillPicker();
     // The song's own text comes back, listed or not, empty too.
     ShowBoxes();
     if (cboCategories->currentText() != Editor.Boxes().Category) {
@@ -480,7 +506,13 @@ void frmAddEdit::SetWorkingCopyControls() {
         menu->menuAction()->setEnabled(!single);
 }
 
-void frmAddEdit::SetSingleMode(bool) {
+void frmAddEdit::SetSingleMode(bool single) {
+    if (single) {
+        HidePicker();
+        lstSpecificSong->clear();
+        lstRecordIDs->clear();
+        lstSongNumber->clear();
+    }
     SetWorkingCopyControls();
 }
 
@@ -604,6 +636,13 @@ bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
         txtViewEntire->hide();
         return true;
     }
+    if ((watched == lstSpecificSong || watched == txtZoom) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstSpecificSong_DblClick();
+            return true;
+        }
+    }
     if (auto* button = qobject_cast<QPushButton*>(watched);
         button && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -647,6 +686,83 @@ void frmAddEdit::cmdPlayOrder_Click() {
     }
     Editor.DataEntered = true;
     activateWindow();
+}
+
+// ---------------------------------------------------------------- the picker
+
+bool frmAddEdit::PickerShown() const {
+    return !lstSpecificSong->isHidden();
+}
+
+void frmAddEdit::cmdSpecificSong_Click() {
+    if (!Editor.WriteBoxes())
+        return;
+    FillPicker();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cboSpecCategories, txtZoom, lstSpecificSong}) {
+        control->show();
+        control->raise();
+    }
+    lstSpecificSong->setFocus();
+}
+
+void frmAddEdit::FillPicker() {
+    const SongPickerRows rows = Editor.PickerRows(cboSpecCategories->currentText());
+    lstSpecificSong->clear();
+    lstRecordIDs->clear();
+    lstSongNumber->clear();
+    txtZoom->clear();
+    lstSpecificSong->addItems(rows.Titles);
+    lstRecordIDs->addItems(rows.RecordIds);
+    lstSongNumber->addItems(rows.SongNumbers);
+    if (PickerShown())
+        lstSpecificSong->setFocus();
+}
+
+void frmAddEdit::HidePicker() {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lstSpecificSong, txtZoom, cboSpecCategories})
+        control->hide();
+}
+
+void frmAddEdit::FocusMoved(QWidget* from, QWidget* to) {
+    // Another window taking the focus (a message box, another program)
+    // leaves the picker as it is.
+    if (!to || !PickerShown() || to->window() != this)
+        return;
+    if (from != lstSpecificSong && from != txtZoom)
+        return;
+    if (to == lstSpecificSong || to == txtZoom || to == cboSpecCategories ||
+        cboSpecCategories->isAncestorOf(to))
+        return;
+    HidePicker();
+}
+
+void frmAddEdit::lstSpecificSong_DblClick() {
+    const int row = lstSpecificSong->currentRow();
+    if (row < 0 || !lstSpecificSong->item(row)->isSelected() || row >= lstRecordIDs->count())
+        return;
+    lstRecordIDs->setCurrentRow(row);
+    const QString id = lstRecordIDs->item(row)->text();
+    HidePicker();
+    Editor.ChooseSong(id);
+    txtSongName->setFocus();
+    txtZoom->clear();
+}
+
+void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
+    lstSpecificSong->clear();
+    lstRecordIDs->clear();
+    lstSpecificSong->addItem(title);
+    lstRecordIDs->addItem(recordId);
+    lstSpecificSong->setCurrentRow(0);
+    lstSpecificSong_DblClick();
+}
+
+void frmAddEdit::mousePressEvent(QMouseEvent* event) {
+    // A click on the window's background closes the picker.
+    HidePicker();
+    QMainWindow::mousePressEvent(event);
 }
 
 void frmAddEdit::cmdViewEntire_Click() {

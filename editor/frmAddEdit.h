@@ -43,6 +43,13 @@ public:
     void cmdDone_Click();
     void cmdViewEntire_Click();
     void cmdPlayOrder_Click();
+    // The song picker: opening it, and choosing its selected entry (also the
+    // hand-over of another window, through HandOverSong).
+    void cmdSpecificSong_Click();
+    void lstSpecificSong_DblClick();
+    // Chooses one song by its title and record ID, as the picker's only entry.
+    void HandOverSong(const QString& title, const QString& recordId);
+    bool PickerShown() const;
     void mnuOperatorNotes_Click();
     void mnuVisualPrefs_Click();
     void ShowPartLabels();
@@ -64,6 +71,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,6 +84,11 @@ private:
     void SetWorkingCopyControls();
     void WireMenus();
     void ShowNotBuilt(const QString& what);
+    // Fills the picker's lists for the filter chosen.
+    void FillPicker();
+    void HidePicker();
+    // Hides the picker when the focus leaves it for another control.
+    void FocusMoved(QWidget* from, QWidget* to);
     // The gauges under the lyric boxes run up to the projector width.
     void SetLineWidthGauges();
     // The line at the caret of box against the projector width.
@@ -93,6 +106,7 @@ private:
     // Captions the category menus from the loaded categories.
     bool ShowCategories(const clsCategories& categories);
     int m_categoriesListener = 0;
+    QMetaObject::Connection m_focusWatch;
     bool m_filling = false;
     QPlainTextEdit* m_focusMark = nullptr;
 };

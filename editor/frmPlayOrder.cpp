@@ -117,6 +117,10 @@ QStringList frmPlayOrder::SelectedPieces() const {
     for (int i = 0; i < lstSongPieces->count(); ++i)
         if (lstSongPieces->item(i)->isSelected())
             pieces << lstSongPieces->item(i)->text();
+    // Reaching a part by keyboard marks it current without selecting it:
+    // the current part stands in for an empty selection.
+    if (pieces.isEmpty() && lstSongPieces->currentItem())
+        pieces << lstSongPieces->currentItem()->text();
     return pieces;
 }
 

@@ -115,3 +115,11 @@ clsCategories::Naming clsCategories::NameFromAnswer(const QString& answer, QStri
     *name = text;
     return Naming::Named;
 }
+
+bool clsCategories::FilterTakes(const QString& filter, const QString& categoryText) {
+    if (filter == QLatin1String("All songs") || categoryText == filter)
+        return true;
+    if (ContainsColon(filter) || !ContainsColon(categoryText))
+        return false;
+    return categoryText.left(categoryText.indexOf(QLatin1Char(':'))).trimmed() == filter;
+}

@@ -62,6 +62,13 @@ public:
     enum class Naming { Empty, Refused, Named };
     static Naming NameFromAnswer(const QString& answer, QString* name);
 
+    // The song editor's picker filter, every comparison exact: "All songs"
+    // takes every song; a sub-category entry (it holds a ":") takes the songs
+    // whose category text equals it; a category name takes the songs filed
+    // under it and under its sub-categories, never those of another category
+    // whose name only begins the same way.
+    static bool FilterTakes(const QString& filter, const QString& categoryText);
+
     // The category file of a song file: its path with ".cat" for its extension.
     static QString CategoryFileOf(const QString& songFilePath);
 

@@ -30,6 +30,8 @@ private slots:
     void helpPages();
     void whatsThis();
     void fileIcon();
+    void browseForFolder_data();
+    void browseForFolder();
 };
 
 void DialogsTest::errorBox() {
@@ -38,8 +40,8 @@ void DialogsTest::errorBox() {
     ShowErrorBox(QStringLiteral("while trying to make a backup"), QStringLiteral("Disk full"));
     const auto& q = prompter.Questions().front();
     QCOMPARE(q.title, QStringLiteral("Error while trying to make a backup."));
-    QCOMPARE(q.text,
-             QStringLiteral("The following error occurred while trying to make a backup: Disk full"));
+    QCOMPARE(q.text, QStringLiteral(
+                         "The following error occurred while trying to make a backup: Disk full"));
     QCOMPARE(q.style, int(vbCritical | vbOKOnly));
 }
 
@@ -73,14 +75,35 @@ void DialogsTest::helpPages() {
     QCOMPARE(launcher.opened[1].toLocalFile(), home.File(QStringLiteral("help/QueList.html")));
 
     // Every page a window opens is there, and says something.
-    for (const char* page :
-         {"Startup.html", "GettingStarted.html", "AddEdit.html", "Song Select Paste.html",
-          "Integrity import.html", "PlayOrder.html", "Search.html", "QueList.html", "Format.html",
-          "Rozadid time!.html", "Macros.html", "SingleMon.html", "Wallpaper.html",
-          "MouseOnly.html", "ProOpts.html", "Transitions.html", "ProjControl.html", "Codes.html",
-          "Bverse.html", "Spontaneous.html", "Message.html", "ImportPPT.html", "QX PPT.html",
-          "TrackingOptions.html", "Tracking Reports.html", "GenOpts.html", "AutoBackup.html",
-          "Merge.html", "index.html"}) {
+    for (const char* page : {"Startup.html",
+                             "GettingStarted.html",
+                             "AddEdit.html",
+                             "Song Select Paste.html",
+                             "Integrity import.html",
+                             "PlayOrder.html",
+                             "Search.html",
+                             "QueList.html",
+                             "Format.html",
+                             "Rozadid time!.html",
+                             "Macros.html",
+                             "SingleMon.html",
+                             "Wallpaper.html",
+                             "MouseOnly.html",
+                             "ProOpts.html",
+                             "Transitions.html",
+                             "ProjControl.html",
+                             "Codes.html",
+                             "Bverse.html",
+                             "Spontaneous.html",
+                             "Message.html",
+                             "ImportPPT.html",
+                             "QX PPT.html",
+                             "TrackingOptions.html",
+                             "Tracking Reports.html",
+                             "GenOpts.html",
+                             "AutoBackup.html",
+                             "Merge.html",
+                             "index.html"}) {
         QFile f(home.File(QStringLiteral("help/") + QString::fromLatin1(page)));
         QVERIFY2(f.open(QIODevice::ReadOnly), page);
         QVERIFY2(f.readAll().contains("<h1>"), page);
@@ -101,6 +124,37 @@ void DialogsTest::fileIcon() {
     QCOMPARE(box.pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(DrawFileIcon(home.File(QStringLiteral("Blank.ico")), 0, box));
     QCOMPARE(box.pixelColor(5, 5).alpha(), 0); // cleared, then the blank icon drawn
+}
+
+void DialogsTest::browseForFolder_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("defaultFolder");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("a folder gains its slash")
+        << false << QStringLiteral("/home/u/Data") << QString() << QStringLiteral("/home/u/Data/");
+    QTest::newRow("one slash is enough")
+        << false << QStringLiteral("/home/u/Data/") << QString() << QStringLiteral("/home/u/Data/");
+    QTest::newRow("the root stays itself")
+        << false << QStringLiteral("/") << QStringLiteral("x") << QStringLiteral("/");
+    QTest::newRow("cancel gives the default unchanged")
+        << true << QString() << QStringLiteral("/opt/app") << QStringLiteral("/opt/app");
+    QTest::newRow("cancel with an empty default") << true << QString() << QString() << QString();
+}
+
+void DialogsTest::browseForFolder() {
+    QFETCH(bool, cancel);
+    QFETCH(QString, chosen);
+    QFETCH(QString, defaultFolder);
+    ScriptedPrompter prompter;
+    if (cancel)
+        prompter.AnswerCancel();
+    else
+        prompter.AnswerText(chosen);
+    QTEST(BrowseForFolder(nullptr, QStringLiteral("Pick one"), defaultFolder), "result");
+    QCOMPARE(prompter.Questions().size(), std::size_t(1));
+    QCOMPARE(prompter.Questions().front().kind, QStringLiteral("Folder"));
+    QCOMPARE(prompter.Questions().front().title, QStringLiteral("Pick one"));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -23,16 +23,24 @@ void WindowLookupTest::titleMatches_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("prefix") << "PowerPoint - [talk.ppt]" << "PowerPoint" << 0 << true << true;
-    QTest::newRow("prefix longer than title") << "Power" << "PowerPoint" << 0 << true << false;
-    QTest::newRow("prefix case counts") << "powerpoint" << "PowerPoint" << 0 << true << false;
-    QTest::newRow("contains") << "Slide Show - talk" << "Show" << 1 << true << true;
-    QTest::newRow("exact ignoring case") << "Canticorama!" << "canticorama!" << 2 << false << true;
-    QTest::newRow("exact differs") << "Canticorama! " << "Canticorama!" << 2 << true << false;
-    QTest::newRow("unknown kind") << "abc" << "abc" << 3 << true << false;
-    QTest::newRow("empty title") << "" << "" << 0 << true << false;
-    QTest::newRow("first 255 only") << QString(255, 'a') + "b" << QString(255, 'a') + "b" << 2
-                                    << true << false;
+    QTest::newRow("prefix") << "PowerPoint - [talk.ppt]"
+                            << "PowerPoint" << 0 << true << true;
+    QTest::newRow("prefix longer than title") << "Power"
+                                              << "PowerPoint" << 0 << true << false;
+    QTest::newRow("prefix case counts") << "powerpoint"
+                                        << "PowerPoint" << 0 << true << false;
+    QTest::newRow("contains") << "Slide Show - talk"
+                              << "Show" << 1 << true << true;
+    QTest::newRow("exact ignoring case") << "Canticorama!"
+                                         << "canticorama!" << 2 << false << true;
+    QTest::newRow("exact differs") << "Canticorama! "
+                                   << "Canticorama!" << 2 << true << false;
+    QTest::newRow("unknown kind") << "abc"
+                                  << "abc" << 3 << true << false;
+    QTest::newRow("empty title") << ""
+                                 << "" << 0 << true << false;
+    QTest::newRow("first 255 only")
+        << QString(255, 'a') + "b" << QString(255, 'a') + "b" << 2 << true << false;
 }
 
 void WindowLookupTest::titleMatches() {
@@ -82,11 +90,12 @@ void WindowLookupTest::findsAnotherProgramsWindow() {
     QTRY_VERIFY_WITH_TIMEOUT(
         (found = FindWindowByTitle(QStringLiteral("queue LIST"), MatchContains, false, true)) != 0,
         15000);
-    QCOMPARE(FindWindowByTitle(QStringLiteral("Queue list editor"), MatchPrefix, true, true), found);
-    QCOMPARE(FindWindowByTitle(QStringLiteral("queue list editor"), MatchPrefix, true, true), 0u);
-    QCOMPARE(ActivateWindowByTitle(QStringLiteral("Queue list editor - Sunday.que"), MatchExact,
-                                   true),
+    QCOMPARE(FindWindowByTitle(QStringLiteral("Queue list editor"), MatchPrefix, true, true),
              found);
+    QCOMPARE(FindWindowByTitle(QStringLiteral("queue list editor"), MatchPrefix, true, true), 0u);
+    QCOMPARE(
+        ActivateWindowByTitle(QStringLiteral("Queue list editor - Sunday.que"), MatchExact, true),
+        found);
 
     other.kill();
     other.waitForFinished();

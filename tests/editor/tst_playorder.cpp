@@ -73,6 +73,7 @@ private slots:
     void oddLabelsLeaveThePreview();
     void buttonsWaitForAClickInTheirList();
     void removeAll();
+    void keyboardAddTakesTheCurrentPart();
     void upAndDown();
     void rebuiltWhenActiveAgainAfterAnotherWindow();
     void noPartsStoresEmpty();
@@ -305,6 +306,17 @@ void PlayOrderTest::removeAll() {
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     // Add is on: the parts list's current entry shows.
     QCOMPARE(window.txtPreview->toPlainText(), QStringLiteral("Chorus 1\nThe chorus"));
+}
+
+void PlayOrderTest::keyboardAddTakesTheCurrentPart() {
+    SetSong(*rig, ThreeVersesAndAChorus, QString());
+    frmPlayOrder window(rig->editor, nullptr);
+    window.show();
+    // Reached by keyboard: current, not selected.
+    window.lstSongPieces->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    QVERIFY(window.lstSongPieces->selectedItems().isEmpty());
+    QTest::keyClick(window.lstSongPieces, Qt::Key_Return);
+    QCOMPARE(Texts(window.lstPlayOrder), QStringList{QStringLiteral("Verse 2")});
 }
 
 void PlayOrderTest::upAndDown() {

@@ -37,6 +37,8 @@ private slots:
     void categoryText();
     void nameFromAnswer_data();
     void nameFromAnswer();
+    void filterTakes_data();
+    void filterTakes();
 
 private:
     QTemporaryDir m_dir;
@@ -194,6 +196,35 @@ void CategoriesTest::nameFromAnswer() {
     QString result;
     QCOMPARE(int(clsCategories::NameFromAnswer(answer, &result)), naming);
     QCOMPARE(result, name);
+}
+
+void CategoriesTest::filterTakes_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("song");
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("all songs, no category") << QStringLiteral("All songs") << QString() << true;
+    QTest::newRow("category itself")
+        << QStringLiteral("Praise") << QStringLiteral("Praise") << true;
+    QTest::newRow("its sub-category")
+        << QStringLiteral("Praise") << QStringLiteral(" Praise : Fast") << true;
+    QTest::newRow("another category beginning alike")
+        << QStringLiteral("Praise") << QStringLiteral("Praises") << false;
+    QTest::newRow("sub-category of that other one")
+        << QStringLiteral("Praise") << QStringLiteral(" Praises : Fast") << false;
+    QTest::newRow("case counts") << QStringLiteral("Praise") << QStringLiteral("praise") << false;
+    QTest::newRow("sub-category filter, equal")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral(" Praise : Fast") << true;
+    QTest::newRow("sub-category filter, the category")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral("Praise") << false;
+    QTest::newRow("sub-category filter, longer text")
+        << QStringLiteral(" Praise : Fast") << QStringLiteral(" Praise : Faster") << false;
+    QTest::newRow("no category") << QStringLiteral("Praise") << QString() << false;
+}
+
+void CategoriesTest::filterTakes() {
+    QFETCH(QString, filter);
+    QFETCH(QString, song);
+    QTEST(clsCategories::FilterTakes(filter, song), "takes");
 }
 
 QTEST_GUILESS_MAIN(CategoriesTest)

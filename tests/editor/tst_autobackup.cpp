@@ -1,0 +1,378 @@
+#include "tests/editor/EditorRig.h"
+#include "tests/editor/EnterEditor.h"
+
+#include "core/SongBackupRing.h"
+#include "editor/frmAutoBackup.h"
+#include "platform/Clock.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+class StillClock : public Clock {
+public:
+    QDateTime Now() override { return QDateTime(QDate(2026, 5, 17), QTime(10, 30, 0)); }
+};
+
+// Backups on, into the program folder's data/backups/ holding an empty list.
+struct BackupRig : EditorRig {
+    explicit BackupRig(int afterSongs, int keep,
+                       const QString& songFile = QStringLiteral("data/Songs.mdb"))
+        : EditorRig(songFile) {
+        Services::SetClock(&clock);
+        MiscSettings& misc = clsOptions::Instance().Misc;
+        misc.AutobackupsEnabled = true;
+        misc.AutoBackupAfterXSongs = qint16(afterSongs);
+        misc.AutoBackupKeepXFiles = qint16(keep);
+        misc.AutoBackupsSongsAdded = 0;
+        misc.AutoBackupsFolder = home.File(QStringLiteral("data/backups/"));
+        QDir().mkpath(misc.AutoBackupsFolder);
+        Write(Ring().ListFile(), "0\r\n");
+    }
+    ~BackupRig() { Services::SetClock(nullptr); }
+    SongBackupRing Ring() const {
+        return SongBackupRing(clsOptions::Instance().Misc.AutoBackupsFolder);
+    }
+    QByteArray List() const { return Bytes(Ring().ListFile()); }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    SongBackupRing::List ReadList() const {
+        SongBackupRing::List list;
+        QString error;
+        Ring().ReadList(&list, &error);
+        return list;
+    }
+    StillClock clock;
+};
+} // namespace
+
+class AutoBackupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyNewSongWithNOfOne();
+    void everyThirdAcrossARestart();
+    void ringOfThreeOverSix();
+    void unnamedSongFile();
+    void failedCopyLeavesTheList();
+    void commaInTheSongFileName();
+    void offThisRunMakesNone();
+    void windowShowsTheSettings();
+    void cancelAsksOnlyAfterAChange();
+    void restoreNumbering();
+    void moveWithNo();
+    void useTheNewFoldersBackups();
+    void deleteLeavesOtherFiles();
+};
+
+void AutoBackupTest::everyNewSongWithNOfOne() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    const int songs = rig.editor.SongCount();
+    const QByteArray working = EditorRig::Bytes(SongEditor::WorkingSongFile());
+    rig.editor.NewSong();
+    // The backup holds the song file as it was before the new song.
+    QCOMPARE(EditorRig::Bytes(rig.Ring().SongSlotFile(1)), working);
+    QCOMPARE(EditorRig::Bytes(rig.Ring().CategorySlotFile(1)),
+             EditorRig::Bytes(SongEditor::WorkingCategoryFile()));
+    // New Song went on over the reopened working copy.
+    QCOMPARE(rig.editor.SongCount(), songs + 1);
+    QVERIFY(rig.editor.Boxes().SongName.isEmpty());
+    QVERIFY(rig.editor.DataEntered);
+    rig.editor.NewSong();
+    const SongBackupRing::List list = rig.ReadList();
+    QCOMPARE(list.lastSlot, 2);
+    QCOMPARE(list.descriptions.size(), 2);
+    QVERIFY2(
+        list.descriptions[1].startsWith(QStringLiteral("Backup: 2  Songfile: Songs  Created: ")),
+        qPrintable(list.descriptions[1]));
+    QVERIFY(rig.List().startsWith(" 2\r\nBackup: 1  Songfile: Songs  Created: "));
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsSongsAdded, qint16(0));
+}
+
+void AutoBackupTest::everyThirdAcrossARestart() {
+    BackupRig rig(3, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    rig.editor.NewSong();
+    QVERIFY(!QFile::exists(rig.Ring().SongSlotFile(1)));
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsSongsAdded, qint16(2));
+    // The count reaches the settings file with a save, and a new start reads it.
+    QVERIFY(clsOptions::Instance().SaveMisc());
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsSongsAdded, qint16(2));
+    rig.editor.NewSong();
+    QVERIFY(QFile::exists(rig.Ring().SongSlotFile(1)));
+    for (int i = 0; i < 3; ++i)
+        rig.editor.NewSong();
+    QCOMPARE(rig.ReadList().lastSlot, 2);
+}
+
+void AutoBackupTest::ringOfThreeOverSix() {
+    BackupRig rig(1, 3);
+    rig.editor.Enter();
+    const int songs = rig.editor.SongCount();
+    for (int i = 1; i <= 6; ++i)
+        rig.editor.NewSong();
+    const SongBackupRing::List list = rig.ReadList();
+    QCOMPARE(list.lastSlot, 3);
+    QCOMPARE(list.descriptions.size(), 3);
+    // Slot 1 holds the fourth backup: the song file before the fourth new song.
+    QCOMPARE(EditorRig::Titles(rig.Ring().SongSlotFile(1)).size(), songs + 3);
+    QVERIFY(!QFile::exists(rig.Ring().SongSlotFile(4)));
+    // K lowered from 5 to 3 after slot 5: the ring restarts at 1, slots 4
+    // and 5 stay.
+    clsOptions::Instance().Misc.AutoBackupKeepXFiles = 5;
+    rig.editor.NewSong();
+    rig.editor.NewSong();
+    QCOMPARE(rig.ReadList().lastSlot, 5);
+    clsOptions::Instance().Misc.AutoBackupKeepXFiles = 3;
+    rig.editor.NewSong();
+    QCOMPARE(rig.ReadList().lastSlot, 1);
+    QCOMPARE(rig.ReadList().descriptions.size(), 5);
+    QVERIFY(QFile::exists(rig.Ring().SongSlotFile(5)));
+}
+
+void AutoBackupTest::unnamedSongFile() {
+    BackupRig rig(1, 5, QString());
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    QVERIFY2(rig.List().contains("Backup: 1  Songfile: Unnamed  Created: "),
+             rig.List().constData());
+}
+
+void AutoBackupTest::failedCopyLeavesTheList() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    const QByteArray before = rig.List();
+    // Slot 2's song file cannot be written: a folder stands in its place.
+    QVERIFY(QDir().mkpath(rig.Ring().SongSlotFile(2)));
+    rig.prompter.AnswerMsgBox(vbOK);
+    const int songs = rig.editor.SongCount();
+    rig.editor.NewSong();
+    QCOMPARE(
+        rig.prompter.Titles(),
+        QStringList{QStringLiteral("Error while trying to automatically backup your song File.")});
+    QCOMPARE(rig.List(), before);
+    // New Song still goes on.
+    QCOMPARE(rig.editor.SongCount(), songs + 1);
+}
+
+void AutoBackupTest::commaInTheSongFileName() {
+    TestHome* home = nullptr;
+    BackupRig rig(1, 5);
+    home = &rig.home;
+    const QString named = home->File(QStringLiteral("data/Hymns, old.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), named));
+    QVERIFY(QFile::copy(home->File(QStringLiteral("data/Songs.cat")),
+                        home->File(QStringLiteral("data/Hymns, old.cat"))));
+    SetCurrentSongFileName(named);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    SetCurrentSongFileName(rig.SongFile());
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    frmAutoBackup window;
+    QCOMPARE(window.lstBackupFiles->count(), 2);
+    QVERIFY(
+        window.lstBackupFiles->item(0)->text().contains(QStringLiteral("Songfile: Hymns, old  ")));
+    QVERIFY(window.lstBackupFiles->item(1)->text().startsWith(
+        QStringLiteral("Backup: 2  Songfile: Songs")));
+}
+
+void AutoBackupTest::offThisRunMakesNone() {
+    BackupRig rig(1, 5);
+    clsOptions::Instance().Misc.AutobackupsEnabled = false;
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    QCOMPARE(rig.List(), QByteArray("0\r\n"));
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsSongsAdded, qint16(0));
+}
+
+void AutoBackupTest::windowShowsTheSettings() {
+    BackupRig rig(4, 7);
+    frmAutoBackup window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    VERIFY_CAPTIONS_FIT(&window);
+    VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Auto-backup options"));
+    QVERIFY(window.chkAutoBackupsEnabled->isChecked());
+    QCOMPARE(window.udSongs->value(), 4);
+    QCOMPARE(window.udFiles->value(), 7);
+    QCOMPARE(window.txtBackupFolder->text(), clsOptions::Instance().Misc.AutoBackupsFolder);
+    QCOMPARE(window.lstBackupFiles->count(), 0);
+    QVERIFY(!window.cmdCancel->isEnabled());
+    QVERIFY(!window.cmdRestore->isEnabled());
+    // Esc does nothing while nothing changed.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    // Unticking disables the numbers; Done stores it and keeps them.
+    window.chkAutoBackupsEnabled->click();
+    QVERIFY(!window.udSongs->isEnabled());
+    QVERIFY(!window.udFiles->isEnabled());
+    QVERIFY(window.cmdCancel->isEnabled());
+    window.cmdDone->click();
+    QVERIFY(!window.isVisible());
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    clsOptions::Instance().LoadMisc();
+    QVERIFY(!clsOptions::Instance().Misc.AutobackupsEnabled);
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupAfterXSongs, qint16(4));
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupKeepXFiles, qint16(7));
+}
+
+void AutoBackupTest::cancelAsksOnlyAfterAChange() {
+    BackupRig rig(4, 7);
+    frmAutoBackup window;
+    window.show();
+    window.udFiles->setValue(9);
+    rig.prompter.AnswerMsgBox(vbNo);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
+    QVERIFY(window.isVisible());
+    rig.prompter.AnswerMsgBox(vbYes);
+    window.cmdCancel->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupKeepXFiles, qint16(7));
+}
+
+void AutoBackupTest::restoreNumbering() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    rig.editor.NewSong();
+    // A stray category file numbered 1 without its song file.
+    const QString stray = rig.home.File(QStringLiteral("data/restored file 1.cat"));
+    BackupRig::Write(stray, "stray");
+    frmAutoBackup window;
+    window.show();
+    QCOMPARE(window.lstBackupFiles->count(), 2);
+    window.lstBackupFiles->setCurrentRow(1);
+    QVERIFY(window.cmdRestore->isEnabled());
+    for (int i = 1; i <= 2; ++i) {
+        rig.prompter.AnswerMsgBox(vbOK);
+        window.cmdRestore->click();
+        const QString mdb = rig.home.File(QStringLiteral("data/restored file %1.mdb").arg(i));
+        QCOMPARE(EditorRig::Bytes(mdb), EditorRig::Bytes(rig.Ring().SongSlotFile(2)));
+        QCOMPARE(
+            EditorRig::Bytes(QString(mdb).replace(QStringLiteral(".mdb"), QStringLiteral(".cat"))),
+            EditorRig::Bytes(rig.Ring().CategorySlotFile(2)));
+        QVERIFY(rig.prompter.Questions().back().text.contains(
+            QStringLiteral("'restored file %1.mdb'").arg(i)));
+    }
+    QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Success!")));
+    // A slot whose file is gone says so.
+    QVERIFY(QFile::remove(rig.Ring().SongSlotFile(1)));
+    window.lstBackupFiles->setCurrentRow(0);
+    rig.prompter.AnswerMsgBox(vbOK);
+    window.cmdRestore->click();
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Restore error!"));
+}
+
+void AutoBackupTest::moveWithNo() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    rig.editor.NewSong();
+    const QByteArray slot1 = EditorRig::Bytes(rig.Ring().SongSlotFile(1));
+    const QString old = clsOptions::Instance().Misc.AutoBackupsFolder;
+    const QString target = rig.home.File(QStringLiteral("elsewhere/"));
+    QVERIFY(QDir().mkpath(target));
+    const SongBackupRing there(target);
+    BackupRig::Write(there.ListFile(), " 3\r\na\r\nb\r\nc\r\n");
+    BackupRig::Write(there.SongSlotFile(1), "theirs");
+    BackupRig::Write(there.SongSlotFile(3), "their third");
+    BackupRig::Write(target + QStringLiteral("notes.txt"), "mine");
+    frmAutoBackup window;
+    window.show();
+    rig.prompter.AnswerText(target);
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.prompter.AnswerMsgBox(vbOK);
+    window.cmdChangeFolder->click();
+    QCOMPARE(rig.prompter.Titles(),
+             (QStringList{QStringLiteral("New folder already contains backup files"),
+                          QStringLiteral("Success!")}));
+    QCOMPARE(window.txtBackupFolder->text(), target);
+    QCOMPARE(EditorRig::Bytes(there.SongSlotFile(1)), slot1);
+    QCOMPARE(EditorRig::Bytes(there.SongSlotFile(3)), QByteArray("their third"));
+    QCOMPARE(EditorRig::Bytes(target + QStringLiteral("notes.txt")), QByteArray("mine"));
+    QVERIFY(!QFile::exists(SongBackupRing(old).SongSlotFile(1)));
+    QCOMPARE(window.lstBackupFiles->count(), 2);
+    // Saved at once: a new start finds the backups where they went.
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsFolder, target);
+    // The same folder again, or a cancelled choice, changes nothing.
+    rig.prompter.AnswerText(target);
+    window.cmdChangeFolder->click();
+    rig.prompter.AnswerCancel();
+    window.cmdChangeFolder->click();
+    rig.prompter.AnswerText(rig.home.File(QStringLiteral("missing/")));
+    window.cmdChangeFolder->click();
+    QCOMPARE(window.txtBackupFolder->text(), target);
+    QCOMPARE(rig.prompter.Titles().size(), 2);
+}
+
+void AutoBackupTest::useTheNewFoldersBackups() {
+    BackupRig rig(1, 5);
+    const QString old = clsOptions::Instance().Misc.AutoBackupsFolder;
+    BackupRig::Write(rig.Ring().SongSlotFile(1), "ours");
+    const QString target = rig.home.File(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(target));
+    BackupRig::Write(SongBackupRing(target).ListFile(), " 1\r\ntheirs\r\n");
+    frmAutoBackup window;
+    window.show();
+    rig.prompter.AnswerText(target);
+    rig.prompter.AnswerMsgBox(vbYes);
+    window.cmdChangeFolder->click();
+    QCOMPARE(window.txtBackupFolder->text(), target + QLatin1Char('/'));
+    QCOMPARE(window.lstBackupFiles->count(), 1);
+    QCOMPARE(window.lstBackupFiles->item(0)->text(), QStringLiteral("theirs"));
+    QVERIFY(QFile::exists(SongBackupRing(old).SongSlotFile(1)));
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.AutoBackupsFolder, target + QLatin1Char('/'));
+    // Cancel on the question changes nothing.
+    const QString third = rig.home.File(QStringLiteral("third/"));
+    QVERIFY(QDir().mkpath(third));
+    BackupRig::Write(SongBackupRing(third).ListFile(), "0\r\n");
+    rig.prompter.AnswerText(third);
+    rig.prompter.AnswerMsgBox(vbCancel);
+    window.cmdChangeFolder->click();
+    QCOMPARE(window.txtBackupFolder->text(), target + QLatin1Char('/'));
+}
+
+void AutoBackupTest::deleteLeavesOtherFiles() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    const QString folder = clsOptions::Instance().Misc.AutoBackupsFolder;
+    BackupRig::Write(folder + QStringLiteral("keep me.txt"), "x");
+    BackupRig::Write(folder + QStringLiteral("Canticorama song backup file7"), "no blank");
+    frmAutoBackup window;
+    window.show();
+    rig.prompter.AnswerMsgBox(vbNo);
+    window.cmdDeleteFiles->click();
+    QVERIFY(QFile::exists(rig.Ring().SongSlotFile(1)));
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerMsgBox(vbOK);
+    window.cmdDeleteFiles->click();
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Success!"));
+    QVERIFY(!QFile::exists(rig.Ring().SongSlotFile(1)));
+    QVERIFY(!QFile::exists(rig.Ring().CategorySlotFile(1)));
+    QCOMPARE(rig.List(), QByteArray("0\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Canticorama backups.dat"),
+                          QStringLiteral("Canticorama song backup file7"),
+                          QStringLiteral("keep me.txt")}));
+    QCOMPARE(window.lstBackupFiles->count(), 0);
+    QVERIFY(!window.cmdRestore->isEnabled());
+}
+
+QTEST_MAIN(AutoBackupTest)
+#include "tst_autobackup.moc"
