@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/frmDisplayManager.h"
+#include "console/frmOperatorNotes.h"
 #include "core/FileIcon.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -114,6 +115,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
+    RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });

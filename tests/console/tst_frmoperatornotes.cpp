@@ -1,0 +1,71 @@
+#include "console/frmOperatorNotes.h"
+#include "settings/clsOptions.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/TestHome.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class frmOperatorNotesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void isTheNotesWindowWhileItLives();
+    void onlyTheSongEditorEditsTheNotes_data();
+    void onlyTheSongEditorEditsTheNotes();
+    void textBoxTakesTheChosenFont();
+};
+
+void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
+    TestHome home;
+    {
+        frmOperatorNotes notes;
+        QVERIFY(OperatorNotesLink::Installed());
+        OperatorNotesLink& link = OperatorNotesLink::Instance();
+        link.SetText(QStringLiteral("Slow start\r\nKey change at verse 3"));
+        QCOMPARE(notes.Text1->toPlainText(), QStringLiteral("Slow start\nKey change at verse 3"));
+        QCOMPARE(link.Text(), QStringLiteral("Slow start\r\nKey change at verse 3"));
+        link.SetCaption(QStringLiteral("Notes for: Amazing Grace"));
+        QCOMPARE(notes.windowTitle(), QStringLiteral("Notes for: Amazing Grace"));
+        link.Show();
+        QVERIFY(link.IsShown());
+        // The close box only hides it.
+        notes.close();
+        QVERIFY(!link.IsShown());
+    }
+    QVERIFY(!OperatorNotesLink::Installed());
+}
+
+void frmOperatorNotesTest::onlyTheSongEditorEditsTheNotes_data() {
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("song editor") << "frmAddEdit" << true;
+    QTest::newRow("queue list editor") << "frmQue" << false;
+}
+
+void frmOperatorNotesTest::onlyTheSongEditorEditsTheNotes() {
+    QFETCH(QString, caller);
+    QFETCH(bool, editable);
+    TestHome home;
+    frmOperatorNotes notes;
+    notes.setProperty("CallingForm", caller);
+    notes.Show();
+    QCOMPARE(notes.Text1->isReadOnly(), !editable);
+    QCOMPARE(notes.lblNotBuilt->text().isEmpty(), editable);
+    VERIFY_CAPTIONS_FIT(&notes);
+}
+
+void frmOperatorNotesTest::textBoxTakesTheChosenFont() {
+    TestHome home;
+    clsOptions& options = clsOptions::Instance();
+    options.ApplyBuiltInDefaults();
+    frmOperatorNotes notes;
+    options.General.TextBoxFontName = QStringLiteral("Liberation Serif");
+    options.General.TextBoxFontSize = 17;
+    options.NotifyChanged(SettingsGroup::General);
+    QCOMPARE(notes.Text1->font().pointSize(), 17);
+    QCOMPARE(notes.Text1->font().family(), QStringLiteral("Liberation Serif"));
+}
+
+QTEST_MAIN(frmOperatorNotesTest)
+#include "tst_frmoperatornotes.moc"
