@@ -98,6 +98,8 @@ frmDisplayManager::frmDisplayManager() {
     connect(scrRefrain, &QScrollBar::valueChanged, this, &frmDisplayManager::scrRefrain_Change);
     for (QWidget* w : {static_cast<QWidget*>(txtZoom), static_cast<QWidget*>(lstSongList)})
         w->installEventFilter(this);
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
+        button->installEventFilter(this);
     WireMenus();
 
     m_link = std::make_unique<ConsoleEngineLink>(*this);
@@ -683,6 +685,15 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
             lstSongList->setProperty("Tag", QStringLiteral("GotFocus"));
         else if (event->type() == QEvent::FocusOut)
             lstSongList->setProperty("Tag", QString());
+    }
+    // Enter presses the focused button, as Space does.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
     }
     // Enter in the type-ahead box opens the song it chose.
     if (watched == txtZoom && event->type() == QEvent::KeyPress) {

@@ -73,6 +73,7 @@ private slots:
     void openSongFile();
     void openingRefusedWhileRecording();
     void moreThanThreeNoticeOncePerRun();
+    void keyboardAlone();
 };
 
 void tst_frmDisplayManager::openingFillsTheSongList() {
@@ -590,6 +591,33 @@ void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
     rig.OpenSong(Song);
     QCOMPARE(captions, QStringList{"More than three verses..."});
     QVERIFY(!clsOptions::Instance().Misc.ShowMoreThanThreeMessage);
+}
+
+void tst_frmDisplayManager::keyboardAlone() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    rig.Open();
+    QCOMPARE(QApplication::focusWidget(), c.txtZoom);
+    // The type-ahead box picks a song by the start of its title; Enter opens it.
+    QTest::keyClicks(c.txtZoom, QStringLiteral("amaz"));
+    QCOMPARE(c.lstSongList->currentItem()->text(), Song);
+    QTest::keyClick(c.txtZoom, Qt::Key_Return);
+    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    // Tab reaches the verse boxes after the song list and the categories;
+    // Enter projects the box with the focus.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.txtStanza[0]);
+    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
+    QTest::keyClick(c.txtStanza[0], Qt::Key_Return);
+    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QString());
+    // Enter on Done closes the console.
+    c.cmdDone->setFocus();
+    QTest::keyClick(c.cmdDone, Qt::Key_Return);
+    QVERIFY(!c.isVisible());
 }
 
 QTEST_MAIN(tst_frmDisplayManager)
