@@ -4,10 +4,10 @@ ConsoleData::~ConsoleData() {
     Release();
 }
 
-void ConsoleData::Restore(const QString& songFile) {
+void ConsoleData::Restore(const QString& songFile, DbTable::Order order) {
     Release();
     m_file.Open(songFile);
-    m_songs = std::make_unique<DbTable>(m_file.Songs(DbTable::TitleOrder));
+    m_songs = std::make_unique<DbTable>(m_file.Songs(order));
     m_songs->MoveLast();
 }
 

@@ -13,8 +13,10 @@
 class ConsoleData {
 public:
     ~ConsoleData();
-    // Opens the song file and stands on the last song. Throws DbError.
-    void Restore(const QString& songFile);
+    // Opens the song file and stands on the last song. Throws DbError. A
+    // seek by record ID needs no title order (IDs are unique), and a long
+    // file opens much quicker without it.
+    void Restore(const QString& songFile, DbTable::Order order = DbTable::TitleOrder);
     void Release();
     bool Bound() const { return m_songs != nullptr; }
     DbTable& Songs() { return *m_songs; }

@@ -1,8 +1,7 @@
 #include "console/QueueIcons.h"
 
 #include <QDir>
-#include <QImageReader>
-#include <QPixmap>
+#include <QFileInfo>
 
 namespace {
 struct Kind {
@@ -25,20 +24,23 @@ constexpr Kind Kinds[QueueIcons::Count] = {
 } // namespace
 
 void QueueIcons::Load(const QString& programFolder) {
+    m_folder = programFolder;
     m_icons.clear();
-    const QDir home(programFolder);
-    for (const Kind& kind : Kinds) {
-        QPixmap picture;
-        // A broken file gives a null picture, so the kind shows no icon.
-        picture.load(home.filePath(QString::fromLatin1(kind.file)));
-        m_icons << (picture.isNull() ? QIcon() : QIcon(picture));
-    }
+    m_icons.resize(Count);
 }
 
 QIcon QueueIcons::Icon(int kind) const {
-    if (kind < 1 || kind > m_icons.size())
+    if (kind < 1 || kind > Count || m_folder.isEmpty())
         return {};
-    return m_icons[kind - 1];
+    // The picture is read when a queue first shows an item of the kind; a
+    // file that is not there gives the kind no icon at all.
+    QIcon& icon = m_icons[kind - 1];
+    if (icon.isNull()) {
+        const QString file = QDir(m_folder).filePath(QString::fromLatin1(Kinds[kind - 1].file));
+        if (QFileInfo(file).isFile())
+            icon = QIcon(file);
+    }
+    return icon;
 }
 
 QString QueueIcons::Key(int kind) {

@@ -2,6 +2,7 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "console/SoundClips.h"
+#include "core/BibleVerseTexts.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -16,10 +17,13 @@
 #include "platform/Services.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
+#include "queue/QueItemCode.h"
+#include "queue/clsQue.h"
 #include "settings/ApplyOptions.h"
 #include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/SongFileVersionCheck.h"
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
 #include "usage/UsageRecords.h"
@@ -27,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -83,11 +88,15 @@ frmDisplayManager::frmDisplayManager() {
     RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
         RecordSongUsage(file, id, kind, count);
     };
+    // Every title has one line: the list need not measure 10,000 of them.
+    lstSongList->setUniformItemSizes(true);
     connect(cmdDone, &QPushButton::clicked, this, &frmDisplayManager::cmdDone_Click);
     connect(cboCategories, &QComboBox::currentIndexChanged, this,
             &frmDisplayManager::cboCategories_Click);
     connect(lstSongList, &QListWidget::itemActivated, this,
             &frmDisplayManager::lstSongList_DBLClick);
+    connect(lstQueList, &QTreeWidget::itemActivated, this, &frmDisplayManager::lstQueList_DBLClick);
+    lstQueList->installEventFilter(this);
     connect(txtZoom, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row =
             SelectListEntry(SongList.Titles, SongList.Numbers, text, lstSongList->currentRow());
@@ -246,7 +255,7 @@ void frmDisplayManager::WireMenus() {
     };
     on(mnuLoadQueList, [this] { mnuLoadQueList_Click(); });
     on(mnuLoadSongList, [this] { mnuLoadSongList_Click(); });
-    notBuilt(mnuCloseQue, "queue list of the live console");
+    on(mnuCloseQue, [this] { mnuCloseQue_Click(); });
     notBuilt(mnuPrintSong, "song printout");
     notBuilt(mnuPrintFormatted, "format window");
     on(mnuDone, [this] { cmdDone_Click(); });
@@ -334,7 +343,7 @@ void frmDisplayManager::WireMenus() {
     on(mnuAbout, [this] { frmAbout::ShowAbout(this); });
     for (QPushButton* b : {cmdPrevQue, cmdNextQue})
         connect(b, &QPushButton::clicked, this,
-                [this] { ShowNotBuilt(QStringLiteral("queue list of the live console")); });
+                [this] { ShowNotBuilt(QStringLiteral("queue navigation")); });
     for (QPushButton* b : {cmdPrevFull, cmdPrevSub, cmdNextSub, cmdNextFull})
         connect(b, &QPushButton::clicked, this,
                 [this] { ShowNotBuilt(QStringLiteral("part and page navigation")); });
@@ -442,18 +451,210 @@ void frmDisplayManager::LoadSongFile(const QString& path) {
     if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
         UnloadForm(search->objectName());
     LoadSongList();
-    // The queue list that would close here when it holds songs comes with
-    // the console's queue handling; until then it is always empty.
+    // A queue of songs belongs to the song file it came with.
+    if (QueueHasSongs()) {
+        clsQue::Instance().Clear();
+        CloseQueueList();
+    }
     if (hourglass)
         QApplication::restoreOverrideCursor();
 }
 
 void frmDisplayManager::OpenQueueFile(const QString& path) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The queue list of the live console is not built yet in this version of "
-                       "Canticorama, so the queue file cannot be opened here:") +
-            QStringLiteral("\r\n") + (path.isEmpty() ? QStringLiteral("(none chosen)") : path),
-        vbInformation, QStringLiteral("Not available yet"));
+    ChooseQueueFile(path);
+}
+
+void frmDisplayManager::ChooseQueueFile(const QString& path) {
+    QString chosen = path;
+    if (chosen.isEmpty()) {
+        Services::pacer().DoEvents();
+        chosen = Services::prompter().GetOpenFileName(
+            this, QStringLiteral("Load queue file"), ProgramFolder::File(QStringLiteral("data/")),
+            QStringLiteral("Canticorama Queue files (*.que)"));
+        if (chosen.isEmpty())
+            return;
+    }
+    LoadQueueFile(chosen);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void frmDisplayManager::LoadQueueFile(const QString& path) {
+    clsQue& que = clsQue::Instance();
+    if (TooManyVerses(path)) {
+        que.Clear();
+        return;
+    }
+    que.SetFileName(path);
+    if (!que.Load(false)) {
+        que.Clear();
+        lstQueList->clear();
+        QueueList.Clear();
+        return;
+    }
+    mnuCloseQue->setEnabled(true);
+    if (!que.SongFilename().isEmpty() && !AcceptSongFileVersion(que.SongFilename())) {
+        que.Clear();
+        return;
+    }
+    if (!mnuPlayMacro->isChecked())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!ShowQueueList(que))
+        return;
+    if (!QueueList.HasSongs())
+        return;
+    if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
+        UnloadForm(search->objectName());
+    ClearCurrentSong();
+    lstSongList->clear();
+    SongList.Clear();
+    SetCurrentSongFileName(que.SongFilename());
+    LoadSongList();
+    OpenFirstQueueSong();
+}
+
+bool frmDisplayManager::TooManyVerses(const QString& path) {
+    // The queue model refuses such a file as a bad one and the list would be
+    // emptied; read first, it is refused before anything changes.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    clsQue scratch;
+    scratch.SetFileName(path);
+    QList<clsQue::Message> unused;
+    scratch.LoadBytes(file.readAll(), false, &unused);
+    const int verses = ConsoleQueueList::VerseItemCount(scratch);
+    if (verses <= BibleVerseTexts::Slots)
+        return false;
+    Services::prompter().MsgBox(ConsoleQueueList::TooManyVersesText(verses), vbExclamation,
+                                QStringLiteral("Too many Bible verses!"));
+    return true;
+}
+
+bool frmDisplayManager::ShowQueueList(clsQue& que) {
+    const int verses = ConsoleQueueList::VerseItemCount(que);
+    if (!QueueList.Fill(que)) {
+        // Refused before the lists change; the model goes, as for a song
+        // file that cannot be used.
+        que.Clear();
+        Services::prompter().MsgBox(ConsoleQueueList::TooManyVersesText(verses), vbExclamation,
+                                    QStringLiteral("Too many Bible verses!"));
+        return false;
+    }
+    lstQueList->clear();
+    mnuCloseQue->setEnabled(true);
+    for (const ConsoleQueueList::Row& row : QueueList.Rows) {
+        auto* item = new QTreeWidgetItem(lstQueList, QStringList{row.Text});
+        item->setIcon(0, ImageList1.Icon(row.Icon));
+    }
+    lstQueList->setHeaderLabel(FileNameOfPath(StripExtension(que.FileName())));
+    return true;
+}
+
+void frmDisplayManager::OpenFirstQueueSong() {
+    if (QueueList.Codes.isEmpty() || QueueList.Codes[0].startsWith(QLatin1Char('-')) ||
+        TrackingOn) {
+        cmdNextFull->setEnabled(false);
+        return;
+    }
+    lstQueList->setCurrentItem(lstQueList->topLevelItem(0));
+    lstQueList_DBLClick();
+}
+
+void frmDisplayManager::FillQueueList() {
+    clsQue& que = clsQue::Instance();
+    if (!que.SongFilename().isEmpty()) {
+        SetCurrentSongFileName(que.SongFilename());
+        LoadSongList();
+    }
+    if (!ShowQueueList(que))
+        return;
+    if (!QueueList.Codes.isEmpty() && !QueueList.Codes[0].startsWith(QLatin1Char('-')) &&
+        !TrackingOn) {
+        lstQueList->setCurrentItem(lstQueList->topLevelItem(0));
+        lstQueList->setFocus();
+        lstQueList_DBLClick();
+    }
+    mnuCloseQue->setEnabled(lstQueList->topLevelItemCount() > 0);
+}
+
+bool frmDisplayManager::QueueHasSongs() const {
+    return QueueList.HasSongs();
+}
+
+void frmDisplayManager::mnuCloseQue_Click() {
+    clsQue& que = clsQue::Instance();
+    que.SetFileName(QString());
+    que.Clear();
+    CloseQueueList();
+}
+
+void frmDisplayManager::CloseQueueList() {
+    lstQueList->clear();
+    QueueList.Clear();
+    mnuCloseQue->setEnabled(false);
+    lstQueList->setHeaderLabel(QStringLiteral("Queue list"));
+}
+
+void frmDisplayManager::lstQueList_DBLClick() {
+    const int n = lstQueList->indexOfTopLevelItem(lstQueList->currentItem()) + 1;
+    if (n < 1 || n > QueueList.Codes.size())
+        return;
+    MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
+    lstQueList->scrollToItem(lstQueList->currentItem());
+    const QString code = QueueList.Codes[n - 1];
+    if (code.startsWith(QLatin1Char('-'))) {
+        // Pictures, presentations, programs, verses, video, sound and Flash
+        // come with the console's other items.
+        ShowNotBuilt(QStringLiteral("opening of queue items other than songs"));
+        return;
+    }
+    const QString title = lstQueList->currentItem()->text(0);
+    const bool hourglass = !mnuPlayMacro->isChecked() && !mnuControlMouseButtonsOnly->isChecked();
+    if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    Services::pacer().DoEvents();
+    const auto done = [&] {
+        ReleaseMyDataConnections();
+        if (hourglass)
+            QApplication::restoreOverrideCursor();
+    };
+    SongRecord record;
+    bool found = false;
+    try {
+        Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        found = Data1.ReturnToSong(qint64(QueItemCode::NumericValue(code)));
+        if (found)
+            record = SongRecord::Read(Data1.Songs());
+    } catch (const DbError&) {
+        done();
+        Services::prompter().MsgBox(QStringLiteral("Error opening Song ") + title +
+                                        QStringLiteral("!\r\nThe song file may be corrupt, or it "
+                                                       "may have been deleted."),
+                                    vbExclamation, QStringLiteral("Error opening song!"));
+        return;
+    }
+    done();
+    if (!found) {
+        Services::prompter().MsgBox(QStringLiteral("Error: Song ") + title +
+                                        QStringLiteral(" not found in current song file!\r\nIt "
+                                                       "may have been deleted."),
+                                    vbExclamation, QStringLiteral("Song not found!"));
+        return;
+    }
+    tmrNextSub->stop();
+    ResetTextBoxColors();
+    Song.DisplayedText.clear();
+    tmrNextSub->start();
+    LoadCurrentSong(record);
+    RecordProjection();
+    scrRefrain->setValue(1);
+    scrStanza->setValue(1);
+    ResetNavigationButtons();
+    SelectedSong = CurrentSong::SelectedSongText(Song.Fields.SongNumber, Song.Fields.SongName);
+    SetSongCaption(SelectedSong);
+    Engine().SetLastPiece(true);
+    Engine().SetShowingBibleVerse(false);
 }
 
 // ---------------------------------------------------------------- window
@@ -570,6 +771,7 @@ void frmDisplayManager::OpenConsole() {
     lstSongList->clear();
     SongList.Clear();
     lstQueList->clear();
+    QueueList.Clear();
     mnuCloseQue->setEnabled(false);
 
     QString songFile = CurrentSongFileName();
@@ -581,9 +783,10 @@ void frmDisplayManager::OpenConsole() {
     SetCurrentSongFileName(songFile);
     if (!songFile.isEmpty())
         ClearSongFileAttributes(songFile);
-    // A queue kept in the queue model comes with the console's queue list;
-    // until then the song list is what the console opens with.
-    if (!songFile.isEmpty() && QueListToLoad.isEmpty())
+    const clsQue& que = clsQue::Instance();
+    if (!que.FileName().isEmpty() && QueListToLoad.isEmpty() && que.QueCount() > 0)
+        FillQueueList();
+    else if (!songFile.isEmpty() && QueListToLoad.isEmpty())
         LoadSongList();
 
     txtZoom->clear();
@@ -680,12 +883,13 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (watched == lstSongList) {
-        if (event->type() == QEvent::FocusIn)
-            lstSongList->setProperty("Tag", QStringLiteral("GotFocus"));
-        else if (event->type() == QEvent::FocusOut)
-            lstSongList->setProperty("Tag", QString());
-    }
+    for (QWidget* list : {static_cast<QWidget*>(lstSongList), static_cast<QWidget*>(lstQueList)})
+        if (watched == list) {
+            if (event->type() == QEvent::FocusIn)
+                list->setProperty("Tag", QStringLiteral("GotFocus"));
+            else if (event->type() == QEvent::FocusOut)
+                list->setProperty("Tag", QString());
+        }
     // Enter presses the focused button, as Space does.
     if (auto* button = qobject_cast<QPushButton*>(watched);
         button && event->type() == QEvent::KeyPress) {
@@ -802,7 +1006,7 @@ void frmDisplayManager::lstSongList_DBLClick() {
     bool found = false;
     SongRecord record;
     try {
-        RestoreMyDataConnections();
+        Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
         found = Data1.ReturnToSong(qint64(RecordIdValue(recordId)));
         if (found)
             record = SongRecord::Read(Data1.Songs());
@@ -871,7 +1075,7 @@ void frmDisplayManager::ResetFromSingleEdit(qint64 RestoreRecordID) {
     SongRecord record;
     bool found = false;
     try {
-        RestoreMyDataConnections();
+        Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
         found = Data1.ReturnToSong(RestoreRecordID);
         if (found)
             record = SongRecord::Read(Data1.Songs());

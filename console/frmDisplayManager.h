@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ConsoleData.h"
+#include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/QueueIcons.h"
@@ -19,6 +20,7 @@
 
 class ConsoleEngineLink;
 class clsProjector;
+class clsQue;
 class QTimer;
 
 // The live console "Canticorama -": the operator's window during a service.
@@ -59,6 +61,7 @@ public:
     // State the other windows read and set.
     ConsoleSong Song;
     ConsoleSongList SongList;
+    ConsoleQueueList QueueList;
     ConsoleData Data1;
     QString QueListToLoad;
     bool DoingActivate = false;
@@ -130,6 +133,12 @@ public:
     void LoadSongFile(const QString& path);
     // Opens a queue file in the console; "" asks for one.
     void OpenQueueFile(const QString& path);
+    // The queue list: shows the queue model, opens its selected item (a
+    // song; other kinds say they are not built yet), closes it.
+    void FillQueueList();
+    bool QueueHasSongs() const;
+    void lstQueList_DBLClick();
+    void mnuCloseQue_Click();
     // Captions the licence number command with a newly entered number.
     void ShowCCLINumber(const QString& number);
     // Adds an event to the macro being recorded; nothing while none is.
@@ -183,6 +192,15 @@ private:
     void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
     void ShowNotBuilt(const QString& what);
     bool RefusedWhileRecording();
+    void ChooseQueueFile(const QString& path);
+    void LoadQueueFile(const QString& path);
+    // A queue file of more Bible verse items than the list has slots for:
+    // said, and true.
+    bool TooManyVerses(const QString& path);
+    // False, with the model cleared, for a queue the list cannot show.
+    bool ShowQueueList(clsQue& que);
+    void OpenFirstQueueSong();
+    void CloseQueueList();
     // The visual preferences and the text box font; with fontSizes, the
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);

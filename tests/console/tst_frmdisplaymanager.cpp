@@ -443,7 +443,8 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     rig.prompter.AnswerMsgBox(vbOK);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
-    QVERIFY(rig.prompter.Questions().back().text.contains(queue));
+    // The file is not there: the queue opening says so.
+    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
     QVERIFY(c.QueListToLoad.isEmpty());
     QVERIFY(!c.FirstActivate);
     c.tmrFlashSlow_Timer();
