@@ -3,6 +3,7 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
+#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
@@ -50,6 +51,9 @@ struct Console {
         QFile::copy(ProgramFolder::File(QStringLiteral("template/category.cat")),
                     clsCategories::CategoryFileOf(file));
         SetCurrentSongFileName(file);
+        // A queue an earlier figure opened would be shown at the opening.
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
         window = std::make_unique<frmDisplayManager>();
         window->FirstActivate = true;
         window->Form_Activate();
@@ -108,6 +112,38 @@ static void console_load_song_ms(benchmark::State& state) {
     c.UseEngine(nullptr);
 }
 BENCHMARK(console_load_song_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Opening a queue file of 99 songs of the 10,000-song file: the queue list
+// filled, the song list filled again from the queue's song file and its
+// first song loaded.
+static void console_open_queue_99_ms(benchmark::State& state) {
+    Console console;
+    frmDisplayManager& c = *console.window;
+    if (c.SongList.Titles.size() < songCount) {
+        state.SkipWithError(
+            qPrintable(QStringLiteral("%1 songs listed").arg(c.SongList.Titles.size())));
+        return;
+    }
+    clsQue que;
+    que.SetFileName(console.dir.filePath(QStringLiteral("service.que")));
+    que.SetSongFilename(CurrentSongFileName());
+    for (int i = 0; i < clsQue::MaxItems; ++i)
+        que.AddItem(c.SongList.Titles[i * 100], c.SongList.RecordIds[i * 100]);
+    if (!que.Save()) {
+        state.SkipWithError("queue file not written");
+        return;
+    }
+    for (auto _ : state) {
+        c.OpenQueueFile(que.FileName());
+        benchmark::DoNotOptimize(c.lstQueList->topLevelItemCount());
+    }
+    if (!console.Failed(state) && c.lstQueList->topLevelItemCount() != clsQue::MaxItems)
+        state.SkipWithError("the queue list is not full");
+}
+BENCHMARK(console_open_queue_99_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
