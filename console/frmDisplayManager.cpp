@@ -10,6 +10,7 @@
 #include "core/PathsAndLines.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
+#include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -259,7 +260,7 @@ void frmDisplayManager::WireMenus() {
     notBuilt(mnuPrintSong, "song printout");
     notBuilt(mnuPrintFormatted, "format window");
     on(mnuDone, [this] { cmdDone_Click(); });
-    notBuilt(mnuEditCurrentSong, "single-song editing from the live console");
+    on(mnuEditCurrentSong, [this] { mnuEditCurrentSong_Click(); });
     notBuilt(mnuCopyFormatted, "format window");
     notBuilt(mnuSearch, "song search");
     notBuilt(mnuOperatorNotes, "operator notes window");
@@ -350,6 +351,22 @@ void frmDisplayManager::WireMenus() {
     for (QPushButton* b : {cmdClear, cmdClearWords, cmdFreeze, cmdProjWindowToggle})
         connect(b, &QPushButton::clicked, this,
                 [this] { ShowNotBuilt(QStringLiteral("projector commands of the live console")); });
+}
+
+void frmDisplayManager::mnuEditCurrentSong_Click() {
+    auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
+    if (!editor || !Song.SongSelected) {
+        ShowNotBuilt(QStringLiteral("song editor"));
+        return;
+    }
+    // The editor hands the song back through ResetFromSingleEdit, which
+    // puts the play-order position back.
+    m_savedTextIndex = Song.NextTextIndex;
+    editor->Editor.SingleMode = true;
+    editor->Editor.SingleSongRecord = Song.CurrentRecordID;
+    editor->FirstActivate = true;
+    editor->show();
+    editor->activateWindow();
 }
 
 void frmDisplayManager::mnuAutoPrevSetup_Click() {

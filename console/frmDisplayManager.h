@@ -117,6 +117,8 @@ public:
     void RefreshMiniProjector();
 
     // Small commands.
+    // Opens the song editor on the current song alone.
+    void mnuEditCurrentSong_Click();
     void mnuAutoPrevSetup_Click();
     void mnuCCLINumber_Click();
     void mnuViewTooltips_Click();

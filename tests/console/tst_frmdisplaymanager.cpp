@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "editor/ConsoleLink.h"
+#include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"
 #include "projector/PreviewBox.h"
@@ -74,6 +75,7 @@ private slots:
     void openingRefusedWhileRecording();
     void moreThanThreeNoticeOncePerRun();
     void keyboardAlone();
+    void editCurrentSongAlone();
 };
 
 void tst_frmDisplayManager::openingFillsTheSongList() {
@@ -619,6 +621,29 @@ void tst_frmDisplayManager::keyboardAlone() {
     c.cmdDone->setFocus();
     QTest::keyClick(c.cmdDone, Qt::Key_Return);
     QVERIFY(!c.isVisible());
+}
+
+void tst_frmDisplayManager::editCurrentSongAlone() {
+    ConsoleRig rig;
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    c.Song.NextTextIndex = 3;
+    c.mnuEditCurrentSong->trigger();
+    auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+    QVERIFY(editor);
+    QTRY_VERIFY(!editor->FirstActivate);
+    QVERIFY(editor->Editor.SingleMode);
+    QCOMPARE(editor->Editor.CurrentRecordId(), c.Song.CurrentRecordID);
+    // The editor hands the song back: reloaded, at the play-order place it had.
+    c.Song.NextTextIndex = 0;
+    editor->cmdDone_Click();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    QCOMPARE(c.Song.NextTextIndex, 3);
+    UnloadForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(rig.prompter.Questions().empty());
 }
 
 QTEST_MAIN(tst_frmDisplayManager)
