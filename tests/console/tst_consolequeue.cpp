@@ -317,6 +317,27 @@ private slots:
         QVERIFY(!c.Data1.Bound());
     }
 
+    void queueSongRecordsOneProjection() {
+        QueueRig rig;
+        clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+        const QString path = rig.Write(
+            QStringLiteral("Q.que"), {{Item::Song, Abide}, {Item::Song, Amazing}}, rig.SongFile());
+        rig.Open();
+        const auto projections = [&rig] {
+            return ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
+        };
+        const int before = projections();
+        rig.console->OpenQueueFile(path);
+        QCOMPARE(projections(), before);
+        frmDisplayManager& c = *rig.console;
+        for (int item : {0, 1}) {
+            c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(item));
+            c.lstQueList_DBLClick();
+        }
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(projections(), before + 2);
+    }
+
     void queueListPlainClass() {
         clsQue que;
         que.AddItem(QStringLiteral("Song"), QStringLiteral(" 5"));
