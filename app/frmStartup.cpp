@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "queue/frmQue.h"
 #include "settings/ApplyOptions.h"
+#include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
 #include "usage/frmCCLIOptions.h"
@@ -312,14 +313,9 @@ void frmStartup::cmdSkipit_Click() {
 }
 
 void frmStartup::mnuCCLINumber_Click() {
-    clsOptions& options = clsOptions::Instance();
-    const std::optional<QString> answer = Services::prompter().InputBox(
-        QStringLiteral("Enter CCLI license number, and click OK,\r\nor click cancel to abort."),
-        QStringLiteral("CCLI license number"), options.Misc.CCLINumber);
-    if (!answer || answer->isEmpty())
+    const std::optional<QString> answer = AskForCCLINumber(clsOptions::Instance());
+    if (!answer)
         return;
-    options.Set(&MiscSettings::CCLINumber, *answer);
-    options.SaveMisc();
     SetCCLICaption(*answer);
     if (auto* console =
             dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager"))))

@@ -68,6 +68,10 @@ clsProjector& clsProjector::Instance() {
     return *instance;
 }
 
+clsProjector* clsProjector::ExistingInstance() {
+    return TheInstance().get();
+}
+
 void clsProjector::ReleaseInstance() {
     TheInstance().reset();
 }

@@ -63,6 +63,9 @@ public:
     // created on first use; released at shut-down, before the settings.
     static clsProjector& Instance();
     static void ReleaseInstance();
+    // The single engine when it exists, without creating it: windows
+    // unloaded after shut-down released it let go of it only then.
+    static clsProjector* ExistingInstance();
     clsProjector(const clsProjector&) = delete;
     clsProjector& operator=(const clsProjector&) = delete;
 

@@ -1,0 +1,149 @@
+#include "console/frmDisplayManager.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "projector/clsProjector.h"
+#include "queue/clsQue.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/clsCategories.h"
+#include "tests/projector/FakeMonitors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+constexpr int songCount = 10000;
+
+// Any message box ends the figure: the console met something to report.
+class FailingPrompter : public Prompter {
+public:
+    int MsgBox(const QString& text, int, const QString& title) override {
+        lastQuestion = title + QStringLiteral(": ") + text;
+        return vbOK;
+    }
+    QString lastQuestion;
+};
+
+// The console on the 10,000-song file, opened as the navigation window
+// opens it, with usage tracking and transitions off.
+struct Console {
+    QTemporaryDir dir;
+    FailingPrompter prompter;
+    std::unique_ptr<frmDisplayManager> window;
+
+    Console() {
+        ProgramFolder::Seed();
+        Services::SetPrompter(&prompter);
+        clsOptions& options = clsOptions::Instance();
+        options.ApplyBuiltInDefaults();
+        options.Misc.AutobackupsEnabled = false;
+        options.Misc.ShowMoreThanThreeMessage = false;
+        options.Misc.AutoPrevSetup = false;
+        options.Misc.TransitionsEnabled = false;
+        options.Misc.TransitionDefaultSong = Transition();
+        options.Tracking.CCLITrackingEnable = false;
+        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
+        SongFileGenerator::Write(file, songCount);
+        QFile::copy(ProgramFolder::File(QStringLiteral("template/category.cat")),
+                    clsCategories::CategoryFileOf(file));
+        SetCurrentSongFileName(file);
+        // A queue an earlier figure opened would be shown at the opening.
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+        window = std::make_unique<frmDisplayManager>();
+        window->FirstActivate = true;
+        window->Form_Activate();
+    }
+    ~Console() {
+        window.reset();
+        Services::SetPrompter(nullptr);
+    }
+    bool Failed(benchmark::State& state) const {
+        if (prompter.lastQuestion.isEmpty())
+            return false;
+        state.SkipWithError(qPrintable(prompter.lastQuestion));
+        return true;
+    }
+};
+} // namespace
+
+// The song list filled from the song file, then filtered by the first
+// category of the category box.
+static void console_song_list_10k_ms(benchmark::State& state) {
+    Console console;
+    frmDisplayManager& c = *console.window;
+    for (auto _ : state) {
+        c.LoadSongList();
+        c.cboCategories->setCurrentIndex(1);
+        benchmark::DoNotOptimize(c.lstSongList->count());
+    }
+    if (!console.Failed(state) && c.lstSongList->count() == 0)
+        state.SkipWithError("the category holds no song");
+}
+BENCHMARK(console_song_list_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A double click on a song until its part boxes are filled and its first
+// part is on a 1920 x 1080 projector.
+static void console_load_song_ms(benchmark::State& state) {
+    Console console;
+    frmDisplayManager& c = *console.window;
+    FakeMonitors monitors;
+    monitors.Add({0, 0, 1280, 800});
+    monitors.Add({1280, 0, 1920, 1080});
+    clsProjector engine(clsOptions::Instance(), &monitors);
+    engine.SetProjectorMonitorNumber(2);
+    engine.InitializeDisplayBox();
+    c.UseEngine(&engine);
+    c.lstSongList->setCurrentRow(songCount / 2);
+    for (auto _ : state) {
+        c.lstSongList_DBLClick();
+        c.txtStanza_Click(0);
+        benchmark::DoNotOptimize(engine.CurrentText().size());
+    }
+    if (!console.Failed(state) && engine.CurrentText().isEmpty())
+        state.SkipWithError("nothing projected");
+    c.UseEngine(nullptr);
+}
+BENCHMARK(console_load_song_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Opening a queue file of 99 songs of the 10,000-song file: the queue list
+// filled, the song list filled again from the queue's song file and its
+// first song loaded.
+static void console_open_queue_99_ms(benchmark::State& state) {
+    Console console;
+    frmDisplayManager& c = *console.window;
+    if (c.SongList.Titles.size() < songCount) {
+        state.SkipWithError(
+            qPrintable(QStringLiteral("%1 songs listed").arg(c.SongList.Titles.size())));
+        return;
+    }
+    clsQue que;
+    que.SetFileName(console.dir.filePath(QStringLiteral("service.que")));
+    que.SetSongFilename(CurrentSongFileName());
+    for (int i = 0; i < clsQue::MaxItems; ++i)
+        que.AddItem(c.SongList.Titles[i * 100], c.SongList.RecordIds[i * 100]);
+    if (!que.Save()) {
+        state.SkipWithError("queue file not written");
+        return;
+    }
+    for (auto _ : state) {
+        c.OpenQueueFile(que.FileName());
+        benchmark::DoNotOptimize(c.lstQueList->topLevelItemCount());
+    }
+    if (!console.Failed(state) && c.lstQueList->topLevelItemCount() != clsQue::MaxItems)
+        state.SkipWithError("the queue list is not full");
+}
+BENCHMARK(console_open_queue_99_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

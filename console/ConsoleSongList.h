@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class clsCategories;
+class DbTable;
+
+// The console's song list: the titles of the open song file in the order of
+// the "Song" index, with each song's record ID and list number (for the
+// type-ahead box) at the same position, filtered by the category box.
+class ConsoleSongList {
+public:
+    static QString AllSongs() { return QStringLiteral("All songs"); }
+
+    QStringList Titles, RecordIds, Numbers;
+
+    void Clear();
+    // Every song of the cursor's table whose category text matches the
+    // category box's entry ("All songs" takes every song). Throws DbError.
+    void Fill(const DbTable& songs, const QString& category = AllSongs());
+
+    // The category box's entries: "All songs", then each group's name
+    // followed by two blanks, the group's name, " : " and the name of each of
+    // its sub-categories; what is "Not defined" has no entry, and a group
+    // that is hides its sub-categories too.
+    static QStringList CategoryEntries(const clsCategories& categories);
+};

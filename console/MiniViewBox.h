@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The console's mini projector view: paints the sketch the projector engine
+// keeps of its screen, at the top-left corner, on the box's back colour.
+class MiniViewBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit MiniViewBox(QWidget* parent = nullptr);
+    // Where the sketch comes from; nullptr or an empty image paints the
+    // back colour alone.
+    std::function<const QImage*()> Sketch;
+
+signals:
+    void RightPressed(const QPoint& at);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};

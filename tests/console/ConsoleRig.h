@@ -1,0 +1,65 @@
+#pragma once
+
+#include "console/frmDisplayManager.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QTest>
+#include <memory>
+
+// The live console on a program folder of its own with the sample song file
+// as the current one, its questions scripted and its settings at the
+// built-in defaults (transitions off, so a projection draws at once).
+class ConsoleRig {
+public:
+    ConsoleRig() {
+        clsOptions& o = clsOptions::Instance();
+        o.ApplyBuiltInDefaults();
+        o.Misc.ShowMoreThanThreeMessage = false;
+        o.Misc.TransitionsEnabled = false;
+        o.Misc.TransitionDefaultSong = Transition();
+        o.Tracking.CCLITrackingEnable = false;
+        SetCurrentSongFileName(SongFile());
+        console = std::make_unique<frmDisplayManager>();
+    }
+    ~ConsoleRig() {
+        console.reset();
+        SetCurrentSongFileName(QString());
+        clsProjector::ReleaseInstance();
+    }
+    QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
+
+    // The opening the navigation window's "Rozadid Time" asks for.
+    void Open() {
+        console->FirstActivate = true;
+        console->Form_Activate();
+    }
+    // Selects the song of that title in the song list and opens it as a
+    // double click does.
+    void OpenSong(const QString& title) {
+        const int row = console->SongList.Titles.indexOf(title);
+        QVERIFY2(row >= 0, qPrintable(title));
+        console->lstSongList->setCurrentRow(row);
+        console->lstSongList_DBLClick();
+    }
+    static int UsageRecords(const QString& songFile, const QString& kind) {
+        DbConnection db;
+        db.Open(songFile, DbConnection::ReadOnly);
+        DbTable usage(db, SongFileLayout::UsageTable());
+        int n = 0;
+        for (bool ok = usage.MoveFirst(); ok; ok = usage.MoveNext())
+            n += usage.Text(SongFileLayout::UsageKind) == kind;
+        return n;
+    }
+
+    TestHome home;
+    ScriptedPrompter prompter;
+    std::unique_ptr<frmDisplayManager> console;
+};

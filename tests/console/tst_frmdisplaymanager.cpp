@@ -1,0 +1,650 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
+#include "editor/ConsoleLink.h"
+#include "editor/frmAddEdit.h"
+#include "platform/DbError.h"
+#include "platform/ProgramFolder.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorConsole.h"
+#include "songs/SongRecord.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using L = SongFileLayout;
+
+namespace {
+// Rewrites fields of the song of that title straight in the song file.
+void EditSong(const QString& songFile, const QString& title,
+              const QList<std::pair<int, QString>>& fields) {
+    DbConnection db;
+    db.Open(songFile);
+    DbTable songs(db, L::SongTable(), DbTable::TitleOrder);
+    QVERIFY(songs.FindFirst(L::Title, [&](const QVariant& v) { return v.toString() == title; }));
+    songs.Edit();
+    for (const auto& [field, value] : fields)
+        songs.SetField(field, value);
+    songs.Update();
+}
+QStringList Labels(QLabel* const labels[3]) {
+    return {labels[0]->text(), labels[1]->text(), labels[2]->text()};
+}
+const QString None = QStringLiteral("- - - - - - -");
+const QString Song = QStringLiteral("Amazing Grace");
+} // namespace
+
+class tst_frmDisplayManager : public QObject {
+    Q_OBJECT
+private slots:
+    void openingFillsTheSongList();
+    void captionsAndAccessKeys();
+    void laterActivationsKeepTheSong();
+    void openingSongFile_data();
+    void openingSongFile();
+    void trackingOnAtOpening();
+    void doneAndCloseBox();
+    void doneStoresGeometryByWindowState_data();
+    void doneStoresGeometryByWindowState();
+    void songOpensWithPartsAndPlayOrder();
+    void projectionRecordedOncePerOpen_data();
+    void projectionRecordedOncePerOpen();
+    void failingUsageRecordReportedOnce();
+    void macroRecordsTheSongList();
+    void songGoneBeforeTheDoubleClick();
+    void badSongFile();
+    void emptyListDoubleClickDoesNothing();
+    void reloadAfterSingleEdit();
+    void boxClickProjects();
+    void emptyBoxClickDoesNothing();
+    void handedOverQueueWaitsForTheOpening();
+    void soundClipMenus();
+    void ccliNumber_data();
+    void ccliNumber();
+    void engineSeesTheConsole();
+    void openSongFile();
+    void openingRefusedWhileRecording();
+    void moreThanThreeNoticeOncePerRun();
+    void keyboardAlone();
+    void editCurrentSongAlone();
+};
+
+void tst_frmDisplayManager::openingFillsTheSongList() {
+    ConsoleRig rig;
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    QVERIFY(!c.DoingActivate);
+    QVERIFY(!c.FirstActivate);
+    QVERIFY(c.lstSongList->count() >= 16);
+    QCOMPARE(c.lstSongList->count(), c.SongList.RecordIds.size());
+    QCOMPARE(c.cboCategories->itemText(0), QStringLiteral("All songs"));
+    QCOMPARE(c.cboCategories->currentIndex(), 0);
+    QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
+    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
+    QVERIFY(c.mnuSearch->isEnabled());
+    QVERIFY(!c.mnuEditCurrentSong->isEnabled());
+    QVERIFY(!c.cmdNextFull->isEnabled() && !c.cmdNextSub->isEnabled());
+    QVERIFY(c.tmrFlashSlow->isActive());
+    QVERIFY(c.cmdDone->isEnabled());
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void tst_frmDisplayManager::captionsAndAccessKeys() {
+    ConsoleRig rig;
+    rig.console->show();
+    rig.Open();
+    VERIFY_CAPTIONS_FIT(rig.console.get());
+    VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
+}
+
+void tst_frmDisplayManager::laterActivationsKeepTheSong() {
+    ConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    const QString verse = c.txtStanza[0]->toPlainText();
+    QVERIFY(!verse.isEmpty());
+    c.Form_Activate();
+    QCOMPARE(c.txtStanza[0]->toPlainText(), verse);
+    QVERIFY(c.windowTitle().endsWith(Song));
+    QVERIFY(c.Song.SongSelected);
+}
+
+void tst_frmDisplayManager::openingSongFile_data() {
+    QTest::addColumn<bool>("currentExists");
+    QTest::addColumn<bool>("defaultSet");
+    QTest::addColumn<bool>("queueHandedOver");
+    QTest::addColumn<bool>("listFilled");
+    QTest::addColumn<bool>("currentEmpty");
+    QTest::newRow("current file") << true << false << false << true << false;
+    QTest::newRow("current gone, default used") << false << true << false << true << false;
+    QTest::newRow("current gone, no default") << false << false << false << false << true;
+    QTest::newRow("queue handed over: neither list") << true << true << true << false << false;
+    QTest::newRow("queue handed over, current gone: no default")
+        << false << true << true << false << true;
+}
+
+void tst_frmDisplayManager::openingSongFile() {
+    QFETCH(bool, currentExists);
+    QFETCH(bool, defaultSet);
+    QFETCH(bool, queueHandedOver);
+    QFETCH(bool, listFilled);
+    QFETCH(bool, currentEmpty);
+    ConsoleRig rig;
+    const QString copy = rig.home.File(QStringLiteral("data/Copy.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), copy));
+    SetCurrentSongFileName(currentExists ? copy : rig.home.File(QStringLiteral("data/Gone.mdb")));
+    if (defaultSet)
+        clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
+    if (queueHandedOver)
+        rig.console->QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
+    rig.Open();
+    QCOMPARE(rig.console->lstSongList->count() > 0, listFilled);
+    QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
+    if (!currentEmpty)
+        QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
+}
+
+void tst_frmDisplayManager::trackingOnAtOpening() {
+    ConsoleRig rig;
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    QVERIFY(c.TrackingOn);
+    QVERIFY(c.mnuTrackingOn->isChecked());
+    QVERIFY(!c.mnuTrackingOff->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(c.windowTitle(), QStringLiteral("Canticorama -     Tracking on"),
+                              2000);
+    // The mark is added once, however often the timer runs.
+    c.tmrCCLITimer_Timer();
+    QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -     Tracking on"));
+}
+
+void tst_frmDisplayManager::doneAndCloseBox() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    QSignalSpy closed(&c, &frmDisplayManager::Closed);
+    for (bool closeBox : {false, true}) {
+        c.show();
+        rig.Open();
+        rig.OpenSong(Song);
+        if (closeBox)
+            c.close();
+        else
+            c.cmdDone->click();
+        QVERIFY(!c.isVisible());
+        QVERIFY(!c.Data1.Bound());
+    }
+    QCOMPARE(closed.count(), 2);
+    // Opened again, it starts afresh.
+    c.show();
+    rig.Open();
+    QVERIFY(!c.Song.SongSelected);
+    QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
+}
+
+void tst_frmDisplayManager::doneStoresGeometryByWindowState_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("geometryStored");
+    QTest::addColumn<int>("storedState");
+    QTest::newRow("normal") << 0 << true << 0;
+    QTest::newRow("maximised") << 2 << false << 2;
+    QTest::newRow("minimised") << 1 << false << 7;
+}
+
+void tst_frmDisplayManager::doneStoresGeometryByWindowState() {
+    QFETCH(int, state);
+    QFETCH(bool, geometryStored);
+    QFETCH(int, storedState);
+    ConsoleRig rig;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.DMWidth = 1;
+    misc.DMWindowState = 7;
+    frmDisplayManager& c = *rig.console;
+    c.show();
+    rig.Open();
+    SetFormWindowState(&c, state);
+    c.cmdDone_Click();
+    QCOMPARE(misc.DMWidth != 1, geometryStored);
+    QCOMPARE(int(misc.DMWindowState), storedState);
+}
+
+void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
+    ConsoleRig rig;
+    // Verse 1 empty, five verses, two choruses and a bridge, no play order.
+    EditSong(rig.SongFile(), Song,
+             {{L::Verse(1), ""},
+              {L::Verse(2), "Two"},
+              {L::Verse(3), "Three"},
+              {L::Verse(4), "Four"},
+              {L::Verse(5), "Five"},
+              {L::Verse(6), "Six"},
+              {L::Verse(7), ""},
+              {L::Chorus(1), "C1"},
+              {L::Chorus(2), "C2"},
+              {L::Bridge(1), "B1"},
+              {L::PlayOrder, ""},
+              {L::SongNumber, "101:22025"},
+              {L::ShowInfoOn, "Verse 2"}});
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
+    QCOMPARE(Labels(c.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
+    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
+    QCOMPARE(c.scrStanza->maximum(), 3);
+    QCOMPARE(c.scrRefrain->maximum(), 1);
+    c.scrStanza->setValue(3);
+    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
+    QCOMPARE(c.Song.Order.Count(), 10);
+    QCOMPARE(c.Song.Order.Label(2), QStringLiteral("Chorus 1"));
+    QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -  101 ") + Song);
+    QVERIFY(c.mnuVerse2->isChecked());
+    QVERIFY(!c.mnuShowInfoFirstOnly->isChecked());
+    QVERIFY(c.mnuEditCurrentSong->isEnabled() && c.cmdClearWords->isEnabled());
+    QCOMPARE(c.Song.DisplayedText, QString());
+    QCOMPARE(c.Song.NextTextIndex, 0);
+    QVERIFY(c.cmdNextFull->isEnabled());
+    QVERIFY(!c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+    // Nothing was projected.
+    QVERIFY(clsProjector::Instance().NewText().isEmpty());
+}
+
+void tst_frmDisplayManager::projectionRecordedOncePerOpen_data() {
+    QTest::addColumn<bool>("tracking");
+    QTest::newRow("tracking on") << true;
+    QTest::newRow("tracking off") << false;
+}
+
+void tst_frmDisplayManager::projectionRecordedOncePerOpen() {
+    QFETCH(bool, tracking);
+    ConsoleRig rig;
+    clsOptions::Instance().Tracking.CCLITrackingEnable = tracking;
+    rig.Open();
+    const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
+    rig.OpenSong(Song);
+    rig.OpenSong(Song);
+    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
+             tracking ? 2 : 0);
+    // The reload after a single-song edit is no new use.
+    rig.console->ResetFromSingleEdit(rig.console->Song.CurrentRecordID);
+    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
+             tracking ? 2 : 0);
+    QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
+}
+
+void tst_frmDisplayManager::failingUsageRecordReportedOnce() {
+    ConsoleRig rig;
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    rig.console->RecordUsage = [](const QString&, qint32, const QString&, qint16) {
+        throw DbError(QStringLiteral("disk I/O error"));
+    };
+    rig.Open();
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.OpenSong(Song);
+    rig.OpenSong(rig.console->SongList.Titles.first());
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
+    QVERIFY(rig.console->Song.SongSelected);
+    QCOMPARE(rig.console->Song.CurrentSongTitle, rig.console->SongList.Titles.first());
+}
+
+void tst_frmDisplayManager::macroRecordsTheSongList() {
+    ConsoleRig rig;
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    rig.OpenSong(Song);
+    QVERIFY(c.MacroEvents.isEmpty());
+    c.mnuRecordMacro->setChecked(true);
+    rig.OpenSong(Song);
+    QCOMPARE(c.MacroEvents,
+             QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
+}
+
+void tst_frmDisplayManager::songGoneBeforeTheDoubleClick() {
+    ConsoleRig rig;
+    rig.Open();
+    const QString first = rig.console->SongList.Titles.first();
+    rig.OpenSong(first);
+    const qint64 shown = rig.console->Song.CurrentRecordID;
+    {
+        ::SongFile file;
+        file.Open(rig.SongFile());
+        DbTable songs = file.Songs();
+        QVERIFY(songs.FindFirst(L::Title, [](const QVariant& v) { return v.toString() == Song; }));
+        QCOMPARE(file.DeleteSong(songs), ::SongFile::DeleteResult::Deleted);
+    }
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.OpenSong(Song);
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
+    QCOMPARE(rig.console->Song.CurrentRecordID, shown);
+    QVERIFY(!rig.console->Data1.Bound());
+}
+
+void tst_frmDisplayManager::badSongFile() {
+    ConsoleRig rig;
+    const QString bad = rig.home.File(QStringLiteral("data/Bad.mdb"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    SetCurrentSongFileName(bad);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.Open();
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
+    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Bad.mdb.")));
+    QCOMPARE(CurrentSongFileName(), QString());
+    QCOMPARE(rig.console->lstSongList->count(), 0);
+    QVERIFY(rig.console->cmdDone->isEnabled());
+}
+
+void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
+    ConsoleRig rig;
+    SetCurrentSongFileName(QString());
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    c.lstSongList_DBLClick();
+    QTest::keyClick(c.txtZoom, Qt::Key_Return);
+    QVERIFY(!c.Song.SongSelected);
+    // A list without a selection does nothing either.
+    SetCurrentSongFileName(rig.SongFile());
+    rig.Open();
+    c.lstSongList->clearSelection();
+    c.lstSongList->setCurrentRow(-1);
+    c.lstSongList_DBLClick();
+    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void tst_frmDisplayManager::reloadAfterSingleEdit() {
+    ConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    c.Song.SongInfoShown = true;
+    EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
+    c.ResetFromSingleEdit(c.Song.CurrentRecordID);
+    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Edited verse"));
+    QVERIFY(c.Song.SongInfoShown);
+    // A song deleted meanwhile: reported, the settings back as they were.
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.ResetFromSingleEdit(999999);
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
+    QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
+    QVERIFY(c.Song.SongInfoShown);
+}
+
+void tst_frmDisplayManager::boxClickProjects() {
+    ConsoleRig rig;
+    rig.Open();
+    EditSong(rig.SongFile(), Song,
+             {{L::Verse(1), "Amazing grace\r\nhow sweet the sound"}, {L::ShowInfoOn, ""}});
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    clsProjector& projector = clsProjector::Instance();
+    c.txtStanza_Click(0);
+    QCOMPARE(projector.NewText(), QStringLiteral("Amazing grace\r\nhow sweet the sound"));
+    QVERIFY(projector.CurrentText().startsWith(QStringLiteral("Amazing grace")));
+    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(c.Song.NextTextIndex, 0);
+    QVERIFY(projector.ShowingSongInfo());
+    QVERIFY(!c.cmdPrevSub->isEnabled());
+    QCOMPARE(c.cmdNextSub->isEnabled(), !projector.LastPiece());
+    // The projected part blinks: red while more screens follow, else it
+    // blinks out.
+    c.tmrNextSub_Timer();
+    const QColor text = c.txtStanza[0]->palette().color(QPalette::Text);
+    QVERIFY(text != c.TextColor());
+    c.tmrNextSub_Timer();
+    QCOMPARE(c.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
+    // A click by mouse on the box does the same.
+    projector.SetNewText(QString());
+    QTest::mouseClick(c.txtRefrain[0]->viewport(), Qt::LeftButton);
+    QCOMPARE(projector.NewText().isEmpty(), c.txtRefrain[0]->toPlainText().isEmpty());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.txtStanza_Click(3));
+}
+
+void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
+    ConsoleRig rig;
+    rig.Open();
+    QList<std::pair<int, QString>> oneVerse;
+    for (int n = 2; n <= 12; ++n)
+        oneVerse.append({L::Verse(n), QString()});
+    EditSong(rig.SongFile(), Song, oneVerse);
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    c.mnuRecordMacro->setChecked(true);
+    QCOMPARE(c.lblStanza[1]->text(), None);
+    c.txtStanza_Click(1);
+    QVERIFY(clsProjector::Instance().NewText().isEmpty());
+    QVERIFY(c.MacroEvents.isEmpty());
+    c.txtStanza_Click(0);
+    QCOMPARE(c.MacroEvents, QStringList{QStringLiteral("Verse 1")});
+}
+
+void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
+    c.QueListToLoad = queue;
+    c.DoingActivate = true;
+    c.tmrFlashSlow_Timer();
+    QVERIFY(rig.prompter.Questions().empty());
+    QCOMPARE(c.QueListToLoad, queue);
+    c.DoingActivate = false;
+    // The first tick after the opening hands the file to the queue opening.
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.tmrFlashSlow_Timer();
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    // The file is not there: the queue opening says so.
+    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
+    QVERIFY(c.QueListToLoad.isEmpty());
+    QVERIFY(!c.FirstActivate);
+    c.tmrFlashSlow_Timer();
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+}
+
+void tst_frmDisplayManager::soundClipMenus() {
+    ConsoleRig rig;
+    QCOMPARE(rig.console->mnuWavs.size(), 1);
+    QCOMPARE(rig.console->mnuWavs[0]->text(), QStringLiteral("None found"));
+    QDir(rig.home.Path()).mkpath(QStringLiteral("Wavs"));
+    for (const char* name : {"b.wav", "a.wav", "c&d.wav"}) {
+        QFile f(rig.home.File(QStringLiteral("Wavs/") + QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    frmDisplayManager second;
+    QStringList captions, mini;
+    for (QAction* a : second.mnuWavs)
+        captions << a->text();
+    for (QAction* a : second.mnuMiniWavs)
+        mini << a->text();
+    QCOMPARE(captions, (QStringList{"a.wav", "b.wav", "c&&d.wav"}));
+    QCOMPARE(mini, captions);
+    QVERIFY(!QDir(rig.home.File(QStringLiteral("Wavs"))).exists());
+    QVERIFY(QFile::exists(rig.home.File(QStringLiteral("Sound clips/b.wav"))));
+}
+
+void tst_frmDisplayManager::ccliNumber_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("number") << "12,345" << false << "12,345";
+    QTest::newRow("empty") << "" << false << "777";
+    QTest::newRow("cancel") << "" << true << "777";
+}
+
+void tst_frmDisplayManager::ccliNumber() {
+    QFETCH(QString, answer);
+    QFETCH(bool, cancel);
+    QFETCH(QString, stored);
+    ConsoleRig rig;
+    clsOptions::Instance().Misc.CCLINumber = QStringLiteral("777");
+    rig.Open();
+    if (cancel)
+        rig.prompter.AnswerCancel();
+    else
+        rig.prompter.AnswerText(answer);
+    rig.console->mnuCCLINumber->trigger();
+    QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
+    QCOMPARE(rig.console->mnuCCLINumber->text(), "CC&LI license# = " + stored);
+}
+
+void tst_frmDisplayManager::engineSeesTheConsole() {
+    ConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    ProjectorConsole& seen = clsProjector::Instance().Console();
+    QCOMPARE(seen.CurrentSong().SongName, Song);
+    QCOMPARE(seen.MiniViewSize(), c.Picture1->size());
+    c.mnuRS232Freeze->setChecked(true);
+    QVERIFY(seen.RS232FreezeTicked());
+    QVERIFY(seen.ProjectorWindowToggledOn());
+    seen.SetSongChanged(false);
+    QVERIFY(!c.Song.SongChanged);
+    seen.SetMessageLabelVisible(true);
+    QVERIFY(!c.lblMessage->isHidden());
+    // The buttons wait for the navigation: they answer as no console does.
+    QVERIFY(!seen.ButtonEnabled(ConsoleButtons::Button::NextSub));
+    c.mnuPlayMacro->setChecked(true);
+    QVERIFY(MacroPlayState::MacroPlaying());
+    c.mnuPlayMacro->setChecked(false);
+    ConsoleLink::Instance().SetMacroPause(true);
+    QVERIFY(c.MacroPause);
+    rig.console.reset();
+    QVERIFY(!MacroPlayState::MacroPlaying());
+    QVERIFY(&clsProjector::Instance().Console() != &seen);
+}
+
+void tst_frmDisplayManager::openSongFile() {
+    ConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    // Cancel changes nothing.
+    rig.prompter.AnswerCancel();
+    c.mnuLoadSongList->trigger();
+    QVERIFY(c.Song.SongSelected);
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+    // Another song file: the song goes, the list is the new file's; an old
+    // or odd file is not checked here.
+    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), other));
+    EditSong(other, Song, {{L::Title, "Only in the other file"}});
+    rig.prompter.AnswerText(other);
+    c.mnuLoadSongList->trigger();
+    QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
+    QCOMPARE(CurrentSongFileName(), other);
+    QVERIFY(!c.Song.SongSelected);
+    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
+    QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
+    QVERIFY(!c.SongList.Titles.contains(Song));
+}
+
+void tst_frmDisplayManager::openingRefusedWhileRecording() {
+    ConsoleRig rig;
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    c.mnuRecordMacro->setChecked(true);
+    for (QAction* entry : {c.mnuLoadSongList, c.mnuLoadQueList}) {
+        rig.prompter.AnswerMsgBox(vbOK);
+        entry->trigger();
+        QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Macro recording on"));
+    }
+    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+}
+
+void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
+    ConsoleRig rig;
+    clsOptions::Instance().Misc.ShowMoreThanThreeMessage = true;
+    EditSong(rig.SongFile(), Song,
+             {{L::Verse(4), "Four"},
+              {L::Verse(5), "Five"},
+              {L::Chorus(1), "C1"},
+              {L::Chorus(2), "C2"},
+              {L::Bridge(1), "B1"},
+              {L::Bridge(2), "B2"}});
+    rig.Open();
+    QStringList captions;
+    const auto answer = [&captions] {
+        QTimer::singleShot(0, [&captions] {
+            auto* notice = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(notice);
+            captions << notice->windowTitle();
+            for (QCheckBox* box : notice->findChildren<QCheckBox*>())
+                box->setChecked(false);
+            notice->reject();
+        });
+    };
+    answer();
+    rig.OpenSong(Song);
+    // One notice for the run, the verses' one, even with more than three
+    // choruses and bridges too.
+    rig.OpenSong(Song);
+    QCOMPARE(captions, QStringList{"More than three verses..."});
+    QVERIFY(!clsOptions::Instance().Misc.ShowMoreThanThreeMessage);
+}
+
+void tst_frmDisplayManager::keyboardAlone() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    rig.Open();
+    QCOMPARE(QApplication::focusWidget(), c.txtZoom);
+    // The type-ahead box picks a song by the start of its title; Enter opens it.
+    QTest::keyClicks(c.txtZoom, QStringLiteral("amaz"));
+    QCOMPARE(c.lstSongList->currentItem()->text(), Song);
+    QTest::keyClick(c.txtZoom, Qt::Key_Return);
+    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    // Tab reaches the verse boxes after the song list and the categories;
+    // Enter projects the box with the focus.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.txtStanza[0]);
+    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
+    QTest::keyClick(c.txtStanza[0], Qt::Key_Return);
+    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QString());
+    // Enter on Done closes the console.
+    c.cmdDone->setFocus();
+    QTest::keyClick(c.cmdDone, Qt::Key_Return);
+    QVERIFY(!c.isVisible());
+}
+
+void tst_frmDisplayManager::editCurrentSongAlone() {
+    ConsoleRig rig;
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    rig.Open();
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    c.Song.NextTextIndex = 3;
+    c.mnuEditCurrentSong->trigger();
+    auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+    QVERIFY(editor);
+    QTRY_VERIFY(!editor->FirstActivate);
+    QVERIFY(editor->Editor.SingleMode);
+    QCOMPARE(editor->Editor.CurrentRecordId(), c.Song.CurrentRecordID);
+    // The editor hands the song back: reloaded, at the play-order place it had.
+    c.Song.NextTextIndex = 0;
+    editor->cmdDone_Click();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    QCOMPARE(c.Song.NextTextIndex, 3);
+    UnloadForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+QTEST_MAIN(tst_frmDisplayManager)
+#include "tst_frmdisplaymanager.moc"
