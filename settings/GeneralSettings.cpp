@@ -10,8 +10,9 @@ constexpr qint32 kSystemColour = std::numeric_limits<qint32>::min();
 
 // "No picture" has always been written as a single blank.
 LineTextForm<QString> BlankForNoPicture() {
-    return {PlainTextForm<QString>().parse,
-            [](const QString& name) { return name.isEmpty() ? QStringLiteral(" ") : name; }};
+    return {PlainTextForm<QString>().parse, [](const QString& name) {
+                return name.isEmpty() ? QStringLiteral(" ") : TextFileWriter::TextLine(name);
+            }};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ItemFileReader.h"
 #include "platform/SettingsFileReader.h"
+#include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@ private slots:
     void itemReader();
     void encodings();
     void writerRoundTrip();
+    void textValuesReadBackWhole_data();
+    void textValuesReadBackWhole();
+    void byteOrderMarks_data();
+    void byteOrderMarks();
     void saveIntoFolderThatIsAFile();
     void failedSaveKeepsOldFile();
 };
@@ -159,12 +164,54 @@ void TextFilesTest::writerRoundTrip() {
     QCOMPARE(r.ReadNumber(), -12.0);
 }
 
+void TextFilesTest::textValuesReadBackWhole_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << "Arial" << QByteArray("Arial");
+    QTest::newRow("empty") << "" << QByteArray("");
+    QTest::newRow("leading blanks") << "  padded" << QByteArray("\"  padded\"");
+    QTest::newRow("leading tab") << "\tx" << QByteArray("\"\tx\"");
+    QTest::newRow("trailing blank") << "x " << QByteArray("x ");
+    QTest::newRow("enclosing quotes") << "\"quoted\"" << QByteArray("\"\"quoted\"\"");
+    QTest::newRow("lone quote") << "\"" << QByteArray("\"");
+    QTest::newRow("quote at the start only") << "\"x" << QByteArray("\"x");
+    QTest::newRow("byte order mark")
+        << QString(QChar(0xFEFF)) + "x" << QByteArray("\"\xEF\xBB\xBFx\"");
+}
+
+void TextFilesTest::textValuesReadBackWhole() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    TextFileWriter w;
+    w.WriteText(value);
+    QCOMPARE(w.Bytes(), line + "\n");
+    SettingsFileReader r(w.Bytes());
+    QCOMPARE(r.ReadText(), value);
+}
+
+void TextFilesTest::byteOrderMarks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QByteArray("x") << "x";
+    QTest::newRow("one is the file's") << QByteArray("\xEF\xBB\xBFx") << "x";
+    QTest::newRow("a second is the text's")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF)) + "x";
+    QTest::newRow("inside the text") << QByteArray("x\xEF\xBB\xBF") << "x" + QString(QChar(0xFEFF));
+}
+
+void TextFilesTest::byteOrderMarks() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextCodec::Decode(bytes), text);
+}
+
 void TextFilesTest::saveIntoFolderThatIsAFile() {
     QTemporaryDir dir;
     const QString notAFolder = dir.filePath(QStringLiteral("plain"));
     QVERIFY(TextFileWriter::WriteAtomically(notAFolder, "old"));
     QString error;
-    QVERIFY(!TextFileWriter::WriteAtomically(notAFolder + QStringLiteral("/Misc.dat"), "x", &error));
+    QVERIFY(
+        !TextFileWriter::WriteAtomically(notAFolder + QStringLiteral("/Misc.dat"), "x", &error));
     QVERIFY(!error.isEmpty());
     QFile f(notAFolder);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "settings/SettingsFile.h"
+#include "settings/clsOptions.h"
+#include "tests/fuzz/FuzzHome.h"
+
+#include <functional>
+
+// Feeds the bytes to a settings file loader as the file fileName, then checks
+// what must hold whatever the bytes were: what the load left saves and loads
+// back the same, so the second load repairs nothing and its save writes the
+// very bytes of the first.
+inline void SettingsRoundTrip(const QString& fileName, const QByteArray& input,
+                              const std::function<void(clsOptions&)>& load,
+                              const std::function<void(clsOptions&)>& save) {
+    FuzzHome& home = FuzzHome::Instance();
+    const QString path = SettingsFile::Path(fileName);
+    FuzzHome::Write(path, input);
+    home.Prompter().Clear();
+    clsOptions first;
+    load(first);
+    save(first);
+    const QByteArray saved = FuzzHome::Read(path);
+    home.Prompter().Clear();
+    clsOptions second;
+    load(second);
+    FuzzHome::Require(!home.Prompter().Titles().contains(QStringLiteral("Settings file repaired")),
+                      "a saved settings file loads without repair");
+    save(second);
+    FuzzHome::Require(FuzzHome::Read(path) == saved, "a saved settings file saves the same again");
+}
