@@ -4,6 +4,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/frmDisplayManager.h"
+#include "console/frmOperatorNotes.h"
 #include "core/FileIcon.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -11,6 +12,7 @@
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
 #include "editor/frmAddEdit.h"
+#include "editor/frmAutoBackup.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -109,9 +111,11 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
     RegisterForm(QStringLiteral("frmAddEdit"),
                  [] { return ReturningToNavigation(new frmAddEdit); });
+    RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
+    RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });

@@ -31,3 +31,12 @@ void OpenWebSite() {
     if (!Services::launcher().OpenUrl(QUrl(ProductWebAddress())))
         ReportBrowserFailure();
 }
+
+QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder) {
+    QString folder = Services::prompter().GetExistingDirectory(owner, prompt, QString());
+    if (folder.isEmpty())
+        return defaultFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}

@@ -2,9 +2,16 @@
 
 #include <QString>
 
+class QWidget;
+
 // The standard error box: "The following error occurred <context>: <description>"
 // under the title "Error <context>.".
 void ShowErrorBox(const QString& context, const QString& description);
+
+// Asks for a folder (folders only) under prompt, owned by owner (may be
+// null): the chosen folder ending with "/" ("/" itself stays "/"), or
+// defaultFolder unchanged when none is chosen.
+QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder);
 
 // Opens the product's web page in the default browser.
 void OpenWebSite();

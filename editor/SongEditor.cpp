@@ -1,11 +1,14 @@
 #include "editor/SongEditor.h"
 
+#include "core/BackupFolder.h"
 #include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
 #include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
+#include "core/SongBackupRing.h"
 #include "editor/ConsoleLink.h"
 #include "editor/OperatorNotesLink.h"
+#include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"
@@ -19,9 +22,11 @@
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
@@ -35,6 +40,23 @@ const QString SongFileFilter = QStringLiteral("Canticorama song-data files (*.md
 Prompter& Ask() {
     return Services::prompter();
 }
+
+// The hourglass for as long as it lives, where there is a screen to show it.
+class WaitCursor {
+public:
+    WaitCursor() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() {
+        // An error box on the way may have put the normal pointer back already.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+            QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 // The chosen path with ".mdb" for its extension, whatever was typed.
 QString WithMdbExtension(const QString& path) {
@@ -60,6 +82,7 @@ SongEditor::SongEditor(QObject* parent) : QObject(parent), m_retry(new QTimer(th
     connect(m_retry, &QTimer::timeout, this, &SongEditor::SaveRetry);
     RegisterSongFileConnection(this);
     m_registered = true;
+    AutoBackup = [this] { AutoBackupSongFile(); };
 }
 
 SongEditor::~SongEditor() {
@@ -213,12 +236,8 @@ void SongEditor::LoadOperatorNotes() {
 void SongEditor::NewSong() {
     if (!m_songs || SingleMode)
         return;
-    try {
-        UpdateRecord();
-    } catch (const DbError& e) {
-        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+    if (!WriteBoxes())
         return;
-    }
     const MiscSettings& misc = clsOptions::Instance().Misc;
     if (misc.AutobackupsEnabled && !clsOptions::Instance().AutobackupsDisabledThisSession() &&
         AutoBackup)
@@ -345,6 +364,43 @@ void SongEditor::FillCategoryBoxes() {
     // The song's own category text stays as it is, listed or not, empty too.
     m_categoryEntries = clsCategories::Instance().Entries();
     emit CategoryEntriesChanged();
+}
+
+void SongEditor::DefineCategory(int line) {
+    const std::optional<QString> answer =
+        Ask().InputBox(QStringLiteral("Type new category and click OK,") + CRLF +
+                           QStringLiteral("or type 'Not defined' and click OK to clear."),
+                       QString(), QString());
+    QString name;
+    switch (clsCategories::NameFromAnswer(answer.value_or(QString()), &name)) {
+    case clsCategories::Naming::Empty:
+        return;
+    case clsCategories::Naming::Refused:
+        Ask().MsgBox(QStringLiteral("A category name cannot hold a comma or begin with a quote "
+                                    "(\"). Please choose another name."),
+                     vbExclamation, QStringLiteral("Category not changed"));
+        return;
+    case clsCategories::Naming::Named:
+        break;
+    }
+    clsCategories& categories = clsCategories::Instance();
+    categories.SetCategoryIndex(line);
+    const QString old = categories.Category();
+    categories.SetCategory(name);
+    QString error;
+    if (!categories.SaveCategories(&error)) {
+        // The file still holds the old text: so does memory, and nothing reloads.
+        categories.SetCategory(old);
+        Ask().MsgBox(error.isEmpty() ? QStringLiteral("The categories could not be saved.") : error,
+                     vbExclamation, QStringLiteral("Error saving categories!"));
+        return;
+    }
+    DataEntered = true;
+    if (!categories.LoadCategories())
+        Ask().MsgBox(QStringLiteral("Error loading categories."), vbExclamation,
+                     QStringLiteral("Error loading categories!"));
+    FillCategoryBoxes();
+    emit SongNameFocusWanted();
 }
 
 bool SongEditor::StartNewSongFile() {
@@ -495,6 +551,73 @@ void SongEditor::MovePart(Part part, int step) {
     } catch (const DbError&) {
     }
     DataEntered = entered;
+}
+
+void SongEditor::AutoBackupSongFile() {
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    if (!SongBackupRing::CountNewSong(&misc.AutoBackupsSongsAdded, misc.AutoBackupAfterXSongs))
+        return;
+    // The counter is a setting like the rest: a later save keeps it.
+    const SongBackupRing ring(misc.AutoBackupsFolder);
+    if (IsUnreachableNetworkFolder(ring.Folder())) {
+        ReportBackupFolderUnavailable();
+        return;
+    }
+    WaitCursor wait;
+    SongBackupRing::List list;
+    QString error;
+    switch (ring.ReadList(&list, &error)) {
+    case SongBackupRing::ReadResult::CannotOpen:
+        ShowErrorBox(QStringLiteral("while trying to open the autobackups data file"), error);
+        break;
+    case SongBackupRing::ReadResult::TooLong:
+        ShowErrorBox(QStringLiteral("while trying to read the autobackups data file"), error);
+        break;
+    case SongBackupRing::ReadResult::Read:
+        break;
+    }
+    const int slot = list.NextSlot(misc.AutoBackupKeepXFiles);
+    // Closed, the working copy is whole on disk.
+    CloseWorkingCopy();
+    const bool copied = ring.CopyIn(slot, WorkingSongFile(), WorkingCategoryFile(), &error);
+    if (!OpenWorkingCopy())
+        ShowErrorBox(QStringLiteral("while trying to reopen the song file"),
+                     QStringLiteral("The working copy could not be opened."));
+    if (!copied) {
+        // Nothing is recorded for a backup that was not made.
+        ShowErrorBox(QStringLiteral("while trying to automatically backup your song File"), error);
+        return;
+    }
+    list.Record(slot,
+                SongBackupRing::Description(slot, CurrentSongFileName(), Services::clock().Now()));
+    if (!ring.WriteList(list, &error))
+        ShowErrorBox(QStringLiteral("while trying to update the Canticorama backups.dat File"),
+                     error);
+}
+
+bool SongEditor::WriteBoxes() {
+    try {
+        UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return false;
+    }
+    return true;
+}
+
+bool SongEditor::StorePlayOrder(const QString& playOrder) {
+    if (!m_songs || !m_songs->HasCurrent())
+        return false;
+    SongRecord changes;
+    changes.SetField(L::PlayOrder, playOrder);
+    try {
+        SongFile::UpdateSong(*m_songs, changes);
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the play order"), e.Message());
+        return false;
+    }
+    DataEntered = true;
+    return true;
 }
 
 QString SongEditor::FullScreenText() {

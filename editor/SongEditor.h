@@ -80,6 +80,21 @@ public:
     bool EnterSingleSongMode();
     void EnableSongNavigation();
 
+    // --- the play order
+    // Writes the boxes into the current record so that another window reads
+    // the song as it stands on screen; false after reporting a failed write.
+    bool WriteBoxes();
+    // Field 20 of the current record, in the working copy; sets DataEntered.
+    // False after reporting a failed write (the record is unchanged).
+    bool StorePlayOrder(const QString& playOrder);
+
+    // --- categories
+    // Names or clears slot line (0 to 71) of the working category file from
+    // the user's answer, then reads the file back and refills the boxes. A
+    // name the file could not give back whole is refused with a message; a
+    // failed write is reported and the slot keeps its text.
+    void DefineCategory(int line);
+
     // --- song files
     void Open();
     void NewSongFile();
@@ -100,8 +115,13 @@ public:
         bool keepShowing = true;
     };
     std::function<NoticeAnswer(const QString& fileName)> DefaultSongFileOffer;
-    // Called by New Song when automatic backups are on for this run.
+    // Called by New Song when automatic backups are on for this run;
+    // AutoBackupSongFile unless replaced.
     std::function<void()> AutoBackup;
+    // Counts the new song and, every AutoBackupAfterXSongs songs, copies the
+    // working copies into the next slot of the backup ring: the working copy
+    // is closed for the copy and reopened on its first song.
+    void AutoBackupSongFile();
 
     void ReleaseSongFileConnection() override;
 

@@ -7,9 +7,15 @@
 #include "core/MacroPlayState.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
+#include "editor/BoxText.h"
 #include "editor/OperatorNotesLink.h"
+#include "editor/frmAutoBackup.h"
+#include "editor/frmPlayOrder.h"
+#include "editor/frmSelectCategory.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsMonitor.h"
+#include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/clsCategories.h"
@@ -21,20 +27,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
 #include <QWhatsThis>
 
 namespace {
-// Texts are held with CR LF; the boxes show plain line ends.
-QString ForBox(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-QString FromBox(const QString& text) {
-    QString held = text;
-    held.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return held.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
 void SetBoxText(QPlainTextEdit* box, const QString& text) {
     if (FromBox(box->toPlainText()) != text)
         box->setPlainText(ForBox(text));
@@ -57,15 +55,14 @@ frmAddEdit::frmAddEdit() {
         select->setObjectName(QStringLiteral("mnuDefine%1Select").arg(k));
         QAction* main = select->addAction(QString());
         main->setObjectName(QStringLiteral("mnuDefine%1Main").arg(k));
-        connect(main, &QAction::triggered, this,
-                [this] { ShowNotBuilt(QStringLiteral("category definition")); });
+        connect(main, &QAction::triggered, this, [this, k] { Editor.DefineCategory(6 * (k - 1)); });
         select->addSeparator();
         for (int i = 1; i <= 5; ++i) {
             QAction* sub = select->addAction(QString());
             sub->setObjectName(QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i));
             sub->setEnabled(false);
             connect(sub, &QAction::triggered, this,
-                    [this] { ShowNotBuilt(QStringLiteral("category definition")); });
+                    [this, k, i] { Editor.DefineCategory(6 * (k - 1) + i); });
         }
         DefineMenus.append(select);
     }
@@ -77,7 +74,16 @@ frmAddEdit::frmAddEdit() {
     for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges}) {
         connect(box, &QPlainTextEdit::textChanged, this, &frmAddEdit::BoxEdited);
         box->installEventFilter(this);
+        // Clicks and drops reach the box's viewport.
+        box->viewport()->installEventFilter(this);
     }
+    for (QLineEdit* box :
+         {txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber})
+        box->installEventFilter(this);
+    tmrLineTooLong = new QTimer(this);
+    tmrLineTooLong->setObjectName(QStringLiteral("tmrLineTooLong"));
+    tmrLineTooLong->setInterval(350);
+    connect(tmrLineTooLong, &QTimer::timeout, this, &frmAddEdit::SetLyricBoxColors);
     connect(cboCategories, &QComboBox::currentTextChanged, this, &frmAddEdit::BoxEdited);
     txtSongName->installEventFilter(this);
     txtViewEntire->installEventFilter(this);
@@ -145,8 +151,7 @@ frmAddEdit::frmAddEdit() {
     connect(cmdViewEntire, &QPushButton::clicked, this, &frmAddEdit::cmdViewEntire_Click);
     connect(cmdSpecificSong, &QPushButton::clicked, this,
             [this] { ShowNotBuilt(QStringLiteral("song picker")); });
-    connect(cmdPlayOrder, &QPushButton::clicked, this,
-            [this] { ShowNotBuilt(QStringLiteral("play order editor")); });
+    connect(cmdPlayOrder, &QPushButton::clicked, this, &frmAddEdit::cmdPlayOrder_Click);
     WireMenus();
 
     // F5 and F6 step the part of the lyric box that last had the focus.
@@ -223,15 +228,19 @@ void frmAddEdit::WireMenus() {
     notBuilt(mnuIntegrityImport, "Integrity import");
     notBuilt(mnuQuickPrint, "song printout");
     notBuilt(mnuSearch, "song search");
-    notBuilt(mnuDefaultCategory, "default category window");
-    notBuilt(mnuDefaultImportCategory, "default category window");
-    notBuilt(mnuOptionsAutoBackup, "automatic backup options window");
+    // The three imports share one default category.
+    on(mnuDefaultCategory, [this] {
+        frmSelectCategory::Choose(Editor.CategoryEntries(), QStringLiteral("Normal"), this);
+    });
+    for (QAction* entry : {mnuDefaultImportCategory, mnuSelectDefSS30PasteCat})
+        on(entry, [this] {
+            frmSelectCategory::Choose(Editor.CategoryEntries(), QStringLiteral("Import"), this);
+        });
+    on(mnuOptionsAutoBackup, [this] { frmAutoBackup::ShowFor(this); });
     notBuilt(MnuCheckSpellingNow, "spelling check");
     notBuilt(mnuSpellRemoveWord, "custom dictionary editing");
-    connect(mnuProjResAutoDetect, &QAction::triggered, this, [this] {
-        mnuProjResAutoDetect->setChecked(clsOptions::Instance().Misc.ProjectorResAutoDetect);
-        ShowNotBuilt(QStringLiteral("projector width detection"));
-    });
+    connect(mnuProjResAutoDetect, &QAction::triggered, this,
+            &frmAddEdit::mnuProjResAutoDetect_Click);
 
     // The option ticks are settings, saved at once.
     const auto toggle = [this](QAction* action, bool MiscSettings::*setting) {
@@ -264,12 +273,96 @@ void frmAddEdit::WireMenus() {
                                     mnuProj1280X960, mnuProj1600X1200};
     for (int i = 0; i < widths.size(); ++i)
         connect(widths[i], &QAction::triggered, this, [i] {
-            static const int pixels[] = {640, 800, 1024, 1280, 1600};
             clsOptions& options = clsOptions::Instance();
-            options.Set(&MiscSettings::ProjectorWidth, pixels[i]);
+            options.Set(&MiscSettings::ProjectorWidth, LineWidthCheck::Widths()[i]);
             options.SaveMisc();
             options.NotifyChanged(SettingsGroup::Misc);
         });
+}
+
+void frmAddEdit::mnuProjResAutoDetect_Click(bool ticked) {
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.ProjectorResAutoDetect = ticked;
+    if (ticked) {
+        AutoDetectProjectorRes();
+        return;
+    }
+    // Back to the fixed widths: the detected width stays chosen.
+    options.SaveMisc();
+    options.NotifyChanged(SettingsGroup::Misc);
+}
+
+void frmAddEdit::AutoDetectProjectorRes() {
+    clsOptions& options = clsOptions::Instance();
+    const int width =
+        LineWidthCheck::DetectedWidth(clsProjector::Instance().ProjectorMonitor()->Width());
+    options.Set(&MiscSettings::ProjectorWidth, width);
+    options.SaveMisc();
+    // The menu shows the detected width with its entries waiting; the tick
+    // of "Auto detect" is the window's, whatever the setting says.
+    ApplyMisc();
+    mnuProjResAutoDetect->setChecked(true);
+    for (QAction* entry :
+         {mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200})
+        entry->setEnabled(false);
+}
+
+void frmAddEdit::SetLineWidthGauges() {
+    const int limit = clsOptions::Instance().Misc.ProjectorWidth;
+    for (QProgressBar* gauge : {ProgressBarStanzas, ProgressBarRefrains, ProgressBarBridges}) {
+        gauge->setMinimum(0);
+        gauge->setMaximum(std::max(1, limit));
+    }
+}
+
+QProgressBar* frmAddEdit::GaugeOf(const QPlainTextEdit* box) const {
+    if (box == txtStanzas)
+        return ProgressBarStanzas;
+    if (box == txtRefrains)
+        return ProgressBarRefrains;
+    return ProgressBarBridges;
+}
+
+void frmAddEdit::CheckLineWidth(QPlainTextEdit* box) {
+    const int limit = clsOptions::Instance().Misc.ProjectorWidth;
+    const QString text = box->toPlainText();
+    const int caret = box->textCursor().position();
+    int width = 0;
+    const bool tooLong = LineWidth.TooLong(text, caret, limit, &width);
+    lblTextSize->setText(LineWidthCheck::CaretLine(text, caret));
+    QProgressBar* gauge = GaugeOf(box);
+    gauge->setValue(std::min(width, gauge->maximum()));
+    if (!tooLong)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, QColor(255, 0, 0));
+    box->setPalette(p);
+    if (!tmrLineTooLong->isActive())
+        tmrLineTooLong->start();
+}
+
+bool frmAddEdit::DropText(QWidget* box, const QString& dropped) {
+    if (dropped.isEmpty())
+        return false;
+    // The dropped text goes in at the caret, before any selection, whatever
+    // point the mouse was released over; the selection's text follows it.
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        QString text = line->text();
+        text.insert(at, dropped);
+        line->setText(text);
+        line->setCursorPosition(at + int(dropped.size()));
+    } else if (auto* lyric = qobject_cast<QPlainTextEdit*>(box)) {
+        const int at = lyric->textCursor().selectionStart();
+        QString text = lyric->toPlainText();
+        const QString piece = ForBox(dropped);
+        text.insert(at, piece);
+        lyric->setPlainText(text);
+        QTextCursor cursor = lyric->textCursor();
+        cursor.setPosition(at + int(piece.size()));
+        lyric->setTextCursor(cursor);
+    }
+    return true;
 }
 
 void frmAddEdit::ShowNotBuilt(const QString& what) {
@@ -326,6 +419,11 @@ void frmAddEdit::ShowCategoryEntries() {
     m_filling = true;
     cboCategories->clear();
     cboCategories->addItems(Editor.CategoryEntries());
+    // The picker's filter starts over on all songs.
+    cboSpecCategories->clear();
+    cboSpecCategories->addItem(QStringLiteral("All songs"));
+    cboSpecCategories->addItems(Editor.CategoryEntries());
+    cboSpecCategories->setCurrentIndex(0);
     m_filling = false;
     // The song's own text comes back, listed or not, empty too.
     ShowBoxes();
@@ -418,6 +516,11 @@ void frmAddEdit::Form_Activate() {
         SetWorkingCopyControls();
         ShowCaption();
         QApplication::restoreOverrideCursor();
+        if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
+            AutoDetectProjectorRes();
+        LineWidth.SetFont(clsOptions::Instance().Look);
+        lblTextSize->setFont(LineWidth.Font());
+        SetLineWidthGauges();
         txtSongName->setFocus();
         if (Editor.SingleMode && Editor.CurrentRecordId() != Editor.SingleSongRecord) {
             // The console's song is not in its song file: hand back at once.
@@ -433,6 +536,7 @@ void frmAddEdit::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (ResizeEnable)
         ResizeControls(this, InitialHeight, InitialWidth, Layout);
+    SetLineWidthGauges();
     txtViewEntire->setGeometry(centralWidget()->rect());
 }
 
@@ -447,6 +551,44 @@ void frmAddEdit::closeEvent(QCloseEvent* event) {
 }
 
 bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The lyric box that watched is, or whose viewport it is.
+    QPlainTextEdit* lyric = nullptr;
+    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+        if (watched == box || watched == box->viewport())
+            lyric = box;
+    if (lyric &&
+        (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
+        // The key or the click has moved the caret by now.
+        CheckLineWidth(lyric);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* dropBox = lyric;
+    if (!dropBox && qobject_cast<QLineEdit*>(widget) && widget != txtZoom)
+        dropBox = widget;
+    if (dropBox) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            // The box's own handling would move the caret under the mouse.
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData()->hasText() && dropBox->isEnabled())
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (dropBox->isEnabled() && DropText(dropBox, drop->mimeData()->text()))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
             if (watched == box)
@@ -493,6 +635,18 @@ void frmAddEdit::cmdDone_Click() {
     hide();
     if (!single)
         emit Closed();
+}
+
+void frmAddEdit::cmdPlayOrder_Click() {
+    // The window reads the song as it stands on screen.
+    if (!Editor.WriteBoxes())
+        return;
+    {
+        frmPlayOrder window(Editor, this);
+        window.exec();
+    }
+    Editor.DataEntered = true;
+    activateWindow();
 }
 
 void frmAddEdit::cmdViewEntire_Click() {
@@ -582,9 +736,8 @@ void frmAddEdit::ApplyMisc() {
     mnuOptionsRemoveSpaces->setChecked(misc.AutoDeleteSpaces);
     mnuConfirmDelete->setChecked(misc.DeleteConfirmation);
     mnuAutoDeleteCCLIImport->setChecked(misc.AutoDeleteCCLI);
-    static const QList<int> widths = {640, 800, 1024, 1280, 1600};
     TickOne({mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200},
-            int(widths.indexOf(misc.ProjectorWidth)));
+            int(LineWidthCheck::Widths().indexOf(misc.ProjectorWidth)));
     // While the width follows the projector's monitor the fixed widths wait.
     mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
     for (QAction* entry :
@@ -593,4 +746,5 @@ void frmAddEdit::ApplyMisc() {
     mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
     for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
         box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);
+    SetLineWidthGauges();
 }

@@ -2,6 +2,7 @@
 
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
+#include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "ui_frmAddEdit.h"
 
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 class clsCategories;
+class QTimer;
 
 // The song editor window "Canticorama  Add/Edit songs in: ...": one song of
 // the working copy at a time in its boxes, one verse, chorus and bridge in the
@@ -27,6 +29,11 @@ public:
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;
+    // Each tick puts the lyric boxes' normal text colour back after a line
+    // was too wide; started by the first such line, never stopped.
+    QTimer* tmrLineTooLong;
+    // Measures lines in the projected text font.
+    LineWidthCheck LineWidth;
     // The design layout, recorded at start-up, from which resizes rescale the
     // controls.
     ControlLayout Layout;
@@ -35,10 +42,16 @@ public:
     void Form_Activate();
     void cmdDone_Click();
     void cmdViewEntire_Click();
+    void cmdPlayOrder_Click();
     void mnuOperatorNotes_Click();
     void mnuVisualPrefs_Click();
     void ShowPartLabels();
     void SetLyricBoxColors();
+    // Takes the projector width of the line-width check from the projector's
+    // monitor and chooses the "Auto detect" entry; the queue list editor and
+    // the live console call it when they are activated while the setting
+    // ProjectorResAutoDetect is on.
+    void AutoDetectProjectorRes();
     // The lyric box that last had the focus (the focus mark), or nullptr.
     QPlainTextEdit* FocusedLyricBox() const { return m_focusMark; }
 
@@ -63,6 +76,15 @@ private:
     void SetWorkingCopyControls();
     void WireMenus();
     void ShowNotBuilt(const QString& what);
+    // The gauges under the lyric boxes run up to the projector width.
+    void SetLineWidthGauges();
+    // The line at the caret of box against the projector width.
+    void CheckLineWidth(QPlainTextEdit* box);
+    void mnuProjResAutoDetect_Click(bool ticked);
+    // Puts the dropped text at the box's caret; false when the drop carries
+    // no text.
+    bool DropText(QWidget* box, const QString& text);
+    QProgressBar* GaugeOf(const QPlainTextEdit* box) const;
     // The visual preferences and the text box font; with fontSizes, the
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);

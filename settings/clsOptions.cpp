@@ -1,5 +1,6 @@
 #include "settings/clsOptions.h"
 
+#include "core/BackupFolder.h"
 #include "core/PathsAndLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -231,42 +232,6 @@ void clsOptions::LoadMisc() {
 bool clsOptions::SaveMisc() {
     return SettingsFile::Write(MiscSettings::FileName(), Misc);
 }
-
-namespace {
-
-// A backup folder that may be away for a while rather than gone: one written
-// in the network form (\\server\share or //server/share), one under the
-// places removable and network drives are mounted, or one whose nearest
-// existing parent lies on a network file system.
-bool IsNetworkFolder(const QString& folder) {
-    if (folder.startsWith(QLatin1String("\\\\")) || folder.startsWith(QLatin1String("//")))
-        return true;
-    for (const char* mountRoot : {"/media/", "/run/media/", "/mnt/", "/net/"}) {
-        if (folder.startsWith(QLatin1String(mountRoot)))
-            return true;
-    }
-    QString existing = QDir::cleanPath(folder);
-    while (!existing.isEmpty() && !QFileInfo::exists(existing))
-        existing = QFileInfo(existing).path() == existing ? QString() : QFileInfo(existing).path();
-    if (existing.isEmpty())
-        return false;
-    const QByteArray type = QStorageInfo(existing).fileSystemType().toLower();
-    for (const char* network : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "9p", "afs",
-                                "ceph", "glusterfs", "fuse.davfs", "davfs"}) {
-        if (type == network)
-            return true;
-    }
-    return false;
-}
-
-QString BackupsListFile(const QString& folder) {
-    const bool endsWithSeparator =
-        folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
-    return folder + (endsWithSeparator ? QString() : QStringLiteral("/")) +
-           QStringLiteral("Canticorama backups.dat");
-}
-
-} // namespace
 
 void clsOptions::CheckBackupsFolder() {
     const QString folder = Misc.AutoBackupsFolder;

@@ -6,6 +6,16 @@
 
 #include <stdexcept>
 
+namespace {
+// Blanks only: a tab is part of the text.
+QString dropLeadingBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+} // namespace
+
 clsCategories& clsCategories::Instance() {
     static clsCategories categories;
     return categories;
@@ -85,12 +95,6 @@ QStringList clsCategories::Entries() const {
 }
 
 int clsCategories::MatchingEntry(const QStringList& entries, const QString& wanted) {
-    const auto dropLeadingBlanks = [](const QString& text) {
-        qsizetype i = 0;
-        while (i < text.size() && text[i] == QLatin1Char(' '))
-            ++i;
-        return text.mid(i);
-    };
     const QString target = dropLeadingBlanks(wanted);
     if (target.isEmpty())
         return -1;
@@ -98,4 +102,16 @@ int clsCategories::MatchingEntry(const QStringList& entries, const QString& want
         if (dropLeadingBlanks(entries[i]) == target)
             return i;
     return -1;
+}
+
+clsCategories::Naming clsCategories::NameFromAnswer(const QString& answer, QString* name) {
+    QString text = dropLeadingBlanks(answer);
+    if (text.isEmpty())
+        return Naming::Empty;
+    if (text.contains(QLatin1Char(',')) || text.startsWith(QLatin1Char('"')))
+        return Naming::Refused;
+    if (text.compare(NotDefined(), Qt::CaseInsensitive) == 0)
+        text = NotDefined();
+    *name = text;
+    return Naming::Named;
 }

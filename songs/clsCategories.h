@@ -53,6 +53,15 @@ public:
     // both are dropped (case counts); -1 when none is (an empty default too).
     static int MatchingEntry(const QStringList& entries, const QString& wanted);
 
+    // What an answer to the naming question gives a slot: Empty (nothing
+    // typed but blanks: the slot stays), Refused (a text the category file
+    // could not give back whole: a comma ends an unquoted item there and a
+    // leading quote starts a quoted one) or Named, with *name the answer
+    // without its leading blanks, any case of "not defined" becoming
+    // NotDefined() (clearing the slot).
+    enum class Naming { Empty, Refused, Named };
+    static Naming NameFromAnswer(const QString& answer, QString* name);
+
     // The category file of a song file: its path with ".cat" for its extension.
     static QString CategoryFileOf(const QString& songFilePath);
 

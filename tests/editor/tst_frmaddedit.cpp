@@ -1,4 +1,5 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EnterEditor.h"
 
 #include "editor/frmAddEdit.h"
 #include "songs/clsCategories.h"
@@ -6,16 +7,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-// The window as the navigation window shows it: loaded, told to load its
-// working copy, shown; the load runs on the first activation.
-void enter(frmAddEdit& window) {
-    window.FirstActivate = true;
-    window.show();
-    QTRY_VERIFY(!window.FirstActivate);
-}
-} // namespace
 
 class frmAddEditTest : public QObject {
     Q_OBJECT

@@ -35,6 +35,8 @@ private slots:
     void listenersHearOnlyWholeLoads();
     void indexRange();
     void categoryText();
+    void nameFromAnswer_data();
+    void nameFromAnswer();
 
 private:
     QTemporaryDir m_dir;
@@ -159,6 +161,39 @@ void CategoriesTest::categoryText() {
              QStringLiteral(" Praise : Fast"));
     QCOMPARE(clsCategories::CategoryFileOf(QStringLiteral("/home/u/data/Songs.mdb")),
              QStringLiteral("/home/u/data/Songs.cat"));
+}
+
+void CategoriesTest::nameFromAnswer_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<QString>("name");
+    using N = clsCategories::Naming;
+    QTest::newRow("cancel or nothing") << QString() << int(N::Empty) << QString();
+    QTest::newRow("blanks only") << QStringLiteral("   ") << int(N::Empty) << QString();
+    QTest::newRow("plain") << QStringLiteral("Hymns") << int(N::Named) << QStringLiteral("Hymns");
+    QTest::newRow("leading blanks dropped, inner and trailing kept")
+        << QStringLiteral("  Easter  songs ") << int(N::Named) << QStringLiteral("Easter  songs ");
+    QTest::newRow("a tab is text")
+        << QStringLiteral("\tHymns") << int(N::Named) << QStringLiteral("\tHymns");
+    QTest::newRow("NOT DEFINED clears")
+        << QStringLiteral("NOT DEFINED") << int(N::Named) << QStringLiteral("Not defined");
+    QTest::newRow("nOt DeFiNeD after blanks")
+        << QStringLiteral("  nOt DeFiNeD") << int(N::Named) << QStringLiteral("Not defined");
+    QTest::newRow("not defined with more is a name")
+        << QStringLiteral("not defined yet") << int(N::Named) << QStringLiteral("not defined yet");
+    QTest::newRow("comma") << QStringLiteral("Faith, hope") << int(N::Refused) << QString();
+    QTest::newRow("leading quote") << QStringLiteral(" \"Joy") << int(N::Refused) << QString();
+    QTest::newRow("inner quote") << QStringLiteral("The \"Joy\" songs") << int(N::Named)
+                                 << QStringLiteral("The \"Joy\" songs");
+}
+
+void CategoriesTest::nameFromAnswer() {
+    QFETCH(QString, answer);
+    QFETCH(int, naming);
+    QFETCH(QString, name);
+    QString result;
+    QCOMPARE(int(clsCategories::NameFromAnswer(answer, &result)), naming);
+    QCOMPARE(result, name);
 }
 
 QTEST_GUILESS_MAIN(CategoriesTest)

@@ -1,0 +1,105 @@
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "queue/clsQue.h"
+#include "queue/frmQue.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/clsCategories.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// A question during a benchmark is a fault: nobody is there to answer it.
+class NoQuestions : public Prompter {
+public:
+    int MsgBox(const QString& text, int, const QString& title) override {
+        std::fprintf(stderr, "unexpected question: %s: %s\n", qPrintable(title), qPrintable(text));
+        std::abort();
+    }
+};
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir dir;
+    static NoQuestions prompter;
+    static bool ready = [] {
+        ProgramFolder::Seed();
+        Services::SetPrompter(&prompter);
+        clsOptions::Instance().ApplyBuiltInDefaults();
+        return true;
+    }();
+    (void)ready;
+    return dir;
+}
+
+// The 10,000-song file with the template's categories beside it.
+const QString& songFile() {
+    static const QString path = [] {
+        const QString p = Folder().filePath(QStringLiteral("bench.mdb"));
+        SongFileGenerator::Write(p, 10000);
+        QFile::copy(ProgramFolder::File(QStringLiteral("template/category.cat")),
+                    clsCategories::CategoryFileOf(p));
+        return p;
+    }();
+    return path;
+}
+
+// A queue file of 99 items: songs, files of every kind and verses.
+QByteArray queueFile99() {
+    clsQue queue;
+    for (int i = 0; i < 99; ++i) {
+        if (i % 10 == 7)
+            queue.AddItem(
+                QStringLiteral("*Psalm %1").arg(i),
+                QStringLiteral("Psalm %1\r\nThe Lord is my shepherd;\r\nI shall not want.").arg(i));
+        else if (i % 3 == 0)
+            queue.AddItem(QStringLiteral("clip%1.wav").arg(i),
+                          QStringLiteral("-10/home/user/Sound clips/clip%1.wav").arg(i));
+        else
+            queue.AddItem(QStringLiteral("Song number %1 of the service").arg(i),
+                          QStringLiteral(" %1").arg(i * 37));
+    }
+    return queue.Bytes();
+}
+} // namespace
+
+// Reading a queue file of 99 items, as the editor and the console open one.
+static void queue_load_99_ms(benchmark::State& state) {
+    Folder();
+    const QByteArray bytes = queueFile99();
+    clsQue queue;
+    for (auto _ : state) {
+        queue.SetFileName(QStringLiteral("bench.que"));
+        QList<clsQue::Message> messages;
+        const bool loaded = queue.LoadBytes(bytes, false, &messages);
+        benchmark::DoNotOptimize(loaded);
+        if (!loaded || queue.QueCount() != 99)
+            state.SkipWithError("the queue file did not load");
+    }
+}
+BENCHMARK(queue_load_99_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The queue list editor's song list filled from the 10,000-song file: titles,
+// record IDs and song numbers read, the list shown, the category box filled.
+static void queue_editor_song_list_10k_ms(benchmark::State& state) {
+    const QString& path = songFile();
+    frmQue window;
+    clsQue::Instance().SetSongFilename(path);
+    for (auto _ : state) {
+        window.LoadSongList();
+        benchmark::DoNotOptimize(window.List1->count());
+    }
+    if (window.List1->count() != 10000)
+        state.SkipWithError("the song list is not whole");
+}
+BENCHMARK(queue_editor_song_list_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

@@ -1,0 +1,87 @@
+#include "console/frmOperatorNotes.h"
+
+#include "core/FormRegistry.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+} // namespace
+
+frmOperatorNotes::frmOperatorNotes() {
+    setObjectName(QStringLiteral("frmOperatorNotes"));
+    setWindowFlag(Qt::Tool);
+    setWindowTitle(QStringLiteral("Notes"));
+    resize(320, 240);
+    auto* layout = new QVBoxLayout(this);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    lblNotBuilt = new QLabel(this);
+    lblNotBuilt->setObjectName(QStringLiteral("lblNotBuilt"));
+    lblNotBuilt->setWordWrap(true);
+    lblNotBuilt->setText(QStringLiteral("Editing notes from this window is not built yet in this "
+                                        "version of Canticorama."));
+    layout->addWidget(Text1);
+    layout->addWidget(lblNotBuilt);
+    OperatorNotesLink::Install(this);
+    FollowSettings(this, SettingsGroup::General, [this](bool) { ApplyFont(); });
+}
+
+frmOperatorNotes::~frmOperatorNotes() {
+    OperatorNotesLink::Install(nullptr);
+}
+
+QString frmOperatorNotes::CallingForm() const {
+    return property("CallingForm").toString();
+}
+
+QString frmOperatorNotes::Text() const {
+    QString text = Text1->toPlainText();
+    return text.replace(QLatin1Char('\n'), CRLF);
+}
+
+void frmOperatorNotes::SetText(const QString& text) {
+    QString shown = text;
+    Text1->setPlainText(shown.replace(CRLF, QStringLiteral("\n")));
+}
+
+void frmOperatorNotes::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void frmOperatorNotes::Show() {
+    // Only the song editor stores what is typed here, with its song.
+    const bool editable = CallingForm().isEmpty() || CallingForm() == QLatin1String("frmAddEdit");
+    Text1->setReadOnly(!editable);
+    lblNotBuilt->setVisible(!editable);
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    // A size never saved keeps the window's own.
+    if (misc.ONWidth > 0 && misc.ONHEight > 0)
+        ApplySavedGeometry(this, misc.ONWindowState, misc.ONWidth, misc.ONHEight, misc.ONLeft,
+                           misc.ONTop);
+    show();
+}
+
+void frmOperatorNotes::Hide() {
+    hide();
+}
+
+void frmOperatorNotes::closeEvent(QCloseEvent* event) {
+    if (property("Unloading").toBool()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void frmOperatorNotes::ApplyFont() {
+    const clsOptions& options = clsOptions::Instance();
+    OptionSetForm(options, this);
+    SetTextBoxFont(Text1, options.General, options.General.TextBoxFontSize);
+}

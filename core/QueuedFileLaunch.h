@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Opening a file named by a queue item (the queue list editor's Preview, the
+// live console's launches). A queue file comes from outside, so a queued file
+// that would run something (a program, a script, a desktop entry) runs only
+// after the user agreed, shown the full path, since the item's display text
+// may name something else. Documents open with the desktop's application;
+// programs start from an argument list, never a shell line.
+class QueuedFileLaunch {
+public:
+    enum class Kind { Document, Program };
+    enum class Result { Started, Declined, Failed };
+
+    // Program for a desktop entry, a file that starts with "#!", or a file
+    // the user may execute; Document for everything else.
+    static Kind KindOf(const QString& path);
+    // Asks first when the file is a program; reports a failed start under
+    // "Error!" naming the file name, as every queue launch does.
+    static Result Open(const QString& path);
+    // The question Open asks before it starts a program.
+    static QString ConfirmText(const QString& path);
+    static QString ConfirmTitle() { return QStringLiteral("Start a program?"); }
+    // "An error occurred trying to launch <file name> ." under "Error!".
+    static void ReportLaunchFailure(const QString& path);
+};

@@ -1,0 +1,108 @@
+#include "core/SongBackupRing.h"
+
+#include "core/BackupFolder.h"
+#include "core/PathsAndLines.h"
+#include "platform/DbConnection.h"
+#include "platform/SettingsFileReader.h"
+#include "platform/TextFileWriter.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+const QString SongSlotPrefix = QStringLiteral("Canticorama song backup file");
+const QString CategorySlotPrefix = QStringLiteral("Canticorama category backup file");
+const QString ListName = QStringLiteral("Canticorama backups.dat");
+} // namespace
+
+QString SongBackupRing::SlotNumber(int slot) {
+    return TextFileWriter::FormatNumber(qint64(slot));
+}
+
+QString SongBackupRing::ListFile() const {
+    return BackupsListFile(m_folder);
+}
+
+QString SongBackupRing::SongSlotFile(int slot) const {
+    return BackupFolderFile(m_folder, SongSlotPrefix + SlotNumber(slot));
+}
+
+QString SongBackupRing::CategorySlotFile(int slot) const {
+    return BackupFolderFile(m_folder, CategorySlotPrefix + SlotNumber(slot));
+}
+
+bool SongBackupRing::IsRingFile(const QString& name) {
+    return name == ListName || name.startsWith(SongSlotPrefix + QLatin1Char(' ')) ||
+           name.startsWith(CategorySlotPrefix + QLatin1Char(' '));
+}
+
+bool SongBackupRing::CountNewSong(qint16* songsAdded, int afterSongs) {
+    if (*songsAdded < std::max(1, afterSongs) - 1) {
+        ++*songsAdded;
+        return false;
+    }
+    *songsAdded = 0;
+    return true;
+}
+
+int SongBackupRing::List::NextSlot(int keep) const {
+    keep = std::clamp(keep, 1, MaxSlots);
+    return lastSlot < keep ? std::max(0, lastSlot) + 1 : 1;
+}
+
+void SongBackupRing::List::Record(int slot, const QString& description) {
+    while (descriptions.size() < slot)
+        descriptions << QString();
+    descriptions[slot - 1] = description;
+    lastSlot = slot;
+}
+
+SongBackupRing::ReadResult SongBackupRing::ReadList(List* list, QString* error) const {
+    *list = List();
+    SettingsFileReader reader;
+    if (!reader.Open(ListFile())) {
+        *error = reader.ErrorString();
+        return ReadResult::CannotOpen;
+    }
+    qint64 last = 0;
+    if (!reader.ReadInteger(&last, 0, MaxSlots))
+        last = 0;
+    list->lastSlot = int(last);
+    while (!reader.AtEnd()) {
+        if (list->descriptions.size() == MaxSlots) {
+            *error = QStringLiteral("The list describes more than %1 backups.").arg(MaxSlots);
+            return ReadResult::TooLong;
+        }
+        list->descriptions << reader.ReadText();
+    }
+    return ReadResult::Read;
+}
+
+bool SongBackupRing::WriteList(const List& list, QString* error) const {
+    TextFileWriter writer;
+    writer.WriteText(SlotNumber(list.lastSlot));
+    for (const QString& description : list.descriptions)
+        writer.WriteText(description);
+    return writer.Save(ListFile(), error);
+}
+
+bool SongBackupRing::CopyIn(int slot, const QString& songFile, const QString& categoryFile,
+                            QString* error) const {
+    return DbConnection::ReplaceFile(categoryFile, CategorySlotFile(slot), error) &&
+           DbConnection::ReplaceFile(songFile, SongSlotFile(slot), error);
+}
+
+QString SongBackupRing::Description(int slot, const QString& songFileName, const QDateTime& when) {
+    QString name = StripExtension(FileNameOfPath(songFileName));
+    if (songFileName.isEmpty())
+        name = QStringLiteral("Unnamed");
+    const QLocale locale;
+    // The locale's long time without its time zone.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    return QStringLiteral("Backup:") + SlotNumber(slot) + QStringLiteral("  Songfile: ") +
+           name.left(20) + QStringLiteral("  Created: ") +
+           locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat.trimmed());
+}

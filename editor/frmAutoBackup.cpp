@@ -1,0 +1,328 @@
+#include "editor/frmAutoBackup.h"
+
+#include "core/BackupFolder.h"
+#include "core/Dialogs.h"
+#include "core/FormRegistry.h"
+#include "core/Help.h"
+#include "core/MakeControl.h"
+#include "core/SongBackupRing.h"
+#include "core/frmAbout.h"
+#include "platform/DbConnection.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QWhatsThis>
+
+namespace {
+Prompter& Ask() {
+    return Services::prompter();
+}
+
+// Both folders named alike: one path, whatever its last separator.
+bool SameFolder(const QString& a, const QString& b) {
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+// The ring's files in folder, by name.
+QStringList RingFiles(const QString& folder) {
+    QStringList names;
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : all)
+        if (SongBackupRing::IsRingFile(name))
+            names << name;
+    return names;
+}
+} // namespace
+
+frmAutoBackup::frmAutoBackup(QWidget* owner) : QDialog(owner) {
+    setupUi(this);
+    setObjectName(QStringLiteral("frmAutoBackup"));
+    SetFixedDialogFrame(this);
+    OptionSetForm(clsOptions::Instance(), this);
+
+    connect(chkAutoBackupsEnabled, &QCheckBox::toggled, this, &frmAutoBackup::SettingChanged);
+    connect(udSongs, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
+    connect(udFiles, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
+    connect(lstBackupFiles, &QListWidget::currentRowChanged, this,
+            [this](int row) { cmdRestore->setEnabled(row >= 0); });
+    connect(lstBackupFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdRestore->click(); });
+    connect(cmdDone, &QPushButton::clicked, this, &frmAutoBackup::cmdDone_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAutoBackup::cmdCancel_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmAutoBackup::cmdRestore_Click);
+    connect(cmdChangeFolder, &QPushButton::clicked, this, &frmAutoBackup::cmdChangeFolder_Click);
+    connect(cmdDeleteFiles, &QPushButton::clicked, this, &frmAutoBackup::cmdDeleteFiles_Click);
+
+    connect(HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(mnuAutoBackupHelp, &QAction::triggered, this,
+            [this] { ShowHelpTopic(this, QStringLiteral("AutoBackup.html")); });
+    connect(mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(About, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    // F1 and F2 work wherever the focus is in the window.
+    for (QAction* action : {mnuAutoBackupHelp, mnuWhatsThis})
+        addAction(action);
+
+    LoadBackupSettings();
+    LoadBackupList();
+    cmdCancel->setEnabled(false);
+}
+
+frmAutoBackup* frmAutoBackup::ShowFor(QWidget* owner) {
+    auto* window = dynamic_cast<frmAutoBackup*>(LoadForm(QStringLiteral("frmAutoBackup")));
+    if (!window)
+        window = new frmAutoBackup;
+    if (window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags() | Qt::Window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmAutoBackup::LoadBackupSettings() {
+    const clsOptions& options = clsOptions::Instance();
+    const MiscSettings& misc = options.Misc;
+    m_loading = true;
+    udSongs->setValue(std::clamp<int>(misc.AutoBackupAfterXSongs, 1, 99));
+    udFiles->setValue(std::clamp<int>(misc.AutoBackupKeepXFiles, 1, SongBackupRing::MaxSlots));
+    chkAutoBackupsEnabled->setChecked(misc.AutobackupsEnabled);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{udSongs, udFiles, Label3, Label4, Label5, Label6})
+        control->setEnabled(misc.AutobackupsEnabled);
+    txtBackupFolder->setText(misc.AutoBackupsFolder);
+    if (options.AutobackupsDisabledThisSession()) {
+        chkAutoBackupsEnabled->setEnabled(false);
+        cmdDeleteFiles->setEnabled(false);
+    }
+    m_loading = false;
+    m_changed = false;
+}
+
+void frmAutoBackup::LoadBackupList() {
+    lstBackupFiles->clear();
+    cmdRestore->setEnabled(false);
+    const SongBackupRing ring(txtBackupFolder->text());
+    if (IsUnreachableNetworkFolder(ring.Folder())) {
+        ReportBackupFolderUnavailable();
+        return;
+    }
+    SongBackupRing::List list;
+    QString error;
+    const SongBackupRing::ReadResult read = ring.ReadList(&list, &error);
+    lstBackupFiles->addItems(list.descriptions);
+    if (read == SongBackupRing::ReadResult::CannotOpen)
+        Ask().MsgBox(QStringLiteral("Cannot find backup files. The auto backup data file "
+                                    "(Canticorama backups.dat) is missing or corrupt."),
+                     vbOKOnly);
+}
+
+void frmAutoBackup::SettingChanged() {
+    if (m_loading)
+        return;
+    m_changed = true;
+    cmdCancel->setEnabled(true);
+    const bool on = chkAutoBackupsEnabled->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{udSongs, udFiles, Label3, Label4, Label5, Label6})
+        control->setEnabled(on);
+}
+
+void frmAutoBackup::StoreBackupSettings() {
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.AutoBackupAfterXSongs = qint16(udSongs->value());
+    misc.AutoBackupKeepXFiles = qint16(udFiles->value());
+    misc.AutobackupsEnabled = chkAutoBackupsEnabled->isChecked();
+    misc.AutoBackupsFolder = txtBackupFolder->text();
+}
+
+void frmAutoBackup::Unload() {
+    m_closing = true;
+    setProperty("Unloading", true);
+    hide();
+    deleteLater();
+}
+
+void frmAutoBackup::cmdDone_Click() {
+    StoreBackupSettings();
+    if (!clsOptions::Instance().SaveMisc())
+        return; // the settings have said why; the window stays
+    Unload();
+}
+
+void frmAutoBackup::cmdCancel_Click() {
+    if (m_changed && Ask().MsgBox(QStringLiteral("Are you sure? Exit and discard changes?"),
+                                  vbYesNo, QStringLiteral("Discard changes?")) != vbYes)
+        return;
+    Unload();
+}
+
+void frmAutoBackup::reject() {
+    // Esc presses Cancel while it is enabled, and nothing else.
+    if (cmdCancel->isEnabled())
+        cmdCancel->click();
+}
+
+void frmAutoBackup::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    // The title bar's close box stores as Done does.
+    event->ignore();
+    cmdDone_Click();
+}
+
+void frmAutoBackup::cmdRestore_Click() {
+    const int row = lstBackupFiles->currentRow();
+    const SongBackupRing ring(txtBackupFolder->text());
+    QString target;
+    for (int k = 1;; ++k) {
+        target = ProgramFolder::File(QStringLiteral("data/restored file") +
+                                     SongBackupRing::SlotNumber(k) + QStringLiteral(".mdb"));
+        if (!QFileInfo::exists(target))
+            break;
+    }
+    QString error;
+    bool restored = false;
+    if (row < 0) {
+        error = QStringLiteral("No backup is chosen.");
+    } else if (DbConnection::ReplaceFile(ring.SongSlotFile(row + 1), target, &error)) {
+        const QString categories = target.left(target.size() - 4) + QStringLiteral(".cat");
+        restored = DbConnection::ReplaceFile(ring.CategorySlotFile(row + 1), categories, &error);
+    }
+    if (!restored) {
+        Ask().MsgBox(QStringLiteral("Unable to restore file. ") + error, vbCritical,
+                     QStringLiteral("Restore error!"));
+        return;
+    }
+    Ask().MsgBox(QStringLiteral("Your backup file has been successfully restored. To open the "
+                                "restored file, from the file menu select 'Open' then click the "
+                                "file named '") +
+                     QFileInfo(target).fileName() +
+                     QStringLiteral("' and click the 'Open' button."),
+                 vbInformation, QStringLiteral("Success!"));
+}
+
+void frmAutoBackup::UseFolder(const QString& folder) {
+    // Saved at once: the backups now live there, whatever happens next.
+    txtBackupFolder->setText(folder);
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.AutoBackupsFolder = folder;
+    options.SaveMisc();
+}
+
+void frmAutoBackup::cmdChangeFolder_Click() {
+    const QString folder = BrowseForFolder(
+        this, QStringLiteral("Select new location for auto backup files and click 'Ok'."),
+        QString());
+    const QString current = txtBackupFolder->text();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || SameFolder(folder, current))
+        return;
+    const bool hasList = QFileInfo::exists(BackupsListFile(folder));
+    if (!IsUnreachableNetworkFolder(current)) {
+        if (!hasList) {
+            MoveBackupFiles(folder);
+            return;
+        }
+        const int answer = Ask().MsgBox(
+            QStringLiteral("The folder you have selected already contains Canticorama backup "
+                           "files. Do you want to use these backup files? Click 'Yes' to abandon "
+                           "the backup files in the old backup folder and use the files already "
+                           "present in the new folder. Click no to move the backup files from "
+                           "your old backup folder to the new one you've selected, overwriting "
+                           "the files that are already there."),
+            vbYesNoCancel, QStringLiteral("New folder already contains backup files"));
+        if (answer == vbYes) {
+            UseFolder(folder);
+            LoadBackupList();
+        } else if (answer == vbNo) {
+            MoveBackupFiles(folder);
+        }
+        return;
+    }
+    if (Ask().MsgBox(QStringLiteral("The original auto backups folder is on a network folder that "
+                                    "is currently unavailable. If you move the folder anyway, "
+                                    "your current backup files cannot be moved to the new folder. "
+                                    "Would you like to move the folder anyway?"),
+                     vbYesNo, QStringLiteral("Network folder unavailable")) != vbYes)
+        return;
+    if (!hasList) {
+        SongBackupRing::List empty;
+        QString error;
+        if (!SongBackupRing(folder).WriteList(empty, &error)) {
+            ShowErrorBox(QStringLiteral("while trying to create the Canticorama backups.dat File"),
+                         error);
+            return;
+        }
+    }
+    UseFolder(folder);
+    LoadBackupList();
+}
+
+void frmAutoBackup::MoveBackupFiles(const QString& folder) {
+    const QString current = txtBackupFolder->text();
+    QString failure;
+    for (const QString& name : RingFiles(current)) {
+        const QString from = BackupFolderFile(current, name);
+        const QString to = BackupFolderFile(folder, name);
+        if (QFileInfo::exists(to) && !QFile::remove(to)) {
+            failure = QStringLiteral("Can't replace %1.").arg(to);
+            continue;
+        }
+        QFile file(from);
+        if (!file.rename(to))
+            failure = file.errorString();
+    }
+    UseFolder(folder);
+    LoadBackupList();
+    if (!failure.isEmpty())
+        Ask().MsgBox(QStringLiteral("The following error: ") + failure +
+                         QStringLiteral(" occurred while moving the backup files to ") + folder +
+                         QLatin1Char('.'),
+                     vbCritical, QStringLiteral("Warning:"));
+    else
+        Ask().MsgBox(QStringLiteral("Backup files successfully moved to ") + folder +
+                         QLatin1Char('.'),
+                     vbInformation, QStringLiteral("Success!"));
+}
+
+void frmAutoBackup::cmdDeleteFiles_Click() {
+    if (Ask().MsgBox(QStringLiteral("This action will permanently delete all the auto backup "
+                                    "files in the Canticorama backups folder. Click 'Yes' to "
+                                    "proceed, or 'No' to cancel."),
+                     vbYesNo, QStringLiteral("Are you sure?")) != vbYes)
+        return;
+    const QString folder = txtBackupFolder->text();
+    if (IsUnreachableNetworkFolder(folder)) {
+        Ask().MsgBox(QStringLiteral("Cannot delete the auto backup files. The auto backup folder "
+                                    "is a network folder that is currently unavailable. Make sure "
+                                    "the computer on which the folder is located is turned on and "
+                                    "still connected to the network."),
+                     vbInformation, QStringLiteral("Network folder unavailable"));
+        return;
+    }
+    QString failure;
+    for (const QString& name : RingFiles(folder)) {
+        QFile file(BackupFolderFile(folder, name));
+        if (!file.remove())
+            failure = file.errorString();
+    }
+    QString error;
+    if (!SongBackupRing(folder).WriteList(SongBackupRing::List(), &error))
+        failure = error;
+    lstBackupFiles->clear();
+    cmdRestore->setEnabled(false);
+    if (!failure.isEmpty())
+        Ask().MsgBox(QStringLiteral("An error occured while deleting the backup files. (") +
+                         failure + QStringLiteral(") Some backup files may not have been deleted."),
+                     vbCritical, QStringLiteral("delete error!"));
+    else
+        Ask().MsgBox(QStringLiteral("All Canticorama auto backup files have been deleted."),
+                     vbInformation, QStringLiteral("Success!"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui_frmPlayOrder.h"
+
+#include <QDialog>
+
+class SongEditor;
+
+// "Play order for:  <title>": edits the play order of the song the editor
+// shows. Loaded for each use, shown modal over the editor. The song parts
+// that hold text are offered on the left, the play order is built on the
+// right; Done (or the close box) writes it into the current record of the
+// editor's working copy, Cancel (or Esc) leaves the record alone. The lists
+// are built again from the record whenever the window comes to the front
+// after another window of the program, so an unconfirmed change is lost then.
+class frmPlayOrder : public QDialog, public Ui::frmPlayOrder {
+    Q_OBJECT
+public:
+    frmPlayOrder(SongEditor& editor, QWidget* owner);
+
+    // Builds both lists from the editor's current record and sets the caption.
+    void BuildLists();
+    void cmdAdd_Click();
+    void cmdInsert_Click();
+    void cmdRemove_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdDone_Click();
+    // The play order as the list holds it, as it would be stored.
+    QString PlayOrder() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SongPiecesClicked();
+    void PlayOrderClicked();
+    void Preview(const QListWidget* list);
+    QStringList SelectedPieces() const;
+    // Makes row the play order list's current entry and selects it, keeping
+    // the other selections.
+    void SetCurrentKeepingSelection(int row);
+
+    SongEditor& m_editor;
+    // Another window of the program came in front of this one: the next
+    // activation builds the lists again.
+    bool m_rebuildOnActivate = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,144 @@
+#include "core/BibleVerseTexts.h"
+#include "core/QueuedFileLaunch.h"
+#include "platform/Launcher.h"
+#include "platform/Services.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class RecordingLauncher : public Launcher {
+public:
+    RecordingLauncher() { Services::SetLauncher(this); }
+    ~RecordingLauncher() override { Services::SetLauncher(nullptr); }
+    bool OpenFile(const QString& path) override {
+        opened << path;
+        return works;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      const QString& folder) override {
+        started << program;
+        startedArguments << arguments;
+        folders << folder;
+        return works;
+    }
+    QStringList opened, started, folders;
+    QList<QStringList> startedArguments;
+    bool works = true;
+};
+
+QString Make(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes,
+             bool executable) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+} // namespace
+
+class QueuedFileLaunchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void kinds_data();
+    void kinds();
+    void documentOpensWithoutAsking();
+    void programAsksNamingItsPath_data();
+    void programAsksNamingItsPath();
+    void failedStartIsReported();
+    void verseSlotsStayInside();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void QueuedFileLaunchTest::kinds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("program");
+    QTest::newRow("document") << "notes.odt" << QByteArray("PK") << false << false;
+    QTest::newRow("executable") << "tool"
+                                << QByteArray("\x7f"
+                                              "ELF")
+                                << true << true;
+    QTest::newRow("script without the x bit")
+        << "run.txt" << QByteArray("#!/bin/sh\n") << false << true;
+    QTest::newRow("desktop entry")
+        << "Slides.DESKTOP" << QByteArray("[Desktop Entry]") << false << true;
+}
+
+void QueuedFileLaunchTest::kinds() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, executable);
+    QFETCH(bool, program);
+    const QString path = Make(m_dir, name, bytes, executable);
+    QCOMPARE(QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program, program);
+}
+
+void QueuedFileLaunchTest::documentOpensWithoutAsking() {
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    const QString path = Make(m_dir, QStringLiteral("talk.pdf"), "%PDF", false);
+    QCOMPARE(QueuedFileLaunch::Open(path), QueuedFileLaunch::Result::Started);
+    QCOMPARE(launcher.opened, QStringList{path});
+    QVERIFY(launcher.started.isEmpty());
+}
+
+void QueuedFileLaunchTest::programAsksNamingItsPath_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(vbYes);
+    QTest::newRow("no") << int(vbNo);
+}
+
+void QueuedFileLaunchTest::programAsksNamingItsPath() {
+    QFETCH(int, answer);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    const QString path = Make(m_dir, QStringLiteral("slides; rm -rf ~"), "#!/bin/sh\n", true);
+    prompter.AnswerMsgBox(answer);
+    const auto result = QueuedFileLaunch::Open(path);
+    QCOMPARE(prompter.Titles(), QStringList{QueuedFileLaunch::ConfirmTitle()});
+    QVERIFY(prompter.Questions()[0].text.contains(path));
+    if (answer == vbYes) {
+        QCOMPARE(result, QueuedFileLaunch::Result::Started);
+        // The path is the program itself, whatever it holds: no shell.
+        QCOMPARE(launcher.started, QStringList{path});
+        QCOMPARE(launcher.startedArguments[0], QStringList());
+        QCOMPARE(launcher.folders[0], m_dir.path());
+    } else {
+        QCOMPARE(result, QueuedFileLaunch::Result::Declined);
+        QVERIFY(launcher.started.isEmpty());
+        QVERIFY(launcher.opened.isEmpty());
+    }
+}
+
+void QueuedFileLaunchTest::failedStartIsReported() {
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    launcher.works = false;
+    const QString path = Make(m_dir, QStringLiteral("hymns.odp"), "PK", false);
+    prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(QueuedFileLaunch::Open(path), QueuedFileLaunch::Result::Failed);
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});
+    QCOMPARE(prompter.Questions()[0].text,
+             QStringLiteral("An error occurred trying to launch hymns.odp ."));
+}
+
+void QueuedFileLaunchTest::verseSlotsStayInside() {
+    BibleVerseTexts::SetText(50, QStringLiteral("last"));
+    QCOMPARE(BibleVerseTexts::Text(50), QStringLiteral("last"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, BibleVerseTexts::Text(51));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, BibleVerseTexts::SetText(-1, QString()));
+    BibleVerseTexts::Clear();
+    QCOMPARE(BibleVerseTexts::Text(50), QString());
+}
+
+QTEST_GUILESS_MAIN(QueuedFileLaunchTest)
+#include "tst_queuedfilelaunch.moc"

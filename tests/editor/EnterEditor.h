@@ -1,0 +1,13 @@
+#pragma once
+
+#include "editor/frmAddEdit.h"
+
+#include <QTest>
+
+// The window as the navigation window shows it: loaded, told to load its
+// working copy, shown; the load runs on the first activation.
+inline void enter(frmAddEdit& window) {
+    window.FirstActivate = true;
+    window.show();
+    QTRY_VERIFY(!window.FirstActivate);
+}

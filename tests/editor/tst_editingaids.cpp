@@ -1,0 +1,318 @@
+#include "tests/editor/EditorRig.h"
+#include "tests/editor/EnterEditor.h"
+
+#include "editor/LineWidthCheck.h"
+#include "editor/frmAddEdit.h"
+#include "projector/clsMonitor.h"
+#include "projector/clsProjector.h"
+
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+QColor TextColor(const QPlainTextEdit* box) {
+    return box->palette().color(QPalette::Text);
+}
+
+const QColor Red(255, 0, 0);
+
+// The projected font the checks below measure in: large, so that a few words
+// make a wide line.
+// A fixed projector width, not the detected one.
+void FixedWidth(int width) {
+    clsOptions::Instance().Misc.ProjectorResAutoDetect = false;
+    clsOptions::Instance().Misc.ProjectorWidth = width;
+}
+
+void UseProjectorFont() {
+    ProjectorLook& look = clsOptions::Instance().Look;
+    look.DefaultFontName = QStringLiteral("Arial");
+    look.DefaultFontBold = true;
+    look.DefaultFontItalic = true; // the check never measures in italics
+    look.PreferredFontSize = 40;
+}
+
+void Drop(QWidget* target, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(2, 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+} // namespace
+
+class EditingAidsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { clsProjector::ReleaseInstance(); }
+    void caretLine_data();
+    void caretLine();
+    void measuresInTheProjectedFont();
+    void lineAtTheLimitKeepsItsColour();
+    void onlyTheCaretLineCounts();
+    void autoDetect_data();
+    void autoDetect();
+    void untickingAutoDetectKeepsTheWidth();
+    void widthEntriesSaveAtOnce();
+    void confirmAutodelete();
+    void drops_data();
+    void drops();
+    void titleRefusesTypedStarOnly();
+};
+
+void EditingAidsTest::caretLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty") << QString() << 0 << QString();
+    QTest::newRow("one line") << QStringLiteral("abc") << 1 << QStringLiteral("abc");
+    QTest::newRow("first of two") << QStringLiteral("long line\nb") << 0
+                                  << QStringLiteral("long line");
+    QTest::newRow("end of first") << QStringLiteral("long line\nb") << 9
+                                  << QStringLiteral("long line");
+    QTest::newRow("start of second") << QStringLiteral("long line\nb") << 10 << QStringLiteral("b");
+    QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo\r\nthree") << 6 << QStringLiteral("two");
+    QTest::newRow("after a last line end") << QStringLiteral("one\n") << 4 << QString();
+    QTest::newRow("caret past the end") << QStringLiteral("a\nbc") << 99 << QStringLiteral("bc");
+}
+
+void EditingAidsTest::caretLine() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, line);
+    QCOMPARE(LineWidthCheck::CaretLine(text, caret), line);
+}
+
+void EditingAidsTest::measuresInTheProjectedFont() {
+    ProjectorLook look = clsOptions::Instance().Look;
+    look.DefaultFontName = QStringLiteral("Arial");
+    look.DefaultFontItalic = true;
+    look.DefaultFontUnderline = true;
+    look.PreferredFontSize = 30;
+    LineWidthCheck check;
+    look.DefaultFontBold = false;
+    check.SetFont(look);
+    QCOMPARE(check.Font().pointSize(), 30);
+    QVERIFY(!check.Font().italic());
+    QVERIFY(!check.Font().underline());
+    const int plain = check.Width(QStringLiteral("Amazing grace"));
+    look.DefaultFontBold = true;
+    check.SetFont(look);
+    QVERIFY(check.Font().bold());
+    QVERIFY(check.Width(QStringLiteral("Amazing grace")) > plain);
+    // 30 points at 96 dots an inch are 40 pixels: the line is far wider than
+    // its 13 characters at a screen font size.
+    QVERIFY(plain > 13 * 12);
+}
+
+void EditingAidsTest::lineAtTheLimitKeepsItsColour() {
+    EditorRig rig;
+    UseProjectorFont();
+    FixedWidth(800);
+    frmAddEdit window;
+    enter(window);
+    const QColor normal = TextColor(window.txtStanzas);
+    window.txtStanzas->setFocus();
+    window.txtStanzas->setPlainText(QStringLiteral("Amazing grace how sweet"));
+    const int width = window.LineWidth.Width(QStringLiteral("Amazing grace how sweet"));
+    clsOptions::Instance().Misc.ProjectorWidth = width;
+    QTest::keyClick(window.txtStanzas, Qt::Key_End);
+    QCOMPARE(TextColor(window.txtStanzas), normal);
+    QVERIFY(!window.tmrLineTooLong->isActive());
+
+    clsOptions::Instance().Misc.ProjectorWidth = width - 1;
+    QTest::keyClick(window.txtStanzas, Qt::Key_End);
+    QCOMPARE(TextColor(window.txtStanzas), Red);
+    QCOMPARE(window.tmrLineTooLong->interval(), 350);
+    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.txtStanzas), normal, 1000);
+    // The timer goes on ticking; the next key on the line turns it red again.
+    QVERIFY(window.tmrLineTooLong->isActive());
+    QTest::keyClick(window.txtStanzas, Qt::Key_Home);
+    QCOMPARE(TextColor(window.txtStanzas), Red);
+    // A click measures too.
+    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.txtStanzas), normal, 1000);
+    QTest::mouseClick(window.txtStanzas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(TextColor(window.txtStanzas), Red);
+}
+
+void EditingAidsTest::onlyTheCaretLineCounts() {
+    EditorRig rig;
+    UseProjectorFont();
+    FixedWidth(640);
+    frmAddEdit window;
+    enter(window);
+    const QColor normal = TextColor(window.txtRefrains);
+    window.txtRefrains->setFocus();
+    window.txtRefrains->setPlainText(
+        QStringLiteral("A line far too long for any projector at forty points\nShort"));
+    QTest::keyClick(window.txtRefrains, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(TextColor(window.txtRefrains), normal);
+    QCOMPARE(window.ProgressBarRefrains->maximum(), 640);
+    const int shortWidth = window.ProgressBarRefrains->value();
+    QVERIFY(shortWidth > 0 && shortWidth < 640);
+    // An arrow key onto the long line measures that line.
+    QTest::keyClick(window.txtRefrains, Qt::Key_Up);
+    QCOMPARE(TextColor(window.txtRefrains), Red);
+    QCOMPARE(window.ProgressBarRefrains->value(), 640);
+    QCOMPARE(TextColor(window.txtStanzas), normal);
+}
+
+void EditingAidsTest::autoDetect_data() {
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("ticked");
+    QTest::newRow("1152") << 1152 << 800 << QStringLiteral("mnuProj800X600");
+    QTest::newRow("1280") << 1280 << 1280 << QStringLiteral("mnuProj1280X960");
+    QTest::newRow("640") << 640 << 640 << QStringLiteral("mnuProj640X480");
+    QTest::newRow("1600") << 1600 << 1600 << QStringLiteral("mnuProj1600X1200");
+    QTest::newRow("1920") << 1920 << 800 << QStringLiteral("mnuProj800X600");
+    QTest::newRow("not set up yet") << 0 << 800 << QStringLiteral("mnuProj800X600");
+}
+
+void EditingAidsTest::autoDetect() {
+    QFETCH(int, monitor);
+    QFETCH(int, width);
+    QFETCH(QString, ticked);
+    EditorRig rig;
+    FixedWidth(1024);
+    clsProjector::Instance().ProjectorMonitor()->SetWidth(monitor);
+    frmAddEdit window;
+    enter(window);
+    QVERIFY(!window.mnuProjResAutoDetect->isChecked());
+    window.mnuProjResAutoDetect->trigger();
+    QVERIFY(window.mnuProjResAutoDetect->isChecked());
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
+    QVERIFY(clsOptions::Instance().Misc.ProjectorResAutoDetect);
+    for (QAction* entry : window.mnuProjectorWidth->actions()) {
+        if (entry->isSeparator() || entry == window.mnuProjResAutoDetect)
+            continue;
+        QCOMPARE(entry->isChecked(), entry->objectName() == ticked);
+        QVERIFY(!entry->isEnabled());
+    }
+    QCOMPARE(window.ProgressBarStanzas->maximum(), width);
+    // Saved at once.
+    clsOptions::Instance().Misc.ProjectorWidth = 0;
+    clsOptions::Instance().Misc.ProjectorResAutoDetect = false;
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
+    QVERIFY(clsOptions::Instance().Misc.ProjectorResAutoDetect);
+}
+
+void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
+    EditorRig rig;
+    clsOptions::Instance().Misc.ProjectorResAutoDetect = true;
+    clsProjector::Instance().ProjectorMonitor()->SetWidth(1280);
+    frmAddEdit window;
+    enter(window);
+    // Entering detects the width.
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
+    QVERIFY(window.mnuProjResAutoDetect->isChecked());
+    QVERIFY(!window.mnuProj1280X960->isEnabled());
+    window.mnuProjResAutoDetect->trigger();
+    QVERIFY(!window.mnuProjResAutoDetect->isChecked());
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
+    QVERIFY(window.mnuProj1280X960->isChecked());
+    for (QAction* entry : {window.mnuProj640X480, window.mnuProj800X600, window.mnuProj1024X768,
+                           window.mnuProj1280X960, window.mnuProj1600X1200})
+        QVERIFY(entry->isEnabled());
+    clsOptions::Instance().LoadMisc();
+    QVERIFY(!clsOptions::Instance().Misc.ProjectorResAutoDetect);
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
+}
+
+void EditingAidsTest::widthEntriesSaveAtOnce() {
+    EditorRig rig;
+    FixedWidth(800);
+    frmAddEdit window;
+    enter(window);
+    window.mnuProj1024X768->trigger();
+    QVERIFY(window.mnuProj1024X768->isChecked());
+    QVERIFY(!window.mnuProj800X600->isChecked());
+    QCOMPARE(window.ProgressBarBridges->maximum(), 1024);
+    clsOptions::Instance().Misc.ProjectorWidth = 0;
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1024);
+}
+
+void EditingAidsTest::confirmAutodelete() {
+    EditorRig rig;
+    frmAddEdit window;
+    enter(window);
+    QVERIFY(!window.mnuAutoDeleteCCLIImport->isChecked());
+    rig.prompter.AnswerMsgBox(vbNo);
+    window.mnuAutoDeleteCCLIImport->trigger();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Confirm autodelete")});
+    QVERIFY(!window.mnuAutoDeleteCCLIImport->isChecked());
+    QVERIFY(!clsOptions::Instance().Misc.AutoDeleteCCLI);
+    rig.prompter.AnswerMsgBox(vbYes);
+    window.mnuAutoDeleteCCLIImport->trigger();
+    QVERIFY(window.mnuAutoDeleteCCLIImport->isChecked());
+    clsOptions::Instance().Misc.AutoDeleteCCLI = false;
+    clsOptions::Instance().LoadMisc();
+    QVERIFY(clsOptions::Instance().Misc.AutoDeleteCCLI);
+    // Switching it off asks nothing.
+    window.mnuAutoDeleteCCLIImport->trigger();
+    QCOMPARE(rig.prompter.Titles().size(), 2);
+    QVERIFY(!clsOptions::Instance().Misc.AutoDeleteCCLI);
+}
+
+void EditingAidsTest::drops_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("selectRest");
+    for (const char* box :
+         {"txtSongName", "txtAuthor", "txtSongNumber", "txtStanzas", "txtBridges"}) {
+        QTest::addRow("%s, caret", box) << QString::fromLatin1(box) << false;
+        QTest::addRow("%s, selection after the caret", box) << QString::fromLatin1(box) << true;
+    }
+}
+
+void EditingAidsTest::drops() {
+    QFETCH(QString, box);
+    QFETCH(bool, selectRest);
+    EditorRig rig;
+    frmAddEdit window;
+    enter(window);
+    QWidget* target = window.findChild<QWidget*>(box);
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        line->setText(QStringLiteral("abcdef"));
+        if (selectRest)
+            line->setSelection(2, 4);
+        else
+            line->setCursorPosition(2);
+        Drop(line, QStringLiteral("XY"));
+        QCOMPARE(line->text(), QStringLiteral("abXYcdef"));
+    } else {
+        auto* lyric = qobject_cast<QPlainTextEdit*>(target);
+        lyric->setPlainText(QStringLiteral("abcdef"));
+        QTextCursor cursor = lyric->textCursor();
+        cursor.setPosition(2);
+        if (selectRest)
+            cursor.setPosition(6, QTextCursor::KeepAnchor);
+        lyric->setTextCursor(cursor);
+        Drop(lyric->viewport(), QStringLiteral("X\r\nY"));
+        QCOMPARE(lyric->toPlainText(), QStringLiteral("abX\nYcdef"));
+    }
+    QVERIFY(window.Editor.DataEntered);
+    // A drop without text changes nothing.
+    QMimeData empty;
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QVERIFY(!drop.isAccepted());
+}
+
+void EditingAidsTest::titleRefusesTypedStarOnly() {
+    EditorRig rig;
+    frmAddEdit window;
+    enter(window);
+    window.txtSongName->clear();
+    QTest::keyClicks(window.txtSongName, QStringLiteral("Be*Thou"));
+    QCOMPARE(window.txtSongName->text(), QStringLiteral("BeThou"));
+    window.txtSongName->setCursorPosition(2);
+    Drop(window.txtSongName, QStringLiteral("*"));
+    QCOMPARE(window.txtSongName->text(), QStringLiteral("Be*Thou"));
+}
+
+QTEST_MAIN(EditingAidsTest)
+#include "tst_editingaids.moc"
