@@ -12,6 +12,7 @@
 #include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "queue/clsQue.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
@@ -170,6 +171,23 @@ std::map<QString, TextFileKind> TextFileKinds() {
           },
           [prj] {
               return Options().LoadProjector(Home(prj), false) == ProjectorSetupLoad::Loaded;
+          }}},
+        {QStringLiteral("queue"),
+         {QStringLiteral("data/Sunday.que"),
+          [](int v) {
+              clsQue queue;
+              queue.SetFileName(Home(QStringLiteral("data/Sunday.que")));
+              queue.SetSongFilename(Home(QStringLiteral("data/Songs.mdb")));
+              queue.AddItem(LongerText(v, QStringLiteral("Amazing Grace")), QStringLiteral(" 1"));
+              queue.AddItem(QStringLiteral("Holy, Holy, Holy"), QStringLiteral(" 2"));
+              queue.AddItem(QStringLiteral("*Genesis 1:1"), QStringLiteral("In the beginning"));
+              if (!queue.Save())
+                  Fail(QStringLiteral("Saving the queue failed"));
+          },
+          [] {
+              clsQue queue;
+              queue.SetFileName(Home(QStringLiteral("data/Sunday.que")));
+              return queue.Load(false) && queue.QueCount() == 3;
           }}},
         {QStringLiteral("categories"),
          {cat,
@@ -365,7 +383,6 @@ std::map<QString, SongFileKind> SongFileKinds() {
         {QStringLiteral("songrecord"), {RunRecords, CheckRecords}},
         {QStringLiteral("editorsave"), {RunEditorSave, CheckEditorSave}},
         {QStringLiteral("compact"), {RunCompact, CheckCompact}},
-        // The queue file's save joins here with the queue list editor's reader.
     };
 }
 
