@@ -3,28 +3,14 @@
 #include <QSaveFile>
 #include <cmath>
 
-void TextFileWriter::WriteLine(const QString& line) {
-    m_bytes += line.toUtf8();
+void TextFileWriter::WriteText(const QString& value) {
+    m_bytes += value.toUtf8();
     m_bytes += '\n';
     ++m_lines;
 }
 
-void TextFileWriter::WriteText(const QString& value) {
-    WriteLine(TextLine(value));
-}
-
-QString TextFileWriter::TextLine(const QString& value) {
-    if (value.isEmpty())
-        return value;
-    const QChar first = value.front();
-    const bool dropped =
-        first == QLatin1Char(' ') || first == QLatin1Char('\t') || first == QChar(0xFEFF) ||
-        (value.size() >= 2 && first == QLatin1Char('"') && value.back() == QLatin1Char('"'));
-    return dropped ? QLatin1Char('"') + value + QLatin1Char('"') : value;
-}
-
 void TextFileWriter::WriteBool(bool value) {
-    WriteLine(value ? QStringLiteral("True") : QStringLiteral("False"));
+    WriteText(value ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 QString TextFileWriter::FormatNumber(qint64 value) {
@@ -40,18 +26,19 @@ QString TextFileWriter::FormatNumber(double value) {
 }
 
 void TextFileWriter::WriteNumber(qint64 value) {
-    WriteLine(FormatNumber(value));
+    WriteText(FormatNumber(value));
 }
 
 void TextFileWriter::WriteNumber(double value) {
-    WriteLine(FormatNumber(value));
+    WriteText(FormatNumber(value));
 }
 
 bool TextFileWriter::Save(const QString& path, QString* error) const {
     return WriteAtomically(path, m_bytes, error);
 }
 
-bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& bytes,
+                                     QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -10,9 +10,8 @@ constexpr qint32 kSystemColour = std::numeric_limits<qint32>::min();
 
 // "No picture" has always been written as a single blank.
 LineTextForm<QString> BlankForNoPicture() {
-    return {PlainTextForm<QString>().parse, [](const QString& name) {
-                return name.isEmpty() ? QStringLiteral(" ") : TextFileWriter::TextLine(name);
-            }};
+    return {PlainTextForm<QString>().parse,
+            [](const QString& name) { return name.isEmpty() ? QStringLiteral(" ") : name; }};
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 // where the projector needs them.
 LineTextForm<Transition> TransitionForm() {
     return {[](const QString& text) { return std::optional<Transition>(Transition(text)); },
-            [](const Transition& value) { return TextFileWriter::TextLine(value.Text()); }};
+            [](const Transition& value) { return value.Text(); }};
 }
 } // namespace
 

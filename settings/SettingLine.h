@@ -32,12 +32,12 @@ template <typename T> struct LineTextForm {
 };
 
 // The forms of the plain types the settings files have always held: text as
-// it stands (in quotes where reading would drop some of it); a Boolean as "True"/"False", read True
-// exactly for "True"; a whole number with a leading blank when not negative.
+// it stands; a Boolean as "True"/"False", read True exactly for "True"; a
+// whole number with a leading blank when not negative.
 template <typename T> LineTextForm<T> PlainTextForm() {
     if constexpr (std::is_same_v<T, QString>) {
         return {[](const QString& text) { return std::optional<QString>(text); },
-                [](const QString& value) { return TextFileWriter::TextLine(value); }};
+                [](const QString& value) { return value; }};
     } else if constexpr (std::is_same_v<T, bool>) {
         return {
             [](const QString& text) { return std::optional<bool>(text == QLatin1String("True")); },
@@ -91,7 +91,7 @@ public:
         return m_read(values, reader.ReadText()) ? Outcome::Read : Outcome::Bad;
     }
     void Write(TextFileWriter& writer, const Values& values) const {
-        writer.WriteLine(m_format(values));
+        writer.WriteText(m_format(values));
     }
     void Reset(Values& values) const { m_reset(values); }
     // Whether this line holds the field at that address of values.

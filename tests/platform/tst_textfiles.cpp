@@ -20,8 +20,6 @@ private slots:
     void itemReader();
     void encodings();
     void writerRoundTrip();
-    void textValuesReadBackWhole_data();
-    void textValuesReadBackWhole();
     void byteOrderMarks_data();
     void byteOrderMarks();
     void saveIntoFolderThatIsAFile();
@@ -162,31 +160,6 @@ void TextFilesTest::writerRoundTrip() {
     QVERIFY(!r.ReadBool());
     QCOMPARE(r.ReadNumber(), 12.0);
     QCOMPARE(r.ReadNumber(), -12.0);
-}
-
-void TextFilesTest::textValuesReadBackWhole_data() {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("plain") << "Arial" << QByteArray("Arial");
-    QTest::newRow("empty") << "" << QByteArray("");
-    QTest::newRow("leading blanks") << "  padded" << QByteArray("\"  padded\"");
-    QTest::newRow("leading tab") << "\tx" << QByteArray("\"\tx\"");
-    QTest::newRow("trailing blank") << "x " << QByteArray("x ");
-    QTest::newRow("enclosing quotes") << "\"quoted\"" << QByteArray("\"\"quoted\"\"");
-    QTest::newRow("lone quote") << "\"" << QByteArray("\"");
-    QTest::newRow("quote at the start only") << "\"x" << QByteArray("\"x");
-    QTest::newRow("byte order mark")
-        << QString(QChar(0xFEFF)) + "x" << QByteArray("\"\xEF\xBB\xBFx\"");
-}
-
-void TextFilesTest::textValuesReadBackWhole() {
-    QFETCH(QString, value);
-    QFETCH(QByteArray, line);
-    TextFileWriter w;
-    w.WriteText(value);
-    QCOMPARE(w.Bytes(), line + "\n");
-    SettingsFileReader r(w.Bytes());
-    QCOMPARE(r.ReadText(), value);
 }
 
 void TextFilesTest::byteOrderMarks_data() {
