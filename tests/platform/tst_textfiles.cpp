@@ -20,6 +20,8 @@ private slots:
     void itemReader();
     void encodings();
     void writerRoundTrip();
+    void quotedTextsKeepTheirQuotes_data();
+    void quotedTextsKeepTheirQuotes();
     void byteOrderMarks_data();
     void byteOrderMarks();
     void saveIntoFolderThatIsAFile();
@@ -160,6 +162,28 @@ void TextFilesTest::writerRoundTrip() {
     QVERIFY(!r.ReadBool());
     QCOMPARE(r.ReadNumber(), 12.0);
     QCOMPARE(r.ReadNumber(), -12.0);
+}
+
+void TextFilesTest::quotedTextsKeepTheirQuotes_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("in quotes") << "\"PWR\"" << QByteArray("\"\"PWR\"\"");
+    QTest::newRow("two quotes") << "\"\"" << QByteArray("\"\"\"\"");
+    QTest::newRow("seven quotes") << "\"\"\"\"\"\"\"" << QByteArray("\"\"\"\"\"\"\"\"\"");
+    QTest::newRow("blanks, then quotes") << " \"x\"" << QByteArray("\" \"x\"\"");
+    QTest::newRow("lone quote") << "\"" << QByteArray("\"");
+    QTest::newRow("quote at the start only") << "\"x" << QByteArray("\"x");
+    QTest::newRow("quotes inside") << "a \"b\" c" << QByteArray("a \"b\" c");
+}
+
+void TextFilesTest::quotedTextsKeepTheirQuotes() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    TextFileWriter w;
+    w.WriteText(value);
+    QCOMPARE(w.Bytes(), line + "\n");
+    SettingsFileReader r(w.Bytes());
+    QCOMPARE(r.ReadText(), value);
 }
 
 void TextFilesTest::byteOrderMarks_data() {
