@@ -4,7 +4,20 @@
 #include <cmath>
 
 void TextFileWriter::WriteText(const QString& value) {
-    m_bytes += value.toUtf8();
+    // The reader drops leading blanks, then one pair of enclosing quotes: a
+    // value that would lose a pair of its own gets another pair around it
+    // (and then keeps its leading blanks too), or it would lose a pair at
+    // every save.
+    qsizetype start = 0;
+    while (start < value.size() &&
+           (value[start] == QLatin1Char(' ') || value[start] == QLatin1Char('\t')))
+        ++start;
+    const bool quoted = value.size() - start >= 2 && value[start] == QLatin1Char('"') &&
+                        value.endsWith(QLatin1Char('"'));
+    if (quoted)
+        m_bytes += '"' + value.toUtf8() + '"';
+    else
+        m_bytes += value.toUtf8();
     m_bytes += '\n';
     ++m_lines;
 }
@@ -37,8 +50,7 @@ bool TextFileWriter::Save(const QString& path, QString* error) const {
     return WriteAtomically(path, m_bytes, error);
 }
 
-bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& bytes,
-                                     QString* error) {
+bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Builds a one-value-a-line text file: texts as they stand, "True"/"False",
+// Builds a one-value-a-line text file: texts as they stand (one in quotes of
+// its own gets another pair, which reading drops), "True"/"False",
 // numbers with a leading blank when not negative. Saved in UTF-8, atomically:
 // a failed save leaves the old file byte for byte.
 class TextFileWriter {

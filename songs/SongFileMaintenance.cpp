@@ -66,7 +66,11 @@ bool SongFileMaintenance::Check(const QString& songFile, int* code, QString* des
         return false;
     }
     try {
-        SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READONLY);
+        // Read-write where the file allows it (SQLite falls back to reading a
+        // write-protected file): a journal left by a crash during a save is
+        // then rolled back, as any program opening the file would, instead
+        // of failing the check of a sound file.
+        SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READWRITE);
         db.setBusyTimeout(BusyTimeoutMs);
         const QStringList problems = DbConnection::IntegrityProblems(db);
         if (!problems.isEmpty()) {

@@ -22,6 +22,7 @@ public:
     // code) and *description tell why; either may be null.
     static bool Compact(const QString& songFile, int* code, QString* description);
     // Runs the integrity check. SQLite cannot repair a damaged file, so this
-    // only reports whether the file is sound.
+    // only reports whether the file is sound; a journal left by a crash is
+    // rolled back first.
     static bool Check(const QString& songFile, int* code, QString* description);
 };

@@ -1,5 +1,6 @@
 #include "platform/ItemFileReader.h"
 #include "platform/SettingsFileReader.h"
+#include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@ private slots:
     void itemReader();
     void encodings();
     void writerRoundTrip();
+    void quotedTextsKeepTheirQuotes_data();
+    void quotedTextsKeepTheirQuotes();
+    void byteOrderMarks_data();
+    void byteOrderMarks();
     void saveIntoFolderThatIsAFile();
     void failedSaveKeepsOldFile();
 };
@@ -159,12 +164,51 @@ void TextFilesTest::writerRoundTrip() {
     QCOMPARE(r.ReadNumber(), -12.0);
 }
 
+void TextFilesTest::quotedTextsKeepTheirQuotes_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("in quotes") << "\"PWR\"" << QByteArray("\"\"PWR\"\"");
+    QTest::newRow("two quotes") << "\"\"" << QByteArray("\"\"\"\"");
+    QTest::newRow("seven quotes") << "\"\"\"\"\"\"\"" << QByteArray("\"\"\"\"\"\"\"\"\"");
+    QTest::newRow("blanks, then quotes") << " \"x\"" << QByteArray("\" \"x\"\"");
+    QTest::newRow("lone quote") << "\"" << QByteArray("\"");
+    QTest::newRow("quote at the start only") << "\"x" << QByteArray("\"x");
+    QTest::newRow("quotes inside") << "a \"b\" c" << QByteArray("a \"b\" c");
+}
+
+void TextFilesTest::quotedTextsKeepTheirQuotes() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    TextFileWriter w;
+    w.WriteText(value);
+    QCOMPARE(w.Bytes(), line + "\n");
+    SettingsFileReader r(w.Bytes());
+    QCOMPARE(r.ReadText(), value);
+}
+
+void TextFilesTest::byteOrderMarks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QByteArray("x") << "x";
+    QTest::newRow("one is the file's") << QByteArray("\xEF\xBB\xBFx") << "x";
+    QTest::newRow("a second is the text's")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF)) + "x";
+    QTest::newRow("inside the text") << QByteArray("x\xEF\xBB\xBF") << "x" + QString(QChar(0xFEFF));
+}
+
+void TextFilesTest::byteOrderMarks() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextCodec::Decode(bytes), text);
+}
+
 void TextFilesTest::saveIntoFolderThatIsAFile() {
     QTemporaryDir dir;
     const QString notAFolder = dir.filePath(QStringLiteral("plain"));
     QVERIFY(TextFileWriter::WriteAtomically(notAFolder, "old"));
     QString error;
-    QVERIFY(!TextFileWriter::WriteAtomically(notAFolder + QStringLiteral("/Misc.dat"), "x", &error));
+    QVERIFY(
+        !TextFileWriter::WriteAtomically(notAFolder + QStringLiteral("/Misc.dat"), "x", &error));
     QVERIFY(!error.isEmpty());
     QFile f(notAFolder);
     QVERIFY(f.open(QIODevice::ReadOnly));

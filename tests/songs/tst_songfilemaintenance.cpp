@@ -62,6 +62,7 @@ private slots:
     void failedCompactLeavesTheFileAsItWas();
     void check_data();
     void check();
+    void checkRollsBackAJournalLeftByACrash();
 };
 
 void SongFileMaintenanceTest::compactShrinksAndKeepsEverySong() {
@@ -197,6 +198,31 @@ void SongFileMaintenanceTest::check() {
     // Checking writes nothing, and creates no file.
     QCOMPARE(Contents(path), before);
     QCOMPARE(QFileInfo::exists(path), file != QLatin1String("missing"));
+}
+
+void SongFileMaintenanceTest::checkRollsBackAJournalLeftByACrash() {
+    // The file and its journal as a kill in the middle of a transaction
+    // leaves them: copied while the writer holds its changes uncommitted.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
+    const QString crashed = dir.filePath(QStringLiteral("Crashed.mdb"));
+    MakeSongFile(path, 200);
+    const QStringList titles = StoredTitles(path);
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA cache_size=1");
+        db.exec("BEGIN");
+        db.exec("DELETE FROM \"Song list\"");
+        QVERIFY(QFile::exists(path + "-journal"));
+        QVERIFY(QFile::copy(path, crashed));
+        QVERIFY(QFile::copy(path + "-journal", crashed + "-journal"));
+        db.exec("ROLLBACK");
+    }
+    int reported = 0;
+    QString description;
+    QVERIFY2(SongFileMaintenance::Check(crashed, &reported, &description), qPrintable(description));
+    QVERIFY(!QFile::exists(crashed + "-journal"));
+    QCOMPARE(StoredTitles(crashed), titles);
 }
 
 QTEST_GUILESS_MAIN(SongFileMaintenanceTest)

@@ -1,0 +1,444 @@
+// saveloop prepare|run|check <kind>: the program the kill test starts and
+// kills. In the program folder ($CANTICORAMA_HOME) "prepare" seeds the folder
+// and makes the file the kind saves, "run" performs that save in a loop until
+// it is killed, and "check" tells whether what a kill left is whole: a text
+// file byte for byte the old one or the new one (and loading without a
+// repair), a song file sound and holding every change the loop had logged
+// as committed. The log is written after each commit, so it may lag the
+// file but never lead it.
+#include "editor/SongEditor.h"
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
+#include "queue/clsQue.h"
+#include "settings/ProjectorSetupFile.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongFileMaintenance.h"
+#include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
+#include "tests/editor/EditorRig.h"
+#include "tests/fuzz/FuzzPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Every message is a failure here: the loop saves only what must save, and
+// a check that meets a repair message has found a damaged file.
+class ReportingPrompter : public FuzzPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        std::fprintf(stderr, "Message \"%s\": %s\n", qPrintable(title), qPrintable(text));
+        ++shown;
+        return FuzzPrompter::MsgBox(text, style, title);
+    }
+    int shown = 0;
+};
+
+ReportingPrompter& Prompts() {
+    static ReportingPrompter prompter;
+    return prompter;
+}
+
+[[noreturn]] void Fail(const QString& why) {
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    std::exit(1);
+}
+
+QString Home(const QString& relative) {
+    return ProgramFolder::File(relative);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        Fail(QStringLiteral("Can't write %1").arg(path));
+}
+
+// The loop's log of committed changes: one line each, written straight to
+// the file after the commit.
+void Log(const QString& line) {
+    QFile file(Home(QStringLiteral("saveloop.log")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
+        file.write((line + QLatin1Char('\n')).toUtf8()) < 0)
+        Fail(QStringLiteral("Can't write the log"));
+}
+
+QStringList Logged() {
+    QString text = QString::fromUtf8(Bytes(Home(QStringLiteral("saveloop.log"))));
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines;
+}
+
+void RequireNoMessage(const QString& what) {
+    if (Prompts().shown)
+        Fail(what + QStringLiteral(" showed a message"));
+}
+
+// --- Text files: two versions, saved in turn. "prepare" keeps the bytes of
+// each beside the file; a check wants one of them.
+
+struct TextFileKind {
+    QString file;                             // relative to the program folder
+    std::function<void(int version)> save;    // saves version 0 or 1
+    std::function<bool()> loadsWithoutRepair; // after a kill
+};
+
+QString LongerText(int version, const QString& base) {
+    return version ? base + QStringLiteral(", a longer value so the two files differ in size")
+                   : base;
+}
+
+clsOptions& Options() {
+    return clsOptions::Instance();
+}
+
+std::map<QString, TextFileKind> TextFileKinds() {
+    const QString prj = QStringLiteral("Setups/Evening.prj");
+    const QString cat = QStringLiteral("data/Kill.cat");
+    return {
+        {QStringLiteral("general"),
+         {GeneralSettings::FileName(),
+          [](int v) {
+              Options().General.TextBoxFontName = LongerText(v, QStringLiteral("Liberation Sans"));
+              Options().General.TextBoxFontSize = 10 + v;
+              if (!Options().SaveGeneral(false))
+                  Fail(QStringLiteral("SaveGeneral failed"));
+          },
+          [] {
+              Options().LoadGeneral();
+              return true;
+          }}},
+        {QStringLiteral("tracking"),
+         {TrackingSettings::FileName(),
+          [](int v) {
+              Options().Tracking.CCLIAuditPeriodStart = LongerText(v, QStringLiteral("1/1/2026"));
+              Options().Tracking.CCLIMinUsed = qint16(1 + v);
+              if (!Options().SaveCCLI(false))
+                  Fail(QStringLiteral("SaveCCLI failed"));
+          },
+          [] {
+              Options().LoadCCLI();
+              return true;
+          }}},
+        {QStringLiteral("serial"),
+         {SerialControlSettings::FileName(),
+          [](int v) {
+              Options().Serial.PCPowerOn = LongerText(v, QStringLiteral("PWR ON"));
+              Options().Serial.PCDataBits = qint16(7 + v);
+              if (!Options().SavePC())
+                  Fail(QStringLiteral("SavePC failed"));
+          },
+          [] {
+              Options().LoadPC();
+              return true;
+          }}},
+        {QStringLiteral("misc"),
+         {MiscSettings::FileName(),
+          [](int v) {
+              Options().Misc.CCLINumber = LongerText(v, QStringLiteral("123456"));
+              Options().Misc.QUWidth = 9000 + v;
+              if (!Options().SaveMisc())
+                  Fail(QStringLiteral("SaveMisc failed"));
+          },
+          [] {
+              Options().LoadMisc();
+              return true;
+          }}},
+        {QStringLiteral("projector"),
+         {prj,
+          [prj](int v) {
+              Options().Look.DefaultFontName = LongerText(v, QStringLiteral("Liberation Serif"));
+              Options().Look.ShadeColor = 255 * v;
+              if (!Options().SaveProjector(Home(prj), false))
+                  Fail(QStringLiteral("SaveProjector failed"));
+          },
+          [prj] {
+              return Options().LoadProjector(Home(prj), false) == ProjectorSetupLoad::Loaded;
+          }}},
+        {QStringLiteral("queue"),
+         {QStringLiteral("data/Sunday.que"),
+          [](int v) {
+              clsQue queue;
+              queue.SetFileName(Home(QStringLiteral("data/Sunday.que")));
+              queue.SetSongFilename(Home(QStringLiteral("data/Songs.mdb")));
+              queue.AddItem(LongerText(v, QStringLiteral("Amazing Grace")), QStringLiteral(" 1"));
+              queue.AddItem(QStringLiteral("Holy, Holy, Holy"), QStringLiteral(" 2"));
+              queue.AddItem(QStringLiteral("*Genesis 1:1"), QStringLiteral("In the beginning"));
+              if (!queue.Save())
+                  Fail(QStringLiteral("Saving the queue failed"));
+          },
+          [] {
+              clsQue queue;
+              queue.SetFileName(Home(QStringLiteral("data/Sunday.que")));
+              return queue.Load(false) && queue.QueCount() == 3;
+          }}},
+        {QStringLiteral("categories"),
+         {cat,
+          [cat](int v) {
+              clsCategories categories;
+              categories.SetFileName(Home(cat));
+              for (int i = 0; i < clsCategories::CategoryLines; ++i) {
+                  categories.SetCategoryIndex(i);
+                  categories.SetCategory(i % 6 ? clsCategories::NotDefined()
+                                               : LongerText(v, QStringLiteral("Hymns")));
+              }
+              QString error;
+              if (!categories.SaveCategories(&error))
+                  Fail(QStringLiteral("SaveCategories failed: ") + error);
+          },
+          [cat] {
+              clsCategories categories;
+              categories.SetFileName(Home(cat));
+              return categories.LoadCategories();
+          }}},
+    };
+}
+
+void PrepareTextFile(const TextFileKind& kind) {
+    QDir().mkpath(QFileInfo(Home(kind.file)).path());
+    for (int v : {1, 0}) {
+        kind.save(v);
+        Put(Home(kind.file) + QStringLiteral(".v%1").arg(v), Bytes(Home(kind.file)));
+    }
+}
+
+void RunTextFile(const TextFileKind& kind) {
+    for (int n = 1;; ++n) {
+        kind.save(n % 2);
+        RequireNoMessage(QStringLiteral("A save"));
+    }
+}
+
+void CheckTextFile(const TextFileKind& kind) {
+    const QByteArray now = Bytes(Home(kind.file));
+    if (now != Bytes(Home(kind.file) + QStringLiteral(".v0")) &&
+        now != Bytes(Home(kind.file) + QStringLiteral(".v1")))
+        Fail(QStringLiteral("%1 is neither the old file nor the new one (%2 bytes)")
+                 .arg(kind.file)
+                 .arg(now.size()));
+    if (!kind.loadsWithoutRepair())
+        Fail(QStringLiteral("%1 does not load").arg(kind.file));
+    RequireNoMessage(QStringLiteral("Loading ") + kind.file);
+}
+
+// --- Song files.
+
+QString SongPath() {
+    return Home(QStringLiteral("data/Songs.mdb"));
+}
+
+void RequireSound(const QString& path) {
+    int code = 0;
+    QString description;
+    if (!SongFileMaintenance::Check(path, &code, &description))
+        Fail(QStringLiteral("The integrity check of %1 failed (%2): %3")
+                 .arg(path)
+                 .arg(code)
+                 .arg(description));
+}
+
+QStringList Titles(const QString& path) {
+    return EditorRig::Titles(path);
+}
+
+// A song record added, then edited; the log names each commit.
+void RunRecords() {
+    SongFile file;
+    file.Open(SongPath());
+    for (int n = int(Logged().size());; ++n) {
+        SongRecord added;
+        added.SetField(SongFileLayout::Title, QStringLiteral("Added %1").arg(n));
+        added.SetField(SongFileLayout::Verse(1), QStringLiteral("Line one\r\nLine two"));
+        const qint64 id = file.AddSong(added);
+        Log(QStringLiteral("added %1").arg(id));
+        DbTable songs = file.Songs();
+        if (!SongFile::FindRecordId(songs, id))
+            Fail(QStringLiteral("The added song is not there"));
+        SongRecord edit;
+        edit.SetField(SongFileLayout::Title, QStringLiteral("Edited %1").arg(id));
+        SongFile::UpdateSong(songs, edit);
+        Log(QStringLiteral("edited %1").arg(id));
+    }
+}
+
+void CheckRecords() {
+    RequireSound(SongPath());
+    SongFile file;
+    file.Open(SongPath(), DbConnection::ReadOnly);
+    DbTable songs = file.Songs();
+    for (const QString& line : Logged()) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        const qint64 id = words.value(1).toLongLong();
+        if (!SongFile::FindRecordId(songs, id))
+            Fail(QStringLiteral("The committed song %1 is lost").arg(id));
+        if (words.value(0) == QLatin1String("edited") &&
+            songs.Text(SongFileLayout::Title) != QStringLiteral("Edited %1").arg(id))
+            Fail(QStringLiteral("The committed edit of song %1 is lost").arg(id));
+    }
+}
+
+// The song editor's Save: the working copy, with a new song each time,
+// over the song file and its category file.
+void RunEditorSave() {
+    SetCurrentSongFileName(SongPath());
+    SongEditor editor;
+    editor.Enter();
+    RequireNoMessage(QStringLiteral("Entering the song editor"));
+    for (int n = int(Logged().size());; ++n) {
+        editor.NewSong();
+        SongBoxes boxes = editor.Boxes();
+        boxes.SongName = QStringLiteral("Saved %1").arg(n);
+        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
+        editor.SetBoxes(boxes);
+        if (editor.Save() != SongEditor::SaveResult::Saved)
+            Fail(QStringLiteral("The editor's Save failed"));
+        RequireNoMessage(QStringLiteral("The editor's Save"));
+        Log(QStringLiteral("saved %1").arg(n));
+    }
+}
+
+void CheckEditorSave() {
+    RequireSound(SongPath());
+    const QStringList titles = Titles(SongPath());
+    for (const QString& line : Logged()) {
+        const QString title = QStringLiteral("Saved ") + line.section(QLatin1Char(' '), 1);
+        if (!titles.contains(title))
+            Fail(QStringLiteral("The saved song \"%1\" is lost").arg(title));
+    }
+    if (Bytes(clsCategories::CategoryFileOf(SongPath())) !=
+        Bytes(Home(QStringLiteral("Songs.cat.v0"))))
+        Fail(QStringLiteral("The category file is not whole"));
+}
+
+// Compact: songs added and deleted again leave room to compact away.
+void RunCompact() {
+    for (;;) {
+        {
+            SongFile file;
+            file.Open(SongPath());
+            std::vector<qint64> added;
+            for (int i = 0; i < 5; ++i) {
+                SongRecord transient;
+                transient.SetField(SongFileLayout::Title, QStringLiteral("Transient"));
+                transient.SetField(SongFileLayout::Verse(1), QString(2000, QLatin1Char('x')));
+                added.push_back(file.AddSong(transient));
+            }
+            DbTable songs = file.Songs();
+            for (qint64 id : added)
+                if (SongFile::FindRecordId(songs, id))
+                    file.DeleteSong(songs);
+        }
+        int code = 0;
+        QString description;
+        if (!SongFileMaintenance::Compact(SongPath(), &code, &description))
+            Fail(QStringLiteral("Compact failed: ") + description);
+        Log(QStringLiteral("compacted"));
+    }
+}
+
+void CheckCompact() {
+    RequireSound(SongPath());
+    QStringList titles = Titles(SongPath());
+    titles.removeAll(QStringLiteral("Transient"));
+    titles.sort();
+    QStringList before = QString::fromUtf8(Bytes(Home(QStringLiteral("titles.v0"))))
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (titles != before)
+        Fail(QStringLiteral("Compact lost songs: %1 of %2 left")
+                 .arg(titles.size())
+                 .arg(before.size()));
+}
+
+void PrepareSongFile() {
+    QStringList titles = Titles(SongPath());
+    titles.sort();
+    Put(Home(QStringLiteral("titles.v0")), titles.join(QLatin1Char('\n')).toUtf8());
+    Put(Home(QStringLiteral("Songs.cat.v0")), Bytes(clsCategories::CategoryFileOf(SongPath())));
+}
+
+struct SongFileKind {
+    std::function<void()> run;
+    std::function<void()> check;
+};
+
+std::map<QString, SongFileKind> SongFileKinds() {
+    return {
+        {QStringLiteral("songrecord"), {RunRecords, CheckRecords}},
+        {QStringLiteral("editorsave"), {RunEditorSave, CheckEditorSave}},
+        {QStringLiteral("compact"), {RunCompact, CheckCompact}},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    const QString kind = args.value(2);
+    Services::SetPrompter(&Prompts());
+    const auto textKinds = TextFileKinds();
+    const auto songKinds = SongFileKinds();
+    const bool isText = textKinds.count(kind) > 0;
+    if (!isText && songKinds.count(kind) == 0) {
+        QStringList names;
+        for (const auto& [name, _] : textKinds)
+            names << name;
+        for (const auto& [name, _] : songKinds)
+            names << name;
+        Fail(QStringLiteral("Usage: saveloop prepare|run|check <kind>; kinds: ") +
+             names.join(QLatin1Char(' ')));
+    }
+    try {
+        if (mode == QLatin1String("prepare")) {
+            QString error;
+            if (!ProgramFolder::Seed(&error))
+                Fail(error);
+            Options().ApplyBuiltInDefaults();
+            if (isText)
+                PrepareTextFile(textKinds.at(kind));
+            else
+                PrepareSongFile();
+            RequireNoMessage(QStringLiteral("Preparing"));
+            return 0;
+        }
+        if (mode == QLatin1String("run")) {
+            Options().ApplyBuiltInDefaults();
+            // The kill test waits for this mark, so that it kills saves, not
+            // the start-up.
+            Put(Home(QStringLiteral("saving")), QByteArray());
+            if (isText)
+                RunTextFile(textKinds.at(kind));
+            else
+                songKinds.at(kind).run();
+            return 0;
+        }
+        if (mode == QLatin1String("check")) {
+            if (isText)
+                CheckTextFile(textKinds.at(kind));
+            else
+                songKinds.at(kind).check();
+            return 0;
+        }
+    } catch (const DbError& e) {
+        Fail(QStringLiteral("Song file error: ") + e.Message());
+    }
+    Fail(QStringLiteral("Unknown mode ") + mode);
+}
