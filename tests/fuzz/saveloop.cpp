@@ -297,6 +297,13 @@ void CheckRecords() {
 // The song editor's Save: the working copy, with a new song each time,
 // over the song file and its category file.
 void RunEditorSave() {
+    // As at the program's start: the settings written once and loaded, so the
+    // backup folder is resolved and the automatic backups that new songs
+    // trigger run as they do for a user.
+    if (!Options().SaveMisc())
+        Fail(QStringLiteral("SaveMisc failed"));
+    Options().LoadMisc();
+    RequireNoMessage(QStringLiteral("Loading the settings"));
     SetCurrentSongFileName(SongPath());
     SongEditor editor;
     editor.Enter();
