@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/Pagination.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
 #include "queue/QueItemCode.h"
@@ -342,12 +343,12 @@ void frmDisplayManager::WireMenus() {
     on(mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
     on(mnuWebsite, [] { OpenWebSite(); });
     on(mnuAbout, [this] { frmAbout::ShowAbout(this); });
-    for (QPushButton* b : {cmdPrevQue, cmdNextQue})
-        connect(b, &QPushButton::clicked, this,
-                [this] { ShowNotBuilt(QStringLiteral("queue navigation")); });
-    for (QPushButton* b : {cmdPrevFull, cmdPrevSub, cmdNextSub, cmdNextFull})
-        connect(b, &QPushButton::clicked, this,
-                [this] { ShowNotBuilt(QStringLiteral("part and page navigation")); });
+    connect(cmdPrevQue, &QPushButton::clicked, this, [this] { cmdPrevQue_Click(); });
+    connect(cmdNextQue, &QPushButton::clicked, this, [this] { cmdNextQue_Click(); });
+    connect(cmdPrevFull, &QPushButton::clicked, this, [this] { cmdPrevFull_Click(); });
+    connect(cmdPrevSub, &QPushButton::clicked, this, [this] { cmdPrevSub_Click(); });
+    connect(cmdNextSub, &QPushButton::clicked, this, [this] { cmdNextSub_Click(); });
+    connect(cmdNextFull, &QPushButton::clicked, this, [this] { cmdNextFull_Click(); });
     for (QPushButton* b : {cmdClear, cmdClearWords, cmdFreeze, cmdProjWindowToggle})
         connect(b, &QPushButton::clicked, this,
                 [this] { ShowNotBuilt(QStringLiteral("projector commands of the live console")); });
@@ -1353,11 +1354,7 @@ void frmDisplayManager::ProjectBox(QPlainTextEdit* box, QLabel* label) {
     projector.SetShowingBibleVerse(false);
     projector.SetShowingSpontaneousText(false);
     projector.SetShowingSongInfo(Song.ShowInfoFor(partLabel));
-    // The part's own text as the song file holds it (CR LF).
-    const int row = box == txtStanza[0] || box == txtStanza[1] || box == txtStanza[2] ? 0 : 1;
-    const SongParts::Row partRow = row == 0 ? SongParts::Row::Verses : SongParts::Row::Refrains;
-    const int index = Song.Parts.Labels(partRow).indexOf(partLabel);
-    projector.SetNewText(index >= 0 ? Song.Parts.Texts(partRow)[index] : box->toPlainText());
+    projector.SetNewText(BoxPartText(box, label));
     clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
     projector.Update(projector.ShowingSongInfo());
     if (mnuRS232Freeze->isChecked() && !projector.Frozen())
@@ -1372,6 +1369,310 @@ void frmDisplayManager::ProjectBox(QPlainTextEdit* box, QLabel* label) {
     Picture1->update();
     Services::pacer().DoEvents();
     m_partClickBusy = false;
+}
+
+QString frmDisplayManager::BoxPartText(QPlainTextEdit* box, QLabel* label) const {
+    const bool verse = box == txtStanza[0] || box == txtStanza[1] || box == txtStanza[2];
+    const SongParts::Row row = verse ? SongParts::Row::Verses : SongParts::Row::Refrains;
+    const int index = Song.Parts.Labels(row).indexOf(label->text());
+    const QStringList texts = Song.Parts.Texts(row);
+    return index >= 0 && index < texts.size() ? texts[index] : box->toPlainText();
+}
+
+// ---------------------------------------------------------------- navigation
+
+namespace {
+bool SameLabel(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+QueuePlace frmDisplayManager::Queue() const {
+    QTreeWidgetItem* current = lstQueList->currentItem();
+    const int selected = current ? lstQueList->indexOfTopLevelItem(current) + 1 : 0;
+    // The list and the codes are filled together; a row without a code is
+    // no item the steps may open.
+    return QueuePlace(QueueList.Codes.mid(0, lstQueList->topLevelItemCount()), selected);
+}
+
+bool frmDisplayManager::ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const {
+    return CurrentSong::ShowInfoFor(ShowInfoOn, PartLabel, Song.SongInfoShown);
+}
+
+bool frmDisplayManager::PartLabelVisible(const QString& PartLabel) const {
+    for (int i = 0; i < 3; ++i)
+        if (SameLabel(lblStanza[i]->text(), PartLabel) ||
+            SameLabel(lblRefrain[i]->text(), PartLabel))
+            return true;
+    return false;
+}
+
+int frmDisplayManager::ScrollPartIntoView(const QString& PartLabel) {
+    const auto scroll = [this, &PartLabel](QScrollBar* bar) {
+        if (PartLabelVisible(PartLabel))
+            return;
+        bar->setValue(1);
+        while (bar->value() < bar->maximum() && !PartLabelVisible(PartLabel))
+            bar->setValue(bar->value() + 1);
+    };
+    if (PartLabel.startsWith(QLatin1String("Verse"), Qt::CaseInsensitive))
+        scroll(scrStanza);
+    if (PartLabel.startsWith(QLatin1String("Chorus"), Qt::CaseInsensitive) ||
+        PartLabel.startsWith(QLatin1String("Bridge"), Qt::CaseInsensitive))
+        scroll(scrRefrain);
+    for (int i = 0; i < 3; ++i)
+        if (SameLabel(lblStanza[i]->text(), PartLabel) ||
+            SameLabel(lblRefrain[i]->text(), PartLabel))
+            return i;
+    return -1;
+}
+
+bool frmDisplayManager::ProjectPart(const QString& label) {
+    clsProjector& projector = Engine();
+    bool refused = false;
+    const auto project = [&](QPlainTextEdit* box, QLabel* boxLabel) {
+        if (!SameLabel(boxLabel->text(), label))
+            return;
+        Song.DisplayedText = boxLabel->text();
+        projector.SetNewText(BoxPartText(box, boxLabel));
+        clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
+        refused = !projector.Update(projector.ShowingSongInfo()) || refused;
+    };
+    for (int i = 0; i < 3; ++i) {
+        project(txtStanza[i], lblStanza[i]);
+        ResetTextBoxColors();
+        project(txtRefrain[i], lblRefrain[i]);
+    }
+    if (refused)
+        Services::prompter().MsgBox(
+            QStringLiteral("%1 has more than %2 lines and cannot be projected.")
+                .arg(label)
+                .arg(MaxPagedLines),
+            vbExclamation, QStringLiteral("Part too long"));
+    Picture1->update();
+    return !refused;
+}
+
+void frmDisplayManager::MarkPlayOrder() {
+    PlayOrderShown = PartNavigation::PlayOrderMark(Song.SongSelected, Song.Fields.PlayOrderField,
+                                                   Song.NextTextIndex);
+}
+
+void frmDisplayManager::FlashFreezeUnlessFrozen() {
+    clsProjector& projector = Engine();
+    if (mnuRS232Freeze->isChecked() && !projector.Frozen())
+        projector.FlashFreeze();
+}
+
+void frmDisplayManager::TakeVerseLookWithoutSong() {
+    clsProjector& projector = Engine();
+    if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
+        projector.SetShowingBibleVerse(true);
+        clsOptions::Instance().TransitionCurrent = clsOptions::Instance().Misc.TransitionBibleVerse;
+    }
+}
+
+// "<" follows the engine, the blink starts afresh on the new page.
+void frmDisplayManager::EndPageStep() {
+    cmdPrevSub->setEnabled(!Engine().FirstPiece());
+    RestartPageBlink();
+    Picture1->update();
+    FlashFreezeUnlessFrozen();
+}
+
+void frmDisplayManager::RestartPageBlink() {
+    tmrNextSub->stop();
+    ResetTextBoxColors();
+    tmrNextSub->start();
+}
+
+void frmDisplayManager::cmdNextFull_Click() {
+    clsProjector& projector = Engine();
+    if (Song.NextTextIndex < Song.Order.Count()) {
+        if (!DoingPlayOrder)
+            MacroRecord(QStringLiteral("Next full"), QString());
+        const int before = Song.NextTextIndex;
+        const QString beforeText = Song.DisplayedText;
+        const int beforeDirection = StepDirection;
+        projector.SetShowingSongInfo(
+            ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
+        projector.SetShowingBibleVerse(false);
+        projector.SetShowingSpontaneousText(false);
+        ++Song.NextTextIndex;
+        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+        StepDirection = 1;
+        cmdNextFull->setEnabled(false);
+        const QString label = Song.DisplayedText;
+        ScrollPartIntoView(label);
+        tmrNextSub->stop();
+        const bool projected = ProjectPart(label);
+        tmrNextSub->start();
+        cmdNextFull->setEnabled(true);
+        if (!projected) {
+            // The part stays unshown, so the console stays where it was.
+            Song.NextTextIndex = before;
+            Song.DisplayedText = beforeText;
+            StepDirection = beforeDirection;
+            return;
+        }
+        if (Song.NextTextIndex > 1)
+            cmdPrevFull->setEnabled(true);
+        if (Song.NextTextIndex == Song.Order.Count() && Queue().SelectedIsLast())
+            cmdNextFull->setEnabled(false);
+        ResetLabelColors();
+        MarkPlayOrder();
+    } else if (Queue().HasNext()) {
+        lstQueList->setCurrentItem(lstQueList->topLevelItem(Queue().Selected()));
+        lstQueList_DBLClick();
+        const QueuePlace queue = Queue();
+        if (QueuePlace::IsSong(queue.SelectedCode())) {
+            // The song stands before its first part: this projects it.
+            cmdNextFull_Click();
+        } else if (queue.SelectedIsLast()) {
+            ResetPageButtons();
+            cmdNextFull->setEnabled(false);
+            lblNextSong->setProperty("Tag", QString());
+            lblNextSong->hide();
+            cmdNextFull->setText(QStringLiteral(">>"));
+        }
+    }
+    const QueuePlace queue = Queue();
+    if (Song.NextTextIndex == Song.Order.Count() && queue.HasNext())
+        lblNextSong->setProperty("Tag", QStringLiteral("Flash"));
+    switch (PartNavigation::NextPageAfterNextPart(
+        projector.LastPiece(), queue, lstQueList->property("Tag").toString() == u"GotFocus",
+        mnuControlMouseButtonsOnly->isChecked())) {
+    case PartNavigation::ButtonState::Disabled:
+        cmdNextSub->setEnabled(false);
+        RestoreNextPageLook();
+        break;
+    case PartNavigation::ButtonState::Enabled:
+        cmdNextSub->setEnabled(true);
+        break;
+    case PartNavigation::ButtonState::Kept:
+        break;
+    }
+    FlashFreezeUnlessFrozen();
+    cmdPrevSub->setEnabled(false);
+}
+
+void frmDisplayManager::cmdPrevFull_Click() {
+    clsProjector& projector = Engine();
+    if (Song.NextTextIndex > 1) {
+        MacroRecord(QStringLiteral("Previous full"), QString());
+        const int before = Song.NextTextIndex;
+        const QString beforeText = Song.DisplayedText;
+        const int beforeDirection = StepDirection;
+        projector.SetShowingBibleVerse(false);
+        projector.SetShowingSpontaneousText(false);
+        StepDirection = -1;
+        --Song.NextTextIndex;
+        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+        projector.SetShowingSongInfo(ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn));
+        cmdPrevFull->setEnabled(false);
+        lblNextSong->setProperty("Tag", QString());
+        lblNextSong->hide();
+        cmdNextFull->setText(QStringLiteral(">>"));
+        const QString label = Song.DisplayedText;
+        ScrollPartIntoView(label);
+        ResetLabelColors();
+        const bool projected = ProjectPart(label);
+        cmdPrevFull->setEnabled(true);
+        cmdNextFull->setEnabled(true);
+        if (!projected) {
+            Song.NextTextIndex = before;
+            Song.DisplayedText = beforeText;
+            StepDirection = beforeDirection;
+            return;
+        }
+        MarkPlayOrder();
+    } else if (Queue().HasPrevious()) {
+        lstQueList->setCurrentItem(lstQueList->topLevelItem(Queue().Selected() - 2));
+        const bool wasFrozen = projector.Frozen();
+        const bool slideshow = mnuControlMouseButtonsOnly->isChecked();
+        const QString code = Queue().SelectedCode();
+        if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
+            projector.Freeze();
+        lstQueList_DBLClick();
+        if (QueuePlace::IsSong(code)) {
+            Song.GoToPlayOrderEnd();
+            if (Queue().SelectedIsLast())
+                cmdNextFull->setEnabled(false);
+            // Back from after the end: this projects the song's last part.
+            cmdPrevFull_Click();
+            if (!wasFrozen)
+                projector.Unfreeze();
+        } else if (QueuePlace::IsVerse(code) && slideshow) {
+            while (cmdNextSub->isEnabled())
+                cmdNextSub_Click();
+            if (!wasFrozen)
+                projector.Unfreeze();
+        } else {
+            ResetPageButtons();
+        }
+    }
+    const QueuePlace queue = Queue();
+    if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
+        RestoreNextPageLook();
+        cmdNextSub->setEnabled(false);
+    } else {
+        cmdNextSub->setEnabled(true);
+    }
+    if (projector.FirstPiece())
+        cmdPrevSub->setEnabled(false);
+    if (Song.NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
+        cmdPrevFull->setEnabled(false);
+    FlashFreezeUnlessFrozen();
+}
+
+void frmDisplayManager::cmdNextSub_Click() {
+    clsProjector& projector = Engine();
+    cmdNextSub->setEnabled(false);
+    MacroRecord(QStringLiteral("Next sub"), QString());
+    TakeVerseLookWithoutSong();
+    projector.SetShowingSongInfo(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
+    projector.NextPiece(projector.ShowingSongInfo());
+    if (projector.LastPiece()) {
+        RestoreNextPageLook();
+        ResetTextBoxColors();
+    } else {
+        cmdNextSub->setEnabled(true);
+    }
+    EndPageStep();
+}
+
+void frmDisplayManager::cmdPrevSub_Click() {
+    clsProjector& projector = Engine();
+    cmdPrevSub->setEnabled(false);
+    MacroRecord(QStringLiteral("Previous sub"), QString());
+    TakeVerseLookWithoutSong();
+    projector.SetShowingSongInfo(PartNavigation::ShowInfoOnPreviousPage(
+        !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
+        ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn), projector.CurrentPiece(),
+        Song.Fields.ShowInfoOn));
+    projector.PreviousPiece(projector.ShowingSongInfo());
+    cmdNextSub->setEnabled(true);
+    EndPageStep();
+}
+
+void frmDisplayManager::cmdNextQue_Click() {
+    const QueuePlace queue = Queue();
+    if (!queue.HasNext())
+        return;
+    lstQueList->setCurrentItem(lstQueList->topLevelItem(queue.Selected()));
+    lstQueList->viewport()->update();
+    lstQueList_DBLClick();
+}
+
+void frmDisplayManager::cmdPrevQue_Click() {
+    const QueuePlace queue = Queue();
+    if (!queue.HasPrevious())
+        return;
+    QTreeWidgetItem* item = lstQueList->topLevelItem(queue.Selected() - 2);
+    lstQueList->setCurrentItem(item);
+    lstQueList->scrollToItem(item);
+    lstQueList->viewport()->update();
+    lstQueList_DBLClick();
 }
 
 // ---------------------------------------------------------------- timers
@@ -1488,6 +1789,11 @@ void frmDisplayManager::ResetNavigationButtons() {
 void frmDisplayManager::ResetPageButtons() {
     cmdNextSub->setEnabled(false);
     cmdPrevSub->setEnabled(false);
+    RestoreNextPageLook();
+}
+
+// ">" leaves its blink and its empty caption of the "Next queue" cue.
+void frmDisplayManager::RestoreNextPageLook() {
     cmdNextSub->setText(QStringLiteral(">"));
     SetTextColor(cmdNextSub, QPalette::Button, ButtonColor());
 }

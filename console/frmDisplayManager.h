@@ -4,6 +4,7 @@
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
+#include "console/PartNavigation.h"
 #include "console/QueueIcons.h"
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
@@ -109,6 +110,28 @@ public:
     void tmrFlashSlow_Timer();
     void tmrCCLITimer_Timer();
 
+    // Part and page navigation: ">>", "<<", ">" and "<", and the queue
+    // list's own "<" and ">". Callable directly: ">>" and "<<" run
+    // themselves again when they cross into a song, and a disabled button's
+    // click() does nothing.
+    void cmdNextFull_Click();
+    void cmdPrevFull_Click();
+    void cmdNextSub_Click();
+    void cmdPrevSub_Click();
+    void cmdNextQue_Click();
+    void cmdPrevQue_Click();
+    // Whether the song information goes with the part of that label.
+    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
+    // Scrolls the part boxes until a label shows PartLabel; that box's
+    // index, or -1 when the song has no such part.
+    int ScrollPartIntoView(const QString& PartLabel);
+    bool PartLabelVisible(const QString& PartLabel) const;
+    // The queue list's items and selection as the steps read them.
+    QueuePlace Queue() const;
+    // What the play order window shows and marks after each part step; the
+    // window itself comes later and reads it when it opens.
+    PartNavigation::Mark PlayOrderShown;
+
     // Resets of the navigation.
     void ResetNavigationButtons();
     void ResetPageButtons();
@@ -189,6 +212,20 @@ private:
     void SetSongCaption(const QString& text);
     void ClearPartBoxes();
     void ProjectBox(QPlainTextEdit* box, QLabel* label);
+    // The part's text as the song file holds it (CR LF); the box's own text
+    // when the song's parts no longer hold it.
+    QString BoxPartText(QPlainTextEdit* box, QLabel* label) const;
+    // Hands the part of that label to the engine; false when the engine
+    // refused its text (the operator has been told).
+    bool ProjectPart(const QString& label);
+    void MarkPlayOrder();
+    void FlashFreezeUnlessFrozen();
+    void RestartPageBlink();
+    // With no song and no spontaneous text, the text on the projector came
+    // from the Bible verse window: its pages take the verse look.
+    void TakeVerseLookWithoutSong();
+    void EndPageStep();
+    void RestoreNextPageLook();
     void ReportSongFileError(const QString& path);
     void RecordProjection();
     void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);

@@ -49,6 +49,19 @@ public:
         console->lstSongList->setCurrentRow(row);
         console->lstSongList_DBLClick();
     }
+    // Rewrites fields of the song of that title straight in the song file.
+    static void EditSong(const QString& songFile, const QString& title,
+                         const QList<std::pair<int, QString>>& fields) {
+        DbConnection db;
+        db.Open(songFile);
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+        QVERIFY(songs.FindFirst(SongFileLayout::Title,
+                                [&](const QVariant& v) { return v.toString() == title; }));
+        songs.Edit();
+        for (const auto& [field, value] : fields)
+            songs.SetField(field, value);
+        songs.Update();
+    }
     static int UsageRecords(const QString& songFile, const QString& kind) {
         DbConnection db;
         db.Open(songFile, DbConnection::ReadOnly);

@@ -24,18 +24,7 @@
 using L = SongFileLayout;
 
 namespace {
-// Rewrites fields of the song of that title straight in the song file.
-void EditSong(const QString& songFile, const QString& title,
-              const QList<std::pair<int, QString>>& fields) {
-    DbConnection db;
-    db.Open(songFile);
-    DbTable songs(db, L::SongTable(), DbTable::TitleOrder);
-    QVERIFY(songs.FindFirst(L::Title, [&](const QVariant& v) { return v.toString() == title; }));
-    songs.Edit();
-    for (const auto& [field, value] : fields)
-        songs.SetField(field, value);
-    songs.Update();
-}
+const auto EditSong = &ConsoleRig::EditSong;
 QStringList Labels(QLabel* const labels[3]) {
     return {labels[0]->text(), labels[1]->text(), labels[2]->text()};
 }

@@ -1,0 +1,362 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "console/PartNavigation.h"
+#include "console/QueuePlace.h"
+#include "queue/QueItemCode.h"
+#include "queue/clsQue.h"
+
+#include <QTest>
+
+using L = SongFileLayout;
+
+namespace {
+const auto EditSong = &ConsoleRig::EditSong;
+QString RecordIdOf(const QString& songFile, const QString& title) {
+    ::SongFile file;
+    file.Open(songFile, DbConnection::ReadOnly);
+    DbTable songs = file.Songs();
+    return songs.FindFirst(L::Title, [&](const QVariant& v) { return v.toString() == title; })
+               ? songs.Text(L::RecordId)
+               : QString();
+}
+
+const QString Amazing = QStringLiteral("Amazing Grace");
+const QString Abide = QStringLiteral("Abide with Me");
+
+// Two songs of known parts: Amazing Grace plays "Verse 1", "Chorus 1",
+// "Verse 2"; Abide with Me has two verses and the default play order.
+// Verse 2 of Amazing Grace has three pages.
+class NavRig : public ConsoleRig {
+public:
+    NavRig() {
+        clsQue::Instance().Clear();
+        EditSong(SongFile(), Amazing,
+                 {{L::Verse(1), "a1"},
+                  {L::Verse(2), "b1\r\n/\r\nb2\r\n/\r\nb3"},
+                  {L::Chorus(1), "c1"},
+                  {L::PlayOrder, "Verse 1\r\nChorus 1\r\nVerse 2\r\n"},
+                  {L::ShowInfoOn, "None"}});
+        EditSong(SongFile(), Abide,
+                 {{L::Verse(1), "x1"},
+                  {L::Verse(2), "x2"},
+                  {L::Verse(3), ""},
+                  {L::Verse(4), ""},
+                  {L::Verse(5), ""},
+                  {L::PlayOrder, ""},
+                  {L::ShowInfoOn, "None"}});
+        Open();
+    }
+    ~NavRig() {
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+    }
+    // A queue of those songs (by title) and pictures ("pic"), the first
+    // item opened as the queue opens it.
+    void Queue(const QStringList& items) {
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Nav.que")));
+        que.SetSongFilename(SongFile());
+        for (const QString& item : items)
+            if (item == u"pic")
+                que.AddItem(QStringLiteral("Cross.jpg"),
+                            QueItemCode::FileCode(QueItemCode::Picture,
+                                                  home.File(QStringLiteral("Cross.jpg"))));
+            else
+                que.AddItem(item, RecordIdOf(SongFile(), item));
+        QVERIFY(que.Save());
+        console->OpenQueueFile(que.FileName());
+    }
+    QString Shown() const { return clsProjector::Instance().CurrentText().trimmed(); }
+};
+} // namespace
+
+class tst_PartNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void queuePlace_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("hasNext");
+        QTest::addColumn<bool>("hasPrevious");
+        QTest::addColumn<bool>("last");
+        QTest::newRow("empty") << 0 << 0 << false << false << false << false;
+        QTest::newRow("items, none selected") << 3 << 0 << false << false << false << false;
+        QTest::newRow("first of three") << 3 << 1 << true << true << false << false;
+        QTest::newRow("middle") << 3 << 2 << true << true << true << false;
+        QTest::newRow("last") << 3 << 3 << true << false << true << true;
+        QTest::newRow("only item") << 1 << 1 << true << false << false << true;
+        QTest::newRow("selection past the codes") << 2 << 3 << false << false << false << false;
+    }
+    void queuePlace() {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QStringList codes;
+        for (int i = 0; i < count; ++i)
+            codes << QString::number(i + 10);
+        const QueuePlace q(codes, selected);
+        QTEST(q.Active(), "active");
+        QTEST(q.HasNext(), "hasNext");
+        QTEST(q.HasPrevious(), "hasPrevious");
+        QTEST(q.SelectedIsLast(), "last");
+        QCOMPARE(q.SelectedCode().isEmpty(), !q.Active());
+    }
+
+    // ">" after ">>": off on the last page; kept only for a file item
+    // while the queue list has the focus or in slideshow mode.
+    void nextPageAfterNextPart_data() {
+        QTest::addColumn<bool>("lastPiece");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("slideshow");
+        QTest::addColumn<int>("state");
+        using S = PartNavigation::ButtonState;
+        QTest::newRow("last page") << true << "12" << true << true << int(S::Disabled);
+        QTest::newRow("no queue") << false << "" << true << true << int(S::Enabled);
+        QTest::newRow("song") << false << "12" << true << true << int(S::Enabled);
+        QTest::newRow("verse, focused") << false << "-7 0" << true << false << int(S::Enabled);
+        QTest::newRow("picture, focused") << false << "-4 x" << true << false << int(S::Kept);
+        QTest::newRow("picture, slideshow") << false << "-4 x" << false << true << int(S::Kept);
+        QTest::newRow("picture, neither") << false << "-4 x" << false << false << int(S::Enabled);
+    }
+    void nextPageAfterNextPart() {
+        QFETCH(bool, lastPiece);
+        QFETCH(QString, code);
+        QFETCH(bool, focused);
+        QFETCH(bool, slideshow);
+        const QueuePlace q(code.isEmpty() ? QStringList() : QStringList{code},
+                           code.isEmpty() ? 0 : 1);
+        QFETCH(int, state);
+        QCOMPARE(int(PartNavigation::NextPageAfterNextPart(lastPiece, q, focused, slideshow)),
+                 state);
+    }
+
+    void previousPageShowInfo_data() {
+        QTest::addColumn<bool>("songText");
+        QTest::addColumn<bool>("carries");
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QString>("showInfoOn");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("back to page 1") << true << true << 2 << "Chorus 1" << true;
+        QTest::newRow("3 to 2") << true << true << 3 << "Chorus 1" << false;
+        QTest::newRow("all, 3 to 2") << true << true << 3 << "all" << true;
+        QTest::newRow("part without it") << true << false << 2 << "Chorus 1" << false;
+        QTest::newRow("Bible text") << false << true << 2 << "All" << false;
+    }
+    void previousPageShowInfo() {
+        QFETCH(bool, songText);
+        QFETCH(bool, carries);
+        QFETCH(int, piece);
+        QFETCH(QString, showInfoOn);
+        QTEST(PartNavigation::ShowInfoOnPreviousPage(songText, carries, piece, showInfoOn),
+              "shown");
+    }
+
+    void playOrderMark() {
+        const auto m = [](bool song, const QString& field, int index) {
+            const PartNavigation::Mark mark = PartNavigation::PlayOrderMark(song, field, index);
+            return std::pair{mark.Text, mark.Index};
+        };
+        QCOMPARE(m(false, "Verse 1\r\n", 1), std::pair(QStringLiteral("No song\r\n"), -1));
+        QCOMPARE(m(true, "", 2), std::pair(QStringLiteral("Not defined\r\n"), -1));
+        QCOMPARE(m(true, "Verse 1\r\n", 1), std::pair(QStringLiteral("Verse 1\r\n"), 1));
+    }
+
+    // The main road and its ends, each a run of presses from a queue.
+    void crossings_data() {
+        QTest::addColumn<QStringList>("queue");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("nextFull");
+        QTest::addColumn<bool>("prevFull");
+        // ">>" past the end opens the next song and projects its first part
+        // in one press; "<<" stays on, for the song before it.
+        QTest::newRow("next song in one press")
+            << QStringList{Amazing, Abide} << ">>>>>>>>" << Abide << 1 << "x1" << true << true;
+        // "<<" from part 1 lands on the previous song's last part, its last
+        // part's first page.
+        QTest::newRow("back to the last part") << QStringList{Amazing, Abide} << ">>>>>>>>>><<<<"
+                                               << Amazing << 3 << "b1" << true << true;
+        // Last song, last part: ">>" goes off.
+        QTest::newRow("end of the service")
+            << QStringList{Abide} << ">>>>" << Abide << 2 << "x2" << false << true;
+        // No queue: ">>" stays on at the end and a further press projects
+        // nothing.
+        QTest::newRow("no queue, past the end")
+            << QStringList{} << ">>>>>>>>>>" << Amazing << 3 << "b1" << true << true;
+        // A song with an empty play order is passed at once.
+        QTest::newRow("empty play order passed")
+            << QStringList{Amazing, QStringLiteral("Empty"), Abide} << ">>>>>>>>" << Abide << 1
+            << "x1" << true << true;
+    }
+    void crossings() {
+        QFETCH(QStringList, queue);
+        QFETCH(QString, presses);
+        NavRig rig;
+        frmDisplayManager& c = *rig.console;
+        if (queue.contains(QStringLiteral("Empty"))) {
+            // A third song without parts or play order.
+            QList<std::pair<int, QString>> empty{{L::PlayOrder, ""}, {L::ShowInfoOn, "None"}};
+            for (int n = 1; n <= 12; ++n)
+                empty.append({L::Verse(n), ""});
+            for (int n = 1; n <= 5; ++n)
+                empty << std::pair{L::Chorus(n), QString()} << std::pair{L::Bridge(n), QString()};
+            EditSong(rig.SongFile(), QStringLiteral("Holy, Holy, Holy"), empty);
+            queue.replace(1, QStringLiteral("Holy, Holy, Holy"));
+        }
+        if (queue.isEmpty()) {
+            rig.OpenSong(Amazing);
+        } else {
+            rig.Queue(queue);
+        }
+        for (int i = 0; i + 1 < presses.size(); i += 2) {
+            if (presses.mid(i, 2) == u">>")
+                c.cmdNextFull_Click();
+            else
+                c.cmdPrevFull_Click();
+        }
+        QTEST(c.Song.CurrentSongTitle, "song");
+        QTEST(c.Song.NextTextIndex, "index");
+        QTEST(rig.Shown(), "shown");
+        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
+        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
+        QVERIFY2(rig.prompter.Questions().empty(), qPrintable(rig.prompter.Titles().join(',')));
+    }
+
+    // With items listed but none selected the steps act as without a queue.
+    void itemsButNoneSelected() {
+        NavRig rig;
+        frmDisplayManager& c = *rig.console;
+        rig.Queue({Amazing, Abide});
+        c.lstQueList->setCurrentItem(nullptr);
+        for (int i = 0; i < 5; ++i)
+            c.cmdNextFull_Click();
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QVERIFY(c.cmdNextFull->isEnabled());
+        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+    }
+
+    // The "Next queue" cue starts on the last part while a later item
+    // waits, and "<<" ends it.
+    void nextQueueCue() {
+        NavRig rig;
+        frmDisplayManager& c = *rig.console;
+        rig.Queue({Amazing, Abide});
+        for (int i = 0; i < 3; ++i)
+            c.cmdNextFull_Click();
+        QCOMPARE(c.lblNextSong->property("Tag").toString(), QStringLiteral("Flash"));
+        c.cmdPrevFull_Click();
+        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+        QCOMPARE(c.PlayOrderShown.Index, 2);
+    }
+
+    // Pages of a three-page part, and the song information on them.
+    void pagesAndShowInfo_data() {
+        QTest::addColumn<QString>("showInfoOn");
+        // Information on pages 1, 2, 3, then back on 2 and 1.
+        QTest::addColumn<QList<bool>>("info");
+        QTest::newRow("own label") << "Verse 2" << QList<bool>{true, false, false, false, true};
+        QTest::newRow("all") << "All" << QList<bool>{true, true, true, true, true};
+        QTest::newRow("none") << "None" << QList<bool>{false, false, false, false, false};
+    }
+    void pagesAndShowInfo() {
+        QFETCH(QString, showInfoOn);
+        QFETCH(QList<bool>, info);
+        NavRig rig;
+        EditSong(rig.SongFile(), Amazing,
+                 {{L::PlayOrder, "Verse 2\r\n"}, {L::ShowInfoOn, showInfoOn}});
+        rig.OpenSong(Amazing);
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        c.cmdNextFull_Click();
+        QList<bool> seen{p.ShowingSongInfo()};
+        QCOMPARE(rig.Shown(), QStringLiteral("b1"));
+        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        c.cmdNextSub_Click();
+        seen << p.ShowingSongInfo();
+        c.cmdNextSub_Click();
+        seen << p.ShowingSongInfo();
+        QCOMPARE(rig.Shown(), QStringLiteral("b3"));
+        QVERIFY(!c.cmdNextSub->isEnabled() && c.cmdPrevSub->isEnabled());
+        c.cmdPrevSub_Click();
+        seen << p.ShowingSongInfo();
+        c.cmdPrevSub_Click();
+        seen << p.ShowingSongInfo();
+        QCOMPARE(rig.Shown(), QStringLiteral("b1"));
+        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        QCOMPARE(seen, info);
+    }
+
+    // Show-info "First" goes with the first part after the load only, also
+    // not when "<<" comes back to it.
+    void showInfoFirst() {
+        NavRig rig;
+        EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, "First"}});
+        rig.OpenSong(Amazing);
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        QList<bool> seen;
+        c.cmdNextFull_Click();
+        seen << p.ShowingSongInfo();
+        c.cmdNextFull_Click();
+        seen << p.ShowingSongInfo();
+        c.cmdPrevFull_Click();
+        seen << p.ShowingSongInfo();
+        QCOMPARE(seen, (QList<bool>{true, false, false}));
+    }
+
+    // Frozen, every step still moves the console; the projector keeps
+    // its picture.
+    void stepsWhileFrozen() {
+        NavRig rig;
+        rig.OpenSong(Amazing);
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        c.cmdNextFull_Click();
+        p.Freeze();
+        c.cmdNextFull_Click();
+        c.cmdNextFull_Click();
+        QCOMPARE(c.Song.NextTextIndex, 3);
+        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
+        QCOMPARE(p.NewText(), QStringLiteral("b1\r\n/\r\nb2\r\n/\r\nb3"));
+        c.cmdNextSub_Click();
+        QCOMPARE(p.CurrentPiece(), qint16(2));
+    }
+
+    // A part too long to page: nothing moves and the operator is told once.
+    void refusedTextMovesNothing() {
+        NavRig rig;
+        QStringList lines(10001, QStringLiteral("x"));
+        EditSong(rig.SongFile(), Amazing, {{L::Chorus(1), lines.join(QStringLiteral("\r\n"))}});
+        rig.OpenSong(Amazing);
+        frmDisplayManager& c = *rig.console;
+        rig.prompter.AnswerMsgBox(vbOK);
+        c.cmdNextFull_Click();
+        c.cmdNextFull_Click();
+        QCOMPARE(c.Song.NextTextIndex, 1);
+        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+        QCOMPARE(rig.prompter.Titles(), QStringList{"Part too long"});
+        QCOMPARE(rig.Shown(), QStringLiteral("a1"));
+    }
+
+    // The queue list's own buttons open the neighbours and stop at the ends.
+    void queueButtons() {
+        NavRig rig;
+        frmDisplayManager& c = *rig.console;
+        rig.Queue({Amazing, Abide});
+        c.cmdPrevQue_Click();
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        c.cmdNextQue_Click();
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        QCOMPARE(c.Song.NextTextIndex, 0);
+        c.cmdNextQue_Click();
+        QCOMPARE(c.Queue().Selected(), 2);
+        c.cmdPrevQue_Click();
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+    }
+};
+
+QTEST_MAIN(tst_PartNavigation)
+#include "tst_partnavigation.moc"
