@@ -2,6 +2,7 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "console/SoundClips.h"
+#include "core/ActivationHook.h"
 #include "core/BibleVerseTexts.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
@@ -63,6 +64,8 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 frmDisplayManager::frmDisplayManager() {
     setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
+    CallOnActivation(
+        this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     BuildPartBoxes();
     lblMessage = new QLabel(QStringLiteral("-Message-"), Picture1);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -676,23 +679,6 @@ void frmDisplayManager::lstQueList_DBLClick() {
 }
 
 // ---------------------------------------------------------------- window
-
-void frmDisplayManager::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-}
-
-void frmDisplayManager::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // Where no activation follows the show (no window manager), the opening
-    // still happens.
-    if (FirstActivate)
-        QTimer::singleShot(0, this, [this] {
-            if (FirstActivate && isVisible())
-                Form_Activate();
-        });
-}
 
 void frmDisplayManager::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);

@@ -1,5 +1,6 @@
 #include "editor/frmAddEdit.h"
 
+#include "core/ActivationHook.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -47,6 +48,8 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 frmAddEdit::frmAddEdit() {
     setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
+    CallOnActivation(
+        this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     // The category box shows any stored text, listed or not, and takes no typing.
     cboCategories->lineEdit()->setReadOnly(true);
     cboCategories->setInsertPolicy(QComboBox::NoInsert);
@@ -517,23 +520,6 @@ void frmAddEdit::SetSingleMode(bool single) {
 }
 
 // ---------------------------------------------------------------- window
-
-void frmAddEdit::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-}
-
-void frmAddEdit::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // Where no activation follows the show (no window manager), the load
-    // still happens.
-    if (FirstActivate)
-        QTimer::singleShot(0, this, [this] {
-            if (FirstActivate && isVisible())
-                Form_Activate();
-        });
-}
 
 void frmAddEdit::Form_Activate() {
     ResizeEnable = true;

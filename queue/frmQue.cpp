@@ -1,5 +1,6 @@
 #include "queue/frmQue.h"
 
+#include "core/ActivationHook.h"
 #include "core/BibleVerseTexts.h"
 #include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
@@ -89,6 +90,8 @@ QString frmQue::IconFile(int kind) {
 frmQue::frmQue() {
     setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
+    CallOnActivation(
+        this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     // Load: the eleven icons from the program folder (a missing one leaves
     // its kind without a picture), one column as wide as the list.
     for (int kind = 1; kind <= QueItemCode::KindCount; ++kind)
@@ -1071,23 +1074,6 @@ void frmQue::mnuVisualPrefs_Click() {
 }
 
 // ---------------------------------------------------------------- window
-
-void frmQue::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-}
-
-void frmQue::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // Where no activation follows the show (no window manager), the load
-    // still happens.
-    if (FirstActivate)
-        QTimer::singleShot(0, this, [this] {
-            if (FirstActivate && isVisible())
-                Form_Activate();
-        });
-}
 
 void frmQue::Form_Activate() {
     ResizeEnable = true;
