@@ -62,6 +62,21 @@ public:
             songs.SetField(field, value);
         songs.Update();
     }
+    // Amazing Grace with parts the tests know: three verses (the second of
+    // three pages, "b1" to "b3"), one chorus "c1" and one bridge "r1",
+    // played Verse 1, Chorus 1, Verse 2.
+    void KnownParts(const QString& showInfoOn = QStringLiteral("None")) {
+        EditSong(SongFile(), QStringLiteral("Amazing Grace"),
+                 {{SongFileLayout::Verse(1), "a1"},
+                  {SongFileLayout::Verse(2), "b1\r\n/\r\nb2\r\n/\r\nb3"},
+                  {SongFileLayout::Verse(3), "a3"},
+                  {SongFileLayout::Verse(4), ""},
+                  {SongFileLayout::Verse(5), ""},
+                  {SongFileLayout::Chorus(1), "c1"},
+                  {SongFileLayout::Bridge(1), "r1"},
+                  {SongFileLayout::PlayOrder, "Verse 1\r\nChorus 1\r\nVerse 2\r\n"},
+                  {SongFileLayout::ShowInfoOn, showInfoOn}});
+    }
     static int UsageRecords(const QString& songFile, const QString& kind) {
         DbConnection db;
         db.Open(songFile, DbConnection::ReadOnly);
