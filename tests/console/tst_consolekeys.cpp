@@ -35,6 +35,18 @@ public:
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
     }
+    // A queue of those songs, its first opened as the queue opens it (usage
+    // tracking is off).
+    void Queue(const QStringList& titles) {
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Keys.que")));
+        que.SetSongFilename(SongFile());
+        for (const QString& title : titles)
+            que.AddItem(title,
+                        console->SongList.RecordIds.value(console->SongList.Titles.indexOf(title)));
+        QVERIFY(que.Save());
+        console->OpenQueueFile(que.FileName());
+    }
     // Types the key into the control, with the focus there first.
     void Type(QWidget* control, int key, int modifiers = 0) {
         control->setFocus();
@@ -53,6 +65,7 @@ private slots:
     void keypad_data();
     void keypad();
     void keypadActsWhateverItsButton();
+    void keypadWhileNextQueueBlinks();
     void enterPerFocus_data();
     void enterPerFocus();
     void enterOnPartBoxKeepsItsFocus();
@@ -161,6 +174,23 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
     QVERIFY(p.WordsCleared());
 }
 
+// On the last part ">>" blinks without its caption while another queue item
+// follows; it is enabled, so keypad 2 opens and projects that item.
+void tst_ConsoleKeys::keypadWhileNextQueueBlinks() {
+    KeysRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.Queue({Amazing, Abide});
+    for (int i = 0; i < 3; ++i)
+        c.cmdNextFull_Click();
+    c.tmrFlashNextSong_Timer();
+    if (!c.cmdNextFull->text().isEmpty())
+        c.tmrFlashNextSong_Timer();
+    QCOMPARE(c.cmdNextFull->text(), QString());
+    rig.Type(c.txtZoom, Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(c.Song.CurrentSongTitle, Abide);
+    QCOMPARE(rig.Shown(), QStringLiteral("x1"));
+}
+
 void tst_ConsoleKeys::enterPerFocus_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("emptySongList");
@@ -183,16 +213,7 @@ void tst_ConsoleKeys::enterPerFocus() {
     QFETCH(int, queueOpenings);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    clsQue que;
-    que.SetFileName(rig.home.File(QStringLiteral("data/Keys.que")));
-    que.SetSongFilename(rig.SongFile());
-    for (const QString& title : {Amazing, Abide}) {
-        c.lstSongList->setCurrentRow(c.SongList.Titles.indexOf(title));
-        que.AddItem(title, c.SongList.RecordIds.value(c.lstSongList->currentRow()));
-    }
-    QVERIFY(que.Save());
-    // Usage tracking off: the queue opens without opening its first song.
-    c.OpenQueueFile(que.FileName());
+    rig.Queue({Amazing, Abide});
     c.ClearCurrentSong();
     c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
     c.lstSongList->setCurrentRow(c.SongList.Titles.indexOf(Amazing));

@@ -287,6 +287,10 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     QCOMPARE(rig.Shown(), QStringLiteral("c1"));
     QVERIFY(keys.KeyDown(Qt::Key_0, Qt::KeypadModifier));
     QVERIFY(rig.engine->Cleared());
+    // Ctrl+X asks for the logo, which tells it is still to come.
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(keys.KeyDown(Qt::Key_X, Qt::ControlModifier));
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
     // Escape leaves the mode: the tick goes, the ">" blink stops, the
     // console comes back.
     c.hide();
