@@ -1715,8 +1715,7 @@ void frmDisplayManager::tmrFlashNextSong_Timer() {
         lblNextSong->setVisible(!lblNextSong->isVisible());
         cmdNextFull->setText(lblNextSong->isVisible() ? QString() : QStringLiteral(">>"));
     }
-    if (cmdFreeze->property("Tag").toString().compare(QLatin1String("Frozen"),
-                                                      Qt::CaseInsensitive) == 0)
+    if (ProjectorCommands::FrozenMark(*this))
         cmdFreeze->setText(cmdFreeze->text().isEmpty() ? QStringLiteral("I I") : QString());
 }
 
