@@ -12,6 +12,7 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/PathsAndLines.h"
+#include "core/QueuedFileLaunch.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "editor/frmAddEdit.h"
@@ -20,6 +21,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/ColorNumber.h"
+#include "projector/FittedPicture.h"
 #include "projector/Pagination.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
@@ -678,9 +681,7 @@ void frmDisplayManager::lstQueList_DBLClick() {
     lstQueList->scrollToItem(lstQueList->currentItem());
     const QString code = QueueList.Codes[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {
-        // Pictures, presentations, programs, verses, video, sound and Flash
-        // come with the console's other items.
-        ShowNotBuilt(QStringLiteral("opening of queue items other than songs"));
+        OpenOtherQueueItem(n, code);
         return;
     }
     const QString title = lstQueList->currentItem()->text(0);
@@ -729,6 +730,225 @@ void frmDisplayManager::lstQueList_DBLClick() {
     SetSongCaption(SelectedSong);
     Engine().SetLastPiece(true);
     Engine().SetShowingBibleVerse(false);
+}
+
+// ---------------------------------------------------------------- queue items
+
+QueueItemOpening::Modes frmDisplayManager::QueueItemModes() const {
+    QueueItemOpening::Modes modes;
+    modes.Slideshow = mnuControlMouseButtonsOnly->isChecked();
+    modes.Frozen = Engine().Frozen();
+    modes.SlideshowWindowWasFrozen = SlideshowWindowWasFrozen();
+    modes.RS232Freeze = mnuRS232Freeze->isChecked();
+    modes.RecordingMacro = mnuRecordMacro->isChecked();
+    return modes;
+}
+
+bool frmDisplayManager::SlideshowWindowVisible() const {
+    const QWidget* window = FindForm(QStringLiteral("frmMouseOnly"));
+    return window && window->isVisible();
+}
+
+bool frmDisplayManager::SlideshowWindowWasFrozen() const {
+    // The slideshow control window publishes its mark as its property
+    // "WasFrozen"; without the window nothing was frozen by it.
+    const QWidget* window = FindForm(QStringLiteral("frmMouseOnly"));
+    return window && window->property("WasFrozen").toBool();
+}
+
+void frmDisplayManager::NormalPointers() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void frmDisplayManager::OpenOtherQueueItem(int n, const QString& code) {
+    using Action = QueueItemOpening::Action;
+    const QueueItemOpening::Modes modes = QueueItemModes();
+    if (QueueItemOpening::HeldBySlideshow(modes)) {
+        NormalPointers();
+        return;
+    }
+    const QueueItemOpening item(code);
+    const auto notOpened = [this](const QueueItemOpening::Message& message) {
+        Services::prompter().MsgBox(message.Text, vbCritical, message.Title);
+        ReleaseMyDataConnections();
+        NormalPointers();
+    };
+    if (item.NeedsFile() && !QFileInfo(item.Path()).isFile()) {
+        notOpened(item.MissingFile());
+        return;
+    }
+    // A picture that cannot be drawn is turned away like a missing file,
+    // before the current song goes; its sketch is what the mini view shows.
+    QImage sketch;
+    if (item.WhatToDo() == Action::Picture && !SketchQueuedPicture(item.Path(), sketch)) {
+        notOpened(item.UnreadablePicture());
+        return;
+    }
+
+    // The item replaces the current song even when a mode then refuses it.
+    ClearCurrentSong();
+    SelectedSong = item.Caption(lstQueList->topLevelItem(n - 1)->text(0));
+    SetSongCaption(SelectedSong);
+    Song.NextTextIndex = 0;
+    Song.Order.Clear();
+    cmdPrevSub->setEnabled(false);
+    cmdNextSub->setEnabled(false);
+    const QueueItemOpening::QueueButtons buttons =
+        QueueItemOpening::ButtonsAt(n, lstQueList->topLevelItemCount());
+    cmdPrevFull->setEnabled(buttons.PrevFull);
+    cmdNextFull->setEnabled(buttons.NextFull);
+    if (!buttons.NextFull) {
+        lblNextSong->setProperty("Tag", QString());
+        lblNextSong->hide();
+    }
+
+    if (const std::optional<QueueItemOpening::Message> refusal = item.Refusal(modes)) {
+        Services::prompter().MsgBox(refusal->Text, vbInformation, refusal->Title);
+        return;
+    }
+    if (item.RefreshesMiniView() && PictureBoxDirty)
+        RefreshMiniProjector();
+    switch (item.WhatToDo()) {
+    case Action::Nothing:
+        break;
+    case Action::PowerPoint:
+        OpenPowerPointItem(item.Kind(), item.Path());
+        break;
+    case Action::LaunchOnPrimary:
+        // A queue file comes from outside: a program, script or desktop
+        // entry runs only after the operator agreed; a failed start is
+        // reported there.
+        QueuedFileLaunch::Open(item.Path());
+        break;
+    case Action::Picture:
+        ShowQueuedPicture(item, sketch);
+        break;
+    case Action::LaunchOnProjector: {
+        QWidget* owner = QueueItemOpening::OwnerFor(SlideshowWindowVisible()) ==
+                                 QueueItemOpening::Owner::SlideshowWindow
+                             ? FindForm(QStringLiteral("frmMouseOnly"))
+                             : this;
+        LaunchOtherProjDisplay(item.Path(), owner);
+        break;
+    }
+    case Action::BibleVerse:
+        ProjectQueuedVerse(item.Path(), QueueItemOpening::VerseText(clsQue::Instance(), n, code));
+        break;
+    case Action::Video:
+        OpenQueuedVideo(item.Path());
+        break;
+    case Action::Sound:
+        PlaySound(item.Path());
+        break;
+    case Action::Flash:
+        ShowFlash(item.Path(), QString());
+        break;
+    }
+    NormalPointers();
+}
+
+bool frmDisplayManager::SketchQueuedPicture(const QString& path, QImage& sketch) {
+    // Drawn at the mini view's size, this decoding is the one the mini view
+    // shows; a console without a mini view yet still tries the file.
+    QSize size = Picture1->size();
+    if (size.isEmpty())
+        size = QSize(160, 120);
+    PreviewBox box(PreviewBox::Role::MiniView, size.width(), size.height());
+    if (!DrawPictureFitted(path, box,
+                           ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)))
+        return false;
+    sketch = box.Image();
+    return true;
+}
+
+bool frmDisplayManager::ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch) {
+    const QString path = item.Path();
+    clsProjector& projector = Engine();
+    const QColor back = ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor);
+    if (QueueItemOpening::ShowsHourglass(mnuPlayMacro->isChecked(),
+                                         mnuControlMouseButtonsOnly->isChecked(),
+                                         SlideshowWindowVisible())) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        repaint();
+    }
+    // No transition: the picture goes straight onto the projector. A frozen
+    // projector keeps its picture; the file name lets the unfreeze paint
+    // this one (the decoded picture stays in the picture cache).
+    if (!projector.Frozen()) {
+        ProjectorScene& scene = projector.Scene();
+        const QImage before = scene.Picture().copy();
+        const QColor ground = scene.GroundColor();
+        const bool cleared = projector.Cleared();
+        projector.SetCleared(true);
+        if (!PaintPictureOnObject(path, scene, true, back)) {
+            scene.Picture() = before;
+            scene.SetGroundColor(ground);
+            scene.Changed();
+            projector.SetCleared(cleared);
+            NormalPointers();
+            const QueueItemOpening::Message failed = item.PictureNotShown();
+            Services::prompter().MsgBox(failed.Text, vbExclamation, failed.Title);
+            return false;
+        }
+    }
+    ShowingImageFileName = path;
+    projector.SetCleared(true);
+    projector.SetShowingImage(true);
+    projector.SetShowingCross(false);
+    projector.SetShowingSlide(false);
+    if (PreviewBox* mini = projector.MiniView()) {
+        mini->SetBackColor(back);
+        QPainter painter(&mini->Image());
+        painter.drawImage(mini->Image().rect(), sketch);
+        painter.end();
+        // The mini view shows what the projector shows again: no setup
+        // preview is left to put back.
+        PictureBoxDirty = false;
+        projector.Scene().MiniViewChanged();
+    }
+    Picture1->update();
+    NormalPointers();
+    if (QueueItemOpening::FlashFreezeAfterPicture(QueueItemModes()))
+        projector.FlashFreeze();
+    return true;
+}
+
+// The subsystems still to come: each of these opens its window or player
+// once it exists.
+
+void frmDisplayManager::OpenPowerPointItem(int kind, const QString& path) {
+    Q_UNUSED(kind);
+    Q_UNUSED(path);
+    ShowNotBuilt(QStringLiteral("PowerPoint support"));
+}
+
+void frmDisplayManager::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
+    Q_UNUSED(path);
+    Q_UNUSED(owner);
+    ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
+}
+
+void frmDisplayManager::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
+    Q_UNUSED(slot);
+    Q_UNUSED(verseText);
+    ShowNotBuilt(QStringLiteral("Bible verse window"));
+}
+
+void frmDisplayManager::OpenQueuedVideo(const QString& path) {
+    Q_UNUSED(path);
+    ShowNotBuilt(QStringLiteral("video window"));
+}
+
+void frmDisplayManager::PlaySound(const QString& path) {
+    Q_UNUSED(path);
+    ShowNotBuilt(QStringLiteral("sound clip player"));
+}
+
+void frmDisplayManager::ShowFlash(const QString& path, const QString& loop) {
+    Q_UNUSED(path);
+    Q_UNUSED(loop);
+    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
 }
 
 // ---------------------------------------------------------------- window

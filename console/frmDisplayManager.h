@@ -6,6 +6,7 @@
 #include "console/ConsoleSongList.h"
 #include "console/PartNavigation.h"
 #include "console/QueueIcons.h"
+#include "console/QueueItemOpening.h"
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
@@ -161,8 +162,8 @@ public:
     void LoadSongFile(const QString& path);
     // Opens a queue file in the console; "" asks for one.
     void OpenQueueFile(const QString& path);
-    // The queue list: shows the queue model, opens its selected item (a
-    // song; other kinds say they are not built yet), closes it.
+    // The queue list: shows the queue model, opens its selected item,
+    // closes it.
     void FillQueueList();
     bool QueueHasSongs() const;
     void lstQueList_DBLClick();
@@ -207,6 +208,14 @@ public:
     QColor ButtonColor() const;
     // The mini view's sketch of the projector screen.
     const QImage* MiniViewSketch() const;
+
+    // ---- queue items
+    // What the queue items other than songs hand to the subsystems still to
+    // come; each says so for now.
+    void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
+    void PlaySound(const QString& path);
+    void ShowFlash(const QString& path, const QString& loop);
+    // ---- end of queue items
 
 signals:
     // Done has hidden the window: the navigation window comes back.
@@ -269,6 +278,27 @@ private:
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);
     void ApplyMisc();
+
+    // ---- queue items
+    // The steps of opening a queue item other than a song, n its position
+    // in the list (from 1).
+    void OpenOtherQueueItem(int n, const QString& code);
+    QueueItemOpening::Modes QueueItemModes() const;
+    // The slideshow control window: on screen, and whether it froze the
+    // projector itself. It comes with slideshow mode; until then neither.
+    bool SlideshowWindowVisible() const;
+    bool SlideshowWindowWasFrozen() const;
+    // The picture of the item drawn for the mini view; false when the file
+    // cannot be drawn (nothing has changed then).
+    bool SketchQueuedPicture(const QString& path, QImage& sketch);
+    // Puts a queued picture on the projector (unless frozen) and into the
+    // mini view; false, with the projector as it was, when it failed.
+    bool ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch);
+    void OpenPowerPointItem(int kind, const QString& path);
+    void ProjectQueuedVerse(const QString& slot, const QString& verseText);
+    void OpenQueuedVideo(const QString& path);
+    void NormalPointers();
+    // ---- end of queue items
 
     std::unique_ptr<ConsoleEngineLink> m_link;
     std::unique_ptr<ProjectorCommands> m_commands;

@@ -2,27 +2,14 @@
 
 #include "console/ConsoleQueueList.h"
 #include "core/BibleVerseTexts.h"
-#include "platform/Launcher.h"
-#include "platform/Services.h"
 #include "queue/QueItemCode.h"
 #include "queue/clsQue.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QFile>
 #include <QTest>
 
 namespace {
-// Keeps the programs asked for instead of starting them.
-class KeptLaunches : public Launcher {
-public:
-    KeptLaunches() { Services::SetLauncher(this); }
-    ~KeptLaunches() override { Services::SetLauncher(nullptr); }
-    bool StartProgram(const QString&, const QStringList& arguments, const QString&) override {
-        started << arguments;
-        return true;
-    }
-    QList<QStringList> started;
-};
-
 // An item of the queue file a test writes: a song by title, a picture,
 // or a Bible verse.
 struct Item {
@@ -141,12 +128,14 @@ private slots:
         QVERIFY(!c.QueueHasSongs());
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        // A verse item opens with the verse window, which is not built yet.
+        // A verse item takes the place of the song and opens with the verse
+        // window, which is not built yet.
         rig.prompter.AnswerMsgBox(vbOK);
         c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(0));
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
     }
 
     void refusedSongFiles_data() {
@@ -166,7 +155,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, converted);
         QueueRig rig;
-        KeptLaunches launches;
+        RecordingLauncher launches;
         const QString odd = rig.home.File(QStringLiteral("data/Odd.mdb"));
         QFile f(odd);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -187,7 +176,8 @@ private slots:
         QCOMPARE(rig.console->Song.CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
-        QCOMPARE(launches.started, converted ? QList<QStringList>{{odd}} : QList<QStringList>{});
+        QCOMPARE(launches.startedArguments,
+                 converted ? QList<QStringList>{{odd}} : QList<QStringList>{});
     }
 
     void tooManyVerses_data() {

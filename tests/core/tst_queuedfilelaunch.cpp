@@ -1,7 +1,6 @@
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
-#include "platform/Launcher.h"
-#include "platform/Services.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QFile>
@@ -9,26 +8,6 @@
 #include <QTest>
 
 namespace {
-class RecordingLauncher : public Launcher {
-public:
-    RecordingLauncher() { Services::SetLauncher(this); }
-    ~RecordingLauncher() override { Services::SetLauncher(nullptr); }
-    bool OpenFile(const QString& path) override {
-        opened << path;
-        return works;
-    }
-    bool StartProgram(const QString& program, const QStringList& arguments,
-                      const QString& folder) override {
-        started << program;
-        startedArguments << arguments;
-        folders << folder;
-        return works;
-    }
-    QStringList opened, started, folders;
-    QList<QStringList> startedArguments;
-    bool works = true;
-};
-
 QString Make(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes,
              bool executable) {
     const QString path = dir.filePath(name);

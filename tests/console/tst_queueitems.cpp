@@ -1,0 +1,583 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "console/QueueItemOpening.h"
+#include "core/BibleVerseTexts.h"
+#include "core/QueuedFileLaunch.h"
+#include "projector/ProjectorSerialControl.h"
+#include "queue/QueItemCode.h"
+#include "queue/clsQue.h"
+#include "tests/support/RecordingLauncher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using L = SongFileLayout;
+using K = QueItemCode;
+
+namespace {
+const QString Amazing = QStringLiteral("Amazing Grace");
+const QString Abide = QStringLiteral("Abide with Me");
+const QString NotBuilt = QStringLiteral("Not available yet");
+
+// Counts the codes a flash-freeze sends.
+class CountedSerial : public ProjectorSerialControl {
+public:
+    explicit CountedSerial(clsProjector& engine) : m_engine(engine) {
+        engine.SetSerialControl(this);
+    }
+    ~CountedSerial() override { m_engine.SetSerialControl(nullptr); }
+    void PressUnfreeze() override { ++unfreezes; }
+    void PressFreeze() override { ++freezes; }
+    int unfreezes = 0;
+    int freezes = 0;
+
+private:
+    clsProjector& m_engine;
+};
+
+// The console with the sample song file, Amazing Grace loaded from the song
+// list (so there is a current song to forget) and files of every kind in
+// the program folder's "media" folder.
+class ItemRig : public ConsoleRig {
+public:
+    ItemRig() {
+        clsQue::Instance().Clear();
+        Open();
+        OpenSong(Amazing);
+        QDir().mkpath(home.File(QStringLiteral("media")));
+        for (const char* name : {"Show.ppt", "Notes.txt", "Clip.wav", "Film.mp4", "Anim.swf"})
+            Write(QString::fromLatin1(name), "some bytes");
+        Write(QStringLiteral("Broken.jpg"), "not a picture at all");
+        Write(QStringLiteral("Run.sh"), "#!/bin/sh\necho hello\n");
+        QVERIFY(QFile::copy(home.File(QStringLiteral("Cross.jpg")), Media("Cross.jpg")));
+    }
+    ~ItemRig() {
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+    }
+    QString Media(const QString& name) const { return home.File(QStringLiteral("media/") + name); }
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile f(Media(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // The file a kind is tried with.
+    QString FileFor(int kind) const {
+        switch (kind) {
+        case K::PowerPointImport:
+        case K::PowerPointPrimary:
+        case K::PowerPointProjector:
+            return Media(QStringLiteral("Show.ppt"));
+        case K::OtherPrimary:
+        case K::OtherProjector:
+            return Media(QStringLiteral("Notes.txt"));
+        case K::Picture:
+            return Media(QStringLiteral("Cross.jpg"));
+        case K::Video:
+            return Media(QStringLiteral("Film.mp4"));
+        case K::Audio:
+            return Media(QStringLiteral("Clip.wav"));
+        default:
+            return Media(QStringLiteral("Anim.swf"));
+        }
+    }
+    // A queue of items: a song by its title, a verse as "*" and its text,
+    // or a kind and a file ("4:/path").
+    void Queue(const QStringList& items) {
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Items.que")));
+        que.SetSongFilename(SongFile());
+        for (const QString& item : items) {
+            if (item.startsWith(QLatin1Char('*'))) {
+                que.AddItem(item, item.mid(1) + QStringLiteral("\r\nthe verse"));
+            } else if (item.contains(QLatin1Char(':'))) {
+                const QString path = item.section(QLatin1Char(':'), 1);
+                que.AddItem(QFileInfo(path).fileName(),
+                            K::FileCode(item.section(QLatin1Char(':'), 0, 0).toInt(), path));
+            } else {
+                ::SongFile file;
+                file.Open(SongFile(), DbConnection::ReadOnly);
+                DbTable songs = file.Songs();
+                QVERIFY(songs.FindFirst(L::Title,
+                                        [&](const QVariant& v) { return v.toString() == item; }));
+                que.AddItem(item, songs.Text(L::RecordId));
+            }
+        }
+        QVERIFY(que.Save());
+        console->OpenQueueFile(que.FileName());
+    }
+    static QString FileItem(int kind, const QString& path) {
+        return QString::number(kind) + QLatin1Char(':') + path;
+    }
+    void OpenItem(int position) {
+        console->lstQueList->setCurrentItem(console->lstQueList->topLevelItem(position - 1));
+        console->lstQueList_DBLClick();
+    }
+    QImage Projected() const { return clsProjector::Instance().Scene().Picture().copy(); }
+    QImage Mini() const {
+        const QImage* sketch = console->MiniViewSketch();
+        return sketch ? sketch->copy() : QImage();
+    }
+};
+} // namespace
+
+class tst_QueueItems : public QObject {
+    Q_OBJECT
+private slots:
+    // Which mode refuses which kind, with the exact message; RS-232 is
+    // asked first.
+    void refusals_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("rs232");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString ppt =
+            QStringLiteral("Powerpoint support not available in RS232 flash-freeze mode");
+        const QString pptText = QStringLiteral("Powerpoint slideshows cannot be shown in RS232 "
+                                               "flash-freeze mode. Try using Slideshow mode.");
+        const QString launch =
+            QStringLiteral("Launch other not available in RS232 flash-freeze mode");
+        const QString launchText =
+            QStringLiteral("Launch other feature cannot not supported in "
+                           "RS232 flash-freeze mode. Try using Slideshow mode.");
+        const QString video =
+            QStringLiteral("Video clips not available in RS232 flash-freeze mode");
+        const QString videoText = QStringLiteral(
+            "Video clips cannot be shown in RS232 flash-freeze mode. Try using Slideshow mode.");
+        const QString flash =
+            QStringLiteral("Shockwave/Flash not available in RS232 flash-freeze mode");
+        const QString flashText = QStringLiteral("Shockwave/Flash files cannot be shown in RS232 "
+                                                 "flash-freeze mode. Try using Slideshow mode.");
+        const QString macro = QStringLiteral("No macro support");
+        const auto row = [](const char* name, int kind, bool rs232, bool recording,
+                            const QString& title, const QString& text) {
+            QTest::newRow(name) << kind << rs232 << recording << title << text;
+        };
+        row("import, RS-232", K::PowerPointImport, true, false, ppt, pptText);
+        row("import, recording", K::PowerPointImport, false, true, macro,
+            "Powerpoint import not supported in macros.");
+        row("import, both: RS-232 first", K::PowerPointImport, true, true, ppt, pptText);
+        row("import, neither", K::PowerPointImport, false, false, "", "");
+        row("slide show, RS-232", K::PowerPointPrimary, true, false, ppt, pptText);
+        row("slide show, recording", K::PowerPointPrimary, false, true, "", "");
+        row("slide show on projector, RS-232", K::PowerPointProjector, true, false, ppt, pptText);
+        row("other file, RS-232", K::OtherPrimary, true, false, launch, launchText);
+        row("other file, recording", K::OtherPrimary, false, true, "", "");
+        row("other file on projector, RS-232", K::OtherProjector, true, false, launch, launchText);
+        row("picture, both", K::Picture, true, true, "", "");
+        row("verse, both", K::BibleVerse, true, true, "", "");
+        row("video, RS-232", K::Video, true, false, video, videoText);
+        row("video, recording", K::Video, false, true, "", "");
+        row("sound, both", K::Audio, true, true, "", "");
+        row("Flash, RS-232", K::Flash, true, false, flash, flashText);
+        row("Flash, recording", K::Flash, false, true, macro,
+            "Shockwave/Flash not supported in macros.");
+        row("Flash, both: RS-232 first", K::Flash, true, true, flash, flashText);
+    }
+    void refusals() {
+        QFETCH(int, kind);
+        QFETCH(bool, rs232);
+        QFETCH(bool, recording);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QueueItemOpening::Modes modes;
+        modes.RS232Freeze = rs232;
+        modes.RecordingMacro = recording;
+        const QString code = kind == K::BibleVerse ? K::VerseCode(0) : K::FileCode(kind, "/f.x");
+        const std::optional<QueueItemOpening::Message> refusal =
+            QueueItemOpening(code).Refusal(modes);
+        QCOMPARE(refusal.has_value(), !title.isEmpty());
+        if (refusal)
+            QCOMPARE(*refusal, (QueueItemOpening::Message{title, text}));
+    }
+
+    // Decoding and the rules around the dispatch.
+    void decoding_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("needsFile");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("picture") << "-4/pics/Cross.jpg" << 4 << "/pics/Cross.jpg" << true
+                                 << "Cross.jpg";
+        QTest::newRow("sound") << "-10/a/0.wav" << 10 << "/a/0.wav" << true << "0.wav";
+        QTest::newRow("Flash") << "-11/a/b.swf" << 11 << "/a/b.swf" << true << "b.swf";
+        QTest::newRow("verse, slot 10") << "-7 10" << 7 << " 10" << false << "list text";
+        QTest::newRow("no known kind") << "-0/x" << 0 << "/x" << true << "x";
+    }
+    void decoding() {
+        QFETCH(QString, code);
+        const QueueItemOpening item(code);
+        QTEST(item.Kind(), "kind");
+        QTEST(item.Path(), "path");
+        QTEST(item.NeedsFile(), "needsFile");
+        QTEST(item.Caption(QStringLiteral("list text")), "caption");
+    }
+
+    void rulesAroundTheDispatch() {
+        using O = QueueItemOpening;
+        O::Modes held;
+        held.Slideshow = held.Frozen = held.SlideshowWindowWasFrozen = true;
+        QVERIFY(O::HeldBySlideshow(held));
+        for (bool O::Modes::*flag :
+             {&O::Modes::Slideshow, &O::Modes::Frozen, &O::Modes::SlideshowWindowWasFrozen}) {
+            O::Modes one = held;
+            one.*flag = false;
+            QVERIFY(!O::HeldBySlideshow(one));
+        }
+        QCOMPARE(O::OwnerFor(true), O::Owner::SlideshowWindow);
+        QCOMPARE(O::OwnerFor(false), O::Owner::Console);
+        QVERIFY(O::ShowsHourglass(false, false, false));
+        QVERIFY(O::ShowsHourglass(false, true, true));
+        QVERIFY(!O::ShowsHourglass(false, true, false));
+        QVERIFY(!O::ShowsHourglass(true, false, true));
+        // Only what leaves the projector to another window puts the mini
+        // view back first.
+        QVERIFY(O(K::FileCode(K::Video, "/v")).RefreshesMiniView());
+        QVERIFY(O(K::VerseCode(0)).RefreshesMiniView());
+        QVERIFY(!O(K::FileCode(K::Picture, "/p")).RefreshesMiniView());
+        QVERIFY(!O(K::FileCode(K::Audio, "/s")).RefreshesMiniView());
+        QVERIFY(!O(K::FileCode(K::Flash, "/f")).RefreshesMiniView());
+    }
+
+    // Every kind in the console: the song is forgotten and the caption
+    // set before a refusal; a kind whose window comes later says so.
+    void kindByMode_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("rs232");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList none;
+        const QStringList later{NotBuilt};
+        const auto row = [](const char* name, int kind, bool rs232, bool recording,
+                            const QStringList& titles) {
+            QTest::newRow(name) << kind << rs232 << recording << titles;
+        };
+        row("import", K::PowerPointImport, false, false, later);
+        row("import, recording", K::PowerPointImport, false, true, {"No macro support"});
+        row("import, both", K::PowerPointImport, true, true,
+            {"Powerpoint support not available in RS232 flash-freeze mode"});
+        row("slide show, recording", K::PowerPointPrimary, false, true, later);
+        row("slide show on projector", K::PowerPointProjector, false, false, later);
+        row("other file", K::OtherPrimary, false, false, none);
+        row("other file, RS-232", K::OtherPrimary, true, false,
+            {"Launch other not available in RS232 flash-freeze mode"});
+        row("other file on projector", K::OtherProjector, false, false, later);
+        row("picture", K::Picture, false, false, none);
+        row("picture, both", K::Picture, true, true, none);
+        row("verse, RS-232", K::BibleVerse, true, false, later);
+        row("video", K::Video, false, false, later);
+        row("video, RS-232", K::Video, true, false,
+            {"Video clips not available in RS232 flash-freeze mode"});
+        row("sound, both", K::Audio, true, true, later);
+        row("Flash", K::Flash, false, false, later);
+        row("Flash, recording", K::Flash, false, true, {"No macro support"});
+    }
+    void kindByMode() {
+        QFETCH(int, kind);
+        QFETCH(bool, rs232);
+        QFETCH(bool, recording);
+        QFETCH(QStringList, titles);
+        ItemRig rig;
+        RecordingLauncher launches;
+        frmDisplayManager& c = *rig.console;
+        const bool verse = kind == K::BibleVerse;
+        rig.Queue(
+            {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        c.mnuRS232Freeze->setChecked(rs232);
+        c.mnuRecordMacro->setChecked(recording);
+        for (int i = 0; i < titles.size(); ++i)
+            rig.prompter.AnswerMsgBox(vbOK);
+        rig.OpenItem(2);
+        QCOMPARE(rig.prompter.Titles(), titles);
+        QVERIFY(!c.Song.SongSelected);
+        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(c.lblStanza[0]->text(), SongParts::NoPartLabel());
+        const QString caption =
+            verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
+        QCOMPARE(c.SelectedSong, caption);
+        QVERIFY(c.windowTitle().contains(caption));
+        QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
+        QCOMPARE(launches.opened, kind == K::OtherPrimary && !rs232 ? QStringList{rig.FileFor(kind)}
+                                                                    : QStringList{});
+        QCOMPARE(clsProjector::Instance().ShowingImage(), kind == K::Picture);
+    }
+
+    // A queued picture: the mini view shows it at once; a frozen projector
+    // keeps its picture until the unfreeze, and RS-232 mode flashes only
+    // an unfrozen projector.
+    void picture_data() {
+        QTest::addColumn<bool>("frozen");
+        QTest::addColumn<bool>("rs232");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("frozen") << true << false;
+        QTest::newRow("RS-232") << false << true;
+        QTest::newRow("RS-232, frozen") << true << true;
+    }
+    void picture() {
+        QFETCH(bool, frozen);
+        QFETCH(bool, rs232);
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        CountedSerial serial(p);
+        const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
+        rig.Queue({Amazing, rig.FileItem(K::Picture, picture)});
+        c.cmdNextFull_Click();
+        QCOMPARE(rig.prompter.Titles(), QStringList{});
+        if (frozen)
+            p.Freeze();
+        c.mnuRS232Freeze->setChecked(rs232);
+        const QImage projected = rig.Projected();
+        const QImage mini = rig.Mini();
+        QVERIFY(!mini.isNull());
+        rig.OpenItem(2);
+        QVERIFY(rig.prompter.Questions().empty());
+        QVERIFY(rig.Mini() != mini);
+        QCOMPARE(rig.Projected() == projected, frozen);
+        QVERIFY(p.ShowingImage());
+        QVERIFY(!p.Cleared());
+        QCOMPARE(c.ShowingImageFileName, picture);
+        QCOMPARE(serial.freezes, rs232 && !frozen ? 1 : 0);
+        QCOMPARE(serial.unfreezes, serial.freezes);
+        if (frozen) {
+            p.Unfreeze();
+            QVERIFY(rig.Projected() != projected);
+        }
+        // Nothing of the song is left to step through.
+        QVERIFY(!c.cmdNextSub->isEnabled());
+        QVERIFY(!c.cmdPrevSub->isEnabled());
+        QCOMPARE(c.Song.NextTextIndex, 0);
+        QCOMPARE(c.Song.Order.Count(), 0);
+    }
+
+    // A file that is gone or a picture that cannot be read: told, and the
+    // song, the projector, its flags and the mini view stay.
+    void notOpened_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("picture gone") << int(K::Picture) << "Gone.jpg"
+                                      << "File not found!";
+        QTest::newRow("sound clip gone") << int(K::Audio) << "Gone.wav"
+                                         << "File not found!";
+        QTest::newRow("picture unreadable") << int(K::Picture) << "Broken.jpg"
+                                            << "Picture not readable!";
+        QTest::newRow("a folder") << int(K::OtherPrimary) << ""
+                                  << "File not found!";
+    }
+    void notOpened() {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        const QString path = rig.Media(file);
+        rig.Queue({Amazing, rig.FileItem(kind, path)});
+        c.cmdNextFull_Click();
+        const QImage projected = rig.Projected();
+        const QImage mini = rig.Mini();
+        const QString caption = c.windowTitle();
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.OpenItem(2);
+        QCOMPARE(rig.prompter.Titles(), QStringList{title});
+        QVERIFY(rig.prompter.Questions().back().text.startsWith(
+            QStringLiteral("Queue list item: ") + path));
+        QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Song.NextTextIndex, 1);
+        QCOMPARE(c.windowTitle(), caption);
+        QCOMPARE(rig.Projected(), projected);
+        QCOMPARE(rig.Mini(), mini);
+        QVERIFY(!p.ShowingImage());
+        QVERIFY(!p.Cleared());
+        QVERIFY(c.ShowingImageFileName.isEmpty());
+        QVERIFY(!c.Data1.Bound());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // "<<" and ">>" by the item's place in the queue; at the last place the
+    // "Next queue" cue goes.
+    void queueButtons_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("prevFull");
+        QTest::addColumn<bool>("nextFull");
+        QTest::newRow("first of three") << 3 << 1 << false << true;
+        QTest::newRow("middle") << 3 << 2 << true << true;
+        QTest::newRow("last of three") << 3 << 3 << true << false;
+        QTest::newRow("only item") << 1 << 1 << false << false;
+    }
+    void queueButtons() {
+        QFETCH(int, count);
+        QFETCH(int, position);
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        const QString picture = rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")));
+        rig.Queue(QStringList(count, picture));
+        // A cue left from a song's last part.
+        c.lblNextSong->setProperty("Tag", QStringLiteral("Flash"));
+        c.lblNextSong->show();
+        c.cmdNextSub->setEnabled(true);
+        rig.OpenItem(position);
+        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
+        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
+        QVERIFY(!c.cmdNextSub->isEnabled());
+        QVERIFY(!c.cmdPrevSub->isEnabled());
+        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+        QVERIFY(c.lblNextSong->isHidden());
+        QVERIFY(rig.prompter.Questions().empty());
+    }
+
+    // ">>" at the end of a song's play order crosses into a picture that is
+    // the last item: shown, and ">>" goes off.
+    void nextFullIntoALastPicture() {
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
+        rig.Queue({Abide, rig.FileItem(K::Picture, picture)});
+        for (int i = 0; i < 20 && c.Song.SongSelected && c.cmdNextFull->isEnabled(); ++i)
+            c.cmdNextFull_Click();
+        QVERIFY(clsProjector::Instance().ShowingImage());
+        QCOMPARE(c.Queue().Selected(), 2);
+        QVERIFY(!c.cmdNextFull->isEnabled());
+        QVERIFY(c.cmdPrevFull->isEnabled());
+        QVERIFY(rig.prompter.Questions().empty());
+    }
+
+    // In slideshow mode a projector frozen by the slideshow control window
+    // keeps everything but songs from opening.
+    void heldInSlideshowMode_data() {
+        QTest::addColumn<bool>("windowFroze");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("frozen by the window") << true << true;
+        QTest::newRow("frozen otherwise") << false << false;
+    }
+    void heldInSlideshowMode() {
+        QFETCH(bool, windowFroze);
+        QFETCH(bool, held);
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        clsProjector& p = clsProjector::Instance();
+        rig.Queue(
+            {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
+        QWidget slideshowWindow;
+        slideshowWindow.setObjectName(QStringLiteral("frmMouseOnly"));
+        slideshowWindow.setProperty("WasFrozen", windowFroze);
+        c.mnuControlMouseButtonsOnly->setChecked(true);
+        p.Freeze();
+        rig.OpenItem(2);
+        QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);
+        QCOMPARE(p.ShowingImage(), !held);
+        rig.OpenItem(3);
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        QVERIFY(rig.prompter.Questions().empty());
+    }
+
+    // A queued file that would run a program asks first, shown its path; a
+    // document opens at once; a failed start is reported.
+    void otherFileOnThisMonitor_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("document") << "Notes.txt" << -1 << true << QStringList{} << true << false;
+        QTest::newRow("script, no")
+            << "Run.sh" << int(vbNo) << true << QStringList{QueuedFileLaunch::ConfirmTitle()}
+            << false << false;
+        QTest::newRow("script, yes")
+            << "Run.sh" << int(vbYes) << true << QStringList{QueuedFileLaunch::ConfirmTitle()}
+            << false << true;
+        QTest::newRow("document that will not open")
+            << "Notes.txt" << int(vbOK) << false << QStringList{"Error!"} << true << false;
+    }
+    void otherFileOnThisMonitor() {
+        QFETCH(QString, file);
+        QFETCH(int, answer);
+        QFETCH(bool, works);
+        ItemRig rig;
+        RecordingLauncher launches;
+        launches.works = works;
+        const QString path = rig.Media(file);
+        rig.Queue({rig.FileItem(K::OtherPrimary, path)});
+        if (answer >= 0)
+            rig.prompter.AnswerMsgBox(answer);
+        rig.OpenItem(1);
+        QTEST(rig.prompter.Titles(), "titles");
+        if (file == u"Run.sh")
+            QVERIFY(rig.prompter.Questions().front().text.contains(path));
+        QTEST(launches.opened == QStringList{path}, "opened");
+        QTEST(launches.started == QStringList{path}, "started");
+    }
+
+    // A verse item reads its text from the queue model while the model
+    // still holds it, else from its slot, never past the model.
+    void verseText_data() {
+        QTest::addColumn<QStringList>("model");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("model holds it") << QStringList{"*A", "*B"} << 2 << "-7 1"
+                                        << "model B";
+        QTest::newRow("model emptied") << QStringList{} << 2 << "-7 1"
+                                       << "slot 1";
+        QTest::newRow("model shorter") << QStringList{"*A"} << 2 << "-7 1"
+                                       << "slot 1";
+        QTest::newRow("another item there") << QStringList{"*A", "Song"} << 2 << "-7 1"
+                                            << "slot 1";
+        QTest::newRow("slot out of range") << QStringList{} << 1 << "-7 51"
+                                           << "";
+        QTest::newRow("damaged slot") << QStringList{} << 1 << "-7 -3"
+                                      << "";
+    }
+    void verseText() {
+        QFETCH(QStringList, model);
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        BibleVerseTexts::Clear();
+        BibleVerseTexts::SetText(1, QStringLiteral("slot 1"));
+        clsQue que;
+        for (const QString& text : model)
+            que.AddItem(text, QStringLiteral("model ") + text.mid(1));
+        QTEST(QueueItemOpening::VerseText(que, position, code), "text");
+        BibleVerseTexts::Clear();
+    }
+
+    // After a refused song file the list stays over an emptied model: its
+    // verse item still opens.
+    void verseAfterARefusedSongFile() {
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        rig.Queue({Abide, QStringLiteral("*Psalm 23:1")});
+        const QString odd = rig.home.File(QStringLiteral("data/Odd.mdb"));
+        QFile f(odd);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+        f.close();
+        clsQue bad;
+        bad.SetFileName(rig.home.File(QStringLiteral("data/Bad.que")));
+        bad.SetSongFilename(odd);
+        bad.AddItem(Amazing, QStringLiteral(" 1"));
+        QVERIFY(bad.Save());
+        rig.prompter.AnswerMsgBox(vbOK);
+        c.OpenQueueFile(bad.FileName());
+        QCOMPARE(clsQue::Instance().QueCount(), 0);
+        QCOMPARE(c.lstQueList->topLevelItemCount(), 2);
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.OpenItem(2);
+        QCOMPARE(rig.prompter.Titles(), (QStringList{"Bad song file!", NotBuilt}));
+        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nthe verse"));
+    }
+};
+
+QTEST_MAIN(tst_QueueItems)
+#include "tst_queueitems.moc"

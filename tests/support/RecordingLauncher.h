@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Launcher.h"
+
+#include <QList>
+#include <QStringList>
+
+// The launcher of a test: it keeps what would have been opened with the
+// desktop or started, and says it worked unless told otherwise. It is the
+// program's launcher while it exists.
+class RecordingLauncher : public Launcher {
+public:
+    RecordingLauncher();
+    ~RecordingLauncher() override;
+    bool OpenFile(const QString& path) override;
+    bool StartProgram(const QString& program, const QStringList& arguments,
+                      const QString& folder) override;
+
+    QStringList opened, started, folders;
+    QList<QStringList> startedArguments;
+    bool works = true;
+};
