@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
 #include <QWhatsThis>
@@ -279,8 +280,10 @@ void frmStartup::OpenConsole(bool firstActivate) {
 }
 
 void frmStartup::tmrFileToLoad_Timer() {
-    if (lstFileToOpen->count() == 0)
+    if (lstFileToOpen->count() == 0 || m_handingOver)
         return;
+    m_handingOver = true;
+    const auto done = qScopeGuard([this] { m_handingOver = false; });
     const QString entry = lstFileToOpen->item(0)->text();
     auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
     HandOverDispatch::Windows windows;
@@ -297,7 +300,6 @@ void frmStartup::tmrFileToLoad_Timer() {
         lstFileToOpen->clear();
         return;
     case HandOverDispatch::Action::OpenInConsole:
-        // Emptied first: the console's messages let this timer run again.
         lstFileToOpen->clear();
         if (console)
             console->OpenQueueFile(entry);

@@ -73,4 +73,7 @@ private:
     QString AskForSongFile(const QString& title);
     void ShowNotBuilt(const QString& what);
     void SetCCLICaption(const QString& number);
+    // A hand-over in progress (the console's messages let the timer run
+    // again): the next entry waits for it.
+    bool m_handingOver = false;
 };

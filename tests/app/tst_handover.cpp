@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 using Action = HandOverDispatch::Action;
 Q_DECLARE_METATYPE(Action)
@@ -72,6 +74,18 @@ struct SecondStart {
     qint64 elapsedMs = 0;
 };
 
+// Answers as scripted, and runs a hand-over tick while its message is up, as
+// the timer does behind a real message box.
+class TickingPrompter : public ScriptedPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        if (tick)
+            std::exchange(tick, nullptr)();
+        return ScriptedPrompter::MsgBox(text, style, title);
+    }
+    std::function<void()> tick;
+};
+
 } // namespace
 
 class HandOverTest : public QObject {
@@ -88,6 +102,7 @@ private slots:
     void firstActivationMovesTheCommandLine();
     void navigationInFrontOpensTheConsoleWithTheFirstFile();
     void consoleShowingOpensTheFile();
+    void fileTheConsoleCannotOpen();
     void busyOrElsewhereKeepsOrDrops_data();
     void busyOrElsewhereKeepsOrDrops();
     void linesWaitForTheNavigationWindow();
@@ -318,6 +333,36 @@ void HandOverTest::consoleShowingOpensTheFile() {
     QCOMPARE(clsQue::Instance().FileName(), file);
     QCOMPARE(console->lstQueList->headerItem()->text(0), QStringLiteral("Sunday"));
     QVERIFY(program.prompter.Questions().empty());
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
+// The console reports a file it cannot open; the list was emptied before, and
+// a line that comes while the report is up waits for the next tick.
+void HandOverTest::fileTheConsoleCannotOpen() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->cmdRozadid_Click();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    QTRY_VERIFY(!console->FirstActivate);
+    TickingPrompter prompter;
+    const QString later = WriteQueueFile(QStringLiteral("Sunday.que"));
+    QStringList duringReport;
+    prompter.tick = [&] {
+        duringReport = Entries(nav);
+        nav->lstFileToOpen->addItem(later);
+        nav->tmrFileToLoad_Timer();
+    };
+    prompter.AnswerMsgBox(vbOK);
+    nav->lstFileToOpen->addItem(ProgramFolder::File(QStringLiteral("data/Gone.que")));
+    nav->tmrFileToLoad_Timer();
+    QCOMPARE(prompter.Questions().size(), size_t(1));
+    QVERIFY(duringReport.isEmpty());
+    QCOMPARE(Entries(nav), QStringList{later});
+    QVERIFY(clsQue::Instance().FileName().isEmpty());
+    nav->tmrFileToLoad_Timer();
+    QVERIFY(Entries(nav).isEmpty());
+    QCOMPARE(clsQue::Instance().FileName(), later);
     clsQue::Instance().Clear();
     clsQue::Instance().SetFileName(QString());
 }
