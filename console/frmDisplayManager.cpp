@@ -118,8 +118,6 @@ frmDisplayManager::frmDisplayManager()
     });
     connect(scrStanza, &QScrollBar::valueChanged, this, &frmDisplayManager::scrStanza_Change);
     connect(scrRefrain, &QScrollBar::valueChanged, this, &frmDisplayManager::scrRefrain_Change);
-    for (QWidget* w : {static_cast<QWidget*>(txtZoom), static_cast<QWidget*>(lstSongList)})
-        w->installEventFilter(this);
     // Key preview: every control's keys reach the hot keys first.
     for (QWidget* w : centralWidget()->findChildren<QWidget*>())
         w->installEventFilter(this);

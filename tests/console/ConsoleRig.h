@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "projector/clsProjector.h"
+#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
@@ -76,6 +77,18 @@ public:
                   {SongFileLayout::Bridge(1), "r1"},
                   {SongFileLayout::PlayOrder, "Verse 1\r\nChorus 1\r\nVerse 2\r\n"},
                   {SongFileLayout::ShowInfoOn, showInfoOn}});
+    }
+    // A queue of those songs, its first opened as the queue opens it (usage
+    // tracking is off).
+    void QueueSongs(const QStringList& titles) {
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Songs.que")));
+        que.SetSongFilename(SongFile());
+        for (const QString& title : titles)
+            que.AddItem(title,
+                        console->SongList.RecordIds.value(console->SongList.Titles.indexOf(title)));
+        QVERIFY(que.Save());
+        console->OpenQueueFile(que.FileName());
     }
     static int UsageRecords(const QString& songFile, const QString& kind) {
         DbConnection db;

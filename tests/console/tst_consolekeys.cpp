@@ -35,18 +35,6 @@ public:
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
     }
-    // A queue of those songs, its first opened as the queue opens it (usage
-    // tracking is off).
-    void Queue(const QStringList& titles) {
-        clsQue que;
-        que.SetFileName(home.File(QStringLiteral("data/Keys.que")));
-        que.SetSongFilename(SongFile());
-        for (const QString& title : titles)
-            que.AddItem(title,
-                        console->SongList.RecordIds.value(console->SongList.Titles.indexOf(title)));
-        QVERIFY(que.Save());
-        console->OpenQueueFile(que.FileName());
-    }
     // Types the key into the control, with the focus there first.
     void Type(QWidget* control, int key, int modifiers = 0) {
         control->setFocus();
@@ -179,7 +167,7 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
 void tst_ConsoleKeys::keypadWhileNextQueueBlinks() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    rig.Queue({Amazing, Abide});
+    rig.QueueSongs({Amazing, Abide});
     for (int i = 0; i < 3; ++i)
         c.cmdNextFull_Click();
     c.tmrFlashNextSong_Timer();
@@ -213,7 +201,7 @@ void tst_ConsoleKeys::enterPerFocus() {
     QFETCH(int, queueOpenings);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    rig.Queue({Amazing, Abide});
+    rig.QueueSongs({Amazing, Abide});
     c.ClearCurrentSong();
     c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
     c.lstSongList->setCurrentRow(c.SongList.Titles.indexOf(Amazing));

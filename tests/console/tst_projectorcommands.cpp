@@ -5,7 +5,6 @@
 #include "projector/ProjectorSerialControl.h"
 #include "projector/SceneObserver.h"
 #include "projector/frmProjector.h"
-#include "queue/clsQue.h"
 #include "tests/projector/FakeMonitors.h"
 
 #include <QTest>
@@ -51,6 +50,8 @@ public:
         console->mnuRecordMacro->setChecked(false);
         console->UseEngine(nullptr);
         engine.reset();
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
     }
     QString Shown() const { return engine->CurrentText().trimmed(); }
     QImage Picture() const { return engine->Scene().Picture().copy(); }
@@ -99,6 +100,8 @@ private slots:
     void messageLabelClick();
     void projectorWindowDrivesTheConsole();
     void projectorWindowHandsOnMacroKeys();
+    void projectorWindowOpensTheFirstQueueItem();
+    void previewEndPutsBackTheNextPageColour();
 };
 
 // The projector keeps its picture while the mini view follows; the unfreeze
@@ -309,6 +312,35 @@ void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     QVERIFY(c.MacroTimer);
     QVERIFY(c.MacroTimer->Elapsed() >= 100);
     c.mnuPlayMacro->setChecked(false);
+}
+
+// With ">>" disabled and the first of several queue items selected, a left
+// click on the projector window opens that item.
+void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
+    c.ClearCurrentSong();
+    c.cmdNextFull->setEnabled(false);
+    c.mnuControlMouseButtonsOnly->setChecked(true);
+    rig.engine->Keys().MouseDown(Qt::LeftButton);
+    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
+    c.mnuControlMouseButtonsOnly->setChecked(false);
+}
+
+// A sample song's preview may leave ">" red: its end gives it the button
+// colour back.
+void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    QPalette red = c.cmdNextSub->palette();
+    red.setColor(QPalette::Button, Qt::red);
+    c.cmdNextSub->setPalette(red);
+    rig.engine->SetPreviewing(true);
+    rig.engine->SetClearAfterPreview(true);
+    rig.engine->Keys().KeyDown(Qt::Key_Space, {});
+    QVERIFY(!rig.engine->Previewing());
+    QCOMPARE(c.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
 }
 
 QTEST_MAIN(tst_ProjectorCommands)
