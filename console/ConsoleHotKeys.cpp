@@ -7,34 +7,6 @@ namespace {
 // key with Shift held.
 const QString ShiftedDigits = QStringLiteral(")!@#$%^&*(");
 
-// With NumLock off the keypad's digit keys send the keys printed under the
-// digits; they still count as the keypad.
-int NumLockOffDigit(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Insert:
-        return 0;
-    case Qt::Key_End:
-        return 1;
-    case Qt::Key_Down:
-        return 2;
-    case Qt::Key_PageDown:
-        return 3;
-    case Qt::Key_Left:
-        return 4;
-    case Qt::Key_Clear:
-        return 5;
-    case Qt::Key_Right:
-        return 6;
-    case Qt::Key_Home:
-        return 7;
-    case Qt::Key_Up:
-        return 8;
-    case Qt::Key_PageUp:
-        return 9;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 ConsoleHotKeys::Key ConsoleHotKeys::FromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
@@ -45,10 +17,6 @@ ConsoleHotKeys::Key ConsoleHotKeys::FromQt(int qtKey, Qt::KeyboardModifiers modi
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (const int digit = ProjectorKeys::KeypadDigit(qtKey, modifiers); digit >= 0) {
         k.KeyCode = Numpad0 + digit;
-        return k;
-    }
-    if (keypad && NumLockOffDigit(qtKey) >= 0) {
-        k.KeyCode = Numpad0 + NumLockOffDigit(qtKey);
         return k;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
@@ -86,6 +54,24 @@ ConsoleHotKeys::Key ConsoleHotKeys::FromQt(int qtKey, Qt::KeyboardModifiers modi
         break;
     case Qt::Key_Down:
         k.KeyCode = Down;
+        break;
+    case Qt::Key_Clear:
+        k.KeyCode = Clear;
+        break;
+    case Qt::Key_PageUp:
+        k.KeyCode = PageUp;
+        break;
+    case Qt::Key_PageDown:
+        k.KeyCode = PageDown;
+        break;
+    case Qt::Key_End:
+        k.KeyCode = End;
+        break;
+    case Qt::Key_Home:
+        k.KeyCode = Home;
+        break;
+    case Qt::Key_Insert:
+        k.KeyCode = Insert;
         break;
     // The keypad's minus is a key of its own.
     case Qt::Key_Minus:

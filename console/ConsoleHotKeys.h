@@ -12,12 +12,18 @@ class ConsoleHotKeys {
 public:
     enum Code : int {
         None = 0,
+        Clear = 12,
         Enter = 13,
         Escape = 27,
+        PageUp = 33,
+        PageDown = 34,
+        End = 35,
+        Home = 36,
         Left = 37,
         Up = 38,
         Right = 39,
         Down = 40,
+        Insert = 45,
         Digit0 = 48,
         Numpad0 = 96,
         F1 = 112,
@@ -32,10 +38,12 @@ public:
         int Shift = 0;
     };
 
-    // The code and shift mask of a Qt key event. The keypad's digit keys
-    // are keypad digits with NumLock on or off (off, they come as arrows,
-    // Home, End, page keys, Insert and Clear); keypad Enter is Enter. A key
-    // without a code here gives None and goes on to the focused control.
+    // The code and shift mask of a Qt key event. The keypad's digit keys are
+    // keypad digits with NumLock on; with NumLock off they are the keys
+    // printed under the digits (arrows, Home, End, page keys, Insert and
+    // Clear), as the operator's keyboard has always sent them, so the keypad
+    // hot keys need NumLock on. Keypad Enter is Enter. A key without a code
+    // here gives None and goes on to the focused control.
     static Key FromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 
     // The keypad digit of a code, -1 for any other.

@@ -44,16 +44,17 @@ void tst_ConsoleHotKeys::keys_data() {
     QTest::newRow("Ctrl+keypad minus") << int(Qt::Key_Minus) << ctrl + keypad << 0 << 2 << "";
     QTest::newRow("Ctrl+keypad 1") << int(Qt::Key_1) << ctrl + keypad << 97 << 2 << "";
     // The keypad with NumLock on sends digits, off the keys printed under
-    // them: both are the keypad's digit keys.
+    // them, which are those keys and no keypad digit.
     for (int d = 0; d <= 9; ++d)
         QTest::addRow("keypad %d, NumLock on", d)
             << int(Qt::Key_0) + d << keypad << 96 + d << 0 << "";
     const Qt::Key numLockOff[] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down,  Qt::Key_PageDown,
                                   Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
                                   Qt::Key_Up,     Qt::Key_PageUp};
+    const int printedCode[] = {45, 35, 40, 34, 37, 12, 39, 36, 38, 33};
     for (int d = 0; d <= 9; ++d)
         QTest::addRow("keypad %d, NumLock off", d)
-            << int(numLockOff[d]) << keypad << 96 + d << 0 << "";
+            << int(numLockOff[d]) << keypad << printedCode[d] << 0 << "";
     // The same keys off the keypad are the arrows the macro player reads.
     QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37 << 0 << "";
     QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 39 << 0 << "";

@@ -108,11 +108,14 @@ void tst_ConsoleKeys::keypad_data() {
     QTest::addColumn<bool>("nextPartEnabled");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("nextTextIndex");
-    QTest::newRow("2, NumLock on") << int(Qt::Key_2) << true << "a1" << 1;
-    QTest::newRow("2, NumLock off") << int(Qt::Key_Down) << true << "a1" << 1;
-    QTest::newRow("2 with >> disabled") << int(Qt::Key_2) << false << "" << 0;
-    QTest::newRow("6, NumLock on, on a one-page part") << int(Qt::Key_6) << true << "" << 0;
-    QTest::newRow("8, NumLock off, before the first part") << int(Qt::Key_Up) << true << "" << 0;
+    QTest::addColumn<QString>("zoomAfter");
+    QTest::newRow("2, NumLock on") << int(Qt::Key_2) << true << "a1" << 1 << "";
+    QTest::newRow("2 with >> disabled") << int(Qt::Key_2) << false << "" << 0 << "";
+    QTest::newRow("6 on a one-page part") << int(Qt::Key_6) << true << "" << 0 << "";
+    QTest::newRow("8 before the first part") << int(Qt::Key_8) << true << "" << 0 << "";
+    // With NumLock off the keypad sends the arrows printed under its digits:
+    // they are no hot keys and go on to the focused control.
+    QTest::newRow("2, NumLock off") << int(Qt::Key_Down) << true << "" << 0 << "ab";
 }
 
 // A keypad key is used up: no digit reaches the type-ahead box, and what it
@@ -122,13 +125,14 @@ void tst_ConsoleKeys::keypad() {
     QFETCH(bool, nextPartEnabled);
     QFETCH(QString, shown);
     QFETCH(int, nextTextIndex);
+    QFETCH(QString, zoomAfter);
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
     c.cmdNextFull->setEnabled(nextPartEnabled);
     c.txtZoom->setText(QStringLiteral("ab"));
     rig.Type(c.txtZoom, key, Qt::KeypadModifier);
-    QCOMPARE(c.txtZoom->text(), QString());
+    QCOMPARE(c.txtZoom->text(), zoomAfter);
     QCOMPARE(rig.Shown(), shown);
     QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
 }
@@ -144,7 +148,7 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-    rig.Type(c.txtZoom, Qt::Key_Right, Qt::KeypadModifier);
+    rig.Type(c.txtZoom, Qt::Key_6, Qt::KeypadModifier);
     QCOMPARE(rig.Shown(), QStringLiteral("b2"));
     for (QPushButton* b : {c.cmdFreeze, c.cmdClear, c.cmdClearWords})
         b->setEnabled(false);
@@ -153,12 +157,12 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
     rig.Type(c.txtZoom, Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(p.Frozen());
     QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
-    rig.Type(c.lstSongList, Qt::Key_Insert, Qt::KeypadModifier);
+    rig.Type(c.lstSongList, Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(p.Cleared());
-    rig.Type(c.lstSongList, Qt::Key_Clear, Qt::KeypadModifier);
+    rig.Type(c.lstSongList, Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(!p.Frozen());
     c.cmdClearWords->setEnabled(true);
-    rig.Type(c.txtZoom, Qt::Key_End, Qt::KeypadModifier);
+    rig.Type(c.txtZoom, Qt::Key_1, Qt::KeypadModifier);
     QVERIFY(p.WordsCleared());
 }
 
@@ -266,9 +270,12 @@ void tst_ConsoleKeys::arrowsNudgeAPlayingMacro() {
     QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
     rig.Type(c.lstSongList, Qt::Key_Right);
     QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
-    // The keypad's arrows are keypad keys, not the macro's.
+    // With NumLock off the keypad's 4 is the Left arrow, and nudges too.
     rig.Type(c.lstSongList, Qt::Key_Left, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
+    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    // With NumLock on it is keypad 4, a page step, and leaves the macro alone.
+    rig.Type(c.lstSongList, Qt::Key_4, Qt::KeypadModifier);
+    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
     c.mnuPlayMacro->setChecked(false);
     Services::SetClock(nullptr);
 }

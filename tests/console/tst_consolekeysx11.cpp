@@ -49,12 +49,14 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     clsProjector& p = clsProjector::Instance();
     const auto shown = [&p] { return p.CurrentText().trimmed(); };
 
-    // The server starts with NumLock off: keypad 2 sends Down.
+    // The server starts with NumLock off: keypad 2 sends Down, which is no
+    // hot key.
     Key(Keypad2);
-    QTRY_COMPARE(shown(), QStringLiteral("a1"));
+    QTest::qWait(300);
+    QCOMPARE(shown(), QString());
     Key(QStringLiteral("Num_Lock"));
     Key(Keypad2);
-    QTRY_COMPARE(shown(), QStringLiteral("c1"));
+    QTRY_COMPARE(shown(), QStringLiteral("a1"));
     QTest::qWait(200);
     QCOMPARE(c.txtZoom->text(), QString());
     Key(Keypad5);
