@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +40,26 @@ QStringList& Waiting() {
 QString Key() {
     return SingleInstance::KeyFor(ProgramFolder::Path());
 }
+
+// Held while this instance owns the folder. Two starts within the same
+// moment both find no server answering; only one gets the lock, so the other
+// hands over instead of running as a second first instance. A lock left by a
+// process that died is taken over (its process is gone).
+std::unique_ptr<QLockFile>& Lock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+} // namespace
+
+QString SingleInstance::LockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QLatin1Char('/') + Key() + QStringLiteral(".lock");
+}
+
+namespace {
 
 void Deliver(const QString& line) {
     if (Receiver())
@@ -92,6 +116,10 @@ bool SingleInstance::OtherInstanceRunning() {
 bool SingleInstance::Claim() {
     if (Server())
         return true;
+    auto lock = std::make_unique<QLockFile>(SingleInstance::LockPath());
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
     auto* server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(Key())) {
@@ -107,12 +135,14 @@ bool SingleInstance::Claim() {
             Serve(socket);
     });
     Server() = server;
+    Lock() = std::move(lock);
     return true;
 }
 
 void SingleInstance::Release() {
     delete Server();
     Server() = nullptr;
+    Lock().reset();
     Receiver() = nullptr;
     Waiting().clear();
 }

@@ -13,8 +13,11 @@ public:
     static QString KeyFor(const QString& programFolder);
     // True when another instance of this folder answers.
     static bool OtherInstanceRunning();
-    // Claims the folder for this instance; false when that failed.
+    // Claims the folder for this instance; false when that failed, or when
+    // another instance holds the folder's lock (it may not listen yet).
     static bool Claim();
+    // The lock a claim holds until Release, kept outside the program folder.
+    static QString LockPath();
     static void Release();
 
     // "CHandle.dat" in the program folder.

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,7 @@ private slots:
     void secondStartForwardsItsCommandLine();
     void secondStartWithoutARunningServerLosesTheLine_data();
     void secondStartWithoutARunningServerLosesTheLine();
+    void startInTheSameMomentHandsOver();
 };
 
 void HandOverTest::handleFile_data() {
@@ -482,6 +484,23 @@ void HandOverTest::secondStartWithoutARunningServerLosesTheLine() {
     QVERIFY2(second.elapsedMs < 20000, qPrintable(QString::number(second.elapsedMs)));
     const QStringList left = QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(left, present ? QStringList{QStringLiteral("CHandle.dat")} : QStringList());
+}
+
+// Two starts in the same moment both find no server answering; the one that
+// did not get the folder's lock hands over and ends, its line lost, instead of
+// running as a second first instance.
+void HandOverTest::startInTheSameMomentHandsOver() {
+    TestHome home(false);
+    QLockFile lock(SingleInstance::LockPath());
+    QVERIFY(lock.tryLock(0));
+    QVERIFY(!SingleInstance::Claim());
+    SecondStart second({home.File(QStringLiteral("Service.que"))});
+    QVERIFY(second.finished);
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    lock.unlock();
+    QVERIFY(SingleInstance::Claim());
+    SingleInstance::Release();
 }
 
 QTEST_MAIN(HandOverTest)
