@@ -1,5 +1,6 @@
 #include "console/ConsoleEngineLink.h"
 
+#include "console/ConsoleHotKeys.h"
 #include "console/frmDisplayManager.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
@@ -56,6 +57,102 @@ bool ConsoleEngineLink::PlayInPrimaryTicked() const {
 }
 bool ConsoleEngineLink::ProjectorWindowToggledOn() const {
     return m_console.cmdProjWindowToggle->text() == QLatin1String("On");
+}
+
+QPushButton* ConsoleEngineLink::ButtonOf(Button button) const {
+    frmDisplayManager& c = m_console;
+    switch (button) {
+    case Button::NextSub:
+        return c.cmdNextSub;
+    case Button::PrevSub:
+        return c.cmdPrevSub;
+    case Button::NextFull:
+        return c.cmdNextFull;
+    case Button::PrevFull:
+        return c.cmdPrevFull;
+    case Button::NextQue:
+        return c.cmdNextQue;
+    case Button::PrevQue:
+        return c.cmdPrevQue;
+    case Button::Clear:
+        return c.cmdClear;
+    case Button::ClearWords:
+        return c.cmdClearWords;
+    }
+    return nullptr;
+}
+
+bool ConsoleEngineLink::ButtonEnabled(Button button) const {
+    const QPushButton* b = ButtonOf(button);
+    return b && b->isEnabled();
+}
+
+// The handlers themselves, as the console's own keys run them: ">>" and "<<"
+// may run again while they cross into the next song.
+void ConsoleEngineLink::PressButton(Button button) {
+    frmDisplayManager& c = m_console;
+    switch (button) {
+    case Button::NextSub:
+        c.cmdNextSub_Click();
+        break;
+    case Button::PrevSub:
+        c.cmdPrevSub_Click();
+        break;
+    case Button::NextFull:
+        c.cmdNextFull_Click();
+        break;
+    case Button::PrevFull:
+        c.cmdPrevFull_Click();
+        break;
+    case Button::NextQue:
+        c.cmdNextQue_Click();
+        break;
+    case Button::PrevQue:
+        c.cmdPrevQue_Click();
+        break;
+    case Button::Clear:
+        c.cmdClear_Click();
+        break;
+    case Button::ClearWords:
+        c.cmdClearWords_Click();
+        break;
+    }
+}
+
+int ConsoleEngineLink::QueueItemCount() const {
+    return m_console.lstQueList->topLevelItemCount();
+}
+int ConsoleEngineLink::QueueSelectedIndex() const {
+    return m_console.Queue().Selected();
+}
+void ConsoleEngineLink::OpenSelectedQueueItem() {
+    m_console.lstQueList_DBLClick();
+}
+// Runs the console's "Show logo" entry, which tells the operator while the
+// logo display is still to come.
+void ConsoleEngineLink::ShowLogo() {
+    m_console.mnuShowLogo->trigger();
+}
+void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
+    const ConsoleHotKeys::Key k = ConsoleHotKeys::FromQt(key, modifiers);
+    int code = k.KeyCode;
+    m_console.Form_KeyDown(code, k.Shift);
+}
+void ConsoleEngineLink::SetSlideshowModeTicked(bool ticked) {
+    m_console.mnuControlMouseButtonsOnly->setChecked(ticked);
+}
+void ConsoleEngineLink::StopNextSubTimer() {
+    m_console.tmrNextSub->stop();
+}
+void ConsoleEngineLink::ShowConsole() {
+    m_console.show();
+    m_console.raise();
+    m_console.activateWindow();
+}
+void ConsoleEngineLink::SetNextSubBackColor(const QColor& color) {
+    QPalette p = m_console.cmdNextSub->palette();
+    p.setColor(QPalette::Button, color);
+    m_console.cmdNextSub->setPalette(p);
 }
 
 void ConsoleEngineLink::SetSongChanged(bool changed) {

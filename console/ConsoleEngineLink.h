@@ -2,12 +2,13 @@
 
 #include "core/MacroPlayState.h"
 #include "editor/ConsoleLink.h"
-#include "projector/NullProjectorConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"
 
 #include <QPointer>
+
+class QPushButton;
 
 class frmDisplayManager;
 
@@ -15,9 +16,8 @@ class frmDisplayManager;
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
 // the slideshow mode source of the settings and the song editor's link back.
-// It registers itself with each while it lives. The buttons the projector
-// window presses in slideshow mode are not wired yet: that role answers as
-// the absent console does.
+// It registers itself with each while it lives. The projector window's keys
+// and mouse press the console's own buttons through it.
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
@@ -38,19 +38,17 @@ public:
     bool PlayInPrimaryTicked() const override;
     bool ProjectorWindowToggledOn() const override;
 
-    bool ButtonEnabled(Button button) const override { return m_none.ButtonEnabled(button); }
-    void PressButton(Button button) override { m_none.PressButton(button); }
-    int QueueItemCount() const override { return m_none.QueueItemCount(); }
-    int QueueSelectedIndex() const override { return m_none.QueueSelectedIndex(); }
-    void OpenSelectedQueueItem() override { m_none.OpenSelectedQueueItem(); }
-    void ShowLogo() override { m_none.ShowLogo(); }
-    void PassKey(int key, Qt::KeyboardModifiers modifiers) override {
-        m_none.PassKey(key, modifiers);
-    }
-    void SetSlideshowModeTicked(bool ticked) override { m_none.SetSlideshowModeTicked(ticked); }
-    void StopNextSubTimer() override { m_none.StopNextSubTimer(); }
-    void ShowConsole() override { m_none.ShowConsole(); }
-    void SetNextSubBackColor(const QColor& color) override { m_none.SetNextSubBackColor(color); }
+    bool ButtonEnabled(Button button) const override;
+    void PressButton(Button button) override;
+    int QueueItemCount() const override;
+    int QueueSelectedIndex() const override;
+    void OpenSelectedQueueItem() override;
+    void ShowLogo() override;
+    void PassKey(int key, Qt::KeyboardModifiers modifiers) override;
+    void SetSlideshowModeTicked(bool ticked) override;
+    void StopNextSubTimer() override;
+    void ShowConsole() override;
+    void SetNextSubBackColor(const QColor& color) override;
 
     void SetSongChanged(bool changed) override;
     void SetPictureBoxDirty(bool dirty) override;
@@ -74,7 +72,8 @@ public:
     void ResetFromSingleEdit(qint64 recordId) override;
 
 private:
+    QPushButton* ButtonOf(Button button) const;
+
     frmDisplayManager& m_console;
     QPointer<clsOptions> m_options;
-    NullProjectorConsole m_none;
 };

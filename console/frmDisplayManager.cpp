@@ -1,9 +1,12 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleEngineLink.h"
+#include "console/ConsoleKeyboard.h"
+#include "console/ProjectorCommands.h"
 #include "console/SoundClips.h"
 #include "core/ActivationHook.h"
 #include "core/BibleVerseTexts.h"
+#include "core/CStopWatch.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -61,7 +64,9 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 }
 } // namespace
 
-frmDisplayManager::frmDisplayManager() {
+frmDisplayManager::frmDisplayManager()
+    : m_commands(std::make_unique<ProjectorCommands>(*this)),
+      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)) {
     setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
@@ -110,10 +115,9 @@ frmDisplayManager::frmDisplayManager() {
     });
     connect(scrStanza, &QScrollBar::valueChanged, this, &frmDisplayManager::scrStanza_Change);
     connect(scrRefrain, &QScrollBar::valueChanged, this, &frmDisplayManager::scrRefrain_Change);
-    for (QWidget* w : {static_cast<QWidget*>(txtZoom), static_cast<QWidget*>(lstSongList)})
+    // Key preview: every control's keys reach the hot keys first.
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>())
         w->installEventFilter(this);
-    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
-        button->installEventFilter(this);
     WireMenus();
 
     m_link = std::make_unique<ConsoleEngineLink>(*this);
@@ -326,8 +330,8 @@ void frmDisplayManager::WireMenus() {
     notBuilt(mnuControlMouseButtonsOnly, "slideshow mode");
     notBuilt(mnuRS232Freeze, "RS232 flash-freeze mode");
     on(mnuSingleMonitorHelp, [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
-    notBuilt(mnuRecordMacro, "macro recorder");
-    notBuilt(mnuPlayMacro, "macro player");
+    on(mnuRecordMacro, [this] { mnuRecordMacro_Click(); });
+    on(mnuPlayMacro, [this] { mnuPlayMacro_Click(); });
     on(mnuMacroHelp, [this] { ShowHelpTopic(this, QStringLiteral("Macros.html")); });
     notBuilt(mnuLaunchPPT, "PowerPoint launcher");
     notBuilt(mnuLaunchOther, "program launcher");
@@ -352,9 +356,56 @@ void frmDisplayManager::WireMenus() {
     connect(cmdPrevSub, &QPushButton::clicked, this, [this] { cmdPrevSub_Click(); });
     connect(cmdNextSub, &QPushButton::clicked, this, [this] { cmdNextSub_Click(); });
     connect(cmdNextFull, &QPushButton::clicked, this, [this] { cmdNextFull_Click(); });
-    for (QPushButton* b : {cmdClear, cmdClearWords, cmdFreeze, cmdProjWindowToggle})
-        connect(b, &QPushButton::clicked, this,
-                [this] { ShowNotBuilt(QStringLiteral("projector commands of the live console")); });
+    connect(cmdFreeze, &QPushButton::clicked, this, [this] { cmdFreeze_Click(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    connect(cmdClearWords, &QPushButton::clicked, this, [this] { cmdClearWords_Click(); });
+    connect(cmdProjWindowToggle, &QPushButton::clicked, this,
+            [this] { cmdProjWindowToggle_Click(); });
+}
+
+// ---------------------------------------------------------------- projector commands
+
+void frmDisplayManager::cmdFreeze_Click() {
+    m_commands->Freeze();
+}
+void frmDisplayManager::cmdClear_Click() {
+    m_commands->Clear();
+}
+void frmDisplayManager::cmdClearWords_Click() {
+    m_commands->ClearWords();
+}
+void frmDisplayManager::cmdProjWindowToggle_Click() {
+    m_commands->ToggleWindow();
+}
+
+void frmDisplayManager::lblMessage_Click() {
+    MacroRecord(QStringLiteral("NoMessage"), QString());
+    // The engine's message line stops its flash and duration timing and
+    // hides both labels, the projector's and this one.
+    Engine().Message().End();
+    lblMessage->hide();
+}
+
+// ---------------------------------------------------------------- hot keys
+
+void frmDisplayManager::Form_KeyDown(int& KeyCode, int Shift) {
+    m_keyboard->KeyDown(KeyCode, Shift);
+}
+
+// The Flash window comes with the media windows: with none open there is
+// nothing to close but the console's mark of it.
+void frmDisplayManager::mnuCloseFlash_Click() {
+    PlayFlash = false;
+}
+
+// Recording and playing macros come later; their ticks stay off meanwhile.
+void frmDisplayManager::mnuRecordMacro_Click() {
+    mnuRecordMacro->setChecked(false);
+    ShowNotBuilt(QStringLiteral("macro recorder"));
+}
+void frmDisplayManager::mnuPlayMacro_Click() {
+    mnuPlayMacro->setChecked(false);
+    ShowNotBuilt(QStringLiteral("macro player"));
 }
 
 void frmDisplayManager::mnuEditCurrentSong_Click() {
@@ -863,6 +914,13 @@ void frmDisplayManager::cmdDone_Click() {
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        m_keyboard->Preview(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) {
+        lblMessage_Click();
+        return true;
+    }
     for (int i = 0; i < 3; ++i) {
         for (auto [box, row] : {std::pair{txtStanza[i], 0}, std::pair{txtRefrain[i], 1}}) {
             const auto click = [this, i, row = row] {
@@ -878,16 +936,10 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
                 box->setProperty("Tag", QStringLiteral("GotFocus"));
             else if (event->type() == QEvent::FocusOut)
                 box->setProperty("Tag", QString());
-            else if (event->type() == QEvent::KeyPress) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                    click();
-                    return true;
-                }
-            }
         }
     }
-    for (QWidget* list : {static_cast<QWidget*>(lstSongList), static_cast<QWidget*>(lstQueList)})
+    for (QWidget* list : {static_cast<QWidget*>(lstSongList), static_cast<QWidget*>(lstQueList),
+                          static_cast<QWidget*>(txtZoom)})
         if (watched == list) {
             if (event->type() == QEvent::FocusIn)
                 list->setProperty("Tag", QStringLiteral("GotFocus"));
@@ -900,14 +952,6 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             button->click();
-            return true;
-        }
-    }
-    // Enter in the type-ahead box opens the song it chose.
-    if (watched == txtZoom && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lstSongList->count() > 0) {
-            lstSongList_DBLClick();
             return true;
         }
     }
@@ -1669,8 +1713,7 @@ void frmDisplayManager::tmrFlashNextSong_Timer() {
         lblNextSong->setVisible(!lblNextSong->isVisible());
         cmdNextFull->setText(lblNextSong->isVisible() ? QString() : QStringLiteral(">>"));
     }
-    if (cmdFreeze->property("Tag").toString().compare(QLatin1String("Frozen"),
-                                                      Qt::CaseInsensitive) == 0)
+    if (ProjectorCommands::FrozenMark(*this))
         cmdFreeze->setText(cmdFreeze->text().isEmpty() ? QStringLiteral("I I") : QString());
 }
 

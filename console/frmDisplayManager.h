@@ -19,7 +19,10 @@
 #include <functional>
 #include <memory>
 
+class CStopWatch;
 class ConsoleEngineLink;
+class ConsoleKeyboard;
+class ProjectorCommands;
 class clsProjector;
 class clsQue;
 class QTimer;
@@ -174,6 +177,30 @@ public:
     clsProjector& Engine() const;
     void UseEngine(clsProjector* engine);
 
+    // ---------------------------------------------- projector commands
+    // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
+    void cmdFreeze_Click();
+    void cmdClear_Click();
+    void cmdClearWords_Click();
+    void cmdProjWindowToggle_Click();
+    // The message label in the mini view: the message leaves the projector
+    // and the console at once.
+    void lblMessage_Click();
+
+    // ---------------------------------------------- hot keys
+    // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
+    // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
+    // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up. Every
+    // key typed into the console's controls comes here first; the projector
+    // window hands on its macro keys.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // The Flash window's closing, and the macro menus' handlers.
+    void mnuCloseFlash_Click();
+    void mnuRecordMacro_Click();
+    void mnuPlayMacro_Click();
+    // The stopwatch of macro recording and playback, made on first use.
+    std::unique_ptr<CStopWatch> MacroTimer;
+
     // The colours the part boxes, their labels and the buttons take.
     QColor TextColor() const;
     QColor LabelColor() const;
@@ -244,6 +271,8 @@ private:
     void ApplyMisc();
 
     std::unique_ptr<ConsoleEngineLink> m_link;
+    std::unique_ptr<ProjectorCommands> m_commands;
+    std::unique_ptr<ConsoleKeyboard> m_keyboard;
     clsProjector* m_engine = nullptr;
     QList<QAction*> m_showInfoEntries;
     bool m_moreThanThreeShown = false;

@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "projector/clsProjector.h"
+#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
@@ -61,6 +62,33 @@ public:
         for (const auto& [field, value] : fields)
             songs.SetField(field, value);
         songs.Update();
+    }
+    // Amazing Grace with parts the tests know: three verses (the second of
+    // three pages, "b1" to "b3"), one chorus "c1" and one bridge "r1",
+    // played Verse 1, Chorus 1, Verse 2.
+    void KnownParts(const QString& showInfoOn = QStringLiteral("None")) {
+        EditSong(SongFile(), QStringLiteral("Amazing Grace"),
+                 {{SongFileLayout::Verse(1), "a1"},
+                  {SongFileLayout::Verse(2), "b1\r\n/\r\nb2\r\n/\r\nb3"},
+                  {SongFileLayout::Verse(3), "a3"},
+                  {SongFileLayout::Verse(4), ""},
+                  {SongFileLayout::Verse(5), ""},
+                  {SongFileLayout::Chorus(1), "c1"},
+                  {SongFileLayout::Bridge(1), "r1"},
+                  {SongFileLayout::PlayOrder, "Verse 1\r\nChorus 1\r\nVerse 2\r\n"},
+                  {SongFileLayout::ShowInfoOn, showInfoOn}});
+    }
+    // A queue of those songs, its first opened as the queue opens it (usage
+    // tracking is off).
+    void QueueSongs(const QStringList& titles) {
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Songs.que")));
+        que.SetSongFilename(SongFile());
+        for (const QString& title : titles)
+            que.AddItem(title,
+                        console->SongList.RecordIds.value(console->SongList.Titles.indexOf(title)));
+        QVERIFY(que.Save());
+        console->OpenQueueFile(que.FileName());
     }
     static int UsageRecords(const QString& songFile, const QString& kind) {
         DbConnection db;

@@ -605,7 +605,8 @@ void tst_frmDisplayManager::keyboardAlone() {
     QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
     QTest::keyClick(c.txtStanza[0], Qt::Key_Return);
     QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
-    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QString());
+    // The box keeps the focus, so Enter can project it again.
+    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
     // Enter on Done closes the console.
     c.cmdDone->setFocus();
     QTest::keyClick(c.cmdDone, Qt::Key_Return);

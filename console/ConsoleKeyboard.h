@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+
+class frmDisplayManager;
+class QKeyEvent;
+class QObject;
+
+// The console's hot keys: every key typed into one of its controls comes
+// here before the control gets it (key preview), and the console's
+// Form_KeyDown runs these steps for it, in order. Every step runs for every
+// key and acts only when the key is its own; a step that fails is skipped and
+// the next one runs.
+class ConsoleKeyboard {
+public:
+    explicit ConsoleKeyboard(frmDisplayManager& console) : m_console(console) {}
+
+    // A key pressed in a control of the console: true when the hot keys used
+    // it up, so the control never sees it.
+    bool Preview(QObject* watched, QKeyEvent* event);
+    // Form_KeyDown: KeyCode and Shift as ConsoleHotKeys gives them; KeyCode
+    // comes back 0 when the key is used up.
+    void KeyDown(int& KeyCode, int Shift);
+
+private:
+    void Step(const std::function<void()>& step);
+    void ProjectPartKey(int KeyCode, int Shift);
+    void EnterOnPartBoxes(const QList<int>& stanzas, const QList<int>& refrains);
+    void Keypad(int& KeyCode);
+    void CloseFlash(int& KeyCode);
+    void EndMacro(int KeyCode);
+    void NudgeMacro(int KeyCode);
+    // Lets a digit the keypad already typed arrive, then takes it out of
+    // the type-ahead box.
+    void EmptyTypeAhead(bool letEventsRun);
+
+    frmDisplayManager& m_console;
+    // Enter opened a queue item or a song, or projected a part box: the
+    // control must not act on it again (a list would open the item a second
+    // time on its own activation).
+    bool m_enterUsed = false;
+};

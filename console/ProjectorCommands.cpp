@@ -1,0 +1,79 @@
+#include "console/ProjectorCommands.h"
+
+#include "console/frmDisplayManager.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+
+namespace {
+const QString Frozen = QStringLiteral("Frozen");
+const QString FreezeCaption = QStringLiteral("I I");
+} // namespace
+
+bool ProjectorCommands::FrozenMark(const frmDisplayManager& console) {
+    return console.cmdFreeze->property("Tag").toString().compare(Frozen, Qt::CaseInsensitive) == 0;
+}
+
+void ProjectorCommands::Freeze() {
+    frmDisplayManager& c = m_console;
+    clsProjector& projector = c.Engine();
+    c.MacroRecord(QStringLiteral("Freeze"), QString());
+    // The screen the unfreeze puts back carries the song information when
+    // the part on show asks for it; a rule that does not hold leaves the
+    // flag as it was.
+    if (c.Song.ShowInfoFor(c.Song.DisplayedText))
+        projector.SetShowingSongInfo(true);
+    if (FrozenMark(c)) {
+        c.cmdFreeze->setProperty("Tag", QString());
+        projector.Unfreeze();
+        c.cmdFreeze->setText(FreezeCaption);
+    } else {
+        // The 200 ms timer blinks the caption while the mark is on.
+        c.cmdFreeze->setProperty("Tag", Frozen);
+        projector.Freeze();
+    }
+    c.Picture1->update();
+}
+
+void ProjectorCommands::Clear() {
+    m_console.MacroRecord(QStringLiteral("Clear all"), QString());
+    m_console.Engine().Clear(false);
+    AfterClear();
+}
+
+void ProjectorCommands::ClearWords() {
+    m_console.MacroRecord(QStringLiteral("Clear words"), QString());
+    m_console.Engine().ClearWords();
+    AfterClear();
+}
+
+void ProjectorCommands::AfterClear() {
+    m_console.Song.SongChanged = false;
+    if (m_console.mnuRS232Freeze->isChecked())
+        m_console.Engine().FlashFreeze();
+    m_console.Picture1->update();
+}
+
+void ProjectorCommands::ToggleWindow() {
+    frmDisplayManager& c = m_console;
+    clsProjector& projector = c.Engine();
+    const bool showingSongInfo = projector.ShowingSongInfo();
+    if (!projector.InitializedSuccessfuly() || projector.ProjectorMonitorNumber() <= 1)
+        return;
+    c.MacroRecord(QStringLiteral("Projector window toggle"), QString());
+    frmProjector& window = projector.Window();
+    if (window.isVisible()) {
+        window.hide();
+        c.cmdProjWindowToggle->setText(QStringLiteral("Off"));
+        return;
+    }
+    // The window shows the current screen again only when a screen of the
+    // current song is what the projector should show.
+    const bool otherContent = projector.ShowingCross() || projector.ShowingImage() ||
+                              projector.ShowingSlide() || projector.Cleared() ||
+                              projector.WordsCleared() || !c.Song.SongSelected ||
+                              c.Song.SongChanged;
+    if (!otherContent)
+        projector.DisplayPiece(showingSongInfo, false);
+    window.show();
+    c.cmdProjWindowToggle->setText(QStringLiteral("On"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+class frmDisplayManager;
+
+// The console's four projector commands: freeze ("I I"), "Clear all",
+// "Clear words" and the projector window toggle ("On"/"Off"). They act on
+// the engine the console drives and on the console's own buttons; the
+// console's click handlers call them, and so do the hot keys and the
+// projector window's keys through the console.
+class ProjectorCommands {
+public:
+    explicit ProjectorCommands(frmDisplayManager& console) : m_console(console) {}
+
+    // Freezes the projector picture, or lets it go and puts back what the
+    // console shows now.
+    void Freeze();
+    // Blanks the projector, frozen or not.
+    void Clear();
+    // Leaves only the background of the current look.
+    void ClearWords();
+    // Hides or shows the projector window; nothing at all without a
+    // projector monitor of its own.
+    void ToggleWindow();
+
+    // The freeze button's mark while the projector is frozen.
+    static bool FrozenMark(const frmDisplayManager& console);
+
+private:
+    // After a clear the next step draws anew; in RS-232 mode the projector
+    // takes the new picture even while frozen.
+    void AfterClear();
+
+    frmDisplayManager& m_console;
+};

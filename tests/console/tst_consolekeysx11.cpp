@@ -1,0 +1,92 @@
+#include "tests/console/ConsoleRig.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+// The console's hot keys typed on a real keyboard: X key events through
+// xdotool on a private X server with openbox, so the keypad comes as the X
+// server sends it with NumLock off (arrows and the like) and on (digits).
+namespace {
+XvfbServer* server = nullptr;
+QString serverError;
+
+// The keypad's 2, 5 and 0 keys on the server's keyboard, whatever NumLock
+// makes of them.
+const QString Keypad2 = QStringLiteral("88");
+const QString Keypad5 = QStringLiteral("84");
+const QString Keypad0 = QStringLiteral("90");
+
+void Key(const QString& key) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    QVERIFY(xdotool.waitForFinished(20000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+} // namespace
+
+class tst_ConsoleKeysX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void keypadWithNumLockOffAndOn();
+};
+
+void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    ConsoleRig rig;
+    rig.KnownParts();
+    frmDisplayManager& c = *rig.console;
+    c.show();
+    rig.Open();
+    rig.OpenSong(QStringLiteral("Amazing Grace"));
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    c.txtZoom->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), c.txtZoom);
+    clsProjector& p = clsProjector::Instance();
+    const auto shown = [&p] { return p.CurrentText().trimmed(); };
+
+    // The server starts with NumLock off: keypad 2 sends Down.
+    Key(Keypad2);
+    QTRY_COMPARE(shown(), QStringLiteral("a1"));
+    Key(QStringLiteral("Num_Lock"));
+    Key(Keypad2);
+    QTRY_COMPARE(shown(), QStringLiteral("c1"));
+    QTest::qWait(200);
+    QCOMPARE(c.txtZoom->text(), QString());
+    Key(Keypad5);
+    QTRY_VERIFY(p.Frozen());
+    Key(Keypad0);
+    QTRY_VERIFY(p.Cleared());
+    Key(Keypad5);
+    QTRY_VERIFY(!p.Frozen());
+    // Ctrl and a top-row digit project that verse; with Shift too, nothing.
+    Key(QStringLiteral("ctrl+shift+3"));
+    Key(QStringLiteral("ctrl+2"));
+    QTRY_COMPARE(shown(), QStringLiteral("b1"));
+    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
+    QCOMPARE(c.txtZoom->text(), QString());
+    Key(QStringLiteral("Num_Lock"));
+}
+
+int main(int argc, char** argv) {
+    XvfbServer x;
+    WindowManager wm;
+    if (x.Start(QStringLiteral("1280x800x24")) && wm.Start(x.Display())) {
+        server = &x;
+        qputenv("DISPLAY", x.Display().toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        serverError = !x.ErrorString().isEmpty()    ? x.ErrorString()
+                      : !wm.ErrorString().isEmpty() ? wm.ErrorString()
+                                                    : QStringLiteral("no X server");
+    }
+    QApplication app(argc, argv);
+    tst_ConsoleKeysX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_consolekeysx11.moc"

@@ -1,0 +1,347 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "core/CStopWatch.h"
+#include "projector/ProjectorKeys.h"
+#include "projector/ProjectorSerialControl.h"
+#include "projector/SceneObserver.h"
+#include "projector/frmProjector.h"
+#include "tests/projector/FakeMonitors.h"
+
+#include <QTest>
+
+// The console's freeze, clear and projector window commands, the message
+// label and the projector window's keys and mouse, on a projector of its own
+// on a second monitor.
+namespace {
+const QString Amazing = QStringLiteral("Amazing Grace");
+
+class SerialCounter : public ProjectorSerialControl {
+public:
+    int freezes = 0;
+    void PressUnfreeze() override {}
+    void PressFreeze() override { ++freezes; }
+};
+
+class PictureCounter : public SceneObserver {
+public:
+    int changes = 0;
+    void PictureChanged(const QRegion&, bool) override { ++changes; }
+    void MiniViewChanged() override {}
+};
+
+// Amazing Grace with its known parts, loaded.
+class CommandsRig : public ConsoleRig {
+public:
+    explicit CommandsRig(const QString& showInfoOn = QStringLiteral("None")) {
+        clsQue::Instance().Clear();
+        KnownParts(showInfoOn);
+        monitors.Add({0, 0, 800, 600});
+        monitors.Add({800, 0, 640, 480});
+        engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
+        console->UseEngine(engine.get());
+        engine->SetProjectorMonitorNumber(2);
+        engine->InitializeDisplayBox();
+        Open();
+        OpenSong(Amazing);
+        // The tests run the freeze button's blink themselves.
+        console->tmrFlashNextSong->stop();
+    }
+    ~CommandsRig() {
+        console->mnuRecordMacro->setChecked(false);
+        console->UseEngine(nullptr);
+        engine.reset();
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+    }
+    QString Shown() const { return engine->CurrentText().trimmed(); }
+    QImage Picture() const { return engine->Scene().Picture().copy(); }
+    // Runs a command by its name: ">>", ">", "freeze", "clear", "words",
+    // "toggle".
+    void Press(const QString& command) {
+        frmDisplayManager& c = *console;
+        if (command == u">>")
+            c.cmdNextFull_Click();
+        else if (command == u">")
+            c.cmdNextSub_Click();
+        else if (command == u"freeze")
+            c.cmdFreeze_Click();
+        else if (command == u"clear")
+            c.cmdClear_Click();
+        else if (command == u"words")
+            c.cmdClearWords_Click();
+        else if (command == u"toggle")
+            c.cmdProjWindowToggle_Click();
+        else
+            QFAIL(qPrintable(command));
+    }
+    void Press(const QStringList& commands) {
+        for (const QString& command : commands)
+            Press(command);
+    }
+
+    FakeMonitors monitors;
+    std::unique_ptr<clsProjector> engine;
+};
+} // namespace
+
+class tst_ProjectorCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void freezeThenTwoPartsThenUnfreeze();
+    void freezeAndTheSongInformation_data();
+    void freezeAndTheSongInformation();
+    void clearAllWhileFrozen();
+    void toggleRedraw_data();
+    void toggleRedraw();
+    void toggleOnMonitorOne();
+    void flashFreezes_data();
+    void flashFreezes();
+    void clearsKeepThePosition();
+    void messageLabelClick();
+    void projectorWindowDrivesTheConsole();
+    void projectorWindowHandsOnMacroKeys();
+    void projectorWindowOpensTheFirstQueueItem();
+    void previewEndPutsBackTheNextPageColour();
+};
+
+// The projector keeps its picture while the mini view follows; the unfreeze
+// puts the current part up, with the song information its part asks for.
+void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
+    CommandsRig rig(QStringLiteral("Verse 2"));
+    frmDisplayManager& c = *rig.console;
+    rig.Press({">>", "freeze"});
+    const QImage before = rig.Picture();
+    rig.Press({">>", ">>"});
+    QCOMPARE(rig.Picture(), before);
+    QCOMPARE(rig.Shown(), QStringLiteral("b1"));
+    c.tmrFlashNextSong_Timer();
+    QCOMPARE(c.cmdFreeze->text(), QString());
+    rig.Press("freeze");
+    QVERIFY(!rig.engine->Frozen());
+    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QString());
+    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(rig.engine->ShowingSongInfo());
+    QVERIFY(rig.Picture() != before);
+}
+
+void tst_ProjectorCommands::freezeAndTheSongInformation_data() {
+    QTest::addColumn<QString>("showInfoOn");
+    QTest::addColumn<bool>("flag");
+    // The rule holds: the flag goes on; else it keeps its value (off here).
+    QTest::newRow("First, lines already drawn") << "First" << false;
+    QTest::newRow("All") << "All" << true;
+    QTest::newRow("the part on show") << "Verse 1" << true;
+    QTest::newRow("another part") << "Chorus 1" << false;
+    QTest::newRow("None") << "None" << false;
+}
+
+void tst_ProjectorCommands::freezeAndTheSongInformation() {
+    QFETCH(QString, showInfoOn);
+    QFETCH(bool, flag);
+    CommandsRig rig(showInfoOn);
+    rig.Press(">>");
+    rig.console->Song.SongInfoShown = true;
+    rig.engine->SetShowingSongInfo(false);
+    rig.Press("freeze");
+    QCOMPARE(rig.engine->ShowingSongInfo(), flag);
+}
+
+void tst_ProjectorCommands::clearAllWhileFrozen() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.Press({">>", "freeze"});
+    const QImage before = rig.Picture();
+    rig.Press("clear");
+    QVERIFY(rig.engine->Cleared());
+    QVERIFY(rig.engine->Frozen());
+    QVERIFY(rig.Picture() != before);
+    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
+    c.tmrFlashNextSong_Timer();
+    c.tmrFlashNextSong_Timer();
+    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(!c.Song.SongChanged);
+}
+
+void tst_ProjectorCommands::toggleRedraw_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("redraw");
+    QTest::newRow("a part on show") << QStringList{">>"} << true;
+    QTest::newRow("words cleared") << QStringList{">>", "words"} << false;
+    QTest::newRow("all cleared") << QStringList{">>", "clear"} << false;
+    // Loaded, none of its parts shown yet.
+    QTest::newRow("song changed") << QStringList{} << false;
+}
+
+// Off hides the window; On shows it and draws the current screen again only
+// when a screen of the song is what it should show.
+void tst_ProjectorCommands::toggleRedraw() {
+    QFETCH(QStringList, before);
+    QFETCH(bool, redraw);
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.Press(before);
+    QVERIFY(rig.engine->Window().isVisible());
+    rig.Press("toggle");
+    QVERIFY(!rig.engine->Window().isVisible());
+    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("Off"));
+    PictureCounter counter;
+    rig.engine->Scene().AddObserver(&counter);
+    rig.Press("toggle");
+    rig.engine->Scene().RemoveObserver(&counter);
+    QVERIFY(rig.engine->Window().isVisible());
+    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(counter.changes > 0, redraw);
+}
+
+void tst_ProjectorCommands::toggleOnMonitorOne() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.engine->SetProjectorMonitorNumber(1);
+    rig.engine->InitializeDisplayBox();
+    c.mnuRecordMacro->setChecked(true);
+    const bool shown = rig.engine->Window().isVisible();
+    rig.Press("toggle");
+    QCOMPARE(rig.engine->Window().isVisible(), shown);
+    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(c.MacroEvents, QStringList());
+}
+
+void tst_ProjectorCommands::flashFreezes_data() {
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("flashes");
+    QTest::newRow("clear all") << false << "clear" << 1;
+    QTest::newRow("clear all, frozen") << true << "clear" << 1;
+    QTest::newRow("clear words") << false << "words" << 1;
+    QTest::newRow("clear words, frozen") << true << "words" << 1;
+    QTest::newRow("next part") << false << ">>" << 1;
+    QTest::newRow("next part, frozen") << true << ">>" << 0;
+}
+
+void tst_ProjectorCommands::flashFreezes() {
+    QFETCH(bool, frozen);
+    QFETCH(QString, command);
+    QFETCH(int, flashes);
+    CommandsRig rig;
+    SerialCounter serial;
+    rig.engine->SetSerialControl(&serial);
+    rig.Press(">>");
+    if (frozen)
+        rig.Press("freeze");
+    rig.console->mnuRS232Freeze->setChecked(true);
+    rig.Press(command);
+    rig.console->mnuRS232Freeze->setChecked(false);
+    rig.engine->SetSerialControl(nullptr);
+    QCOMPARE(serial.freezes, flashes);
+}
+
+// After either clear ">" puts the next page of the same part up and ">>"
+// the next part.
+void tst_ProjectorCommands::clearsKeepThePosition() {
+    CommandsRig rig;
+    rig.Press({">>", "clear", ">>"});
+    QCOMPARE(rig.Shown(), QStringLiteral("c1"));
+    rig.Press({">>", "clear", ">"});
+    QCOMPARE(rig.Shown(), QStringLiteral("b2"));
+    rig.Press({"words", ">"});
+    QCOMPARE(rig.Shown(), QStringLiteral("b3"));
+    QVERIFY(!rig.engine->WordsCleared());
+}
+
+// The message leaves the projector and the console at once; a recording
+// takes "NoMessage".
+void tst_ProjectorCommands::messageLabelClick() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    for (bool recording : {false, true}) {
+        c.MacroEvents.clear();
+        c.mnuRecordMacro->setChecked(recording);
+        rig.engine->Message().Start(QStringLiteral("Car park full"), 60);
+        QVERIFY(rig.engine->Message().Line().Visible());
+        QVERIFY(!c.lblMessage->isHidden());
+        QTest::mouseClick(c.lblMessage, Qt::LeftButton);
+        QVERIFY(!rig.engine->Message().Line().Visible());
+        QVERIFY(!rig.engine->Message().Line().Active());
+        QVERIFY(c.lblMessage->isHidden());
+        QCOMPARE(c.MacroEvents.size(), int(recording));
+        if (recording)
+            QVERIFY(c.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
+    }
+}
+
+// In slideshow mode the projector window's keypad and mouse press the
+// console's own buttons.
+void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    ProjectorKeys& keys = rig.engine->Keys();
+    c.mnuControlMouseButtonsOnly->setChecked(true);
+    QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
+    QCOMPARE(rig.Shown(), QStringLiteral("a1"));
+    keys.MouseDown(Qt::LeftButton);
+    QCOMPARE(rig.Shown(), QStringLiteral("c1"));
+    keys.MouseDown(Qt::LeftButton);
+    QCOMPARE(rig.Shown(), QStringLiteral("b1"));
+    QVERIFY(keys.KeyDown(Qt::Key_6, Qt::KeypadModifier));
+    QCOMPARE(rig.Shown(), QStringLiteral("b2"));
+    // Back past the first page: the previous part, at its last page.
+    keys.MouseDown(Qt::RightButton);
+    keys.MouseDown(Qt::RightButton);
+    QCOMPARE(rig.Shown(), QStringLiteral("c1"));
+    QVERIFY(keys.KeyDown(Qt::Key_0, Qt::KeypadModifier));
+    QVERIFY(rig.engine->Cleared());
+    // Ctrl+X asks for the logo, which tells it is still to come.
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(keys.KeyDown(Qt::Key_X, Qt::ControlModifier));
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+    // Escape leaves the mode: the tick goes, the ">" blink stops, the
+    // console comes back.
+    c.hide();
+    keys.KeyDown(Qt::Key_Escape, {});
+    QVERIFY(!c.mnuControlMouseButtonsOnly->isChecked());
+    QVERIFY(!c.tmrNextSub->isActive());
+    QVERIFY(c.isVisible());
+}
+
+void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    c.mnuPlayMacro->setChecked(true);
+    c.mnuPlayInPrimary->setChecked(true);
+    rig.engine->Keys().KeyDown(Qt::Key_Right, {});
+    QVERIFY(c.MacroTimer);
+    QVERIFY(c.MacroTimer->Elapsed() >= 100);
+    c.mnuPlayMacro->setChecked(false);
+}
+
+// With ">>" disabled and the first of several queue items selected, a left
+// click on the projector window opens that item.
+void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
+    c.ClearCurrentSong();
+    c.cmdNextFull->setEnabled(false);
+    c.mnuControlMouseButtonsOnly->setChecked(true);
+    rig.engine->Keys().MouseDown(Qt::LeftButton);
+    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
+    c.mnuControlMouseButtonsOnly->setChecked(false);
+}
+
+// A sample song's preview may leave ">" red: its end gives it the button
+// colour back.
+void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
+    CommandsRig rig;
+    frmDisplayManager& c = *rig.console;
+    QPalette red = c.cmdNextSub->palette();
+    red.setColor(QPalette::Button, Qt::red);
+    c.cmdNextSub->setPalette(red);
+    rig.engine->SetPreviewing(true);
+    rig.engine->SetClearAfterPreview(true);
+    rig.engine->Keys().KeyDown(Qt::Key_Space, {});
+    QVERIFY(!rig.engine->Previewing());
+    QCOMPARE(c.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
+}
+
+QTEST_MAIN(tst_ProjectorCommands)
+#include "tst_projectorcommands.moc"
