@@ -11,6 +11,7 @@
 #include "core/FormScaling.h"
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
+#include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
 #include "platform/Pacer.h"
@@ -105,6 +106,21 @@ void ApplyProjectorText(QWidget* projector, const ProjectorLook& look) {
     projector->setFont(f);
 }
 
+// A later start of the program while this folder's instance runs: the running
+// instance's navigation window, queue list editor, console and song editor
+// come forward (the last found ends in front), and a command line goes to
+// the running instance's hand-over list. A line that cannot be delivered is
+// lost: this instance never goes on to become a second program on the
+// folder.
+void HandOverToRunningInstance() {
+    ActivateWindowByTitle(QStringLiteral("Canticorama  Navigation"), MatchExact, true);
+    ActivateWindowByTitle(QStringLiteral("Canticorama  Editing queue:"), MatchPrefix, true);
+    ActivateWindowByTitle(QStringLiteral("Canticorama -"), MatchPrefix, true);
+    ActivateWindowByTitle(QStringLiteral("Canticorama  Add/Edit songs"), MatchPrefix, true);
+    if (!CommandLine.isEmpty())
+        SingleInstance::SendToRunningInstance(CommandLine);
+}
+
 } // namespace
 
 void RegisterProgramForms() {
@@ -142,9 +158,10 @@ bool Main() {
         arguments.removeFirst();
     CommandLine = arguments.join(QLatin1Char(' '));
 
-    // Only one instance works on a program folder. Until the hand-over to the
-    // running instance is built, a second start just ends.
+    // Only one instance works on a program folder; a second start hands over
+    // and ends, having loaded no window and read no setting.
     if (SingleInstance::OtherInstanceRunning() || !SingleInstance::Claim()) {
+        HandOverToRunningInstance();
         ShutDown();
         return false;
     }

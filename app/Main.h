@@ -13,7 +13,8 @@ void RegisterProgramForms();
 // Brings the program up: settings read, every standing window loaded hidden,
 // the projector window on its monitor, the splash told that start-up is done.
 // False when another instance runs in the same program folder: this one
-// then ends at once.
+// then brings that instance's windows forward, hands it the command line
+// and ends.
 bool Main();
 
 // Ends the program: the single objects, the recorded layouts, every window,

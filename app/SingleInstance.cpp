@@ -1,21 +1,75 @@
 #include "app/SingleInstance.h"
 
+#include "app/HandOverLine.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFileWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStringList>
+#include <QTimer>
 
 namespace {
+
+// A connection that has not sent its line by then is dropped: a second
+// instance sends at once, and a stuck peer must not hold the socket.
+constexpr int ConnectionTimeoutMs = 5000;
 
 QLocalServer*& Server() {
     static QLocalServer* server = nullptr;
     return server;
 }
 
+SingleInstance::LineReceiver& Receiver() {
+    static SingleInstance::LineReceiver receiver;
+    return receiver;
+}
+
+QStringList& Waiting() {
+    static QStringList lines;
+    return lines;
+}
+
 QString Key() {
     return SingleInstance::KeyFor(ProgramFolder::Path());
+}
+
+void Deliver(const QString& line) {
+    if (Receiver())
+        Receiver()(line);
+    else
+        Waiting() << line;
+}
+
+void Close(QLocalSocket* socket) {
+    socket->abort();
+    socket->deleteLater();
+}
+
+// Reads one line from a connection, then closes it; the probe of
+// OtherInstanceRunning connects and goes without a word.
+void Serve(QLocalSocket* socket) {
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        QByteArray received = socket->property("received").toByteArray();
+        received += socket->read(HandOverLine::MaxLineBytes + 2 - received.size());
+        QString line;
+        switch (HandOverLine::ReadLine(received, &line)) {
+        case HandOverLine::Reading::Incomplete:
+            socket->setProperty("received", received);
+            return;
+        case HandOverLine::Reading::Complete:
+            Deliver(line);
+            break;
+        case HandOverLine::Reading::Refused:
+            break;
+        }
+        Close(socket);
+    });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(ConnectionTimeoutMs, socket, [socket] { Close(socket); });
 }
 
 } // namespace
@@ -48,6 +102,10 @@ bool SingleInstance::Claim() {
             return false;
         }
     }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+        while (QLocalSocket* socket = server->nextPendingConnection())
+            Serve(socket);
+    });
     Server() = server;
     return true;
 }
@@ -55,4 +113,48 @@ bool SingleInstance::Claim() {
 void SingleInstance::Release() {
     delete Server();
     Server() = nullptr;
+    Receiver() = nullptr;
+    Waiting().clear();
+}
+
+QString SingleInstance::HandleFilePath() {
+    return ProgramFolder::File(QStringLiteral("CHandle.dat"));
+}
+
+bool SingleInstance::WriteHandleFile() {
+    return TextFileWriter::WriteAtomically(HandleFilePath(), HandOverLine::HandleFileBytes(Key()));
+}
+
+void SingleInstance::SetLineReceiver(LineReceiver receiver) {
+    Receiver() = std::move(receiver);
+    if (!Receiver())
+        return;
+    const QStringList waiting = std::exchange(Waiting(), {});
+    for (const QString& line : waiting)
+        Receiver()(line);
+}
+
+bool SingleInstance::SendToRunningInstance(const QString& commandLine, int timeoutMs) {
+    const QByteArray bytes = HandOverLine::LineBytes(commandLine);
+    if (bytes.isEmpty())
+        return false;
+    QFile file(HandleFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString key =
+        HandOverLine::KeyFromHandleFile(file.read(HandOverLine::MaxHandleFileBytes + 1));
+    file.close();
+    if (key.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(key, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    if (socket.write(bytes) != bytes.size())
+        return false;
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(timeoutMs))
+            return false;
+    socket.disconnectFromServer();
+    return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
-
-class QLocalServer;
+#include <functional>
 
 // One running instance per program folder: the first instance listens on a
 // local socket whose name comes from the folder's path, so programs with
-// folders of their own (tests) run side by side.
+// folders of their own (tests) run side by side. The same socket takes the
+// command lines that later starts of the program hand over: one UTF-8 line
+// per connection, found through the handle file "CHandle.dat".
 class SingleInstance {
 public:
     static QString KeyFor(const QString& programFolder);
@@ -15,4 +16,20 @@ public:
     // Claims the folder for this instance; false when that failed.
     static bool Claim();
     static void Release();
+
+    // "CHandle.dat" in the program folder.
+    static QString HandleFilePath();
+    // Writes the running instance's key into the handle file, atomically.
+    static bool WriteHandleFile();
+    // Where the command lines handed over go, in the order they arrive.
+    // Lines that arrive while there is no receiver wait for the next one.
+    using LineReceiver = std::function<void(const QString&)>;
+    static void SetLineReceiver(LineReceiver receiver);
+
+    // A second instance's side: sends the command line as one line to the
+    // server the handle file names, waiting at most timeoutMs for each step.
+    // False when the line was lost: no or a bad handle file, no server, a
+    // server that stopped answering, or a command line that cannot travel
+    // as one line.
+    static bool SendToRunningInstance(const QString& commandLine, int timeoutMs = 1000);
 };

@@ -1,6 +1,8 @@
 #include "app/frmStartup.h"
 
+#include "app/HandOverDispatch.h"
 #include "app/Main.h"
+#include "app/SingleInstance.h"
 #include "app/SongFileMaintenanceMessages.h"
 #include "console/frmDisplayManager.h"
 #include "core/CompanionPrograms.h"
@@ -31,7 +33,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
 #include <QWhatsThis>
@@ -80,6 +84,7 @@ frmStartup::frmStartup() {
     tmrFileToLoad = new QTimer(this);
     tmrFileToLoad->setObjectName(QStringLiteral("tmrFileToLoad"));
     tmrFileToLoad->setInterval(1500);
+    connect(tmrFileToLoad, &QTimer::timeout, this, &frmStartup::tmrFileToLoad_Timer);
 
     // The menus' shortcuts work while the window is in front.
     addActions({mnuFileAndNavHelp, mnuWhatsThis});
@@ -141,6 +146,16 @@ frmStartup::frmStartup() {
     }
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
+    // A later start of the program finds this instance through the handle
+    // file and hands its command line to the list. Without the file the
+    // program works on; only the hand-over is lost, so nothing is reported.
+    SingleInstance::WriteHandleFile();
+    SingleInstance::SetLineReceiver(
+        [list = QPointer<QListWidget>(lstFileToOpen)](const QString& line) {
+            if (list)
+                list->addItem(line);
+        });
+    tmrFileToLoad->start();
     PlaceFocus();
     const bool exportPresent = QFileInfo(ExportProgram()).isExecutable();
     mnuExportDivider->setVisible(exportPresent);
@@ -226,7 +241,7 @@ void frmStartup::resizeEvent(QResizeEvent* event) {
 }
 
 void frmStartup::OpenMainWindow(const QString& name, int state, int width, int height, int left,
-                                int top) {
+                                int top, bool firstActivate) {
     QWidget* form = LoadForm(name);
     if (!form)
         return;
@@ -235,7 +250,7 @@ void frmStartup::OpenMainWindow(const QString& name, int state, int width, int h
         window->ResizeEnable = true;
     ApplySavedGeometry(form, state, width, height, left, top);
     if (window)
-        window->FirstActivate = true;
+        window->FirstActivate = firstActivate;
     hide();
     form->show();
     form->activateWindow();
@@ -254,10 +269,55 @@ void frmStartup::cmdEditQue_Click() {
 }
 
 void frmStartup::cmdRozadid_Click() {
+    OpenConsole(true);
+}
+
+void frmStartup::OpenConsole(bool firstActivate) {
     const clsOptions& o = clsOptions::Instance();
     OpenMainWindow(QStringLiteral("frmDisplayManager"), o.Misc.DMWindowState, o.Misc.DMWidth,
-                   o.Misc.DMHEight, o.Misc.DMLeft, o.Misc.DMTop);
+                   o.Misc.DMHEight, o.Misc.DMLeft, o.Misc.DMTop, firstActivate);
     Services::pacer().DoEvents();
+}
+
+void frmStartup::tmrFileToLoad_Timer() {
+    if (lstFileToOpen->count() == 0 || m_handingOver)
+        return;
+    m_handingOver = true;
+    const auto done = qScopeGuard([this] { m_handingOver = false; });
+    const QString entry = lstFileToOpen->item(0)->text();
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    HandOverDispatch::Windows windows;
+    windows.loaded = [](const QString& name) { return IsFormLoaded(name); };
+    windows.visible = [](const QString& name) {
+        const QWidget* form = FindForm(name);
+        return form && form->isVisible();
+    };
+    windows.consoleActivating = console && console->DoingActivate;
+    switch (HandOverDispatch::Decide(entry, windows)) {
+    case HandOverDispatch::Action::Wait:
+        return;
+    case HandOverDispatch::Action::Drop:
+        lstFileToOpen->clear();
+        return;
+    case HandOverDispatch::Action::OpenInConsole:
+        lstFileToOpen->clear();
+        if (console)
+            console->OpenQueueFile(entry);
+        return;
+    case HandOverDispatch::Action::OpenConsole:
+        lstFileToOpen->clear();
+        console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+        if (!console)
+            return;
+        // The console's own timer opens the file once the console is idle,
+        // with the console's first-activation preparation before it; showing
+        // the console must not run that preparation by itself.
+        console->tmrFlashSlow->stop();
+        console->QueListToLoad = entry;
+        OpenConsole(false);
+        console->tmrFlashSlow->start();
+        return;
+    }
 }
 
 void frmStartup::cmdSongUsage_Click() {

@@ -41,7 +41,13 @@ public:
     void mnuConvert_Click();
     void mnuExport_Click();
     void About_Click();
+    // Every 1500 ms: the first command line handed over goes to the live
+    // console when the operator is at it or at this window, and the list
+    // is emptied; a busy program drops it.
+    void tmrFileToLoad_Timer();
 
+    // The hidden list lstFileToOpen (from the form) holds the command lines
+    // handed over, this instance's own first, until the timer takes them.
     QTimer* tmrFileToLoad;
 
     // The design layout, recorded at start-up, from which resizes rescale the
@@ -54,7 +60,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top);
+    // Gives the window its saved geometry, hides this one and shows it;
+    // firstActivate: its next activation prepares it afresh.
+    void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top,
+                        bool firstActivate = true);
+    void OpenConsole(bool firstActivate);
     void CloseIntro(bool openHelp);
     // Puts the focus on a visible, enabled button, drawn.
     void PlaceFocus();
@@ -63,4 +73,7 @@ private:
     QString AskForSongFile(const QString& title);
     void ShowNotBuilt(const QString& what);
     void SetCCLICaption(const QString& number);
+    // A hand-over in progress (the console's messages let the timer run
+    // again): the next entry waits for it.
+    bool m_handingOver = false;
 };

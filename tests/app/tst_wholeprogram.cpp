@@ -1,3 +1,4 @@
+#include "queue/clsQue.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ private slots:
 private:
     QString Run(const QString& program, const QStringList& args);
     QString WaitForWindow(const QString& name, int timeoutMs);
+    // The visible windows whose titles match the pattern.
+    QStringList Visible(const QString& name);
     QProcessEnvironment Environment() const;
     XvfbServer m_x;
     QTemporaryDir m_dir;
@@ -48,15 +51,20 @@ QString WholeProgramTest::WaitForWindow(const QString& name, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        const QString id = Run(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                QStringLiteral("--name"), name})
-                               .trimmed();
-        if (!id.isEmpty())
-            return id.split(QLatin1Char('\n')).first();
+        const QStringList ids = Visible(name);
+        if (!ids.isEmpty())
+            return ids.first();
         QTest::qWait(200);
     }
     return {};
+}
+
+QStringList WholeProgramTest::Visible(const QString& name) {
+    const QString ids =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), name})
+            .trimmed();
+    return ids.isEmpty() ? QStringList() : ids.split(QLatin1Char('\n'));
 }
 
 void WholeProgramTest::initTestCase() {
@@ -110,19 +118,41 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
          {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat", "Proopts.dat", "Curproj.dat"})
         QVERIFY2(QFileInfo::exists(m_dir.filePath(QStringLiteral("home/") + file)), file);
 
-    // A second start in the same program folder ends at once, showing nothing.
+    // A second start in the same program folder without a command line ends
+    // at once: no second navigation or projector window.
     QProcess second;
     second.setProcessEnvironment(Environment());
     second.start(program, {});
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(Run(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QStringLiteral("^Canticorama  Navigation$")})
-                 .trimmed()
-                 .split(QLatin1Char('\n'))
-                 .size(),
-             1);
+    QCOMPARE(Visible(QStringLiteral("^Canticorama  Navigation$")), QStringList{navigation});
+    QCOMPARE(Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                 .count(QStringLiteral("1920x1080+1280+0")),
+             tree.count(QStringLiteral("1920x1080+1280+0")));
+
+    // One with a queue file hands it over and ends: the running program's
+    // console opens with it, in place of the navigation window.
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("home/data/Sunday service.que")));
+    que.SetSongFilename(m_dir.filePath(QStringLiteral("home/data/Songs.mdb")));
+    QVERIFY(que.Save());
+    QProcess third;
+    third.setProcessEnvironment(Environment());
+    third.start(program, {que.FileName()});
+    QVERIFY(third.waitForFinished(20000));
+    QCOMPARE(third.exitCode(), 0);
+    const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 20000);
+    QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
+    QVERIFY(Visible(QStringLiteral("^Canticorama  Navigation$")).isEmpty());
+
+    // Its "File" > "Done" brings the navigation window back.
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), console});
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), console, QStringLiteral("alt+f")});
+    QTest::qWait(500);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("d")});
+    QVERIFY(!WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 20000).isEmpty());
 
     // "File" > "Exit" ends the program.
     Run(QStringLiteral("xdotool"),

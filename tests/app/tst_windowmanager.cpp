@@ -70,7 +70,12 @@ protected:
 // test leaves it whatever happened.
 class WholeStart {
 public:
-    WholeStart() { started = Main(); }
+    WholeStart() {
+        started = Main();
+        // The test's own arguments (a test function's name) are no queue
+        // file for the program's hand-over.
+        CommandLine.clear();
+    }
     ~WholeStart() {
         ShutDown();
         ProgramStart::Ended();
@@ -109,6 +114,7 @@ private slots:
     void mainWindowsKeepTheirPlaceBetweenOpenings_data();
     void mainWindowsKeepTheirPlaceBetweenOpenings();
     void fixedDialogsHaveNoMinimiseOrMaximise();
+    void secondStartBringsTheProgramForward();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -300,6 +306,28 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
                             WindowProperty(dialog, "_MOTIF_WM_HINTS")));
         dialog->hide();
     }
+}
+
+// Starting the program again while it runs, say to open another queue file
+// from the desktop, brings its minimised window back to the front.
+void WindowManagerTest::secondStartBringsTheProgramForward() {
+    TestHome home;
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav);
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    nav->showMinimized();
+    QTRY_VERIFY(nav->isMinimized());
+    QTRY_VERIFY(!nav->isActiveWindow());
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"), {});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY(!nav->isMinimized());
+    QTRY_VERIFY(nav->isActiveWindow());
+    QVERIFY(start.prompter.Questions().empty());
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,488 @@
+#include "app/HandOverDispatch.h"
+#include "app/HandOverLine.h"
+#include "app/Main.h"
+#include "app/SingleInstance.h"
+#include "app/frmStartup.h"
+#include "console/frmDisplayManager.h"
+#include "core/FormRegistry.h"
+#include "platform/ProgramFolder.h"
+#include "queue/clsQue.h"
+#include "settings/clsOptions.h"
+#include "tests/app/ProgramStart.h"
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+using Action = HandOverDispatch::Action;
+Q_DECLARE_METATYPE(Action)
+
+// A program folder of the test's own, and the program started in it.
+class Program : public TestHome, public ProgramStart {};
+
+namespace {
+
+QStringList Entries(const frmStartup* nav) {
+    QStringList entries;
+    for (int i = 0; i < nav->lstFileToOpen->count(); ++i)
+        entries << nav->lstFileToOpen->item(i)->text();
+    return entries;
+}
+
+// An empty queue list naming the sample song file: enough for the console
+// to show that it opened it.
+QString WriteQueueFile(const QString& name) {
+    clsQue que;
+    que.SetFileName(ProgramFolder::File(QStringLiteral("data/") + name));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    if (!que.Save())
+        qFatal("queue file not written");
+    return que.FileName();
+}
+
+QString Canticorama() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+}
+
+// The program started a second time on the test's program folder, as the
+// desktop starts it: no X display, so it brings no window forward.
+struct SecondStart {
+    explicit SecondStart(const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        clock.start();
+        process.start(Canticorama(), arguments);
+        // Waiting blocks this process, which is then a running instance
+        // that does not answer: the second start still ends by itself.
+        finished = process.waitForFinished(30000);
+        elapsedMs = clock.elapsed();
+    }
+    QProcess process;
+    QElapsedTimer clock;
+    bool finished = false;
+    qint64 elapsedMs = 0;
+};
+
+// Answers as scripted, and runs a hand-over tick while its message is up, as
+// the timer does behind a real message box.
+class TickingPrompter : public ScriptedPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        if (tick)
+            std::exchange(tick, nullptr)();
+        return ScriptedPrompter::MsgBox(text, style, title);
+    }
+    std::function<void()> tick;
+};
+
+} // namespace
+
+class HandOverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void handleFile_data();
+    void handleFile();
+    void lineReading_data();
+    void lineReading();
+    void commandLineTravelsUnchanged_data();
+    void commandLineTravelsUnchanged();
+    void dispatch_data();
+    void dispatch();
+    void firstActivationMovesTheCommandLine();
+    void navigationInFrontOpensTheConsoleWithTheFirstFile();
+    void consoleShowingOpensTheFile();
+    void fileTheConsoleCannotOpen();
+    void busyOrElsewhereKeepsOrDrops_data();
+    void busyOrElsewhereKeepsOrDrops();
+    void linesWaitForTheNavigationWindow();
+    void secondStartForwardsItsCommandLine();
+    void secondStartWithoutARunningServerLosesTheLine_data();
+    void secondStartWithoutARunningServerLosesTheLine();
+};
+
+void HandOverTest::handleFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("as written") << QByteArray("canticorama-0123abcd\r\n")
+                                << QStringLiteral("canticorama-0123abcd");
+    QTest::newRow("LF alone, more lines")
+        << QByteArray("canticorama-1\nother\r\n") << QStringLiteral("canticorama-1");
+    QTest::newRow("no line end") << QByteArray("canticorama-1") << QStringLiteral("canticorama-1");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("empty first line") << QByteArray("\r\ncanticorama-1\r\n") << QString();
+    QTest::newRow("old window handle") << QByteArray(" 1234567\r\n") << QString();
+    QTest::newRow("a path") << QByteArray("/tmp/socket\r\n") << QString();
+    QTest::newRow("up a folder") << QByteArray("..\r\n") << QString();
+    QTest::newRow("not UTF-8") << QByteArray("canticorama-\xff\r\n") << QString();
+    QTest::newRow("NUL") << QByteArray("canticorama\0x\r\n", 15) << QString();
+    QTest::newRow("key too long") << QByteArray(101, 'a') << QString();
+    QTest::newRow("longest key") << QByteArray(100, 'a') << QString(100, QLatin1Char('a'));
+    QTest::newRow("file too long") << QByteArray("k\r\n") + QByteArray(1100, ' ') << QString();
+}
+
+void HandOverTest::handleFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    QCOMPARE(HandOverLine::KeyFromHandleFile(bytes), key);
+}
+
+void HandOverTest::lineReading_data() {
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<QString>("line");
+    const int incomplete = int(HandOverLine::Reading::Incomplete);
+    const int complete = int(HandOverLine::Reading::Complete);
+    const int refused = int(HandOverLine::Reading::Refused);
+    QTest::newRow("nothing yet") << QByteArray() << incomplete << QString();
+    QTest::newRow("part of a line") << QByteArray("/home/a/Serv") << incomplete << QString();
+    QTest::newRow("a line") << QByteArray("/home/a/Service.que\n") << complete
+                            << QStringLiteral("/home/a/Service.que");
+    QTest::newRow("CR LF") << QByteArray("Debug\r\n") << complete << QStringLiteral("Debug");
+    QTest::newRow("one line a connection")
+        << QByteArray("first.que\nsecond.que\n") << complete << QStringLiteral("first.que");
+    QTest::newRow("quotes and accents")
+        << QByteArray("\"/home/a/Lobpreis \xc3\xa4.que\"\n") << complete
+        << QStringLiteral("\"/home/a/Lobpreis \u00e4.que\"");
+    QTest::newRow("empty line") << QByteArray("\n") << refused << QString();
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9.que\n") << refused << QString();
+    QTest::newRow("NUL") << QByteArray("a\0b\n", 4) << refused << QString();
+    QTest::newRow("CR inside") << QByteArray("a\rb\n") << refused << QString();
+    QTest::newRow("longest line") << QByteArray(HandOverLine::MaxLineBytes, 'x') + '\n'
+                                  << complete
+                                  << QString(HandOverLine::MaxLineBytes, QLatin1Char('x'));
+    QTest::newRow("line too long") << QByteArray(HandOverLine::MaxLineBytes + 1, 'x') + '\n'
+                                   << refused << QString();
+    QTest::newRow("longest line and its CR")
+        << QByteArray(HandOverLine::MaxLineBytes, 'x') + '\r' << incomplete << QString();
+    QTest::newRow("endless line") << QByteArray(HandOverLine::MaxLineBytes + 2, 'x') << refused
+                                  << QString();
+}
+
+void HandOverTest::lineReading() {
+    QFETCH(QByteArray, received);
+    QFETCH(int, reading);
+    QFETCH(QString, line);
+    QString read;
+    QCOMPARE(int(HandOverLine::ReadLine(received, &read)), reading);
+    QCOMPARE(read, line);
+}
+
+void HandOverTest::commandLineTravelsUnchanged_data() {
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("travels");
+    QTest::newRow("a path") << QStringLiteral("/home/a/Service.que") << true;
+    QTest::newRow("quoted, blanks") << QStringLiteral("\"/home/a/Sunday 9 am.que\" Debug") << true;
+    QTest::newRow("non-Latin") << QStringLiteral("/home/a/\u0421\u043b\u0443\u0436\u0431\u0430.que")
+                               << true;
+    QTest::newRow("blank only") << QStringLiteral(" ") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("line break") << QStringLiteral("a.que\nb.que") << false;
+    QTest::newRow("CR at the end") << QStringLiteral("a.que\r") << false;
+    QTest::newRow("too long") << QString(HandOverLine::MaxLineBytes / 2 + 1, QChar(0x00e4))
+                              << false;
+}
+
+void HandOverTest::commandLineTravelsUnchanged() {
+    QFETCH(QString, commandLine);
+    QFETCH(bool, travels);
+    const QByteArray bytes = HandOverLine::LineBytes(commandLine);
+    QCOMPARE(!bytes.isEmpty(), travels);
+    if (!travels)
+        return;
+    QVERIFY(bytes.endsWith('\n'));
+    QString line;
+    QCOMPARE(HandOverLine::ReadLine(bytes, &line), HandOverLine::Reading::Complete);
+    QCOMPARE(line, commandLine);
+}
+
+void HandOverTest::dispatch_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<bool>("activating");
+    QTest::addColumn<Action>("action");
+    const QString file = QStringLiteral("/home/a/Service.que");
+    const QStringList none;
+    const QStringList console{QStringLiteral("frmDisplayManager")};
+    const QStringList navigation{QStringLiteral("frmStartup")};
+    QTest::newRow("navigation in front")
+        << file << none << navigation << false << Action::OpenConsole;
+    QTest::newRow("console showing") << file << none << console << false << Action::OpenInConsole;
+    QTest::newRow("console in its activation") << file << none << console << true << Action::Wait;
+    QTest::newRow("activating console, navigation showing")
+        << file << none << (console + navigation) << true << Action::OpenConsole;
+    QTest::newRow("nothing of ours in front") << file << none << none << false << Action::Wait;
+    QTest::newRow("Debug") << QStringLiteral("Debug") << none << navigation << false
+                           << Action::Drop;
+    QTest::newRow("debug in any case")
+        << QStringLiteral("dEBUG") << none << console << false << Action::Drop;
+    QTest::newRow("Debug while elsewhere")
+        << QStringLiteral("Debug") << none << none << false << Action::Drop;
+    QTest::newRow("a file named Debug.que")
+        << QStringLiteral("Debug.que") << none << console << false << Action::OpenInConsole;
+    for (const QString& name : HandOverDispatch::BusyWhenLoaded()) {
+        QTest::addRow("%s loaded, console showing", qPrintable(name))
+            << file << QStringList{name} << console << false << Action::Drop;
+        QTest::addRow("%s loaded, nothing showing", qPrintable(name))
+            << file << QStringList{name} << none << false << Action::Drop;
+    }
+    for (const QString& name : HandOverDispatch::BusyWhenVisible()) {
+        QTest::addRow("%s showing", qPrintable(name))
+            << file << none << (QStringList{name} + console) << false << Action::Drop;
+        QTest::addRow("%s loaded, hidden", qPrintable(name))
+            << file << QStringList{name} << navigation << false << Action::OpenConsole;
+    }
+    // The console loaded (it always is) is no reason to drop.
+    QTest::newRow("standing windows loaded")
+        << file << QStringList{QStringLiteral("frmDisplayManager"), QStringLiteral("frmQue")}
+        << navigation << false << Action::OpenConsole;
+}
+
+void HandOverTest::dispatch() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, visible);
+    QFETCH(bool, activating);
+    QFETCH(Action, action);
+    HandOverDispatch::Windows windows;
+    // A visible window is a loaded one.
+    windows.loaded = [&](const QString& name) {
+        return loaded.contains(name) || visible.contains(name);
+    };
+    windows.visible = [&](const QString& name) { return visible.contains(name); };
+    windows.consoleActivating = activating;
+    QCOMPARE(HandOverDispatch::Decide(entry, windows), action);
+}
+
+// The program's own command line joins the list at the first activation,
+// unchanged, and only once.
+void HandOverTest::firstActivationMovesTheCommandLine() {
+    Program program;
+    const QString own = QStringLiteral("\"/home/a/Sunday 9 am.que\"");
+    CommandLine = own;
+    frmStartup* nav = program.Navigation();
+    QVERIFY(Entries(nav).isEmpty());
+    nav->Form_Activate();
+    QCOMPARE(Entries(nav), QStringList{own});
+    QVERIFY(CommandLine.isEmpty());
+    nav->Form_Activate();
+    QCOMPARE(Entries(nav), QStringList{own});
+    QVERIFY(nav->tmrFileToLoad->isActive());
+    QCOMPARE(nav->tmrFileToLoad->interval(), 1500);
+}
+
+// Two lines in one tick: the console opens with its saved geometry and loads
+// the first; the second is gone.
+void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
+    Program program;
+    clsOptions& o = clsOptions::Instance();
+    o.Misc.Intro = false;
+    o.Misc.DMWindowState = qint16(0);
+    o.Misc.DMWidth = 700 * 15;
+    o.Misc.DMHEight = 500 * 15;
+    o.Misc.DMLeft = 20 * 15;
+    o.Misc.DMTop = 30 * 15;
+    const QString first = WriteQueueFile(QStringLiteral("Sunday.que"));
+    const QString second = WriteQueueFile(QStringLiteral("Evening.que"));
+    frmStartup* nav = program.Navigation();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    nav->show();
+    nav->lstFileToOpen->addItems({first, second});
+
+    nav->tmrFileToLoad_Timer();
+    QVERIFY(Entries(nav).isEmpty());
+    QVERIFY(!nav->isVisible());
+    QVERIFY(console->isVisible());
+    QCOMPARE(console->geometry(), QRect(20, 30, 700, 500));
+    QVERIFY(console->ResizeEnable);
+    QCOMPARE(console->QueListToLoad, first);
+    QVERIFY(!console->FirstActivate);
+    QVERIFY(console->tmrFlashSlow->isActive());
+
+    // The console's own timer prepares it and opens the file.
+    QTRY_VERIFY(console->QueListToLoad.isEmpty());
+    QCOMPARE(clsQue::Instance().FileName(), first);
+    QCOMPARE(console->lstQueList->headerItem()->text(0), QStringLiteral("Sunday"));
+    QVERIFY(program.prompter.Questions().empty());
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
+void HandOverTest::consoleShowingOpensTheFile() {
+    Program program;
+    const QString file = WriteQueueFile(QStringLiteral("Sunday.que"));
+    frmStartup* nav = program.Navigation();
+    nav->cmdRozadid_Click();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    QVERIFY(console->isVisible());
+    QTRY_VERIFY(!console->FirstActivate);
+    nav->lstFileToOpen->addItems({file, QStringLiteral("/home/a/Other.que")});
+    nav->tmrFileToLoad_Timer();
+    QVERIFY(Entries(nav).isEmpty());
+    QCOMPARE(clsQue::Instance().FileName(), file);
+    QCOMPARE(console->lstQueList->headerItem()->text(0), QStringLiteral("Sunday"));
+    QVERIFY(program.prompter.Questions().empty());
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
+// The console reports a file it cannot open; the list was emptied before, and
+// a line that comes while the report is up waits for the next tick.
+void HandOverTest::fileTheConsoleCannotOpen() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->cmdRozadid_Click();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    QTRY_VERIFY(!console->FirstActivate);
+    TickingPrompter prompter;
+    const QString later = WriteQueueFile(QStringLiteral("Sunday.que"));
+    QStringList duringReport;
+    prompter.tick = [&] {
+        duringReport = Entries(nav);
+        nav->lstFileToOpen->addItem(later);
+        nav->tmrFileToLoad_Timer();
+    };
+    prompter.AnswerMsgBox(vbOK);
+    nav->lstFileToOpen->addItem(ProgramFolder::File(QStringLiteral("data/Gone.que")));
+    nav->tmrFileToLoad_Timer();
+    QCOMPARE(prompter.Questions().size(), size_t(1));
+    QVERIFY(duringReport.isEmpty());
+    QCOMPARE(Entries(nav), QStringList{later});
+    QVERIFY(clsQue::Instance().FileName().isEmpty());
+    nav->tmrFileToLoad_Timer();
+    QVERIFY(Entries(nav).isEmpty());
+    QCOMPARE(clsQue::Instance().FileName(), later);
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
+void HandOverTest::busyOrElsewhereKeepsOrDrops_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("activating");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("queue list editor showing") << "frmQue" << false << false;
+    QTest::newRow("song editor showing") << "frmAddEdit" << false << false;
+    QTest::newRow("console in its activation") << "frmDisplayManager" << true << true;
+    QTest::newRow("nothing showing") << "" << false << true;
+}
+
+// The real windows, as the timer finds them: a busy program drops the list;
+// one the operator has left keeps it for a later tick.
+void HandOverTest::busyOrElsewhereKeepsOrDrops() {
+    QFETCH(QString, shown);
+    QFETCH(bool, activating);
+    QFETCH(bool, kept);
+    Program program;
+    frmStartup* nav = program.Navigation();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    if (!shown.isEmpty())
+        LoadForm(shown)->show();
+    console->DoingActivate = activating;
+    const QStringList entries{QStringLiteral("/home/a/Service.que")};
+    nav->lstFileToOpen->addItems(entries);
+    nav->tmrFileToLoad_Timer();
+    console->DoingActivate = false;
+    QCOMPARE(Entries(nav), kept ? entries : QStringList());
+    QVERIFY(console->QueListToLoad.isEmpty());
+    QVERIFY(program.prompter.Questions().empty());
+}
+
+// Lines that arrive before the navigation window has loaded wait for it.
+void HandOverTest::linesWaitForTheNavigationWindow() {
+    Program program;
+    QVERIFY(SingleInstance::Claim());
+    QVERIFY(!QFileInfo::exists(SingleInstance::HandleFilePath()));
+    QLocalSocket early;
+    early.connectToServer(SingleInstance::KeyFor(ProgramFolder::Path()));
+    QVERIFY(early.waitForConnected(1000));
+    early.write(HandOverLine::LineBytes(QStringLiteral("early.que")));
+    QVERIFY(early.waitForBytesWritten(1000));
+    QTRY_COMPARE(early.state(), QLocalSocket::UnconnectedState);
+    frmStartup* nav = program.Navigation();
+    QCOMPARE(Entries(nav), QStringList{QStringLiteral("early.que")});
+    // Its load wrote the handle file that names the server.
+    QFile handle(SingleInstance::HandleFilePath());
+    QVERIFY(handle.open(QIODevice::ReadOnly));
+    QCOMPARE(handle.readAll(),
+             SingleInstance::KeyFor(ProgramFolder::Path()).toUtf8() + QByteArray("\r\n"));
+}
+
+// Two real processes on one program folder: this one runs the program, the
+// second start hands over its command line and ends.
+void HandOverTest::secondStartForwardsItsCommandLine() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    QVERIFY(Main());
+    auto* nav = LoadFormAs<frmStartup>(QStringLiteral("frmStartup"));
+    // Only the list is looked at here; the dispatch has its own tests.
+    nav->tmrFileToLoad->stop();
+    const QStringList before = Entries(nav);
+
+    // Without a command line it only brings the windows forward.
+    {
+        SecondStart second({});
+        QVERIFY(second.finished);
+        QCOMPARE(second.process.exitCode(), 0);
+    }
+    const QString path = home.File(QStringLiteral("data/Sunday 9 am \u00e4.que"));
+    {
+        SecondStart second({path, QStringLiteral("\"quoted\"")});
+        QVERIFY(second.finished);
+        QCOMPARE(second.process.exitCode(), 0);
+    }
+    QTRY_COMPARE(Entries(nav), before + QStringList{path + QStringLiteral(" \"quoted\"")});
+    QTest::qWait(300);
+    QCOMPARE(Entries(nav).size(), before.size() + 1);
+    // Neither start touched the running instance's settings.
+    QVERIFY(prompter.Questions().empty());
+    ShutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HandOverTest::secondStartWithoutARunningServerLosesTheLine_data() {
+    QTest::addColumn<QByteArray>("handleFile");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("stale") << QByteArray("canticorama-00000000000000000000\r\n") << true;
+    QTest::newRow("old window handle") << QByteArray(" 1834\r\n") << true;
+    QTest::newRow("a path") << QByteArray("/tmp/elsewhere\r\n") << true;
+    QTest::newRow("garbage") << QByteArray("\xff\xfe\0\0\x01", 5) << true;
+}
+
+// Another instance holds the folder but the handle file names nobody: the
+// second start ends quickly, its line lost, and never goes on as a first
+// instance (it would seed the empty folder and write its settings).
+void HandOverTest::secondStartWithoutARunningServerLosesTheLine() {
+    QFETCH(QByteArray, handleFile);
+    QFETCH(bool, present);
+    TestHome home(false);
+    QVERIFY(SingleInstance::Claim());
+    if (present) {
+        QFile file(SingleInstance::HandleFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(handleFile);
+    }
+    SecondStart second({home.File(QStringLiteral("Service.que"))});
+    SingleInstance::Release();
+    QVERIFY(second.finished);
+    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process.exitCode(), 0);
+    // Bounded: the connection waits a second at most, not the program's life.
+    QVERIFY2(second.elapsedMs < 20000, qPrintable(QString::number(second.elapsedMs)));
+    const QStringList left = QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left, present ? QStringList{QStringLiteral("CHandle.dat")} : QStringList());
+}
+
+QTEST_MAIN(HandOverTest)
+#include "tst_handover.moc"
