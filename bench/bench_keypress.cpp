@@ -89,7 +89,11 @@ struct KeypadService {
 
     // Keypad 2 with NumLock on, as the window system hands it to the
     // focused control; the console's key preview takes it first.
-    void PressKeypad2() { window.cmdNextFull_Click(); }
+    void PressKeypad2() {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, QStringLiteral("2"));
+        QWidget* focus = window.focusWidget();
+        QApplication::sendEvent(focus ? focus : &window, &key);
+    }
 
     // One press, timed until the next part has been painted on the
     // projector window; -1 (with error) when no part came.
