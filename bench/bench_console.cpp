@@ -1,73 +1,19 @@
+#include "bench/support/ConsoleStage.h"
 #include "console/frmDisplayManager.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Prompter.h"
-#include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "queue/clsQue.h"
 #include "settings/clsOptions.h"
-#include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
-#include "songs/clsCategories.h"
 #include "tests/projector/FakeMonitors.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 constexpr int songCount = 10000;
 
-// Any message box ends the figure: the console met something to report.
-class FailingPrompter : public Prompter {
-public:
-    int MsgBox(const QString& text, int, const QString& title) override {
-        lastQuestion = title + QStringLiteral(": ") + text;
-        return vbOK;
-    }
-    QString lastQuestion;
-};
-
-// The console on the 10,000-song file, opened as the navigation window
-// opens it, with usage tracking and transitions off.
-struct Console {
-    QTemporaryDir dir;
-    FailingPrompter prompter;
-    std::unique_ptr<frmDisplayManager> window;
-
-    Console() {
-        ProgramFolder::Seed();
-        Services::SetPrompter(&prompter);
-        clsOptions& options = clsOptions::Instance();
-        options.ApplyBuiltInDefaults();
-        options.Misc.AutobackupsEnabled = false;
-        options.Misc.ShowMoreThanThreeMessage = false;
-        options.Misc.AutoPrevSetup = false;
-        options.Misc.TransitionsEnabled = false;
-        options.Misc.TransitionDefaultSong = Transition();
-        options.Tracking.CCLITrackingEnable = false;
-        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
-        SongFileGenerator::Write(file, songCount);
-        QFile::copy(ProgramFolder::File(QStringLiteral("template/category.cat")),
-                    clsCategories::CategoryFileOf(file));
-        SetCurrentSongFileName(file);
-        // A queue an earlier figure opened would be shown at the opening.
-        clsQue::Instance().Clear();
-        clsQue::Instance().SetFileName(QString());
-        window = std::make_unique<frmDisplayManager>();
-        window->FirstActivate = true;
-        window->Form_Activate();
-    }
-    ~Console() {
-        window.reset();
-        Services::SetPrompter(nullptr);
-    }
-    bool Failed(benchmark::State& state) const {
-        if (prompter.lastQuestion.isEmpty())
-            return false;
-        state.SkipWithError(qPrintable(prompter.lastQuestion));
-        return true;
-    }
+// The console on the 10,000-song file.
+struct Console : ConsoleStage {
+    Console() : ConsoleStage(songCount) {}
 };
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 constexpr int DotsPerMeter96 = 3780;
@@ -44,6 +46,43 @@ QImage TextMask(const QString& text, const QFont& font, const QFontMetrics& metr
     p.drawText(QPointF(pad, pad + metrics.ascent()), text);
     p.end();
     return mask.convertToFormat(QImage::Format_Alpha8);
+}
+
+// A stretch of covered pixels in one row of a mask.
+struct CoveredRun {
+    int row;
+    int start;
+    int length;
+};
+
+// The covered stretches of a mask, row by row. Ink covers a small part of a
+// line's box (the gaps between strokes, letters and words, and the padding),
+// and an uncovered mask pixel leaves whatever it is merged over unchanged:
+// the copies of a line need only be merged along these stretches.
+std::vector<CoveredRun> CoveredRuns(const QImage& mask) {
+    std::vector<CoveredRun> runs;
+    const int width = mask.width();
+    for (int row = 0; row < mask.height(); ++row) {
+        const uchar* m = mask.constScanLine(row);
+        int x = 0;
+        while (x < width) {
+            while (x < width && m[x] == 0)
+                ++x;
+            const int start = x;
+            // Short gaps go with the stretch: a longer stretch is merged
+            // many pixels at a time.
+            int end = x;
+            while (x < width && x - end < 32) {
+                if (m[x] != 0)
+                    end = x + 1;
+                ++x;
+            }
+            if (end > start)
+                runs.push_back({row, start, end - start});
+            x = end;
+        }
+    }
+    return runs;
 }
 } // namespace
 
@@ -134,6 +173,7 @@ void ImageSurface::WriteText(const QString& text, const QVector<TextCopy>& copie
     // Room for italic overhang and underline beyond the advance and height.
     const int pad = m_metrics.height() / 4 + 2;
     const QImage mask = TextMask(text, m_font, m_metrics, pad);
+    std::vector<CoveredRun> runs; // found when copies are first merged
     qsizetype first = 0;
     while (first < copies.size()) {
         qsizetype end = first + 1;
@@ -157,15 +197,23 @@ void ImageSurface::WriteText(const QString& text, const QVector<TextCopy>& copie
             QImage merged(mask.width() + maxX - minX, mask.height() + maxY - minY,
                           QImage::Format_Alpha8);
             merged.fill(0);
-            const int maskWidth = mask.width();
-            const int maskHeight = mask.height();
+            if (runs.empty())
+                runs = CoveredRuns(mask);
+            uchar* const mergedBits = merged.bits();
+            const qsizetype mergedStride = merged.bytesPerLine();
+            const uchar* const maskBits = mask.constBits();
+            const qsizetype maskStride = mask.bytesPerLine();
             for (qsizetype i = first; i < end; ++i) {
                 const int ox = Nearest(copies[i].At.x()) - minX;
                 const int oy = Nearest(copies[i].At.y()) - minY;
-                for (int row = 0; row < maskHeight; ++row) {
-                    const uchar* __restrict m = mask.constScanLine(row);
-                    uchar* __restrict u = merged.scanLine(row + oy) + ox;
-                    for (int x = 0; x < maskWidth; ++x) {
+                for (const CoveredRun& run : runs) {
+                    const uchar* __restrict m = maskBits + run.row * maskStride + run.start;
+                    uchar* __restrict u =
+                        mergedBits + (run.row + oy) * mergedStride + ox + run.start;
+                    // A local count: the stores through u could otherwise
+                    // change it, which keeps the loop from being vectorised.
+                    const int length = run.length;
+                    for (int x = 0; x < length; ++x) {
                         const unsigned a = u[x];
                         const unsigned b = m[x];
                         const unsigned ab = a * b + 128;
@@ -184,14 +232,34 @@ void ImageSurface::LayMask(const QImage& mask, int left, int top, const QColor& 
     if (area.isEmpty())
         return;
     const quint32 c = qPremultiply(color.rgba());
+    const int width = area.width();
+    const uchar* const maskBits = mask.constBits() + (area.left() - left);
+    const qsizetype maskStride = mask.bytesPerLine();
+    uchar* const imageBits = m_image.bits();
+    const qsizetype imageStride = m_image.bytesPerLine();
+    const auto lay = [c](quint32& d, quint32 a) {
+        if (a != 0)
+            d = a == 255 ? c : Interpolate255(c, a, d, 255 - a);
+    };
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* m = mask.constScanLine(y - top) + (area.left() - left);
-        quint32* d = reinterpret_cast<quint32*>(m_image.scanLine(y)) + area.left();
-        for (int x = 0; x < area.width(); ++x) {
-            const quint32 a = m[x];
-            if (a == 0)
+        const uchar* m = maskBits + (y - top) * maskStride;
+        quint32* d = reinterpret_cast<quint32*>(imageBits + y * imageStride) + area.left();
+        int x = 0;
+        // Most of a mask is either bare or fully covered: eight pixels at a
+        // time are passed over or filled in one step.
+        for (; x + 8 <= width; x += 8) {
+            quint64 block;
+            std::memcpy(&block, m + x, sizeof block);
+            if (block == 0)
                 continue;
-            d[x] = a == 255 ? c : Interpolate255(c, a, d[x], 255 - a);
+            if (block == ~quint64(0)) {
+                std::fill_n(d + x, 8, c);
+                continue;
+            }
+            for (int i = x; i < x + 8; ++i)
+                lay(d[i], m[i]);
         }
+        for (; x < width; ++x)
+            lay(d[x], m[x]);
     }
 }

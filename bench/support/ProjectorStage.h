@@ -19,12 +19,19 @@ inline const QString Psalm = QStringLiteral("The LORD is my shepherd;\r\nI shall
 // A projector on a 1920 x 1080 second monitor, the window shown.
 struct Stage {
     QTemporaryDir dir;
-    std::unique_ptr<clsOptions> options = TestOptions();
+    std::unique_ptr<clsOptions> ownOptions;
+    // The settings the engine draws with: a set of its own, or the program's
+    // when the live console drives the engine (the console hands the song's
+    // transition to the program's settings).
+    clsOptions* options;
     FakeMonitors monitors;
     FakeConsole console;
     std::unique_ptr<clsProjector> projector;
 
-    Stage() {
+    Stage() : Stage(nullptr) {}
+    explicit Stage(clsOptions* shared)
+        : ownOptions(shared ? nullptr : TestOptions()),
+          options(shared ? shared : ownOptions.get()) {
         // A fixed background picture, stored and read back as a JPEG.
         QImage picture(1920, 1080, QImage::Format_RGB32);
         for (int y = 0; y < 1080; ++y)
@@ -35,18 +42,25 @@ struct Stage {
 
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, 1920, 1080});
-        options->Set(&ProjectorLook::PreferredMaxLines, 6);
-        options->Set(&ProjectorLook::PreferredMinLines, 3);
-        options->Set(&ProjectorLook::DefaultFontName, QStringLiteral("Arial"));
-        options->Set(&ProjectorLook::DefaultFontBold, true);
-        options->Set(&ProjectorLook::PreferredFontSize, 60);
-        options->Set(&ProjectorLook::ProjectorBackgroundImageFileName, file);
-        options->Set(&ProjectorLook::UseBackgroundImage, true);
-        options->Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
-        options->TransitionCurrent = QString(); // no transition
-        options->Set(&MiscSettings::CCLINumber, QStringLiteral("1234567"));
-        options->Misc.ShowNumber = true;
         clsOptions& look = *options;
+        // What the engine's tests start from, for settings shared with the
+        // program that may hold anything.
+        look.Set(&ProjectorLook::TopDown, false);
+        look.Set(&ProjectorLook::ProjectorDisplay, 2);
+        look.Look.DefaultFontItalic = false;
+        look.AdjustedFontSizeToScreenRes = false;
+
+        look.Set(&ProjectorLook::PreferredMaxLines, 6);
+        look.Set(&ProjectorLook::PreferredMinLines, 3);
+        look.Set(&ProjectorLook::DefaultFontName, QStringLiteral("Arial"));
+        look.Set(&ProjectorLook::DefaultFontBold, true);
+        look.Set(&ProjectorLook::PreferredFontSize, 60);
+        look.Set(&ProjectorLook::ProjectorBackgroundImageFileName, file);
+        look.Set(&ProjectorLook::UseBackgroundImage, true);
+        look.Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
+        look.TransitionCurrent = QString(); // no transition
+        look.Set(&MiscSettings::CCLINumber, QStringLiteral("1234567"));
+        look.Misc.ShowNumber = true;
         look.Set(&ProjectorLook::DefaultForeColor, 0xFFFFFF);
         look.Set(&ProjectorLook::DoubleSpace, QStringLiteral("False"));
         look.Look.VerticalCentered = QStringLiteral("True");
@@ -71,7 +85,7 @@ struct Stage {
                         QStringLiteral("Francis Rous"),
                         QStringLiteral("1650"),
                         QStringLiteral("Public domain")};
-        projector = std::make_unique<clsProjector>(*options, &monitors);
+        projector = std::make_unique<clsProjector>(look, &monitors);
         projector->SetConsole(&console);
         projector->SetProjectorMonitorNumber(2);
         projector->InitializeDisplayBox();

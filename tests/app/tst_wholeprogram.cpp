@@ -29,13 +29,7 @@ private:
 };
 
 QProcessEnvironment WholeProgramTest::Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_x.Display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("CANTICORAMA_HOME"), m_dir.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    return env;
+    return m_x.ProgramEnvironment(m_dir.path());
 }
 
 QString WholeProgramTest::Run(const QString& program, const QStringList& args) {

@@ -1,6 +1,9 @@
 #include "tests/support/XvfbServer.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThread>
 
 XvfbServer::~XvfbServer() {
     if (m_server.state() != QProcess::NotRunning) {
@@ -17,10 +20,10 @@ bool XvfbServer::Start(const QString& screen) {
         m_error = QStringLiteral("Xvfb is not installed");
         return false;
     }
-    m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    m_server.start(xvfb,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), screen, QStringLiteral("-noreset"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(5000)) {
         m_error = m_server.errorString();
         return false;
@@ -50,4 +53,50 @@ bool XvfbServer::SplitIntoTwoMonitors() {
                    QStringLiteral("1280/338x800/211+0+0"), QStringLiteral("screen")}) &&
            xrandr({QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"),
                    QStringLiteral("1920/508x1080/286+1280+0"), QStringLiteral("none")});
+}
+
+QProcessEnvironment XvfbServer::ProgramEnvironment(const QString& folder) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("CANTICORAMA_HOME"), QDir(folder).filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(folder).filePath(QStringLiteral("runtime")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return env;
+}
+
+QString XvfbServer::Run(const QString& program, const QStringList& args) const {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return {};
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString XvfbServer::WaitForWindow(const QString& pattern, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString ids = Run(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), pattern})
+                                .trimmed();
+        if (!ids.isEmpty())
+            return ids.split(QLatin1Char('\n')).first();
+        QThread::msleep(200);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+QImage XvfbServer::Screenshot(const QString& folder) const {
+    const QString file = QDir(folder).filePath(QStringLiteral("screenshot.png"));
+    QFile::remove(file);
+    Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+    return QImage(file);
 }

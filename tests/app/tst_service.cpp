@@ -1,0 +1,275 @@
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
+#include "queue/clsQue.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileLayout.h"
+#include "tests/projector/ImageCompare.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A service run as an operator runs it: the program started with a queue
+// file under a private X server with two monitors (1280 x 800 on the left,
+// 1920 x 1080 beside it) and a window manager, driven from the keypad, then
+// handed a second queue by a second start.
+class ServiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void keypadProjectsTheFirstVerse();
+    void secondStartHandsItsQueueOver();
+    void cleanupTestCase();
+
+private:
+    struct Song {
+        QString title;
+        QString recordId;
+        QString playOrder;
+    };
+    QString Home() const { return m_dir.filePath(QStringLiteral("home")); }
+    QProcessEnvironment Environment() const;
+    QString Program() const;
+    void WriteQueue(const QString& path, const QList<Song>& songs);
+    // The console's window, waited for until its caption names the song.
+    QString WaitForConsoleWith(const QString& title, int timeoutMs);
+    QStringList VisibleWindowNames();
+    // The projector monitor's part of the screen.
+    QImage ProjectorMonitor();
+    // Waits until the projector monitor shows something other than before,
+    // and holds it; a null picture when it did not change within timeoutMs.
+    QImage WaitForProjectorChange(const QImage& before, int timeoutMs);
+    void Key(const QString& key);
+    void SaveOnFailure(const QImage& image, const QString& name);
+
+    XvfbServer m_x;
+    WindowManager m_windowManager;
+    QTemporaryDir m_dir;
+    QProcess m_program;
+    QList<Song> m_songs;
+    QString m_console;
+    // The projector monitor with the first verse of the first song.
+    QImage m_firstVerse;
+};
+
+QProcessEnvironment ServiceTest::Environment() const {
+    return m_x.ProgramEnvironment(m_dir.path());
+}
+
+QString ServiceTest::Program() const {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+}
+
+void ServiceTest::WriteQueue(const QString& path, const QList<Song>& songs) {
+    clsQue que;
+    que.SetFileName(path);
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    for (const Song& song : songs)
+        que.AddItem(song.title, song.recordId);
+    QVERIFY(que.Save());
+}
+
+QString ServiceTest::WaitForConsoleWith(const QString& title, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString id = m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0);
+        if (!id.isEmpty() &&
+            m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
+                .trimmed()
+                .endsWith(title))
+            return id;
+        QTest::qWait(200);
+    } while (clock.elapsed() < timeoutMs);
+    qWarning("waited for the console with %s; the visible windows: %s", qPrintable(title),
+             qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+    return {};
+}
+
+QStringList ServiceTest::VisibleWindowNames() {
+    QStringList names;
+    const QString ids = m_x.Run(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral(".")});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names
+            << m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+    return names;
+}
+
+QImage ServiceTest::ProjectorMonitor() {
+    return m_x.Screenshot(m_dir.path()).copy(1280, 0, 1920, 1080);
+}
+
+QImage ServiceTest::WaitForProjectorChange(const QImage& before, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QImage last;
+    do {
+        // A picture counts once two looks in a row agree on it.
+        const QImage now = ProjectorMonitor();
+        if (!now.isNull() && now != before && now == last)
+            return now;
+        last = now;
+        QTest::qWait(200);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+void ServiceTest::Key(const QString& key) {
+    m_x.Run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_console});
+    m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void ServiceTest::SaveOnFailure(const QImage& image, const QString& name) {
+    const QString path = QDir::current().filePath(QStringLiteral("tst_service_") + name);
+    if (image.save(path))
+        qWarning("saved %s", qPrintable(path));
+}
+
+void ServiceTest::initTestCase() {
+    QVERIFY(QFileInfo(Program()).isExecutable());
+    if (!m_x.Start(QStringLiteral("3200x1080x24")))
+        QFAIL(qPrintable(m_x.ErrorString()));
+    QVERIFY(m_x.SplitIntoTwoMonitors());
+    // On a desktop: the navigation window is activated as it comes up, and
+    // its first activation takes the program's command line.
+    if (!m_windowManager.Start(m_x.Display()))
+        QFAIL(qPrintable(m_windowManager.ErrorString()));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A red desktop, so that black on the second monitor can only be ours.
+    m_x.Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("red")});
+
+    // The program folder as a first start leaves it, with usage tracking and
+    // transitions off: the queue's first song loads with the queue, and a
+    // part goes up on the projector whole at once.
+    qputenv("CANTICORAMA_HOME", Home().toUtf8());
+    ScriptedPrompter prompter;
+    QString error;
+    QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
+    QVERIFY(clsOptions::WriteMissingSettingsFiles());
+    clsOptions options;
+    options.LoadMisc();
+    options.Misc.TransitionsEnabled = false;
+    // The notice that a song has more verses than boxes would wait for a
+    // click before the song's caption shows.
+    options.Misc.ShowMoreThanThreeMessage = false;
+    QVERIFY(options.SaveMisc());
+    options.LoadCCLI();
+    options.Tracking.CCLITrackingEnable = false;
+    QVERIFY(options.SaveCCLI(false));
+    QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(u", ")));
+
+    // The first six sample songs by title: three for the service, three for
+    // the queue the second start hands over.
+    DbConnection db;
+    db.Open(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), DbConnection::ReadOnly);
+    DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+    for (bool more = songs.MoveFirst(); more && m_songs.size() < 6; more = songs.MoveNext())
+        m_songs.append({songs.Text(SongFileLayout::Title), songs.Text(SongFileLayout::RecordId),
+                        songs.Text(SongFileLayout::PlayOrder)});
+    QCOMPARE(m_songs.size(), 6);
+    // Keypad 2 projects the first entry of the play order: verse 1 for a
+    // song without one of its own.
+    QVERIFY2(m_songs[0].playOrder.trimmed().isEmpty() ||
+                 m_songs[0].playOrder.startsWith(QLatin1String("Verse 1")),
+             qPrintable(m_songs[0].playOrder));
+    WriteQueue(m_dir.filePath(QStringLiteral("service.que")), m_songs.mid(0, 3));
+    WriteQueue(m_dir.filePath(QStringLiteral("other.que")), m_songs.mid(3, 3));
+}
+
+void ServiceTest::keypadProjectsTheFirstVerse() {
+    m_program.setProcessEnvironment(Environment());
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(Program(), {m_dir.filePath(QStringLiteral("service.que"))});
+    QVERIFY(m_program.waitForStarted(10000));
+
+    // The queue file on the command line opens the console by itself, with
+    // the queue's first song loaded and nothing projected yet.
+    m_console = WaitForConsoleWith(m_songs[0].title, 40000);
+    QVERIFY2(!m_console.isEmpty(), "the console did not open on the queue's first song");
+    const QImage before = ProjectorMonitor();
+    QCOMPARE(before.size(), QSize(1920, 1080));
+    QCOMPARE(before.pixelColor(960, 540).rgb(), QColor(Qt::black).rgb());
+
+    // The X server starts with NumLock off; with it on, the keypad sends
+    // digits.
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    QVERIFY(m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+                .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))));
+
+    Key(QStringLiteral("KP_2"));
+    m_firstVerse = WaitForProjectorChange(before, 15000);
+    QVERIFY2(!m_firstVerse.isNull(), "keypad 2 put nothing on the projector monitor");
+    int light = 0;
+    for (int y = 0; y < m_firstVerse.height(); y += 4)
+        for (int x = 0; x < m_firstVerse.width(); x += 4)
+            light += qGray(m_firstVerse.pixel(x, y)) > 128;
+    QVERIFY2(light > 100, "the projector monitor shows no lines of text");
+
+    // The same part projected by its name gives the same picture: the
+    // queue's next item and back load the song afresh (its information goes
+    // with its first projection again), then Ctrl+1 projects "Verse 1".
+    Key(QStringLiteral("KP_3"));
+    QVERIFY2(!WaitForConsoleWith(m_songs[1].title, 10000).isEmpty(),
+             "keypad 3 did not open the queue's second song");
+    Key(QStringLiteral("KP_9"));
+    QVERIFY2(!WaitForConsoleWith(m_songs[0].title, 10000).isEmpty(),
+             "keypad 9 did not open the queue's first song again");
+    Key(QStringLiteral("KP_0")); // clear all, so that the verse comes again
+    const QImage cleared = WaitForProjectorChange(m_firstVerse, 15000);
+    QVERIFY2(!cleared.isNull(), "keypad 0 did not clear the projector");
+    Key(QStringLiteral("ctrl+1"));
+    const QImage verse = WaitForProjectorChange(cleared, 15000);
+    // The song information's letters may blend a shade differently into a
+    // picture drawn afresh; another verse would differ in thousands of pixels.
+    const int different = CountDifferent(verse, m_firstVerse, 24);
+    if (different < 0 || different > 200) {
+        qWarning("%d pixels differ", different);
+        SaveOnFailure(m_firstVerse, QStringLiteral("keypad2.png"));
+        SaveOnFailure(verse, QStringLiteral("ctrl1.png"));
+        QFAIL("keypad 2 and Ctrl+1 projected different pictures");
+    }
+}
+
+void ServiceTest::secondStartHandsItsQueueOver() {
+    if (m_console.isEmpty())
+        QSKIP("the service did not start");
+    // A second start with a queue file hands the file to the running program
+    // and ends; the console opens that queue with its first song.
+    QProcess second;
+    second.setProcessEnvironment(Environment());
+    second.start(Program(), {m_dir.filePath(QStringLiteral("other.que"))});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(!WaitForConsoleWith(m_songs[3].title, 20000).isEmpty(),
+             "the running program did not open the handed-over queue");
+    QCOMPARE(m_program.state(), QProcess::Running);
+}
+
+void ServiceTest::cleanupTestCase() {
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    m_program.terminate();
+    if (!m_program.waitForFinished(10000))
+        m_program.kill();
+    m_program.waitForFinished(5000);
+}
+
+QTEST_GUILESS_MAIN(ServiceTest)
+#include "tst_service.moc"
