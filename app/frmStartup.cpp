@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/SongFileMaintenanceMessages.h"
 #include "console/frmDisplayManager.h"
+#include "core/ActivationHook.h"
 #include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
@@ -66,6 +67,8 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 
 frmStartup::frmStartup() {
     setupUi(this);
+    CallOnActivation(
+        this, [this] { Form_Activate(); }, [this] { return m_firstActivatePending; });
     SetWhatsThisTexts(this);
     LetLabelTickItsBox(lblKeepShowing, chkIntro);
     PaintShape(shpEdgeHorizontal, kHighlightColour);
@@ -187,13 +190,8 @@ void frmStartup::ShowNotBuilt(const QString& what) {
         vbInformation, QStringLiteral("Not available yet"));
 }
 
-void frmStartup::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-}
-
 void frmStartup::Form_Activate() {
+    m_firstActivatePending = false;
     clsOptions& options = clsOptions::Instance();
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
         que && que->PlayFlash)

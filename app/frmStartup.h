@@ -55,7 +55,6 @@ public:
     ControlLayout Layout;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -76,4 +75,7 @@ private:
     // A hand-over in progress (the console's messages let the timer run
     // again): the next entry waits for it.
     bool m_handingOver = false;
+    // Until the first activation has run: where no window manager activates
+    // the window, its first show still moves the start-up command line.
+    bool m_firstActivatePending = true;
 };

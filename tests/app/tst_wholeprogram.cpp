@@ -17,6 +17,7 @@ class WholeProgramTest : public QObject {
 private slots:
     void initTestCase();
     void startsOnTwoMonitorsAndEnds();
+    void queueFileOnTheCommandLineWithoutWindowManager();
 
 private:
     QString Run(const QString& program, const QStringList& args);
@@ -158,6 +159,27 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     QVERIFY(canticorama.waitForFinished(20000));
     QCOMPARE(canticorama.exitStatus(), QProcess::NormalExit);
     QCOMPARE(canticorama.exitCode(), 0);
+}
+
+// Without a window manager no window is ever activated: the navigation
+// window's first show still takes the start-up command line, and the console
+// opens with the queue file by itself.
+void WholeProgramTest::queueFileOnTheCommandLineWithoutWindowManager() {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("home/data/Evening service.que")));
+    que.SetSongFilename(m_dir.filePath(QStringLiteral("home/data/Songs.mdb")));
+    QVERIFY(que.Save());
+    QProcess canticorama;
+    canticorama.setProcessEnvironment(Environment());
+    canticorama.setProcessChannelMode(QProcess::ForwardedChannels);
+    canticorama.start(program, {que.FileName()});
+    QVERIFY(canticorama.waitForStarted(10000));
+    const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 60000);
+    QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
+    QVERIFY(Visible(QStringLiteral("^Canticorama  Navigation$")).isEmpty());
+    canticorama.kill();
+    QVERIFY(canticorama.waitForFinished(20000));
 }
 
 QTEST_GUILESS_MAIN(WholeProgramTest)
