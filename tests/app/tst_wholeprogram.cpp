@@ -25,12 +25,22 @@ private:
     // The visible windows whose titles match the pattern.
     QStringList Visible(const QString& name);
     QProcessEnvironment Environment() const;
+    // An empty queue file on the sample song file in the program folder's
+    // data folder; "" when it could not be written.
+    QString QueueFile(const QString& name) const;
     XvfbServer m_x;
     QTemporaryDir m_dir;
 };
 
 QProcessEnvironment WholeProgramTest::Environment() const {
     return m_x.ProgramEnvironment(m_dir.path());
+}
+
+QString WholeProgramTest::QueueFile(const QString& name) const {
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("home/data/") + name));
+    que.SetSongFilename(m_dir.filePath(QStringLiteral("home/data/Songs.mdb")));
+    return que.Save() ? que.FileName() : QString();
 }
 
 QString WholeProgramTest::Run(const QString& program, const QStringList& args) {
@@ -127,13 +137,11 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
 
     // One with a queue file hands it over and ends: the running program's
     // console opens with it, in place of the navigation window.
-    clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("home/data/Sunday service.que")));
-    que.SetSongFilename(m_dir.filePath(QStringLiteral("home/data/Songs.mdb")));
-    QVERIFY(que.Save());
+    const QString queueFile = QueueFile(QStringLiteral("Sunday service.que"));
+    QVERIFY(!queueFile.isEmpty());
     QProcess third;
     third.setProcessEnvironment(Environment());
-    third.start(program, {que.FileName()});
+    third.start(program, {queueFile});
     QVERIFY(third.waitForFinished(20000));
     QCOMPARE(third.exitCode(), 0);
     const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 20000);
@@ -166,14 +174,12 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
 // opens with the queue file by itself.
 void WholeProgramTest::queueFileOnTheCommandLineWithoutWindowManager() {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
-    clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("home/data/Evening service.que")));
-    que.SetSongFilename(m_dir.filePath(QStringLiteral("home/data/Songs.mdb")));
-    QVERIFY(que.Save());
+    const QString queueFile = QueueFile(QStringLiteral("Evening service.que"));
+    QVERIFY(!queueFile.isEmpty());
     QProcess canticorama;
     canticorama.setProcessEnvironment(Environment());
     canticorama.setProcessChannelMode(QProcess::ForwardedChannels);
-    canticorama.start(program, {que.FileName()});
+    canticorama.start(program, {queueFile});
     QVERIFY(canticorama.waitForStarted(10000));
     const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 60000);
     QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
