@@ -676,6 +676,8 @@ void frmDisplayManager::lstQueList_DBLClick() {
     if (n < 1 || n > QueueList.Codes.size())
         return;
     MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
+    if (PlayFlash)
+        mnuCloseFlash_Click();
     lstQueList->scrollToItem(lstQueList->currentItem());
     const QString code = QueueList.Codes[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {

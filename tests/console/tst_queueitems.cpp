@@ -402,6 +402,18 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // Whatever item opens, a Flash animation that is showing ends first.
+    void openingAnItemEndsFlash() {
+        ItemRig rig;
+        frmDisplayManager& c = *rig.console;
+        rig.Queue({Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")))});
+        for (int position : {1, 2}) {
+            c.PlayFlash = true;
+            rig.OpenItem(position);
+            QVERIFY(!c.PlayFlash);
+        }
+    }
+
     // "<<" and ">>" by the item's place in the queue; at the last place the
     // "Next queue" cue goes.
     void queueButtons_data() {
