@@ -22,6 +22,11 @@ namespace {
 // instance sends at once, and a stuck peer must not hold the socket.
 constexpr int ConnectionTimeoutMs = 5000;
 
+bool& Claimed() {
+    static bool claimed = false;
+    return claimed;
+}
+
 QLocalServer*& Server() {
     static QLocalServer* server = nullptr;
     return server;
@@ -114,34 +119,47 @@ bool SingleInstance::OtherInstanceRunning() {
 }
 
 bool SingleInstance::Claim() {
-    if (Server())
+    if (Claimed())
         return true;
     auto lock = std::make_unique<QLockFile>(SingleInstance::LockPath());
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
+    if (!lock->tryLock(0)) {
+        // Held by a running instance: this start hands over.
+        if (lock->error() == QLockFile::LockFailedError)
+            return false;
+        // No lock can be made here: the program still runs; only two starts
+        // in the same moment are not told apart.
+        lock.reset();
+    }
     auto* server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(Key())) {
         // A socket left by an instance that crashed answers nobody: take it over.
         QLocalServer::removeServer(Key());
         if (!server->listen(Key())) {
+            // The program runs all the same; later starts cannot reach it.
+            qWarning("Canticorama: no hand-over socket (%s); a later start cannot pass its "
+                     "command line to this one.",
+                     qPrintable(server->errorString()));
             delete server;
-            return false;
+            server = nullptr;
         }
     }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
-        while (QLocalSocket* socket = server->nextPendingConnection())
-            Serve(socket);
-    });
+    if (server)
+        QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+            while (QLocalSocket* socket = server->nextPendingConnection())
+                Serve(socket);
+        });
     Server() = server;
     Lock() = std::move(lock);
+    Claimed() = true;
     return true;
 }
 
 void SingleInstance::Release() {
     delete Server();
     Server() = nullptr;
+    Claimed() = false;
     Lock().reset();
     Receiver() = nullptr;
     Waiting().clear();

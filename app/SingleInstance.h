@@ -13,8 +13,9 @@ public:
     static QString KeyFor(const QString& programFolder);
     // True when another instance of this folder answers.
     static bool OtherInstanceRunning();
-    // Claims the folder for this instance; false when that failed, or when
-    // another instance holds the folder's lock (it may not listen yet).
+    // Claims the folder for this instance; false when another instance holds
+    // the folder's lock (it may not listen yet). Where no lock or socket can
+    // be made the claim still holds: the program runs without the hand-over.
     static bool Claim();
     // The lock a claim holds until Release, kept outside the program folder.
     static QString LockPath();

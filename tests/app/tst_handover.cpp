@@ -19,6 +19,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -111,6 +112,7 @@ private slots:
     void secondStartWithoutARunningServerLosesTheLine_data();
     void secondStartWithoutARunningServerLosesTheLine();
     void startInTheSameMomentHandsOver();
+    void claimWithoutASocketStillRuns();
 };
 
 void HandOverTest::handleFile_data() {
@@ -499,6 +501,24 @@ void HandOverTest::startInTheSameMomentHandsOver() {
     QCOMPARE(second.process.exitCode(), 0);
     QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     lock.unlock();
+    QVERIFY(SingleInstance::Claim());
+    SingleInstance::Release();
+}
+
+// Where the hand-over socket cannot be made (here a folder stands in its
+// place), the program still runs: only the hand-over is lost, never the start.
+void HandOverTest::claimWithoutASocketStillRuns() {
+    TestHome home(false);
+    const QString socketPath =
+        QDir::tempPath() + QLatin1Char('/') + SingleInstance::KeyFor(ProgramFolder::Path());
+    QVERIFY(QDir().mkpath(socketPath + QStringLiteral("/inside")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no hand-over socket")));
+    const bool claimed = SingleInstance::Claim();
+    QVERIFY(QDir(socketPath).removeRecursively());
+    QVERIFY(claimed);
+    // The claim holds the folder all the same.
+    QVERIFY(SingleInstance::Claim());
+    SingleInstance::Release();
     QVERIFY(SingleInstance::Claim());
     SingleInstance::Release();
 }
