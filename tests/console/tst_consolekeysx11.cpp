@@ -42,8 +42,16 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     c.show();
     rig.Open();
     rig.OpenSong(QStringLiteral("Amazing Grace"));
-    c.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    // The window manager may take a programmatic activation for focus
+    // stealing on a busy machine; a pager's request it always follows.
+    for (int attempt = 0; attempt < 5 && !c.isActiveWindow(); ++attempt) {
+        c.activateWindow();
+        if (!QTest::qWaitForWindowActive(&c, 2000))
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowactivate"), QString::number(c.winId())});
+    }
+    QTRY_VERIFY(c.isActiveWindow());
     c.txtZoom->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), c.txtZoom);
     clsProjector& p = clsProjector::Instance();
