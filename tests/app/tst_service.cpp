@@ -247,8 +247,10 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
 }
 
 void ServiceTest::secondStartHandsItsQueueOver() {
+    // Without the running service there is nothing to hand over to: that is
+    // a failure of this case too, never a pass.
     if (m_console.isEmpty())
-        QSKIP("the service did not start");
+        QFAIL("the service did not start");
     // A second start with a queue file hands the file to the running program
     // and ends; the console opens that queue with its first song.
     QProcess second;
