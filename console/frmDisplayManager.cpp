@@ -8,6 +8,7 @@
 #include "core/BibleVerseTexts.h"
 #include "core/CStopWatch.h"
 #include "core/Dialogs.h"
+#include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
@@ -1168,15 +1169,8 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
             else if (event->type() == QEvent::FocusOut)
                 list->setProperty("Tag", QString());
         }
-    // Enter presses the focused button, as Space does.
-    if (auto* button = qobject_cast<QPushButton*>(watched);
-        button && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            button->click();
-            return true;
-        }
-    }
+    if (EnterClicksButton(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ActivationHook.h"
 #include "core/Dialogs.h"
+#include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
@@ -629,14 +630,8 @@ bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (auto* button = qobject_cast<QPushButton*>(watched);
-        button && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            button->click();
-            return true;
-        }
-    }
+    if (EnterClicksButton(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

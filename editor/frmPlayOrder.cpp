@@ -1,6 +1,7 @@
 #include "editor/frmPlayOrder.h"
 
 #include "core/Dialogs.h"
+#include "core/EnterKey.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
@@ -245,18 +246,15 @@ void frmPlayOrder::closeEvent(QCloseEvent* event) {
 }
 
 bool frmPlayOrder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter adds from the parts list, removes from the play order.
-            if (watched == lstSongPieces)
-                cmdAdd_Click();
-            else if (watched == lstPlayOrder)
-                cmdRemove_Click();
-            else if (auto* button = qobject_cast<QPushButton*>(watched))
-                button->click();
-            return true;
-        }
+    if (IsEnterPress(event)) {
+        // Enter adds from the parts list, removes from the play order.
+        if (watched == lstSongPieces)
+            cmdAdd_Click();
+        else if (watched == lstPlayOrder)
+            cmdRemove_Click();
+        else
+            EnterClicksButton(watched, event);
+        return true;
     }
     if (event->type() == QEvent::KeyRelease) {
         if (watched == lstSongPieces)

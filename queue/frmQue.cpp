@@ -4,6 +4,7 @@
 #include "core/BibleVerseTexts.h"
 #include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
+#include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
@@ -1207,9 +1208,7 @@ bool frmQue::eventFilter(QObject* watched, QEvent* event) {
             cmdAddItem_Click();
         return true;
     }
-    if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->click();
+    if (EnterClicksButton(watched, event))
         return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
