@@ -1,5 +1,7 @@
 #include "console/ConsoleSongList.h"
 
+#include <QFileInfo>
+
 #include "console/CurrentSong.h"
 #include "platform/DbTable.h"
 #include "songs/SongFileHelpers.h"
@@ -52,4 +54,13 @@ QStringList ConsoleSongList::CategoryEntries(const clsCategories& categories) {
         }
     }
     return entries;
+}
+
+QString ConsoleSongList::SongFileOnOpening(const QString& current, const QString& defaultFile,
+                                           bool queueWaiting) {
+    if (!current.isEmpty() && QFileInfo::exists(current))
+        return current;
+    if (!defaultFile.isEmpty() && !queueWaiting && QFileInfo::exists(defaultFile))
+        return defaultFile;
+    return {};
 }

@@ -25,4 +25,10 @@ public:
     // its sub-categories; what is "Not defined" has no entry, and a group
     // that is hides its sub-categories too.
     static QStringList CategoryEntries(const clsCategories& categories);
+
+    // The song file the console opens on: the current one while it exists,
+    // else the default song file when it exists and no queue file waits to
+    // be loaded (the queue names its own), else none ("").
+    static QString SongFileOnOpening(const QString& current, const QString& defaultFile,
+                                     bool queueWaiting);
 };

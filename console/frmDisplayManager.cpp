@@ -1052,12 +1052,8 @@ void frmDisplayManager::OpenConsole() {
     QueueList.Clear();
     mnuCloseQue->setEnabled(false);
 
-    QString songFile = CurrentSongFileName();
-    if (!songFile.isEmpty() && !QFileInfo::exists(songFile))
-        songFile.clear();
-    if (songFile.isEmpty() && !options.Misc.DefaultSongFile.isEmpty() && QueListToLoad.isEmpty() &&
-        QFileInfo::exists(options.Misc.DefaultSongFile))
-        songFile = options.Misc.DefaultSongFile;
+    const QString songFile = ConsoleSongList::SongFileOnOpening(
+        CurrentSongFileName(), options.Misc.DefaultSongFile, !QueListToLoad.isEmpty());
     SetCurrentSongFileName(songFile);
     if (!songFile.isEmpty())
         ClearSongFileAttributes(songFile);

@@ -231,3 +231,9 @@ bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* 
         m_songFilename = earlierSongFile;
     return result;
 }
+
+QString clsQue::WithExtension(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".que");
+}

@@ -28,6 +28,8 @@ public:
     static constexpr int MaxVerseItems = 51;
 
     static QString Header() { return QStringLiteral("Canticorama! queue file"); }
+    // A queue file name chosen without an extension gets ".que".
+    static QString WithExtension(const QString& path);
 
     // The program's one queue.
     static clsQue& Instance();

@@ -773,11 +773,8 @@ QString frmQue::QueueFileDialog(bool save) {
     if (!save)
         return Services::prompter().GetOpenFileName(this, QStringLiteral("Open queue file"), folder,
                                                     filter);
-    QString path = Services::prompter().GetSaveFileName(
-        this, QStringLiteral("Save queue file as..."), folder, filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".que");
-    return path;
+    return clsQue::WithExtension(Services::prompter().GetSaveFileName(
+        this, QStringLiteral("Save queue file as..."), folder, filter));
 }
 
 bool frmQue::SongFileAccepted(const QString& path) {

@@ -5,6 +5,7 @@
 #include "songs/clsCategories.h"
 #include "tests/support/TestHome.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -82,6 +83,44 @@ private slots:
         ConsoleSongList hymns;
         hymns.Fill(songs, QStringLiteral("Hymns"));
         QVERIFY(hymns.Titles.contains(list.Titles[0]));
+    }
+
+    void songFileOnOpening_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("defaultFile");
+        QTest::addColumn<bool>("queueWaiting");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("current kept") << "a.mdb"
+                                      << "b.mdb" << false << "a.mdb";
+        QTest::newRow("current kept with a queue waiting") << "a.mdb"
+                                                           << "b.mdb" << true << "a.mdb";
+        QTest::newRow("current gone: the default") << "gone.mdb"
+                                                   << "b.mdb" << false << "b.mdb";
+        QTest::newRow("none: the default") << ""
+                                           << "b.mdb" << false << "b.mdb";
+        QTest::newRow("a queue waits: no default") << ""
+                                                   << "b.mdb" << true << "";
+        QTest::newRow("default gone") << "gone.mdb"
+                                      << "gone2.mdb" << false << "";
+        QTest::newRow("nothing") << ""
+                                 << "" << false << "";
+    }
+    // A name stands for a file in the program folder; "gone" ones do not exist.
+    void songFileOnOpening() {
+        QFETCH(QString, current);
+        QFETCH(QString, defaultFile);
+        QFETCH(bool, queueWaiting);
+        QFETCH(QString, opened);
+        TestHome home(false);
+        for (const char* name : {"a.mdb", "b.mdb"}) {
+            QFile f(home.File(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const auto path = [&](const QString& name) {
+            return name.isEmpty() ? QString() : home.File(name);
+        };
+        QCOMPARE(ConsoleSongList::SongFileOnOpening(path(current), path(defaultFile), queueWaiting),
+                 path(opened));
     }
 };
 

@@ -80,6 +80,8 @@ private slots:
     void saveReplacesALongerFileExactly();
     void failedSaveReportsAndKeepsTheOldFile();
     void indexOutsideTheSlotsThrows();
+    void withExtension_data();
+    void withExtension();
 
 private:
     QTemporaryDir m_dir;
@@ -369,6 +371,27 @@ void clsQueTest::indexOutsideTheSlotsThrows() {
     }
     queue.SetQueIndex(100);
     QCOMPARE(queue.Text(), QString());
+}
+
+void clsQueTest::withExtension_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("none") << "/home/a/Sunday"
+                          << "/home/a/Sunday.que";
+    QTest::newRow("its own") << "/home/a/Sunday.que"
+                             << "/home/a/Sunday.que";
+    QTest::newRow("another") << "/home/a/Sunday.txt"
+                             << "/home/a/Sunday.txt";
+    QTest::newRow("a dot in the folder") << "/home/a.b/Sunday"
+                                         << "/home/a.b/Sunday.que";
+    QTest::newRow("cancelled") << ""
+                               << "";
+}
+
+void clsQueTest::withExtension() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(clsQue::WithExtension(chosen), saved);
 }
 
 QTEST_GUILESS_MAIN(clsQueTest)
