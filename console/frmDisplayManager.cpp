@@ -14,9 +14,9 @@
 #include "core/Help.h"
 #include "core/PathsAndLines.h"
 #include "core/QueuedFileLaunch.h"
+#include "core/SongEditorWindow.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
-#include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -413,7 +413,7 @@ void frmDisplayManager::mnuPlayMacro_Click() {
 }
 
 void frmDisplayManager::mnuEditCurrentSong_Click() {
-    auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
+    SongEditorWindow* editor = SongEditorWindow::Load();
     if (!editor || !Song.SongSelected) {
         ShowNotBuilt(QStringLiteral("song editor"));
         return;
@@ -421,11 +421,7 @@ void frmDisplayManager::mnuEditCurrentSong_Click() {
     // The editor hands the song back through ResetFromSingleEdit, which
     // puts the play-order position back.
     m_savedTextIndex = Song.NextTextIndex;
-    editor->Editor.SingleMode = true;
-    editor->Editor.SingleSongRecord = Song.CurrentRecordID;
-    editor->FirstActivate = true;
-    editor->show();
-    editor->activateWindow();
+    editor->EditSingleSong(Song.CurrentRecordID);
 }
 
 void frmDisplayManager::mnuAutoPrevSetup_Click() {

@@ -319,6 +319,14 @@ void frmAddEdit::mnuProjResAutoDetect_Click(bool ticked) {
     options.NotifyChanged(SettingsGroup::Misc);
 }
 
+void frmAddEdit::EditSingleSong(qint64 recordId) {
+    Editor.SingleMode = true;
+    Editor.SingleSongRecord = recordId;
+    FirstActivate = true;
+    show();
+    activateWindow();
+}
+
 void frmAddEdit::AutoDetectProjectorRes() {
     clsOptions& options = clsOptions::Instance();
     const int width =

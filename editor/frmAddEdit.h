@@ -2,6 +2,7 @@
 
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
+#include "core/SongEditorWindow.h"
 #include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "ui_frmAddEdit.h"
@@ -19,7 +20,10 @@ class QTimer;
 // (Editor), which it wires its controls to. Loaded hidden at start-up; the
 // navigation window and the live console set FirstActivate before showing it,
 // and its next activation loads the working copy afresh.
-class frmAddEdit : public QMainWindow, public OperatorWindow, public Ui::frmAddEdit {
+class frmAddEdit : public QMainWindow,
+                   public OperatorWindow,
+                   public SongEditorWindow,
+                   public Ui::frmAddEdit {
     Q_OBJECT
 public:
     frmAddEdit();
@@ -58,7 +62,9 @@ public:
     // monitor and chooses the "Auto detect" entry; the queue list editor and
     // the live console call it when they are activated while the setting
     // ProjectorResAutoDetect is on.
-    void AutoDetectProjectorRes();
+    void AutoDetectProjectorRes() override;
+    // Shows the editor on the one song the live console hands it.
+    void EditSingleSong(qint64 recordId) override;
     // The lyric box that last had the focus (the focus mark), or nullptr.
     QPlainTextEdit* FocusedLyricBox() const { return m_focusMark; }
 

@@ -11,9 +11,9 @@
 #include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "core/QueuedFileLaunch.h"
+#include "core/SongEditorWindow.h"
 #include "core/frmAbout.h"
 #include "editor/OperatorNotesLink.h"
-#include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -1084,7 +1084,7 @@ void frmQue::Form_Activate() {
     PendingSongFile.clear();
     // The song editor's line-width check follows the projector's monitor.
     if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
-        if (auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit")))
+        if (SongEditorWindow* editor = SongEditorWindow::Load())
             editor->AutoDetectProjectorRes();
     mnuOperatorNotes->setChecked(false);
     SetSongMenus(false);
