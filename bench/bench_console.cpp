@@ -1,9 +1,9 @@
 #include "bench/support/ConsoleStage.h"
 #include "console/frmDisplayManager.h"
 #include "projector/clsProjector.h"
-#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/clsQue.h"
 #include "tests/projector/FakeMonitors.h"
 
 #include <benchmark/benchmark.h>

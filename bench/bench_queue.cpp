@@ -1,11 +1,11 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "queue/clsQue.h"
 #include "queue/frmQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/clsCategories.h"
+#include "songs/clsQue.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
-#include "editor/ConsoleLink.h"
 #include "projector/ProjectorConsole.h"
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"

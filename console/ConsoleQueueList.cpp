@@ -1,8 +1,8 @@
 #include "console/ConsoleQueueList.h"
 
 #include "core/BibleVerseTexts.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 
 void ConsoleQueueList::Clear() {
     Rows.clear();

@@ -2,8 +2,8 @@
 
 #include "core/BibleVerseTexts.h"
 #include "core/PathsAndLines.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 
 namespace {
 using Message = QueueItemOpening::Message;

@@ -27,16 +27,16 @@
 #include "projector/Pagination.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
 #include "settings/ApplyOptions.h"
 #include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileVersionCheck.h"
 #include "songs/SongRecord.h"
+#include "songs/UsageRecords.h"
 #include "songs/clsCategories.h"
-#include "usage/UsageRecords.h"
+#include "songs/clsQue.h"
 
 #include <QApplication>
 #include <QCheckBox>

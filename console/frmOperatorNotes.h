@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/OperatorNotesLink.h"
+#include "core/OperatorNotesLink.h"
 
 #include <QWidget>
 

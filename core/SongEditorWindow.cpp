@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 
 #include <QString>
+#include <QWidget>
 
 SongEditorWindow* SongEditorWindow::Load() {
     return LoadFormAs<SongEditorWindow>(QStringLiteral("frmAddEdit"));

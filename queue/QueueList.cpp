@@ -1,8 +1,8 @@
 #include "queue/QueueList.h"
 
 #include "core/BibleVerseTexts.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 
 #include <QRegularExpression>
 #include <algorithm>

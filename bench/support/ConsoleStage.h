@@ -4,13 +4,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
+#include "songs/clsQue.h"
 
 #include <QFile>
 #include <QTemporaryDir>

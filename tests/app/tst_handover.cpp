@@ -6,8 +6,8 @@
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
-#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
+#include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/TestHome.h"
 

@@ -1,4 +1,4 @@
-#include "queue/clsQue.h"
+#include "songs/clsQue.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDir>

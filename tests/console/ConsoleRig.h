@@ -4,11 +4,11 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "projector/clsProjector.h"
-#include "queue/clsQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 

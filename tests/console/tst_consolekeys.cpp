@@ -3,7 +3,7 @@
 #include "core/CStopWatch.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
-#include "queue/clsQue.h"
+#include "songs/clsQue.h"
 
 #include <QTest>
 

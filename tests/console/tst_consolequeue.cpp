@@ -2,8 +2,8 @@
 
 #include "console/ConsoleQueueList.h"
 #include "core/BibleVerseTexts.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "core/ConsoleLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
-#include "editor/ConsoleLink.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"

@@ -2,8 +2,8 @@
 
 #include "console/PartNavigation.h"
 #include "console/QueuePlace.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 
 #include <QTest>
 

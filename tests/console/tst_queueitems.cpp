@@ -4,8 +4,8 @@
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
 #include "projector/ProjectorSerialControl.h"
-#include "queue/QueItemCode.h"
-#include "queue/clsQue.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
-#include "editor/ConsoleLink.h"
-#include "editor/OperatorNotesLink.h"
+#include "core/OperatorNotesLink.h"
 #include "editor/SongEditor.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"

@@ -1,6 +1,6 @@
 // The queue file through clsQue::Load, alone or merged into a queue that
 // holds items already (the first byte chooses).
-#include "queue/clsQue.h"
+#include "songs/clsQue.h"
 #include "tests/fuzz/FuzzHome.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
-#include "queue/clsQue.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
@@ -21,6 +20,7 @@
 #include "songs/SongFileMaintenance.h"
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
+#include "songs/clsQue.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/fuzz/FuzzPrompter.h"
 

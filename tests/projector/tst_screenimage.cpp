@@ -139,7 +139,7 @@ void ScreenImageTest::referencePictures() {
                                                      : Psalm,
              info);
     QVERIFY(MatchesReference(rig.scene().Picture(),
-                             QFINDTESTDATA(QStringLiteral("reference/%1.png").arg(name)), name));
+                             QStringLiteral(CANTICORAMA_REFERENCE_DIR "/%1.png").arg(name), name));
 }
 
 void ScreenImageTest::backgroundFrameAndText() {

@@ -1,6 +1,6 @@
 #include "core/BibleVerseTexts.h"
 #include "queue/QueueList.h"
-#include "queue/clsQue.h"
+#include "songs/clsQue.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "editor/OperatorNotesLink.h"
+#include "core/OperatorNotesLink.h"
 
 namespace {
 class NotesStandIn : public OperatorNotesLink {

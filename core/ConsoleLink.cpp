@@ -1,4 +1,4 @@
-#include "editor/ConsoleLink.h"
+#include "core/ConsoleLink.h"
 
 namespace {
 class ConsoleStandIn : public ConsoleLink {

@@ -1,11 +1,11 @@
-#include "queue/clsQue.h"
+#include "songs/clsQue.h"
 
 #include "core/PathsAndLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
-#include "queue/QueItemCode.h"
+#include "songs/QueItemCode.h"
 
 #include <QFile>
 #include <QFileInfo>

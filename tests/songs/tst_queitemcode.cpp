@@ -1,4 +1,4 @@
-#include "queue/QueItemCode.h"
+#include "songs/QueItemCode.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "usage/UsageRecords.h"
+#include "songs/UsageRecords.h"
 
 #include "core/MacroPlayState.h"
 #include "platform/Clock.h"

@@ -7,7 +7,7 @@
 #include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileLayout.h"
-#include "usage/UsageRecords.h"
+#include "songs/UsageRecords.h"
 
 #include <QTemporaryDir>
 #include <QTest>
