@@ -209,7 +209,8 @@ bool Main() {
 
     Record<frmDisplayManager>("frmDisplayManager");
     Record<frmAddEdit>("frmAddEdit");
-    Record<frmQue>("frmQue");
+    if (auto* que = LoadFormAs<frmQue>(QStringLiteral("frmQue")))
+        que->RecordLayout();
     Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
     Record<frmStartup>("frmStartup");
 

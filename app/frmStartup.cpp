@@ -194,7 +194,7 @@ void frmStartup::Form_Activate() {
     m_firstActivatePending = false;
     clsOptions& options = clsOptions::Instance();
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
-        que && que->PlayFlash)
+        que && que->Editor().PlayFlash)
         UnloadForm(QStringLiteral("frmFlashWindow"));
     if (options.Misc.ToolTips) {
         cmdRozadid->setToolTip(QStringLiteral("Begin performance."));

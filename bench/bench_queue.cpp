@@ -8,6 +8,7 @@
 #include "songs/clsQue.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -91,12 +92,13 @@ BENCHMARK(queue_load_99_ms)
 static void queue_editor_song_list_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
     frmQue window;
+    const QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
     clsQue::Instance().SetSongFilename(path);
     for (auto _ : state) {
         window.LoadSongList();
-        benchmark::DoNotOptimize(window.List1->count());
+        benchmark::DoNotOptimize(list->count());
     }
-    if (window.List1->count() != 10000)
+    if (list->count() != 10000)
         state.SkipWithError("the song list is not whole");
 }
 BENCHMARK(queue_editor_song_list_10k_ms)

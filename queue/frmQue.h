@@ -3,46 +3,37 @@
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
-#include "queue/QueSongList.h"
-#include "queue/QueueList.h"
+#include "queue/QueueEditor.h"
+#include "queue/QueueView.h"
 #include "ui_frmQue.h"
 
 #include <QIcon>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 // The queue list editor "Canticorama  Editing queue: ...": the song view on
 // the left, the song list of the queue's song file with its category filter
 // and type-ahead box in the middle, the queue list on the right, the buttons
 // that add, insert, remove and move items between them and the "Other items:"
 // frame for items that are not songs. Its controls and menus come from its
-// form, frmQue.ui. It edits a copy of the queue model clsQue: the queue list's
-// rows live in Queue, the song list's in Songs; Done and the save commands
-// copy the rows back into clsQue, Cancel leaves it alone. Loaded hidden at
-// start-up; the navigation window sets FirstActivate before showing it.
+// form, frmQue.ui; its rules and state live in QueueEditor (Editor()), which
+// its handlers call and whose view it is. Loaded hidden at start-up; the
+// navigation window sets FirstActivate before showing it.
 class frmQue : public QMainWindow,
                public OperatorWindow,
                public SongFileConnectionHolder,
-               public Ui::frmQue {
+               private QueueView {
     Q_OBJECT
 public:
     frmQue();
     ~frmQue() override;
 
-    // List2 with its codes (lstQueListRecordIDs), Changed and BverseIndex.
-    QueueList Queue;
-    // List1 with its record IDs and song numbers.
-    QueSongList Songs;
-    // A Flash preview opened by this window is open.
-    bool PlayFlash = false;
-    // The record ID of the song shown in the song view.
-    qint64 CurrentSongRecordID = 0;
-    // A song file the next Open song file opens without dialog or question.
-    QString PendingSongFile;
-    // The design layout, recorded at start-up, from which resizes rescale the
-    // controls.
-    ControlLayout Layout;
+    QueueEditor& Editor() { return m_editor; }
+    const QueueEditor& Editor() const { return m_editor; }
+    // The design layout from which resizes rescale the controls, recorded at
+    // start-up once every window has its fonts.
+    const ControlLayout& Layout() const { return m_layout; }
+    void RecordLayout();
 
     static QString IconFile(int kind);
 
@@ -86,7 +77,7 @@ public:
     void FillQueueList();
     void ClearQueue();
     void LoadSongList();
-    bool QueueHasSongs() const { return Queue.HasSongs(); }
+    bool QueueHasSongs() const { return m_editor.QueueHasSongs(); }
     void DisableItemButtons();
 
     void ReleaseSongFileConnection() override {}
@@ -102,41 +93,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The view.
+    void SetCaption(const QString& caption) override;
+    void ShowQueue(const QueueList& queue) override;
+    void ShowSongList(const QStringList& titles) override;
+    void ShowCategories(const QStringList& entries) override;
+    QString Category() const override;
+    void SetSongView(const QString& text) override;
+    void HidePicture() override;
+    void ShowPicture(const QImage& image) override;
+    void HideInsertable() override;
+    void EnableButton(Button button, bool enabled) override;
+    void ShowEditButton(bool shown) override;
+    void SetQueueMenus(bool enabled) override;
+    void SetPrintQueueMenu(bool enabled) override;
+    void SetSongMenus(bool enabled) override;
+    void SetSongListMenu(bool enabled) override;
+    void SetSearchMenu(bool enabled) override;
+    int SongListRow() const override;
+    QList<int> SongListSelection() const override;
+    void SelectSong(int row) override;
+    void ClearSongListSelection() override;
+    QString TypeAhead() const override;
+    void ClearTypeAhead(bool quietly) override;
+    void FocusFirstControl(bool songs) override;
+    void Leave() override;
+
     void WireControls();
     void WireMenus();
-    void ShowNotBuilt(const QString& what);
     void ApplyGeneral(ControlLayout* fontSizes);
-    // The rows of Queue into List2, with its selection and current row.
-    void ShowQueue();
-    void ShowSongList();
-    // Reads List2's selection back into Queue.
+    // Reads List2's selection back into the editor's rows.
     void TakeQueueSelection();
-    void SetCaption(const QString& caption);
-    void SetQueueMenus(bool enabled);
-    void SetSongMenus(bool enabled);
-    void SetPreview(const QString& text);
-    // Shows the song of that record ID from the queue's song file in the
-    // song view; notFound is the message when it is not there.
-    void ShowSong(const QString& recordId, const QString& notFound);
-    // "Save changes first?" before a command replaces the queue: false when
-    // the command must end (Cancel, or a Yes whose save did not happen).
-    bool SaveFirst();
-    // The song file check before a song file is used.
-    bool SongFileAccepted(const QString& path);
-    void ShowLoadedQueue();
-    // clsQue from the rows; says so when rows beyond the 99th are dropped.
-    void RebuildModel();
     void SavePlace();
-    void Leave();
-    QString QueueFileDialog(bool save);
-    QList<QueueList::Song> SelectedSongs() const;
-    // A file item at the end of the queue, as the only selected one.
-    void AppendFileItem(const QString& path, int kind);
 
+    Ui::frmQue ui;
+    QueueEditor m_editor;
+    ControlLayout m_layout;
     std::array<QIcon, 12> m_icons;
     bool m_fillingCategoryBox = false;
     bool m_showingQueue = false;
-    bool RebuildingQueue = false;
-    bool TypeAheadSelecting = false;
-    QString m_previewText;
 };

@@ -1,0 +1,851 @@
+#include "queue/QueueEditor.h"
+
+#include "core/BibleVerseTexts.h"
+#include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
+#include "core/OperatorNotesLink.h"
+#include "core/PathsAndLines.h"
+#include "core/QueuedFileLaunch.h"
+#include "core/SongEditorWindow.h"
+#include "platform/DbError.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "projector/clsProjector.h"
+#include "queue/QueConsoleLink.h"
+#include "queue/QueueView.h"
+#include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongFileVersionCheck.h"
+#include "songs/SongRecord.h"
+#include "songs/clsQue.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+clsQue& Model() {
+    return clsQue::Instance();
+}
+
+// The hourglass for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The folder a file dialog starts in: the setting when it names a folder
+// that exists, else the default (which then becomes the setting).
+QString StartFolder(QString& setting, const QString& fallback) {
+    if (setting.isEmpty() || !QFileInfo(setting).isDir())
+        setting = fallback;
+    return setting;
+}
+
+// The chosen file's folder, up to and including its last separator.
+QString FolderOf(const QString& path) {
+    const qsizetype slash =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.left(slash + 1);
+}
+
+const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
+} // namespace
+
+QueueEditor::QueueEditor(QueueView& view) : m_view(view) {}
+
+void QueueEditor::ShowNotBuilt(const QString& what) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
+        vbInformation, QStringLiteral("Not available yet"));
+}
+
+// ---------------------------------------------------------------- showing
+
+void QueueEditor::SetCaption(const QString& caption) {
+    Caption = caption;
+    m_view.SetCaption(caption);
+}
+
+void QueueEditor::SetSongView(const QString& text) {
+    m_view.SetSongView(text);
+}
+
+void QueueEditor::ShowQueue() {
+    m_view.ShowQueue(Queue);
+}
+
+void QueueEditor::ShowSongs() {
+    m_view.ShowSongList(Songs.titles);
+}
+
+QList<QueueList::Song> QueueEditor::SelectedSongs() const {
+    QList<QueueList::Song> songs;
+    for (int row : m_view.SongListSelection())
+        if (row >= 0 && row < Songs.titles.size())
+            songs << QueueList::Song{Songs.titles[row], Songs.recordIds[row]};
+    return songs;
+}
+
+void QueueEditor::DisableItemButtons() {
+    using B = QueueView::Button;
+    for (B b : {B::Preview, B::AddItem, B::RemoveItem, B::Insert, B::Up, B::Down})
+        m_view.EnableButton(b, false);
+    AddItemEnabled = false;
+}
+
+void QueueEditor::FillQueueList() {
+    SetCaption(QStringLiteral("Canticorama  Editing queue: ") + FileNameOfPath(Model().FileName()));
+    Queue.Fill(Model());
+    ShowQueue();
+    if (Queue.Count() > 0)
+        m_view.SetQueueMenus(true);
+}
+
+void QueueEditor::ClearQueue() {
+    Model().Clear();
+    Songs.Clear();
+    ShowSongs();
+    Queue.Clear();
+    ShowQueue();
+    m_view.SetSearchMenu(false);
+    SetCaption(UnNamedCaption);
+    DisableItemButtons();
+    Queue.Changed = false;
+}
+
+void QueueEditor::LoadSongList() {
+    const QString path = Model().SongFilename();
+    const auto empty = [this] {
+        Songs.Clear();
+        ShowSongs();
+        m_view.SetSongMenus(false);
+        m_view.SetSongListMenu(false);
+        m_view.SetSearchMenu(false);
+    };
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        empty();
+        return;
+    }
+    m_view.SetSearchMenu(true);
+    try {
+        Songs.FillAll(path);
+    } catch (const DbError&) {
+        Services::prompter().MsgBox(
+            QStringLiteral("Error opening song file: ") + FileNameOfPath(path) +
+                QStringLiteral(".") + CRLF +
+                QStringLiteral(
+                    "The file is either not a Canticorama song file, or may be corrupt."),
+            vbExclamation, QStringLiteral("Error opening song file!"));
+        Model().SetSongFilename(QString());
+        empty();
+        return;
+    }
+    ShowSongs();
+    m_view.SetSongMenus(false);
+    m_view.EnableButton(QueueView::Button::AddItem, false);
+    AddItemEnabled = false;
+    // FillCategoryBox: the song file's categories, else the template's.
+    QStringList entries;
+    if (!QueSongList::CategoryEntries(
+            path, ProgramFolder::File(QStringLiteral("template/category.cat")), &entries))
+        Services::prompter().MsgBox(QStringLiteral("Error loading default categories."),
+                                    vbExclamation, QStringLiteral("Default categories error!"));
+    m_view.ShowCategories(entries);
+    m_view.SetSongListMenu(true);
+}
+
+void QueueEditor::CategoryChosen() {
+    m_view.HideInsertable();
+    SetSongView(QString());
+    try {
+        Songs.FillCategory(Model().SongFilename(), m_view.Category());
+    } catch (const DbError&) {
+        // The list keeps what it had; the song file's failure shows when a
+        // song is chosen.
+    }
+    ShowSongs();
+}
+
+void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
+    try {
+        SongFile file;
+        file.Open(Model().SongFilename(), DbConnection::ReadOnly);
+        DbTable songs = file.Songs(DbTable::TitleOrder);
+        if (songs.MoveFirst() &&
+            songs.FindFirst(SongFileLayout::RecordId, [&recordId](const QVariant& id) {
+                return SameRecordId(id, recordId);
+            })) {
+            const SongRecord song = SongRecord::Read(songs);
+            m_view.SetSongMenus(true);
+            SetSongView(QueSongList::SongView(song));
+            OperatorNotesLink& notes = OperatorNotesLink::Instance();
+            notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
+            notes.SetText(song.Text(SongFileLayout::OperatorNotes));
+            CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
+            return;
+        }
+    } catch (const DbError&) {
+        // A song file that cannot be read holds no such song either.
+    }
+    Services::prompter().MsgBox(notFound, vbExclamation, QStringLiteral("Song not found!"));
+}
+
+void QueueEditor::SongViewChanged(bool shown) {
+    if (!shown) {
+        OperatorNotesLink::Instance().SetText(QString());
+        OperatorNotesLink::Instance().SetCaption(QStringLiteral("Notes"));
+    }
+    m_view.SetSongMenus(shown);
+}
+
+void QueueEditor::StopPreviews() {
+    EndFlashPreview();
+    if (!MacroPlayState::MacroPlaying())
+        if (QueConsoleLink* console = QueConsoleLink::Instance())
+            console->StopPlayback();
+}
+
+bool QueueEditor::EndFlashPreview() {
+    if (!PlayFlash)
+        return false;
+    PlayFlash = false;
+    UnloadForm(QStringLiteral("frmFlashWindow"));
+    return true;
+}
+
+void QueueEditor::SongChosen() {
+    m_view.HidePicture();
+    m_view.HideInsertable();
+    if (TypeAheadSelecting)
+        return;
+    StopPreviews();
+    m_view.EnableButton(QueueView::Button::AddItem, true);
+    AddItemEnabled = true;
+    SetSongView(QString());
+    const int row = m_view.SongListRow();
+    if (row < 0 || row >= Songs.recordIds.size())
+        return;
+    ShowSong(Songs.recordIds[row],
+             QStringLiteral("Song view not available, song not found in current song file!") +
+                 CRLF + QStringLiteral("Try selecting another queue list or song file."));
+}
+
+void QueueEditor::QueueClicked() {
+    StopPreviews();
+    m_view.HideInsertable();
+    m_view.HidePicture();
+    if (RebuildingQueue || Queue.Count() == 0)
+        return;
+    using B = QueueView::Button;
+    for (B b : {B::Up, B::Down, B::Insert, B::RemoveItem})
+        m_view.EnableButton(b, true);
+    const int row = Queue.Current();
+    const QString code = row >= 0 ? Queue.Rows()[row].code : QString();
+    const bool other = QueItemCode::IsOtherItem(code);
+    m_view.EnableButton(B::Preview, other);
+    if (other)
+        m_view.SetSongMenus(false);
+    m_view.ShowEditButton(code.startsWith(QLatin1String("-7")));
+    SetSongView(QString());
+    if (row >= 0 && !other)
+        ShowSong(code,
+                 QStringLiteral("Song view not available. Song not found in current song file!") +
+                     CRLF + QStringLiteral("Try selecting another que list or song database."));
+}
+
+void QueueEditor::TypeAheadChanged() {
+    m_view.HideInsertable();
+    TypeAheadSelecting = true;
+    const int current = m_view.SongListRow();
+    const int found = SelectListEntry(Songs.titles, Songs.numbers, m_view.TypeAhead(), current);
+    if (found != current && found >= 0 && found < Songs.titles.size())
+        m_view.SelectSong(found);
+    TypeAheadSelecting = false;
+    SongChosen();
+}
+
+// ---------------------------------------------------------------- editing
+
+void QueueEditor::AddSongs() {
+    m_view.HideInsertable();
+    if (m_view.SongListRow() >= 0) {
+        Queue.Add(SelectedSongs());
+        ShowQueue();
+        QueueClicked();
+    }
+    m_view.ClearTypeAhead(false);
+    if (Queue.Count() > 0)
+        m_view.SetQueueMenus(true);
+}
+
+void QueueEditor::InsertSongs() {
+    m_view.HideInsertable();
+    if (Queue.Current() < 0)
+        return;
+    const int before = Queue.Count();
+    Queue.Insert(SelectedSongs());
+    ShowQueue();
+    if (Queue.Count() != before)
+        QueueClicked();
+}
+
+void QueueEditor::RemoveItems() {
+    m_view.HideInsertable();
+    if (!Queue.Remove())
+        return;
+    ShowQueue();
+    if (Queue.Count() == 0) {
+        using B = QueueView::Button;
+        for (B b : {B::RemoveItem, B::Insert, B::Up, B::Down, B::Preview})
+            m_view.EnableButton(b, false);
+        m_view.ShowEditButton(false);
+        SetSongView(QString());
+        if (AddItemEnabled)
+            SongChosen();
+        return;
+    }
+    QueueClicked();
+}
+
+void QueueEditor::MoveUp() {
+    m_view.HideInsertable();
+    Queue.Up();
+    ShowQueue();
+}
+
+void QueueEditor::MoveDown() {
+    m_view.HideInsertable();
+    Queue.Down();
+    ShowQueue();
+}
+
+// ---------------------------------------------------------------- other items
+
+void QueueEditor::InsertThroughDialog(int kind) {
+    m_view.HideInsertable();
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    QString* folder = nullptr;
+    QString fallback;
+    QString title;
+    QString filter;
+    switch (kind) {
+    case QueItemCode::Video:
+        folder = &misc.VideoDirectory;
+        fallback = ProgramFolder::Path();
+        title = QStringLiteral("Select video file");
+        filter = QStringLiteral("All supported (*.avi *.mpg *.mpeg *.m1v *.mp2 *.mp3 *.mpa *.mpe "
+                                "*.mpv2 *.m3u *.wmv *.mp4 *.webm *.mkv *.ogv);;AVI movies (*.avi);;"
+                                "MPEG movies (*.mpg *.mpeg *.m1v *.mp2 *.mp3 *.mpa *.mpe *.mpv2 "
+                                "*.m3u);;Windows Media files (*.wmv);;All files (*)");
+        break;
+    case QueItemCode::Audio:
+        folder = &misc.AudioDirectory;
+        fallback = ProgramFolder::File(QStringLiteral("Sound clips"));
+        title = QStringLiteral("Select sound file to play");
+        filter = QStringLiteral("All supported formats (*.wav *.mp3 *.mid *.asf *.wma *.ogg "
+                                "*.flac);;Wav files (*.wav);;MP3 files (*.mp3);;MIDI files "
+                                "(*.mid);;ASF files (*.asf);;WMA files (*.wma)");
+        break;
+    default:
+        folder = &misc.FlashFolder;
+        fallback = ProgramFolder::Path();
+        title = QStringLiteral("Select Shockwave/Flash file");
+        filter = QStringLiteral("Shockwave and Flash files (*.swf *.dcr)");
+        break;
+    }
+    Services::pacer().DoEvents();
+    const QString path = Services::prompter().GetOpenFileName(
+        m_dialogParent, title, StartFolder(*folder, fallback), filter);
+    if (path.isEmpty())
+        return;
+    *folder = FolderOf(path);
+    clsOptions::Instance().SaveMisc();
+    AppendFileItem(path, kind);
+}
+
+void QueueEditor::AppendFileItem(const QString& path, int kind) {
+    Queue.AppendItem(FileNameOfPath(path), kind, QueItemCode::FileCode(kind, path));
+    m_view.SetQueueMenus(true);
+    ShowQueue();
+    QueueClicked();
+}
+
+void QueueEditor::InsertPresentation() {
+    m_view.HideInsertable();
+    // The presentation's choices (import, primary or projector display) come
+    // from the PowerPoint options window.
+    if (!LoadForm(QStringLiteral("frmPPTOptions")))
+        ShowNotBuilt(QStringLiteral("PowerPoint options window"));
+}
+
+void QueueEditor::InsertOther() {
+    m_view.HideInsertable();
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    Services::pacer().DoEvents();
+    const QString path = Services::prompter().GetOpenFileName(
+        m_dialogParent, QStringLiteral("Select external file/app"),
+        StartFolder(misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data"))),
+        QStringLiteral("All files (*);;AVI movies (*.avi);;MPEG movies (*.mpg);;Wave sound files "
+                       "(*.wav);;Midi song files (*.mid)"));
+    if (path.isEmpty())
+        return;
+    int kind = QueItemCode::OtherPrimary;
+    const clsProjector& projector = clsProjector::Instance();
+    if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1) {
+        const int answer = Services::prompter().MsgBox(
+            QStringLiteral("Would you like ") + FileNameOfPath(path) +
+                QStringLiteral(" to run in the Projector 's display? Click 'Yes' if you want "
+                               "Canticorama to automatically move this application to the "
+                               "projector's display area when launched, or 'No' to run it in the "
+                               "primary display."),
+            vbYesNoCancel, QStringLiteral("Run in projector's display?"));
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            kind = QueItemCode::OtherProjector;
+    }
+    misc.LaunchOtherDirectory = FolderOf(path);
+    clsOptions::Instance().SaveMisc();
+    AppendFileItem(path, kind);
+}
+
+void QueueEditor::InsertImage() {
+    m_view.HideInsertable();
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    if (!QFileInfo(misc.InsertImageFilename).isFile())
+        misc.InsertImageFilename = ProgramFolder::File(QStringLiteral("graphics/"));
+    Services::pacer().DoEvents();
+    // Until the program's file dialog with a preview is built, the plain one.
+    const QString path = Services::prompter().GetOpenFileName(
+        m_dialogParent, QStringLiteral("Select image file to insert"), misc.InsertImageFilename,
+        QStringLiteral("All Supported Formats (*.bmp *.BMP *.jpg *.JPG *.jpeg *.png);;Windows "
+                       "Bitmap (BMP) (*.bmp *.BMP);;JPEG (JPG) (*.jpg *.JPG *.jpeg)"));
+    if (path.isEmpty())
+        return;
+    misc.InsertImageFilename = path;
+    clsOptions::Instance().SaveMisc();
+    AppendFileItem(path, QueItemCode::Picture);
+}
+
+void QueueEditor::InsertVerse() {
+    m_view.HideInsertable();
+    if (!BibleVerseTexts::ValidSlot(Queue.BverseIndex)) {
+        Services::prompter().MsgBox(
+            QStringLiteral("This queue list has used all of its 51 Bible verse places (a removed "
+                           "verse keeps its place until the queue list is opened again). Save the "
+                           "queue list and open it again to add more verses."),
+            vbExclamation, QStringLiteral("Too many Bible verses"));
+        return;
+    }
+    if (!LoadForm(QStringLiteral("frmBVerse")))
+        ShowNotBuilt(QStringLiteral("Bible verse window"));
+}
+
+void QueueEditor::EditVerse() {
+    m_view.HideInsertable();
+    if (!LoadForm(QStringLiteral("frmBVerse")))
+        ShowNotBuilt(QStringLiteral("Bible verse window"));
+}
+
+int QueueEditor::AddVerseItem(const QString& verseText) {
+    const int slot = Queue.AddVerse(verseText);
+    if (slot >= 0) {
+        m_view.SetPrintQueueMenu(true);
+        ShowQueue();
+    }
+    return slot;
+}
+
+void QueueEditor::EditVerseItem(const QString& verseText) {
+    Queue.EditVerse(Queue.Current(), verseText);
+    m_view.SetPrintQueueMenu(true);
+    ShowQueue();
+}
+
+void QueueEditor::Preview() {
+    m_view.HideInsertable();
+    const int row = Queue.Current();
+    if (row < 0)
+        return;
+    const QString code = Queue.Rows()[row].code;
+    if (!QueItemCode::IsOtherItem(code))
+        return;
+    const QString path = QueItemCode::PathOf(code);
+    const int kind = QueItemCode::KindOf(code);
+    if (!code.startsWith(QLatin1String("-7")) && !QFileInfo(path).isFile()) {
+        Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
+                                        QStringLiteral(" not found."),
+                                    vbCritical, QStringLiteral("File not found!"));
+        return;
+    }
+    QueConsoleLink* console = QueConsoleLink::Instance();
+    switch (kind) {
+    case QueItemCode::PowerPointImport:
+        ShowNotBuilt(QStringLiteral("slide import"));
+        break;
+    case QueItemCode::PowerPointPrimary:
+    case QueItemCode::OtherPrimary: {
+        WaitCursor wait;
+        QueuedFileLaunch::Open(path);
+        break;
+    }
+    case QueItemCode::Picture: {
+        WaitCursor wait;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
+                                            QStringLiteral(" is not a picture that can be shown."),
+                                        vbExclamation, QStringLiteral("Picture error!"));
+            break;
+        }
+        m_view.ShowPicture(image);
+        break;
+    }
+    case QueItemCode::OtherProjector:
+    case QueItemCode::PowerPointProjector:
+        if (!console) {
+            ShowNotBuilt(QStringLiteral("live console's projector launch"));
+            break;
+        }
+        if (kind == QueItemCode::OtherProjector)
+            console->LaunchOtherProjDisplay(path, m_dialogParent);
+        else
+            console->LaunchPPTProjDisplay(path, m_dialogParent);
+        break;
+    case QueItemCode::BibleVerse:
+        ShowNotBuilt(QStringLiteral("Bible verse window"));
+        break;
+    case QueItemCode::Video:
+        ShowNotBuilt(QStringLiteral("video panel"));
+        break;
+    case QueItemCode::Audio:
+        if (console)
+            console->PlaySound(path);
+        else
+            ShowNotBuilt(QStringLiteral("live console's sound player"));
+        break;
+    case QueItemCode::Flash:
+        if (!EndFlashPreview())
+            ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- file commands
+
+bool QueueEditor::SaveFirst() {
+    if (!Queue.Changed)
+        return true;
+    const int answer = Services::prompter().MsgBox(
+        QStringLiteral("Changes have not been saved.") + CRLF + QStringLiteral("Save first?"),
+        vbYesNoCancel, QStringLiteral("Save changes first?"));
+    if (answer == vbCancel)
+        return false;
+    return answer != vbYes || Save();
+}
+
+QString QueueEditor::QueueFileDialog(bool save) {
+    Services::pacer().DoEvents();
+    const QString folder = ProgramFolder::File(QStringLiteral("data/"));
+    const QString filter = QStringLiteral("Canticorama Queue files (*.que)");
+    if (!save)
+        return Services::prompter().GetOpenFileName(
+            m_dialogParent, QStringLiteral("Open queue file"), folder, filter);
+    return clsQue::WithExtension(Services::prompter().GetSaveFileName(
+        m_dialogParent, QStringLiteral("Save queue file as..."), folder, filter));
+}
+
+bool QueueEditor::ShowLoadedQueue() {
+    if (!Model().SongFilename().isEmpty() && !AcceptSongFileVersion(Model().SongFilename())) {
+        ClearQueue();
+        return false;
+    }
+    WaitCursor wait;
+    Queue.Changed = false;
+    FillQueueList();
+    Songs.Clear();
+    LoadSongList();
+    DisableItemButtons();
+    return true;
+}
+
+void QueueEditor::RebuildModel() {
+    RebuildingQueue = true;
+    const int dropped = Queue.Rebuild(Model());
+    RebuildingQueue = false;
+    if (dropped > 0)
+        Services::prompter().MsgBox(
+            QStringLiteral("The queue list holds %1 items; a queue keeps at most %2. Only the "
+                           "first %2 are kept.")
+                .arg(Queue.Count())
+                .arg(clsQue::MaxItems),
+            vbExclamation, QStringLiteral("Queue list too long"));
+}
+
+QString QueueEditor::QueueFileToOpen() {
+    UnloadForm(QStringLiteral("frmSearch"));
+    m_view.HideInsertable();
+    if (!SaveFirst())
+        return QString();
+    const QString path = QueueFileDialog(false);
+    if (!path.isEmpty()) {
+        ClearSongFileAttributes(path);
+        SetSongView(QString());
+    }
+    return path;
+}
+
+void QueueEditor::Open() {
+    const QString path = QueueFileToOpen();
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    Model().SetFileName(path);
+    if (!Model().Load(false)) {
+        ClearQueue();
+        return;
+    }
+    ShowLoadedQueue();
+}
+
+void QueueEditor::Merge() {
+    const QString path = QueueFileToOpen();
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    const QString earlierFile = Model().FileName();
+    const QString earlierSongFile = Model().SongFilename();
+    RebuildModel();
+    Model().SetFileName(path);
+    if (!Model().Load(true)) {
+        // The lists were not touched: the model goes back to them.
+        Model().Clear();
+        Model().SetFileName(earlierFile);
+        Model().SetSongFilename(earlierSongFile);
+        RebuildingQueue = true;
+        Queue.Rebuild(Model());
+        RebuildingQueue = false;
+        SetSongView(QString());
+        return;
+    }
+    // The combined queue is in no file yet.
+    if (ShowLoadedQueue())
+        Queue.Changed = true;
+}
+
+void QueueEditor::New() {
+    if (!SaveFirst())
+        return;
+    int answer = vbNo;
+    if (!Model().SongFilename().isEmpty()) {
+        answer = Services::prompter().MsgBox(
+            QStringLiteral("Do you want to select a ") + CRLF +
+                QStringLiteral("different song file for this Queue list?") + CRLF +
+                QStringLiteral("Click 'No' to use the current songFile."),
+            vbYesNoCancel, QStringLiteral("Select a new song file first?"));
+        if (answer == vbCancel)
+            return;
+    }
+    m_view.ClearSongListSelection();
+    if (answer == vbYes)
+        OpenSongFile();
+    SetCaption(UnNamedCaption);
+    SetSongView(QString());
+    const QString songFile = Model().SongFilename();
+    Model().Clear();
+    Model().SetSongFilename(songFile);
+    Queue.Clear();
+    ShowQueue();
+    DisableItemButtons();
+    m_view.ShowEditButton(false);
+    Queue.Changed = false;
+    m_view.SetQueueMenus(false);
+    m_view.SetSongMenus(false);
+    m_view.SetSongListMenu(false);
+}
+
+void QueueEditor::OpenSongFile() {
+    m_view.HideInsertable();
+    UnloadForm(QStringLiteral("frmSearch"));
+    QString path = PendingSongFile;
+    PendingSongFile.clear();
+    if (path.isEmpty()) {
+        if (QueueHasSongs()) {
+            const int answer = Services::prompter().MsgBox(
+                QStringLiteral("This action will clear the current queue list.") + CRLF +
+                    QStringLiteral("Save first?"),
+                vbYesNoCancel, QStringLiteral("Save changes first?"));
+            if (answer == vbCancel)
+                return;
+            if (answer == vbYes && !Save())
+                return;
+        }
+        Services::pacer().DoEvents();
+        path =
+            Services::prompter().GetOpenFileName(m_dialogParent, QStringLiteral("Open song file"),
+                                                 ProgramFolder::File(QStringLiteral("data/")),
+                                                 QStringLiteral("Canticorama song files (*.mdb)"));
+        if (path.isEmpty())
+            return;
+    }
+    if (!AcceptSongFileVersion(path))
+        return;
+    WaitCursor wait;
+    if (Queue.Count() > 0)
+        Queue.Changed = true;
+    if (QueueHasSongs()) {
+        Songs.Clear();
+        ShowSongs();
+        Queue.Clear();
+        ShowQueue();
+        Model().Clear();
+        DisableItemButtons();
+        Queue.Changed = false;
+        SetCaption(UnNamedCaption);
+    }
+    Model().SetSongFilename(path);
+    LoadSongList();
+    m_view.SetSongMenus(false);
+    m_view.SetQueueMenus(false);
+    SetSongView(QString());
+}
+
+bool QueueEditor::Save() {
+    m_view.HideInsertable();
+    if (Model().FileName().isEmpty() || Model().FileName() == QLatin1String("UnNamed"))
+        return SaveAs();
+    RebuildModel();
+    if (!Model().Save())
+        return false;
+    Queue.Changed = false;
+    return true;
+}
+
+bool QueueEditor::SaveAs() {
+    m_view.HideInsertable();
+    const QString path = QueueFileDialog(true);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path) &&
+        Services::prompter().MsgBox(QStringLiteral("Queue list ") + FileNameOfPath(path) +
+                                        QStringLiteral(" already exists. Overwrite it?"),
+                                    vbYesNo, QStringLiteral("File exists!")) != vbYes)
+        return false;
+    const QString earlierFile = Model().FileName();
+    Model().SetFileName(QString());
+    RebuildModel();
+    Model().SetFileName(path);
+    if (!Model().Save()) {
+        Model().SetFileName(earlierFile);
+        return false;
+    }
+    SetCaption(QStringLiteral("Canticorama  Editing Queue: ") + FileNameOfPath(path));
+    Queue.Changed = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- leaving
+
+void QueueEditor::Done() {
+    if (Queue.Changed) {
+        const int answer =
+            Services::prompter().MsgBox(QStringLiteral("Changes have not been saved. Save first?"),
+                                        vbYesNoCancel, QStringLiteral("Save First?"));
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes)
+            Save();
+        // Saved or not, the edited queue stays in memory for the next visit
+        // and for the live console.
+        if (Model().FileName().isEmpty())
+            Model().SetFileName(QStringLiteral("UnNamed"));
+        RebuildModel();
+        SetSongView(QString());
+        Queue.Changed = false;
+    }
+    m_view.Leave();
+}
+
+void QueueEditor::Cancel() {
+    if (Queue.Changed) {
+        if (Services::prompter().MsgBox(QStringLiteral("Are you sure? Discard changes?"), vbYesNo,
+                                        QStringLiteral("Discard changes?")) != vbYes)
+            return;
+        Queue.Changed = false;
+    }
+    m_view.Leave();
+}
+
+// ---------------------------------------------------------------- activation
+
+void QueueEditor::Activate() {
+    m_view.HideInsertable();
+    m_view.ShowEditButton(false);
+    m_view.HidePicture();
+    PendingSongFile.clear();
+    // The song editor's line-width check follows the projector's monitor.
+    if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
+        if (SongEditorWindow* editor = SongEditorWindow::Load())
+            editor->AutoDetectProjectorRes();
+    m_view.SetSongMenus(false);
+    m_view.SetQueueMenus(false);
+    m_view.SetSearchMenu(false);
+    m_view.SetSongListMenu(false);
+    {
+        WaitCursor wait;
+        RebuildingQueue = false;
+        SetSongView(QString());
+        m_view.ClearTypeAhead(true);
+        BibleVerseTexts::Clear();
+        Queue.BverseIndex = 0;
+        Queue.Changed = false;
+        if (!Model().FileName().isEmpty()) {
+            if (Model().FileName() != QLatin1String("UnNamed"))
+                ClearSongFileAttributes(Model().FileName());
+            ClearSongFileAttributes(Model().SongFilename());
+            LoadSongList();
+            FillQueueList();
+            DisableItemButtons();
+        } else {
+            Songs.Clear();
+            ShowSongs();
+            Queue.Clear();
+            ShowQueue();
+            DisableItemButtons();
+            SetCaption(QStringLiteral("Canticorama  Editing queue: UnNamed"));
+            Model().Clear();
+            m_view.ShowCategories({});
+            // The default song file; without one, the song file the song
+            // editor works on, else the sample song file, so that a newcomer
+            // starts with songs to choose from.
+            for (const QString& candidate :
+                 {clsOptions::Instance().Misc.DefaultSongFile, CurrentSongFileName(),
+                  ProgramFolder::File(QStringLiteral("data/Songs.mdb"))}) {
+                if (!candidate.isEmpty() && QFileInfo::exists(candidate)) {
+                    PendingSongFile = candidate;
+                    OpenSongFile();
+                    break;
+                }
+            }
+        }
+    }
+    Services::pacer().DoEvents();
+    m_view.FocusFirstControl(!Songs.titles.isEmpty());
+}

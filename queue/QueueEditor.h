@@ -1,0 +1,137 @@
+#pragma once
+
+#include "queue/QueSongList.h"
+#include "queue/QueueList.h"
+
+#include <QString>
+
+class QueueView;
+class QWidget;
+
+// The queue list editor's rules without its window. It edits a copy of the
+// queue model clsQue: the queue list's rows live in Queue, the song list's in
+// Songs; Done and the save commands copy the rows back into clsQue, Cancel
+// leaves it alone. It runs the file commands with their "Save changes
+// first?" questions (New, Open, Merge with its rollback, Open song file,
+// Save, Save as), the insertion of songs and of the other items, Preview,
+// Done and Cancel, and the first activation's preparation, against the view
+// its window implements. Every question goes through the prompter, every
+// file it opens through the launcher.
+class QueueEditor {
+public:
+    explicit QueueEditor(QueueView& view);
+    QueueEditor(const QueueEditor&) = delete;
+    QueueEditor& operator=(const QueueEditor&) = delete;
+
+    // The owner of the file dialogs and of programs launched onto the
+    // projector monitor.
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
+    // --- state
+    // List2 with its codes (lstQueListRecordIDs), Changed and BverseIndex.
+    QueueList Queue;
+    // List1 with its record IDs and song numbers.
+    QueSongList Songs;
+    // The caption the window shows.
+    QString Caption;
+    // A Flash preview opened by this editor is open.
+    bool PlayFlash = false;
+    // The record ID of the song shown in the song view.
+    qint64 CurrentSongRecordID = 0;
+    // A song file the next Open song file opens without dialog or question.
+    QString PendingSongFile;
+    // Set while the model is rebuilt from the rows.
+    bool RebuildingQueue = false;
+    // Set while the type-ahead box moves the song list's selection.
+    bool TypeAheadSelecting = false;
+    // Whether Add>> is enabled: Enter in the type-ahead box presses it only
+    // then, and a queue emptied by <<Remove shows the chosen song again.
+    // Enabled as the form starts.
+    bool AddItemEnabled = true;
+
+    // --- activation
+    // The first activation's preparation: the model's queue and song file,
+    // else an empty queue on the default song file.
+    void Activate();
+
+    // --- file commands (the save commands say whether the queue was written)
+    void New();
+    void Open();
+    // Adds a queue file's items to the queue; a queue file that cannot be
+    // merged leaves the rows, the model and the caption as they were.
+    void Merge();
+    void OpenSongFile();
+    bool Save();
+    bool SaveAs();
+    // Done and Cancel: Leave on the view unless the user stopped them.
+    void Done();
+    void Cancel();
+
+    // --- the editor's procedures
+    void FillQueueList();
+    void ClearQueue();
+    void LoadSongList();
+    void DisableItemButtons();
+    bool QueueHasSongs() const { return Queue.HasSongs(); }
+
+    // --- the song list and the queue list
+    void SongChosen();   // List1's click
+    void QueueClicked(); // List2's click
+    void CategoryChosen();
+    void TypeAheadChanged();
+    // The song view's text changed: the song menus and the notes window
+    // follow whether it shows anything.
+    void SongViewChanged(bool shown);
+
+    // --- editing
+    void AddSongs();
+    void InsertSongs();
+    void RemoveItems();
+    void MoveUp();
+    void MoveDown();
+    void Preview();
+    // Video, Audio and Shk/Flash.
+    void InsertThroughDialog(int kind);
+    void InsertPresentation();
+    void InsertOther();
+    void InsertImage();
+    void InsertVerse();
+    void EditVerse();
+    // The verse window's procedures: a new verse item, and a new text for the
+    // current verse item. AddVerseItem returns the slot, -1 when all are taken.
+    int AddVerseItem(const QString& verseText);
+    void EditVerseItem(const QString& verseText);
+    // Ends a Flash preview this editor opened; false when none was open.
+    bool EndFlashPreview();
+
+    void ShowNotBuilt(const QString& what);
+
+private:
+    // Shows the song of that record ID from the queue's song file in the
+    // song view; notFound is the message when it is not there.
+    void ShowSong(const QString& recordId, const QString& notFound);
+    void SetCaption(const QString& caption);
+    void SetSongView(const QString& text);
+    void ShowQueue();
+    void ShowSongs();
+    // "Save changes first?" before a command replaces the queue: false when
+    // the command must end (Cancel, or a Yes whose save did not happen).
+    bool SaveFirst();
+    // The queue the model loaded, with its song file's songs; a song file
+    // that is refused empties the queue instead (false).
+    bool ShowLoadedQueue();
+    // clsQue from the rows; says so when rows beyond the 99th are dropped.
+    void RebuildModel();
+    QString QueueFileDialog(bool save);
+    // Open and merge: the search window closed, the queue saved first when
+    // the user wants, then the queue file chosen and made writable, the song
+    // view emptied; "" when the command ends.
+    QString QueueFileToOpen();
+    QList<QueueList::Song> SelectedSongs() const;
+    // A file item at the end of the queue, as the only selected one.
+    void AppendFileItem(const QString& path, int kind);
+    void StopPreviews();
+
+    QueueView& m_view;
+    QWidget* m_dialogParent = nullptr;
+};

@@ -1,0 +1,647 @@
+#include "core/BibleVerseTexts.h"
+#include "core/FormRegistry.h"
+#include "editor/frmAddEdit.h"
+#include "platform/Services.h"
+#include "queue/QueueEditor.h"
+#include "queue/QueueView.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <array>
+
+namespace {
+// What the window would show, with the echoes its controls give: a new song
+// view text reports itself, moving the song list's current row chooses the
+// song, emptying the type-ahead box looks again.
+class FakeView : public QueueView {
+public:
+    QueueEditor* editor = nullptr;
+
+    QString caption;
+    QStringList queue;
+    QStringList songs;
+    QStringList categories;
+    int category = -1;
+    QString songView;
+    bool pictureShown = false;
+    bool insertableShown = false;
+    std::array<bool, 6> enabled{true, true, true, true, true, true};
+    bool editShown = false;
+    bool queueMenus = false, printQueueMenu = false, songMenus = false, songListMenu = false,
+         searchMenu = false;
+    int row = -1;
+    QList<int> selection;
+    QString typeAhead;
+    QString focus;
+    int left = 0;
+
+    bool Enabled(Button b) const { return enabled[size_t(b)]; }
+
+    void SetCaption(const QString& text) override { caption = text; }
+    void ShowQueue(const QueueList& list) override {
+        queue.clear();
+        for (const QueueList::Row& r : list.Rows())
+            queue << r.text;
+    }
+    void ShowSongList(const QStringList& titles) override {
+        songs = titles;
+        row = -1;
+        selection.clear();
+    }
+    void ShowCategories(const QStringList& entries) override {
+        categories = entries;
+        category = entries.isEmpty() ? -1 : 0;
+    }
+    QString Category() const override { return category >= 0 ? categories[category] : QString(); }
+    void SetSongView(const QString& text) override {
+        songView = text;
+        editor->SongViewChanged(!text.isEmpty());
+    }
+    void HidePicture() override { pictureShown = false; }
+    void ShowPicture(const QImage&) override { pictureShown = true; }
+    void HideInsertable() override { insertableShown = false; }
+    void EnableButton(Button b, bool on) override { enabled[size_t(b)] = on; }
+    void ShowEditButton(bool shown) override { editShown = shown; }
+    void SetQueueMenus(bool on) override { queueMenus = printQueueMenu = on; }
+    void SetPrintQueueMenu(bool on) override { printQueueMenu = on; }
+    void SetSongMenus(bool on) override { songMenus = on; }
+    void SetSongListMenu(bool on) override { songListMenu = on; }
+    void SetSearchMenu(bool on) override { searchMenu = on; }
+    int SongListRow() const override { return row; }
+    QList<int> SongListSelection() const override { return selection; }
+    void SelectSong(int r) override {
+        selection = {r};
+        if (r == row)
+            return;
+        row = r;
+        editor->SongChosen();
+    }
+    void ClearSongListSelection() override { selection.clear(); }
+    QString TypeAhead() const override { return typeAhead; }
+    void ClearTypeAhead(bool quietly) override {
+        const bool had = !typeAhead.isEmpty();
+        typeAhead.clear();
+        if (had && !quietly)
+            editor->TypeAheadChanged();
+    }
+    void FocusFirstControl(bool withSongs) override {
+        focus = withSongs ? QStringLiteral("txtZoom") : QStringLiteral("List2");
+    }
+    void Leave() override { ++left; }
+};
+
+// The editor on a program folder of its own whose default song file is the
+// sample one, its questions scripted, and what a user does to its window.
+class QueRig {
+public:
+    QueRig() {
+        view.editor = &editor;
+        clsOptions::Instance().ApplyBuiltInDefaults();
+        clsOptions::Instance().Misc.DefaultSongFile = SongFile();
+        clsQue::Instance().Clear();
+        BibleVerseTexts::Clear();
+    }
+    ~QueRig() { clsQue::Instance().Clear(); }
+    QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
+    QString Data(const QString& name) const { return home.File(QStringLiteral("data/") + name); }
+
+    // The first activation, as the navigation window shows the window.
+    void Enter() { editor.Activate(); }
+    void ChooseSong(int row) {
+        view.row = row;
+        view.selection = {row};
+        editor.SongChosen();
+    }
+    // Types into the type-ahead box a character at a time.
+    void Type(const QString& text) {
+        for (QChar c : text) {
+            view.typeAhead += c;
+            editor.TypeAheadChanged();
+        }
+    }
+    // Enter in the type-ahead box.
+    void PressEnterInTypeAhead() {
+        if (editor.AddItemEnabled)
+            editor.AddSongs();
+    }
+    void AddByKeyboard(const QString& typed) {
+        Type(typed);
+        PressEnterInTypeAhead();
+    }
+    void ClickQueueRow(int row) {
+        editor.Queue.SelectOnly(row);
+        editor.QueueClicked();
+    }
+    QStringList Codes() const {
+        QStringList codes;
+        for (const auto& r : editor.Queue.Rows())
+            codes << r.code;
+        return codes;
+    }
+
+    TestHome home;
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    FakeView view;
+    QueueEditor editor{view};
+};
+
+QList<std::pair<QString, QString>> ModelItems() {
+    clsQue& queue = clsQue::Instance();
+    QList<std::pair<QString, QString>> items;
+    for (qint16 i = 0; i < queue.QueCount(); ++i) {
+        queue.SetQueIndex(i);
+        items.append({queue.Text(), queue.RecordID()});
+    }
+    return items;
+}
+
+using Command = void (QueueEditor::*)();
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class QueueEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void activationOpensTheDefaultSongFile();
+    void threeSongsSavedAndOpenedAgain();
+    void doneAnsweredNoKeepsTheQueueUnNamed();
+    void cancelLeavesTheModel();
+    void failedSaveKeepsChangesAndCaption();
+    void saveFirstWhoseSaveIsCancelledEndsTheCommand_data();
+    void saveFirstWhoseSaveIsCancelledEndsTheCommand();
+    void mergeSetsChangedAndAFailedMergeChangesNothing();
+    void verseItemsListedBySlotAndStoredBackByDone();
+    void verseButtonRefusesWhenSlotsAreTaken_data();
+    void verseButtonRefusesWhenSlotsAreTaken();
+    void overNinetyNineItemsSaysSo();
+    void previewOfAQueuedProgramAsksFirst();
+    void previewOfAPicture_data();
+    void previewOfAPicture();
+    void songViewFollowsTheQueueAndTheSongList();
+    void removingTheLastItemShowsTheChosenSongAgain();
+    void activationDetectsTheProjectorWidth();
+    void typeAheadBySongNumber();
+    void oldSongFileIsOfferedToConvert_data();
+    void oldSongFileIsOfferedToConvert();
+    void queueWithoutSongFileOpensWithoutQuestions();
+};
+
+void QueueEditorTest::activationOpensTheDefaultSongFile() {
+    QueRig rig;
+    rig.Enter();
+    QCOMPARE(rig.editor.Caption, QStringLiteral("Canticorama  Editing queue: UnNamed"));
+    QCOMPARE(rig.view.caption, rig.editor.Caption);
+    QCOMPARE(rig.view.songs.size(), 16);
+    QCOMPARE(rig.view.categories.value(0), QStringLiteral("All songs"));
+    QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
+    QVERIFY(!rig.editor.AddItemEnabled);
+    QVERIFY(!rig.view.Enabled(QueueView::Button::AddItem));
+    QVERIFY(!rig.view.printQueueMenu);
+    QVERIFY(rig.view.searchMenu);
+    QCOMPARE(rig.view.focus, QStringLiteral("txtZoom"));
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void QueueEditorTest::threeSongsSavedAndOpenedAgain() {
+    const QString name = QStringLiteral("Sunday.que");
+    QStringList added;
+    QueRig rig;
+    const QString path = rig.Data(name);
+    rig.Enter();
+    for (const QString& typed : {QStringLiteral("A"), QStringLiteral("H"), QStringLiteral("O")}) {
+        rig.view.typeAhead.clear();
+        rig.AddByKeyboard(typed);
+    }
+    added = rig.view.queue;
+    QCOMPARE(added.size(), 3);
+    QVERIFY(rig.editor.Queue.Changed);
+    QVERIFY(rig.view.printQueueMenu);
+    QVERIFY(rig.view.typeAhead.isEmpty());
+    rig.prompter.AnswerText(path);
+    QVERIFY(rig.editor.SaveAs());
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing Queue: Sunday.que"));
+    QVERIFY(!rig.editor.Queue.Changed);
+    // Done asks nothing once saved.
+    rig.editor.Done();
+    QCOMPARE(rig.view.left, 1);
+
+    // The program started again: nothing in memory.
+    clsQue::Instance().Clear();
+    clsOptions::Instance().Misc.DefaultSongFile.clear();
+    FakeView view;
+    QueueEditor editor(view);
+    view.editor = &editor;
+    editor.Activate();
+    QVERIFY(view.queue.isEmpty());
+    rig.prompter.AnswerText(path);
+    editor.Open();
+    QCOMPARE(view.queue, added);
+    QCOMPARE(view.caption, QStringLiteral("Canticorama  Editing queue: Sunday.que"));
+    QCOMPARE(view.songs.size(), 16);
+    QVERIFY(!editor.Queue.Changed);
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void QueueEditorTest::doneAnsweredNoKeepsTheQueueUnNamed() {
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    const QStringList shown = rig.view.queue;
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.Done();
+    QCOMPARE(rig.view.left, 1);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save First?")});
+    QCOMPARE(clsQue::Instance().FileName(), QStringLiteral("UnNamed"));
+    QCOMPARE(clsQue::Instance().QueCount(), qint16(1));
+    rig.Enter();
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: UnNamed"));
+    QCOMPARE(rig.view.queue, shown);
+    // Save treats "UnNamed" as no name: it asks for one.
+    rig.prompter.AnswerCancel();
+    QVERIFY(!rig.editor.Save());
+    // Cancel in Done's question keeps the editor open.
+    rig.AddByKeyboard(QStringLiteral("H"));
+    rig.prompter.AnswerMsgBox(vbCancel);
+    rig.editor.Done();
+    QCOMPARE(rig.view.left, 1);
+    QVERIFY(rig.editor.Queue.Changed);
+}
+
+void QueueEditorTest::cancelLeavesTheModel() {
+    QueRig rig;
+    clsQue& queue = clsQue::Instance();
+    queue.SetFileName(QStringLiteral("UnNamed"));
+    queue.SetSongFilename(rig.SongFile());
+    queue.AddItem(QStringLiteral("picture.jpg"), QStringLiteral("-4/pictures/picture.jpg"));
+    rig.Enter();
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("picture.jpg")});
+    rig.AddByKeyboard(QStringLiteral("A"));
+    QCOMPARE(rig.view.queue.size(), 2);
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.Cancel();
+    QCOMPARE(rig.view.left, 0);
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.editor.Cancel();
+    QCOMPARE(rig.view.left, 1);
+    QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Discard changes?")));
+    QCOMPARE(queue.QueCount(), qint16(1));
+    rig.Enter();
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("picture.jpg")});
+}
+
+void QueueEditorTest::failedSaveKeepsChangesAndCaption() {
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    const QString caption = rig.view.caption;
+    // A folder stands where the file should go.
+    const QString blocked = rig.Data(QStringLiteral("Blocked.que"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/x")));
+    rig.prompter.AnswerText(blocked);
+    rig.prompter.AnswerMsgBox(vbYes); // "File exists!"
+    rig.prompter.AnswerMsgBox(vbOK);  // "Save error!"
+    QVERIFY(!rig.editor.SaveAs());
+    QCOMPARE(rig.prompter.Titles(),
+             (QStringList{QStringLiteral("File exists!"), QStringLiteral("Save error!")}));
+    QVERIFY(rig.editor.Queue.Changed);
+    QCOMPARE(rig.view.caption, caption);
+    QCOMPARE(clsQue::Instance().FileName(), QString());
+}
+
+void QueueEditorTest::saveFirstWhoseSaveIsCancelledEndsTheCommand_data() {
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Open queue file") << &QueueEditor::Open;
+    QTest::newRow("New") << &QueueEditor::New;
+    QTest::newRow("merge") << &QueueEditor::Merge;
+    // Open song file asks its own question about a queue that holds songs.
+    QTest::newRow("Open song file") << &QueueEditor::OpenSongFile;
+}
+
+void QueueEditorTest::saveFirstWhoseSaveIsCancelledEndsTheCommand() {
+    QFETCH(Command, command);
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    const QStringList shown = rig.view.queue;
+    // Yes to save, then Cancel in Save as.
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerCancel();
+    (rig.editor.*command)();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save changes first?")});
+    QCOMPARE(rig.view.queue, shown);
+    QVERIFY(rig.editor.Queue.Changed);
+    QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void QueueEditorTest::mergeSetsChangedAndAFailedMergeChangesNothing() {
+    QueRig rig;
+    // A saved queue of one picture on the sample song file, and one on
+    // another song file.
+    const QString merged = rig.Data(QStringLiteral("Merged.que"));
+    const QString foreign = rig.Data(QStringLiteral("Foreign.que"));
+    const QString otherSongs = rig.Data(QStringLiteral("Other.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), otherSongs));
+    for (const auto& [path, songFile] :
+         {std::pair{merged, rig.SongFile()}, std::pair{foreign, otherSongs}}) {
+        clsQue queue;
+        queue.SetFileName(path);
+        queue.SetSongFilename(songFile);
+        queue.AddItem(QStringLiteral("b.jpg"), QStringLiteral("-4/pictures/b.jpg"));
+        QVERIFY(queue.Save());
+    }
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    rig.editor.Queue.Changed = false;
+    rig.prompter.AnswerText(merged);
+    rig.editor.Merge();
+    QCOMPARE(rig.view.queue.size(), 2);
+    QVERIFY(rig.editor.Queue.Changed);
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: Merged.que"));
+    // A merge that fails leaves the list, the flag and the caption.
+    const QStringList shown = rig.view.queue;
+    const QStringList codes = rig.Codes();
+    rig.prompter.AnswerMsgBox(vbNo); // "Save changes first?"
+    rig.prompter.AnswerText(foreign);
+    rig.prompter.AnswerMsgBox(vbOK); // "Can't merge"
+    rig.editor.Merge();
+    QVERIFY(rig.editor.Queue.Changed);
+    QCOMPARE(rig.view.queue, shown);
+    QCOMPARE(rig.Codes(), codes);
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: Merged.que"));
+    QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
+    QCOMPARE(clsQue::Instance().FileName(), merged);
+    // The model rolled back to the rows: both items, as Done would store them.
+    QCOMPARE(clsQue::Instance().QueCount(), qint16(2));
+}
+
+void QueueEditorTest::verseItemsListedBySlotAndStoredBackByDone() {
+    QueRig rig;
+    clsQue& queue = clsQue::Instance();
+    queue.SetFileName(QStringLiteral("UnNamed"));
+    queue.SetSongFilename(rig.SongFile());
+    queue.AddItem(QStringLiteral("*Psalm 23:1"),
+                  QStringLiteral("Psalm 23:1\r\nThe Lord\r\nis my shepherd"));
+    queue.AddItem(QStringLiteral("*John 3:16"), QStringLiteral("John 3:16\r\nFor God"));
+    rig.Enter();
+    QCOMPARE(rig.view.queue,
+             (QStringList{QStringLiteral("Psalm 23:1"), QStringLiteral("John 3:16")}));
+    QCOMPARE(rig.Codes(), (QStringList{QStringLiteral("-7 0"), QStringLiteral("-7 1")}));
+    // Select the second and move it up: a change Done stores back.
+    rig.ClickQueueRow(1);
+    QVERIFY(rig.view.editShown);
+    rig.editor.MoveUp();
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.Done();
+    QCOMPARE(ModelItems(),
+             (QList<std::pair<QString, QString>>{
+                 {QStringLiteral("*John 3:16"), QStringLiteral("John 3:16\r\nFor God")},
+                 {QStringLiteral("*Psalm 23:1"),
+                  QStringLiteral("Psalm 23:1\r\nThe Lord\r\nis my shepherd")}}));
+}
+
+void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken_data() {
+    QTest::addColumn<int>("nextSlot");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("all 51 taken") << 51 << "Too many Bible verses";
+    QTest::newRow("the last one free") << 50 << "Not available yet";
+}
+
+void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken() {
+    QFETCH(int, nextSlot);
+    QFETCH(QString, title);
+    QueRig rig;
+    rig.Enter();
+    rig.editor.Queue.BverseIndex = nextSlot;
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.InsertVerse();
+    QCOMPARE(rig.prompter.Titles(), QStringList{title});
+}
+
+void QueueEditorTest::overNinetyNineItemsSaysSo() {
+    QueRig rig;
+    rig.Enter();
+    rig.view.row = 0;
+    for (int i = 0; i < rig.view.songs.size(); ++i)
+        rig.view.selection << i;
+    for (int i = 0; i < 7; ++i)
+        rig.editor.AddSongs();
+    QCOMPARE(rig.view.queue.size(), 112);
+    const QString path = rig.Data(QStringLiteral("Long.que"));
+    rig.prompter.AnswerText(path);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(rig.editor.Save());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Queue list too long")});
+    clsQue read;
+    read.SetFileName(path);
+    QVERIFY(read.Load(false));
+    QCOMPARE(read.QueCount(), qint16(99));
+}
+
+void QueueEditorTest::previewOfAQueuedProgramAsksFirst() {
+    QueRig rig;
+    const QString program = rig.Data(QStringLiteral("start-slides"));
+    {
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    rig.Enter();
+    rig.view.insertableShown = true;
+    rig.prompter.AnswerText(program);
+    rig.editor.InsertOther();
+    QVERIFY(!rig.view.insertableShown);
+    QCOMPARE(rig.Codes(), QStringList{QStringLiteral("-3") + program});
+    QVERIFY(rig.view.Enabled(QueueView::Button::Preview));
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.editor.Preview();
+    QVERIFY(rig.prompter.Questions().back().text.contains(program));
+    QVERIFY(rig.launcher.started.isEmpty());
+    // A file that is gone is named.
+    QFile::remove(program);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Preview();
+    QCOMPARE(rig.prompter.Titles().back(), QStringLiteral("File not found!"));
+}
+
+void QueueEditorTest::previewOfAPicture_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a picture") << QByteArray() << true;
+    QTest::newRow("not a picture") << QByteArray("no picture here") << false;
+}
+
+void QueueEditorTest::previewOfAPicture() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    QueRig rig;
+    const QString path = rig.Data(QStringLiteral("slide.png"));
+    if (bytes.isEmpty()) {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    rig.Enter();
+    rig.prompter.AnswerText(path);
+    rig.editor.InsertImage();
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("slide.png")});
+    if (!shown)
+        rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Preview();
+    QCOMPARE(rig.view.pictureShown, shown);
+    QCOMPARE(rig.prompter.Titles(),
+             shown ? QStringList() : QStringList{QStringLiteral("Picture error!")});
+    // Choosing a song hides the preview.
+    rig.ChooseSong(0);
+    QVERIFY(!rig.view.pictureShown);
+}
+
+void QueueEditorTest::songViewFollowsTheQueueAndTheSongList() {
+    QueRig rig;
+    rig.Enter();
+    rig.ChooseSong(0);
+    QVERIFY(rig.view.songView.contains(rig.view.songs[0]));
+    QVERIFY(rig.view.songMenus);
+    QVERIFY(rig.view.Enabled(QueueView::Button::AddItem));
+    QVERIFY(rig.editor.AddItemEnabled);
+    // A song whose record ID has lost its leading blank is the same song.
+    rig.view.category = 0;
+    rig.editor.CategoryChosen();
+    QVERIFY(!rig.editor.Songs.recordIds[0].startsWith(QLatin1Char(' ')));
+    rig.ChooseSong(1);
+    QVERIFY(rig.view.songView.contains(rig.view.songs[1]));
+    rig.editor.AddSongs();
+    rig.view.SetSongView(QString());
+    QVERIFY(!rig.view.songMenus);
+    rig.ClickQueueRow(0);
+    QVERIFY(rig.view.songView.contains(rig.view.songs[1]));
+    QVERIFY(!rig.view.Enabled(QueueView::Button::Preview));
+    // A song the file does not hold.
+    rig.editor.Queue.AppendItem(QStringLiteral("Lost"), 9, QStringLiteral(" 9999"));
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.QueueClicked();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
+    QVERIFY(rig.view.songView.isEmpty());
+}
+
+void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
+    QueRig rig;
+    rig.Enter();
+    rig.ChooseSong(2);
+    rig.editor.AddSongs();
+    rig.ClickQueueRow(0);
+    rig.view.SetSongView(QString());
+    rig.editor.RemoveItems();
+    QVERIFY(rig.view.queue.isEmpty());
+    using B = QueueView::Button;
+    for (B b : {B::RemoveItem, B::Insert, B::Up, B::Down, B::Preview})
+        QVERIFY(!rig.view.Enabled(b));
+    QVERIFY(rig.view.songView.contains(rig.view.songs[2]));
+}
+
+void QueueEditorTest::activationDetectsTheProjectorWidth() {
+    QueRig rig;
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.ProjectorWidth = 1600;
+    misc.ProjectorResAutoDetect = false;
+    rig.Enter();
+    QCOMPARE(misc.ProjectorWidth, 1600);
+    misc.ProjectorResAutoDetect = true;
+    rig.Enter();
+    // The offscreen screen is 800 pixels wide.
+    QCOMPARE(misc.ProjectorWidth, 800);
+    delete FindForm(QStringLiteral("frmAddEdit"));
+    RegisterForm(QStringLiteral("frmAddEdit"), {});
+}
+
+void QueueEditorTest::typeAheadBySongNumber() {
+    QueRig rig;
+    rig.Enter();
+    const int row = int(rig.editor.Songs.numbers.indexOf(QStringLiteral("45")));
+    QVERIFY(row >= 0);
+    rig.Type(QStringLiteral("45"));
+    QCOMPARE(rig.view.row, row);
+    QVERIFY(rig.view.songView.startsWith(QStringLiteral("45  ") + rig.editor.Songs.titles[row]));
+    // Nothing matches: the selection stays.
+    rig.Type(QStringLiteral("x"));
+    QCOMPARE(rig.view.row, row);
+    rig.PressEnterInTypeAhead();
+    QCOMPARE(rig.view.queue, QStringList{rig.editor.Songs.titles[row]});
+}
+
+void QueueEditorTest::oldSongFileIsOfferedToConvert_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("launchWorks");
+    QTest::newRow("no") << int(vbNo) << true;
+    QTest::newRow("yes") << int(vbYes) << true;
+    QTest::newRow("yes, convert program missing") << int(vbYes) << false;
+}
+
+void QueueEditorTest::oldSongFileIsOfferedToConvert() {
+    QFETCH(int, answer);
+    QFETCH(bool, launchWorks);
+    QueRig rig;
+    rig.launcher.works = launchWorks;
+    const QString old = rig.Data(QStringLiteral("Old.mdb"));
+    SongFileGenerator::Write(old, 3, SongFileLayout::Version10);
+    rig.Enter();
+    const int songs = int(rig.view.songs.size());
+    rig.prompter.AnswerText(old);
+    rig.prompter.AnswerMsgBox(answer);
+    if (answer == vbYes && !launchWorks)
+        rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.OpenSongFile();
+    QStringList titles{QStringLiteral("Old version song file!")};
+    if (answer == vbYes && !launchWorks)
+        titles << QStringLiteral("Convert error!");
+    QCOMPARE(rig.prompter.Titles(), titles);
+    QCOMPARE(rig.launcher.started.size(), answer == vbYes ? 1 : 0);
+    if (answer == vbYes)
+        QVERIFY(rig.launcher.startedArguments[0].contains(old));
+    // Refused: the song file and its list stay.
+    QCOMPARE(rig.view.songs.size(), songs);
+    QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
+}
+
+void QueueEditorTest::queueWithoutSongFileOpensWithoutQuestions() {
+    QueRig rig;
+    const QString path = rig.Data(QStringLiteral("Pictures.que"));
+    clsQue queue;
+    queue.SetFileName(path);
+    queue.AddItem(QStringLiteral("a.jpg"), QStringLiteral("-4/pictures/a.jpg"));
+    queue.AddItem(QStringLiteral("bell.wav"), QStringLiteral("-10/clips/bell.wav"));
+    QVERIFY(queue.Save());
+    rig.Enter();
+    rig.prompter.AnswerText(path);
+    rig.editor.Open();
+    QCOMPARE(rig.view.queue, (QStringList{QStringLiteral("a.jpg"), QStringLiteral("bell.wav")}));
+    QVERIFY(rig.view.songs.isEmpty());
+    QVERIFY(!rig.view.searchMenu);
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    QVERIFY(!rig.editor.QueueHasSongs());
+    // Another song file keeps a queue of other items and marks it changed.
+    rig.prompter.AnswerText(rig.SongFile());
+    rig.editor.OpenSongFile();
+    QCOMPARE(rig.view.queue.size(), 2);
+    QCOMPARE(rig.view.songs.size(), 16);
+    QVERIFY(rig.editor.Queue.Changed);
+}
+
+QTEST_MAIN(QueueEditorTest)
+#include "tst_queueeditor.moc"
