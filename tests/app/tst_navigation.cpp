@@ -9,6 +9,7 @@
 #include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -51,6 +52,7 @@ private slots:
     void introPanel();
     void licenceNumber_data();
     void licenceNumber();
+    void licenceCaptionFollowsTheSettings();
     void firstActivationClearsFirstTimeRunning();
     void companionPrograms();
     void sampleSongFileRenamed_data();
@@ -232,6 +234,17 @@ void NavigationTest::licenceNumber() {
              stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
     if (stored != "777")
         QCOMPARE(Program::Saved()->Misc.CCLINumber, stored);
+}
+
+// Another window that changes the number through the settings object (the
+// console asks for it as this window does) changes this entry's caption too.
+void NavigationTest::licenceCaptionFollowsTheSettings() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->Form_Activate();
+    program.prompter.AnswerText(QStringLiteral("4,321"));
+    QVERIFY(AskForCCLINumber(clsOptions::Instance()));
+    QCOMPARE(nav->Form().mnuCCLINumber->text(), QStringLiteral("CC&LI license# = 4,321"));
 }
 
 void NavigationTest::firstActivationClearsFirstTimeRunning() {
