@@ -130,8 +130,18 @@ void HandOverToRunningInstance() {
 
 void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
-    RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return ReturningToNavigation(new frmAddEdit); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        auto* editor = new frmAddEdit;
+        // While a save waits for a paused macro, the way into the editor
+        // waits with it.
+        QObject::connect(
+            &editor->Editor(), &SongEditor::EditorEnabledChanged, editor, [](bool enabled) {
+                if (auto* startup =
+                        dynamic_cast<frmStartup*>(FindForm(QStringLiteral("frmStartup"))))
+                    startup->SetAddEditEnabled(enabled);
+            });
+        return ReturningToNavigation(editor);
+    });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),

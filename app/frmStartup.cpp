@@ -187,6 +187,10 @@ void frmStartup::SetButtonsEnabled(bool enabled) {
         b->setEnabled(enabled);
 }
 
+void frmStartup::SetAddEditEnabled(bool enabled) {
+    ui.cmdAddEdit->setEnabled(enabled);
+}
+
 void frmStartup::SetCCLICaption(const QString& number) {
     ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
 }

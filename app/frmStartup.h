@@ -47,6 +47,9 @@ public:
     // is emptied; a busy program drops it.
     void tmrFileToLoad_Timer();
 
+    // "Add/Edit songs" waits while the song editor is disabled.
+    void SetAddEditEnabled(bool enabled);
+
     // The design layout, from which resizes rescale the controls; start-up
     // records it once the settings have given the controls their fonts.
     void RecordLayout();

@@ -4,7 +4,6 @@
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
-#include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
@@ -104,9 +103,6 @@ frmAddEdit::frmAddEdit() {
     connect(&m_editor, &SongEditor::EditorEnabledChanged, this, [this](bool enabled) {
         centralWidget()->setEnabled(enabled);
         menuBar()->setEnabled(enabled);
-        if (QWidget* startup = FindForm(QStringLiteral("frmStartup")))
-            if (auto* button = startup->findChild<QPushButton*>(QStringLiteral("cmdAddEdit")))
-                button->setEnabled(enabled);
     });
     connect(&m_editor, &SongEditor::SingleModeChanged, this, &frmAddEdit::SetSingleMode);
     connect(&m_editor, &SongEditor::WorkingCopyChanged, this, &frmAddEdit::SetWorkingCopyControls);

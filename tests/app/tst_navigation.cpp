@@ -58,6 +58,7 @@ private slots:
     void sampleSongFileRenamed_data();
     void sampleSongFileRenamed();
     void mainWindowOpensWithSavedGeometryAndComesBack();
+    void addEditWaitsWithTheEditor();
     void splashWaitsForStartUp();
     void songUsageOpensModal();
     void everyWindowShowsItsCaptionsWhole_data();
@@ -351,6 +352,20 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     editor->close();
     QVERIFY(!editor->isVisible());
     QVERIFY(nav->isVisible());
+}
+
+// A save of the song editor that waits for a paused macro disables the
+// editor, and the button into it with it.
+void NavigationTest::addEditWaitsWithTheEditor() {
+    Program program;
+    clsOptions::Instance().Misc.Intro = false;
+    frmStartup* nav = program.Navigation();
+    auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
+    QVERIFY(editor);
+    emit editor->Editor().EditorEnabledChanged(false);
+    QVERIFY(!nav->Form().cmdAddEdit->isEnabled());
+    emit editor->Editor().EditorEnabledChanged(true);
+    QVERIFY(nav->Form().cmdAddEdit->isEnabled());
 }
 
 void NavigationTest::splashWaitsForStartUp() {
