@@ -50,29 +50,29 @@ private slots:
 void SharedWindowsTest::aboutShowsTitleAndVersion() {
     frmAbout about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Canticorama!"));
-    QCOMPARE(about.lblTitle->text(), QStringLiteral("Canticorama!"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 2.7"));
+    QCOMPARE(about.Form().lblTitle->text(), QStringLiteral("Canticorama!"));
+    QCOMPARE(about.Form().lblVersion->text(), QStringLiteral("Version 2.7"));
 }
 
 void SharedWindowsTest::aboutCreditsHideOnClickAndShowAgain() {
     frmAbout about;
     about.show();
-    QTest::mouseClick(about.cmdCredits, Qt::LeftButton);
-    QVERIFY(about.Text1->isVisible());
-    QVERIFY(about.Text1->toPlainText().startsWith("Credits:\n\n1- "));
-    QVERIFY(about.Text1->toPlainText().endsWith("Click to continue"));
-    QTest::mouseClick(about.Text1->viewport(), Qt::LeftButton);
-    QVERIFY(!about.Text1->isVisible());
+    QTest::mouseClick(about.Form().cmdCredits, Qt::LeftButton);
+    QVERIFY(about.Form().Text1->isVisible());
+    QVERIFY(about.Form().Text1->toPlainText().startsWith("Credits:\n\n1- "));
+    QVERIFY(about.Form().Text1->toPlainText().endsWith("Click to continue"));
+    QTest::mouseClick(about.Form().Text1->viewport(), Qt::LeftButton);
+    QVERIFY(!about.Form().Text1->isVisible());
     QVERIFY(about.isVisible());
-    QTest::mouseClick(about.cmdCredits, Qt::LeftButton);
-    QVERIFY(about.Text1->isVisible());
+    QTest::mouseClick(about.Form().cmdCredits, Qt::LeftButton);
+    QVERIFY(about.Form().Text1->isVisible());
 }
 
 void SharedWindowsTest::aboutSysInfoIsUnavailable() {
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
     frmAbout about;
-    QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(about.Form().cmdSysInfo, Qt::LeftButton);
     QCOMPARE(prompter.Questions().size(), size_t(1));
     QCOMPARE(prompter.Questions()[0].text,
              QStringLiteral("System Information Is Unavailable At This Time"));
