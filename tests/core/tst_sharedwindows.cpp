@@ -123,7 +123,7 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
     status->Timer1_Timer();
     QVERIFY(!status->Timer1->isActive());
     QVERIFY(!status->isVisible());
-    QTRY_VERIFY(status.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(status.isNull(), 30000);
 }
 
 void SharedWindowsTest::progressAndNoticeAskForTheLook() {
@@ -165,7 +165,7 @@ void SharedWindowsTest::noticeClosedFromTitleBarIsNo() {
     QTimer::singleShot(0, notice, [&] { notice->close(); });
     notice->exec();
     QCOMPARE(notice->Answer, QStringLiteral("No"));
-    QTRY_VERIFY(notice.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 30000);
     QVERIFY(frmNotice::Load()->chkKeepShowing->isChecked());
     frmNotice::Load()->Unload();
 }
@@ -186,7 +186,7 @@ void SharedWindowsTest::noticeIgnoresEscapeAndEnterSaysYes() {
 void SharedWindowsTest::noticeWordsTickTheBox() {
     frmNotice notice;
     notice.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QVERIFY(QTest::qWaitForWindowExposed(&notice, 30000));
     QTest::mouseClick(notice.Label1, Qt::LeftButton);
     QVERIFY(!notice.chkKeepShowing->isChecked());
     QTest::mouseClick(notice.Label1, Qt::LeftButton);

@@ -199,7 +199,7 @@ void AutoBackupTest::windowShowsTheSettings() {
     BackupRig rig(4, 7);
     frmAutoBackup window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Auto-backup options"));

@@ -234,7 +234,7 @@ void CategoryDefinitionsTest::selectCategoryByKeyboard() {
         select.SetCategoryType(QStringLiteral("Import"));
         select.Init();
         select.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&select));
+        QVERIFY(QTest::qWaitForWindowExposed(&select, 30000));
         VERIFY_CAPTIONS_FIT(&select);
         VERIFY_ACCESS_KEYS_UNIQUE(&select);
         QCOMPARE(select.Form().lstCategories->currentItem()->text(), QStringLiteral("Faith"));

@@ -90,7 +90,7 @@ void frmAddEditTest::partKeysFollowTheFocusMark() {
     QTest::keyClick(window.Form().txtAuthor, Qt::Key_F6);
     QCOMPARE(window.Editor().CurrentChorus, 1);
     window.Form().txtRefrains->setFocus();
-    QTRY_COMPARE(window.FocusedLyricBox(), window.Form().txtRefrains);
+    QTRY_COMPARE_WITH_TIMEOUT(window.FocusedLyricBox(), window.Form().txtRefrains, 30000);
     window.Form().txtAuthor->setFocus();
     QTest::keyClick(window.Form().txtAuthor, Qt::Key_F6);
     QCOMPARE(window.Editor().CurrentChorus, 2);

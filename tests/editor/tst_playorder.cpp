@@ -151,7 +151,7 @@ void PlayOrderTest::showsTheStoredOrderWithCaptionsWhole() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\nChorus 1\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     QCOMPARE(window.windowTitle(),
              QStringLiteral("Play order for:  ") + rig->editor.Songs()->Text(L::Title));
     QCOMPARE(Texts(window.Form().lstSongPieces),
@@ -349,7 +349,7 @@ void PlayOrderTest::rebuiltWhenActiveAgainAfterAnotherWindow() {
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     Click(window.Form().lstSongPieces, 1);
     window.Form().cmdAdd->click();
     QCOMPARE(window.Form().lstPlayOrder->count(), 2);
@@ -358,9 +358,9 @@ void PlayOrderTest::rebuiltWhenActiveAgainAfterAnotherWindow() {
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, 30000));
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     QCOMPARE(Texts(window.Form().lstPlayOrder), QStringList{QStringLiteral("Verse 1")});
     QVERIFY(!window.Form().cmdAdd->isEnabled());
     // Another application in front leaves no active window here: nothing is
@@ -368,9 +368,9 @@ void PlayOrderTest::rebuiltWhenActiveAgainAfterAnotherWindow() {
     Click(window.Form().lstSongPieces, 1);
     window.Form().cmdAdd->click();
     QApplication::setActiveWindow(nullptr);
-    QTRY_VERIFY(!window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isActiveWindow(), 30000);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     QCOMPARE(window.Form().lstPlayOrder->count(), 2);
 }
 

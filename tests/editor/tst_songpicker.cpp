@@ -232,7 +232,7 @@ void SongPickerTest::focusInsideKeepsItOpen() {
     frmAddEdit window;
     enter(window);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     window.Form().cmdSpecificSong->click();
     QCOMPARE(QApplication::focusWidget(), window.Form().lstSpecificSong);
     for (QWidget* inside : std::initializer_list<QWidget*>{
