@@ -76,8 +76,13 @@ void LoadDefaultSetup(clsOptions& options) {
 
 // Records the layout of a window, loading it when needed.
 template <class Window> void Record(const char* name) {
-    if (auto* window = LoadFormAs<Window>(QString::fromLatin1(name)))
-        window->Layout = RecordControlLayout(window);
+    if (auto* window = LoadFormAs<Window>(QString::fromLatin1(name))) {
+        // A window that keeps its layout private records it itself.
+        if constexpr (requires { window->RecordLayout(); })
+            window->RecordLayout();
+        else
+            window->Layout = RecordControlLayout(window);
+    }
 }
 
 // Closing a main operator window brings the navigation window back.
@@ -125,8 +130,18 @@ void HandOverToRunningInstance() {
 
 void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
-    RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return ReturningToNavigation(new frmAddEdit); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        auto* editor = new frmAddEdit;
+        // While a save waits for a paused macro, the way into the editor
+        // waits with it.
+        QObject::connect(
+            &editor->Editor(), &SongEditor::EditorEnabledChanged, editor, [](bool enabled) {
+                if (auto* startup =
+                        dynamic_cast<frmStartup*>(FindForm(QStringLiteral("frmStartup"))))
+                    startup->SetAddEditEnabled(enabled);
+            });
+        return ReturningToNavigation(editor);
+    });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
@@ -209,8 +224,7 @@ bool Main() {
 
     Record<frmDisplayManager>("frmDisplayManager");
     Record<frmAddEdit>("frmAddEdit");
-    if (auto* que = LoadFormAs<frmQue>(QStringLiteral("frmQue")))
-        que->RecordLayout();
+    Record<frmQue>("frmQue");
     Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
     Record<frmStartup>("frmStartup");
 

@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "core/FormRegistry.h"
-#include "core/OperatorWindow.h"
+#include "core/WindowPlace.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 
@@ -113,14 +113,9 @@ void frmSplash::CloseSplash() {
         return;
     QWidget* startup = LoadForm(QStringLiteral("frmStartup"));
     if (startup) {
-        const clsOptions& options = clsOptions::Instance();
-        const int state = options.Misc.STWindowState;
-        if (state == 0) {
-            if (auto* window = dynamic_cast<OperatorWindow*>(startup))
-                window->ResizeEnable = true;
-        }
-        ApplySavedGeometry(startup, state, options.Misc.STWidth, options.Misc.STHEight,
-                           options.Misc.STLeft, options.Misc.STTop);
+        MiscSettings& misc = clsOptions::Instance().Misc;
+        WindowPlace(misc.STWindowState, misc.STWidth, misc.STHEight, misc.STLeft, misc.STTop)
+            .Restore(startup);
     }
     Timer1->stop();
     Timer2->stop();

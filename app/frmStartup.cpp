@@ -14,8 +14,10 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/PictureHolder.h"
+#include "core/SharedMenuEntries.h"
 #include "core/SlideShowWindow.h"
 #include "core/WindowLookup.h"
+#include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
@@ -31,7 +33,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -66,23 +67,23 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 } // namespace
 
 frmStartup::frmStartup() {
-    setupUi(this);
+    ui.setupUi(this);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return m_firstActivatePending; });
     SetWhatsThisTexts(this);
-    LetLabelTickItsBox(lblKeepShowing, chkIntro);
-    PaintShape(shpEdgeHorizontal, kHighlightColour);
-    PaintShape(shpEdgeVertical, kHighlightColour);
-    PaintShape(shpCrossHorizontal, kScrollBarColour);
-    PaintShape(shpCrossVertical, kScrollBarColour);
+    LetLabelTickItsBox(ui.lblKeepShowing, ui.chkIntro);
+    PaintShape(ui.shpEdgeHorizontal, kHighlightColour);
+    PaintShape(ui.shpEdgeVertical, kHighlightColour);
+    PaintShape(ui.shpCrossHorizontal, kScrollBarColour);
+    PaintShape(ui.shpCrossVertical, kScrollBarColour);
     // The welcome panel: yellow on dark teal.
-    SetFractionalPointSize(fraIntro, 14.25);
-    QPalette intro = fraIntro->palette();
+    SetFractionalPointSize(ui.fraIntro, 14.25);
+    QPalette intro = ui.fraIntro->palette();
     intro.setColor(QPalette::Window, QColor(0, 80, 90));
     intro.setColor(QPalette::WindowText, Qt::yellow);
-    fraIntro->setPalette(intro);
-    SetFractionalPointSize(Label6, 6.5);
-    mnuExportDivider->setSeparator(true);
+    ui.fraIntro->setPalette(intro);
+    SetFractionalPointSize(ui.Label6, 6.5);
+    ui.mnuExportDivider->setSeparator(true);
 
     tmrFileToLoad = new QTimer(this);
     tmrFileToLoad->setObjectName(QStringLiteral("tmrFileToLoad"));
@@ -90,62 +91,64 @@ frmStartup::frmStartup() {
     connect(tmrFileToLoad, &QTimer::timeout, this, &frmStartup::tmrFileToLoad_Timer);
 
     // The menus' shortcuts work while the window is in front.
-    addActions({mnuFileAndNavHelp, mnuWhatsThis});
+    addActions({ui.mnuFileAndNavHelp, ui.mnuWhatsThis});
     // Esc presses Exit and Enter the focused button, else "Rozadid Time", as
     // in a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (cmdExit->isEnabled())
-            cmdExit->click();
+        if (ui.cmdExit->isEnabled())
+            ui.cmdExit->click();
     });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this);
         connect(enter, &QShortcut::activated, this, [this] {
             auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            QPushButton* target = focused && isAncestorOf(focused) ? focused : cmdRozadid;
+            QPushButton* target = focused && isAncestorOf(focused) ? focused : ui.cmdRozadid;
             if (target->isEnabled() && target->isVisible())
                 target->click();
         });
     }
     // A button pressed by its access key takes the focus, as a clicked one
     // does, so the window comes back with the focus on it.
-    for (QPushButton* b : {cmdAddEdit, cmdEditQue, cmdRozadid, cmdSongUsage, cmdExit})
+    for (QPushButton* b :
+         {ui.cmdAddEdit, ui.cmdEditQue, ui.cmdRozadid, ui.cmdSongUsage, ui.cmdExit})
         connect(b, &QPushButton::pressed, b, [b] { b->setFocus(Qt::ShortcutFocusReason); });
 
-    connect(cmdAddEdit, &QPushButton::clicked, this, &frmStartup::cmdAddEdit_Click);
-    connect(cmdEditQue, &QPushButton::clicked, this, &frmStartup::cmdEditQue_Click);
-    connect(cmdRozadid, &QPushButton::clicked, this, &frmStartup::cmdRozadid_Click);
-    connect(cmdSongUsage, &QPushButton::clicked, this, &frmStartup::cmdSongUsage_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmStartup::cmdExit_Click);
-    connect(cmdReadIntro, &QPushButton::clicked, this, &frmStartup::cmdReadIntro_Click);
-    connect(cmdSkipit, &QPushButton::clicked, this, &frmStartup::cmdSkipit_Click);
-    connect(Exit, &QAction::triggered, this, &frmStartup::Exit_Click);
-    connect(mnuVisualPrefs, &QAction::triggered, this, &frmStartup::mnuVisualPrefs_Click);
-    connect(mnuCCLINumber, &QAction::triggered, this, &frmStartup::mnuCCLINumber_Click);
-    connect(mnuToolsAutoBackup, &QAction::triggered, this, &frmStartup::mnuToolsAutoBackup_Click);
-    connect(mnuCompact, &QAction::triggered, this, &frmStartup::mnuCompact_Click);
-    connect(mnuRepair, &QAction::triggered, this, &frmStartup::mnuRepair_Click);
-    connect(mnuMerge, &QAction::triggered, this, &frmStartup::mnuMerge_Click);
-    connect(mnuConvert, &QAction::triggered, this, &frmStartup::mnuConvert_Click);
-    connect(mnuExport, &QAction::triggered, this, &frmStartup::mnuExport_Click);
-    connect(HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
-    connect(mnuFileAndNavHelp, &QAction::triggered, this,
+    connect(ui.cmdAddEdit, &QPushButton::clicked, this, &frmStartup::cmdAddEdit_Click);
+    connect(ui.cmdEditQue, &QPushButton::clicked, this, &frmStartup::cmdEditQue_Click);
+    connect(ui.cmdRozadid, &QPushButton::clicked, this, &frmStartup::cmdRozadid_Click);
+    connect(ui.cmdSongUsage, &QPushButton::clicked, this, &frmStartup::cmdSongUsage_Click);
+    connect(ui.cmdExit, &QPushButton::clicked, this, &frmStartup::cmdExit_Click);
+    connect(ui.cmdReadIntro, &QPushButton::clicked, this, &frmStartup::cmdReadIntro_Click);
+    connect(ui.cmdSkipit, &QPushButton::clicked, this, &frmStartup::cmdSkipit_Click);
+    connect(ui.Exit, &QAction::triggered, this, &frmStartup::Exit_Click);
+    connect(ui.mnuVisualPrefs, &QAction::triggered, this, &frmStartup::mnuVisualPrefs_Click);
+    connect(ui.mnuCCLINumber, &QAction::triggered, this, &frmStartup::mnuCCLINumber_Click);
+    connect(ui.mnuToolsAutoBackup, &QAction::triggered, this,
+            &frmStartup::mnuToolsAutoBackup_Click);
+    connect(ui.mnuCompact, &QAction::triggered, this, &frmStartup::mnuCompact_Click);
+    connect(ui.mnuRepair, &QAction::triggered, this, &frmStartup::mnuRepair_Click);
+    connect(ui.mnuMerge, &QAction::triggered, this, &frmStartup::mnuMerge_Click);
+    connect(ui.mnuConvert, &QAction::triggered, this, &frmStartup::mnuConvert_Click);
+    connect(ui.mnuExport, &QAction::triggered, this, &frmStartup::mnuExport_Click);
+    connect(ui.HelpContents, &QAction::triggered, this, [] { ShowHelpContents(); });
+    connect(ui.mnuFileAndNavHelp, &QAction::triggered, this,
             [] { ShowHelpTopic(nullptr, QStringLiteral("Startup.html")); });
-    connect(mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    connect(mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
-    connect(About, &QAction::triggered, this, &frmStartup::About_Click);
+    connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui.About, &QAction::triggered, this, &frmStartup::About_Click);
 
     // Load.
-    SetOperatorPictureHolder(Picture1);
+    SetOperatorPictureHolder(ui.Picture1);
     SetFormBackdrop(this, FormBackdrop::Picture);
     SetFormBackColor(this, ColorFromValue(kMenuBarColour));
     ResizeEnable = false;
     ScaleFormToScreen(this);
     if (clsOptions::Instance().Misc.Intro) {
-        fraIntro->show();
+        ui.fraIntro->show();
         SetButtonsEnabled(false);
     } else {
-        fraIntro->hide();
+        ui.fraIntro->hide();
     }
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
@@ -154,21 +157,24 @@ frmStartup::frmStartup() {
     // program works on; only the hand-over is lost, so nothing is reported.
     SingleInstance::WriteHandleFile();
     SingleInstance::SetLineReceiver(
-        [list = QPointer<QListWidget>(lstFileToOpen)](const QString& line) {
+        [list = QPointer<QListWidget>(ui.lstFileToOpen)](const QString& line) {
             if (list)
                 list->addItem(line);
         });
     tmrFileToLoad->start();
     PlaceFocus();
     const bool exportPresent = QFileInfo(ExportProgram()).isExecutable();
-    mnuExportDivider->setVisible(exportPresent);
-    mnuExport->setVisible(exportPresent);
+    ui.mnuExportDivider->setVisible(exportPresent);
+    ui.mnuExport->setVisible(exportPresent);
     RenameSample(QStringLiteral("data/PublicDomainqqq.mdb"),
                  QStringLiteral("data/PublicDomain.mdb"));
     RenameSample(QStringLiteral("data/PublicDomainqqq.cat"),
                  QStringLiteral("data/PublicDomain.cat"));
     FollowSettings(this, SettingsGroup::General,
                    [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
+    // Whichever window changes the licence number, this entry shows it.
+    FollowSettings(this, SettingsGroup::Misc,
+                   [this](bool) { SetCCLICaption(clsOptions::Instance().Misc.CCLINumber); });
 }
 
 QString frmStartup::ExportProgram() {
@@ -176,18 +182,17 @@ QString frmStartup::ExportProgram() {
 }
 
 void frmStartup::SetButtonsEnabled(bool enabled) {
-    for (QPushButton* b : {cmdAddEdit, cmdRozadid, cmdEditQue, cmdSongUsage, cmdExit})
+    for (QPushButton* b :
+         {ui.cmdAddEdit, ui.cmdRozadid, ui.cmdEditQue, ui.cmdSongUsage, ui.cmdExit})
         b->setEnabled(enabled);
 }
 
-void frmStartup::SetCCLICaption(const QString& number) {
-    mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
+void frmStartup::SetAddEditEnabled(bool enabled) {
+    ui.cmdAddEdit->setEnabled(enabled);
 }
 
-void frmStartup::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
+void frmStartup::SetCCLICaption(const QString& number) {
+    ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
 }
 
 void frmStartup::Form_Activate() {
@@ -197,14 +202,14 @@ void frmStartup::Form_Activate() {
         que && que->Editor().PlayFlash)
         UnloadForm(QStringLiteral("frmFlashWindow"));
     if (options.Misc.ToolTips) {
-        cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
-        cmdEditQue->setToolTip(QStringLiteral("Create and edit queue lists."));
-        cmdAddEdit->setToolTip(
+        ui.cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
+        ui.cmdEditQue->setToolTip(QStringLiteral("Create and edit queue lists."));
+        ui.cmdAddEdit->setToolTip(
             QStringLiteral("Create song database file(s) and add/edit the songs in it."));
-        cmdSongUsage->setToolTip(
+        ui.cmdSongUsage->setToolTip(
             QStringLiteral("Change song usage tracking options, and generate reports."));
     } else {
-        for (QPushButton* b : {cmdRozadid, cmdEditQue, cmdAddEdit, cmdSongUsage})
+        for (QPushButton* b : {ui.cmdRozadid, ui.cmdEditQue, ui.cmdAddEdit, ui.cmdSongUsage})
             b->setToolTip(QString());
     }
     if (options.Misc.FirstTimeRunning) {
@@ -213,15 +218,15 @@ void frmStartup::Form_Activate() {
     }
     // The start-up command line waits in the hand-over list.
     if (!CommandLine.isEmpty()) {
-        lstFileToOpen->addItem(CommandLine);
+        ui.lstFileToOpen->addItem(CommandLine);
         CommandLine.clear();
     }
     if (!ResizeEnable) {
         // A window that came up maximised took its size before it could
         // rescale: the controls follow that size now.
         ResizeEnable = true;
-        if (Layout.IsRecorded())
-            ResizeControls(this, InitialHeight, InitialWidth, Layout);
+        if (m_layout.IsRecorded())
+            ResizeControls(this, InitialHeight, InitialWidth, m_layout);
     }
     PlaceFocus();
     if (options.General.UseWindowsDefaults || !options.General.UseFormBackgroundImage)
@@ -229,25 +234,25 @@ void frmStartup::Form_Activate() {
     else
         PaintFormPicture(this);
     SetCCLICaption(options.Misc.CCLINumber);
-    mnuMerge->setEnabled(QFileInfo(MergeProgram()).isExecutable());
+    ui.mnuMerge->setEnabled(QFileInfo(MergeProgram()).isExecutable());
+}
+
+void frmStartup::RecordLayout() {
+    m_layout = RecordControlLayout(this);
 }
 
 void frmStartup::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (ResizeEnable)
-        ResizeControls(this, InitialHeight, InitialWidth, Layout);
+        ResizeControls(this, InitialHeight, InitialWidth, m_layout);
 }
 
-void frmStartup::OpenMainWindow(const QString& name, int state, int width, int height, int left,
-                                int top, bool firstActivate) {
+void frmStartup::OpenMainWindow(const QString& name, const WindowPlace& place, bool firstActivate) {
     QWidget* form = LoadForm(name);
     if (!form)
         return;
-    auto* window = dynamic_cast<OperatorWindow*>(form);
-    if (window && state == 0)
-        window->ResizeEnable = true;
-    ApplySavedGeometry(form, state, width, height, left, top);
-    if (window)
+    place.Restore(form);
+    if (auto* window = dynamic_cast<OperatorWindow*>(form))
         window->FirstActivate = firstActivate;
     hide();
     form->show();
@@ -255,15 +260,16 @@ void frmStartup::OpenMainWindow(const QString& name, int state, int width, int h
 }
 
 void frmStartup::cmdAddEdit_Click() {
-    const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmAddEdit"), o.Misc.AEWindowState, o.Misc.AEWidth,
-                   o.Misc.AEHEight, o.Misc.AELeft, o.Misc.AETop);
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    OpenMainWindow(
+        QStringLiteral("frmAddEdit"),
+        WindowPlace(misc.AEWindowState, misc.AEWidth, misc.AEHEight, misc.AELeft, misc.AETop));
 }
 
 void frmStartup::cmdEditQue_Click() {
-    const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmQue"), o.Misc.QUWindowState, o.Misc.QUWidth, o.Misc.QUHEight,
-                   o.Misc.QULeft, o.Misc.QUTop);
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    OpenMainWindow(QStringLiteral("frmQue"), WindowPlace(misc.QUWindowState, misc.QUWidth,
+                                                         misc.QUHEight, misc.QULeft, misc.QUTop));
 }
 
 void frmStartup::cmdRozadid_Click() {
@@ -271,18 +277,20 @@ void frmStartup::cmdRozadid_Click() {
 }
 
 void frmStartup::OpenConsole(bool firstActivate) {
-    const clsOptions& o = clsOptions::Instance();
-    OpenMainWindow(QStringLiteral("frmDisplayManager"), o.Misc.DMWindowState, o.Misc.DMWidth,
-                   o.Misc.DMHEight, o.Misc.DMLeft, o.Misc.DMTop, firstActivate);
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    OpenMainWindow(
+        QStringLiteral("frmDisplayManager"),
+        WindowPlace(misc.DMWindowState, misc.DMWidth, misc.DMHEight, misc.DMLeft, misc.DMTop),
+        firstActivate);
     Services::pacer().DoEvents();
 }
 
 void frmStartup::tmrFileToLoad_Timer() {
-    if (lstFileToOpen->count() == 0 || m_handingOver)
+    if (ui.lstFileToOpen->count() == 0 || m_handingOver)
         return;
     m_handingOver = true;
     const auto done = qScopeGuard([this] { m_handingOver = false; });
-    const QString entry = lstFileToOpen->item(0)->text();
+    const QString entry = ui.lstFileToOpen->item(0)->text();
     auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
     HandOverDispatch::Windows windows;
     windows.loaded = [](const QString& name) { return IsFormLoaded(name); };
@@ -295,15 +303,15 @@ void frmStartup::tmrFileToLoad_Timer() {
     case HandOverDispatch::Action::Wait:
         return;
     case HandOverDispatch::Action::Drop:
-        lstFileToOpen->clear();
+        ui.lstFileToOpen->clear();
         return;
     case HandOverDispatch::Action::OpenInConsole:
-        lstFileToOpen->clear();
+        ui.lstFileToOpen->clear();
         if (console)
             console->OpenQueueFile(entry);
         return;
     case HandOverDispatch::Action::OpenConsole:
-        lstFileToOpen->clear();
+        ui.lstFileToOpen->clear();
         console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
         if (!console)
             return;
@@ -324,7 +332,7 @@ void frmStartup::cmdSongUsage_Click() {
         ShowNotBuilt(QStringLiteral("song usage tracking window"));
         return;
     }
-    usage->FirstActivate = true;
+    usage->SetFirstActivate(true);
     usage->setParent(this, usage->windowFlags());
     usage->setWindowModality(Qt::ApplicationModal);
     usage->exec();
@@ -336,7 +344,7 @@ void frmStartup::PlaceFocus() {
     // window now closed, say); hidden or disabled controls never keep it.
     auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
     if (!focused || !focused->isVisibleTo(this) || !focused->isEnabled()) {
-        (fraIntro->isHidden() ? cmdRozadid : cmdReadIntro)->setFocus(Qt::OtherFocusReason);
+        (ui.fraIntro->isHidden() ? ui.cmdRozadid : ui.cmdReadIntro)->setFocus(Qt::OtherFocusReason);
     }
     // The keyboard user sees where Enter and Space go.
     setAttribute(Qt::WA_KeyboardFocusChange);
@@ -348,12 +356,12 @@ void frmStartup::CloseIntro(bool openHelp) {
     // The buttons come back before the panel goes, so the focus has a place
     // to go.
     SetButtonsEnabled(true);
-    cmdRozadid->setFocus(Qt::OtherFocusReason);
-    fraIntro->hide();
+    ui.cmdRozadid->setFocus(Qt::OtherFocusReason);
+    ui.fraIntro->hide();
     PlaceFocus();
     if (openHelp)
         Services::pacer().DoEvents();
-    if (!chkIntro->isChecked()) {
+    if (!ui.chkIntro->isChecked()) {
         clsOptions& options = clsOptions::Instance();
         options.Misc.Intro = false;
         options.SaveMisc();
@@ -371,10 +379,11 @@ void frmStartup::cmdSkipit_Click() {
 }
 
 void frmStartup::mnuCCLINumber_Click() {
+    // This window's caption follows the settings' change signal.
     const std::optional<QString> answer = AskForCCLINumber(clsOptions::Instance());
     if (!answer)
         return;
-    SetCCLICaption(*answer);
+    // The console's twin entry does not follow the signal yet.
     if (auto* console =
             dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager"))))
         console->ShowCCLINumber(*answer);
@@ -407,7 +416,7 @@ void frmStartup::mnuMerge_Click() {
         Services::prompter().MsgBox(
             QStringLiteral("An error occurred trying to launch canticorama-merge"), vbExclamation,
             QStringLiteral("Merge error!"));
-        mnuMerge->setEnabled(false);
+        ui.mnuMerge->setEnabled(false);
     }
 }
 
@@ -423,14 +432,7 @@ void frmStartup::mnuExport_Click() {
 }
 
 void frmStartup::mnuVisualPrefs_Click() {
-    auto* prefs = qobject_cast<QDialog*>(LoadForm(QStringLiteral("frmGeneralOptions")));
-    if (!prefs) {
-        ShowNotBuilt(QStringLiteral("visual preferences window"));
-        return;
-    }
-    prefs->setProperty("CallingForm", QStringLiteral("frmStartup"));
-    prefs->setParent(this, prefs->windowFlags());
-    prefs->exec();
+    OpenVisualPrefs(this);
 }
 
 void frmStartup::mnuToolsAutoBackup_Click() {
@@ -451,16 +453,9 @@ void frmStartup::cmdExit_Click() {
     if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
         slides->FinishSlideShow();
     clsOptions& options = clsOptions::Instance();
-    const int state = FormWindowState(this);
-    if (state == 0) {
-        const FormGeometry g = SavedFormGeometry(this);
-        options.Misc.STHEight = g.height;
-        options.Misc.STWidth = g.width;
-        options.Misc.STTop = g.top;
-        options.Misc.STLeft = g.left;
-    }
-    if (state != 1)
-        options.Misc.STWindowState = qint16(state);
+    MiscSettings& misc = options.Misc;
+    WindowPlace(misc.STWindowState, misc.STWidth, misc.STHEight, misc.STLeft, misc.STTop)
+        .Save(this);
     options.SaveMisc();
     ShutDown();
 }

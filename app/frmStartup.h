@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QTimer;
+class WindowPlace;
 
 // The navigation window "Canticorama  Navigation": the program's home, from
 // which the operator opens the song editor, the queue list editor, the live
@@ -14,7 +15,7 @@ class QTimer;
 // whole song files. Loaded hidden at start-up, shown by the splash window,
 // hidden while a main window is open. Its controls and menus, with their
 // names, captions and places, come from its form, frmStartup.ui.
-class frmStartup : public QMainWindow, public OperatorWindow, public Ui::frmStartup {
+class frmStartup : public QMainWindow, public OperatorWindow {
     Q_OBJECT
 public:
     frmStartup();
@@ -46,23 +47,31 @@ public:
     // is emptied; a busy program drops it.
     void tmrFileToLoad_Timer();
 
-    // The hidden list lstFileToOpen (from the form) holds the command lines
-    // handed over, this instance's own first, until the timer takes them.
-    QTimer* tmrFileToLoad;
+    // "Add/Edit songs" waits while the song editor is disabled.
+    void SetAddEditEnabled(bool enabled);
 
-    // The design layout, recorded at start-up, from which resizes rescale the
-    // controls.
-    ControlLayout Layout;
+    // The design layout, from which resizes rescale the controls; start-up
+    // records it once the settings have given the controls their fonts.
+    void RecordLayout();
+    const ControlLayout& Layout() const { return m_layout; }
+    // The form's controls, by their names, for tests that drive the window
+    // as the operator does. No other window touches them.
+    const Ui::frmStartup& Form() const { return ui; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Ui::frmStartup ui;
+    // The hidden list lstFileToOpen (from the form) holds the command lines
+    // handed over, this instance's own first, until the timer takes them.
+    QTimer* tmrFileToLoad;
+    ControlLayout m_layout;
+
     // Gives the window its saved geometry, hides this one and shows it;
     // firstActivate: its next activation prepares it afresh.
-    void OpenMainWindow(const QString& name, int state, int width, int height, int left, int top,
-                        bool firstActivate = true);
+    void OpenMainWindow(const QString& name, const WindowPlace& place, bool firstActivate = true);
     void OpenConsole(bool firstActivate);
     void CloseIntro(bool openHelp);
     // Puts the focus on a visible, enabled button, drawn.
@@ -70,7 +79,6 @@ private:
     void SetButtonsEnabled(bool enabled);
     // The song file for compact or repair, "" after a cancel.
     QString AskForSongFile(const QString& title);
-    void ShowNotBuilt(const QString& what);
     void SetCCLICaption(const QString& number);
     // A hand-over in progress (the console's messages let the timer run
     // again): the next entry waits for it.

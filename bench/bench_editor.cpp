@@ -106,7 +106,7 @@ static void picker_fill_10k_ms(benchmark::State& state) {
         QApplication::processEvents();
     for (auto _ : state) {
         window.cmdSpecificSong_Click();
-        if (window.lstSpecificSong->count() != songCount)
+        if (window.Form().lstSpecificSong->count() != songCount)
             state.SkipWithError("the picker did not list every song");
     }
 }

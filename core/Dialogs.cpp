@@ -40,3 +40,9 @@ QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& de
         folder += QLatin1Char('/');
     return folder;
 }
+
+void ShowNotBuilt(const QString& what) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
+        vbInformation, QStringLiteral("Not available yet"));
+}

@@ -8,25 +8,25 @@
 #include <QMouseEvent>
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
-    setupUi(this);
+    ui.setupUi(this);
     SetFixedDialogFrame(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
-    SetFractionalPointSize(lblTitle, 20.25);
-    SetFractionalPointSize(cmdCredits, 8.25);
-    SetFractionalPointSize(Text1, 14.25);
+    SetFractionalPointSize(ui.lblTitle, 20.25);
+    SetFractionalPointSize(ui.cmdCredits, 8.25);
+    SetFractionalPointSize(ui.Text1, 14.25);
 
     const QString title = Prompter::DefaultTitle();
     setWindowTitle(QStringLiteral("About ") + title);
-    lblTitle->setText(title);
-    lblVersion->setText(VersionText());
-    Image1->setPixmap(QPixmap(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
-    Text1->viewport()->installEventFilter(this);
+    ui.lblTitle->setText(title);
+    ui.lblVersion->setText(VersionText());
+    ui.Image1->setPixmap(QPixmap(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
+    ui.Text1->viewport()->installEventFilter(this);
 
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCredits, &QPushButton::clicked, this, &frmAbout::ShowCredits);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.cmdCredits, &QPushButton::clicked, this, &frmAbout::ShowCredits);
+    connect(ui.cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 
 void frmAbout::ShowAbout(QWidget* owner) {
@@ -52,16 +52,16 @@ QString frmAbout::CreditsText() {
 }
 
 void frmAbout::ShowCredits() {
-    QFont f = Text1->font();
+    QFont f = ui.Text1->font();
     f.setPointSizeF(10);
-    Text1->setFont(f);
-    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
+    ui.Text1->setFont(f);
+    ui.Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
     QString text = CreditsText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text1->setPlainText(text);
-    Text1->setGeometry(rect());
-    Text1->show();
-    Text1->raise();
+    ui.Text1->setPlainText(text);
+    ui.Text1->setGeometry(rect());
+    ui.Text1->show();
+    ui.Text1->raise();
 }
 
 void frmAbout::StartSysInfo() {
@@ -76,8 +76,8 @@ void frmAbout::mousePressEvent(QMouseEvent* event) {
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonPress) {
-        Text1->hide();
+    if (watched == ui.Text1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        ui.Text1->hide();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -4,10 +4,10 @@
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
-#include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
+#include "core/SharedMenuEntries.h"
+#include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "editor/BoxText.h"
@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,74 +46,72 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 } // namespace
 
 frmAddEdit::frmAddEdit() {
-    setupUi(this);
+    ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     // The category box shows any stored text, listed or not, and takes no typing.
-    cboCategories->lineEdit()->setReadOnly(true);
-    cboCategories->setInsertPolicy(QComboBox::NoInsert);
+    ui.cboCategories->lineEdit()->setReadOnly(true);
+    ui.cboCategories->setInsertPolicy(QComboBox::NoInsert);
 
     for (int k = 1; k <= 12; ++k) {
-        QMenu* select = mnuDefine->addMenu(QString());
+        QMenu* select = ui.mnuDefine->addMenu(QString());
         select->setObjectName(QStringLiteral("mnuDefine%1Select").arg(k));
         QAction* main = select->addAction(QString());
         main->setObjectName(QStringLiteral("mnuDefine%1Main").arg(k));
-        connect(main, &QAction::triggered, this, [this, k] { Editor.DefineCategory(6 * (k - 1)); });
+        connect(main, &QAction::triggered, this,
+                [this, k] { m_editor.DefineCategory(6 * (k - 1)); });
         select->addSeparator();
         for (int i = 1; i <= 5; ++i) {
             QAction* sub = select->addAction(QString());
             sub->setObjectName(QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i));
             sub->setEnabled(false);
             connect(sub, &QAction::triggered, this,
-                    [this, k, i] { Editor.DefineCategory(6 * (k - 1) + i); });
+                    [this, k, i] { m_editor.DefineCategory(6 * (k - 1) + i); });
         }
         DefineMenus.append(select);
     }
 
     // Every edit of a box goes to the rules; a refill by code does not.
-    for (QLineEdit* box :
-         {txtSongName, txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber})
+    for (QLineEdit* box : {ui.txtSongName, ui.txtAuthor, ui.txtDate, ui.txtPublisher, ui.txtKey,
+                           ui.txtSongNumber, ui.txtCCLIIDNumber})
         connect(box, &QLineEdit::textChanged, this, &frmAddEdit::BoxEdited);
-    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges}) {
+    for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges}) {
         connect(box, &QPlainTextEdit::textChanged, this, &frmAddEdit::BoxEdited);
         box->installEventFilter(this);
         // Clicks and drops reach the box's viewport.
         box->viewport()->installEventFilter(this);
     }
-    for (QLineEdit* box :
-         {txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber})
+    for (QLineEdit* box : {ui.txtAuthor, ui.txtDate, ui.txtPublisher, ui.txtKey, ui.txtSongNumber,
+                           ui.txtCCLIIDNumber})
         box->installEventFilter(this);
     tmrLineTooLong = new QTimer(this);
     tmrLineTooLong->setObjectName(QStringLiteral("tmrLineTooLong"));
     tmrLineTooLong->setInterval(350);
     connect(tmrLineTooLong, &QTimer::timeout, this, &frmAddEdit::SetLyricBoxColors);
-    connect(cboCategories, &QComboBox::currentTextChanged, this, &frmAddEdit::BoxEdited);
-    txtSongName->installEventFilter(this);
-    txtViewEntire->installEventFilter(this);
-    txtViewEntire->viewport()->installEventFilter(this);
+    connect(ui.cboCategories, &QComboBox::currentTextChanged, this, &frmAddEdit::BoxEdited);
+    ui.txtSongName->installEventFilter(this);
+    ui.txtViewEntire->installEventFilter(this);
+    ui.txtViewEntire->viewport()->installEventFilter(this);
     for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
         button->installEventFilter(this);
 
-    connect(&Editor, &SongEditor::BoxesShown, this, &frmAddEdit::ShowBoxes);
-    connect(&Editor, &SongEditor::PartLabelsChanged, this, &frmAddEdit::ShowPartLabels);
-    connect(&Editor, &SongEditor::CaptionChanged, this, &frmAddEdit::ShowCaption);
-    connect(&Editor, &SongEditor::CategoryEntriesChanged, this, &frmAddEdit::ShowCategoryEntries);
-    connect(&Editor, &SongEditor::EditorEnabledChanged, this, [this](bool enabled) {
+    connect(&m_editor, &SongEditor::BoxesShown, this, &frmAddEdit::ShowBoxes);
+    connect(&m_editor, &SongEditor::PartLabelsChanged, this, &frmAddEdit::ShowPartLabels);
+    connect(&m_editor, &SongEditor::CaptionChanged, this, &frmAddEdit::ShowCaption);
+    connect(&m_editor, &SongEditor::CategoryEntriesChanged, this, &frmAddEdit::ShowCategoryEntries);
+    connect(&m_editor, &SongEditor::EditorEnabledChanged, this, [this](bool enabled) {
         centralWidget()->setEnabled(enabled);
         menuBar()->setEnabled(enabled);
-        if (QWidget* startup = FindForm(QStringLiteral("frmStartup")))
-            if (auto* button = startup->findChild<QPushButton*>(QStringLiteral("cmdAddEdit")))
-                button->setEnabled(enabled);
     });
-    connect(&Editor, &SongEditor::SingleModeChanged, this, &frmAddEdit::SetSingleMode);
-    connect(&Editor, &SongEditor::WorkingCopyChanged, this, &frmAddEdit::SetWorkingCopyControls);
-    connect(&Editor, &SongEditor::SongNameFocusWanted, this, [this] {
+    connect(&m_editor, &SongEditor::SingleModeChanged, this, &frmAddEdit::SetSingleMode);
+    connect(&m_editor, &SongEditor::WorkingCopyChanged, this, &frmAddEdit::SetWorkingCopyControls);
+    connect(&m_editor, &SongEditor::SongNameFocusWanted, this, [this] {
         if (isEnabled())
-            txtSongName->setFocus();
+            ui.txtSongName->setFocus();
     });
-    Editor.SetDialogParent(this);
-    Editor.DefaultSongFileOffer = [this](const QString& fileName) {
+    m_editor.SetDialogParent(this);
+    m_editor.DefaultSongFileOffer = [this](const QString& fileName) {
         frmNotice* notice = frmNotice::Load(this);
         notice->setWindowTitle(QStringLiteral("Set default song file"));
         notice->lblMessage->setText(
@@ -130,61 +127,62 @@ frmAddEdit::frmAddEdit() {
         return answer;
     };
 
-    connect(cmdDone, &QPushButton::clicked, this, &frmAddEdit::cmdDone_Click);
-    connect(cmdNewSong, &QPushButton::clicked, &Editor, &SongEditor::NewSong);
-    connect(cmdFirstSong, &QPushButton::clicked, this,
-            [this] { Editor.MoveSong(SongEditor::Move::First); });
-    connect(cmdPrevSong, &QPushButton::clicked, this,
-            [this] { Editor.MoveSong(SongEditor::Move::Previous); });
-    connect(cmdNextSong, &QPushButton::clicked, this,
-            [this] { Editor.MoveSong(SongEditor::Move::Next); });
-    connect(cmdLastSong, &QPushButton::clicked, this,
-            [this] { Editor.MoveSong(SongEditor::Move::Last); });
+    connect(ui.cmdDone, &QPushButton::clicked, this, &frmAddEdit::cmdDone_Click);
+    connect(ui.cmdNewSong, &QPushButton::clicked, &m_editor, &SongEditor::NewSong);
+    connect(ui.cmdFirstSong, &QPushButton::clicked, this,
+            [this] { m_editor.MoveSong(SongEditor::Move::First); });
+    connect(ui.cmdPrevSong, &QPushButton::clicked, this,
+            [this] { m_editor.MoveSong(SongEditor::Move::Previous); });
+    connect(ui.cmdNextSong, &QPushButton::clicked, this,
+            [this] { m_editor.MoveSong(SongEditor::Move::Next); });
+    connect(ui.cmdLastSong, &QPushButton::clicked, this,
+            [this] { m_editor.MoveSong(SongEditor::Move::Last); });
     const auto partButton = [this](QPushButton* button, SongEditor::Part part, int step,
                                    QPlainTextEdit* box) {
         connect(button, &QPushButton::clicked, this, [this, part, step, box] {
-            Editor.MovePart(part, step);
+            m_editor.MovePart(part, step);
             box->setFocus();
         });
     };
-    partButton(cmdPreviousStanza, SongEditor::Part::Verse, -1, txtStanzas);
-    partButton(cmdNextStanza, SongEditor::Part::Verse, 1, txtStanzas);
-    partButton(cmdPreviousRefrain, SongEditor::Part::Chorus, -1, txtRefrains);
-    partButton(cmdNextRefrain, SongEditor::Part::Chorus, 1, txtRefrains);
-    partButton(cmdPreviousBridge, SongEditor::Part::Bridge, -1, txtBridges);
-    partButton(cmdNextBridge, SongEditor::Part::Bridge, 1, txtBridges);
-    connect(cmdViewEntire, &QPushButton::clicked, this, &frmAddEdit::cmdViewEntire_Click);
-    connect(cmdSpecificSong, &QPushButton::clicked, this, &frmAddEdit::cmdSpecificSong_Click);
-    connect(cboSpecCategories, &QComboBox::activated, this, &frmAddEdit::FillPicker);
-    connect(lstSpecificSong, &QListWidget::itemDoubleClicked, this,
+    partButton(ui.cmdPreviousStanza, SongEditor::Part::Verse, -1, ui.txtStanzas);
+    partButton(ui.cmdNextStanza, SongEditor::Part::Verse, 1, ui.txtStanzas);
+    partButton(ui.cmdPreviousRefrain, SongEditor::Part::Chorus, -1, ui.txtRefrains);
+    partButton(ui.cmdNextRefrain, SongEditor::Part::Chorus, 1, ui.txtRefrains);
+    partButton(ui.cmdPreviousBridge, SongEditor::Part::Bridge, -1, ui.txtBridges);
+    partButton(ui.cmdNextBridge, SongEditor::Part::Bridge, 1, ui.txtBridges);
+    connect(ui.cmdViewEntire, &QPushButton::clicked, this, &frmAddEdit::cmdViewEntire_Click);
+    connect(ui.cmdSpecificSong, &QPushButton::clicked, this, &frmAddEdit::cmdSpecificSong_Click);
+    connect(ui.cboSpecCategories, &QComboBox::activated, this, &frmAddEdit::FillPicker);
+    connect(ui.lstSpecificSong, &QListWidget::itemDoubleClicked, this,
             &frmAddEdit::lstSpecificSong_DblClick);
-    connect(txtZoom, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(ui.txtZoom, &QLineEdit::textChanged, this, [this](const QString& text) {
         QStringList titles;
         QStringList numbers;
-        for (int i = 0; i < lstSpecificSong->count(); ++i) {
-            titles << lstSpecificSong->item(i)->text();
-            numbers << (i < lstSongNumber->count() ? lstSongNumber->item(i)->text() : QString());
+        for (int i = 0; i < ui.lstSpecificSong->count(); ++i) {
+            titles << ui.lstSpecificSong->item(i)->text();
+            numbers << (i < ui.lstSongNumber->count() ? ui.lstSongNumber->item(i)->text()
+                                                      : QString());
         }
-        const int row = SelectListEntry(titles, numbers, text, lstSpecificSong->currentRow());
-        if (row >= 0 && row != lstSpecificSong->currentRow())
-            lstSpecificSong->setCurrentRow(row);
+        const int row = SelectListEntry(titles, numbers, text, ui.lstSpecificSong->currentRow());
+        if (row >= 0 && row != ui.lstSpecificSong->currentRow())
+            ui.lstSpecificSong->setCurrentRow(row);
     });
-    for (QWidget* picker : std::initializer_list<QWidget*>{lstSpecificSong, txtZoom})
+    for (QWidget* picker : std::initializer_list<QWidget*>{ui.lstSpecificSong, ui.txtZoom})
         picker->installEventFilter(this);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &frmAddEdit::FocusMoved);
-    connect(cmdPlayOrder, &QPushButton::clicked, this, &frmAddEdit::cmdPlayOrder_Click);
+    connect(ui.cmdPlayOrder, &QPushButton::clicked, this, &frmAddEdit::cmdPlayOrder_Click);
     WireMenus();
 
     // F5 and F6 step the part of the lyric box that last had the focus.
     const auto partKey = [this](Qt::Key key, int step) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this, step] {
-            if (m_focusMark == txtStanzas)
-                (step < 0 ? cmdPreviousStanza : cmdNextStanza)->click();
-            else if (m_focusMark == txtRefrains)
-                (step < 0 ? cmdPreviousRefrain : cmdNextRefrain)->click();
-            else if (m_focusMark == txtBridges)
-                (step < 0 ? cmdPreviousBridge : cmdNextBridge)->click();
+            if (m_focusMark == ui.txtStanzas)
+                (step < 0 ? ui.cmdPreviousStanza : ui.cmdNextStanza)->click();
+            else if (m_focusMark == ui.txtRefrains)
+                (step < 0 ? ui.cmdPreviousRefrain : ui.cmdNextRefrain)->click();
+            else if (m_focusMark == ui.txtBridges)
+                (step < 0 ? ui.cmdPreviousBridge : ui.cmdNextBridge)->click();
         });
     };
     partKey(Qt::Key_F5, -1);
@@ -193,13 +191,13 @@ frmAddEdit::frmAddEdit() {
     // or picker closes first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (txtViewEntire->isVisible()) {
-            txtViewEntire->hide();
+        if (ui.txtViewEntire->isVisible()) {
+            ui.txtViewEntire->hide();
         } else if (PickerShown()) {
             HidePicker();
-            txtSongName->setFocus();
-        } else if (cmdDone->isEnabled())
-            cmdDone->click();
+            ui.txtSongName->setFocus();
+        } else if (ui.cmdDone->isEnabled())
+            ui.cmdDone->click();
     });
 
     m_categoriesListener = clsCategories::Instance().AddListener(
@@ -210,10 +208,10 @@ frmAddEdit::frmAddEdit() {
     ScaleFormToScreen(this);
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
-    txtViewEntire->setGeometry(centralWidget()->rect());
+    ui.txtViewEntire->setGeometry(centralWidget()->rect());
     SetWorkingCopyControls();
     FollowSettings(this, SettingsGroup::General,
-                   [this](bool again) { ApplyGeneral(again ? &Layout : nullptr); });
+                   [this](bool again) { ApplyGeneral(again ? &m_layout : nullptr); });
     FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
 }
 
@@ -231,42 +229,42 @@ void frmAddEdit::WireMenus() {
         connect(action, &QAction::triggered, this,
                 [this, what] { ShowNotBuilt(QString::fromLatin1(what)); });
     };
-    on(mnuNew, [this] { Editor.NewSongFile(); });
-    on(mnuOpen, [this] { Editor.Open(); });
-    on(mnuSave, [this] { Editor.Save(); });
-    on(mnuSaveAs, [this] { Editor.SaveAs(); });
-    on(mnuSelectDefaultSongFile, [this] { Editor.SelectDefaultSongFile(); });
-    on(mnuClearDefaultSongFile, [this] { Editor.ClearDefaultSongFile(); });
-    on(mnuNewSong, [this] { cmdNewSong->click(); });
-    on(menuDone, [this] { cmdDone->click(); });
-    on(DeleteCurrentSong, [this] { Editor.DeleteCurrentSong(); });
-    on(mnuEditPlayOrder, [this] { cmdPlayOrder->click(); });
-    on(mnuViewFullScreen, [this] { cmdViewEntire->click(); });
-    on(mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
-    on(mnuViewStats, [this] { Editor.ShowStats(); });
-    on(mnuVisualPrefs, [this] { mnuVisualPrefs_Click(); });
-    on(HelpContents, [this] { ShowHelpContents(this); });
-    on(mnuAddEditHelp, [this] { ShowHelpTopic(this, QStringLiteral("AddEdit.html")); });
-    on(mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
-    on(mnuWebsite, [] { OpenWebSite(); });
-    on(About, [this] { frmAbout::ShowAbout(this); });
-    notBuilt(mnuCCLIImport, "CCLI lyric service import");
-    notBuilt(mnuSongSelectImport, "Song Select import");
-    notBuilt(mnuIntegrityImport, "Integrity import");
-    notBuilt(mnuQuickPrint, "song printout");
-    notBuilt(mnuSearch, "song search");
+    on(ui.mnuNew, [this] { m_editor.NewSongFile(); });
+    on(ui.mnuOpen, [this] { m_editor.Open(); });
+    on(ui.mnuSave, [this] { m_editor.Save(); });
+    on(ui.mnuSaveAs, [this] { m_editor.SaveAs(); });
+    on(ui.mnuSelectDefaultSongFile, [this] { m_editor.SelectDefaultSongFile(); });
+    on(ui.mnuClearDefaultSongFile, [this] { m_editor.ClearDefaultSongFile(); });
+    on(ui.mnuNewSong, [this] { ui.cmdNewSong->click(); });
+    on(ui.menuDone, [this] { ui.cmdDone->click(); });
+    on(ui.DeleteCurrentSong, [this] { m_editor.DeleteCurrentSong(); });
+    on(ui.mnuEditPlayOrder, [this] { ui.cmdPlayOrder->click(); });
+    on(ui.mnuViewFullScreen, [this] { ui.cmdViewEntire->click(); });
+    on(ui.mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
+    on(ui.mnuViewStats, [this] { m_editor.ShowStats(); });
+    on(ui.mnuVisualPrefs, [this] { mnuVisualPrefs_Click(); });
+    on(ui.HelpContents, [this] { ShowHelpContents(this); });
+    on(ui.mnuAddEditHelp, [this] { ShowHelpTopic(this, QStringLiteral("AddEdit.html")); });
+    on(ui.mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
+    on(ui.mnuWebsite, [] { OpenWebSite(); });
+    on(ui.About, [this] { frmAbout::ShowAbout(this); });
+    notBuilt(ui.mnuCCLIImport, "CCLI lyric service import");
+    notBuilt(ui.mnuSongSelectImport, "Song Select import");
+    notBuilt(ui.mnuIntegrityImport, "Integrity import");
+    notBuilt(ui.mnuQuickPrint, "song printout");
+    notBuilt(ui.mnuSearch, "song search");
     // The three imports share one default category.
-    on(mnuDefaultCategory, [this] {
-        frmSelectCategory::Choose(Editor.CategoryEntries(), QStringLiteral("Normal"), this);
+    on(ui.mnuDefaultCategory, [this] {
+        frmSelectCategory::Choose(m_editor.CategoryEntries(), QStringLiteral("Normal"), this);
     });
-    for (QAction* entry : {mnuDefaultImportCategory, mnuSelectDefSS30PasteCat})
+    for (QAction* entry : {ui.mnuDefaultImportCategory, ui.mnuSelectDefSS30PasteCat})
         on(entry, [this] {
-            frmSelectCategory::Choose(Editor.CategoryEntries(), QStringLiteral("Import"), this);
+            frmSelectCategory::Choose(m_editor.CategoryEntries(), QStringLiteral("Import"), this);
         });
-    on(mnuOptionsAutoBackup, [this] { frmAutoBackup::ShowFor(this); });
-    notBuilt(MnuCheckSpellingNow, "spelling check");
-    notBuilt(mnuSpellRemoveWord, "custom dictionary editing");
-    connect(mnuProjResAutoDetect, &QAction::triggered, this,
+    on(ui.mnuOptionsAutoBackup, [this] { frmAutoBackup::ShowFor(this); });
+    notBuilt(ui.MnuCheckSpellingNow, "spelling check");
+    notBuilt(ui.mnuSpellRemoveWord, "custom dictionary editing");
+    connect(ui.mnuProjResAutoDetect, &QAction::triggered, this,
             &frmAddEdit::mnuProjResAutoDetect_Click);
 
     // The option ticks are settings, saved at once.
@@ -278,26 +276,26 @@ void frmAddEdit::WireMenus() {
             options.NotifyChanged(SettingsGroup::Misc);
         });
     };
-    toggle(mnuOptionsRemoveSpaces, &MiscSettings::AutoDeleteSpaces);
-    toggle(mnuAutoDeleteBlankLines, &MiscSettings::AutoDeleteBlankLines);
-    toggle(mnuConfirmDelete, &MiscSettings::DeleteConfirmation);
-    toggle(mnuSpellCheck, &MiscSettings::EnableAutoSpellCheck);
-    connect(mnuAutoDeleteCCLIImport, &QAction::triggered, this, [this](bool ticked) {
+    toggle(ui.mnuOptionsRemoveSpaces, &MiscSettings::AutoDeleteSpaces);
+    toggle(ui.mnuAutoDeleteBlankLines, &MiscSettings::AutoDeleteBlankLines);
+    toggle(ui.mnuConfirmDelete, &MiscSettings::DeleteConfirmation);
+    toggle(ui.mnuSpellCheck, &MiscSettings::EnableAutoSpellCheck);
+    connect(ui.mnuAutoDeleteCCLIImport, &QAction::triggered, this, [this](bool ticked) {
         if (ticked && Services::prompter().MsgBox(
                           QStringLiteral("Are you sure? With this option selected, your CCLI "
                                          "lyric Service text files will be permanently deleted "
                                          "as they are imported and cannot be recovered. Select "
                                          "yes to go ahead and enable this option."),
                           vbYesNo, QStringLiteral("Confirm autodelete")) != vbYes) {
-            mnuAutoDeleteCCLIImport->setChecked(false);
+            ui.mnuAutoDeleteCCLIImport->setChecked(false);
             return;
         }
         clsOptions& options = clsOptions::Instance();
         options.Misc.AutoDeleteCCLI = ticked;
         options.SaveMisc();
     });
-    const QList<QAction*> widths = {mnuProj640X480, mnuProj800X600, mnuProj1024X768,
-                                    mnuProj1280X960, mnuProj1600X1200};
+    const QList<QAction*> widths = {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
+                                    ui.mnuProj1280X960, ui.mnuProj1600X1200};
     for (int i = 0; i < widths.size(); ++i)
         connect(widths[i], &QAction::triggered, this, [i] {
             clsOptions& options = clsOptions::Instance();
@@ -320,8 +318,8 @@ void frmAddEdit::mnuProjResAutoDetect_Click(bool ticked) {
 }
 
 void frmAddEdit::EditSingleSong(qint64 recordId) {
-    Editor.SingleMode = true;
-    Editor.SingleSongRecord = recordId;
+    m_editor.SingleMode = true;
+    m_editor.SingleSongRecord = recordId;
     FirstActivate = true;
     show();
     activateWindow();
@@ -336,26 +334,27 @@ void frmAddEdit::AutoDetectProjectorRes() {
     // The menu shows the detected width with its entries waiting; the tick
     // of "Auto detect" is the window's, whatever the setting says.
     ApplyMisc();
-    mnuProjResAutoDetect->setChecked(true);
-    for (QAction* entry :
-         {mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200})
+    ui.mnuProjResAutoDetect->setChecked(true);
+    for (QAction* entry : {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
+                           ui.mnuProj1280X960, ui.mnuProj1600X1200})
         entry->setEnabled(false);
 }
 
 void frmAddEdit::SetLineWidthGauges() {
     const int limit = clsOptions::Instance().Misc.ProjectorWidth;
-    for (QProgressBar* gauge : {ProgressBarStanzas, ProgressBarRefrains, ProgressBarBridges}) {
+    for (QProgressBar* gauge :
+         {ui.ProgressBarStanzas, ui.ProgressBarRefrains, ui.ProgressBarBridges}) {
         gauge->setMinimum(0);
         gauge->setMaximum(std::max(1, limit));
     }
 }
 
 QProgressBar* frmAddEdit::GaugeOf(const QPlainTextEdit* box) const {
-    if (box == txtStanzas)
-        return ProgressBarStanzas;
-    if (box == txtRefrains)
-        return ProgressBarRefrains;
-    return ProgressBarBridges;
+    if (box == ui.txtStanzas)
+        return ui.ProgressBarStanzas;
+    if (box == ui.txtRefrains)
+        return ui.ProgressBarRefrains;
+    return ui.ProgressBarBridges;
 }
 
 void frmAddEdit::CheckLineWidth(QPlainTextEdit* box) {
@@ -363,8 +362,8 @@ void frmAddEdit::CheckLineWidth(QPlainTextEdit* box) {
     const QString text = box->toPlainText();
     const int caret = box->textCursor().position();
     int width = 0;
-    const bool tooLong = LineWidth.TooLong(text, caret, limit, &width);
-    lblTextSize->setText(LineWidthCheck::CaretLine(text, caret));
+    const bool tooLong = m_lineWidth.TooLong(text, caret, limit, &width);
+    ui.lblTextSize->setText(LineWidthCheck::CaretLine(text, caret));
     QProgressBar* gauge = GaugeOf(box);
     gauge->setValue(std::min(width, gauge->maximum()));
     if (!tooLong)
@@ -400,31 +399,25 @@ bool frmAddEdit::DropText(QWidget* box, const QString& dropped) {
     return true;
 }
 
-void frmAddEdit::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
-}
-
 // ---------------------------------------------------------------- boxes
 
 void frmAddEdit::ShowBoxes() {
-    const SongBoxes& boxes = Editor.Boxes();
+    const SongBoxes& boxes = m_editor.Boxes();
     m_filling = true;
-    SetBoxText(txtSongName, boxes.SongName);
-    SetBoxText(txtAuthor, boxes.Author);
-    SetBoxText(txtDate, boxes.Date);
-    SetBoxText(txtPublisher, boxes.Publisher);
-    SetBoxText(txtKey, boxes.Key);
-    SetBoxText(txtSongNumber, boxes.SongNumber);
-    SetBoxText(txtCCLIIDNumber, boxes.CCLIIDNumber);
-    SetBoxText(txtStanzas, boxes.Stanza);
-    SetBoxText(txtRefrains, boxes.Refrain);
-    SetBoxText(txtBridges, boxes.Bridge);
-    if (cboCategories->currentText() != boxes.Category) {
-        const int index = cboCategories->findText(boxes.Category, Qt::MatchExactly);
-        cboCategories->setCurrentIndex(index);
-        cboCategories->setEditText(boxes.Category);
+    SetBoxText(ui.txtSongName, boxes.SongName);
+    SetBoxText(ui.txtAuthor, boxes.Author);
+    SetBoxText(ui.txtDate, boxes.Date);
+    SetBoxText(ui.txtPublisher, boxes.Publisher);
+    SetBoxText(ui.txtKey, boxes.Key);
+    SetBoxText(ui.txtSongNumber, boxes.SongNumber);
+    SetBoxText(ui.txtCCLIIDNumber, boxes.CCLIIDNumber);
+    SetBoxText(ui.txtStanzas, boxes.Stanza);
+    SetBoxText(ui.txtRefrains, boxes.Refrain);
+    SetBoxText(ui.txtBridges, boxes.Bridge);
+    if (ui.cboCategories->currentText() != boxes.Category) {
+        const int index = ui.cboCategories->findText(boxes.Category, Qt::MatchExactly);
+        ui.cboCategories->setCurrentIndex(index);
+        ui.cboCategories->setEditText(boxes.Category);
     }
     m_filling = false;
 }
@@ -433,59 +426,59 @@ void frmAddEdit::BoxEdited() {
     if (m_filling)
         return;
     SongBoxes boxes;
-    boxes.SongName = txtSongName->text();
-    boxes.Author = txtAuthor->text();
-    boxes.Date = txtDate->text();
-    boxes.Publisher = txtPublisher->text();
-    boxes.Key = txtKey->text();
-    boxes.SongNumber = txtSongNumber->text();
-    boxes.CCLIIDNumber = txtCCLIIDNumber->text();
-    boxes.Stanza = FromBox(txtStanzas->toPlainText());
-    boxes.Refrain = FromBox(txtRefrains->toPlainText());
-    boxes.Bridge = FromBox(txtBridges->toPlainText());
-    boxes.Category = cboCategories->currentText();
-    if (boxes.SongName != Editor.Boxes().SongName)
+    boxes.SongName = ui.txtSongName->text();
+    boxes.Author = ui.txtAuthor->text();
+    boxes.Date = ui.txtDate->text();
+    boxes.Publisher = ui.txtPublisher->text();
+    boxes.Key = ui.txtKey->text();
+    boxes.SongNumber = ui.txtSongNumber->text();
+    boxes.CCLIIDNumber = ui.txtCCLIIDNumber->text();
+    boxes.Stanza = FromBox(ui.txtStanzas->toPlainText());
+    boxes.Refrain = FromBox(ui.txtRefrains->toPlainText());
+    boxes.Bridge = FromBox(ui.txtBridges->toPlainText());
+    boxes.Category = ui.cboCategories->currentText();
+    if (boxes.SongName != m_editor.Boxes().SongName)
         OperatorNotesLink::Instance().SetCaption(QStringLiteral("Operator notes for: ") +
                                                  boxes.SongName);
-    Editor.SetBoxes(boxes);
+    m_editor.SetBoxes(boxes);
 }
 
 void frmAddEdit::ShowCategoryEntries() {
     m_filling = true;
-    cboCategories->clear();
-    cboCategories->addItems(Editor.CategoryEntries());
+    ui.cboCategories->clear();
+    ui.cboCategories->addItems(m_editor.CategoryEntries());
     // The picker's filter starts over on all songs.
-    cboSpecCategories->clear();
-    cboSpecCategories->addItem(QStringLiteral("All songs"));
-    cboSpecCategories->addItems(Editor.CategoryEntries());
-    cboSpecCategories->setCurrentIndex(0);
+    ui.cboSpecCategories->clear();
+    ui.cboSpecCategories->addItem(QStringLiteral("All songs"));
+    ui.cboSpecCategories->addItems(m_editor.CategoryEntries());
+    ui.cboSpecCategories->setCurrentIndex(0);
     m_filling = false;
     // Lists that are not shown are filled when the picker opens.
     if (PickerShown())
         FillPicker();
     // The song's own text comes back, listed or not, empty too.
     ShowBoxes();
-    if (cboCategories->currentText() != Editor.Boxes().Category) {
+    if (ui.cboCategories->currentText() != m_editor.Boxes().Category) {
         m_filling = true;
-        cboCategories->setCurrentIndex(-1);
-        cboCategories->setEditText(Editor.Boxes().Category);
+        ui.cboCategories->setCurrentIndex(-1);
+        ui.cboCategories->setEditText(m_editor.Boxes().Category);
         m_filling = false;
     }
 }
 
 void frmAddEdit::ShowPartLabels() {
-    lblBridge->setText(QStringLiteral("Bridge %1").arg(Editor.CurrentBridge));
-    lblRefrain->setText(QStringLiteral("Chorus %1").arg(Editor.CurrentChorus));
-    lblStanza->setText(QStringLiteral("Verse %1").arg(Editor.CurrentVerse));
+    ui.lblBridge->setText(QStringLiteral("Bridge %1").arg(m_editor.CurrentBridge));
+    ui.lblRefrain->setText(QStringLiteral("Chorus %1").arg(m_editor.CurrentChorus));
+    ui.lblStanza->setText(QStringLiteral("Verse %1").arg(m_editor.CurrentVerse));
 }
 
 void frmAddEdit::ShowCaption() {
-    setWindowTitle(Editor.Caption());
+    setWindowTitle(m_editor.Caption());
 }
 
 void frmAddEdit::SetLyricBoxColors() {
     const GeneralSettings& general = clsOptions::Instance().General;
-    for (QPlainTextEdit* box : {txtBridges, txtStanzas, txtRefrains}) {
+    for (QPlainTextEdit* box : {ui.txtBridges, ui.txtStanzas, ui.txtRefrains}) {
         QPalette p = box->palette();
         p.setColor(QPalette::Text, general.UseWindowsDefaults
                                        ? QApplication::palette().color(QPalette::Text)
@@ -497,33 +490,34 @@ void frmAddEdit::SetLyricBoxColors() {
 // ---------------------------------------------------------------- enabling
 
 void frmAddEdit::SetWorkingCopyControls() {
-    const bool open = Editor.HasWorkingCopy();
-    const bool single = Editor.SingleMode;
+    const bool open = m_editor.HasWorkingCopy();
+    const bool single = m_editor.SingleMode;
     for (QWidget* control : std::initializer_list<QWidget*>{
-             txtSongName, txtAuthor, txtDate, txtPublisher, txtKey, txtSongNumber, txtCCLIIDNumber,
-             cboCategories, txtStanzas, txtRefrains, txtBridges, cmdPreviousStanza, cmdNextStanza,
-             cmdPreviousRefrain, cmdNextRefrain, cmdPreviousBridge, cmdNextBridge, cmdPlayOrder,
-             cmdViewEntire})
+             ui.txtSongName, ui.txtAuthor, ui.txtDate, ui.txtPublisher, ui.txtKey, ui.txtSongNumber,
+             ui.txtCCLIIDNumber, ui.cboCategories, ui.txtStanzas, ui.txtRefrains, ui.txtBridges,
+             ui.cmdPreviousStanza, ui.cmdNextStanza, ui.cmdPreviousRefrain, ui.cmdNextRefrain,
+             ui.cmdPreviousBridge, ui.cmdNextBridge, ui.cmdPlayOrder, ui.cmdViewEntire})
         control->setEnabled(open);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdNextSong, cmdPrevSong, cmdLastSong, cmdFirstSong,
-                                         cmdNewSong, cmdSpecificSong, cboSpecCategories})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.cmdNextSong, ui.cmdPrevSong, ui.cmdLastSong, ui.cmdFirstSong, ui.cmdNewSong,
+             ui.cmdSpecificSong, ui.cboSpecCategories})
         control->setEnabled(open && !single);
-    for (QAction* action : {mnuSave, mnuSaveAs, mnuNewSong, mnuCCLIImport, mnuSongSelectImport,
-                            mnuIntegrityImport, mnuQuickPrint, DeleteCurrentSong, mnuEditPlayOrder,
-                            mnuSearch, mnuViewFullScreen, mnuOperatorNotes, mnuViewStats})
+    for (QAction* action :
+         {ui.mnuSave, ui.mnuSaveAs, ui.mnuNewSong, ui.mnuCCLIImport, ui.mnuSongSelectImport,
+          ui.mnuIntegrityImport, ui.mnuQuickPrint, ui.DeleteCurrentSong, ui.mnuEditPlayOrder,
+          ui.mnuSearch, ui.mnuViewFullScreen, ui.mnuOperatorNotes, ui.mnuViewStats})
         action->setEnabled(open);
-    mnuSearch->setEnabled(open && !single);
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuCategories, mnuOptions, mnuView})
+    ui.mnuSearch->setEnabled(open && !single);
+    for (QMenu* menu : {ui.mnuFile, ui.mnuEdit, ui.mnuCategories, ui.mnuOptions, ui.mnuView})
         menu->menuAction()->setEnabled(!single);
 }
 
 void frmAddEdit::SetSingleMode(bool single) {
     if (single) {
         HidePicker();
-        lstSpecificSong->clear();
-        lstRecordIDs->clear();
-        lstSongNumber->clear();
+        ui.lstSpecificSong->clear();
+        ui.lstRecordIDs->clear();
+        ui.lstSongNumber->clear();
     }
     SetWorkingCopyControls();
 }
@@ -534,37 +528,41 @@ void frmAddEdit::Form_Activate() {
     ResizeEnable = true;
     if (FirstActivate) {
         FirstActivate = false;
-        txtViewEntire->hide();
-        cmdDone->setEnabled(false);
+        ui.txtViewEntire->hide();
+        ui.cmdDone->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Editor.Enter();
-        mnuOperatorNotes->setChecked(false);
+        m_editor.Enter();
+        ui.mnuOperatorNotes->setChecked(false);
         ApplyMisc();
         SetWorkingCopyControls();
         ShowCaption();
         QApplication::restoreOverrideCursor();
         if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
             AutoDetectProjectorRes();
-        LineWidth.SetFont(clsOptions::Instance().Look);
-        lblTextSize->setFont(LineWidth.Font());
+        m_lineWidth.SetFont(clsOptions::Instance().Look);
+        ui.lblTextSize->setFont(m_lineWidth.Font());
         SetLineWidthGauges();
-        txtSongName->setFocus();
-        if (Editor.SingleMode && Editor.CurrentRecordId() != Editor.SingleSongRecord) {
+        ui.txtSongName->setFocus();
+        if (m_editor.SingleMode && m_editor.CurrentRecordId() != m_editor.SingleSongRecord) {
             // The console's song is not in its song file: hand back at once.
-            cmdDone->setEnabled(true);
+            ui.cmdDone->setEnabled(true);
             cmdDone_Click();
             return;
         }
     }
-    cmdDone->setEnabled(true);
+    ui.cmdDone->setEnabled(true);
+}
+
+void frmAddEdit::RecordLayout() {
+    m_layout = RecordControlLayout(this);
 }
 
 void frmAddEdit::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (ResizeEnable)
-        ResizeControls(this, InitialHeight, InitialWidth, Layout);
+        ResizeControls(this, InitialHeight, InitialWidth, m_layout);
     SetLineWidthGauges();
-    txtViewEntire->setGeometry(centralWidget()->rect());
+    ui.txtViewEntire->setGeometry(centralWidget()->rect());
 }
 
 void frmAddEdit::closeEvent(QCloseEvent* event) {
@@ -580,7 +578,7 @@ void frmAddEdit::closeEvent(QCloseEvent* event) {
 bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
     // The lyric box that watched is, or whose viewport it is.
     QPlainTextEdit* lyric = nullptr;
-    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+    for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges})
         if (watched == box || watched == box->viewport())
             lyric = box;
     if (lyric &&
@@ -590,7 +588,7 @@ bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* dropBox = lyric;
-    if (!dropBox && qobject_cast<QLineEdit*>(widget) && widget != txtZoom)
+    if (!dropBox && qobject_cast<QLineEdit*>(widget) && widget != ui.txtZoom)
         dropBox = widget;
     if (dropBox) {
         switch (event->type()) {
@@ -617,21 +615,22 @@ bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusIn) {
-        for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+        for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges})
             if (watched == box)
                 m_focusMark = box;
     }
-    if (watched == txtSongName && event->type() == QEvent::KeyPress &&
+    if (watched == ui.txtSongName && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text() == QLatin1String("*"))
         return true;
-    if ((watched == txtViewEntire || watched == txtViewEntire->viewport()) &&
+    if ((watched == ui.txtViewEntire || watched == ui.txtViewEntire->viewport()) &&
         (event->type() == QEvent::MouseButtonPress ||
          (event->type() == QEvent::KeyPress &&
           !static_cast<QKeyEvent*>(event)->text().trimmed().isEmpty()))) {
-        txtViewEntire->hide();
+        ui.txtViewEntire->hide();
         return true;
     }
-    if ((watched == lstSpecificSong || watched == txtZoom) && event->type() == QEvent::KeyPress) {
+    if ((watched == ui.lstSpecificSong || watched == ui.txtZoom) &&
+        event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             lstSpecificSong_DblClick();
@@ -644,21 +643,13 @@ bool frmAddEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAddEdit::cmdDone_Click() {
-    txtViewEntire->hide();
-    const bool single = Editor.SingleMode;
-    if (!Editor.Done())
+    ui.txtViewEntire->hide();
+    const bool single = m_editor.SingleMode;
+    if (!m_editor.Done())
         return;
     MiscSettings& misc = clsOptions::Instance().Misc;
-    const int state = FormWindowState(this);
-    if (state == 0) {
-        const FormGeometry g = SavedFormGeometry(this);
-        misc.AEHEight = g.height;
-        misc.AEWidth = g.width;
-        misc.AETop = g.top;
-        misc.AELeft = g.left;
-    }
-    if (state != 1)
-        misc.AEWindowState = qint16(state);
+    WindowPlace(misc.AEWindowState, misc.AEWidth, misc.AEHEight, misc.AELeft, misc.AETop)
+        .Save(this);
     clsOptions::Instance().SaveMisc();
     hide();
     if (!single)
@@ -667,50 +658,50 @@ void frmAddEdit::cmdDone_Click() {
 
 void frmAddEdit::cmdPlayOrder_Click() {
     // The window reads the song as it stands on screen.
-    if (!Editor.WriteBoxes())
+    if (!m_editor.WriteBoxes())
         return;
     {
-        frmPlayOrder window(Editor, this);
+        frmPlayOrder window(m_editor, this);
         window.exec();
     }
-    Editor.DataEntered = true;
+    m_editor.DataEntered = true;
     activateWindow();
 }
 
 // ---------------------------------------------------------------- the picker
 
 bool frmAddEdit::PickerShown() const {
-    return !lstSpecificSong->isHidden();
+    return !ui.lstSpecificSong->isHidden();
 }
 
 void frmAddEdit::cmdSpecificSong_Click() {
-    if (!Editor.WriteBoxes())
+    if (!m_editor.WriteBoxes())
         return;
     FillPicker();
     for (QWidget* control :
-         std::initializer_list<QWidget*>{cboSpecCategories, txtZoom, lstSpecificSong}) {
+         std::initializer_list<QWidget*>{ui.cboSpecCategories, ui.txtZoom, ui.lstSpecificSong}) {
         control->show();
         control->raise();
     }
-    lstSpecificSong->setFocus();
+    ui.lstSpecificSong->setFocus();
 }
 
 void frmAddEdit::FillPicker() {
-    const SongPickerRows rows = Editor.PickerRows(cboSpecCategories->currentText());
-    lstSpecificSong->clear();
-    lstRecordIDs->clear();
-    lstSongNumber->clear();
-    txtZoom->clear();
-    lstSpecificSong->addItems(rows.Titles);
-    lstRecordIDs->addItems(rows.RecordIds);
-    lstSongNumber->addItems(rows.SongNumbers);
+    const SongPickerRows rows = m_editor.PickerRows(ui.cboSpecCategories->currentText());
+    ui.lstSpecificSong->clear();
+    ui.lstRecordIDs->clear();
+    ui.lstSongNumber->clear();
+    ui.txtZoom->clear();
+    ui.lstSpecificSong->addItems(rows.Titles);
+    ui.lstRecordIDs->addItems(rows.RecordIds);
+    ui.lstSongNumber->addItems(rows.SongNumbers);
     if (PickerShown())
-        lstSpecificSong->setFocus();
+        ui.lstSpecificSong->setFocus();
 }
 
 void frmAddEdit::HidePicker() {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{lstSpecificSong, txtZoom, cboSpecCategories})
+         std::initializer_list<QWidget*>{ui.lstSpecificSong, ui.txtZoom, ui.cboSpecCategories})
         control->hide();
 }
 
@@ -719,32 +710,32 @@ void frmAddEdit::FocusMoved(QWidget* from, QWidget* to) {
     // leaves the picker as it is.
     if (!to || !PickerShown() || to->window() != this)
         return;
-    if (from != lstSpecificSong && from != txtZoom)
+    if (from != ui.lstSpecificSong && from != ui.txtZoom)
         return;
-    if (to == lstSpecificSong || to == txtZoom || to == cboSpecCategories ||
-        cboSpecCategories->isAncestorOf(to))
+    if (to == ui.lstSpecificSong || to == ui.txtZoom || to == ui.cboSpecCategories ||
+        ui.cboSpecCategories->isAncestorOf(to))
         return;
     HidePicker();
 }
 
 void frmAddEdit::lstSpecificSong_DblClick() {
-    const int row = lstSpecificSong->currentRow();
-    if (row < 0 || !lstSpecificSong->item(row)->isSelected() || row >= lstRecordIDs->count())
+    const int row = ui.lstSpecificSong->currentRow();
+    if (row < 0 || !ui.lstSpecificSong->item(row)->isSelected() || row >= ui.lstRecordIDs->count())
         return;
-    lstRecordIDs->setCurrentRow(row);
-    const QString id = lstRecordIDs->item(row)->text();
+    ui.lstRecordIDs->setCurrentRow(row);
+    const QString id = ui.lstRecordIDs->item(row)->text();
     HidePicker();
-    Editor.ChooseSong(id);
-    txtSongName->setFocus();
-    txtZoom->clear();
+    m_editor.ChooseSong(id);
+    ui.txtSongName->setFocus();
+    ui.txtZoom->clear();
 }
 
 void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
-    lstSpecificSong->clear();
-    lstRecordIDs->clear();
-    lstSpecificSong->addItem(title);
-    lstRecordIDs->addItem(recordId);
-    lstSpecificSong->setCurrentRow(0);
+    ui.lstSpecificSong->clear();
+    ui.lstRecordIDs->clear();
+    ui.lstSpecificSong->addItem(title);
+    ui.lstRecordIDs->addItem(recordId);
+    ui.lstSpecificSong->setCurrentRow(0);
     lstSpecificSong_DblClick();
 }
 
@@ -755,48 +746,19 @@ void frmAddEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmAddEdit::cmdViewEntire_Click() {
-    txtViewEntire->setPlainText(ForBox(Editor.FullScreenText()));
-    txtViewEntire->setGeometry(centralWidget()->rect());
-    txtViewEntire->show();
-    txtViewEntire->raise();
-    txtViewEntire->setFocus();
+    ui.txtViewEntire->setPlainText(ForBox(m_editor.FullScreenText()));
+    ui.txtViewEntire->setGeometry(centralWidget()->rect());
+    ui.txtViewEntire->show();
+    ui.txtViewEntire->raise();
+    ui.txtViewEntire->setFocus();
 }
 
 void frmAddEdit::mnuOperatorNotes_Click() {
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
-    if (MacroPlayState::MacroPlaying()) {
-        mnuOperatorNotes->setChecked(notes.IsShown());
-        Services::prompter().MsgBox(
-            QStringLiteral("Can't view operator notes window while a macro is playing."),
-            vbInformation, QStringLiteral("Macro is playing"));
-        return;
-    }
-    if (!OperatorNotesLink::Installed()) {
-        mnuOperatorNotes->setChecked(false);
-        ShowNotBuilt(QStringLiteral("operator notes window"));
-        return;
-    }
-    if (notes.IsShown()) {
-        mnuOperatorNotes->setChecked(false);
-        notes.Hide();
-        return;
-    }
-    mnuOperatorNotes->setChecked(true);
-    notes.Show();
-    activateWindow();
+    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
 }
 
 void frmAddEdit::mnuVisualPrefs_Click() {
-    QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
-    if (!prefs) {
-        ShowNotBuilt(QStringLiteral("visual preferences window"));
-        return;
-    }
-    prefs->setProperty("CallingForm", objectName());
-    if (auto* dialog = qobject_cast<QDialog*>(prefs))
-        dialog->exec();
-    else
-        prefs->show();
+    OpenVisualPrefs(this);
 }
 
 // ---------------------------------------------------------------- settings
@@ -830,26 +792,27 @@ void frmAddEdit::ApplyGeneral(ControlLayout* fontSizes) {
     OptionSetForm(options, this, fontSizes);
     // The part boxes grow with the window.
     const double size = WindowGrowth(this) * options.General.TextBoxFontSize;
-    for (QPlainTextEdit* box : {txtBridges, txtRefrains, txtStanzas, txtViewEntire})
+    for (QPlainTextEdit* box : {ui.txtBridges, ui.txtRefrains, ui.txtStanzas, ui.txtViewEntire})
         SetTextBoxFont(box, options.General, size);
     SetLyricBoxColors();
 }
 
 void frmAddEdit::ApplyMisc() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    mnuAutoDeleteBlankLines->setChecked(misc.AutoDeleteBlankLines);
-    mnuOptionsRemoveSpaces->setChecked(misc.AutoDeleteSpaces);
-    mnuConfirmDelete->setChecked(misc.DeleteConfirmation);
-    mnuAutoDeleteCCLIImport->setChecked(misc.AutoDeleteCCLI);
-    TickOne({mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200},
+    ui.mnuAutoDeleteBlankLines->setChecked(misc.AutoDeleteBlankLines);
+    ui.mnuOptionsRemoveSpaces->setChecked(misc.AutoDeleteSpaces);
+    ui.mnuConfirmDelete->setChecked(misc.DeleteConfirmation);
+    ui.mnuAutoDeleteCCLIImport->setChecked(misc.AutoDeleteCCLI);
+    TickOne({ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768, ui.mnuProj1280X960,
+             ui.mnuProj1600X1200},
             int(LineWidthCheck::Widths().indexOf(misc.ProjectorWidth)));
     // While the width follows the projector's monitor the fixed widths wait.
-    mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
-    for (QAction* entry :
-         {mnuProj640X480, mnuProj800X600, mnuProj1024X768, mnuProj1280X960, mnuProj1600X1200})
+    ui.mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
+    for (QAction* entry : {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
+                           ui.mnuProj1280X960, ui.mnuProj1600X1200})
         entry->setEnabled(!misc.ProjectorResAutoDetect);
-    mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
-    for (QPlainTextEdit* box : {txtStanzas, txtRefrains, txtBridges})
+    ui.mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
+    for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges})
         box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);
     SetLineWidthGauges();
 }

@@ -17,30 +17,26 @@ class QTimer;
 // the working copy at a time in its boxes, one verse, chorus and bridge in the
 // three lyric boxes. Its controls and menus, with their names, captions and
 // places, come from its form, frmAddEdit.ui; its rules live in SongEditor
-// (Editor), which it wires its controls to. Loaded hidden at start-up; the
+// (Editor()), which it wires its controls to. Loaded hidden at start-up; the
 // navigation window and the live console set FirstActivate before showing it,
 // and its next activation loads the working copy afresh.
-class frmAddEdit : public QMainWindow,
-                   public OperatorWindow,
-                   public SongEditorWindow,
-                   public Ui::frmAddEdit {
+class frmAddEdit : public QMainWindow, public OperatorWindow, public SongEditorWindow {
     Q_OBJECT
 public:
     frmAddEdit();
     ~frmAddEdit() override;
 
-    SongEditor Editor;
-    // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
-    // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
-    QList<QMenu*> DefineMenus;
-    // Each tick puts the lyric boxes' normal text colour back after a line
-    // was too wide; started by the first such line, never stopped.
-    QTimer* tmrLineTooLong;
+    // The rules of the window, which its controls are wired to.
+    SongEditor& Editor() { return m_editor; }
+    // The design layout, from which resizes rescale the controls; start-up
+    // records it once the settings have given the controls their fonts.
+    void RecordLayout();
+    const ControlLayout& Layout() const { return m_layout; }
     // Measures lines in the projected text font.
-    LineWidthCheck LineWidth;
-    // The design layout, recorded at start-up, from which resizes rescale the
-    // controls.
-    ControlLayout Layout;
+    const LineWidthCheck& LineWidth() const { return m_lineWidth; }
+    // The form's controls, by their names, for tests that drive the window
+    // as the operator does. No other window touches them.
+    const Ui::frmAddEdit& Form() const { return ui; }
 
     // Handlers, named after the controls they serve.
     void Form_Activate();
@@ -80,6 +76,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Ui::frmAddEdit ui;
+    SongEditor m_editor;
+    // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
+    // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
+    QList<QMenu*> DefineMenus;
+    // Each tick puts the lyric boxes' normal text colour back after a line
+    // was too wide; started by the first such line, never stopped.
+    QTimer* tmrLineTooLong;
+    LineWidthCheck m_lineWidth;
+    ControlLayout m_layout;
+
     void ShowBoxes();
     void BoxEdited();
     void ShowCategoryEntries();
@@ -87,7 +94,6 @@ private:
     void SetSingleMode(bool single);
     void SetWorkingCopyControls();
     void WireMenus();
-    void ShowNotBuilt(const QString& what);
     // Fills the picker's lists for the filter chosen.
     void FillPicker();
     void HidePicker();

@@ -41,36 +41,37 @@ QStringList RingFiles(const QString& folder) {
 } // namespace
 
 frmAutoBackup::frmAutoBackup(QWidget* owner) : QDialog(owner) {
-    setupUi(this);
+    ui.setupUi(this);
     setObjectName(QStringLiteral("frmAutoBackup"));
     SetFixedDialogFrame(this);
     OptionSetForm(clsOptions::Instance(), this);
 
-    connect(chkAutoBackupsEnabled, &QCheckBox::toggled, this, &frmAutoBackup::SettingChanged);
-    connect(udSongs, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
-    connect(udFiles, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
-    connect(lstBackupFiles, &QListWidget::currentRowChanged, this,
-            [this](int row) { cmdRestore->setEnabled(row >= 0); });
-    connect(lstBackupFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdRestore->click(); });
-    connect(cmdDone, &QPushButton::clicked, this, &frmAutoBackup::cmdDone_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAutoBackup::cmdCancel_Click);
-    connect(cmdRestore, &QPushButton::clicked, this, &frmAutoBackup::cmdRestore_Click);
-    connect(cmdChangeFolder, &QPushButton::clicked, this, &frmAutoBackup::cmdChangeFolder_Click);
-    connect(cmdDeleteFiles, &QPushButton::clicked, this, &frmAutoBackup::cmdDeleteFiles_Click);
+    connect(ui.chkAutoBackupsEnabled, &QCheckBox::toggled, this, &frmAutoBackup::SettingChanged);
+    connect(ui.udSongs, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
+    connect(ui.udFiles, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);
+    connect(ui.lstBackupFiles, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui.cmdRestore->setEnabled(row >= 0); });
+    connect(ui.lstBackupFiles, &QListWidget::itemDoubleClicked, this,
+            [this] { ui.cmdRestore->click(); });
+    connect(ui.cmdDone, &QPushButton::clicked, this, &frmAutoBackup::cmdDone_Click);
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &frmAutoBackup::cmdCancel_Click);
+    connect(ui.cmdRestore, &QPushButton::clicked, this, &frmAutoBackup::cmdRestore_Click);
+    connect(ui.cmdChangeFolder, &QPushButton::clicked, this, &frmAutoBackup::cmdChangeFolder_Click);
+    connect(ui.cmdDeleteFiles, &QPushButton::clicked, this, &frmAutoBackup::cmdDeleteFiles_Click);
 
-    connect(HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
-    connect(mnuAutoBackupHelp, &QAction::triggered, this,
+    connect(ui.HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(ui.mnuAutoBackupHelp, &QAction::triggered, this,
             [this] { ShowHelpTopic(this, QStringLiteral("AutoBackup.html")); });
-    connect(mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    connect(mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
-    connect(About, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui.About, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
     // F1 and F2 work wherever the focus is in the window.
-    for (QAction* action : {mnuAutoBackupHelp, mnuWhatsThis})
+    for (QAction* action : {ui.mnuAutoBackupHelp, ui.mnuWhatsThis})
         addAction(action);
 
     LoadBackupSettings();
     LoadBackupList();
-    cmdCancel->setEnabled(false);
+    ui.cmdCancel->setEnabled(false);
 }
 
 frmAutoBackup* frmAutoBackup::ShowFor(QWidget* owner) {
@@ -89,25 +90,25 @@ void frmAutoBackup::LoadBackupSettings() {
     const clsOptions& options = clsOptions::Instance();
     const MiscSettings& misc = options.Misc;
     m_loading = true;
-    udSongs->setValue(std::clamp<int>(misc.AutoBackupAfterXSongs, 1, 99));
-    udFiles->setValue(std::clamp<int>(misc.AutoBackupKeepXFiles, 1, SongBackupRing::MaxSlots));
-    chkAutoBackupsEnabled->setChecked(misc.AutobackupsEnabled);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{udSongs, udFiles, Label3, Label4, Label5, Label6})
+    ui.udSongs->setValue(std::clamp<int>(misc.AutoBackupAfterXSongs, 1, 99));
+    ui.udFiles->setValue(std::clamp<int>(misc.AutoBackupKeepXFiles, 1, SongBackupRing::MaxSlots));
+    ui.chkAutoBackupsEnabled->setChecked(misc.AutobackupsEnabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.udSongs, ui.udFiles, ui.Label3,
+                                                            ui.Label4, ui.Label5, ui.Label6})
         control->setEnabled(misc.AutobackupsEnabled);
-    txtBackupFolder->setText(misc.AutoBackupsFolder);
+    ui.txtBackupFolder->setText(misc.AutoBackupsFolder);
     if (options.AutobackupsDisabledThisSession()) {
-        chkAutoBackupsEnabled->setEnabled(false);
-        cmdDeleteFiles->setEnabled(false);
+        ui.chkAutoBackupsEnabled->setEnabled(false);
+        ui.cmdDeleteFiles->setEnabled(false);
     }
     m_loading = false;
     m_changed = false;
 }
 
 void frmAutoBackup::LoadBackupList() {
-    lstBackupFiles->clear();
-    cmdRestore->setEnabled(false);
-    const SongBackupRing ring(txtBackupFolder->text());
+    ui.lstBackupFiles->clear();
+    ui.cmdRestore->setEnabled(false);
+    const SongBackupRing ring(ui.txtBackupFolder->text());
     if (IsUnreachableNetworkFolder(ring.Folder())) {
         ReportBackupFolderUnavailable();
         return;
@@ -115,7 +116,7 @@ void frmAutoBackup::LoadBackupList() {
     SongBackupRing::List list;
     QString error;
     const SongBackupRing::ReadResult read = ring.ReadList(&list, &error);
-    lstBackupFiles->addItems(list.descriptions);
+    ui.lstBackupFiles->addItems(list.descriptions);
     if (read == SongBackupRing::ReadResult::CannotOpen)
         Ask().MsgBox(QStringLiteral("Cannot find backup files. The auto backup data file "
                                     "(Canticorama backups.dat) is missing or corrupt."),
@@ -126,19 +127,19 @@ void frmAutoBackup::SettingChanged() {
     if (m_loading)
         return;
     m_changed = true;
-    cmdCancel->setEnabled(true);
-    const bool on = chkAutoBackupsEnabled->isChecked();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{udSongs, udFiles, Label3, Label4, Label5, Label6})
+    ui.cmdCancel->setEnabled(true);
+    const bool on = ui.chkAutoBackupsEnabled->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.udSongs, ui.udFiles, ui.Label3,
+                                                            ui.Label4, ui.Label5, ui.Label6})
         control->setEnabled(on);
 }
 
 void frmAutoBackup::StoreBackupSettings() {
     MiscSettings& misc = clsOptions::Instance().Misc;
-    misc.AutoBackupAfterXSongs = qint16(udSongs->value());
-    misc.AutoBackupKeepXFiles = qint16(udFiles->value());
-    misc.AutobackupsEnabled = chkAutoBackupsEnabled->isChecked();
-    misc.AutoBackupsFolder = txtBackupFolder->text();
+    misc.AutoBackupAfterXSongs = qint16(ui.udSongs->value());
+    misc.AutoBackupKeepXFiles = qint16(ui.udFiles->value());
+    misc.AutobackupsEnabled = ui.chkAutoBackupsEnabled->isChecked();
+    misc.AutoBackupsFolder = ui.txtBackupFolder->text();
 }
 
 void frmAutoBackup::Unload() {
@@ -164,8 +165,8 @@ void frmAutoBackup::cmdCancel_Click() {
 
 void frmAutoBackup::reject() {
     // Esc presses Cancel while it is enabled, and nothing else.
-    if (cmdCancel->isEnabled())
-        cmdCancel->click();
+    if (ui.cmdCancel->isEnabled())
+        ui.cmdCancel->click();
 }
 
 void frmAutoBackup::closeEvent(QCloseEvent* event) {
@@ -179,8 +180,8 @@ void frmAutoBackup::closeEvent(QCloseEvent* event) {
 }
 
 void frmAutoBackup::cmdRestore_Click() {
-    const int row = lstBackupFiles->currentRow();
-    const SongBackupRing ring(txtBackupFolder->text());
+    const int row = ui.lstBackupFiles->currentRow();
+    const SongBackupRing ring(ui.txtBackupFolder->text());
     QString target;
     for (int k = 1;; ++k) {
         target = ProgramFolder::File(QStringLiteral("data/restored file") +
@@ -211,7 +212,7 @@ void frmAutoBackup::cmdRestore_Click() {
 
 void frmAutoBackup::UseFolder(const QString& folder) {
     // Saved at once: the backups now live there, whatever happens next.
-    txtBackupFolder->setText(folder);
+    ui.txtBackupFolder->setText(folder);
     clsOptions& options = clsOptions::Instance();
     options.Misc.AutoBackupsFolder = folder;
     options.SaveMisc();
@@ -221,7 +222,7 @@ void frmAutoBackup::cmdChangeFolder_Click() {
     const QString folder = BrowseForFolder(
         this, QStringLiteral("Select new location for auto backup files and click 'Ok'."),
         QString());
-    const QString current = txtBackupFolder->text();
+    const QString current = ui.txtBackupFolder->text();
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || SameFolder(folder, current))
         return;
     const bool hasList = QFileInfo::exists(BackupsListFile(folder));
@@ -266,7 +267,7 @@ void frmAutoBackup::cmdChangeFolder_Click() {
 }
 
 void frmAutoBackup::MoveBackupFiles(const QString& folder) {
-    const QString current = txtBackupFolder->text();
+    const QString current = ui.txtBackupFolder->text();
     QString failure;
     for (const QString& name : RingFiles(current)) {
         const QString from = BackupFolderFile(current, name);
@@ -298,7 +299,7 @@ void frmAutoBackup::cmdDeleteFiles_Click() {
                                     "proceed, or 'No' to cancel."),
                      vbYesNo, QStringLiteral("Are you sure?")) != vbYes)
         return;
-    const QString folder = txtBackupFolder->text();
+    const QString folder = ui.txtBackupFolder->text();
     if (IsUnreachableNetworkFolder(folder)) {
         Ask().MsgBox(QStringLiteral("Cannot delete the auto backup files. The auto backup folder "
                                     "is a network folder that is currently unavailable. Make sure "
@@ -316,8 +317,8 @@ void frmAutoBackup::cmdDeleteFiles_Click() {
     QString error;
     if (!SongBackupRing(folder).WriteList(SongBackupRing::List(), &error))
         failure = error;
-    lstBackupFiles->clear();
-    cmdRestore->setEnabled(false);
+    ui.lstBackupFiles->clear();
+    ui.cmdRestore->setEnabled(false);
     if (!failure.isEmpty())
         Ask().MsgBox(QStringLiteral("An error occured while deleting the backup files. (") +
                          failure + QStringLiteral(") Some backup files may not have been deleted."),

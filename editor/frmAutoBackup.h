@@ -11,7 +11,7 @@
 // are stored by Done (or the close box); restoring a backup, changing the
 // folder and deleting the backups act at once, and a change of folder is
 // saved at once so that the backups are never left behind by an exit.
-class frmAutoBackup : public QDialog, public Ui::frmAutoBackup {
+class frmAutoBackup : public QDialog {
     Q_OBJECT
 public:
     explicit frmAutoBackup(QWidget* owner = nullptr);
@@ -30,6 +30,10 @@ public:
     // Moves the backup files of the shown folder into folder and shows it.
     void MoveBackupFiles(const QString& folder);
 
+    // The form's controls, by their names, for tests that drive the window
+    // as the operator does. No other window touches them.
+    const Ui::frmAutoBackup& Form() const { return ui; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -41,4 +45,5 @@ private:
     bool m_loading = false;
     bool m_changed = false;
     bool m_closing = false;
+    Ui::frmAutoBackup ui;
 };

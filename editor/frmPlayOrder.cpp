@@ -20,64 +20,64 @@
 #include <QWhatsThis>
 
 frmPlayOrder::frmPlayOrder(SongEditor& editor, QWidget* owner) : QDialog(owner), m_editor(editor) {
-    setupUi(this);
+    ui.setupUi(this);
     SetFixedDialogFrame(this);
     ScaleFormToScreen(this);
     OptionSetForm(clsOptions::Instance(), this);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmPlayOrder::cmdAdd_Click);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmPlayOrder::cmdInsert_Click);
-    connect(cmdRemove, &QPushButton::clicked, this, &frmPlayOrder::cmdRemove_Click);
-    connect(cmdUp, &QPushButton::clicked, this, &frmPlayOrder::cmdUp_Click);
-    connect(cmdDown, &QPushButton::clicked, this, &frmPlayOrder::cmdDown_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &frmPlayOrder::cmdDone_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.cmdAdd, &QPushButton::clicked, this, &frmPlayOrder::cmdAdd_Click);
+    connect(ui.cmdInsert, &QPushButton::clicked, this, &frmPlayOrder::cmdInsert_Click);
+    connect(ui.cmdRemove, &QPushButton::clicked, this, &frmPlayOrder::cmdRemove_Click);
+    connect(ui.cmdUp, &QPushButton::clicked, this, &frmPlayOrder::cmdUp_Click);
+    connect(ui.cmdDown, &QPushButton::clicked, this, &frmPlayOrder::cmdDown_Click);
+    connect(ui.cmdDone, &QPushButton::clicked, this, &frmPlayOrder::cmdDone_Click);
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     // A click; moving through a list by keyboard acts as a click too (the
     // event filter).
-    connect(lstSongPieces, &QListWidget::itemPressed, this, &frmPlayOrder::SongPiecesClicked);
-    connect(lstPlayOrder, &QListWidget::itemPressed, this, &frmPlayOrder::PlayOrderClicked);
-    connect(lstSongPieces, &QListWidget::itemDoubleClicked, this, &frmPlayOrder::cmdAdd_Click);
-    connect(lstPlayOrder, &QListWidget::itemDoubleClicked, this, &frmPlayOrder::cmdRemove_Click);
+    connect(ui.lstSongPieces, &QListWidget::itemPressed, this, &frmPlayOrder::SongPiecesClicked);
+    connect(ui.lstPlayOrder, &QListWidget::itemPressed, this, &frmPlayOrder::PlayOrderClicked);
+    connect(ui.lstSongPieces, &QListWidget::itemDoubleClicked, this, &frmPlayOrder::cmdAdd_Click);
+    connect(ui.lstPlayOrder, &QListWidget::itemDoubleClicked, this, &frmPlayOrder::cmdRemove_Click);
     for (QWidget* watched :
-         {static_cast<QWidget*>(lstSongPieces), static_cast<QWidget*>(lstPlayOrder)})
+         {static_cast<QWidget*>(ui.lstSongPieces), static_cast<QWidget*>(ui.lstPlayOrder)})
         watched->installEventFilter(this);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
 
-    connect(HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
-    connect(mnuPlayOrderHelp, &QAction::triggered, this,
+    connect(ui.HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(ui.mnuPlayOrderHelp, &QAction::triggered, this,
             [this] { ShowHelpTopic(this, QStringLiteral("PlayOrder.html")); });
-    connect(mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    connect(mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
-    connect(About, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui.About, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
     // The shortcuts work wherever the focus is in the window.
-    for (QAction* action : {mnuPlayOrderHelp, mnuWhatsThis})
+    for (QAction* action : {ui.mnuPlayOrderHelp, ui.mnuWhatsThis})
         addAction(action);
 }
 
 void frmPlayOrder::BuildLists() {
-    txtPreview->clear();
-    for (QPushButton* button : {cmdAdd, cmdInsert, cmdUp, cmdDown, cmdRemove})
+    ui.txtPreview->clear();
+    for (QPushButton* button : {ui.cmdAdd, ui.cmdInsert, ui.cmdUp, ui.cmdDown, ui.cmdRemove})
         button->setEnabled(false);
-    const QSignalBlocker piecesQuiet(lstSongPieces);
-    const QSignalBlocker orderQuiet(lstPlayOrder);
-    lstSongPieces->clear();
-    lstPlayOrder->clear();
+    const QSignalBlocker piecesQuiet(ui.lstSongPieces);
+    const QSignalBlocker orderQuiet(ui.lstPlayOrder);
+    ui.lstSongPieces->clear();
+    ui.lstPlayOrder->clear();
     DbTable* songs = m_editor.Songs();
     if (!songs || !songs->HasCurrent())
         return;
     const SongRecord song = SongRecord::Read(*songs);
-    lstPlayOrder->addItems(PlayOrderText::Labels(song.Text(SongFileLayout::PlayOrder)));
-    lstSongPieces->addItems(PlayOrderText::SongParts(song));
-    lstSongPieces->setCurrentRow(-1);
-    lstPlayOrder->setCurrentRow(-1);
+    ui.lstPlayOrder->addItems(PlayOrderText::Labels(song.Text(SongFileLayout::PlayOrder)));
+    ui.lstSongPieces->addItems(PlayOrderText::SongParts(song));
+    ui.lstSongPieces->setCurrentRow(-1);
+    ui.lstPlayOrder->setCurrentRow(-1);
     setWindowTitle(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title));
 }
 
 QString frmPlayOrder::PlayOrder() const {
     QStringList labels;
-    for (int i = 0; i < lstPlayOrder->count(); ++i)
-        labels << lstPlayOrder->item(i)->text();
+    for (int i = 0; i < ui.lstPlayOrder->count(); ++i)
+        labels << ui.lstPlayOrder->item(i)->text();
     return PlayOrderText::Join(labels);
 }
 
@@ -91,116 +91,116 @@ void frmPlayOrder::Preview(const QListWidget* list) {
     if (field < 0)
         return;
     const SongRecord song = SongRecord::Read(*m_editor.Songs());
-    txtPreview->setPlainText(ForBox(label + QStringLiteral("\r\n") + song.Text(field)));
+    ui.txtPreview->setPlainText(ForBox(label + QStringLiteral("\r\n") + song.Text(field)));
 }
 
 void frmPlayOrder::SongPiecesClicked() {
-    if (!lstSongPieces->currentItem())
+    if (!ui.lstSongPieces->currentItem())
         return;
-    Preview(lstSongPieces);
-    cmdAdd->setEnabled(true);
-    if (cmdUp->isEnabled())
-        cmdInsert->setEnabled(true);
+    Preview(ui.lstSongPieces);
+    ui.cmdAdd->setEnabled(true);
+    if (ui.cmdUp->isEnabled())
+        ui.cmdInsert->setEnabled(true);
 }
 
 void frmPlayOrder::PlayOrderClicked() {
-    if (!lstPlayOrder->currentItem())
+    if (!ui.lstPlayOrder->currentItem())
         return;
-    Preview(lstPlayOrder);
-    for (QPushButton* button : {cmdRemove, cmdUp, cmdDown})
+    Preview(ui.lstPlayOrder);
+    for (QPushButton* button : {ui.cmdRemove, ui.cmdUp, ui.cmdDown})
         button->setEnabled(true);
-    if (cmdAdd->isEnabled())
-        cmdInsert->setEnabled(true);
+    if (ui.cmdAdd->isEnabled())
+        ui.cmdInsert->setEnabled(true);
 }
 
 QStringList frmPlayOrder::SelectedPieces() const {
     QStringList pieces;
-    for (int i = 0; i < lstSongPieces->count(); ++i)
-        if (lstSongPieces->item(i)->isSelected())
-            pieces << lstSongPieces->item(i)->text();
+    for (int i = 0; i < ui.lstSongPieces->count(); ++i)
+        if (ui.lstSongPieces->item(i)->isSelected())
+            pieces << ui.lstSongPieces->item(i)->text();
     // Reaching a part by keyboard marks it current without selecting it:
     // the current part stands in for an empty selection.
-    if (pieces.isEmpty() && lstSongPieces->currentItem())
-        pieces << lstSongPieces->currentItem()->text();
+    if (pieces.isEmpty() && ui.lstSongPieces->currentItem())
+        pieces << ui.lstSongPieces->currentItem()->text();
     return pieces;
 }
 
 void frmPlayOrder::cmdAdd_Click() {
-    if (!lstSongPieces->currentItem())
+    if (!ui.lstSongPieces->currentItem())
         return;
-    const QSignalBlocker quiet(lstPlayOrder);
-    lstPlayOrder->addItems(SelectedPieces());
+    const QSignalBlocker quiet(ui.lstPlayOrder);
+    ui.lstPlayOrder->addItems(SelectedPieces());
 }
 
 void frmPlayOrder::cmdInsert_Click() {
-    if (lstSongPieces->count() == 0)
+    if (ui.lstSongPieces->count() == 0)
         return;
     const QStringList pieces = SelectedPieces();
-    const int current = lstPlayOrder->currentRow();
-    const QSignalBlocker quiet(lstPlayOrder);
+    const int current = ui.lstPlayOrder->currentRow();
+    const QSignalBlocker quiet(ui.lstPlayOrder);
     // Without a current entry the parts go to the end, as Add puts them.
     if (current < 0) {
-        lstPlayOrder->addItems(pieces);
+        ui.lstPlayOrder->addItems(pieces);
         return;
     }
-    lstPlayOrder->insertItems(current, pieces);
+    ui.lstPlayOrder->insertItems(current, pieces);
     // The current entry stays on the same label.
-    lstPlayOrder->setCurrentRow(current + int(pieces.size()), QItemSelectionModel::NoUpdate);
+    ui.lstPlayOrder->setCurrentRow(current + int(pieces.size()), QItemSelectionModel::NoUpdate);
 }
 
 void frmPlayOrder::cmdRemove_Click() {
-    const int current = lstPlayOrder->currentRow();
+    const int current = ui.lstPlayOrder->currentRow();
     if (current < 0)
         return;
     {
-        const QSignalBlocker quiet(lstPlayOrder);
-        for (int i = lstPlayOrder->count() - 1; i >= 0; --i)
-            if (lstPlayOrder->item(i)->isSelected())
-                delete lstPlayOrder->takeItem(i);
+        const QSignalBlocker quiet(ui.lstPlayOrder);
+        for (int i = ui.lstPlayOrder->count() - 1; i >= 0; --i)
+            if (ui.lstPlayOrder->item(i)->isSelected())
+                delete ui.lstPlayOrder->takeItem(i);
     }
-    if (lstPlayOrder->count() == 0) {
-        for (QPushButton* button : {cmdRemove, cmdInsert, cmdUp, cmdDown})
+    if (ui.lstPlayOrder->count() == 0) {
+        for (QPushButton* button : {ui.cmdRemove, ui.cmdInsert, ui.cmdUp, ui.cmdDown})
             button->setEnabled(false);
-        txtPreview->clear();
-        if (cmdAdd->isEnabled())
-            Preview(lstSongPieces);
+        ui.txtPreview->clear();
+        if (ui.cmdAdd->isEnabled())
+            Preview(ui.lstSongPieces);
         return;
     }
-    const QSignalBlocker quiet(lstPlayOrder);
-    const int at = std::min(current, lstPlayOrder->count() - 1);
-    lstPlayOrder->setCurrentRow(at, QItemSelectionModel::NoUpdate);
+    const QSignalBlocker quiet(ui.lstPlayOrder);
+    const int at = std::min(current, ui.lstPlayOrder->count() - 1);
+    ui.lstPlayOrder->setCurrentRow(at, QItemSelectionModel::NoUpdate);
     if (current > 0)
-        lstPlayOrder->item(at)->setSelected(true);
-    if (lstPlayOrder->selectedItems().isEmpty())
-        lstPlayOrder->item(0)->setSelected(true);
+        ui.lstPlayOrder->item(at)->setSelected(true);
+    if (ui.lstPlayOrder->selectedItems().isEmpty())
+        ui.lstPlayOrder->item(0)->setSelected(true);
 }
 
 void frmPlayOrder::SetCurrentKeepingSelection(int row) {
-    const QSignalBlocker quiet(lstPlayOrder);
-    lstPlayOrder->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-    lstPlayOrder->item(row)->setSelected(true);
+    const QSignalBlocker quiet(ui.lstPlayOrder);
+    ui.lstPlayOrder->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    ui.lstPlayOrder->item(row)->setSelected(true);
 }
 
 void frmPlayOrder::cmdUp_Click() {
-    const int current = lstPlayOrder->currentRow();
+    const int current = ui.lstPlayOrder->currentRow();
     if (current <= 0)
         return;
-    const bool selected = lstPlayOrder->item(current)->isSelected();
-    const QSignalBlocker quiet(lstPlayOrder);
-    QListWidgetItem* item = lstPlayOrder->takeItem(current);
-    lstPlayOrder->insertItem(current - 1, item);
+    const bool selected = ui.lstPlayOrder->item(current)->isSelected();
+    const QSignalBlocker quiet(ui.lstPlayOrder);
+    QListWidgetItem* item = ui.lstPlayOrder->takeItem(current);
+    ui.lstPlayOrder->insertItem(current - 1, item);
     item->setSelected(selected);
     SetCurrentKeepingSelection(current - 1);
 }
 
 void frmPlayOrder::cmdDown_Click() {
-    const int current = lstPlayOrder->currentRow();
-    if (current < 0 || current >= lstPlayOrder->count() - 1)
+    const int current = ui.lstPlayOrder->currentRow();
+    if (current < 0 || current >= ui.lstPlayOrder->count() - 1)
         return;
-    const bool selected = lstPlayOrder->item(current)->isSelected();
-    const QSignalBlocker quiet(lstPlayOrder);
-    QListWidgetItem* item = lstPlayOrder->takeItem(current);
-    lstPlayOrder->insertItem(current + 1, item);
+    const bool selected = ui.lstPlayOrder->item(current)->isSelected();
+    const QSignalBlocker quiet(ui.lstPlayOrder);
+    QListWidgetItem* item = ui.lstPlayOrder->takeItem(current);
+    ui.lstPlayOrder->insertItem(current + 1, item);
     item->setSelected(selected);
     SetCurrentKeepingSelection(current + 1);
 }
@@ -248,18 +248,18 @@ void frmPlayOrder::closeEvent(QCloseEvent* event) {
 bool frmPlayOrder::eventFilter(QObject* watched, QEvent* event) {
     if (IsEnterPress(event)) {
         // Enter adds from the parts list, removes from the play order.
-        if (watched == lstSongPieces)
+        if (watched == ui.lstSongPieces)
             cmdAdd_Click();
-        else if (watched == lstPlayOrder)
+        else if (watched == ui.lstPlayOrder)
             cmdRemove_Click();
         else
             EnterClicksButton(watched, event);
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {
-        if (watched == lstSongPieces)
+        if (watched == ui.lstSongPieces)
             SongPiecesClicked();
-        else if (watched == lstPlayOrder)
+        else if (watched == ui.lstPlayOrder)
             PlayOrderClicked();
     }
     return QDialog::eventFilter(watched, event);

@@ -13,7 +13,7 @@ class SongEditor;
 // editor's working copy, Cancel (or Esc) leaves the record alone. The lists
 // are built again from the record whenever the window comes to the front
 // after another window of the program, so an unconfirmed change is lost then.
-class frmPlayOrder : public QDialog, public Ui::frmPlayOrder {
+class frmPlayOrder : public QDialog {
     Q_OBJECT
 public:
     frmPlayOrder(SongEditor& editor, QWidget* owner);
@@ -28,6 +28,10 @@ public:
     void cmdDone_Click();
     // The play order as the list holds it, as it would be stored.
     QString PlayOrder() const;
+
+    // The form's controls, by their names, for tests that drive the window
+    // as the operator does. No other window touches them.
+    const Ui::frmPlayOrder& Form() const { return ui; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,4 +53,5 @@ private:
     // activation builds the lists again.
     bool m_rebuildOnActivate = false;
     bool m_closing = false;
+    Ui::frmPlayOrder ui;
 };

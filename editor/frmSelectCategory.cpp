@@ -8,45 +8,45 @@
 #include <QCloseEvent>
 
 frmSelectCategory::frmSelectCategory(const QStringList& entries, QWidget* owner) : QDialog(owner) {
-    setupUi(this);
+    ui.setupUi(this);
     SetFixedDialogFrame(this);
-    lstCategories->clear();
+    ui.lstCategories->clear();
     OptionSetForm(clsOptions::Instance(), this);
-    lstCategories->addItems(entries);
-    connect(cmdDone, &QPushButton::clicked, this, &frmSelectCategory::cmdDone_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSelectCategory::reject);
-    connect(lstCategories, &QListWidget::itemDoubleClicked, this,
+    ui.lstCategories->addItems(entries);
+    connect(ui.cmdDone, &QPushButton::clicked, this, &frmSelectCategory::cmdDone_Click);
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &frmSelectCategory::reject);
+    connect(ui.lstCategories, &QListWidget::itemDoubleClicked, this,
             &frmSelectCategory::cmdDone_Click);
 }
 
 QString& frmSelectCategory::Default() const {
     MiscSettings& misc = clsOptions::Instance().Misc;
-    return CategoryType == QLatin1String("Import") ? misc.DefaultImportCategory
-                                                   : misc.DefaultCategory;
+    return m_categoryType == QLatin1String("Import") ? misc.DefaultImportCategory
+                                                     : misc.DefaultCategory;
 }
 
 void frmSelectCategory::Init() {
     QStringList entries;
-    for (int i = 0; i < lstCategories->count(); ++i)
-        entries << lstCategories->item(i)->text();
+    for (int i = 0; i < ui.lstCategories->count(); ++i)
+        entries << ui.lstCategories->item(i)->text();
     const int match = clsCategories::MatchingEntry(entries, Default());
     if (!entries.isEmpty())
-        lstCategories->setCurrentRow(match >= 0 ? match : 0);
-    lstCategories->setFocus();
+        ui.lstCategories->setCurrentRow(match >= 0 ? match : 0);
+    ui.lstCategories->setFocus();
 }
 
 bool frmSelectCategory::Choose(const QStringList& entries, const QString& categoryType,
                                QWidget* owner) {
     frmSelectCategory window(entries, owner);
-    window.CategoryType = categoryType;
+    window.SetCategoryType(categoryType);
     window.Init();
     window.exec();
-    return !window.Canceled;
+    return !window.Canceled();
 }
 
 void frmSelectCategory::cmdDone_Click() {
-    Canceled = false;
-    QListWidgetItem* chosen = lstCategories->currentItem();
+    m_canceled = false;
+    QListWidgetItem* chosen = ui.lstCategories->currentItem();
     Default() = chosen ? chosen->text() : QString();
     clsOptions::Instance().SaveMisc();
     accept();
@@ -54,7 +54,7 @@ void frmSelectCategory::cmdDone_Click() {
 
 void frmSelectCategory::reject() {
     // Esc and the Cancel button.
-    Canceled = true;
+    m_canceled = true;
     QDialog::reject();
 }
 

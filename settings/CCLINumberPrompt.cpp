@@ -12,5 +12,7 @@ std::optional<QString> AskForCCLINumber(clsOptions& options) {
         return std::nullopt;
     options.Set(&MiscSettings::CCLINumber, *answer);
     options.SaveMisc();
+    // Every window that shows the number follows the change.
+    options.NotifyChanged(SettingsGroup::Misc);
     return answer;
 }

@@ -11,9 +11,13 @@ class frmCCLIOptions : public QDialog {
 public:
     explicit frmCCLIOptions(QWidget* owner = nullptr);
     // The next activation fills the controls from the settings.
-    bool FirstActivate = false;
-    QLabel* lblNotBuilt;
+    void SetFirstActivate(bool first) { m_firstActivate = first; }
+    bool FirstActivate() const { return m_firstActivate; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* lblNotBuilt;
+    bool m_firstActivate = false;
 };

@@ -11,3 +11,7 @@ frmCCLIReportDisplay::frmCCLIReportDisplay() {
     lblNotBuilt->setGeometry(16, 16, 584, 60);
     lblNotBuilt->setText(QStringLiteral("The song usage report is not built yet."));
 }
+
+void frmCCLIReportDisplay::RecordLayout() {
+    m_layout = RecordControlLayout(this);
+}

@@ -12,8 +12,12 @@ class frmCCLIReportDisplay : public QWidget {
     Q_OBJECT
 public:
     frmCCLIReportDisplay();
+    // The design layout, from which resizes rescale the controls; start-up
+    // records it once the settings have given the controls their fonts.
+    void RecordLayout();
+    const ControlLayout& Layout() const { return m_layout; }
+
+private:
     QLabel* lblNotBuilt;
-    // The design layout, recorded at start-up, from which resizes rescale the
-    // controls.
-    ControlLayout Layout;
+    ControlLayout m_layout;
 };

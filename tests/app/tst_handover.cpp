@@ -35,8 +35,8 @@ namespace {
 
 QStringList Entries(const frmStartup* nav) {
     QStringList entries;
-    for (int i = 0; i < nav->lstFileToOpen->count(); ++i)
-        entries << nav->lstFileToOpen->item(i)->text();
+    for (int i = 0; i < nav->Form().lstFileToOpen->count(); ++i)
+        entries << nav->Form().lstFileToOpen->item(i)->text();
     return entries;
 }
 
@@ -282,8 +282,8 @@ void HandOverTest::firstActivationMovesTheCommandLine() {
     QVERIFY(CommandLine.isEmpty());
     nav->Form_Activate();
     QCOMPARE(Entries(nav), QStringList{own});
-    QVERIFY(nav->tmrFileToLoad->isActive());
-    QCOMPARE(nav->tmrFileToLoad->interval(), 1500);
+    QVERIFY(nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"))->isActive());
+    QCOMPARE(nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"))->interval(), 1500);
 }
 
 // Two lines in one tick: the console opens with its saved geometry and loads
@@ -302,7 +302,7 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     frmStartup* nav = program.Navigation();
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     nav->show();
-    nav->lstFileToOpen->addItems({first, second});
+    nav->Form().lstFileToOpen->addItems({first, second});
 
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
@@ -331,7 +331,7 @@ void HandOverTest::consoleShowingOpensTheFile() {
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     QVERIFY(console->isVisible());
     QTRY_VERIFY(!console->FirstActivate);
-    nav->lstFileToOpen->addItems({file, QStringLiteral("/home/a/Other.que")});
+    nav->Form().lstFileToOpen->addItems({file, QStringLiteral("/home/a/Other.que")});
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
     QCOMPARE(clsQue::Instance().FileName(), file);
@@ -354,11 +354,11 @@ void HandOverTest::fileTheConsoleCannotOpen() {
     QStringList duringReport;
     prompter.tick = [&] {
         duringReport = Entries(nav);
-        nav->lstFileToOpen->addItem(later);
+        nav->Form().lstFileToOpen->addItem(later);
         nav->tmrFileToLoad_Timer();
     };
     prompter.AnswerMsgBox(vbOK);
-    nav->lstFileToOpen->addItem(ProgramFolder::File(QStringLiteral("data/Gone.que")));
+    nav->Form().lstFileToOpen->addItem(ProgramFolder::File(QStringLiteral("data/Gone.que")));
     nav->tmrFileToLoad_Timer();
     QCOMPARE(prompter.Questions().size(), size_t(1));
     QVERIFY(duringReport.isEmpty());
@@ -394,7 +394,7 @@ void HandOverTest::busyOrElsewhereKeepsOrDrops() {
         LoadForm(shown)->show();
     console->DoingActivate = activating;
     const QStringList entries{QStringLiteral("/home/a/Service.que")};
-    nav->lstFileToOpen->addItems(entries);
+    nav->Form().lstFileToOpen->addItems(entries);
     nav->tmrFileToLoad_Timer();
     console->DoingActivate = false;
     QCOMPARE(Entries(nav), kept ? entries : QStringList());
@@ -430,7 +430,7 @@ void HandOverTest::secondStartForwardsItsCommandLine() {
     QVERIFY(Main());
     auto* nav = LoadFormAs<frmStartup>(QStringLiteral("frmStartup"));
     // Only the list is looked at here; the dispatch has its own tests.
-    nav->tmrFileToLoad->stop();
+    nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"))->stop();
     const QStringList before = Entries(nav);
 
     // Without a command line it only brings the windows forward.

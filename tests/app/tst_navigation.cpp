@@ -9,6 +9,7 @@
 #include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -51,11 +52,13 @@ private slots:
     void introPanel();
     void licenceNumber_data();
     void licenceNumber();
+    void licenceCaptionFollowsTheSettings();
     void firstActivationClearsFirstTimeRunning();
     void companionPrograms();
     void sampleSongFileRenamed_data();
     void sampleSongFileRenamed();
     void mainWindowOpensWithSavedGeometryAndComesBack();
+    void addEditWaitsWithTheEditor();
     void splashWaitsForStartUp();
     void songUsageOpensModal();
     void everyWindowShowsItsCaptionsWhole_data();
@@ -132,7 +135,7 @@ void NavigationTest::fileExitStoresNothing() {
     frmStartup* nav = program.Navigation();
     nav->show();
     nav->move(321, 123);
-    nav->Exit->trigger();
+    nav->Form().Exit->trigger();
     QVERIFY(Program::Ended());
     QVERIFY(misc.open(QIODevice::ReadOnly));
     QCOMPARE(misc.readAll(), before);
@@ -155,7 +158,7 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QVERIFY(nav->cmdExit->isEnabled());
+    QVERIFY(nav->Form().cmdExit->isEnabled());
     QTest::keyClick(nav, Qt::Key_Return);
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     QVERIFY(console && console->isVisible());
@@ -183,15 +186,16 @@ void NavigationTest::introPanel() {
     QVERIFY(clsOptions::Instance().Misc.Intro);
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(nav->fraIntro->isVisible());
-    for (QPushButton* b :
-         {nav->cmdAddEdit, nav->cmdRozadid, nav->cmdEditQue, nav->cmdSongUsage, nav->cmdExit})
+    QVERIFY(nav->Form().fraIntro->isVisible());
+    for (QPushButton* b : {nav->Form().cmdAddEdit, nav->Form().cmdRozadid, nav->Form().cmdEditQue,
+                           nav->Form().cmdSongUsage, nav->Form().cmdExit})
         QVERIFY(!b->isEnabled());
-    QVERIFY(nav->mnuCCLINumber->isEnabled());
-    nav->chkIntro->setChecked(keepShowing);
-    QTest::mouseClick(gettingStarted ? nav->cmdReadIntro : nav->cmdSkipit, Qt::LeftButton);
-    QVERIFY(!nav->fraIntro->isVisible());
-    QVERIFY(nav->cmdExit->isEnabled());
+    QVERIFY(nav->Form().mnuCCLINumber->isEnabled());
+    nav->Form().chkIntro->setChecked(keepShowing);
+    QTest::mouseClick(gettingStarted ? nav->Form().cmdReadIntro : nav->Form().cmdSkipit,
+                      Qt::LeftButton);
+    QVERIFY(!nav->Form().fraIntro->isVisible());
+    QVERIFY(nav->Form().cmdExit->isEnabled());
     QCOMPARE(Program::Saved()->Misc.Intro, keepShowing);
     QCOMPARE(program.launcher.opened.size(), gettingStarted ? 1 : 0);
     if (gettingStarted)
@@ -221,16 +225,27 @@ void NavigationTest::licenceNumber() {
         program.prompter.AnswerCancel();
     else
         program.prompter.AnswerText(answer);
-    nav->mnuCCLINumber->trigger();
+    nav->Form().mnuCCLINumber->trigger();
     QCOMPARE(program.prompter.Questions().back().title, QStringLiteral("CCLI license number"));
     QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
-    QCOMPARE(nav->mnuCCLINumber->text(), "CC&LI license# = " + stored);
+    QCOMPARE(nav->Form().mnuCCLINumber->text(), "CC&LI license# = " + stored);
     const QString consoleCaption =
         console->findChild<QAction*>(QStringLiteral("mnuCCLINumber"))->text();
     QCOMPARE(consoleCaption,
              stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
     if (stored != "777")
         QCOMPARE(Program::Saved()->Misc.CCLINumber, stored);
+}
+
+// Another window that changes the number through the settings object (the
+// console asks for it as this window does) changes this entry's caption too.
+void NavigationTest::licenceCaptionFollowsTheSettings() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->Form_Activate();
+    program.prompter.AnswerText(QStringLiteral("4,321"));
+    QVERIFY(AskForCCLINumber(clsOptions::Instance()));
+    QCOMPARE(nav->Form().mnuCCLINumber->text(), QStringLiteral("CC&LI license# = 4,321"));
 }
 
 void NavigationTest::firstActivationClearsFirstTimeRunning() {
@@ -242,9 +257,9 @@ void NavigationTest::firstActivationClearsFirstTimeRunning() {
     nav->Form_Activate();
     QVERIFY(nav->ResizeEnable);
     QVERIFY(!Program::Saved()->Misc.FirstTimeRunning);
-    QCOMPARE(nav->lstFileToOpen->count(), 1);
+    QCOMPARE(nav->Form().lstFileToOpen->count(), 1);
     QVERIFY(CommandLine.isEmpty());
-    QCOMPARE(nav->cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().Misc.ToolTips);
+    QCOMPARE(nav->Form().cmdRozadid->toolTip().isEmpty(), !clsOptions::Instance().Misc.ToolTips);
 }
 
 void NavigationTest::companionPrograms() {
@@ -254,10 +269,10 @@ void NavigationTest::companionPrograms() {
     {
         frmStartup* nav = program.Navigation();
         nav->Form_Activate();
-        QVERIFY(!nav->mnuMerge->isEnabled());
-        QVERIFY(!nav->mnuExport->isVisible());
-        QVERIFY(!nav->mnuExportDivider->isVisible());
-        nav->mnuConvert->trigger();
+        QVERIFY(!nav->Form().mnuMerge->isEnabled());
+        QVERIFY(!nav->Form().mnuExport->isVisible());
+        QVERIFY(!nav->Form().mnuExportDivider->isVisible());
+        nav->Form().mnuConvert->trigger();
         QCOMPARE(program.launcher.started, QStringList({bin.path() + "/canticorama-convert"}));
     }
     for (const QString& path :
@@ -270,18 +285,18 @@ void NavigationTest::companionPrograms() {
     UnloadForm(QStringLiteral("frmStartup"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmStartup* nav = program.Navigation();
-    QVERIFY(nav->mnuExport->isVisible());
+    QVERIFY(nav->Form().mnuExport->isVisible());
     nav->Form_Activate();
-    QVERIFY(nav->mnuMerge->isEnabled());
+    QVERIFY(nav->Form().mnuMerge->isEnabled());
     // A merge program that does not start is reported and its entry disabled
     // until the next activation finds it again.
     program.launcher.startWorks = false;
     program.prompter.AnswerMsgBox(vbOK);
-    nav->mnuMerge->trigger();
+    nav->Form().mnuMerge->trigger();
     QCOMPARE(program.prompter.Titles(), QStringList({"Merge error!"}));
-    QVERIFY(!nav->mnuMerge->isEnabled());
+    QVERIFY(!nav->Form().mnuMerge->isEnabled());
     nav->Form_Activate();
-    QVERIFY(nav->mnuMerge->isEnabled());
+    QVERIFY(nav->Form().mnuMerge->isEnabled());
     SetProgramsFolder(QString());
 }
 
@@ -326,7 +341,7 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     o.Misc.AETop = 40 * 15;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QTest::mouseClick(nav->cmdAddEdit, Qt::LeftButton);
+    QTest::mouseClick(nav->Form().cmdAddEdit, Qt::LeftButton);
     auto* editor = dynamic_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
@@ -337,6 +352,20 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     editor->close();
     QVERIFY(!editor->isVisible());
     QVERIFY(nav->isVisible());
+}
+
+// A save of the song editor that waits for a paused macro disables the
+// editor, and the button into it with it.
+void NavigationTest::addEditWaitsWithTheEditor() {
+    Program program;
+    clsOptions::Instance().Misc.Intro = false;
+    frmStartup* nav = program.Navigation();
+    auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
+    QVERIFY(editor);
+    emit editor->Editor().EditorEnabledChanged(false);
+    QVERIFY(!nav->Form().cmdAddEdit->isEnabled());
+    emit editor->Editor().EditorEnabledChanged(true);
+    QVERIFY(nav->Form().cmdAddEdit->isEnabled());
 }
 
 void NavigationTest::splashWaitsForStartUp() {
@@ -381,12 +410,12 @@ void NavigationTest::songUsageOpensModal() {
         if (!usage)
             return;
         watch.stop();
-        firstActivate = usage->FirstActivate;
+        firstActivate = usage->FirstActivate();
         modal = usage->parentWidget() == nav;
         usage->close();
     });
     watch.start();
-    QTest::mouseClick(nav->cmdSongUsage, Qt::LeftButton);
+    QTest::mouseClick(nav->Form().cmdSongUsage, Qt::LeftButton);
     QVERIFY(firstActivate);
     QVERIFY(modal);
     QVERIFY(nav->isVisible());
@@ -439,7 +468,8 @@ void NavigationTest::everyMenuGivesItsEntriesTheirOwnKeys() {
     if (!form)
         return; // no menus of its own
     VERIFY_ACCESS_KEYS_UNIQUE(form);
-    QCOMPARE(program.Navigation()->mnuWebsite->text(), QStringLiteral("Can&ticorama website..."));
+    QCOMPARE(program.Navigation()->Form().mnuWebsite->text(),
+             QStringLiteral("Can&ticorama website..."));
 }
 
 // By keyboard alone from the welcome panel: the focus is always on a button
@@ -449,20 +479,21 @@ void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QCOMPARE(QApplication::focusWidget(), nav->cmdReadIntro);
+    QCOMPARE(QApplication::focusWidget(), nav->Form().cmdReadIntro);
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), nav->cmdSkipit);
+    QCOMPARE(QApplication::focusWidget(), nav->Form().cmdSkipit);
     PressKey(Qt::Key_Space);
-    QVERIFY(nav->fraIntro->isHidden());
-    QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
-    QTRY_VERIFY(FocusDrawn(nav->cmdRozadid));
+    QVERIFY(nav->Form().fraIntro->isHidden());
+    QCOMPARE(QApplication::focusWidget(), nav->Form().cmdRozadid);
+    QTRY_VERIFY(FocusDrawn(nav->Form().cmdRozadid));
     QList<QWidget*> stops;
     for (int i = 0; i < 5; ++i) {
         PressKey(Qt::Key_Tab);
         stops << QApplication::focusWidget();
     }
-    QCOMPARE(stops, QList<QWidget*>({nav->cmdEditQue, nav->cmdExit, nav->cmdSongUsage,
-                                     nav->cmdAddEdit, nav->cmdRozadid}));
+    QCOMPARE(stops,
+             QList<QWidget*>({nav->Form().cmdEditQue, nav->Form().cmdExit, nav->Form().cmdSongUsage,
+                              nav->Form().cmdAddEdit, nav->Form().cmdRozadid}));
     PressKey(Qt::Key_Return);
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     QVERIFY(console && console->isVisible());
@@ -474,14 +505,14 @@ void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
+    QCOMPARE(QApplication::focusWidget(), nav->Form().cmdRozadid);
     QTest::keyClick(nav, Qt::Key_Q, Qt::AltModifier);
     QWidget* que = nullptr;
     QTRY_VERIFY((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible());
     que->close();
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QCOMPARE(nav->focusWidget(), nav->cmdEditQue);
-    QTRY_VERIFY(FocusDrawn(nav->cmdEditQue));
+    QCOMPARE(nav->focusWidget(), nav->Form().cmdEditQue);
+    QTRY_VERIFY(FocusDrawn(nav->Form().cmdEditQue));
 }
 
 void NavigationTest::whatsThisShowsTheControlsText() {
@@ -490,11 +521,11 @@ void NavigationTest::whatsThisShowsTheControlsText() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QCOMPARE(nav->cmdRozadid->whatsThis(), WhatsThisText(3));
-    QVERIFY(!nav->cmdRozadid->whatsThis().isEmpty());
+    QCOMPARE(nav->Form().cmdRozadid->whatsThis(), WhatsThisText(3));
+    QVERIFY(!nav->Form().cmdRozadid->whatsThis().isEmpty());
     PressKey(Qt::Key_F1);
     QVERIFY(QWhatsThis::inWhatsThisMode());
-    QTest::mouseClick(nav->cmdRozadid, Qt::LeftButton);
+    QTest::mouseClick(nav->Form().cmdRozadid, Qt::LeftButton);
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     // The pop-up shows, and the click opened nothing.
     QWidget* popup = nullptr;
@@ -536,11 +567,11 @@ void NavigationTest::clickOnTheWordsTicksTheBox() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowExposed(nav));
-    QVERIFY(nav->chkIntro->isChecked());
-    QTest::mouseClick(nav->lblKeepShowing, Qt::LeftButton);
-    QVERIFY(!nav->chkIntro->isChecked());
-    QTest::mouseClick(nav->lblKeepShowing, Qt::LeftButton);
-    QVERIFY(nav->chkIntro->isChecked());
+    QVERIFY(nav->Form().chkIntro->isChecked());
+    QTest::mouseClick(nav->Form().lblKeepShowing, Qt::LeftButton);
+    QVERIFY(!nav->Form().chkIntro->isChecked());
+    QTest::mouseClick(nav->Form().lblKeepShowing, Qt::LeftButton);
+    QVERIFY(nav->Form().chkIntro->isChecked());
 }
 
 // Nothing of the cross runs behind the title: the title's box looks the same

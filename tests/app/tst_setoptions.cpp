@@ -65,8 +65,8 @@ void SetOptionsTest::textFontsGrowWithTheWindow() {
     editor->resize(640, editor->height());
     SetOptions();
     const double f = 12.0 * 9600 / 9480;
-    for (QPlainTextEdit* box :
-         {editor->txtStanzas, editor->txtRefrains, editor->txtBridges, editor->txtViewEntire}) {
+    for (QPlainTextEdit* box : {editor->Form().txtStanzas, editor->Form().txtRefrains,
+                                editor->Form().txtBridges, editor->Form().txtViewEntire}) {
         QVERIFY(qAbs(box->font().pointSizeF() - f) < 0.01);
         QCOMPARE(box->font().family(), QStringLiteral("Liberation Mono"));
         QVERIFY(box->font().bold());

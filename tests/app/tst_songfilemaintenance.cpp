@@ -98,10 +98,10 @@ void SongFileMaintenanceTest::menuCompactAndCancel() {
     const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
     MakeSongFile(path, 10);
     prompter.AnswerCancel();
-    nav->mnuCompact->trigger();
+    nav->Form().mnuCompact->trigger();
     prompter.AnswerText(path);
     prompter.AnswerMsgBox(vbOK);
-    nav->mnuCompact->trigger();
+    nav->Form().mnuCompact->trigger();
     QCOMPARE(prompter.Questions()[0].title, QStringLiteral("Select song file to compact"));
     QCOMPARE(prompter.Questions().size(), size_t(3));
     QCOMPARE(prompter.Questions()[2].text, QStringLiteral("Compact operation successful!"));

@@ -98,9 +98,10 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
              ProgramFolder::File(QStringLiteral("background.jpg")));
     for (const ControlLayout* layout : std::initializer_list<const ControlLayout*>{
              &LoadFormAs<frmDisplayManager>("frmDisplayManager")->Layout,
-             &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout, &LoadFormAs<frmQue>("frmQue")->Layout(),
-             &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout,
-             &LoadFormAs<frmStartup>("frmStartup")->Layout})
+             &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout(),
+             &LoadFormAs<frmQue>("frmQue")->Layout(),
+             &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout(),
+             &LoadFormAs<frmStartup>("frmStartup")->Layout()})
         QVERIFY(layout->Widths[0] > 0);
     EndProgram();
     QVERIFY(!FindForm(QStringLiteral("frmStartup")));

@@ -160,7 +160,7 @@ void WindowManagerTest::navigationKeepsItsPlaceOverTenStarts() {
         QCOMPARE(nav->geometry(), place);
         if (run == 1)
             VERIFY_CAPTIONS_FIT(nav);
-        nav->cmdExit->click();
+        nav->Form().cmdExit->click();
         QVERIFY2(ProgramStart::Ended(), when);
         QVERIFY2(prompter.Questions().empty(), when);
         const auto saved = ProgramStart::Saved();
@@ -192,12 +192,12 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     WholeStart start;
     QVERIFY(start.started);
     frmStartup* nav = start.HandOver();
-    QVERIFY(nav && nav->fraIntro->isVisible());
+    QVERIFY(nav && nav->Form().fraIntro->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(nav));
-    QCOMPARE(nav->focusWidget(), nav->cmdReadIntro);
+    QCOMPARE(nav->focusWidget(), nav->Form().cmdReadIntro);
     QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("space")}));
-    QTRY_VERIFY(nav->fraIntro->isHidden());
-    QCOMPARE(nav->focusWidget(), nav->cmdRozadid);
+    QTRY_VERIFY(nav->Form().fraIntro->isHidden());
+    QCOMPARE(nav->focusWidget(), nav->Form().cmdRozadid);
     QVERIFY(TypeKeys({QStringLiteral("Return")}));
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     QTRY_VERIFY(console && console->isVisible());
@@ -205,7 +205,7 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     // Back from the console, the focus is where it was and Enter works again.
     console->close();
     QTRY_VERIFY(nav->isActiveWindow());
-    QCOMPARE(nav->focusWidget(), nav->cmdRozadid);
+    QCOMPARE(nav->focusWidget(), nav->Form().cmdRozadid);
     QVERIFY(TypeKeys({QStringLiteral("Return")}));
     QTRY_VERIFY(console->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(console));
@@ -228,9 +228,9 @@ void WindowManagerTest::maximisedStartShowsTheCrossScaled() {
     QTRY_VERIFY(nav->isMaximized() && nav->width() > 1000);
     // The cross's beam spans the window as it spans the design's 401 pixels.
     const double ratio = nav->width() / 401.0;
-    QTRY_VERIFY2(qAbs(nav->shpCrossHorizontal->width() - 364 * ratio) < 4,
+    QTRY_VERIFY2(qAbs(nav->Form().shpCrossHorizontal->width() - 364 * ratio) < 4,
                  qPrintable(QStringLiteral("beam %1 wide in a window %2 wide")
-                                .arg(nav->shpCrossHorizontal->width())
+                                .arg(nav->Form().shpCrossHorizontal->width())
                                 .arg(nav->width())));
 }
 

@@ -624,8 +624,8 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QTRY_VERIFY(!editor->FirstActivate);
-    QVERIFY(editor->Editor.SingleMode);
-    QCOMPARE(editor->Editor.CurrentRecordId(), c.Song.CurrentRecordID);
+    QVERIFY(editor->Editor().SingleMode);
+    QCOMPARE(editor->Editor().CurrentRecordId(), c.Song.CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.
     c.Song.NextTextIndex = 0;
     editor->cmdDone_Click();

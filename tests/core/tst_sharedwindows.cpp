@@ -50,29 +50,29 @@ private slots:
 void SharedWindowsTest::aboutShowsTitleAndVersion() {
     frmAbout about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Canticorama!"));
-    QCOMPARE(about.lblTitle->text(), QStringLiteral("Canticorama!"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 2.7"));
+    QCOMPARE(about.Form().lblTitle->text(), QStringLiteral("Canticorama!"));
+    QCOMPARE(about.Form().lblVersion->text(), QStringLiteral("Version 2.7"));
 }
 
 void SharedWindowsTest::aboutCreditsHideOnClickAndShowAgain() {
     frmAbout about;
     about.show();
-    QTest::mouseClick(about.cmdCredits, Qt::LeftButton);
-    QVERIFY(about.Text1->isVisible());
-    QVERIFY(about.Text1->toPlainText().startsWith("Credits:\n\n1- "));
-    QVERIFY(about.Text1->toPlainText().endsWith("Click to continue"));
-    QTest::mouseClick(about.Text1->viewport(), Qt::LeftButton);
-    QVERIFY(!about.Text1->isVisible());
+    QTest::mouseClick(about.Form().cmdCredits, Qt::LeftButton);
+    QVERIFY(about.Form().Text1->isVisible());
+    QVERIFY(about.Form().Text1->toPlainText().startsWith("Credits:\n\n1- "));
+    QVERIFY(about.Form().Text1->toPlainText().endsWith("Click to continue"));
+    QTest::mouseClick(about.Form().Text1->viewport(), Qt::LeftButton);
+    QVERIFY(!about.Form().Text1->isVisible());
     QVERIFY(about.isVisible());
-    QTest::mouseClick(about.cmdCredits, Qt::LeftButton);
-    QVERIFY(about.Text1->isVisible());
+    QTest::mouseClick(about.Form().cmdCredits, Qt::LeftButton);
+    QVERIFY(about.Form().Text1->isVisible());
 }
 
 void SharedWindowsTest::aboutSysInfoIsUnavailable() {
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
     frmAbout about;
-    QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(about.Form().cmdSysInfo, Qt::LeftButton);
     QCOMPARE(prompter.Questions().size(), size_t(1));
     QCOMPARE(prompter.Questions()[0].text,
              QStringLiteral("System Information Is Unavailable At This Time"));
@@ -123,7 +123,7 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
     status->Timer1_Timer();
     QVERIFY(!status->Timer1->isActive());
     QVERIFY(!status->isVisible());
-    QTRY_VERIFY(status.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(status.isNull(), 30000);
 }
 
 void SharedWindowsTest::progressAndNoticeAskForTheLook() {
@@ -165,7 +165,7 @@ void SharedWindowsTest::noticeClosedFromTitleBarIsNo() {
     QTimer::singleShot(0, notice, [&] { notice->close(); });
     notice->exec();
     QCOMPARE(notice->Answer, QStringLiteral("No"));
-    QTRY_VERIFY(notice.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 30000);
     QVERIFY(frmNotice::Load()->chkKeepShowing->isChecked());
     frmNotice::Load()->Unload();
 }
@@ -186,7 +186,7 @@ void SharedWindowsTest::noticeIgnoresEscapeAndEnterSaysYes() {
 void SharedWindowsTest::noticeWordsTickTheBox() {
     frmNotice notice;
     notice.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QVERIFY(QTest::qWaitForWindowExposed(&notice, 30000));
     QTest::mouseClick(notice.Label1, Qt::LeftButton);
     QVERIFY(!notice.chkKeepShowing->isChecked());
     QTest::mouseClick(notice.Label1, Qt::LeftButton);

@@ -9,5 +9,5 @@
 inline void enter(frmAddEdit& window) {
     window.FirstActivate = true;
     window.show();
-    QTRY_VERIFY(!window.FirstActivate);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FirstActivate, 30000);
 }

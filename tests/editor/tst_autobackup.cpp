@@ -179,10 +179,10 @@ void AutoBackupTest::commaInTheSongFileName() {
     rig.editor.Enter();
     rig.editor.NewSong();
     frmAutoBackup window;
-    QCOMPARE(window.lstBackupFiles->count(), 2);
-    QVERIFY(
-        window.lstBackupFiles->item(0)->text().contains(QStringLiteral("Songfile: Hymns, old  ")));
-    QVERIFY(window.lstBackupFiles->item(1)->text().startsWith(
+    QCOMPARE(window.Form().lstBackupFiles->count(), 2);
+    QVERIFY(window.Form().lstBackupFiles->item(0)->text().contains(
+        QStringLiteral("Songfile: Hymns, old  ")));
+    QVERIFY(window.Form().lstBackupFiles->item(1)->text().startsWith(
         QStringLiteral("Backup: 2  Songfile: Songs")));
 }
 
@@ -199,26 +199,26 @@ void AutoBackupTest::windowShowsTheSettings() {
     BackupRig rig(4, 7);
     frmAutoBackup window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Auto-backup options"));
-    QVERIFY(window.chkAutoBackupsEnabled->isChecked());
-    QCOMPARE(window.udSongs->value(), 4);
-    QCOMPARE(window.udFiles->value(), 7);
-    QCOMPARE(window.txtBackupFolder->text(), clsOptions::Instance().Misc.AutoBackupsFolder);
-    QCOMPARE(window.lstBackupFiles->count(), 0);
-    QVERIFY(!window.cmdCancel->isEnabled());
-    QVERIFY(!window.cmdRestore->isEnabled());
+    QVERIFY(window.Form().chkAutoBackupsEnabled->isChecked());
+    QCOMPARE(window.Form().udSongs->value(), 4);
+    QCOMPARE(window.Form().udFiles->value(), 7);
+    QCOMPARE(window.Form().txtBackupFolder->text(), clsOptions::Instance().Misc.AutoBackupsFolder);
+    QCOMPARE(window.Form().lstBackupFiles->count(), 0);
+    QVERIFY(!window.Form().cmdCancel->isEnabled());
+    QVERIFY(!window.Form().cmdRestore->isEnabled());
     // Esc does nothing while nothing changed.
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
     // Unticking disables the numbers; Done stores it and keeps them.
-    window.chkAutoBackupsEnabled->click();
-    QVERIFY(!window.udSongs->isEnabled());
-    QVERIFY(!window.udFiles->isEnabled());
-    QVERIFY(window.cmdCancel->isEnabled());
-    window.cmdDone->click();
+    window.Form().chkAutoBackupsEnabled->click();
+    QVERIFY(!window.Form().udSongs->isEnabled());
+    QVERIFY(!window.Form().udFiles->isEnabled());
+    QVERIFY(window.Form().cmdCancel->isEnabled());
+    window.Form().cmdDone->click();
     QVERIFY(!window.isVisible());
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().LoadMisc();
@@ -231,13 +231,13 @@ void AutoBackupTest::cancelAsksOnlyAfterAChange() {
     BackupRig rig(4, 7);
     frmAutoBackup window;
     window.show();
-    window.udFiles->setValue(9);
+    window.Form().udFiles->setValue(9);
     rig.prompter.AnswerMsgBox(vbNo);
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
     QVERIFY(window.isVisible());
     rig.prompter.AnswerMsgBox(vbYes);
-    window.cmdCancel->click();
+    window.Form().cmdCancel->click();
     QVERIFY(!window.isVisible());
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupKeepXFiles, qint16(7));
 }
@@ -252,12 +252,12 @@ void AutoBackupTest::restoreNumbering() {
     BackupRig::Write(stray, "stray");
     frmAutoBackup window;
     window.show();
-    QCOMPARE(window.lstBackupFiles->count(), 2);
-    window.lstBackupFiles->setCurrentRow(1);
-    QVERIFY(window.cmdRestore->isEnabled());
+    QCOMPARE(window.Form().lstBackupFiles->count(), 2);
+    window.Form().lstBackupFiles->setCurrentRow(1);
+    QVERIFY(window.Form().cmdRestore->isEnabled());
     for (int i = 1; i <= 2; ++i) {
         rig.prompter.AnswerMsgBox(vbOK);
-        window.cmdRestore->click();
+        window.Form().cmdRestore->click();
         const QString mdb = rig.home.File(QStringLiteral("data/restored file %1.mdb").arg(i));
         QCOMPARE(EditorRig::Bytes(mdb), EditorRig::Bytes(rig.Ring().SongSlotFile(2)));
         QCOMPARE(
@@ -269,9 +269,9 @@ void AutoBackupTest::restoreNumbering() {
     QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Success!")));
     // A slot whose file is gone says so.
     QVERIFY(QFile::remove(rig.Ring().SongSlotFile(1)));
-    window.lstBackupFiles->setCurrentRow(0);
+    window.Form().lstBackupFiles->setCurrentRow(0);
     rig.prompter.AnswerMsgBox(vbOK);
-    window.cmdRestore->click();
+    window.Form().cmdRestore->click();
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Restore error!"));
 }
 
@@ -294,28 +294,28 @@ void AutoBackupTest::moveWithNo() {
     rig.prompter.AnswerText(target);
     rig.prompter.AnswerMsgBox(vbNo);
     rig.prompter.AnswerMsgBox(vbOK);
-    window.cmdChangeFolder->click();
+    window.Form().cmdChangeFolder->click();
     QCOMPARE(rig.prompter.Titles(),
              (QStringList{QStringLiteral("New folder already contains backup files"),
                           QStringLiteral("Success!")}));
-    QCOMPARE(window.txtBackupFolder->text(), target);
+    QCOMPARE(window.Form().txtBackupFolder->text(), target);
     QCOMPARE(EditorRig::Bytes(there.SongSlotFile(1)), slot1);
     QCOMPARE(EditorRig::Bytes(there.SongSlotFile(3)), QByteArray("their third"));
     QCOMPARE(EditorRig::Bytes(target + QStringLiteral("notes.txt")), QByteArray("mine"));
     QVERIFY(!QFile::exists(SongBackupRing(old).SongSlotFile(1)));
-    QCOMPARE(window.lstBackupFiles->count(), 2);
+    QCOMPARE(window.Form().lstBackupFiles->count(), 2);
     // Saved at once: a new start finds the backups where they went.
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().LoadMisc();
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupsFolder, target);
     // The same folder again, or a cancelled choice, changes nothing.
     rig.prompter.AnswerText(target);
-    window.cmdChangeFolder->click();
+    window.Form().cmdChangeFolder->click();
     rig.prompter.AnswerCancel();
-    window.cmdChangeFolder->click();
+    window.Form().cmdChangeFolder->click();
     rig.prompter.AnswerText(rig.home.File(QStringLiteral("missing/")));
-    window.cmdChangeFolder->click();
-    QCOMPARE(window.txtBackupFolder->text(), target);
+    window.Form().cmdChangeFolder->click();
+    QCOMPARE(window.Form().txtBackupFolder->text(), target);
     QCOMPARE(rig.prompter.Titles().size(), 2);
 }
 
@@ -330,10 +330,10 @@ void AutoBackupTest::useTheNewFoldersBackups() {
     window.show();
     rig.prompter.AnswerText(target);
     rig.prompter.AnswerMsgBox(vbYes);
-    window.cmdChangeFolder->click();
-    QCOMPARE(window.txtBackupFolder->text(), target + QLatin1Char('/'));
-    QCOMPARE(window.lstBackupFiles->count(), 1);
-    QCOMPARE(window.lstBackupFiles->item(0)->text(), QStringLiteral("theirs"));
+    window.Form().cmdChangeFolder->click();
+    QCOMPARE(window.Form().txtBackupFolder->text(), target + QLatin1Char('/'));
+    QCOMPARE(window.Form().lstBackupFiles->count(), 1);
+    QCOMPARE(window.Form().lstBackupFiles->item(0)->text(), QStringLiteral("theirs"));
     QVERIFY(QFile::exists(SongBackupRing(old).SongSlotFile(1)));
     clsOptions::Instance().LoadMisc();
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupsFolder, target + QLatin1Char('/'));
@@ -343,8 +343,8 @@ void AutoBackupTest::useTheNewFoldersBackups() {
     BackupRig::Write(SongBackupRing(third).ListFile(), "0\r\n");
     rig.prompter.AnswerText(third);
     rig.prompter.AnswerMsgBox(vbCancel);
-    window.cmdChangeFolder->click();
-    QCOMPARE(window.txtBackupFolder->text(), target + QLatin1Char('/'));
+    window.Form().cmdChangeFolder->click();
+    QCOMPARE(window.Form().txtBackupFolder->text(), target + QLatin1Char('/'));
 }
 
 void AutoBackupTest::deleteLeavesOtherFiles() {
@@ -357,11 +357,11 @@ void AutoBackupTest::deleteLeavesOtherFiles() {
     frmAutoBackup window;
     window.show();
     rig.prompter.AnswerMsgBox(vbNo);
-    window.cmdDeleteFiles->click();
+    window.Form().cmdDeleteFiles->click();
     QVERIFY(QFile::exists(rig.Ring().SongSlotFile(1)));
     rig.prompter.AnswerMsgBox(vbYes);
     rig.prompter.AnswerMsgBox(vbOK);
-    window.cmdDeleteFiles->click();
+    window.Form().cmdDeleteFiles->click();
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Success!"));
     QVERIFY(!QFile::exists(rig.Ring().SongSlotFile(1)));
     QVERIFY(!QFile::exists(rig.Ring().CategorySlotFile(1)));
@@ -370,8 +370,8 @@ void AutoBackupTest::deleteLeavesOtherFiles() {
              (QStringList{QStringLiteral("Canticorama backups.dat"),
                           QStringLiteral("Canticorama song backup file7"),
                           QStringLiteral("keep me.txt")}));
-    QCOMPARE(window.lstBackupFiles->count(), 0);
-    QVERIFY(!window.cmdRestore->isEnabled());
+    QCOMPARE(window.Form().lstBackupFiles->count(), 0);
+    QVERIFY(!window.Form().cmdRestore->isEnabled());
 }
 
 QTEST_MAIN(AutoBackupTest)

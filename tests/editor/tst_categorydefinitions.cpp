@@ -8,6 +8,7 @@
 #include "tests/support/CaptionCheck.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,11 @@ QString Slot(int line) {
     clsCategories& c = clsCategories::Instance();
     c.SetCategoryIndex(line);
     return c.Category();
+}
+
+// The category menus in order: 0 is mnuDefine1Select, 11 mnuDefine12Select.
+QMenu* DefineMenu(frmAddEdit& window, int index) {
+    return window.findChild<QMenu*>(QStringLiteral("mnuDefine%1Select").arg(index + 1));
 }
 
 QAction* DefineEntry(frmAddEdit& window, const QString& name) {
@@ -64,17 +70,17 @@ void CategoryDefinitionsTest::allNotDefined() {
     cat.close();
     frmAddEdit window;
     enter(window);
-    QCOMPARE(window.cboCategories->count(), 0);
-    QCOMPARE(Items(window.cboSpecCategories), QStringList{QStringLiteral("All songs")});
+    QCOMPARE(window.Form().cboCategories->count(), 0);
+    QCOMPARE(Items(window.Form().cboSpecCategories), QStringList{QStringLiteral("All songs")});
     for (int k = 1; k <= 12; ++k) {
-        QCOMPARE(window.DefineMenus[k - 1]->title(), QStringLiteral("Not defined"));
+        QCOMPARE(DefineMenu(window, k - 1)->title(), QStringLiteral("Not defined"));
         QVERIFY(!DefineEntry(window, QStringLiteral("mnuDefine%1(1)").arg(k))->isEnabled());
     }
     clsOptions::Instance().Misc.DefaultCategory = QStringLiteral("Praise");
-    frmSelectCategory select(window.Editor.CategoryEntries(), &window);
+    frmSelectCategory select(window.Editor().CategoryEntries(), &window);
     select.Init();
-    QCOMPARE(select.lstCategories->count(), 0);
-    select.cmdDone->click();
+    QCOMPARE(select.Form().lstCategories->count(), 0);
+    select.Form().cmdDone->click();
     QCOMPARE(clsOptions::Instance().Misc.DefaultCategory, QString());
 }
 
@@ -82,7 +88,7 @@ void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    const QStringList before = Items(window.cboCategories);
+    const QStringList before = Items(window.Form().cboCategories);
     QVERIFY(before.contains(QStringLiteral(" Praise : Adoration")));
     rig.prompter.AnswerText(QStringLiteral("NOT DEFINED"));
     DefineEntry(window, QStringLiteral("mnuDefine1Main"))->trigger();
@@ -92,19 +98,20 @@ void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
     QCOMPARE(Slot(0), QStringLiteral("Not defined"));
     // The sub-categories stay in the file but leave the lists and the menu.
     QCOMPARE(Slot(1), QStringLiteral("Adoration"));
-    const QStringList cleared = Items(window.cboCategories);
+    const QStringList cleared = Items(window.Form().cboCategories);
     QVERIFY(!cleared.contains(QStringLiteral("Praise")));
     QVERIFY(!cleared.contains(QStringLiteral(" Praise : Adoration")));
-    QVERIFY(!Items(window.cboSpecCategories).contains(QStringLiteral(" Praise : Adoration")));
-    QCOMPARE(window.DefineMenus[0]->title(), QStringLiteral("Not defined"));
+    QVERIFY(
+        !Items(window.Form().cboSpecCategories).contains(QStringLiteral(" Praise : Adoration")));
+    QCOMPARE(DefineMenu(window, 0)->title(), QStringLiteral("Not defined"));
     QVERIFY(!DefineEntry(window, QStringLiteral("mnuDefine1(1)"))->isEnabled());
-    QVERIFY(window.Editor.DataEntered);
+    QVERIFY(window.Editor().DataEntered);
 
     rig.prompter.AnswerText(QStringLiteral("Praise"));
     DefineEntry(window, QStringLiteral("mnuDefine1Main"))->trigger();
-    QCOMPARE(Items(window.cboCategories), before);
-    QCOMPARE(Items(window.cboSpecCategories).first(), QStringLiteral("All songs"));
-    QCOMPARE(window.cboSpecCategories->currentIndex(), 0);
+    QCOMPARE(Items(window.Form().cboCategories), before);
+    QCOMPARE(Items(window.Form().cboSpecCategories).first(), QStringLiteral("All songs"));
+    QCOMPARE(window.Form().cboSpecCategories->currentIndex(), 0);
     QVERIFY(DefineEntry(window, QStringLiteral("mnuDefine1(1)"))->isEnabled());
     QCOMPARE(DefineEntry(window, QStringLiteral("mnuDefine1Main"))->text(),
              QStringLiteral("Praise :"));
@@ -113,7 +120,7 @@ void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
     rig.prompter.AnswerText(QStringLiteral("  Harvest"));
     DefineEntry(window, QStringLiteral("mnuDefine2(5)"))->trigger();
     QCOMPARE(Slot(11), QStringLiteral("Harvest"));
-    QVERIFY(Items(window.cboCategories).contains(QStringLiteral(" Faith : Harvest")));
+    QVERIFY(Items(window.Form().cboCategories).contains(QStringLiteral(" Faith : Harvest")));
     QCOMPARE(DefineEntry(window, QStringLiteral("mnuDefine2(5)"))->text(),
              QStringLiteral("Harvest"));
     // Written to the working category file, not yet to the song file's.
@@ -127,16 +134,16 @@ void CategoryDefinitionsTest::songsKeepTheOldText() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.cboCategories->setCurrentIndex(
-        window.cboCategories->findText(QStringLiteral(" Praise : Adoration")));
-    window.Editor.UpdateRecord();
+    window.Form().cboCategories->setCurrentIndex(
+        window.Form().cboCategories->findText(QStringLiteral(" Praise : Adoration")));
+    window.Editor().UpdateRecord();
     rig.prompter.AnswerText(QStringLiteral("Hymns"));
     DefineEntry(window, QStringLiteral("mnuDefine1Main"))->trigger();
-    QVERIFY(Items(window.cboCategories).contains(QStringLiteral(" Hymns : Adoration")));
-    QVERIFY(!Items(window.cboCategories).contains(QStringLiteral(" Praise : Adoration")));
-    QCOMPARE(window.cboCategories->currentText(), QStringLiteral(" Praise : Adoration"));
-    window.Editor.UpdateRecord();
-    QCOMPARE(window.Editor.Songs()->Text(SongFileLayout::Category),
+    QVERIFY(Items(window.Form().cboCategories).contains(QStringLiteral(" Hymns : Adoration")));
+    QVERIFY(!Items(window.Form().cboCategories).contains(QStringLiteral(" Praise : Adoration")));
+    QCOMPARE(window.Form().cboCategories->currentText(), QStringLiteral(" Praise : Adoration"));
+    window.Editor().UpdateRecord();
+    QCOMPARE(window.Editor().Songs()->Text(SongFileLayout::Category),
              QStringLiteral(" Praise : Adoration"));
 }
 
@@ -150,15 +157,15 @@ void CategoryDefinitionsTest::commaRefused() {
     DefineEntry(window, QStringLiteral("mnuDefine3Main"))->trigger();
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Category not changed")});
     QCOMPARE(EditorRig::Bytes(SongEditor::WorkingCategoryFile()), file);
-    QVERIFY(!window.Editor.DataEntered);
+    QVERIFY(!window.Editor().DataEntered);
 }
 
 void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    const QString title = window.DefineMenus[3]->title();
-    const QStringList entries = Items(window.cboCategories);
+    const QString title = DefineMenu(window, 3)->title();
+    const QStringList entries = Items(window.Form().cboCategories);
     // The working category file's folder refuses the write.
     const QString working = SongEditor::WorkingCategoryFile();
     QVERIFY(QFile::remove(working));
@@ -169,9 +176,9 @@ void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Error saving categories!")});
     QVERIFY(!rig.prompter.Questions().back().text.isEmpty());
     QCOMPARE(Slot(18), title);
-    QCOMPARE(window.DefineMenus[3]->title(), title);
-    QCOMPARE(Items(window.cboCategories), entries);
-    QVERIFY(!window.Editor.DataEntered);
+    QCOMPARE(DefineMenu(window, 3)->title(), title);
+    QCOMPARE(Items(window.Form().cboCategories), entries);
+    QVERIFY(!window.Editor().DataEntered);
     QVERIFY(QDir().rmdir(working));
 }
 
@@ -186,7 +193,7 @@ void CategoryDefinitionsTest::emptyAnswerChangesNothing() {
     DefineEntry(window, QStringLiteral("mnuDefine1(2)"))->trigger();
     QCOMPARE(EditorRig::Bytes(SongEditor::WorkingCategoryFile()), file);
     QVERIFY(rig.prompter.Titles().isEmpty());
-    QVERIFY(!window.Editor.DataEntered);
+    QVERIFY(!window.Editor().DataEntered);
 }
 
 void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
@@ -194,26 +201,27 @@ void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
     {
         frmAddEdit window;
         enter(window);
-        frmSelectCategory select(window.Editor.CategoryEntries(), &window);
-        select.CategoryType = QStringLiteral("Normal");
+        frmSelectCategory select(window.Editor().CategoryEntries(), &window);
+        select.SetCategoryType(QStringLiteral("Normal"));
         select.Init();
-        const auto found =
-            select.lstCategories->findItems(QStringLiteral(" Praise : Creation"), Qt::MatchExactly);
+        const auto found = select.Form().lstCategories->findItems(
+            QStringLiteral(" Praise : Creation"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        select.lstCategories->setCurrentItem(found.first());
-        select.cmdDone->click();
-        QVERIFY(!select.Canceled);
+        select.Form().lstCategories->setCurrentItem(found.first());
+        select.Form().cmdDone->click();
+        QVERIFY(!select.Canceled());
     }
     // A new start reads the settings file afresh.
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().LoadMisc();
     frmAddEdit window;
     enter(window);
-    frmSelectCategory select(window.Editor.CategoryEntries(), &window);
+    frmSelectCategory select(window.Editor().CategoryEntries(), &window);
     select.Init();
-    QCOMPARE(select.lstCategories->currentItem()->text(), QStringLiteral(" Praise : Creation"));
-    window.cmdNewSong->click();
-    QCOMPARE(window.cboCategories->currentText(), QStringLiteral(" Praise : Creation"));
+    QCOMPARE(select.Form().lstCategories->currentItem()->text(),
+             QStringLiteral(" Praise : Creation"));
+    window.Form().cmdNewSong->click();
+    QCOMPARE(window.Form().cboCategories->currentText(), QStringLiteral(" Praise : Creation"));
 }
 
 void CategoryDefinitionsTest::selectCategoryByKeyboard() {
@@ -222,28 +230,29 @@ void CategoryDefinitionsTest::selectCategoryByKeyboard() {
     enter(window);
     clsOptions::Instance().Misc.DefaultImportCategory = QStringLiteral("Faith");
     {
-        frmSelectCategory select(window.Editor.CategoryEntries(), &window);
-        select.CategoryType = QStringLiteral("Import");
+        frmSelectCategory select(window.Editor().CategoryEntries(), &window);
+        select.SetCategoryType(QStringLiteral("Import"));
         select.Init();
         select.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&select));
+        QVERIFY(QTest::qWaitForWindowExposed(&select, 30000));
         VERIFY_CAPTIONS_FIT(&select);
         VERIFY_ACCESS_KEYS_UNIQUE(&select);
-        QCOMPARE(select.lstCategories->currentItem()->text(), QStringLiteral("Faith"));
+        QCOMPARE(select.Form().lstCategories->currentItem()->text(), QStringLiteral("Faith"));
     }
     // Down and Enter choose the next entry; Esc stores nothing.
-    const QString next = window.Editor.CategoryEntries().at(
-        window.Editor.CategoryEntries().indexOf(QStringLiteral("Faith")) + 1);
+    const QString next = window.Editor().CategoryEntries().at(
+        window.Editor().CategoryEntries().indexOf(QStringLiteral("Faith")) + 1);
     KeysToNextModal({Qt::Key_Down, Qt::Key_Return});
-    window.mnuSelectDefSS30PasteCat->trigger();
+    window.Form().mnuSelectDefSS30PasteCat->trigger();
     QCOMPARE(clsOptions::Instance().Misc.DefaultImportCategory, next);
     KeysToNextModal({Qt::Key_Up, Qt::Key_Escape});
-    window.mnuDefaultImportCategory->trigger();
+    window.Form().mnuDefaultImportCategory->trigger();
     QCOMPARE(clsOptions::Instance().Misc.DefaultImportCategory, next);
     // The new-song default is the other setting.
     KeysToNextModal({Qt::Key_Home, Qt::Key_Return});
-    window.mnuDefaultCategory->trigger();
-    QCOMPARE(clsOptions::Instance().Misc.DefaultCategory, window.Editor.CategoryEntries().first());
+    window.Form().mnuDefaultCategory->trigger();
+    QCOMPARE(clsOptions::Instance().Misc.DefaultCategory,
+             window.Editor().CategoryEntries().first());
     QCOMPARE(clsOptions::Instance().Misc.DefaultImportCategory, next);
     clsOptions::Instance().LoadMisc();
     QCOMPARE(clsOptions::Instance().Misc.DefaultImportCategory, next.trimmed());

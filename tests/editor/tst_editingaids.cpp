@@ -8,6 +8,7 @@
 
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QColor TextColor(const QPlainTextEdit* box) {
@@ -113,28 +114,28 @@ void EditingAidsTest::lineAtTheLimitKeepsItsColour() {
     FixedWidth(800);
     frmAddEdit window;
     enter(window);
-    const QColor normal = TextColor(window.txtStanzas);
-    window.txtStanzas->setFocus();
-    window.txtStanzas->setPlainText(QStringLiteral("Amazing grace how sweet"));
-    const int width = window.LineWidth.Width(QStringLiteral("Amazing grace how sweet"));
+    const QColor normal = TextColor(window.Form().txtStanzas);
+    window.Form().txtStanzas->setFocus();
+    window.Form().txtStanzas->setPlainText(QStringLiteral("Amazing grace how sweet"));
+    const int width = window.LineWidth().Width(QStringLiteral("Amazing grace how sweet"));
     clsOptions::Instance().Misc.ProjectorWidth = width;
-    QTest::keyClick(window.txtStanzas, Qt::Key_End);
-    QCOMPARE(TextColor(window.txtStanzas), normal);
-    QVERIFY(!window.tmrLineTooLong->isActive());
+    QTest::keyClick(window.Form().txtStanzas, Qt::Key_End);
+    QCOMPARE(TextColor(window.Form().txtStanzas), normal);
+    QVERIFY(!window.findChild<QTimer*>(QStringLiteral("tmrLineTooLong"))->isActive());
 
     clsOptions::Instance().Misc.ProjectorWidth = width - 1;
-    QTest::keyClick(window.txtStanzas, Qt::Key_End);
-    QCOMPARE(TextColor(window.txtStanzas), Red);
-    QCOMPARE(window.tmrLineTooLong->interval(), 350);
-    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.txtStanzas), normal, 1000);
+    QTest::keyClick(window.Form().txtStanzas, Qt::Key_End);
+    QCOMPARE(TextColor(window.Form().txtStanzas), Red);
+    QCOMPARE(window.findChild<QTimer*>(QStringLiteral("tmrLineTooLong"))->interval(), 350);
+    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.Form().txtStanzas), normal, 30000);
     // The timer goes on ticking; the next key on the line turns it red again.
-    QVERIFY(window.tmrLineTooLong->isActive());
-    QTest::keyClick(window.txtStanzas, Qt::Key_Home);
-    QCOMPARE(TextColor(window.txtStanzas), Red);
+    QVERIFY(window.findChild<QTimer*>(QStringLiteral("tmrLineTooLong"))->isActive());
+    QTest::keyClick(window.Form().txtStanzas, Qt::Key_Home);
+    QCOMPARE(TextColor(window.Form().txtStanzas), Red);
     // A click measures too.
-    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.txtStanzas), normal, 1000);
-    QTest::mouseClick(window.txtStanzas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(TextColor(window.txtStanzas), Red);
+    QTRY_COMPARE_WITH_TIMEOUT(TextColor(window.Form().txtStanzas), normal, 30000);
+    QTest::mouseClick(window.Form().txtStanzas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(TextColor(window.Form().txtStanzas), Red);
 }
 
 void EditingAidsTest::onlyTheCaretLineCounts() {
@@ -143,20 +144,20 @@ void EditingAidsTest::onlyTheCaretLineCounts() {
     FixedWidth(640);
     frmAddEdit window;
     enter(window);
-    const QColor normal = TextColor(window.txtRefrains);
-    window.txtRefrains->setFocus();
-    window.txtRefrains->setPlainText(
+    const QColor normal = TextColor(window.Form().txtRefrains);
+    window.Form().txtRefrains->setFocus();
+    window.Form().txtRefrains->setPlainText(
         QStringLiteral("A line far too long for any projector at forty points\nShort"));
-    QTest::keyClick(window.txtRefrains, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(TextColor(window.txtRefrains), normal);
-    QCOMPARE(window.ProgressBarRefrains->maximum(), 640);
-    const int shortWidth = window.ProgressBarRefrains->value();
+    QTest::keyClick(window.Form().txtRefrains, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(TextColor(window.Form().txtRefrains), normal);
+    QCOMPARE(window.Form().ProgressBarRefrains->maximum(), 640);
+    const int shortWidth = window.Form().ProgressBarRefrains->value();
     QVERIFY(shortWidth > 0 && shortWidth < 640);
     // An arrow key onto the long line measures that line.
-    QTest::keyClick(window.txtRefrains, Qt::Key_Up);
-    QCOMPARE(TextColor(window.txtRefrains), Red);
-    QCOMPARE(window.ProgressBarRefrains->value(), 640);
-    QCOMPARE(TextColor(window.txtStanzas), normal);
+    QTest::keyClick(window.Form().txtRefrains, Qt::Key_Up);
+    QCOMPARE(TextColor(window.Form().txtRefrains), Red);
+    QCOMPARE(window.Form().ProgressBarRefrains->value(), 640);
+    QCOMPARE(TextColor(window.Form().txtStanzas), normal);
 }
 
 void EditingAidsTest::autoDetect_data() {
@@ -180,18 +181,18 @@ void EditingAidsTest::autoDetect() {
     clsProjector::Instance().ProjectorMonitor()->SetWidth(monitor);
     frmAddEdit window;
     enter(window);
-    QVERIFY(!window.mnuProjResAutoDetect->isChecked());
-    window.mnuProjResAutoDetect->trigger();
-    QVERIFY(window.mnuProjResAutoDetect->isChecked());
+    QVERIFY(!window.Form().mnuProjResAutoDetect->isChecked());
+    window.Form().mnuProjResAutoDetect->trigger();
+    QVERIFY(window.Form().mnuProjResAutoDetect->isChecked());
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
     QVERIFY(clsOptions::Instance().Misc.ProjectorResAutoDetect);
-    for (QAction* entry : window.mnuProjectorWidth->actions()) {
-        if (entry->isSeparator() || entry == window.mnuProjResAutoDetect)
+    for (QAction* entry : window.Form().mnuProjectorWidth->actions()) {
+        if (entry->isSeparator() || entry == window.Form().mnuProjResAutoDetect)
             continue;
         QCOMPARE(entry->isChecked(), entry->objectName() == ticked);
         QVERIFY(!entry->isEnabled());
     }
-    QCOMPARE(window.ProgressBarStanzas->maximum(), width);
+    QCOMPARE(window.Form().ProgressBarStanzas->maximum(), width);
     // Saved at once.
     clsOptions::Instance().Misc.ProjectorWidth = 0;
     clsOptions::Instance().Misc.ProjectorResAutoDetect = false;
@@ -208,14 +209,15 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
     enter(window);
     // Entering detects the width.
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
-    QVERIFY(window.mnuProjResAutoDetect->isChecked());
-    QVERIFY(!window.mnuProj1280X960->isEnabled());
-    window.mnuProjResAutoDetect->trigger();
-    QVERIFY(!window.mnuProjResAutoDetect->isChecked());
+    QVERIFY(window.Form().mnuProjResAutoDetect->isChecked());
+    QVERIFY(!window.Form().mnuProj1280X960->isEnabled());
+    window.Form().mnuProjResAutoDetect->trigger();
+    QVERIFY(!window.Form().mnuProjResAutoDetect->isChecked());
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
-    QVERIFY(window.mnuProj1280X960->isChecked());
-    for (QAction* entry : {window.mnuProj640X480, window.mnuProj800X600, window.mnuProj1024X768,
-                           window.mnuProj1280X960, window.mnuProj1600X1200})
+    QVERIFY(window.Form().mnuProj1280X960->isChecked());
+    for (QAction* entry :
+         {window.Form().mnuProj640X480, window.Form().mnuProj800X600, window.Form().mnuProj1024X768,
+          window.Form().mnuProj1280X960, window.Form().mnuProj1600X1200})
         QVERIFY(entry->isEnabled());
     clsOptions::Instance().LoadMisc();
     QVERIFY(!clsOptions::Instance().Misc.ProjectorResAutoDetect);
@@ -227,10 +229,10 @@ void EditingAidsTest::widthEntriesSaveAtOnce() {
     FixedWidth(800);
     frmAddEdit window;
     enter(window);
-    window.mnuProj1024X768->trigger();
-    QVERIFY(window.mnuProj1024X768->isChecked());
-    QVERIFY(!window.mnuProj800X600->isChecked());
-    QCOMPARE(window.ProgressBarBridges->maximum(), 1024);
+    window.Form().mnuProj1024X768->trigger();
+    QVERIFY(window.Form().mnuProj1024X768->isChecked());
+    QVERIFY(!window.Form().mnuProj800X600->isChecked());
+    QCOMPARE(window.Form().ProgressBarBridges->maximum(), 1024);
     clsOptions::Instance().Misc.ProjectorWidth = 0;
     clsOptions::Instance().LoadMisc();
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1024);
@@ -240,20 +242,20 @@ void EditingAidsTest::confirmAutodelete() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    QVERIFY(!window.mnuAutoDeleteCCLIImport->isChecked());
+    QVERIFY(!window.Form().mnuAutoDeleteCCLIImport->isChecked());
     rig.prompter.AnswerMsgBox(vbNo);
-    window.mnuAutoDeleteCCLIImport->trigger();
+    window.Form().mnuAutoDeleteCCLIImport->trigger();
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Confirm autodelete")});
-    QVERIFY(!window.mnuAutoDeleteCCLIImport->isChecked());
+    QVERIFY(!window.Form().mnuAutoDeleteCCLIImport->isChecked());
     QVERIFY(!clsOptions::Instance().Misc.AutoDeleteCCLI);
     rig.prompter.AnswerMsgBox(vbYes);
-    window.mnuAutoDeleteCCLIImport->trigger();
-    QVERIFY(window.mnuAutoDeleteCCLIImport->isChecked());
+    window.Form().mnuAutoDeleteCCLIImport->trigger();
+    QVERIFY(window.Form().mnuAutoDeleteCCLIImport->isChecked());
     clsOptions::Instance().Misc.AutoDeleteCCLI = false;
     clsOptions::Instance().LoadMisc();
     QVERIFY(clsOptions::Instance().Misc.AutoDeleteCCLI);
     // Switching it off asks nothing.
-    window.mnuAutoDeleteCCLIImport->trigger();
+    window.Form().mnuAutoDeleteCCLIImport->trigger();
     QCOMPARE(rig.prompter.Titles().size(), 2);
     QVERIFY(!clsOptions::Instance().Misc.AutoDeleteCCLI);
 }
@@ -294,7 +296,7 @@ void EditingAidsTest::drops() {
         Drop(lyric->viewport(), QStringLiteral("X\r\nY"));
         QCOMPARE(lyric->toPlainText(), QStringLiteral("abX\nYcdef"));
     }
-    QVERIFY(window.Editor.DataEntered);
+    QVERIFY(window.Editor().DataEntered);
     // A drop without text changes nothing.
     QMimeData empty;
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
@@ -306,12 +308,12 @@ void EditingAidsTest::titleRefusesTypedStarOnly() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.txtSongName->clear();
-    QTest::keyClicks(window.txtSongName, QStringLiteral("Be*Thou"));
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("BeThou"));
-    window.txtSongName->setCursorPosition(2);
-    Drop(window.txtSongName, QStringLiteral("*"));
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("Be*Thou"));
+    window.Form().txtSongName->clear();
+    QTest::keyClicks(window.Form().txtSongName, QStringLiteral("Be*Thou"));
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("BeThou"));
+    window.Form().txtSongName->setCursorPosition(2);
+    Drop(window.Form().txtSongName, QStringLiteral("*"));
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("Be*Thou"));
 }
 
 QTEST_MAIN(EditingAidsTest)

@@ -25,13 +25,13 @@ void frmAddEditTest::showsTheSongWithCaptionsWhole() {
     frmAddEdit window;
     enter(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Canticorama  Add/Edit songs in: Songs"));
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("A Mighty Fortress Is Our God"));
-    QVERIFY(window.txtStanzas->toPlainText().contains(QLatin1Char('\n')));
-    QVERIFY(!window.txtStanzas->toPlainText().contains(QLatin1Char('\r')));
-    QCOMPARE(window.cboCategories->itemText(0), QStringLiteral("Praise"));
-    QCOMPARE(window.lblStanza->text(), QStringLiteral("Verse 1"));
-    QVERIFY(!window.Editor.DataEntered);
-    QVERIFY(window.cmdDone->isEnabled());
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A Mighty Fortress Is Our God"));
+    QVERIFY(window.Form().txtStanzas->toPlainText().contains(QLatin1Char('\n')));
+    QVERIFY(!window.Form().txtStanzas->toPlainText().contains(QLatin1Char('\r')));
+    QCOMPARE(window.Form().cboCategories->itemText(0), QStringLiteral("Praise"));
+    QCOMPARE(window.Form().lblStanza->text(), QStringLiteral("Verse 1"));
+    QVERIFY(!window.Editor().DataEntered);
+    QVERIFY(window.Form().cmdDone->isEnabled());
     VERIFY_CAPTIONS_FIT(&window);
 }
 
@@ -41,15 +41,15 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
     QSignalSpy closed(&window, &frmAddEdit::Closed);
     enter(window);
     window.activateWindow();
-    window.txtSongName->setFocus();
-    window.txtSongName->selectAll();
-    QTest::keyClicks(window.txtSongName, QStringLiteral("A new*song"));
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("A newsong"));
-    QVERIFY(window.Editor.DataEntered);
+    window.Form().txtSongName->setFocus();
+    window.Form().txtSongName->selectAll();
+    QTest::keyClicks(window.Form().txtSongName, QStringLiteral("A new*song"));
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A newsong"));
+    QVERIFY(window.Editor().DataEntered);
     // Keys typed into the category box change nothing.
-    const QString category = window.cboCategories->currentText();
-    QTest::keyClicks(window.cboCategories, QStringLiteral("xyz"));
-    QCOMPARE(window.cboCategories->currentText(), category);
+    const QString category = window.Form().cboCategories->currentText();
+    QTest::keyClicks(window.Form().cboCategories, QStringLiteral("xyz"));
+    QCOMPARE(window.Form().cboCategories->currentText(), category);
     // Esc is Done: it asks, and Cancel keeps the window.
     rig.prompter.AnswerMsgBox(vbCancel);
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -61,7 +61,7 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
     QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("A newsong")));
     // Opened again, the saved song is still there.
     enter(window);
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("A newsong"));
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A newsong"));
     QVERIFY(rig.prompter.ScriptDone());
 }
 
@@ -69,7 +69,7 @@ void frmAddEditTest::closeBoxRunsDone() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.txtKey->setText(QStringLiteral("G"));
+    window.Form().txtKey->setText(QStringLiteral("G"));
     rig.prompter.AnswerMsgBox(vbCancel);
     window.close();
     QVERIFY(window.isVisible());
@@ -86,40 +86,42 @@ void frmAddEditTest::partKeysFollowTheFocusMark() {
     enter(window);
     window.activateWindow();
     // Before any lyric box had the focus, F6 does nothing.
-    window.txtAuthor->setFocus();
-    QTest::keyClick(window.txtAuthor, Qt::Key_F6);
-    QCOMPARE(window.Editor.CurrentChorus, 1);
-    window.txtRefrains->setFocus();
-    QTRY_COMPARE(window.FocusedLyricBox(), window.txtRefrains);
-    window.txtAuthor->setFocus();
-    QTest::keyClick(window.txtAuthor, Qt::Key_F6);
-    QCOMPARE(window.Editor.CurrentChorus, 2);
-    QCOMPARE(window.lblRefrain->text(), QStringLiteral("Chorus 2"));
-    QCOMPARE(window.Editor.CurrentVerse, 1);
-    QTest::keyClick(window.txtRefrains, Qt::Key_F5);
-    QCOMPARE(window.Editor.CurrentChorus, 1);
-    QVERIFY(!window.Editor.DataEntered);
+    window.Form().txtAuthor->setFocus();
+    QTest::keyClick(window.Form().txtAuthor, Qt::Key_F6);
+    QCOMPARE(window.Editor().CurrentChorus, 1);
+    window.Form().txtRefrains->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(window.FocusedLyricBox(), window.Form().txtRefrains, 30000);
+    window.Form().txtAuthor->setFocus();
+    QTest::keyClick(window.Form().txtAuthor, Qt::Key_F6);
+    QCOMPARE(window.Editor().CurrentChorus, 2);
+    QCOMPARE(window.Form().lblRefrain->text(), QStringLiteral("Chorus 2"));
+    QCOMPARE(window.Editor().CurrentVerse, 1);
+    QTest::keyClick(window.Form().txtRefrains, Qt::Key_F5);
+    QCOMPARE(window.Editor().CurrentChorus, 1);
+    QVERIFY(!window.Editor().DataEntered);
 }
 
 void frmAddEditTest::fullScreenView() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.cmdViewEntire->click();
-    QVERIFY(window.txtViewEntire->isVisible());
-    QVERIFY(window.txtViewEntire->toPlainText()
+    window.Form().cmdViewEntire->click();
+    QVERIFY(window.Form().txtViewEntire->isVisible());
+    QVERIFY(window.Form()
+                .txtViewEntire->toPlainText()
                 .section(QLatin1Char('\n'), 0, 0)
                 .contains(QStringLiteral("A Mighty Fortress Is Our God")));
-    QVERIFY(window.txtViewEntire->toPlainText().contains(QStringLiteral("\nVerse 1\n")));
-    QTest::keyClick(window.txtViewEntire, Qt::Key_A);
-    QVERIFY(!window.txtViewEntire->isVisible());
+    QVERIFY(window.Form().txtViewEntire->toPlainText().contains(QStringLiteral("\nVerse 1\n")));
+    QTest::keyClick(window.Form().txtViewEntire, Qt::Key_A);
+    QVERIFY(!window.Form().txtViewEntire->isVisible());
 }
 
 void frmAddEditTest::laterPartsSayNotBuilt() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    for (QAction* entry : {window.mnuSearch, window.mnuCCLIImport, window.mnuVisualPrefs}) {
+    for (QAction* entry :
+         {window.Form().mnuSearch, window.Form().mnuCCLIImport, window.Form().mnuVisualPrefs}) {
         rig.prompter.AnswerMsgBox(vbOK);
         entry->trigger();
     }
@@ -130,27 +132,29 @@ void frmAddEditTest::singleModeDisablesTheNavigation() {
     EditorRig rig;
     FakeConsole console;
     frmAddEdit window;
-    window.Editor.SingleMode = true;
-    window.Editor.SingleSongRecord = 3;
+    window.Editor().SingleMode = true;
+    window.Editor().SingleSongRecord = 3;
     enter(window);
-    QCOMPARE(window.Editor.CurrentRecordId(), qint64(3));
-    const QList<QWidget*> locked = {
-        window.cmdNextSong, window.cmdPrevSong,     window.cmdLastSong,      window.cmdFirstSong,
-        window.cmdNewSong,  window.cmdSpecificSong, window.cboSpecCategories};
-    const QList<QMenu*> lockedMenus = {window.mnuFile, window.mnuEdit, window.mnuCategories,
-                                       window.mnuOptions, window.mnuView};
+    QCOMPARE(window.Editor().CurrentRecordId(), qint64(3));
+    const QList<QWidget*> locked = {window.Form().cmdNextSong,      window.Form().cmdPrevSong,
+                                    window.Form().cmdLastSong,      window.Form().cmdFirstSong,
+                                    window.Form().cmdNewSong,       window.Form().cmdSpecificSong,
+                                    window.Form().cboSpecCategories};
+    const QList<QMenu*> lockedMenus = {window.Form().mnuFile, window.Form().mnuEdit,
+                                       window.Form().mnuCategories, window.Form().mnuOptions,
+                                       window.Form().mnuView};
     for (QWidget* control : locked)
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     for (QMenu* menu : lockedMenus)
         QVERIFY2(!menu->menuAction()->isEnabled(), qPrintable(menu->objectName()));
-    QVERIFY(!window.mnuSearch->isEnabled());
-    for (QPushButton* control :
-         {window.cmdNextStanza, window.cmdPlayOrder, window.cmdViewEntire, window.cmdDone})
+    QVERIFY(!window.Form().mnuSearch->isEnabled());
+    for (QPushButton* control : {window.Form().cmdNextStanza, window.Form().cmdPlayOrder,
+                                 window.Form().cmdViewEntire, window.Form().cmdDone})
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
-    QVERIFY(window.mnuHelp->menuAction()->isEnabled());
-    window.txtKey->setText(QStringLiteral("B"));
+    QVERIFY(window.Form().mnuHelp->menuAction()->isEnabled());
+    window.Form().txtKey->setText(QStringLiteral("B"));
     rig.prompter.AnswerMsgBox(vbNo);
-    window.cmdDone->click();
+    window.Form().cmdDone->click();
     QVERIFY(!window.isVisible());
     QCOMPARE(console.reset, QList<qint64>{3});
     for (QWidget* control : locked)

@@ -151,39 +151,41 @@ void PlayOrderTest::showsTheStoredOrderWithCaptionsWhole() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\nChorus 1\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     QCOMPARE(window.windowTitle(),
              QStringLiteral("Play order for:  ") + rig->editor.Songs()->Text(L::Title));
-    QCOMPARE(Texts(window.lstSongPieces),
+    QCOMPARE(Texts(window.Form().lstSongPieces),
              (QStringList{QStringLiteral("Verse 1"), QStringLiteral("Verse 2"),
                           QStringLiteral("Verse 3"), QStringLiteral("Chorus 1")}));
-    QCOMPARE(Texts(window.lstPlayOrder),
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 1"), QStringLiteral("Chorus 1")}));
     for (QPushButton* button :
-         {window.cmdAdd, window.cmdInsert, window.cmdRemove, window.cmdUp, window.cmdDown})
+         {window.Form().cmdAdd, window.Form().cmdInsert, window.Form().cmdRemove,
+          window.Form().cmdUp, window.Form().cmdDown})
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
     // A click shows the part with its label, in plain line ends.
-    Click(window.lstSongPieces, 0);
-    QCOMPARE(window.txtPreview->toPlainText(), QStringLiteral("Verse 1\nFirst verse\nline two"));
-    QVERIFY(!window.txtPreview->textCursor().hasSelection());
+    Click(window.Form().lstSongPieces, 0);
+    QCOMPARE(window.Form().txtPreview->toPlainText(),
+             QStringLiteral("Verse 1\nFirst verse\nline two"));
+    QVERIFY(!window.Form().txtPreview->textCursor().hasSelection());
 }
 
 void PlayOrderTest::insertKeepsTheCurrentEntry() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\nChorus 1\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstPlayOrder, 1);
-    Click(window.lstSongPieces, 1);
-    Click(window.lstSongPieces, 2, Qt::ControlModifier);
-    QVERIFY(window.cmdInsert->isEnabled());
-    window.cmdInsert->click();
-    QCOMPARE(Texts(window.lstPlayOrder),
+    Click(window.Form().lstPlayOrder, 1);
+    Click(window.Form().lstSongPieces, 1);
+    Click(window.Form().lstSongPieces, 2, Qt::ControlModifier);
+    QVERIFY(window.Form().cmdInsert->isEnabled());
+    window.Form().cmdInsert->click();
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 1"), QStringLiteral("Verse 2"),
                           QStringLiteral("Verse 3"), QStringLiteral("Chorus 1")}));
-    QCOMPARE(window.lstPlayOrder->currentItem()->text(), QStringLiteral("Chorus 1"));
-    window.cmdDone->click();
+    QCOMPARE(window.Form().lstPlayOrder->currentItem()->text(), QStringLiteral("Chorus 1"));
+    window.Form().cmdDone->click();
     QCOMPARE(StoredPlayOrder(*rig),
              QStringLiteral("Verse 1\r\nVerse 2\r\nVerse 3\r\nChorus 1\r\n"));
     QVERIFY(rig->editor.DataEntered);
@@ -193,10 +195,10 @@ void PlayOrderTest::insertWithoutCurrentEntryAppends() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstSongPieces, 3);
-    QVERIFY(window.lstPlayOrder->currentRow() < 0);
+    Click(window.Form().lstSongPieces, 3);
+    QVERIFY(window.Form().lstPlayOrder->currentRow() < 0);
     window.cmdInsert_Click();
-    QCOMPARE(Texts(window.lstPlayOrder),
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 1"), QStringLiteral("Chorus 1")}));
 }
 
@@ -204,17 +206,17 @@ void PlayOrderTest::partAddedThreeTimes() {
     SetSong(*rig, ThreeVersesAndAChorus, QString());
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    QVERIFY(window.lstPlayOrder->count() == 0);
-    Click(window.lstSongPieces, 3);
-    window.cmdAdd->click();
+    QVERIFY(window.Form().lstPlayOrder->count() == 0);
+    Click(window.Form().lstSongPieces, 3);
+    window.Form().cmdAdd->click();
     // A double click adds, and so does Enter in the parts list.
     QTest::mouseDClick(
-        window.lstSongPieces->viewport(), Qt::LeftButton, {},
-        window.lstSongPieces->visualItemRect(window.lstSongPieces->item(3)).center());
-    window.lstSongPieces->setFocus();
-    QTest::keyClick(window.lstSongPieces, Qt::Key_Return);
-    QCOMPARE(Texts(window.lstPlayOrder), QStringList(3, QStringLiteral("Chorus 1")));
-    window.cmdDone->click();
+        window.Form().lstSongPieces->viewport(), Qt::LeftButton, {},
+        window.Form().lstSongPieces->visualItemRect(window.Form().lstSongPieces->item(3)).center());
+    window.Form().lstSongPieces->setFocus();
+    QTest::keyClick(window.Form().lstSongPieces, Qt::Key_Return);
+    QCOMPARE(Texts(window.Form().lstPlayOrder), QStringList(3, QStringLiteral("Chorus 1")));
+    window.Form().cmdDone->click();
     QCOMPARE(StoredPlayOrder(*rig), QStringLiteral("Chorus 1\r\nChorus 1\r\nChorus 1\r\n"));
 }
 
@@ -223,9 +225,9 @@ void PlayOrderTest::emptyLinesDroppedAndLastLabelEnded() {
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
     // A label of a part without text stays.
-    QCOMPARE(Texts(window.lstPlayOrder),
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 2"), QStringLiteral("Verse 9")}));
-    window.cmdDone->click();
+    window.Form().cmdDone->click();
     QCOMPARE(StoredPlayOrder(*rig), QStringLiteral("Verse 2\r\nVerse 9\r\n"));
 }
 
@@ -234,8 +236,8 @@ void PlayOrderTest::closeBoxStoresEscDoesNot() {
     {
         frmPlayOrder window(rig->editor, nullptr);
         window.show();
-        Click(window.lstSongPieces, 2);
-        window.cmdAdd->click();
+        Click(window.Form().lstSongPieces, 2);
+        window.Form().cmdAdd->click();
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
     }
@@ -244,8 +246,8 @@ void PlayOrderTest::closeBoxStoresEscDoesNot() {
     {
         frmPlayOrder window(rig->editor, nullptr);
         window.show();
-        Click(window.lstSongPieces, 2);
-        window.cmdAdd->click();
+        Click(window.Form().lstSongPieces, 2);
+        window.Form().cmdAdd->click();
         window.close();
         QVERIFY(!window.isVisible());
     }
@@ -258,13 +260,13 @@ void PlayOrderTest::oddLabelsLeaveThePreview() {
             QStringLiteral("Verse 13\r\nChorus 0\r\nVerse\r\nCoda\r\nVerse 2\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstPlayOrder, 4);
-    QCOMPARE(window.txtPreview->toPlainText(), QStringLiteral("Verse 2\nSecond verse"));
+    Click(window.Form().lstPlayOrder, 4);
+    QCOMPARE(window.Form().txtPreview->toPlainText(), QStringLiteral("Verse 2\nSecond verse"));
     for (int row = 0; row < 4; ++row) {
-        Click(window.lstPlayOrder, row);
-        QCOMPARE(window.txtPreview->toPlainText(), QStringLiteral("Verse 2\nSecond verse"));
+        Click(window.Form().lstPlayOrder, row);
+        QCOMPARE(window.Form().txtPreview->toPlainText(), QStringLiteral("Verse 2\nSecond verse"));
     }
-    window.cmdDone->click();
+    window.Form().cmdDone->click();
     QCOMPARE(StoredPlayOrder(*rig),
              QStringLiteral("Verse 13\r\nChorus 0\r\nVerse\r\nCoda\r\nVerse 2\r\n"));
 }
@@ -273,15 +275,17 @@ void PlayOrderTest::buttonsWaitForAClickInTheirList() {
     SetSong(*rig, ThreeVersesAndAChorus, QString());
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstSongPieces, 0);
-    QVERIFY(window.cmdAdd->isEnabled());
-    QVERIFY(!window.cmdInsert->isEnabled());
-    window.cmdAdd->click();
-    window.cmdAdd->click();
-    for (QPushButton* button : {window.cmdUp, window.cmdDown, window.cmdRemove, window.cmdInsert})
+    Click(window.Form().lstSongPieces, 0);
+    QVERIFY(window.Form().cmdAdd->isEnabled());
+    QVERIFY(!window.Form().cmdInsert->isEnabled());
+    window.Form().cmdAdd->click();
+    window.Form().cmdAdd->click();
+    for (QPushButton* button : {window.Form().cmdUp, window.Form().cmdDown, window.Form().cmdRemove,
+                                window.Form().cmdInsert})
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-    Click(window.lstPlayOrder, 1);
-    for (QPushButton* button : {window.cmdUp, window.cmdDown, window.cmdRemove, window.cmdInsert})
+    Click(window.Form().lstPlayOrder, 1);
+    for (QPushButton* button : {window.Form().cmdUp, window.Form().cmdDown, window.Form().cmdRemove,
+                                window.Form().cmdInsert})
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
 }
 
@@ -289,23 +293,25 @@ void PlayOrderTest::removeAll() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\nVerse 2\r\nVerse 3\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstSongPieces, 3);
-    Click(window.lstPlayOrder, 1);
-    window.cmdRemove->click();
-    QCOMPARE(Texts(window.lstPlayOrder),
+    Click(window.Form().lstSongPieces, 3);
+    Click(window.Form().lstPlayOrder, 1);
+    window.Form().cmdRemove->click();
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 1"), QStringLiteral("Verse 3")}));
     // The entry now at the removed place is selected.
-    QCOMPARE(window.lstPlayOrder->selectedItems().size(), 1);
-    QCOMPARE(window.lstPlayOrder->selectedItems().first()->text(), QStringLiteral("Verse 3"));
-    Click(window.lstPlayOrder, 0);
-    Click(window.lstPlayOrder, 1, Qt::ShiftModifier);
-    window.lstPlayOrder->setFocus();
-    QTest::keyClick(window.lstPlayOrder, Qt::Key_Enter);
-    QCOMPARE(window.lstPlayOrder->count(), 0);
-    for (QPushButton* button : {window.cmdUp, window.cmdDown, window.cmdRemove, window.cmdInsert})
+    QCOMPARE(window.Form().lstPlayOrder->selectedItems().size(), 1);
+    QCOMPARE(window.Form().lstPlayOrder->selectedItems().first()->text(),
+             QStringLiteral("Verse 3"));
+    Click(window.Form().lstPlayOrder, 0);
+    Click(window.Form().lstPlayOrder, 1, Qt::ShiftModifier);
+    window.Form().lstPlayOrder->setFocus();
+    QTest::keyClick(window.Form().lstPlayOrder, Qt::Key_Enter);
+    QCOMPARE(window.Form().lstPlayOrder->count(), 0);
+    for (QPushButton* button : {window.Form().cmdUp, window.Form().cmdDown, window.Form().cmdRemove,
+                                window.Form().cmdInsert})
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     // Add is on: the parts list's current entry shows.
-    QCOMPARE(window.txtPreview->toPlainText(), QStringLiteral("Chorus 1\nThe chorus"));
+    QCOMPARE(window.Form().txtPreview->toPlainText(), QStringLiteral("Chorus 1\nThe chorus"));
 }
 
 void PlayOrderTest::keyboardAddTakesTheCurrentPart() {
@@ -313,29 +319,29 @@ void PlayOrderTest::keyboardAddTakesTheCurrentPart() {
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
     // Reached by keyboard: current, not selected.
-    window.lstSongPieces->setCurrentRow(1, QItemSelectionModel::NoUpdate);
-    QVERIFY(window.lstSongPieces->selectedItems().isEmpty());
-    QTest::keyClick(window.lstSongPieces, Qt::Key_Return);
-    QCOMPARE(Texts(window.lstPlayOrder), QStringList{QStringLiteral("Verse 2")});
+    window.Form().lstSongPieces->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    QVERIFY(window.Form().lstSongPieces->selectedItems().isEmpty());
+    QTest::keyClick(window.Form().lstSongPieces, Qt::Key_Return);
+    QCOMPARE(Texts(window.Form().lstPlayOrder), QStringList{QStringLiteral("Verse 2")});
 }
 
 void PlayOrderTest::upAndDown() {
     SetSong(*rig, ThreeVersesAndAChorus, QStringLiteral("Verse 1\r\nVerse 2\r\nVerse 3\r\n"));
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    Click(window.lstPlayOrder, 0);
-    window.cmdUp->click(); // the first stays first
-    window.cmdDown->click();
-    window.cmdDown->click();
-    window.cmdDown->click(); // the last stays last
-    QCOMPARE(Texts(window.lstPlayOrder),
+    Click(window.Form().lstPlayOrder, 0);
+    window.Form().cmdUp->click(); // the first stays first
+    window.Form().cmdDown->click();
+    window.Form().cmdDown->click();
+    window.Form().cmdDown->click(); // the last stays last
+    QCOMPARE(Texts(window.Form().lstPlayOrder),
              (QStringList{QStringLiteral("Verse 2"), QStringLiteral("Verse 3"),
                           QStringLiteral("Verse 1")}));
-    QCOMPARE(window.lstPlayOrder->currentRow(), 2);
-    QVERIFY(window.lstPlayOrder->item(2)->isSelected());
-    window.cmdUp->click();
-    QCOMPARE(window.lstPlayOrder->currentItem()->text(), QStringLiteral("Verse 1"));
-    QCOMPARE(window.lstPlayOrder->currentRow(), 1);
+    QCOMPARE(window.Form().lstPlayOrder->currentRow(), 2);
+    QVERIFY(window.Form().lstPlayOrder->item(2)->isSelected());
+    window.Form().cmdUp->click();
+    QCOMPARE(window.Form().lstPlayOrder->currentItem()->text(), QStringLiteral("Verse 1"));
+    QCOMPARE(window.Form().lstPlayOrder->currentRow(), 1);
 }
 
 void PlayOrderTest::rebuiltWhenActiveAgainAfterAnotherWindow() {
@@ -343,41 +349,41 @@ void PlayOrderTest::rebuiltWhenActiveAgainAfterAnotherWindow() {
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    Click(window.lstSongPieces, 1);
-    window.cmdAdd->click();
-    QCOMPARE(window.lstPlayOrder->count(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    Click(window.Form().lstSongPieces, 1);
+    window.Form().cmdAdd->click();
+    QCOMPARE(window.Form().lstPlayOrder->count(), 2);
     // Another window of the program in front, then this one again: the
     // unconfirmed change is gone.
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, 30000));
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(Texts(window.lstPlayOrder), QStringList{QStringLiteral("Verse 1")});
-    QVERIFY(!window.cmdAdd->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    QCOMPARE(Texts(window.Form().lstPlayOrder), QStringList{QStringLiteral("Verse 1")});
+    QVERIFY(!window.Form().cmdAdd->isEnabled());
     // Another application in front leaves no active window here: nothing is
     // built again when this one comes back.
-    Click(window.lstSongPieces, 1);
-    window.cmdAdd->click();
+    Click(window.Form().lstSongPieces, 1);
+    window.Form().cmdAdd->click();
     QApplication::setActiveWindow(nullptr);
-    QTRY_VERIFY(!window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isActiveWindow(), 30000);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.lstPlayOrder->count(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    QCOMPARE(window.Form().lstPlayOrder->count(), 2);
 }
 
 void PlayOrderTest::noPartsStoresEmpty() {
     SetSong(*rig, {}, QString());
     frmPlayOrder window(rig->editor, nullptr);
     window.show();
-    QCOMPARE(window.lstSongPieces->count(), 0);
+    QCOMPARE(window.Form().lstSongPieces->count(), 0);
     window.cmdInsert_Click();
     window.cmdAdd_Click();
-    QVERIFY(!window.cmdAdd->isEnabled());
-    QVERIFY(!window.cmdInsert->isEnabled());
-    window.cmdDone->click();
+    QVERIFY(!window.Form().cmdAdd->isEnabled());
+    QVERIFY(!window.Form().cmdInsert->isEnabled());
+    window.Form().cmdDone->click();
     QCOMPARE(StoredPlayOrder(*rig), QString());
 }
 

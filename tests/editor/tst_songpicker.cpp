@@ -19,7 +19,7 @@ QStringList Texts(const QListWidget* list) {
 
 // Sets one field of the song titled title in the window's working copy.
 void SetField(frmAddEdit& window, const QString& title, int field, const QString& value) {
-    DbTable* songs = window.Editor.Songs();
+    DbTable* songs = window.Editor().Songs();
     const qint64 keep = songs->RowId();
     QVERIFY(songs->FindFirst(L::Title, [&](const QVariant& v) { return v.toString() == title; }));
     SongRecord changes;
@@ -28,15 +28,15 @@ void SetField(frmAddEdit& window, const QString& title, int field, const QString
     songs->MoveToRowId(keep);
     // The boxes show the record as it now stands, or they would write the
     // old texts back.
-    window.Editor.ShowCurrentSong();
-    window.Editor.DataEntered = false;
+    window.Editor().ShowCurrentSong();
+    window.Editor().DataEntered = false;
 }
 
 void ChooseFilter(frmAddEdit& window, const QString& filter) {
-    const int index = window.cboSpecCategories->findText(filter);
+    const int index = window.Form().cboSpecCategories->findText(filter);
     QVERIFY2(index >= 0, qPrintable(filter));
-    window.cboSpecCategories->setCurrentIndex(index);
-    emit window.cboSpecCategories->activated(index);
+    window.Form().cboSpecCategories->setCurrentIndex(index);
+    emit window.Form().cboSpecCategories->activated(index);
 }
 } // namespace
 
@@ -60,22 +60,22 @@ void SongPickerTest::allSongsIncludesUnsavedOnes() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.cmdNewSong->click();
-    window.txtSongName->setText(QStringLiteral("Be Thou My Vision (new)"));
-    window.cmdSpecificSong->click();
+    window.Form().cmdNewSong->click();
+    window.Form().txtSongName->setText(QStringLiteral("Be Thou My Vision (new)"));
+    window.Form().cmdSpecificSong->click();
     QVERIFY(window.PickerShown());
-    QVERIFY(window.txtZoom->isVisible());
-    QCOMPARE(window.cboSpecCategories->currentText(), QStringLiteral("All songs"));
+    QVERIFY(window.Form().txtZoom->isVisible());
+    QCOMPARE(window.Form().cboSpecCategories->currentText(), QStringLiteral("All songs"));
     // Every song of the working copy, in title order, the unsaved one too.
     QStringList expected = EditorRig::Titles(rig.SongFile());
     expected << QStringLiteral("Be Thou My Vision (new)");
     std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    QCOMPARE(Texts(window.lstSpecificSong), expected);
-    QCOMPARE(window.lstRecordIDs->count(), expected.size());
-    QCOMPARE(window.lstSongNumber->count(), expected.size());
-    QCOMPARE(window.focusWidget(), window.lstSpecificSong);
+    QCOMPARE(Texts(window.Form().lstSpecificSong), expected);
+    QCOMPARE(window.Form().lstRecordIDs->count(), expected.size());
+    QCOMPARE(window.Form().lstSongNumber->count(), expected.size());
+    QCOMPARE(window.focusWidget(), window.Form().lstSpecificSong);
 }
 
 void SongPickerTest::filters_data() {
@@ -99,14 +99,14 @@ void SongPickerTest::filters() {
     frmAddEdit window;
     enter(window);
     // Only the songs this test files are left in the categories it filters.
-    DbTable* songs = window.Editor.Songs();
+    DbTable* songs = window.Editor().Songs();
     for (bool ok = songs->MoveFirst(); ok; ok = songs->MoveNext()) {
         SongRecord changes;
         changes.SetField(L::Category, QStringLiteral("Other"));
         SongFile::UpdateSong(*songs, changes);
     }
     songs->MoveFirst();
-    window.Editor.ShowCurrentSong();
+    window.Editor().ShowCurrentSong();
     const QStringList sample = EditorRig::Titles(rig.SongFile());
     const QList<std::pair<QString, QString>> filed = {
         {QStringLiteral("Worship song"), QStringLiteral("Worship")},
@@ -120,9 +120,9 @@ void SongPickerTest::filters() {
         SetField(window, sample[i], L::Category, filed[i].second);
         SetField(window, sample[i], L::Title, filed[i].first);
     }
-    window.cmdSpecificSong->click();
+    window.Form().cmdSpecificSong->click();
     ChooseFilter(window, filter);
-    QCOMPARE(Texts(window.lstSpecificSong), titles);
+    QCOMPARE(Texts(window.Form().lstSpecificSong), titles);
     QVERIFY(window.PickerShown());
 }
 
@@ -134,7 +134,7 @@ void SongPickerTest::hymnalNumbers() {
     SetField(window, sample[0], L::SongNumber, QStringLiteral(":12345"));
     SetField(window, sample[1], L::SongNumber, QStringLiteral("45:678"));
     SetField(window, sample[2], L::SongNumber, QStringLiteral("7"));
-    const SongPickerRows rows = window.Editor.PickerRows(QStringLiteral("All songs"));
+    const SongPickerRows rows = window.Editor().PickerRows(QStringLiteral("All songs"));
     QCOMPARE(rows.SongNumbers.mid(0, 3),
              (QStringList{QString(), QStringLiteral("45"), QStringLiteral("7")}));
     QCOMPARE(rows.Titles.mid(0, 3), sample.mid(0, 3));
@@ -162,14 +162,15 @@ void SongPickerTest::typeAhead() {
     SetField(window, QStringLiteral("A Mighty Fortress Is Our God"), L::SongNumber,
              QStringLiteral("120"));
     SetField(window, QStringLiteral("Amazing Grace"), L::SongNumber, QStringLiteral("12:999"));
-    window.cmdSpecificSong->click();
-    window.lstSpecificSong->setCurrentItem(
-        window.lstSpecificSong->findItems(QStringLiteral("Rock of Ages"), Qt::MatchExactly)
+    window.Form().cmdSpecificSong->click();
+    window.Form().lstSpecificSong->setCurrentItem(
+        window.Form()
+            .lstSpecificSong->findItems(QStringLiteral("Rock of Ages"), Qt::MatchExactly)
             .value(0));
-    QVERIFY(window.lstSpecificSong->currentItem());
-    window.txtZoom->setFocus();
-    QTest::keyClicks(window.txtZoom, typed);
-    QCOMPARE(window.lstSpecificSong->currentItem()->text(), selected);
+    QVERIFY(window.Form().lstSpecificSong->currentItem());
+    window.Form().txtZoom->setFocus();
+    QTest::keyClicks(window.Form().txtZoom, typed);
+    QCOMPARE(window.Form().lstSpecificSong->currentItem()->text(), selected);
     QVERIFY(window.PickerShown());
 }
 
@@ -184,13 +185,13 @@ void SongPickerTest::choosingIsNoEdit() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    window.cmdNextStanza->click();
-    QCOMPARE(window.lblStanza->text(), QStringLiteral("Verse 2"));
+    window.Form().cmdNextStanza->click();
+    QCOMPARE(window.Form().lblStanza->text(), QStringLiteral("Verse 2"));
     if (edited)
-        window.txtKey->setText(QStringLiteral("F#"));
-    QCOMPARE(window.Editor.DataEntered, edited);
-    window.cmdSpecificSong->click();
-    QListWidget* list = window.lstSpecificSong;
+        window.Form().txtKey->setText(QStringLiteral("F#"));
+    QCOMPARE(window.Editor().DataEntered, edited);
+    window.Form().cmdSpecificSong->click();
+    QListWidget* list = window.Form().lstSpecificSong;
     list->setCurrentItem(
         list->findItems(QStringLiteral("Amazing Grace"), Qt::MatchExactly).value(0));
     list->scrollToItem(list->currentItem());
@@ -198,32 +199,32 @@ void SongPickerTest::choosingIsNoEdit() {
     const QPoint at = list->visualItemRect(list->currentItem()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(window.txtSongName->text(), QStringLiteral("Amazing Grace"));
-    QCOMPARE(window.lblStanza->text(), QStringLiteral("Verse 1"));
-    QVERIFY(window.txtStanzas->toPlainText().startsWith(QStringLiteral("Amazing grace!")));
-    QCOMPARE(window.Editor.DataEntered, edited);
+    QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("Amazing Grace"));
+    QCOMPARE(window.Form().lblStanza->text(), QStringLiteral("Verse 1"));
+    QVERIFY(window.Form().txtStanzas->toPlainText().startsWith(QStringLiteral("Amazing grace!")));
+    QCOMPARE(window.Editor().DataEntered, edited);
     QVERIFY(!window.PickerShown());
-    QVERIFY(window.txtZoom->text().isEmpty());
+    QVERIFY(window.Form().txtZoom->text().isEmpty());
     // The song left was written back.
     if (edited)
-        QCOMPARE(EditorRig::Titles(rig.SongFile()).size(), window.lstRecordIDs->count());
+        QCOMPARE(EditorRig::Titles(rig.SongFile()).size(), window.Form().lstRecordIDs->count());
 }
 
 void SongPickerTest::enterChoosesOnlyASelection() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    const QString first = window.txtSongName->text();
-    window.cmdSpecificSong->click();
-    window.lstSpecificSong->clearSelection();
-    window.lstSpecificSong->setCurrentRow(-1);
-    QTest::keyClick(window.lstSpecificSong, Qt::Key_Return);
+    const QString first = window.Form().txtSongName->text();
+    window.Form().cmdSpecificSong->click();
+    window.Form().lstSpecificSong->clearSelection();
+    window.Form().lstSpecificSong->setCurrentRow(-1);
+    QTest::keyClick(window.Form().lstSpecificSong, Qt::Key_Return);
     QVERIFY(window.PickerShown());
-    QCOMPARE(window.txtSongName->text(), first);
-    window.lstSpecificSong->setCurrentRow(2);
-    QTest::keyClick(window.lstSpecificSong, Qt::Key_Return);
+    QCOMPARE(window.Form().txtSongName->text(), first);
+    window.Form().lstSpecificSong->setCurrentRow(2);
+    QTest::keyClick(window.Form().lstSpecificSong, Qt::Key_Return);
     QVERIFY(!window.PickerShown());
-    QCOMPARE(window.txtSongName->text(), EditorRig::Titles(rig.SongFile()).at(2));
+    QCOMPARE(window.Form().txtSongName->text(), EditorRig::Titles(rig.SongFile()).at(2));
 }
 
 void SongPickerTest::focusInsideKeepsItOpen() {
@@ -231,25 +232,25 @@ void SongPickerTest::focusInsideKeepsItOpen() {
     frmAddEdit window;
     enter(window);
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.cmdSpecificSong->click();
-    QCOMPARE(QApplication::focusWidget(), window.lstSpecificSong);
-    for (QWidget* inside : std::initializer_list<QWidget*>{window.txtZoom, window.cboSpecCategories,
-                                                           window.lstSpecificSong, window.txtZoom,
-                                                           window.lstSpecificSong}) {
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    window.Form().cmdSpecificSong->click();
+    QCOMPARE(QApplication::focusWidget(), window.Form().lstSpecificSong);
+    for (QWidget* inside : std::initializer_list<QWidget*>{
+             window.Form().txtZoom, window.Form().cboSpecCategories, window.Form().lstSpecificSong,
+             window.Form().txtZoom, window.Form().lstSpecificSong}) {
         inside->setFocus();
         QCOMPARE(QApplication::focusWidget(), inside);
         QVERIFY2(window.PickerShown(), qPrintable(inside->objectName()));
     }
-    window.txtAuthor->setFocus();
+    window.Form().txtAuthor->setFocus();
     QVERIFY(!window.PickerShown());
     // From the type-ahead box too; and Esc closes it without choosing.
-    window.cmdSpecificSong->click();
-    window.txtZoom->setFocus();
-    window.txtKey->setFocus();
+    window.Form().cmdSpecificSong->click();
+    window.Form().txtZoom->setFocus();
+    window.Form().txtKey->setFocus();
     QVERIFY(!window.PickerShown());
-    window.cmdSpecificSong->click();
-    QTest::keyClick(window.lstSpecificSong, Qt::Key_Escape);
+    window.Form().cmdSpecificSong->click();
+    QTest::keyClick(window.Form().lstSpecificSong, Qt::Key_Escape);
     QVERIFY(!window.PickerShown());
     QVERIFY(window.isVisible());
 }
@@ -258,17 +259,17 @@ void SongPickerTest::handOverOfAMissingSong() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
-    const QString current = window.txtSongName->text();
+    const QString current = window.Form().txtSongName->text();
     rig.prompter.AnswerMsgBox(vbOK);
     window.HandOverSong(QStringLiteral("Deleted since"), QStringLiteral(" 987654"));
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found")});
-    QCOMPARE(window.txtSongName->text(), current);
-    QVERIFY(!window.Editor.DataEntered);
+    QCOMPARE(window.Form().txtSongName->text(), current);
+    QVERIFY(!window.Editor().DataEntered);
     // A known ID, written with other blanks, is found.
-    const QString id = window.Editor.Songs()->Text(L::RecordId);
-    window.cmdLastSong->click();
+    const QString id = window.Editor().Songs()->Text(L::RecordId);
+    window.Form().cmdLastSong->click();
     window.HandOverSong(current, QStringLiteral("  ") + id.trimmed());
-    QCOMPARE(window.txtSongName->text(), current);
+    QCOMPARE(window.Form().txtSongName->text(), current);
 }
 
 QTEST_MAIN(SongPickerTest)

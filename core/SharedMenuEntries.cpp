@@ -1,0 +1,54 @@
+#include "core/SharedMenuEntries.h"
+
+#include "core/Dialogs.h"
+#include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
+#include "core/OperatorNotesLink.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QWidget>
+
+void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro) {
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    if (macro == WhileMacroPlays::Refuse && MacroPlayState::MacroPlaying()) {
+        entry->setChecked(notes.IsShown());
+        Services::prompter().MsgBox(
+            QStringLiteral("Can't view operator notes window while a macro is playing."),
+            vbInformation, QStringLiteral("Macro is playing"));
+        return;
+    }
+    if (!OperatorNotesLink::Installed()) {
+        entry->setChecked(false);
+        ShowNotBuilt(QStringLiteral("operator notes window"));
+        return;
+    }
+    if (notes.IsShown()) {
+        entry->setChecked(false);
+        notes.Hide();
+        return;
+    }
+    entry->setChecked(true);
+    // The notes window edits the song of the window that showed it last; it
+    // reads its CallingForm as it is shown.
+    if (QWidget* window = FindForm(QStringLiteral("frmOperatorNotes")))
+        window->setProperty("CallingForm", opener->objectName());
+    notes.Show();
+    opener->activateWindow();
+}
+
+void OpenVisualPrefs(QWidget* opener) {
+    QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
+    if (!prefs) {
+        ShowNotBuilt(QStringLiteral("visual preferences window"));
+        return;
+    }
+    prefs->setProperty("CallingForm", opener->objectName());
+    prefs->setParent(opener, prefs->windowFlags() | Qt::Window);
+    if (auto* dialog = qobject_cast<QDialog*>(prefs))
+        dialog->exec();
+    else
+        prefs->show();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+// The menu entries that several operator windows share, written once. The
+// window that opens the side window (its object name, "frmAddEdit", "frmQue",
+// "frmDisplayManager") is the side window's CallingForm.
+
+// How "Operator notes" behaves while the live console plays a macro.
+enum class WhileMacroPlays {
+    // The editors refuse, saying so: the macro drives the notes.
+    Refuse,
+    // The console, which plays the macro, toggles as ever.
+    Toggle,
+};
+
+// "Operator notes": hides the notes window when it is shown, else shows it
+// for opener (its notes become opener's song's notes) and gives opener the
+// focus back; entry is ticked exactly while the notes window is shown. A
+// refusal leaves the window and the tick as they were (a click has already
+// flipped a checkable entry's tick).
+void ToggleOperatorNotes(QWidget* opener, QAction* entry,
+                         WhileMacroPlays macro = WhileMacroPlays::Refuse);
+
+// "Visual preferences...": shows the visual preferences window owned by
+// opener, modally when it is a dialog, with opener as its CallingForm, the
+// window it restyles first.
+void OpenVisualPrefs(QWidget* opener);

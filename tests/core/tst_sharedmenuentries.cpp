@@ -1,0 +1,184 @@
+#include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
+#include "core/OperatorNotesLink.h"
+#include "core/SharedMenuEntries.h"
+#include "platform/Prompter.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The notes window as the menu entries see it: it notes whose song it was
+// shown for.
+class FakeNotes : public QWidget, public OperatorNotesLink {
+public:
+    FakeNotes() {
+        setObjectName(QStringLiteral("frmOperatorNotes"));
+        OperatorNotesLink::Install(this);
+    }
+    ~FakeNotes() override { OperatorNotesLink::Install(nullptr); }
+    QString Text() const override { return {}; }
+    void SetText(const QString&) override {}
+    void SetCaption(const QString&) override {}
+    bool IsShown() const override { return shown; }
+    void Show() override {
+        shown = true;
+        shownFor = property("CallingForm").toString();
+    }
+    void Hide() override { shown = false; }
+    bool shown = false;
+    QString shownFor;
+};
+
+class FakeMacro : public MacroPlayState {
+public:
+    FakeMacro() { MacroPlayState::Install(this); }
+    ~FakeMacro() override { MacroPlayState::Install(nullptr); }
+    bool IsMacroPlaying() const override { return playing; }
+    bool playing = false;
+};
+
+// A window with an "Operator notes" entry wired as the windows wire theirs:
+// the click flips the tick before the handler runs.
+struct Opener {
+    explicit Opener(const QString& name, WhileMacroPlays macro = WhileMacroPlays::Refuse) {
+        window.setObjectName(name);
+        entry = new QAction(&window);
+        entry->setCheckable(true);
+        QObject::connect(entry, &QAction::triggered, &window,
+                         [this, macro] { ToggleOperatorNotes(&window, entry, macro); });
+    }
+    QWidget window;
+    QAction* entry;
+};
+
+// The visual preferences dialog as the opener leaves it when it shows: it
+// closes itself at once.
+class FakePrefs : public QDialog {
+public:
+    bool shownModal = false;
+    QWidget* owner = nullptr;
+    QString callingForm;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        shownModal = isModal();
+        owner = parentWidget();
+        callingForm = property("CallingForm").toString();
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+} // namespace
+
+class SharedMenuEntriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void operatorNotes_data();
+    void operatorNotes();
+    void notesAreForTheLastOpener();
+    void visualPrefs_data();
+    void visualPrefs();
+};
+
+void SharedMenuEntriesTest::operatorNotes_data() {
+    QTest::addColumn<bool>("notesBuilt");
+    QTest::addColumn<bool>("macroPlaying");
+    QTest::addColumn<bool>("console");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shows") << true << false << false << false << true << "";
+    QTest::newRow("hides") << true << false << false << true << false << "";
+    QTest::newRow("macro: stays hidden")
+        << true << true << false << false << false << "Macro is playing";
+    QTest::newRow("macro: stays shown and ticked")
+        << true << true << false << true << true << "Macro is playing";
+    QTest::newRow("the console toggles while its macro plays")
+        << true << true << true << false << true << "";
+    QTest::newRow("no notes window")
+        << false << false << false << false << false << "Not available yet";
+}
+
+void SharedMenuEntriesTest::operatorNotes() {
+    QFETCH(bool, notesBuilt);
+    QFETCH(bool, macroPlaying);
+    QFETCH(bool, console);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, shownAfter);
+    QFETCH(QString, message);
+    ScriptedPrompter prompter;
+    std::unique_ptr<FakeNotes> notes(notesBuilt ? new FakeNotes : nullptr);
+    FakeMacro macro;
+    macro.playing = macroPlaying;
+    Opener opener(console ? QStringLiteral("frmDisplayManager") : QStringLiteral("frmQue"),
+                  console ? WhileMacroPlays::Toggle : WhileMacroPlays::Refuse);
+    if (notes)
+        notes->shown = shownBefore;
+    opener.entry->setChecked(shownBefore);
+    if (!message.isEmpty())
+        prompter.AnswerMsgBox(vbOK);
+
+    opener.entry->trigger();
+    QCOMPARE(OperatorNotesLink::Instance().IsShown(), shownAfter);
+    QCOMPARE(opener.entry->isChecked(), shownAfter);
+    QCOMPARE(prompter.Titles(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (notes && shownAfter && !shownBefore)
+        QCOMPARE(notes->shownFor, opener.window.objectName());
+}
+
+// Each opener names itself: the song editor's notes are its own after the
+// queue list editor showed the window.
+void SharedMenuEntriesTest::notesAreForTheLastOpener() {
+    FakeNotes notes;
+    Opener queue(QStringLiteral("frmQue"));
+    Opener editor(QStringLiteral("frmAddEdit"));
+    queue.entry->trigger();
+    QCOMPARE(notes.shownFor, QStringLiteral("frmQue"));
+    queue.entry->trigger();
+    QVERIFY(!notes.shown);
+    editor.entry->trigger();
+    QCOMPARE(notes.shownFor, QStringLiteral("frmAddEdit"));
+}
+
+void SharedMenuEntriesTest::visualPrefs_data() {
+    QTest::addColumn<bool>("built");
+    QTest::newRow("not built") << false;
+    QTest::newRow("built") << true;
+}
+
+void SharedMenuEntriesTest::visualPrefs() {
+    QFETCH(bool, built);
+    ScriptedPrompter prompter;
+    QPointer<FakePrefs> prefs;
+    RegisterForm(QStringLiteral("frmGeneralOptions"), built ? FormFactory([&prefs] {
+                     prefs = new FakePrefs;
+                     return prefs.data();
+                 })
+                                                            : FormFactory());
+    QWidget opener;
+    opener.setObjectName(QStringLiteral("frmStartup"));
+    if (!built)
+        prompter.AnswerMsgBox(vbOK);
+
+    OpenVisualPrefs(&opener);
+    QCOMPARE(prompter.Titles(),
+             built ? QStringList() : QStringList{QStringLiteral("Not available yet")});
+    QCOMPARE(!prefs.isNull(), built);
+    if (built) {
+        QVERIFY(prefs->shownModal);
+        QCOMPARE(prefs->owner, &opener);
+        QCOMPARE(prefs->callingForm, QStringLiteral("frmStartup"));
+        QVERIFY(prefs->isWindow());
+    }
+}
+
+QTEST_MAIN(SharedMenuEntriesTest)
+#include "tst_sharedmenuentries.moc"
