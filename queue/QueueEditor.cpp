@@ -1,6 +1,7 @@
 #include "queue/QueueEditor.h"
 
 #include "core/BibleVerseTexts.h"
+#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
@@ -67,9 +68,7 @@ const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNam
 QueueEditor::QueueEditor(QueueView& view) : m_view(view) {}
 
 void QueueEditor::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
+    ::ShowNotBuilt(what);
 }
 
 // ---------------------------------------------------------------- showing

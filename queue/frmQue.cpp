@@ -9,6 +9,8 @@
 #include "core/Help.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
+#include "core/SharedMenuEntries.h"
+#include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -434,16 +436,8 @@ void frmQue::FocusFirstControl(bool songs) {
 
 void frmQue::SavePlace() {
     MiscSettings& misc = clsOptions::Instance().Misc;
-    const int state = FormWindowState(this);
-    if (state == 0) {
-        const FormGeometry g = SavedFormGeometry(this);
-        misc.QUHEight = g.height;
-        misc.QUWidth = g.width;
-        misc.QUTop = g.top;
-        misc.QULeft = g.left;
-    }
-    if (state != 1)
-        misc.QUWindowState = qint16(state);
+    WindowPlace(misc.QUWindowState, misc.QUWidth, misc.QUHEight, misc.QULeft, misc.QUTop)
+        .Save(this);
     clsOptions::Instance().SaveMisc();
 }
 
@@ -462,42 +456,11 @@ void frmQue::Leave() {
 // ---------------------------------------------------------------- side windows
 
 void frmQue::mnuOperatorNotes_Click() {
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
-    if (MacroPlayState::MacroPlaying()) {
-        ui.mnuOperatorNotes->setChecked(false);
-        Services::prompter().MsgBox(
-            QStringLiteral("Can't view operator notes window while a macro is playing."),
-            vbInformation, QStringLiteral("Macro is playing"));
-        return;
-    }
-    if (!OperatorNotesLink::Installed()) {
-        ui.mnuOperatorNotes->setChecked(false);
-        m_editor.ShowNotBuilt(QStringLiteral("operator notes window"));
-        return;
-    }
-    if (notes.IsShown()) {
-        ui.mnuOperatorNotes->setChecked(false);
-        notes.Hide();
-        return;
-    }
-    ui.mnuOperatorNotes->setChecked(true);
-    if (QWidget* window = FindForm(QStringLiteral("frmOperatorNotes")))
-        window->setProperty("CallingForm", QStringLiteral("frmQue"));
-    notes.Show();
-    activateWindow();
+    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
 }
 
 void frmQue::mnuVisualPrefs_Click() {
-    QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
-    if (!prefs) {
-        m_editor.ShowNotBuilt(QStringLiteral("visual preferences window"));
-        return;
-    }
-    prefs->setProperty("CallingForm", objectName());
-    if (auto* dialog = qobject_cast<QDialog*>(prefs))
-        dialog->exec();
-    else
-        prefs->show();
+    OpenVisualPrefs(this);
 }
 
 // ---------------------------------------------------------------- window
