@@ -7,7 +7,6 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/WindowPlace.h"
