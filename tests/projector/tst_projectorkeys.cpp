@@ -4,6 +4,7 @@
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/projector/TextRequest.h"
 
 #include <QTest>
 #include <QWidget>
@@ -263,8 +264,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
     p.SetProjectorMonitorNumber(1);
     p.InitializeDisplayBox();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     p.Window().show();
 
     QVERIFY(!keys.KeyDown(Qt::Key_Escape, {}));
