@@ -66,6 +66,7 @@ private slots:
     void rightClickBackToThePreviousPartWhileHeld();
     void exitPreviewKeepsTheSetupsFlags();
     void windowHandsItsEventsOn();
+    void keysGoneWindowsGoQuiet();
 
 private:
     std::unique_ptr<clsOptions> options;
@@ -406,6 +407,26 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
     QTest::keyClick(old, Qt::Key_Escape);
     QVERIFY(&p.Window() != old);
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(2));
+}
+
+// Keys made after the window reach it, and once they are gone the windows,
+// the replaced one too, hand their events to nothing.
+void ProjectorKeysTest::keysGoneWindowsGoQuiet() {
+    console.enabled = buttons("NextSub");
+    clsProjector p(*options, &monitors);
+    p.SetConsole(&console);
+    frmProjector* first = &p.Window();
+    {
+        ProjectorKeys keys(p, *options);
+        QTest::keyClick(first, Qt::Key_6, Qt::KeypadModifier);
+        p.InitializeDisplayBox();
+        QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
+    }
+    QCOMPARE(console.log, (QStringList{"NextSub", "NextSub"}));
+    QVERIFY(!p.WindowInput());
+    QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
+    QTest::mouseClick(&p.Window(), Qt::LeftButton);
+    QCOMPARE(console.log.size(), 2);
 }
 
 QTEST_MAIN(ProjectorKeysTest)
