@@ -269,9 +269,9 @@ qint16 clsProjector::FrameWidth() {
     return NearestHalfEven(ProjectorMonitor()->Width() / DesignWidth * 5.0);
 }
 
-std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) const {
+std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text, bool verses) const {
     PagingLimits limits;
-    if (m_showing.ShowingBibleVerse) {
+    if (verses) {
         limits = VersePagingLimits(CurrentVerseLook().LinesPerPage);
     } else {
         limits =
@@ -291,7 +291,8 @@ void clsProjector::UpdateMiniView() {
         // The look is taken once for preparing the box and drawing into it.
         const ScreenLook look = SketchLook(*mini);
         PreparePictureBox(*mini, look);
-        DrawPreviewText(*mini, QString(), look);
+        DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
+                        m_showing.ShowingSongInfo);
     }
     m_scene.MiniViewChanged();
 }
@@ -340,7 +341,7 @@ bool clsProjector::Update(bool ShowInfo) {
 }
 
 bool clsProjector::PageAndShow(bool ShowInfo) {
-    std::optional<PieceList> screens = SplitIntoPieces(m_newText);
+    std::optional<PieceList> screens = SplitIntoPieces(m_newText, m_showing.ShowingBibleVerse);
     if (!screens)
         return false;
     m_screens = std::move(*screens);
@@ -907,6 +908,32 @@ void clsProjector::ClearWords() {
     ++m_showing.ScreensPutUp;
 }
 
+void clsProjector::Freeze(bool WithSongInfo) {
+    Publishing publishing(*this);
+    if (WithSongInfo)
+        m_showing.ShowingSongInfo = true;
+    Freeze();
+}
+
+void clsProjector::Unfreeze(bool WithSongInfo) {
+    Publishing publishing(*this);
+    if (WithSongInfo)
+        m_showing.ShowingSongInfo = true;
+    Unfreeze();
+}
+
+void clsProjector::SongLoaded(bool PassageEnds) {
+    Publishing publishing(*this);
+    m_showing.LastPiece = true;
+    if (PassageEnds)
+        m_showing.ShowingBibleVerse = false;
+}
+
+void clsProjector::SongClosed() {
+    Publishing publishing(*this);
+    m_showing.ShowingSongInfo = false;
+}
+
 void clsProjector::Unfreeze() {
     Publishing publishing(*this);
     m_showing.Frozen = false;
@@ -1072,22 +1099,28 @@ void clsProjector::PreparePictureBox(PreviewBox& box, const ScreenLook& look) {
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
-    return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox));
+    return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox),
+                           m_showing.ShowingBibleVerse, m_showing.ShowingSongInfo);
+}
+
+bool clsProjector::DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo) {
+    const ScreenLook look = SongScreenLook(m_options.Look);
+    PreparePictureBox(box, look);
+    return DrawPreviewText(box, text, look, false, SongInfo);
 }
 
 bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
-                                   const ScreenLook& look) {
+                                   const ScreenLook& look, bool verses, bool songInfo) {
     QString screen = CurrentText();
     if (!DisplayText.isEmpty()) {
-        const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText);
+        const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText, verses);
         if (!pieces)
             return false;
         screen = pieces->Item(1);
     }
-    const bool verses = m_showing.ShowingBibleVerse;
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && m_showing.ShowingSongInfo;
+    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
     context.CentreFirstLine =
         verses && m_showing.CurrentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);
@@ -1121,7 +1154,8 @@ bool clsProjector::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
         ScreenLook sketch = SketchLook(*mini);
         sketch.HorizCentering = look.ProjectorHorizCentering;
         mini->SetForeColor(ColorFromNumber(look.DefaultForeColor));
-        DrawPreviewText(*mini, QString(), sketch);
+        DrawPreviewText(*mini, QString(), sketch, m_showing.ShowingBibleVerse,
+                        m_showing.ShowingSongInfo);
         m_scene.MiniViewChanged();
     }
 

@@ -216,6 +216,17 @@ public:
     // Lets go of it and puts back what the projector should now show: the
     // current screen, the logo, the slide or the picture file.
     void Unfreeze();
+    // The same; WithSongInfo: the screen the unfreeze puts back carries the
+    // song information lines (without, they go as they went before).
+    void Freeze(bool WithSongInfo);
+    void Unfreeze(bool WithSongInfo);
+    // The console loaded another song: no screen of the old text lies ahead.
+    // PassageEnds: a passage on show no longer counts as the kind of text
+    // (until the next request brings the song's).
+    void SongLoaded(bool PassageEnds);
+    // The console has no current song any more: screens put back from now on
+    // carry no song information lines.
+    void SongClosed();
     // Blanks the projector and the mini view (at once when SkipTransition).
     // A clear acts on the projector also while it is frozen.
     void Clear(bool SkipTransition);
@@ -239,6 +250,10 @@ public:
     // screen when DisplayText is empty. False when the text cannot be paged.
     void SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize);
     bool UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText);
+    // Prepares a box in the song look and draws a text into it as a song's,
+    // with or without the song information lines in the mini view, whatever
+    // shows now (the console's sample of a setup).
+    bool DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo);
 
     // The setups window's live preview: the current screen on the projector
     // in an edited look, without a transition, and its text in the mini view;
@@ -301,15 +316,18 @@ private:
     bool PageAndShow(bool ShowInfo);
     SongInfoFields SongOfText() const;
     bool TransitionsRunStepwise() const;
-    std::optional<PieceList> SplitIntoPieces(const QString& text) const;
+    // Pages in the verse look's limits when verses, else in the song look's.
+    std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
     // The look a preview box is drawn in: the verse look for the mini view
     // while a passage shows, the projector look otherwise.
     ScreenLook SketchLook(const PreviewBox& box) const;
     // Draws a text (the current screen when empty) into a prepared box in
-    // the look. False when the text cannot be paged.
-    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText, const ScreenLook& look);
+    // the look, paged as verses or as a song's text, with the song
+    // information choice given. False when the text cannot be paged.
+    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText, const ScreenLook& look,
+                         bool verses, bool songInfo);
     // The song information lines of the song in the look, their captions
     // rebuilt when ReloadInfo, as the projector screen shows them; nothing
     // when none go on the projector (a frozen projector, whose mini view

@@ -1,4 +1,5 @@
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -7,6 +8,7 @@
 #include "tests/projector/PixelProbes.h"
 #include "tests/projector/TextRequest.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -68,6 +70,8 @@ private slots:
     void clearBlackensIt();
     void bibleLookInTheMiniViewOnly();
     void backgroundAndFrame();
+    void songSketchWhateverShows_data();
+    void songSketchWhateverShows();
 
 private:
     clsProjector& Engine();
@@ -410,6 +414,46 @@ void MiniViewTest::backgroundAndFrame() {
     p.SetPictureBoxProperties(box, false);
     QVERIFY(near(at(box.Image(), 80, 119), Red, 20));
     QVERIFY(near(at(box.Image(), 80, 0), Blue, 20));
+}
+
+void MiniViewTest::songSketchWhateverShows_data() {
+    QTest::addColumn<bool>("passage");
+    QTest::addColumn<bool>("info");
+    QTest::newRow("over a song") << false << false;
+    QTest::newRow("over a song, with the lines") << false << true;
+    QTest::newRow("over a passage") << true << false;
+    QTest::newRow("over a passage, with the lines") << true << true;
+}
+
+// The sample of a setup is a song's text in the song look whatever shows: the
+// same picture as turning the passage and the song information choice aside
+// for the drawing, and nothing of what shows changes.
+void MiniViewTest::songSketchWhateverShows() {
+    QFETCH(bool, passage);
+    QFETCH(bool, info);
+    options->Misc.ShowSongInfoInMini = true;
+    verses.look.BackgroundColor = number(Blue);
+    verses.look.LinesPerPage = 2;
+    clsProjector& p = Engine();
+    QVERIFY(p.Update(TextRequest(QStringLiteral("x"), !info,
+                                 passage ? ProjectionRequest::Kind::BibleVerse
+                                         : ProjectionRequest::Kind::Song)));
+    const QString sample = QStringLiteral("One\r\nTwo\r\nThree\r\nFour");
+    const ProjectorShowing before = p.Showing();
+    QSignalSpy spy(&p.Publisher(), &ProjectorShowingPublisher::Changed);
+
+    PreviewBox sketch(PreviewBox::Role::MiniView, 320, 240);
+    QVERIFY(p.DrawSongSketch(sketch, sample, info));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(p.Showing() == before);
+
+    PreviewBox asideBox(PreviewBox::Role::MiniView, 320, 240);
+    p.SetShowingBibleVerse(false);
+    p.SetShowingSongInfo(info);
+    p.SetPictureBoxProperties(asideBox, false);
+    QVERIFY(p.UpdatePictureBox(asideBox, sample));
+    QCOMPARE(sketch.Image(), asideBox.Image());
+    QCOMPARE(at(sketch.Image(), 1, 1), Black); // the song look's ground, not the verse look's
 }
 
 QTEST_MAIN(MiniViewTest)

@@ -35,6 +35,16 @@ void run(ProjectorRig& rig, const QString& operations) {
             p.Freeze();
         else if (op == "Unfreeze")
             p.Unfreeze();
+        else if (op == "FreezeInfo")
+            p.Freeze(true);
+        else if (op == "UnfreezeInfo")
+            p.Unfreeze(true);
+        else if (op == "Loaded")
+            p.SongLoaded(false);
+        else if (op == "LoadedPassageEnds")
+            p.SongLoaded(true);
+        else if (op == "Closed")
+            p.SongClosed();
         else if (op == "Clear")
             p.Clear(true);
         else if (op == "Words")
@@ -145,6 +155,21 @@ void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
     QTest::newRow("a text too long changes nothing")
         << "Update Next"
         << "Huge" << 0 << "piece=2 notfirst notlast text=b";
+    QTest::newRow("freeze with the lines")
+        << "Update"
+        << "FreezeInfo" << 1 << "frozen piece=1 notlast text=a info";
+    QTest::newRow("unfreeze with the lines") << "Update Freeze Next"
+                                             << "UnfreezeInfo" << 1
+                                             << "piece=2 notfirst notlast text=b info "
+                                                "infoOnProjector up=1";
+    QTest::newRow("song loaded") << "Update"
+                                 << "Loaded" << 1 << "piece=1 text=a";
+    QTest::newRow("song loaded keeps a passage") << "Bible"
+                                                 << "Loaded" << 1 << "bible piece=1 text=a";
+    QTest::newRow("song loaded ending a passage") << "Bible"
+                                                  << "LoadedPassageEnds" << 1 << "piece=1 text=a";
+    QTest::newRow("song closed") << "UpdateInfo"
+                                 << "Closed" << 1 << "piece=1 notlast text=a infoOnProjector";
     QTest::newRow("the older update") << "Bible"
                                       << "OldUpdate" << 1 << "bible piece=1 notlast text=a up=1";
 }
