@@ -112,7 +112,6 @@ public:
     clsDeskTop& DeskTop();
 
     bool DoingTransition() const { return m_doingTransition; }
-    void SetDoingTransition(bool doing) { m_doingTransition = doing; }
     // The geometry of the projector monitor; an empty record (all 0) until
     // the window has been set up.
     std::shared_ptr<clsMonitor> ProjectorMonitor();
