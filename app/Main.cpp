@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "queue/frmQue.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <cstdio>
+#include <memory>
 
 QString CommandLine;
 
@@ -126,6 +128,12 @@ void HandOverToRunningInstance() {
         SingleInstance::SendToRunningInstance(CommandLine);
 }
 
+// What keys and clicks on the program's projector window do, for as long as
+// the program's engine lives.
+std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
+    static std::unique_ptr<ProjectorKeys> keys;
+    return keys;
+}
 } // namespace
 
 void RegisterProgramForms() {
@@ -212,6 +220,7 @@ bool Main() {
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
+    TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
     projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
@@ -266,6 +275,7 @@ bool Main() {
 
 void ShutDown() {
     ShutDownFlag() = true;
+    TheProjectorKeys().reset();
     clsProjector::ReleaseInstance();
     UnloadAllForms();
     clsOptions::ReleaseInstance();

@@ -32,11 +32,11 @@ void compose_page_1080p_ms(benchmark::State& state) {
         Stage fresh;
         QElapsedTimer timer;
         timer.start();
-        fresh.projector->Update(true);
+        fresh.Show(true);
         cold = double(timer.nsecsElapsed()) / 1e6;
     }
     Stage stage;
-    stage.projector->Update(true);
+    stage.Show(true);
     if (stage.projector->ScreenCount() != 1 ||
         stage.projector->LastComposition().ShrinkSteps != 0 ||
         stage.projector->FrameWidth() != 15) {
@@ -58,7 +58,7 @@ struct WipeRight {
     TransitionEngine::Effect wipe;
 
     explicit WipeRight(int speed) {
-        stage.projector->Update(false);
+        stage.Show(false);
         wipe.Type = TransitionEffect::Wipe;
         wipe.Direction = EffectDirection::Right;
         wipe.Speed = speed;

@@ -138,7 +138,7 @@ public:
 // stage of its own.
 double NominalMs(const TransitionPart& entrance, const QString& direction) {
     Stage scratch;
-    scratch.projector->Update(false);
+    scratch.Show(false);
     ProjectorTransitionWindow target{scratch.projector->Scene(), scratch.projector->Message()};
     TransitionEngine engine(target);
     TransitionEngine::Effect effect;

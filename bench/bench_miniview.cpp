@@ -34,7 +34,7 @@ static void mini_view_ms(benchmark::State& state) {
     // wide: the sketch's font starts at 24 points.
     Stage stage;
     stage.monitors.primarySize = QSize(1920, 1080);
-    stage.projector->Update(true);
+    stage.Show(true);
     PreviewBox box(PreviewBox::Role::MiniView, 320, 240);
     for (auto _ : state) {
         stage.projector->SetPictureBoxProperties(box, false);

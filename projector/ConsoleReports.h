@@ -10,7 +10,9 @@ class ConsoleReports {
 public:
     virtual ~ConsoleReports();
 
-    // Flags the drawing keeps up to date in the console.
+    // The console's own marks of what the projector did. The engine no
+    // longer writes them: ConsoleMarksRelay sets them from the published
+    // value until the console reads that value itself.
     virtual void SetSongChanged(bool changed) = 0;
     virtual void SetPictureBoxDirty(bool dirty) = 0;
     virtual bool SongInfoShown() const = 0;

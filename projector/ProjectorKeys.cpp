@@ -15,7 +15,14 @@
 using Button = ConsoleButtons::Button;
 
 ProjectorKeys::ProjectorKeys(clsProjector& engine, clsOptions& settings)
-    : m_engine(engine), m_settings(settings) {}
+    : m_engine(engine), m_settings(settings) {
+    m_engine.SetWindowInput(this);
+}
+
+ProjectorKeys::~ProjectorKeys() {
+    if (m_engine.WindowInput() == this)
+        m_engine.SetWindowInput(nullptr);
+}
 
 int ProjectorKeys::KeypadDigit(int key, Qt::KeyboardModifiers modifiers) {
     if (!modifiers.testFlag(Qt::KeypadModifier) || key < Qt::Key_0 || key > Qt::Key_9)
@@ -144,8 +151,13 @@ void ProjectorKeys::LeaveSlideshowMode() {
     m_engine.Window().hide();
     console.SetSlideshowModeTicked(false);
     m_settings.General.MouseOnly = false;
-    m_engine.SetNewText(QString());
-    m_engine.Update(m_engine.ShowingSongInfo());
+    // An empty text of the kind showing takes the screen away before the
+    // clear.
+    ProjectionRequest empty;
+    empty.TextKind = ProjectionRequest::KindShowing(m_engine.Showing());
+    empty.ShowSongInfo = m_engine.ShowingSongInfo();
+    empty.Song = m_engine.Song();
+    m_engine.Update(empty);
     m_engine.SetTopDown(m_settings.Look.TopDown);
     m_engine.Clear(false);
     if (m_engine.ProjectorMonitorNumber() > 1 && m_engine.InitializedSuccessfuly())
@@ -169,9 +181,10 @@ void ProjectorKeys::ExitPreview() {
     if (m_engine.ClearAfterPreview()) {
         m_engine.Clear(false);
         // The sample song may have left ">" flashing.
-        console.SetNextSubBackColor(m_settings.General.UseWindowsDefaults
-                                        ? QApplication::palette().color(QPalette::Button)
-                                        : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
+        console.SetNextSubBackColor(
+            m_settings.General.UseWindowsDefaults
+                ? QApplication::palette().color(QPalette::Button)
+                : ColorFromNumber(m_settings.General.ButtonBackgroundColor));
     }
     m_engine.SetPreviewing(false);
     m_engine.SetPointer();
@@ -181,16 +194,9 @@ void ProjectorKeys::ExitPreview() {
     // put the projector back on the monitor chosen there, without counting
     // that as a change of the look.
     if (!bibleWindowPreview && m_setups) {
-        const QString monitor = m_setups->ProjectorMonitorText();
-        if (!monitor.isEmpty() && monitor != QStringLiteral("1")) {
-            const bool songInfoShown = console.SongInfoShown();
-            const bool projectorChanged = m_settings.ProjectorChanged;
-            const bool defaultChanged = m_setups->DefaultSettingChanged();
-            m_setups->cboProjectorMonitor_Click();
-            m_settings.ProjectorChanged = projectorChanged;
-            m_setups->SetDefaultSettingChanged(defaultChanged);
+        const bool songInfoShown = console.SongInfoShown();
+        if (m_setups->ReturnProjectorToChosenMonitor(m_settings))
             console.SetSongInfoShown(songInfoShown);
-        }
     }
     QGuiApplication::restoreOverrideCursor();
 }

@@ -1,8 +1,11 @@
 #include "projector/clsProjector.h"
 
+#include "platform/Pacer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
+#include "projector/ConsoleMarksRelay.h"
+#include "projector/FittedPicture.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
 #include "projector/MonitorSource.h"
@@ -10,20 +13,24 @@
 #include "projector/Pagination.h"
 #include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
-#include "projector/ProjectorClearing.h"
-#include "projector/ProjectorKeys.h"
+#include "projector/ProjectorSerialControl.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "projector/ProjectorTransitionWindow.h"
+#include "projector/ProjectorWindowInput.h"
+#include "projector/ScreenBackdrop.h"
 #include "projector/ScreenSurface.h"
-#include "projector/SetupPreview.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/TransitionEngine.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
 #include "settings/clsOptions.h"
 
+#include <QFileInfo>
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -43,7 +50,39 @@ std::unique_ptr<clsProjector>& TheInstance() {
     static std::unique_ptr<clsProjector> instance;
     return instance;
 }
+
+void PaintStretched(QImage& target, const QImage& picture) {
+    if (target.isNull() || picture.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, target.width(), target.height()), picture);
+}
 } // namespace
+
+class clsProjector::Publishing {
+public:
+    explicit Publishing(clsProjector& engine) : m_engine(engine) { ++m_engine.m_publishingDepth; }
+    ~Publishing() {
+        if (--m_engine.m_publishingDepth == 0)
+            m_engine.Publish();
+    }
+    Publishing(const Publishing&) = delete;
+    Publishing& operator=(const Publishing&) = delete;
+
+private:
+    clsProjector& m_engine;
+};
+
+void clsProjector::Publish() {
+    if (m_showing == m_published)
+        return;
+    // A copy: an observer that calls the engine again must not change the
+    // value the later observers are handed.
+    const ProjectorShowing now = m_showing;
+    m_published = now;
+    emit m_publisher->Changed(now);
+}
 
 clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     : m_options(options),
@@ -51,12 +90,14 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
       m_message(
           m_scene, [this]() -> ConsoleReports& { return Console(); },
           [this] { return m_doingTransition; }),
+      m_publisher(std::make_unique<ProjectorShowingPublisher>()),
       m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown) {
     m_options.SetProjectorEngine(this);
     m_options.SetProjectorPictureHolder(this);
 }
 
 clsProjector::~clsProjector() {
+    m_consoleMarks.reset();
     m_options.SetProjectorEngine(nullptr);
     m_options.SetProjectorPictureHolder(nullptr);
 }
@@ -79,9 +120,12 @@ void clsProjector::ReleaseInstance() {
 void clsProjector::SetConsole(ProjectorConsole* console) {
     if (m_console)
         m_scene.RemoveObserver(m_console);
+    m_consoleMarks.reset();
     m_console = console;
-    if (m_console)
+    if (m_console) {
         m_scene.AddObserver(m_console);
+        m_consoleMarks = std::make_unique<ConsoleMarksRelay>(*m_publisher, m_published, *m_console);
+    }
 }
 
 void clsProjector::SetVerseLookSource(VerseLookSource* source) {
@@ -92,10 +136,19 @@ void clsProjector::SetSerialControl(ProjectorSerialControl* control) {
     m_serialControl = control;
 }
 
-ProjectorKeys& clsProjector::Keys() {
-    if (!m_keys)
-        m_keys = std::make_unique<ProjectorKeys>(*this, m_options);
-    return *m_keys;
+void clsProjector::SetWindowInput(ProjectorWindowInput* input) {
+    m_windowInput = input;
+    for (frmProjector* window : {m_window.get(), m_retiredWindow.get()})
+        if (window)
+            window->SetInput(input);
+}
+
+SongInfoFields clsProjector::Song() const {
+    return SongOfText();
+}
+
+SongInfoFields clsProjector::SongOfText() const {
+    return m_songFromConsole ? Console().CurrentSong() : m_song;
 }
 
 bool clsProjector::TransitionsRunStepwise() const {
@@ -114,7 +167,7 @@ ProjectorConsole& clsProjector::Console() const {
 frmProjector& clsProjector::Window() {
     if (!m_window) {
         m_window = std::make_unique<frmProjector>(m_scene);
-        m_window->SetInput(&Keys());
+        m_window->SetInput(m_windowInput);
         m_scene.AddObserver(m_window.get());
     }
     return *m_window;
@@ -131,53 +184,94 @@ std::shared_ptr<clsMonitor> clsProjector::ProjectorMonitor() {
         m_projectorMonitor = std::make_shared<clsMonitor>();
     return m_projectorMonitor;
 }
-void clsProjector::ClearOtherShowingFlags(bool& kept) {
-    for (bool* flag : {&m_showingImage, &m_showingCross, &m_showingSlide, &m_showingBibleVerse,
-                       &m_showingSpontaneousText}) {
-        if (flag != &kept)
-            *flag = false;
+
+void clsProjector::ShowOnly(bool ProjectorShowing::*kept) {
+    using S = ProjectorShowing;
+    for (bool S::*flag : {&S::ShowingImage, &S::ShowingCross, &S::ShowingSlide,
+                          &S::ShowingBibleVerse, &S::ShowingSpontaneousText})
+        m_showing.*flag = flag == kept;
+    m_showing.WordsCleared = false;
+    m_showing.Cleared = false;
+}
+
+void clsProjector::PictureShown(Picture picture) {
+    Publishing publishing(*this);
+    switch (picture) {
+    case Picture::Image:
+        ShowOnly(&ProjectorShowing::ShowingImage);
+        break;
+    case Picture::Cross:
+        ShowOnly(&ProjectorShowing::ShowingCross);
+        break;
+    case Picture::Slide:
+        ShowOnly(&ProjectorShowing::ShowingSlide);
+        break;
     }
-    m_wordsCleared = false;
-    m_cleared = false;
+    m_showing.SongInfoOnProjector = false;
 }
 
 void clsProjector::SetShowingImage(bool value) {
-    m_showingImage = value;
+    Publishing publishing(*this);
     if (value)
-        ClearOtherShowingFlags(m_showingImage);
+        PictureShown(Picture::Image);
+    else
+        m_showing.ShowingImage = false;
 }
 
 void clsProjector::SetShowingCross(bool value) {
-    m_showingCross = value;
+    Publishing publishing(*this);
     if (value)
-        ClearOtherShowingFlags(m_showingCross);
+        PictureShown(Picture::Cross);
+    else
+        m_showing.ShowingCross = false;
 }
 
 void clsProjector::SetShowingSlide(bool value) {
-    m_showingSlide = value;
+    Publishing publishing(*this);
     if (value)
-        ClearOtherShowingFlags(m_showingSlide);
+        PictureShown(Picture::Slide);
+    else
+        m_showing.ShowingSlide = false;
 }
 
 void clsProjector::SetShowingBibleVerse(bool value) {
-    m_showingBibleVerse = value;
+    Publishing publishing(*this);
     if (value)
-        ClearOtherShowingFlags(m_showingBibleVerse);
+        ShowOnly(&ProjectorShowing::ShowingBibleVerse);
+    else
+        m_showing.ShowingBibleVerse = false;
 }
 
 void clsProjector::SetShowingSpontaneousText(bool value) {
-    m_showingSpontaneousText = value;
+    Publishing publishing(*this);
     if (value)
-        ClearOtherShowingFlags(m_showingSpontaneousText);
+        ShowOnly(&ProjectorShowing::ShowingSpontaneousText);
+    else
+        m_showing.ShowingSpontaneousText = false;
+}
+
+void clsProjector::SetCleared(bool value) {
+    Publishing publishing(*this);
+    m_showing.Cleared = value;
+}
+
+void clsProjector::SetShowingSongInfo(bool value) {
+    Publishing publishing(*this);
+    m_showing.ShowingSongInfo = value;
+}
+
+void clsProjector::SetLastPiece(bool value) {
+    Publishing publishing(*this);
+    m_showing.LastPiece = value;
 }
 
 qint16 clsProjector::FrameWidth() {
     return NearestHalfEven(ProjectorMonitor()->Width() / DesignWidth * 5.0);
 }
 
-std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text) const {
+std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text, bool verses) const {
     PagingLimits limits;
-    if (m_showingBibleVerse) {
+    if (verses) {
         limits = VersePagingLimits(CurrentVerseLook().LinesPerPage);
     } else {
         limits =
@@ -197,55 +291,101 @@ void clsProjector::UpdateMiniView() {
         // The look is taken once for preparing the box and drawing into it.
         const ScreenLook look = SketchLook(*mini);
         PreparePictureBox(*mini, look);
-        DrawPreviewText(*mini, QString(), look);
+        DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
+                        m_showing.ShowingSongInfo);
     }
     m_scene.MiniViewChanged();
 }
 
+bool clsProjector::Update(const ProjectionRequest& request) {
+    Publishing publishing(*this);
+    TakeText(request);
+    m_showing.ShowingSongInfo = request.ShowSongInfo;
+    return PageAndShow(request.ShowSongInfo);
+}
+
+void clsProjector::TakeText(const ProjectionRequest& request) {
+    // A text of the kind already showing leaves the clear marks to the
+    // drawing: a frozen projector still shows what was cleared.
+    switch (request.TextKind) {
+    case ProjectionRequest::Kind::Song:
+        m_showing.ShowingBibleVerse = false;
+        m_showing.ShowingSpontaneousText = false;
+        break;
+    case ProjectionRequest::Kind::BibleVerse:
+        if (!m_showing.ShowingBibleVerse)
+            ShowOnly(&ProjectorShowing::ShowingBibleVerse);
+        break;
+    case ProjectionRequest::Kind::SpontaneousText:
+        if (!m_showing.ShowingSpontaneousText)
+            ShowOnly(&ProjectorShowing::ShowingSpontaneousText);
+        break;
+    }
+    m_newText = request.Text;
+    m_song = request.Song;
+    m_songFromConsole = false;
+}
+
 bool clsProjector::Update(bool ShowInfo) {
-    std::optional<PieceList> screens = SplitIntoPieces(m_newText);
+    Publishing publishing(*this);
+    ProjectionRequest request;
+    request.TextKind = ProjectionRequest::KindShowing(m_showing);
+    request.Text = m_newText;
+    request.Song = Console().CurrentSong();
+    // The song information choice stays the caller's: it goes into the flag
+    // only with a screen that goes up.
+    TakeText(request);
+    const bool paged = PageAndShow(ShowInfo);
+    m_songFromConsole = true;
+    return paged;
+}
+
+bool clsProjector::PageAndShow(bool ShowInfo) {
+    std::optional<PieceList> screens = SplitIntoPieces(m_newText, m_showing.ShowingBibleVerse);
     if (!screens)
         return false;
     m_screens = std::move(*screens);
-    m_currentPiece = 1;
+    m_showing.CurrentPiece = 1;
     UpdateMiniView();
-    if (!m_frozen)
+    if (!m_showing.Frozen)
         DisplayPiece(ShowInfo, false);
-    m_cleared = false;
-    m_firstPiece = true;
-    m_lastPiece = m_screens.Count() < 2;
-    m_showingSlide = false;
-    m_showingImage = false;
-    m_showingCross = false;
+    m_showing.Cleared = false;
+    m_showing.FirstPiece = true;
+    m_showing.LastPiece = m_screens.Count() < 2;
+    m_showing.ShowingSlide = false;
+    m_showing.ShowingImage = false;
+    m_showing.ShowingCross = false;
     return true;
 }
 
 void clsProjector::NextPiece(bool ShowSongInfo) {
-    m_showingSongInfo = ShowSongInfo;
-    if (m_currentPiece >= m_screens.Count())
+    Publishing publishing(*this);
+    m_showing.ShowingSongInfo = ShowSongInfo;
+    if (m_showing.CurrentPiece >= m_screens.Count())
         return;
-    m_cleared = false;
-    ++m_currentPiece;
+    m_showing.Cleared = false;
+    ++m_showing.CurrentPiece;
     UpdateMiniView();
-    if (!m_frozen)
+    if (!m_showing.Frozen)
         DisplayPiece(ShowSongInfo, false);
-    if (m_currentPiece == m_screens.Count())
-        m_lastPiece = true;
-    m_firstPiece = false;
+    if (m_showing.CurrentPiece == m_screens.Count())
+        m_showing.LastPiece = true;
+    m_showing.FirstPiece = false;
 }
 
 void clsProjector::PreviousPiece(bool ShowSongInfo) {
-    m_showingSongInfo = ShowSongInfo;
-    if (m_currentPiece < 2)
+    Publishing publishing(*this);
+    m_showing.ShowingSongInfo = ShowSongInfo;
+    if (m_showing.CurrentPiece < 2)
         return;
-    m_cleared = false;
-    --m_currentPiece;
+    m_showing.Cleared = false;
+    --m_showing.CurrentPiece;
     UpdateMiniView();
-    if (!m_frozen)
+    if (!m_showing.Frozen)
         DisplayPiece(ShowSongInfo, false);
-    if (m_currentPiece == 1)
-        m_firstPiece = true;
-    m_lastPiece = false;
+    if (m_showing.CurrentPiece == 1)
+        m_showing.FirstPiece = true;
+    m_showing.LastPiece = false;
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
@@ -254,6 +394,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
                                 const Transition& transition) {
+    Publishing publishing(*this);
     // The exit runs before the state below is reset, so an exit right after
     // a clear is skipped.
     const TransitionPart entrance = transition.Entrance();
@@ -270,17 +411,17 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
 
     // What the screen shows is now a text: the flags are set directly, not
     // through the showing lets, so the kind of text stays as the caller set it.
-    m_showingSongInfo = ShowInfo;
-    Console().SetSongChanged(false);
-    Console().SetPictureBoxDirty(false);
-    m_cleared = false;
-    m_showingCross = false;
-    m_showingSlide = false;
-    m_showingImage = false;
-    m_wordsCleared = false;
+    m_showing.ShowingSongInfo = ShowInfo;
+    m_showing.SongInfoOnProjector = false;
+    ++m_showing.ScreensPutUp;
+    m_showing.Cleared = false;
+    m_showing.ShowingCross = false;
+    m_showing.ShowingSlide = false;
+    m_showing.ShowingImage = false;
+    m_showing.WordsCleared = false;
     m_titleAuthorFrameStyle = look.ProjectorTitleAuthorFrame;
 
-    const bool bible = m_showingBibleVerse;
+    const bool bible = m_showing.ShowingBibleVerse;
     ProjectorLabel& message = m_scene.Message();
     ScreenRequest request;
     if (bible) {
@@ -299,7 +440,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     m_topDown = m_options.Look.TopDown;
 
     request.Text = CurrentText();
-    request.CurrentPiece = m_currentPiece;
+    request.CurrentPiece = m_showing.CurrentPiece;
     request.ShowInfo = ShowInfo;
     request.SkipText = SkipText;
     request.FrameWidth = FrameWidth();
@@ -310,7 +451,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     const QString licence = m_options.Misc.CCLINumber;
     const double number = licence.trimmed().toDouble(&ok);
     const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
-    const SongInfoFields song = Console().CurrentSong();
+    const SongInfoFields song = SongOfText();
     request.CopyrightTakesRoom =
         !(song.Publisher.isEmpty() && song.Date.isEmpty() && licenceIsZero);
     request.BackgroundPicture = &m_scene.Background().Image();
@@ -329,7 +470,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
                              &m_backgroundCache);
         m_lastComposition = ScreenComposer::Compose(surface, request);
     }
-    m_displayText = CurrentText();
+    m_showing.DisplayText = CurrentText();
 
     DoEntranceTransition(entrance, flyOut, transition.Exit());
 }
@@ -362,6 +503,7 @@ void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
 }
 
 void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
+    Publishing publishing(*this);
     QImage& image = Recip == SongInfoTarget::Buffer ? m_scene.Buffer().Image() : m_scene.Picture();
     ImageSurface surface(image);
     if (const std::optional<SongInfoBlock> info = SongInfoForScreen(ReloadInfo, m_options.Look))
@@ -374,15 +516,15 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
                                                              const ProjectorLook& look) {
     const SongInfoLook info = SongInfoLook::FromLook(look);
     ProjectorConsole& console = Console();
-    const SongInfoFields song = console.CurrentSong();
-    if (m_frozen) {
+    const SongInfoFields song = SongOfText();
+    if (m_showing.Frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
         if (m_options.Misc.ShowSongInfoInMini)
             console.ShowSongInfoInMiniView(
                 info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
                                             m_options.Misc.CCLINumber, true));
-        m_showingSongInfo = true;
+        m_showing.ShowingSongInfo = true;
         return std::nullopt;
     }
     if (ReloadInfo) {
@@ -403,8 +545,8 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
             return std::nullopt;
     if (m_options.Misc.ShowSongInfoInMini)
         console.ShowSongInfoInMiniView(info, lines);
-    console.SetSongInfoShown(true);
-    m_showingSongInfo = true;
+    m_showing.SongInfoOnProjector = true;
+    m_showing.ShowingSongInfo = true;
     return SongInfoBlock{info, lines, sizes};
 }
 
@@ -603,7 +745,7 @@ void clsProjector::RunTransition(const TransitionEffectWord& type,
     effect.Speed = speed;
     effect.BackColor = ColorFromNumber(BackColor);
     effect.FlyOut = FlyOut;
-    effect.DrawNothing = m_cleared && m_doingExitTransition && !m_wordsCleared;
+    effect.DrawNothing = m_showing.Cleared && m_doingExitTransition && !m_showing.WordsCleared;
     TransitionEngine engine(target);
     m_lastTransitionDirection = engine.Run(effect).Word();
     finishEntrance();
@@ -736,38 +878,213 @@ bool clsProjector::TestFontValidity(const QString& fontName) {
     return true;
 }
 
+void clsProjector::Freeze() {
+    Publishing publishing(*this);
+    m_showing.Frozen = true;
+}
+
 void clsProjector::Clear(bool SkipTransition) {
-    m_cleared = true;
-    ProjectorClearing(*this, m_options).Clear(SkipTransition);
-    m_showingCross = false;
-    m_showingSlide = false;
-    m_showingImage = false;
-    m_wordsCleared = false;
-    m_showingBibleVerse = false;
-    Console().SetPictureBoxDirty(false);
+    Publishing publishing(*this);
+    m_showing.Cleared = true;
+    DrawClear(SkipTransition);
+    m_showing.ShowingCross = false;
+    m_showing.ShowingSlide = false;
+    m_showing.ShowingImage = false;
+    m_showing.WordsCleared = false;
+    m_showing.ShowingBibleVerse = false;
+    m_showing.SongInfoOnProjector = false;
+    ++m_showing.ScreensPutUp;
 }
 
 void clsProjector::ClearWords() {
-    ProjectorClearing(*this, m_options).ClearWords();
-    m_cleared = true;
-    m_wordsCleared = true;
-    m_showingImage = false;
-    m_showingSlide = false;
-    m_showingCross = false;
-    Console().SetPictureBoxDirty(false);
+    Publishing publishing(*this);
+    DrawClearWords();
+    m_showing.Cleared = true;
+    m_showing.WordsCleared = true;
+    m_showing.ShowingImage = false;
+    m_showing.ShowingSlide = false;
+    m_showing.ShowingCross = false;
+    m_showing.SongInfoOnProjector = false;
+    ++m_showing.ScreensPutUp;
+}
+
+void clsProjector::Freeze(bool WithSongInfo) {
+    Publishing publishing(*this);
+    if (WithSongInfo)
+        m_showing.ShowingSongInfo = true;
+    Freeze();
+}
+
+void clsProjector::Unfreeze(bool WithSongInfo) {
+    Publishing publishing(*this);
+    if (WithSongInfo)
+        m_showing.ShowingSongInfo = true;
+    Unfreeze();
+}
+
+void clsProjector::SongLoaded(bool PassageEnds) {
+    Publishing publishing(*this);
+    m_showing.LastPiece = true;
+    if (PassageEnds)
+        m_showing.ShowingBibleVerse = false;
+}
+
+void clsProjector::SongClosed() {
+    Publishing publishing(*this);
+    m_showing.ShowingSongInfo = false;
 }
 
 void clsProjector::Unfreeze() {
-    m_frozen = false;
-    ProjectorClearing(*this, m_options).PutBackAfterFreeze();
+    Publishing publishing(*this);
+    m_showing.Frozen = false;
+    PutBackAfterFreeze();
+}
+
+void clsProjector::DrawClear(bool SkipTransition) {
+    ProjectorScene& scene = m_scene;
+    if (PreviewBox* mini = MiniView()) {
+        // Black whatever the box's back colour is; the back colour stays.
+        mini->Image().fill(Qt::black);
+        scene.MiniViewChanged();
+    }
+
+    if (SkipTransition) {
+        scene.Picture().fill(Qt::black);
+        scene.Changed();
+        return;
+    }
+    const Transition clearAll(m_options.Misc.TransitionClearAll);
+    const TransitionPart entrance = clearAll.Entrance();
+    if (entrance.Type() == TransitionEffect::FlyOut && TransitionsRunStepwise()) {
+        scene.CoverWithItsPicture();
+        scene.Picture().fill(Qt::black);
+        scene.Changed();
+        // An empty exit: a mirrored exit is the current transition's.
+        DoEntranceTransition(entrance, true, TransitionPart());
+    } else {
+        scene.SizeBufferToPicture();
+        scene.Buffer().Image().fill(Qt::black);
+        DoEntranceTransition(entrance, false, clearAll.Exit());
+    }
+}
+
+void clsProjector::DrawClearWords() {
+    ProjectorScene& scene = m_scene;
+    const Transition clearWords(m_options.Misc.TransitionClearWords);
+    const TransitionPart entrance = clearWords.Entrance();
+    const bool flyOut = entrance.Type() == TransitionEffect::FlyOut;
+    const bool onWindow = flyOut && TransitionsRunStepwise();
+    if (onWindow)
+        scene.CoverWithItsPicture();
+    else
+        scene.SizeBufferToPicture();
+    QImage& target = onWindow ? scene.Picture() : scene.Buffer().Image();
+
+    // The song look, or the verse look while a passage shows; the frame is
+    // the song look's in both.
+    const ProjectorLook song = m_options.Look;
+    const bool verses = ShowingBibleVerse();
+    ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
+    qint32 backColor = song.DefaultBackColor;
+    if (verses) {
+        const VerseLook verse = CurrentVerseLook();
+        backdrop = verse;
+        backColor = verse.BackgroundColor;
+    }
+
+    PreviewBox* mini = MiniView();
+    const PictureBox& background = scene.Background();
+    if (backdrop.ShowsBackgroundPicture() && !background.IsEmpty()) {
+        if (mini)
+            mini->PaintPicture(background.Image(), 0, 0, mini->Width(), mini->Height());
+        PaintStretched(target, background.Image());
+    } else if (backdrop.GradientType == QStringLiteral("None")) {
+        if (verses) {
+            // The colours the boxes already have.
+            if (mini)
+                mini->Cls();
+            target.fill(onWindow ? scene.GroundColor() : scene.Buffer().BackColor());
+        } else {
+            const QColor color = ColorFromNumber(backColor);
+            if (mini)
+                mini->SetBackColor(color);
+            if (onWindow)
+                scene.SetGroundColor(color);
+            else
+                scene.Buffer().SetBackColor(color);
+            target.fill(color);
+            scene.SetNewBackColor(backColor);
+        }
+    } else {
+        if (mini)
+            PictureBoxGradient(mini->Image(), backdrop.GradientType, backdrop.GradientColor,
+                               backColor);
+        if (onWindow)
+            ProjectorGradient(backdrop.GradientType, backdrop.GradientColor);
+        else
+            PictureBoxGradient(target, backdrop.GradientType, backdrop.GradientColor, backColor);
+    }
+
+    if (song.UseFrame) {
+        if (mini)
+            MiniViewSketch::DrawFrame(*mini, song.FrameColor, 3);
+        ImageSurface surface(target);
+        DrawFrame(song.FrameColor, FrameWidth(), surface);
+    }
+    if (mini)
+        scene.MiniViewChanged();
+
+    DoEntranceTransition(entrance, flyOut, clearWords.Exit());
+}
+
+void clsProjector::PutBackAfterFreeze() {
+    ProjectorScene& scene = m_scene;
+    ProjectorConsole& console = Console();
+    if (!Cleared() && !ShowingCross() && !ShowingImage() && !ShowingSlide())
+        DisplayPiece(ShowingSongInfo(), false);
+    if (ShowingCross())
+        console.ShowLogo();
+    if (ShowingSlide()) {
+        const PictureBox& slide = scene.Slide();
+        if (slide.IsEmpty())
+            return;
+        if (PreviewBox* mini = MiniView()) {
+            mini->PaintPicture(slide.Image(), 0, 0, mini->Width(), mini->Height());
+            scene.MiniViewChanged();
+        }
+        PaintStretched(scene.Picture(), slide.Image());
+        scene.Changed();
+    }
+    if (ShowingImage()) {
+        scene.SetGroundColor(Qt::black);
+        scene.Picture().fill(Qt::black);
+        scene.SetNewBackColor(0);
+        PaintPictureOnObject(console.ShowingImageFileName(), scene, true,
+                             ColorFromNumber(m_options.Misc.ShowImageBackgroundColor));
+    }
 }
 
 void clsProjector::FlashFreeze() {
-    ProjectorClearing(*this, m_options).FlashFreeze(m_serialControl);
+    ProjectorSerialControl* serial = m_serialControl;
+    // Keys and clicks wait while the projector takes its picture, so the
+    // operator cannot move on half way through.
+    Pacer& pacer = Services::pacer();
+    Window().show();
+    SetPointer();
+    pacer.DoEvents(true);
+    if (serial)
+        serial->PressUnfreeze();
+    pacer.DoEvents(true);
+    pacer.Sleep(100, true);
+    if (serial)
+        serial->PressFreeze();
+    pacer.DoEvents(true);
+    pacer.Sleep(75, true);
+    Window().hide();
 }
 
 ScreenLook clsProjector::SketchLook(const PreviewBox& box) const {
-    if (box.BoxRole() == PreviewBox::Role::MiniView && m_showingBibleVerse)
+    if (box.BoxRole() == PreviewBox::Role::MiniView && m_showing.ShowingBibleVerse)
         return VerseScreenLook(m_options.Look, CurrentVerseLook());
     return SongScreenLook(m_options.Look);
 }
@@ -782,28 +1099,67 @@ void clsProjector::PreparePictureBox(PreviewBox& box, const ScreenLook& look) {
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
-    return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox));
+    return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox),
+                           m_showing.ShowingBibleVerse, m_showing.ShowingSongInfo);
+}
+
+bool clsProjector::DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo) {
+    const ScreenLook look = SongScreenLook(m_options.Look);
+    PreparePictureBox(box, look);
+    return DrawPreviewText(box, text, look, false, SongInfo);
 }
 
 bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
-                                   const ScreenLook& look) {
+                                   const ScreenLook& look, bool verses, bool songInfo) {
     QString screen = CurrentText();
     if (!DisplayText.isEmpty()) {
-        const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText);
+        const std::optional<PieceList> pieces = SplitIntoPieces(DisplayText, verses);
         if (!pieces)
             return false;
         screen = pieces->Item(1);
     }
-    const bool verses = m_showingBibleVerse;
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && m_showingSongInfo;
+    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
     context.CentreFirstLine =
-        verses && m_currentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
+        verses && m_showing.CurrentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
     MiniViewSketch::Draw(box, screen, look, context);
     return true;
 }
 
-bool clsProjector::Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor) {
-    return SetupPreview(*this).Refresh(look, Frame, FrameColor);
+bool clsProjector::Refresh(const ProjectorLook& edited, bool Frame, qint32 FrameColor) {
+    Publishing publishing(*this);
+    ProjectorLook look = edited;
+    // The title and author frame style is the engine's own, set by the
+    // setups window's frame check boxes.
+    look.ProjectorTitleAuthorFrame = TitleAuthorFrameStyle();
+
+    // A named picture that is not there leaves the picture already held; one
+    // that is there but unreadable ends the preview before anything changes.
+    const QString picture = look.ProjectorBackgroundImageFileName;
+    if (!picture.isEmpty() && QFileInfo(picture).isFile()) {
+        if (!LoadPicture(picture))
+            return false;
+    }
+
+    // The preview puts its screen up without a transition.
+    DisplayPiece(ShowingSongInfo(), false, look, Transition());
+
+    ProjectorConsole& console = Console();
+    PreviewBox* mini = MiniView();
+    if (!Cleared() && mini) {
+        if (Frame)
+            MiniViewSketch::DrawFrame(*mini, FrameColor, 3);
+        // The saved look, but the edited alignment and text colour.
+        ScreenLook sketch = SketchLook(*mini);
+        sketch.HorizCentering = look.ProjectorHorizCentering;
+        mini->SetForeColor(ColorFromNumber(look.DefaultForeColor));
+        DrawPreviewText(*mini, QString(), sketch, m_showing.ShowingBibleVerse,
+                        m_showing.ShowingSongInfo);
+        m_scene.MiniViewChanged();
+    }
+
+    if (console.RS232FreezeTicked())
+        FlashFreeze();
+    return true;
 }

@@ -2,8 +2,10 @@
 
 #include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
+#include "projector/ProjectionRequest.h"
 #include "projector/ProjectorMessage.h"
 #include "projector/ProjectorScene.h"
+#include "projector/ProjectorShowing.h"
 #include "projector/ScaledBackgroundCache.h"
 #include "projector/ScreenComposer.h"
 #include "projector/VerseLook.h"
@@ -23,7 +25,9 @@ class frmProjector;
 class MonitorSource;
 class PictureBox;
 class PreviewBox;
-class ProjectorKeys;
+class ProjectorShowingPublisher;
+class ProjectorWindowInput;
+class ConsoleMarksRelay;
 class ProjectorSerialControl;
 struct ProjectorLook;
 class ScreenSurface;
@@ -32,10 +36,13 @@ class VerseLookSource;
 class clsOptions;
 
 // The projector engine: the one object through which the program puts text
-// on the projector. A caller sets the kind of text (the Bible verse and
-// spontaneous text flags), the song information choice, NewText and the
-// current transition, then calls Update; NextPiece and PreviousPiece then
-// move through the screens. The flags record what the projector shows now.
+// on the projector. A caller hands it a text with everything drawn for it
+// (Update with a ProjectionRequest); NextPiece and PreviousPiece then move
+// through the screens.
+//
+// What the projector shows now is one value, Showing(), that the engine
+// publishes after each call that changed it (Publisher()); the getters of
+// its flags read the same value. Observers read it and never set it back.
 //
 // The engine draws into a scene of its own (ProjectorScene): the projector
 // window and the console's mini view observe it and paint it. It knows no
@@ -53,6 +60,8 @@ public:
         // the window is on monitor 1 for now and the monitor number is 1.
         OnFirstMonitor,
     };
+    // A picture its caller put on the projector.
+    enum class Picture { Image, Cross, Slide };
 
     // Registers itself with the settings object as its projector engine and
     // picture holder, until it is destroyed.
@@ -74,12 +83,22 @@ public:
     void SetConsole(ProjectorConsole* console);
     void SetVerseLookSource(VerseLookSource* source);
     void SetSerialControl(ProjectorSerialControl* control);
+    // Where the keys and mouse buttons pressed on the projector window go,
+    // now and in every window InitializeDisplayBox makes; not owned.
+    void SetWindowInput(ProjectorWindowInput* input);
+    ProjectorWindowInput* WindowInput() const { return m_windowInput; }
     // The console set, or the null console.
     ProjectorConsole& Console() const;
     // The projector setups window tells whether it is open: while it is,
     // screens go up without their transitions (it previews its look on the
     // projector).
     void SetSetupsWindowOpen(bool open) { m_setupsWindowOpen = open; }
+
+    // What the projector shows now, and the signal that carries each change.
+    const ProjectorShowing& Showing() const { return m_showing; }
+    const ProjectorShowingPublisher& Publisher() const { return *m_publisher; }
+    // The song the text now paged belongs to, as its request gave it.
+    SongInfoFields Song() const;
 
     // What the engine draws, for its observers.
     ProjectorScene& Scene() { return m_scene; }
@@ -93,21 +112,18 @@ public:
     clsDeskTop& DeskTop();
 
     bool DoingTransition() const { return m_doingTransition; }
-    void SetDoingTransition(bool doing) { m_doingTransition = doing; }
     // The geometry of the projector monitor; an empty record (all 0) until
     // the window has been set up.
     std::shared_ptr<clsMonitor> ProjectorMonitor();
 
-    bool ShowingImage() const { return m_showingImage; }
-    void SetShowingImage(bool value);
-    bool ShowingCross() const { return m_showingCross; }
-    void SetShowingCross(bool value);
-    bool ShowingSlide() const { return m_showingSlide; }
-    void SetShowingSlide(bool value);
-    bool ShowingBibleVerse() const { return m_showingBibleVerse; }
-    void SetShowingBibleVerse(bool value);
-    bool ShowingSpontaneousText() const { return m_showingSpontaneousText; }
-    void SetShowingSpontaneousText(bool value);
+    bool ShowingImage() const { return m_showing.ShowingImage; }
+    bool ShowingCross() const { return m_showing.ShowingCross; }
+    bool ShowingSlide() const { return m_showing.ShowingSlide; }
+    bool ShowingBibleVerse() const { return m_showing.ShowingBibleVerse; }
+    bool ShowingSpontaneousText() const { return m_showing.ShowingSpontaneousText; }
+    // The caller has put a picture on the projector: it is what shows now,
+    // in place of any text, other picture or clear.
+    void PictureShown(Picture picture);
 
     // A preview on the projector window over the primary monitor: it ends at
     // the first key or click on the window. PreviewingBverse: the Bible
@@ -124,38 +140,35 @@ public:
     // The base width of the border frame: the monitor width / 640 x 5,
     // rounded half to even (1024 gives 8, 1600 gives 12).
     qint16 FrameWidth();
-    bool Frozen() const { return m_frozen; }
-    bool Cleared() const { return m_cleared; }
-    void SetCleared(bool value) { m_cleared = value; }
-    bool WordsCleared() const { return m_wordsCleared; }
-    bool ShowingSongInfo() const { return m_showingSongInfo; }
-    void SetShowingSongInfo(bool value) { m_showingSongInfo = value; }
+    bool Frozen() const { return m_showing.Frozen; }
+    bool Cleared() const { return m_showing.Cleared; }
+    bool WordsCleared() const { return m_showing.WordsCleared; }
+    bool ShowingSongInfo() const { return m_showing.ShowingSongInfo; }
     TitleFrameWord TitleAuthorFrameStyle() const { return m_titleAuthorFrameStyle; }
     void SetTitleAuthorFrameStyle(const TitleFrameWord& value) { m_titleAuthorFrameStyle = value; }
     qint16 InitialTitleFontSize() const { return m_initialTitleFontSize; }
     qint16 InitialAuthorFontSize() const { return m_initialAuthorFontSize; }
     qint16 InitialCopyrightFontSize() const { return m_initialCopyrightFontSize; }
-    QString DisplayText() const { return m_displayText; }
-    QString NewText() const { return m_newText; }
-    void SetNewText(const QString& value) { m_newText = value; }
+    QString DisplayText() const { return m_showing.DisplayText; }
     // Takes effect at the next InitializeDisplayBox.
     int ProjectorMonitorNumber() const override { return m_projectorMonitorNumber; }
     void SetProjectorMonitorNumber(qint16 value) { m_projectorMonitorNumber = value; }
     bool TopDown() const { return m_topDown; }
     void SetTopDown(bool value) { m_topDown = value; }
-    bool FirstPiece() const { return m_firstPiece; }
-    bool LastPiece() const { return m_lastPiece; }
-    void SetLastPiece(bool value) { m_lastPiece = value; }
-    qint16 CurrentPiece() const { return m_currentPiece; }
+    bool FirstPiece() const { return m_showing.FirstPiece; }
+    bool LastPiece() const { return m_showing.LastPiece; }
+    qint16 CurrentPiece() const { return m_showing.CurrentPiece; }
     // The current screen, each line followed by CR LF; "" before the first
     // Update and for a text of no screens.
-    QString CurrentText() const { return m_screens.Item(m_currentPiece); }
+    QString CurrentText() const { return m_screens.Item(m_showing.CurrentPiece); }
     int ScreenCount() const { return m_screens.Count(); }
 
-    // Pages NewText and shows screen 1 (on the projector unless frozen; in
-    // the mini view always). False, with nothing changed, for a text too
-    // long to page.
-    bool Update(bool ShowInfo);
+    // Pages the request's text and shows screen 1 (on the projector unless
+    // frozen; in the mini view always), with the song information lines when
+    // it asks for them. The kind of text, the song information choice and the
+    // song are taken also when the text is too long to page: then the result
+    // is false and the screens stay as they were.
+    bool Update(const ProjectionRequest& request);
     void NextPiece(bool ShowSongInfo);
     void PreviousPiece(bool ShowSongInfo);
     // Puts the current screen on the projector in the settings' look with
@@ -171,9 +184,9 @@ public:
 
     // Where the song information lines are drawn.
     enum class SongInfoTarget { Buffer, Window };
-    // Draws the title, author and copyright lines of the current song,
-    // rebuilding them from the console first when ReloadInfo; on a frozen
-    // projector only the mini view gets them.
+    // Draws the title, author and copyright lines of the song, rebuilding
+    // them first when ReloadInfo; on a frozen projector only the mini view
+    // gets them.
     void ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip);
     // The border frame of a look around the surface.
     void DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient);
@@ -183,9 +196,6 @@ public:
     // The same over any drawing of a box (a preview box's).
     void PictureBoxGradient(QImage& PassedPicture, const QString& GradientType,
                             qint32 GradientColor, qint32 PassedBackColor);
-    // A ramp straight on the projector picture, spanning the monitor, toward
-    // the scene's NewBackColor.
-    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
 
     // Takes the picture now shown away to the exit colour (an exit part of a
     // transition string and its colour word).
@@ -199,20 +209,32 @@ public:
     QString LastTransitionDirection() const { return m_lastTransitionDirection; }
     QString LastExitType() const { return m_lastExitType; }
     bool DoingExitTransition() const { return m_doingExitTransition; }
-    // Whether a transition runs step by step: not in RS-232 flash-freeze
-    // mode, while the setups window is open or with transitions off.
-    bool TransitionsRunStepwise() const;
 
     // Holds the projector picture: new screens reach only the mini view.
-    void Freeze() { m_frozen = true; }
-    // Lets go of it and puts back what the console now shows.
+    void Freeze();
+    // Lets go of it and puts back what the projector should now show: the
+    // current screen, the logo, the slide or the picture file.
     void Unfreeze();
+    // The same; WithSongInfo: the screen the unfreeze puts back carries the
+    // song information lines (without, they go as they went before).
+    void Freeze(bool WithSongInfo);
+    void Unfreeze(bool WithSongInfo);
+    // The console loaded another song: no screen of the old text lies ahead.
+    // PassageEnds: a passage on show no longer counts as the kind of text
+    // (until the next request brings the song's).
+    void SongLoaded(bool PassageEnds);
+    // The console has no current song any more: screens put back from now on
+    // carry no song information lines.
+    void SongClosed();
     // Blanks the projector and the mini view (at once when SkipTransition).
+    // A clear acts on the projector also while it is frozen.
     void Clear(bool SkipTransition);
-    // Leaves only the background of the current look.
+    // Leaves only the background of the current look (the verse look while
+    // a passage shows; the frame is the song look's in both).
     void ClearWords();
     // RS-232 mode: the projector takes the picture through its own unfreeze
-    // and freeze codes while the window shows for a moment.
+    // and freeze codes while the window shows for a moment. Keys and clicks
+    // wait meanwhile, so the operator cannot move on half way through.
     void FlashFreeze();
 
     // The verse display options from their source, or the built-in ones
@@ -227,21 +249,18 @@ public:
     // screen when DisplayText is empty. False when the text cannot be paged.
     void SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize);
     bool UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText);
-    // The look a preview box is drawn in: the verse look for the mini view
-    // while a passage shows, the projector look otherwise.
-    ScreenLook SketchLook(const PreviewBox& box) const;
-    // Draws a text (the current screen when empty) into a prepared box in
-    // the look. False when the text cannot be paged.
-    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText, const ScreenLook& look);
+    // Prepares a box in the song look and draws a text into it as a song's,
+    // with or without the song information lines in the mini view, whatever
+    // shows now (the console's sample of a setup).
+    bool DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo);
 
     // The setups window's live preview: the current screen on the projector
-    // in an edited look, and its text in the mini view; Frame and FrameColor
-    // are the mini view's frame. The saved settings are never touched. False
-    // (nothing drawn) when the look's background picture cannot be read.
+    // in an edited look, without a transition, and its text in the mini view;
+    // Frame and FrameColor are the mini view's frame. The saved settings are
+    // never touched, so nothing has to be put back. False (nothing drawn)
+    // when the look names a background picture file that exists but cannot
+    // be read.
     bool Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor);
-
-    // What keys and clicks on the projector window do.
-    ProjectorKeys& Keys();
 
     // Sets the projector window up afresh on monitor ProjectorMonitorNumber.
     Placement InitializeDisplayBox();
@@ -258,35 +277,99 @@ public:
     void ClearPicture() override;
     bool TestFontValidity(const QString& fontName) override;
 
+    // --- The older way the console still uses --------------------------------
+    // The console sets the kind of text, the song information choice and
+    // NewText, then calls Update(bool); it marks pictures and clears through
+    // the flags' setters. These go once the console sends requests
+    // (Update(const ProjectionRequest&), PictureShown). While the console
+    // pages its texts through Update(bool), the song information lines are
+    // built from the console's current song at each drawing, as they always
+    // were, and its SongChanged, PictureBoxDirty and SongInfoShown marks
+    // follow the published value (ConsoleMarksRelay).
+    void SetShowingImage(bool value);
+    void SetShowingCross(bool value);
+    void SetShowingSlide(bool value);
+    void SetShowingBibleVerse(bool value);
+    void SetShowingSpontaneousText(bool value);
+    void SetCleared(bool value);
+    void SetShowingSongInfo(bool value);
+    void SetLastPiece(bool value);
+    QString NewText() const { return m_newText; }
+    void SetNewText(const QString& value) { m_newText = value; }
+    // NewText, of the kind the flags say, with the console's current song;
+    // ShowInfo goes into ShowingSongInfo only with a screen that goes up.
+    bool Update(bool ShowInfo);
+    // --------------------------------------------------------------------------
+
 private:
-    void ClearOtherShowingFlags(bool& kept);
-    std::optional<PieceList> SplitIntoPieces(const QString& text) const;
+    // Holds back the change signal until the outermost call of the engine
+    // ends, then sends it once if the value changed.
+    class Publishing;
+    void Publish();
+
+    // Sets one showing flag on, as the flags' setters do: the other kinds, the
+    // clear marks and the song information lines drawn go.
+    void ShowOnly(bool ProjectorShowing::*kept);
+    // The kind of text, the text and its song.
+    void TakeText(const ProjectionRequest& request);
+    bool PageAndShow(bool ShowInfo);
+    SongInfoFields SongOfText() const;
+    bool TransitionsRunStepwise() const;
+    // Pages in the verse look's limits when verses, else in the song look's.
+    std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
-    // The song information lines of the current song in the look, their
-    // captions rebuilt from the console when ReloadInfo, as the projector
-    // screen shows them; nothing when none go on the projector (a frozen
-    // projector, whose mini view alone gets them, or sizes past the 16-bit
-    // range).
+    // The look a preview box is drawn in: the verse look for the mini view
+    // while a passage shows, the projector look otherwise.
+    ScreenLook SketchLook(const PreviewBox& box) const;
+    // Draws a text (the current screen when empty) into a prepared box in
+    // the look, paged as verses or as a song's text, with the song
+    // information choice given. False when the text cannot be paged.
+    bool DrawPreviewText(PreviewBox& box, const QString& DisplayText, const ScreenLook& look,
+                         bool verses, bool songInfo);
+    // The song information lines of the song in the look, their captions
+    // rebuilt when ReloadInfo, as the projector screen shows them; nothing
+    // when none go on the projector (a frozen projector, whose mini view
+    // alone gets them, or sizes past the 16-bit range).
     std::optional<SongInfoBlock> SongInfoForScreen(bool ReloadInfo, const ProjectorLook& look);
     void ApplySongLookToLabels(const ProjectorLook& look);
+    // A ramp straight on the projector picture, spanning the monitor, toward
+    // the scene's NewBackColor.
+    void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
     void RunTransition(const TransitionEffectWord& type, const EffectDirectionWord& direction,
                        int speed, qint32 BackColor, bool FlyOut, bool Entrance);
+    // The drawing of Clear, ClearWords and Unfreeze.
+    void DrawClear(bool SkipTransition);
+    void DrawClearWords();
+    void PutBackAfterFreeze();
 
     clsOptions& m_options;
     MonitorSource& m_monitorSource;
     ProjectorConsole* m_console = nullptr;
     VerseLookSource* m_verseLook = nullptr;
     ProjectorSerialControl* m_serialControl = nullptr;
+    ProjectorWindowInput* m_windowInput = nullptr;
     ProjectorScene m_scene;
     ProjectorMessage m_message;
-    std::unique_ptr<ProjectorKeys> m_keys;
     std::unique_ptr<frmProjector> m_window;
     // The window InitializeDisplayBox replaced: it may be the one whose key
     // handler is running, so it goes only at the next replacement.
     std::unique_ptr<frmProjector> m_retiredWindow;
     std::unique_ptr<clsDeskTop> m_deskTop;
     std::unique_ptr<clsMonitors> m_monitors;
+
+    ProjectorShowing m_showing;
+    // The value last sent, and how deep the calls of the engine are nested.
+    ProjectorShowing m_published;
+    int m_publishingDepth = 0;
+    std::unique_ptr<ProjectorShowingPublisher> m_publisher;
+    // The older way: the console's marks follow the published value.
+    std::unique_ptr<ConsoleMarksRelay> m_consoleMarks;
+
+    SongInfoFields m_song;
+    // The older way: the song is the console's current one, read at each
+    // drawing, until a request brings one.
+    bool m_songFromConsole = true;
 
     bool m_setupsWindowOpen = false;
     bool m_previewing = false;
@@ -303,21 +386,8 @@ private:
     qint16 m_initialCopyrightFontSize = 0;
     qint16 m_projectorMonitorNumber = 0;
     bool m_initializedSuccessfuly = false;
-    QString m_displayText;
     QString m_newText;
     bool m_topDown = false;
-    bool m_cleared = false;
-    bool m_showingCross = false;
-    bool m_showingSlide = false;
-    bool m_showingImage = false;
-    qint16 m_currentPiece = 0;
-    bool m_firstPiece = true;
-    bool m_lastPiece = true;
-    bool m_frozen = false;
-    bool m_showingSongInfo = false;
-    bool m_wordsCleared = false;
-    bool m_showingBibleVerse = false;
-    bool m_showingSpontaneousText = false;
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;

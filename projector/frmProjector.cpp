@@ -1,7 +1,7 @@
 #include "projector/frmProjector.h"
 
-#include "projector/ProjectorKeys.h"
 #include "projector/ProjectorScene.h"
+#include "projector/ProjectorWindowInput.h"
 
 #include <QCursor>
 #include <QKeyEvent>

@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-class ProjectorKeys;
+class ProjectorWindowInput;
 class ProjectorScene;
 
 // The window the audience sees: borderless, over the whole projector
 // monitor, kept out of the task bar. It observes the engine's scene and
 // paints it: the picture, the composition buffer where it stands over the
 // picture, and the message line. Keys and mouse buttons pressed on it go to
-// the projector keys.
+// the input the engine gives it (the projector keys).
 //
 // The engine makes a fresh window each time it sets the projector up, so a
 // new window is always in its design state.
@@ -29,7 +29,7 @@ public:
     void UsePointerFromIcon();
 
     // Where the keys and mouse buttons pressed on the window go.
-    void SetInput(ProjectorKeys* input) { m_input = input; }
+    void SetInput(ProjectorWindowInput* input) { m_input = input; }
 
     void PictureChanged(const QRegion& area, bool now) override;
     void MiniViewChanged() override {}
@@ -41,5 +41,5 @@ protected:
 
 private:
     const ProjectorScene& m_scene;
-    ProjectorKeys* m_input = nullptr;
+    ProjectorWindowInput* m_input = nullptr;
 };

@@ -27,6 +27,8 @@ struct Stage {
     FakeMonitors monitors;
     FakeConsole console;
     std::unique_ptr<clsProjector> projector;
+    // The psalm, as the song's text, with the song's fields.
+    ProjectionRequest request;
 
     Stage() : Stage(nullptr) {}
     explicit Stage(clsOptions* shared)
@@ -79,7 +81,8 @@ struct Stage {
         look.Set(&ProjectorLook::SongNameForeColor, 0xFFFFFF);
         look.Set(&ProjectorLook::AuthorForeColor, 0xFFFFFF);
         look.Set(&ProjectorLook::CopyrightForeColor, 0xFFFFFF);
-        console.song = {QStringLiteral("The Lord's my Shepherd"),
+        request.Text = Psalm;
+        request.Song = {QStringLiteral("The Lord's my Shepherd"),
                         QStringLiteral("23"),
                         QStringLiteral("D"),
                         QStringLiteral("Francis Rous"),
@@ -89,6 +92,11 @@ struct Stage {
         projector->SetConsole(&console);
         projector->SetProjectorMonitorNumber(2);
         projector->InitializeDisplayBox();
-        projector->SetNewText(Psalm);
+    }
+    // Pages the psalm and puts its first screen up, with or without the song
+    // information lines.
+    bool Show(bool info) {
+        request.ShowSongInfo = info;
+        return projector->Update(request);
     }
 };

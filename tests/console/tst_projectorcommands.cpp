@@ -38,6 +38,7 @@ public:
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
+        keys = std::make_unique<ProjectorKeys>(*engine, clsOptions::Instance());
         console->UseEngine(engine.get());
         engine->SetProjectorMonitorNumber(2);
         engine->InitializeDisplayBox();
@@ -49,6 +50,7 @@ public:
     ~CommandsRig() {
         console->mnuRecordMacro->setChecked(false);
         console->UseEngine(nullptr);
+        keys.reset();
         engine.reset();
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
@@ -81,6 +83,7 @@ public:
 
     FakeMonitors monitors;
     std::unique_ptr<clsProjector> engine;
+    std::unique_ptr<ProjectorKeys> keys;
 };
 } // namespace
 
@@ -274,7 +277,7 @@ void tst_ProjectorCommands::messageLabelClick() {
 void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
-    ProjectorKeys& keys = rig.engine->Keys();
+    ProjectorKeys& keys = *rig.keys;
     c.mnuControlMouseButtonsOnly->setChecked(true);
     QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
     QCOMPARE(rig.Shown(), QStringLiteral("a1"));
@@ -308,7 +311,7 @@ void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     frmDisplayManager& c = *rig.console;
     c.mnuPlayMacro->setChecked(true);
     c.mnuPlayInPrimary->setChecked(true);
-    rig.engine->Keys().KeyDown(Qt::Key_Right, {});
+    rig.keys->KeyDown(Qt::Key_Right, {});
     QVERIFY(c.MacroTimer);
     QVERIFY(c.MacroTimer->Elapsed() >= 100);
     c.mnuPlayMacro->setChecked(false);
@@ -323,7 +326,7 @@ void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     c.ClearCurrentSong();
     c.cmdNextFull->setEnabled(false);
     c.mnuControlMouseButtonsOnly->setChecked(true);
-    rig.engine->Keys().MouseDown(Qt::LeftButton);
+    rig.keys->MouseDown(Qt::LeftButton);
     QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
     c.mnuControlMouseButtonsOnly->setChecked(false);
 }
@@ -338,7 +341,7 @@ void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
     c.cmdNextSub->setPalette(red);
     rig.engine->SetPreviewing(true);
     rig.engine->SetClearAfterPreview(true);
-    rig.engine->Keys().KeyDown(Qt::Key_Space, {});
+    rig.keys->KeyDown(Qt::Key_Space, {});
     QVERIFY(!rig.engine->Previewing());
     QCOMPARE(c.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
 }

@@ -8,6 +8,7 @@
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/projector/TextRequest.h"
 
 #include <QList>
 #include <functional>
@@ -51,6 +52,8 @@ struct ProjectorRig {
     CountingPacer pacer;
     ListedRandom random;
     std::unique_ptr<clsProjector> projector;
+    // The song the texts shown belong to.
+    SongInfoFields song;
 
     explicit ProjectorRig(int width = 640, int height = 480, bool shown = false) {
         Services::SetClock(&clock);
@@ -96,8 +99,8 @@ struct ProjectorRig {
     ProjectorScene& scene() { return projector->Scene(); }
 
     // Pages the text and puts screen 1 up with the current transition.
-    void Show(const QString& text, bool showInfo = false) {
-        projector->SetNewText(text);
-        projector->Update(showInfo);
+    void Show(const QString& text, bool showInfo = false,
+              ProjectionRequest::Kind kind = ProjectionRequest::Kind::Song) {
+        projector->Update(TextRequest(text, showInfo, kind, song));
     }
 };

@@ -8,6 +8,7 @@
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/PixelProbes.h"
+#include "tests/projector/TextRequest.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,8 +141,7 @@ void ClearFreezeTest::clearWithItsTransition() {
     console.rs232 = rs232;
     console.disableTransitions = disabled;
     clsProjector& p = Engine();
-    p.SetShowingImage(true);
-    p.SetShowingBibleVerse(true);
+    QVERIFY(p.Update(TextRequest(QString(), false, ProjectionRequest::Kind::BibleVerse)));
     p.Clear(false);
     QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(!p.Scene().Buffer().Visible());
@@ -153,8 +153,7 @@ void ClearFreezeTest::clearWithItsTransition() {
 
 void ClearFreezeTest::clearWhileFrozenThenUnfreeze() {
     clsProjector& p = Engine();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     p.Scene().Picture().fill(White);
     p.Freeze();
     p.Clear(false);
@@ -181,16 +180,15 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows_data() {
 void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
     QFETCH(QString, showing);
     clsProjector& p = Engine();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(true));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"), true)));
     p.Freeze();
     console.songChanged = true;
     if (showing == "logo") {
-        p.SetShowingCross(true);
+        p.PictureShown(clsProjector::Picture::Cross);
     } else if (showing == "slide") {
         p.Scene().Slide().Resize(32, 24);
         p.Scene().Slide().Image().fill(Red);
-        p.SetShowingSlide(true);
+        p.PictureShown(clsProjector::Picture::Slide);
     } else if (showing.endsWith("picture")) {
         // A picture a quarter of the window's height and the full width.
         QImage picture(64, 12, QImage::Format_RGB32);
@@ -199,7 +197,7 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         if (showing == "picture")
             QVERIFY(picture.save(console.imageFile));
         options->Misc.ShowImageBackgroundColor = number(Green);
-        p.SetShowingImage(true);
+        p.PictureShown(clsProjector::Picture::Image);
     }
     p.Scene().Picture().fill(White);
     p.Unfreeze();
@@ -265,9 +263,9 @@ void ClearFreezeTest::clearWords() {
     clsProjector& p = Engine();
     if (background == "picture not loaded")
         p.ClearPicture();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
-    p.SetShowingSlide(true);
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
+    p.PictureShown(clsProjector::Picture::Slide);
+    // The passage flag alone, over the song's screen.
     if (bible)
         p.SetShowingBibleVerse(true);
     p.Freeze();
@@ -317,7 +315,7 @@ void ClearFreezeTest::clearWordsOnAGradient() {
     verses.look.GradientColor = number(Yellow);
     clsProjector& p = Engine();
     if (bible)
-        p.SetShowingBibleVerse(true);
+        QVERIFY(p.Update(TextRequest(QString(), false, ProjectionRequest::Kind::BibleVerse)));
     p.Scene().SetNewBackColor(number(Blue));
     p.ClearWords();
 

@@ -1,11 +1,14 @@
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/PixelProbes.h"
+#include "tests/projector/TextRequest.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -67,6 +70,8 @@ private slots:
     void clearBlackensIt();
     void bibleLookInTheMiniViewOnly();
     void backgroundAndFrame();
+    void songSketchWhateverShows_data();
+    void songSketchWhateverShows();
 
 private:
     clsProjector& Engine();
@@ -139,7 +144,7 @@ void MiniViewTest::verticalPlacement() {
     options->Look.VerticalCentered = vertical;
     options->Misc.ShowSongInfoInMini = infoInMini;
     clsProjector& p = Engine();
-    p.SetShowingSongInfo(infoInMini);
+    QVERIFY(p.Update(TextRequest(QString(), infoInMini)));
     QStringList text;
     for (int i = 1; i <= lines; ++i)
         text << QStringLiteral("Line %1").arg(i);
@@ -265,8 +270,7 @@ void MiniViewTest::emptyScreenKeepsTheBackground() {
     p.SetPictureBoxProperties(box, false);
     QVERIFY(p.UpdatePictureBox(box, QString()));
     QVERIFY(!inkOf(box.Image(), Blue).any());
-    p.SetNewText(QString());
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QString())));
     QVERIFY(p.UpdatePictureBox(box, QString()));
     QVERIFY(!inkOf(box.Image(), Blue).any());
 }
@@ -278,8 +282,7 @@ void MiniViewTest::onlyTheFirstScreenOfAText() {
     p.SetPictureBoxProperties(whole, false);
     QVERIFY(p.UpdatePictureBox(whole, lines.join(QStringLiteral("\r\n"))));
 
-    p.SetNewText(lines.join(QStringLiteral("\r\n")));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(lines.join(QStringLiteral("\r\n")))));
     QVERIFY(p.ScreenCount() > 1);
     PreviewBox first(PreviewBox::Role::FilePreview, 320, 240);
     p.SetPictureBoxProperties(first, false);
@@ -290,8 +293,8 @@ void MiniViewTest::onlyTheFirstScreenOfAText() {
 void MiniViewTest::followsTheEngine() {
     console.WithMiniView();
     clsProjector& p = Engine();
-    p.SetNewText(QStringLiteral("One\r\nTwo\r\nThree\r\n/\r\nA much longer fourth line"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(
+        TextRequest(QStringLiteral("One\r\nTwo\r\nThree\r\n/\r\nA much longer fourth line"))));
     const Ink first = inkOf(p.MiniView()->Image(), Black);
     QVERIFY(first.any());
     const int changes = console.miniViewChanges;
@@ -307,8 +310,7 @@ void MiniViewTest::frozenMiniViewRunsAhead() {
     console.WithMiniView();
     clsProjector& p = Engine();
     p.InitializeDisplayBox();
-    p.SetNewText(QStringLiteral("One\r\n/\r\nA much longer second screen"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\n/\r\nA much longer second screen"))));
     const QString projected = p.DisplayText();
     const QImage before = p.MiniView()->Image();
     p.Scene().Picture().fill(Red);
@@ -328,15 +330,13 @@ void MiniViewTest::frozenUpdateAfterClearWords() {
     console.WithMiniView();
     clsProjector& p = Engine();
     p.InitializeDisplayBox();
-    p.SetNewText(QStringLiteral("One"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One"))));
     p.ClearWords();
     p.Freeze();
     QVERIFY(p.WordsCleared());
     QVERIFY(p.Cleared());
     p.MiniView()->Image().fill(Red);
-    p.SetNewText(QStringLiteral("Another text"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("Another text"))));
     QVERIFY(inkOf(p.MiniView()->Image(), Black).any());
     QCOMPARE(at(p.MiniView()->Image(), 1, 1), Black);
     QVERIFY(p.WordsCleared());
@@ -347,15 +347,13 @@ void MiniViewTest::frozenUpdateAfterClearWords() {
 void MiniViewTest::refusedTextLeavesTheMiniView() {
     console.WithMiniView();
     clsProjector& p = Engine();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     const QImage before = p.MiniView()->Image();
     const int changes = console.miniViewChanges;
     QStringList lines;
     for (int i = 0; i < 10001; ++i)
         lines << QString::number(i);
-    p.SetNewText(textOf(lines));
-    QVERIFY(!p.Update(false));
+    QVERIFY(!p.Update(TextRequest(textOf(lines))));
     QCOMPARE(p.MiniView()->Image(), before);
     QCOMPARE(console.miniViewChanges, changes);
 }
@@ -365,8 +363,7 @@ void MiniViewTest::clearBlackensIt() {
     console.WithMiniView();
     clsProjector& p = Engine();
     p.InitializeDisplayBox();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
     p.Clear(false);
     QVERIFY(!inkOf(p.MiniView()->Image(), Black).any());
@@ -383,9 +380,8 @@ void MiniViewTest::bibleLookInTheMiniViewOnly() {
     console.WithMiniView();
     clsProjector& p = Engine();
     const ProjectorLook stored = options->Look;
-    p.SetShowingBibleVerse(true);
-    p.SetNewText(QStringLiteral("In the beginning\r\nGod created"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("In the beginning\r\nGod created"), false,
+                                 ProjectionRequest::Kind::BibleVerse)));
     QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
     QCOMPARE(p.MiniView()->ForeColor(), QColor(Yellow));
 
@@ -418,6 +414,46 @@ void MiniViewTest::backgroundAndFrame() {
     p.SetPictureBoxProperties(box, false);
     QVERIFY(near(at(box.Image(), 80, 119), Red, 20));
     QVERIFY(near(at(box.Image(), 80, 0), Blue, 20));
+}
+
+void MiniViewTest::songSketchWhateverShows_data() {
+    QTest::addColumn<bool>("passage");
+    QTest::addColumn<bool>("info");
+    QTest::newRow("over a song") << false << false;
+    QTest::newRow("over a song, with the lines") << false << true;
+    QTest::newRow("over a passage") << true << false;
+    QTest::newRow("over a passage, with the lines") << true << true;
+}
+
+// The sample of a setup is a song's text in the song look whatever shows: the
+// same picture as turning the passage and the song information choice aside
+// for the drawing, and nothing of what shows changes.
+void MiniViewTest::songSketchWhateverShows() {
+    QFETCH(bool, passage);
+    QFETCH(bool, info);
+    options->Misc.ShowSongInfoInMini = true;
+    verses.look.BackgroundColor = number(Blue);
+    verses.look.LinesPerPage = 2;
+    clsProjector& p = Engine();
+    QVERIFY(p.Update(TextRequest(QStringLiteral("x"), !info,
+                                 passage ? ProjectionRequest::Kind::BibleVerse
+                                         : ProjectionRequest::Kind::Song)));
+    const QString sample = QStringLiteral("One\r\nTwo\r\nThree\r\nFour");
+    const ProjectorShowing before = p.Showing();
+    QSignalSpy spy(&p.Publisher(), &ProjectorShowingPublisher::Changed);
+
+    PreviewBox sketch(PreviewBox::Role::MiniView, 320, 240);
+    QVERIFY(p.DrawSongSketch(sketch, sample, info));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(p.Showing() == before);
+
+    PreviewBox asideBox(PreviewBox::Role::MiniView, 320, 240);
+    p.SetShowingBibleVerse(false);
+    p.SetShowingSongInfo(info);
+    p.SetPictureBoxProperties(asideBox, false);
+    QVERIFY(p.UpdatePictureBox(asideBox, sample));
+    QCOMPARE(sketch.Image(), asideBox.Image());
+    QCOMPARE(at(sketch.Image(), 1, 1), Black); // the song look's ground, not the verse look's
 }
 
 QTEST_MAIN(MiniViewTest)

@@ -4,6 +4,7 @@
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/projector/TextRequest.h"
 
 #include <QTest>
 #include <QWidget>
@@ -20,10 +21,12 @@ public:
     bool defaultChanged = false;
     int clicks = 0;
     std::function<void()> onClick;
+
+protected:
     QString ProjectorMonitorText() const override { return monitorText; }
     bool DefaultSettingChanged() const override { return defaultChanged; }
     void SetDefaultSettingChanged(bool value) override { defaultChanged = value; }
-    void cboProjectorMonitor_Click() override {
+    void ApplyChosenMonitor() override {
         ++clicks;
         if (onClick)
             onClick();
@@ -63,6 +66,7 @@ private slots:
     void rightClickBackToThePreviousPartWhileHeld();
     void exitPreviewKeepsTheSetupsFlags();
     void windowHandsItsEventsOn();
+    void keysGoneWindowsGoQuiet();
 
 private:
     std::unique_ptr<clsOptions> options;
@@ -161,10 +165,11 @@ void ProjectorKeysTest::slideshowKeys() {
     console.queueCount = 3;
     console.queueSelected = selected;
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     if (frozen)
         p.Freeze();
-    QCOMPARE(p.Keys().KeyDown(key, Qt::KeyboardModifiers(modifiers)), used);
+    QCOMPARE(keys.KeyDown(key, Qt::KeyboardModifiers(modifiers)), used);
     QCOMPARE(console.log.join(QLatin1Char(' ')), pressed);
     QCOMPARE(p.Frozen(), frozen);
 }
@@ -191,12 +196,13 @@ void ProjectorKeysTest::keypadDigits() {
 void ProjectorKeysTest::slideWindowTakesEverything() {
     console.enabled = buttons("NextSub PrevSub NextFull");
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     p.SetPreviewing(true);
-    p.Keys().SetSlideWindowOpen(true);
-    QVERIFY(!p.Keys().KeyDown(Qt::Key_Escape, {}));
-    QVERIFY(!p.Keys().KeyDown(Qt::Key_6, Qt::KeypadModifier));
-    p.Keys().MouseDown(Qt::LeftButton);
+    keys.SetSlideWindowOpen(true);
+    QVERIFY(!keys.KeyDown(Qt::Key_Escape, {}));
+    QVERIFY(!keys.KeyDown(Qt::Key_6, Qt::KeypadModifier));
+    keys.MouseDown(Qt::LeftButton);
     QVERIFY(console.log.isEmpty());
     QVERIFY(console.slideshow);
     QVERIFY(p.Previewing());
@@ -205,20 +211,21 @@ void ProjectorKeysTest::slideWindowTakesEverything() {
 void ProjectorKeysTest::previewEndsAtFirstKeyOrClick() {
     console.enabled = buttons("NextSub");
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     p.SetPreviewing(true);
     p.Window().show();
-    QVERIFY(!p.Keys().KeyDown(Qt::Key_6, Qt::KeypadModifier));
+    QVERIFY(!keys.KeyDown(Qt::Key_6, Qt::KeypadModifier));
     QVERIFY(!p.Previewing());
     QVERIFY(!p.Window().isVisible());
     QVERIFY(console.log.isEmpty());
     // The next key acts.
-    QVERIFY(p.Keys().KeyDown(Qt::Key_6, Qt::KeypadModifier));
+    QVERIFY(keys.KeyDown(Qt::Key_6, Qt::KeypadModifier));
     QCOMPARE(console.log, QStringList{"NextSub"});
 
     console.log.clear();
     p.SetPreviewing(true);
-    p.Keys().MouseDown(Qt::LeftButton);
+    keys.MouseDown(Qt::LeftButton);
     QVERIFY(!p.Previewing());
     QVERIFY(console.log.isEmpty());
 }
@@ -242,8 +249,9 @@ void ProjectorKeysTest::macroKeysReachTheConsole() {
     console.playMacro = true;
     console.playInPrimary = inPrimary;
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
-    p.Keys().KeyDown(key, {});
+    keys.KeyDown(key, {});
     QCOMPARE(console.log.join(QLatin1Char(' ')), expected);
 }
 
@@ -252,15 +260,15 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     options->Set(&ProjectorLook::TopDown, true);
     options->General.MouseOnly = true;
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
     p.SetProjectorMonitorNumber(1);
     p.InitializeDisplayBox();
-    p.SetNewText(QStringLiteral("One\r\nTwo"));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     p.Window().show();
 
-    QVERIFY(!p.Keys().KeyDown(Qt::Key_Escape, {}));
+    QVERIFY(!keys.KeyDown(Qt::Key_Escape, {}));
     QVERIFY(!console.slideshow);
     QVERIFY(!options->General.MouseOnly);
     QVERIFY(p.NewText().isEmpty());
@@ -300,13 +308,14 @@ void ProjectorKeysTest::mouseButtons() {
     console.queueCount = 3;
     console.queueSelected = selected;
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
-    p.Keys().MouseDown(Qt::MouseButton(button));
+    keys.MouseDown(Qt::MouseButton(button));
     QCOMPARE(console.log.join(QLatin1Char(' ')), pressed);
 
     console.log.clear();
     console.slideshow = false;
-    p.Keys().MouseDown(Qt::MouseButton(button));
+    keys.MouseDown(Qt::MouseButton(button));
     QVERIFY(console.log.isEmpty());
 }
 
@@ -319,6 +328,7 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld_data() {
 void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
     QFETCH(bool, frozenBefore);
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     if (frozenBefore)
         p.Freeze();
@@ -335,7 +345,7 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
             console.enabled = buttons("PrevSub PrevFull");
         }
     };
-    p.Keys().MouseDown(Qt::RightButton);
+    keys.MouseDown(Qt::RightButton);
     QCOMPARE(console.log, (QStringList{"PrevFull", "NextSub", "NextSub"}));
     QCOMPARE(frozenWhilePressed, (QStringList{"1", "1", "1"}));
     QCOMPARE(p.Frozen(), frozenBefore);
@@ -349,8 +359,9 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     console.songInfoShown = true;
     setups.defaultChanged = true;
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
-    p.Keys().SetSetupsWindow(&setups);
+    keys.SetSetupsWindow(&setups);
     // Putting the window back on its monitor counts as changes of its own.
     setups.onClick = [&] {
         options->ProjectorChanged = false;
@@ -359,7 +370,7 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     };
     p.SetPreviewing(true);
     p.SetClearAfterPreview(true);
-    p.Keys().ExitPreview();
+    keys.ExitPreview();
     QCOMPARE(setups.clicks, 1);
     QVERIFY(options->ProjectorChanged);
     QVERIFY(setups.defaultChanged);
@@ -371,16 +382,17 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
 
     // Monitor 1 in the list, or a Bible preview: the window stays where it is.
     setups.monitorText = QStringLiteral("1");
-    p.Keys().ExitPreview();
+    keys.ExitPreview();
     setups.monitorText = QStringLiteral("2");
     p.SetPreviewingBverse(true);
-    p.Keys().ExitPreview();
+    keys.ExitPreview();
     QCOMPARE(setups.clicks, 1);
 }
 
 void ProjectorKeysTest::windowHandsItsEventsOn() {
     console.enabled = buttons("NextSub");
     clsProjector p(*options, &monitors);
+    ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
     QTest::mouseClick(&p.Window(), Qt::RightButton);
@@ -395,6 +407,26 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
     QTest::keyClick(old, Qt::Key_Escape);
     QVERIFY(&p.Window() != old);
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(2));
+}
+
+// Keys made after the window reach it, and once they are gone the windows,
+// the replaced one too, hand their events to nothing.
+void ProjectorKeysTest::keysGoneWindowsGoQuiet() {
+    console.enabled = buttons("NextSub");
+    clsProjector p(*options, &monitors);
+    p.SetConsole(&console);
+    frmProjector* first = &p.Window();
+    {
+        ProjectorKeys keys(p, *options);
+        QTest::keyClick(first, Qt::Key_6, Qt::KeypadModifier);
+        p.InitializeDisplayBox();
+        QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
+    }
+    QCOMPARE(console.log, (QStringList{"NextSub", "NextSub"}));
+    QVERIFY(!p.WindowInput());
+    QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
+    QTest::mouseClick(&p.Window(), Qt::LeftButton);
+    QCOMPARE(console.log.size(), 2);
 }
 
 QTEST_MAIN(ProjectorKeysTest)

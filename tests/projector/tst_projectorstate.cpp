@@ -2,6 +2,7 @@
 #include "projector/clsProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/projector/TextRequest.h"
 
 #include "tests/support/TestHome.h"
 
@@ -162,8 +163,7 @@ void ProjectorStateTest::flagRules() {
 
 void ProjectorStateTest::emptyText() {
     clsProjector p(*options, &monitors);
-    p.SetNewText(QString());
-    QVERIFY(p.Update(true));
+    QVERIFY(p.Update(TextRequest(QString(), true)));
     QCOMPARE(p.ScreenCount(), 0);
     QCOMPARE(p.CurrentPiece(), qint16(1));
     QVERIFY(p.FirstPiece());
@@ -178,8 +178,7 @@ void ProjectorStateTest::threeScreenWalk() {
     FakeConsole console;
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.SetNewText(numbered(12)); // 4 + 4 + 4
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(numbered(12)))); // 4 + 4 + 4
     QCOMPARE(p.ScreenCount(), 3);
     QCOMPARE(console.miniViewChanges, 1);
     QCOMPARE(console.songChanged, false);
@@ -218,8 +217,7 @@ void ProjectorStateTest::frozenStepsOnlyTheMiniView() {
     FakeConsole console;
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.SetNewText(numbered(8));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(numbered(8))));
     p.Freeze();
     p.SetCleared(true);
     p.NextPiece(false);
@@ -241,26 +239,20 @@ void ProjectorStateTest::bibleLimits() {
     } verses;
     clsProjector p(*options, &monitors);
     p.SetVerseLookSource(&verses);
-    p.SetNewText(numbered(11));
-    p.SetShowingBibleVerse(true);
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(numbered(11), false, ProjectionRequest::Kind::BibleVerse)));
     QCOMPARE(p.ScreenCount(), 3); // 5 + 3 + 3
     QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n"));
-    p.SetShowingBibleVerse(false);
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(numbered(11))));
     QCOMPARE(p.ScreenCount(), 3); // 4 + 4 + 3
     QCOMPARE(p.CurrentText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
 }
 
 void ProjectorStateTest::refusesHugeText() {
     clsProjector p(*options, &monitors);
-    p.SetNewText(numbered(8));
-    QVERIFY(p.Update(false));
+    QVERIFY(p.Update(TextRequest(numbered(8))));
     p.NextPiece(false);
-    p.SetCleared(true);
-    p.SetShowingImage(true);
-    p.SetNewText(numbered(10001));
-    QVERIFY(!p.Update(true));
+    p.PictureShown(clsProjector::Picture::Image);
+    QVERIFY(!p.Update(TextRequest(numbered(10001), true)));
     QCOMPARE(p.ScreenCount(), 2);
     QCOMPARE(p.CurrentPiece(), qint16(2));
     QCOMPARE(p.ShowingImage(), true);

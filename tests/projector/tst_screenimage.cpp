@@ -76,16 +76,17 @@ void ScreenImageTest::referencePictures() {
     FixedVerseLook verse;
     rig.p().SetVerseLookSource(&verse);
     clsOptions& look = rig.o();
-    rig.console.song = {QStringLiteral("The Lord's my Shepherd"),
-                        QStringLiteral("12"),
-                        QStringLiteral("G"),
-                        QStringLiteral("Francis Rous"),
-                        QStringLiteral("1650"),
-                        QStringLiteral("Public domain")};
+    rig.song = {QStringLiteral("The Lord's my Shepherd"),
+                QStringLiteral("12"),
+                QStringLiteral("G"),
+                QStringLiteral("Francis Rous"),
+                QStringLiteral("1650"),
+                QStringLiteral("Public domain")};
     rig.o().Misc.ShowNumber = true;
     rig.o().Misc.ShowKey = true;
     rig.o().Set(&MiscSettings::CCLINumber, QStringLiteral("1234"));
     bool info = false;
+    ProjectionRequest::Kind kind = ProjectionRequest::Kind::Song;
     if (name == QLatin1String("song-picture")) {
         rig.scene().Background().Image() = Pattern(320, 240, 0);
         rig.o().Set(&ProjectorLook::ProjectorBackgroundImageFileName,
@@ -115,7 +116,7 @@ void ScreenImageTest::referencePictures() {
         verse.look.HorizontalCentering = QStringLiteral("Left");
         verse.look.BibleFirstLineCentered = true;
         verse.look.LinesPerPage = 8;
-        rig.p().SetShowingBibleVerse(true);
+        kind = ProjectionRequest::Kind::BibleVerse;
     } else {
         look.Look.ProjectorGradientType = QStringLiteral("Hor");
         look.Look.ProjectorGradientColor = 0x800000;
@@ -137,7 +138,7 @@ void ScreenImageTest::referencePictures() {
     }
     rig.Show(name == QLatin1String("verse-vignette") ? QStringLiteral("Psalm 23:1-2\r\n") + Psalm
                                                      : Psalm,
-             info);
+             info, kind);
     QVERIFY(MatchesReference(rig.scene().Picture(),
                              QStringLiteral(CANTICORAMA_REFERENCE_DIR "/%1.png").arg(name), name));
 }
@@ -177,9 +178,9 @@ void ScreenImageTest::informationBarsAndFrame() {
     look.Set(&ProjectorLook::CopyrightBackColor, Red);
     rig.o().Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
     look.Look.ProjectorTitleAuthorFrameColor = Yellow;
-    rig.console.song.SongName = QStringLiteral("Abide with me");
-    rig.console.song.Author = QStringLiteral("Henry F. Lyte");
-    rig.console.song.Publisher = QStringLiteral("Public domain");
+    rig.song.SongName = QStringLiteral("Abide with me");
+    rig.song.Author = QStringLiteral("Henry F. Lyte");
+    rig.song.Publisher = QStringLiteral("Public domain");
     rig.Show(QStringLiteral("Abide with me\r\n"), true);
     const QImage& shown = rig.scene().Picture();
     QVERIFY(rig.p().ShowingSongInfo());
@@ -237,13 +238,11 @@ void ScreenImageTest::verseFrameStaysWithTheVerse() {
     rig.o().Set(&ProjectorLook::DefaultBackColor, 0);
     const ProjectorLook before = rig.o().Look;
 
-    rig.p().SetShowingBibleVerse(true);
-    rig.Show(QStringLiteral("John 3:16\r\n"));
+    rig.Show(QStringLiteral("John 3:16\r\n"), false, ProjectionRequest::Kind::BibleVerse);
     QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Green));
     QVERIFY(rig.scene().Picture().pixel(320, 60) != qRgb(0, 0, 0)); // the verse ramp
     QCOMPARE(rig.o().Look, before);
 
-    rig.p().SetShowingBibleVerse(false);
     rig.Show(QStringLiteral("Amazing grace\r\n"));
     QCOMPARE(rig.scene().Picture().pixel(0, 240), Rgb(Red));
     QCOMPARE(rig.scene().Picture().pixel(320, 60), qRgb(0, 0, 0));
@@ -307,16 +306,18 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     ProjectorRig rig(640, 480);
     rig.o().Misc.ShowNumber = true;
     rig.o().Misc.ShowSongInfoInMini = true;
-    rig.console.song.SongName = QStringLiteral("Holy, Holy, Holy");
-    rig.console.song.SongNumber = QStringLiteral("7:555");
+    rig.song.SongName = QStringLiteral("Holy, Holy, Holy");
+    rig.song.SongNumber = QStringLiteral("7:555");
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
     QCOMPARE(rig.console.miniViewLines.size(), 1);
     rig.console.songInfoShown = false;
-    rig.console.song.SongName = QStringLiteral("Crown Him");
     const QImage before = rig.scene().Picture();
     rig.p().Freeze();
-    rig.p().SetShowingSongInfo(false);
+    // The next song's text goes in without its lines while frozen.
+    rig.song.SongName = QStringLiteral("Crown Him");
+    rig.Show(QStringLiteral("Crown Him\r\n"));
+    QVERIFY(!rig.p().ShowingSongInfo());
     rig.p().ShowSongInfo(true, clsProjector::SongInfoTarget::Window);
     // The audience keeps its picture and the labels their lines; the mini
     // view gets the whole number field.

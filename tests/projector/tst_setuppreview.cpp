@@ -6,6 +6,7 @@
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/PixelProbes.h"
+#include "tests/projector/TextRequest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,8 +74,7 @@ clsProjector& SetupPreviewTest::Engine() {
     engine = std::make_unique<clsProjector>(*options, &monitors);
     engine->SetConsole(&console);
     engine->InitializeDisplayBox();
-    engine->SetNewText(QStringLiteral("Amazing grace\r\nHow sweet the sound"));
-    engine->Update(true);
+    engine->Update(TextRequest(QStringLiteral("Amazing grace\r\nHow sweet the sound"), true));
     return *engine;
 }
 

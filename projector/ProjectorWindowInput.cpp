@@ -1,0 +1,3 @@
+#include "projector/ProjectorWindowInput.h"
+
+ProjectorWindowInput::~ProjectorWindowInput() = default;

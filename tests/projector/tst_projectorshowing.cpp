@@ -1,0 +1,272 @@
+#include "projector/ProjectorShowingPublisher.h"
+#include "tests/projector/ProjectorRig.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// What the engine shows, as the one value it publishes: how each call
+// changes it, that each call sends at most one change, and that the console's
+// own marks follow it while the console reads them the older way.
+namespace {
+const QString ThreeScreens = QStringLiteral("a\r\n/\r\nb\r\n/\r\nc");
+using Kind = ProjectionRequest::Kind;
+
+// Runs a list of operations such as "Update Next Freeze".
+void run(ProjectorRig& rig, const QString& operations) {
+    clsProjector& p = rig.p();
+    for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (op == "Update")
+            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::Song, rig.song)));
+        else if (op == "UpdateInfo")
+            QVERIFY(p.Update(TextRequest(ThreeScreens, true, Kind::Song, rig.song)));
+        else if (op == "Bible")
+            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::BibleVerse)));
+        else if (op == "Spont")
+            QVERIFY(p.Update(TextRequest(QStringLiteral("x"), false, Kind::SpontaneousText)));
+        else if (op == "Huge")
+            QVERIFY(!p.Update(TextRequest(QStringLiteral("1\r\n").repeated(10001))));
+        else if (op == "OldUpdate")
+            QVERIFY(p.Update(false));
+        else if (op == "Next")
+            p.NextPiece(false);
+        else if (op == "Prev")
+            p.PreviousPiece(false);
+        else if (op == "Freeze")
+            p.Freeze();
+        else if (op == "Unfreeze")
+            p.Unfreeze();
+        else if (op == "FreezeInfo")
+            p.Freeze(true);
+        else if (op == "UnfreezeInfo")
+            p.Unfreeze(true);
+        else if (op == "Loaded")
+            p.SongLoaded(false);
+        else if (op == "LoadedPassageEnds")
+            p.SongLoaded(true);
+        else if (op == "Closed")
+            p.SongClosed();
+        else if (op == "Clear")
+            p.Clear(true);
+        else if (op == "Words")
+            p.ClearWords();
+        else if (op == "Display")
+            p.DisplayPiece(false, false);
+        else if (op == "Image")
+            p.PictureShown(clsProjector::Picture::Image);
+        else
+            QFAIL(qPrintable("unknown operation " + op));
+    }
+}
+
+// The fields of the value that differ from a new engine's, and how many
+// screens went up since `from`.
+QString describe(const ProjectorShowing& s, quint64 from) {
+    QStringList out;
+    const auto flag = [&out](const char* name, bool on) {
+        if (on)
+            out << QLatin1String(name);
+    };
+    flag("image", s.ShowingImage);
+    flag("cross", s.ShowingCross);
+    flag("slide", s.ShowingSlide);
+    flag("bible", s.ShowingBibleVerse);
+    flag("spont", s.ShowingSpontaneousText);
+    flag("frozen", s.Frozen);
+    flag("cleared", s.Cleared);
+    flag("words", s.WordsCleared);
+    if (s.CurrentPiece != 0)
+        out << QStringLiteral("piece=%1").arg(s.CurrentPiece);
+    flag("notfirst", !s.FirstPiece);
+    flag("notlast", !s.LastPiece);
+    if (!s.DisplayText.isEmpty())
+        out << QStringLiteral("text=%1").arg(s.DisplayText.trimmed());
+    flag("info", s.ShowingSongInfo);
+    flag("infoOnProjector", s.SongInfoOnProjector);
+    if (s.ScreensPutUp != from)
+        out << QStringLiteral("up=%1").arg(s.ScreensPutUp - from);
+    return out.join(QLatin1Char(' '));
+}
+} // namespace
+
+class ProjectorShowingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachCallSendsOnceWhenItChangesTheValue_data();
+    void eachCallSendsOnceWhenItChangesTheValue();
+    void consoleMarksFollowTheValue_data();
+    void consoleMarksFollowTheValue();
+    void songInformationComesWithTheRequest();
+};
+
+void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("update") << ""
+                            << "Update" << 1 << "piece=1 notlast text=a up=1";
+    QTest::newRow("update again") << "Update"
+                                  << "Update" << 1 << "piece=1 notlast text=a up=1";
+    QTest::newRow("update with the lines")
+        << ""
+        << "UpdateInfo" << 1 << "piece=1 notlast text=a info infoOnProjector up=1";
+    QTest::newRow("passage") << "Image"
+                             << "Bible" << 1 << "bible piece=1 notlast text=a up=1";
+    QTest::newRow("song after a passage") << "Bible"
+                                          << "Update" << 1 << "piece=1 notlast text=a up=1";
+    QTest::newRow("spontaneous after a passage") << "Bible"
+                                                 << "Spont" << 1 << "spont piece=1 text=x up=1";
+    QTest::newRow("next") << "Update"
+                          << "Next" << 1 << "piece=2 notfirst notlast text=b up=1";
+    QTest::newRow("next to the last") << "Update Next"
+                                      << "Next" << 1 << "piece=3 notfirst text=c up=1";
+    QTest::newRow("next past the last") << "Update Next Next"
+                                        << "Next" << 0 << "piece=3 notfirst text=c";
+    QTest::newRow("previous") << "Update Next"
+                              << "Prev" << 1 << "piece=1 notlast text=a up=1";
+    QTest::newRow("previous before the first") << "Update"
+                                               << "Prev" << 0 << "piece=1 notlast text=a";
+    QTest::newRow("freeze") << "Update"
+                            << "Freeze" << 1 << "frozen piece=1 notlast text=a";
+    QTest::newRow("freeze twice") << "Update Freeze"
+                                  << "Freeze" << 0 << "frozen piece=1 notlast text=a";
+    QTest::newRow("next while frozen") << "Update Freeze"
+                                       << "Next" << 1 << "frozen piece=2 notfirst notlast text=a";
+    QTest::newRow("unfreeze puts the current screen up")
+        << "Update Freeze Next"
+        << "Unfreeze" << 1 << "piece=2 notfirst notlast text=b up=1";
+    QTest::newRow("unfreeze after a clear") << "Update Freeze Clear"
+                                            << "Unfreeze" << 1 << "cleared piece=1 notlast text=a";
+    QTest::newRow("clear") << "Update"
+                           << "Clear" << 1 << "cleared piece=1 notlast text=a up=1";
+    QTest::newRow("clear again") << "Update Clear"
+                                 << "Clear" << 1 << "cleared piece=1 notlast text=a up=1";
+    QTest::newRow("clear ends a passage") << "Bible"
+                                          << "Clear" << 1 << "cleared piece=1 notlast text=a up=1";
+    QTest::newRow("clear words") << "Update"
+                                 << "Words" << 1 << "cleared words piece=1 notlast text=a up=1";
+    QTest::newRow("clear words while frozen")
+        << "Update Freeze"
+        << "Words" << 1 << "frozen cleared words piece=1 notlast text=a up=1";
+    QTest::newRow("display piece") << "Update Clear"
+                                   << "Display" << 1 << "piece=1 notlast text=a up=1";
+    QTest::newRow("picture") << "UpdateInfo"
+                             << "Image" << 1 << "image piece=1 notlast text=a info";
+    QTest::newRow("a text too long changes nothing")
+        << "Update Next"
+        << "Huge" << 0 << "piece=2 notfirst notlast text=b";
+    QTest::newRow("freeze with the lines")
+        << "Update"
+        << "FreezeInfo" << 1 << "frozen piece=1 notlast text=a info";
+    QTest::newRow("unfreeze with the lines") << "Update Freeze Next"
+                                             << "UnfreezeInfo" << 1
+                                             << "piece=2 notfirst notlast text=b info "
+                                                "infoOnProjector up=1";
+    QTest::newRow("song loaded") << "Update"
+                                 << "Loaded" << 1 << "piece=1 text=a";
+    QTest::newRow("song loaded keeps a passage") << "Bible"
+                                                 << "Loaded" << 1 << "bible piece=1 text=a";
+    QTest::newRow("song loaded ending a passage") << "Bible"
+                                                  << "LoadedPassageEnds" << 1 << "piece=1 text=a";
+    QTest::newRow("song closed") << "UpdateInfo"
+                                 << "Closed" << 1 << "piece=1 notlast text=a infoOnProjector";
+    QTest::newRow("the older update") << "Bible"
+                                      << "OldUpdate" << 1 << "bible piece=1 notlast text=a up=1";
+}
+
+void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue() {
+    QFETCH(QString, before);
+    QFETCH(QString, operation);
+    QFETCH(int, sent);
+    QFETCH(QString, after);
+    ProjectorRig rig;
+    run(rig, before);
+    const quint64 from = rig.p().Showing().ScreensPutUp;
+    QSignalSpy spy(&rig.p().Publisher(), &ProjectorShowingPublisher::Changed);
+    // Each observer is handed the value the engine holds when it is told.
+    int mismatches = 0;
+    QObject::connect(&rig.p().Publisher(), &ProjectorShowingPublisher::Changed,
+                     [&](const ProjectorShowing& now) {
+                         if (!(now == rig.p().Showing()))
+                             ++mismatches;
+                     });
+    run(rig, operation);
+    QCOMPARE(spy.count(), sent);
+    QCOMPARE(mismatches, 0);
+    QCOMPARE(describe(rig.p().Showing(), from), after);
+    if (sent > 0)
+        QCOMPARE(describe(spy.last().at(0).value<ProjectorShowing>(), from), after);
+}
+
+// While the console reads its own marks, they follow the published value:
+// a screen that goes up is no longer "the song changed", and the mini view
+// holds the engine's sketch again; the song information lines drawn on the
+// projector count as shown for the song.
+void ProjectorShowingTest::consoleMarksFollowTheValue_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("songChanged");
+    QTest::addColumn<bool>("pictureBoxDirty");
+    QTest::addColumn<bool>("songInfoShown");
+    QTest::newRow("update") << ""
+                            << "Update" << false << false << false;
+    QTest::newRow("update with the lines") << ""
+                                           << "UpdateInfo" << false << false << true;
+    QTest::newRow("update while frozen") << "Freeze"
+                                         << "UpdateInfo" << true << true << false;
+    QTest::newRow("next") << "Update"
+                          << "Next" << false << false << false;
+    QTest::newRow("next past the last") << "Update Next Next"
+                                        << "Next" << true << true << false;
+    QTest::newRow("clear") << "Update"
+                           << "Clear" << true << false << false;
+    QTest::newRow("clear words") << "Update"
+                                 << "Words" << true << false << false;
+    QTest::newRow("display piece") << "Update Clear"
+                                   << "Display" << false << false << false;
+    QTest::newRow("a text too long") << "Update"
+                                     << "Huge" << true << true << false;
+    QTest::newRow("freeze") << "Update"
+                            << "Freeze" << true << true << false;
+}
+
+void ProjectorShowingTest::consoleMarksFollowTheValue() {
+    QFETCH(QString, before);
+    QFETCH(QString, operation);
+    QFETCH(bool, songChanged);
+    QFETCH(bool, pictureBoxDirty);
+    QFETCH(bool, songInfoShown);
+    ProjectorRig rig;
+    run(rig, before);
+    rig.console.songChanged = true;
+    rig.console.pictureBoxDirty = true;
+    rig.console.songInfoShown = false;
+    run(rig, operation);
+    QCOMPARE(rig.console.songChanged, songChanged);
+    QCOMPARE(rig.console.pictureBoxDirty, pictureBoxDirty);
+    QCOMPARE(rig.console.songInfoShown, songInfoShown);
+}
+
+// The lines are built from the song the request brought, at every drawing of
+// its text; the older Update reads the console's current song at each
+// drawing instead.
+void ProjectorShowingTest::songInformationComesWithTheRequest() {
+    ProjectorRig rig;
+    rig.console.song.SongName = QStringLiteral("The console's song");
+    rig.song.SongName = QStringLiteral("Amazing Grace");
+    run(rig, "UpdateInfo");
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Amazing Grace"));
+    QCOMPARE(rig.p().Song().SongName, QStringLiteral("Amazing Grace"));
+    rig.p().NextPiece(true);
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Amazing Grace"));
+
+    rig.p().SetNewText(ThreeScreens);
+    QVERIFY(rig.p().Update(true));
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("The console's song"));
+    rig.console.song.SongName = QStringLiteral("Renamed in the editor");
+    rig.p().NextPiece(true);
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Renamed in the editor"));
+}
+
+QTEST_MAIN(ProjectorShowingTest)
+#include "tst_projectorshowing.moc"
