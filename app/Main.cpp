@@ -207,7 +207,8 @@ bool Main() {
 
     SetOptions();
 
-    Record<frmDisplayManager>("frmDisplayManager");
+    if (auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager")))
+        console->RecordLayout();
     Record<frmAddEdit>("frmAddEdit");
     Record<frmQue>("frmQue");
     Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");

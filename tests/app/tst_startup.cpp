@@ -96,11 +96,11 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     QVERIFY(!holder->Picture().isNull());
     QCOMPARE(clsOptions::Instance().General.BackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("background.jpg")));
-    for (const ControlLayout* layout :
-         {&LoadFormAs<frmDisplayManager>("frmDisplayManager")->Layout,
-          &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout, &LoadFormAs<frmQue>("frmQue")->Layout,
-          &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout,
-          &LoadFormAs<frmStartup>("frmStartup")->Layout})
+    for (const ControlLayout* layout : std::initializer_list<const ControlLayout*>{
+             &LoadFormAs<frmDisplayManager>("frmDisplayManager")->DesignLayout(),
+             &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout, &LoadFormAs<frmQue>("frmQue")->Layout,
+             &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout,
+             &LoadFormAs<frmStartup>("frmStartup")->Layout})
         QVERIFY(layout->Widths[0] > 0);
     EndProgram();
     QVERIFY(!FindForm(QStringLiteral("frmStartup")));

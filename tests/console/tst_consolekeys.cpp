@@ -87,20 +87,24 @@ void tst_ConsoleKeys::partKeys() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    rig.Type(c.lstSongList, key, modifiers);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    rig.Type(ui.lstSongList, key, modifiers);
     QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.scrStanza->value(), verseScroll < 0 ? c.scrStanza->maximum() : verseScroll);
+    QCOMPARE(ui.scrStanza->value(), verseScroll < 0 ? ui.scrStanza->maximum() : verseScroll);
     // A part key never moves the play order.
-    QCOMPARE(c.Song.NextTextIndex, 0);
+    QCOMPARE(lc.Song.NextTextIndex, 0);
 }
 
 void tst_ConsoleKeys::partKeyWithoutSong() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    rig.Type(c.txtZoom, Qt::Key_F3, Qt::ControlModifier);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::ControlModifier);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    rig.Type(ui.txtZoom, Qt::Key_F3, Qt::ControlModifier);
+    rig.Type(ui.txtZoom, Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(rig.Shown(), QString());
-    QCOMPARE(c.Song.DisplayedText, QString());
+    QCOMPARE(lc.Song.DisplayedText, QString());
 }
 
 void tst_ConsoleKeys::keypad_data() {
@@ -129,12 +133,14 @@ void tst_ConsoleKeys::keypad() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    c.cmdNextFull->setEnabled(nextPartEnabled);
-    c.txtZoom->setText(QStringLiteral("ab"));
-    rig.Type(c.txtZoom, key, Qt::KeypadModifier);
-    QCOMPARE(c.txtZoom->text(), zoomAfter);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    ui.cmdNextFull->setEnabled(nextPartEnabled);
+    ui.txtZoom->setText(QStringLiteral("ab"));
+    rig.Type(ui.txtZoom, key, Qt::KeypadModifier);
+    QCOMPARE(ui.txtZoom->text(), zoomAfter);
     QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
+    QCOMPARE(lc.Song.NextTextIndex, nextTextIndex);
 }
 
 // Keypad 5 and 0 press freeze and "Clear all" whatever their buttons; keypad
@@ -143,26 +149,28 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     clsProjector& p = clsProjector::Instance();
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-    rig.Type(c.txtZoom, Qt::Key_6, Qt::KeypadModifier);
+    rig.Type(ui.txtZoom, Qt::Key_6, Qt::KeypadModifier);
     QCOMPARE(rig.Shown(), QStringLiteral("b2"));
-    for (QPushButton* b : {c.cmdFreeze, c.cmdClear, c.cmdClearWords})
+    for (QPushButton* b : {ui.cmdFreeze, ui.cmdClear, ui.cmdClearWords})
         b->setEnabled(false);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::KeypadModifier);
+    rig.Type(ui.txtZoom, Qt::Key_1, Qt::KeypadModifier);
     QVERIFY(!p.WordsCleared());
-    rig.Type(c.txtZoom, Qt::Key_5, Qt::KeypadModifier);
+    rig.Type(ui.txtZoom, Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(p.Frozen());
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
-    rig.Type(c.lstSongList, Qt::Key_0, Qt::KeypadModifier);
+    QVERIFY(lc.Frozen);
+    rig.Type(ui.lstSongList, Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(p.Cleared());
-    rig.Type(c.lstSongList, Qt::Key_5, Qt::KeypadModifier);
+    rig.Type(ui.lstSongList, Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(!p.Frozen());
-    c.cmdClearWords->setEnabled(true);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::KeypadModifier);
+    ui.cmdClearWords->setEnabled(true);
+    rig.Type(ui.txtZoom, Qt::Key_1, Qt::KeypadModifier);
     QVERIFY(p.WordsCleared());
 }
 
@@ -171,15 +179,17 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
 void tst_ConsoleKeys::keypadWhileNextQueueBlinks() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.QueueSongs({Amazing, Abide});
     for (int i = 0; i < 3; ++i)
         c.cmdNextFull_Click();
     c.tmrFlashNextSong_Timer();
-    if (!c.cmdNextFull->text().isEmpty())
+    if (!ui.cmdNextFull->text().isEmpty())
         c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdNextFull->text(), QString());
-    rig.Type(c.txtZoom, Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(c.Song.CurrentSongTitle, Abide);
+    QCOMPARE(ui.cmdNextFull->text(), QString());
+    rig.Type(ui.txtZoom, Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(lc.Song.CurrentSongTitle, Abide);
     QCOMPARE(rig.Shown(), QStringLiteral("x1"));
 }
 
@@ -205,32 +215,37 @@ void tst_ConsoleKeys::enterPerFocus() {
     QFETCH(int, queueOpenings);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.QueueSongs({Amazing, Abide});
-    c.ClearCurrentSong();
-    c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
-    c.lstSongList->setCurrentRow(c.SongList.Titles.indexOf(Amazing));
+    lc.ClearCurrentSong();
+    ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
+    ui.lstSongList->setCurrentRow(lc.SongList.Titles.indexOf(Amazing));
     if (emptySongList)
-        c.lstSongList->clear();
-    c.mnuRecordMacro->setChecked(true);
+        ui.lstSongList->clear();
+    ui.mnuRecordMacro->setChecked(true);
     rig.Type(c.findChild<QWidget*>(focus), Qt::Key_Return);
-    QCOMPARE(c.Song.CurrentSongTitle, current);
+    QCOMPARE(lc.Song.CurrentSongTitle, current);
     // The queue item opened moves the focus on to the type-ahead box: Enter
     // still opened only what had the focus when it was pressed.
-    QCOMPARE(c.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
-    QCOMPARE(c.MacroEvents.filter(QStringLiteral("Song list")).size(),
+    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
+    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Song list")).size(),
              int(!current.isEmpty() && !queueOpenings));
-    c.mnuRecordMacro->setChecked(false);
+    ui.mnuRecordMacro->setChecked(false);
 }
 
 void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    for (auto [box, shown] : {std::pair{c.txtStanza[1], "b1"}, std::pair{c.txtRefrain[0], "c1"}}) {
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    for (auto [box, shown, tag] : {std::tuple{ui.txtStanza[1], "b1", &lc.GotFocus.Stanza[1]},
+                                   std::tuple{ui.txtRefrain[0], "c1", &lc.GotFocus.Refrain[0]}}) {
         rig.Type(box, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(rig.Shown(), QString::fromLatin1(shown));
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(box->property("Tag").toString(), QStringLiteral("GotFocus"));
+        QVERIFY(*tag);
     }
 }
 
@@ -239,22 +254,24 @@ void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
 void tst_ConsoleKeys::escapeWithFlashOpen() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    c.PlayFlash = true;
-    c.mnuRecordMacro->setChecked(true);
-    c.mnuPlayMacro->setChecked(true);
-    rig.Type(c.lstSongList, Qt::Key_Escape);
-    QVERIFY(!c.PlayFlash);
-    QVERIFY(c.mnuRecordMacro->isChecked());
-    QVERIFY(c.mnuPlayMacro->isChecked());
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    lc.PlayFlash = true;
+    ui.mnuRecordMacro->setChecked(true);
+    ui.mnuPlayMacro->setChecked(true);
+    rig.Type(ui.lstSongList, Qt::Key_Escape);
+    QVERIFY(!lc.PlayFlash);
+    QVERIFY(ui.mnuRecordMacro->isChecked());
+    QVERIFY(ui.mnuPlayMacro->isChecked());
     QVERIFY(rig.prompter.Questions().empty());
     rig.prompter.AnswerMsgBox(vbOK);
     rig.prompter.AnswerMsgBox(vbOK);
-    rig.Type(c.lstSongList, Qt::Key_Escape);
+    rig.Type(ui.lstSongList, Qt::Key_Escape);
     QCOMPARE(rig.prompter.Questions().size(), size_t(2));
     QVERIFY(rig.prompter.Questions()[0].text.contains(QStringLiteral("macro recorder")));
     QVERIFY(rig.prompter.Questions()[1].text.contains(QStringLiteral("macro player")));
-    QVERIFY(!c.mnuRecordMacro->isChecked());
-    QVERIFY(!c.mnuPlayMacro->isChecked());
+    QVERIFY(!ui.mnuRecordMacro->isChecked());
+    QVERIFY(!ui.mnuPlayMacro->isChecked());
 }
 
 void tst_ConsoleKeys::arrowsNudgeAPlayingMacro() {
@@ -262,21 +279,23 @@ void tst_ConsoleKeys::arrowsNudgeAPlayingMacro() {
     Services::SetClock(&clock);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    rig.Type(c.lstSongList, Qt::Key_Left);
-    QVERIFY(!c.MacroTimer);
-    c.mnuPlayMacro->setChecked(true);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    rig.Type(ui.lstSongList, Qt::Key_Left);
+    QVERIFY(!lc.MacroTimer);
+    ui.mnuPlayMacro->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        rig.Type(c.lstSongList, Qt::Key_Left);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    rig.Type(c.lstSongList, Qt::Key_Right);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
+        rig.Type(ui.lstSongList, Qt::Key_Left);
+    QCOMPARE(lc.MacroTimer->Elapsed(), qint64(-300));
+    rig.Type(ui.lstSongList, Qt::Key_Right);
+    QCOMPARE(lc.MacroTimer->Elapsed(), qint64(-200));
     // With NumLock off the keypad's 4 is the Left arrow, and nudges too.
-    rig.Type(c.lstSongList, Qt::Key_Left, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    rig.Type(ui.lstSongList, Qt::Key_Left, Qt::KeypadModifier);
+    QCOMPARE(lc.MacroTimer->Elapsed(), qint64(-300));
     // With NumLock on it is keypad 4, a page step, and leaves the macro alone.
-    rig.Type(c.lstSongList, Qt::Key_4, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    c.mnuPlayMacro->setChecked(false);
+    rig.Type(ui.lstSongList, Qt::Key_4, Qt::KeypadModifier);
+    QCOMPARE(lc.MacroTimer->Elapsed(), qint64(-300));
+    ui.mnuPlayMacro->setChecked(false);
     Services::SetClock(nullptr);
 }
 

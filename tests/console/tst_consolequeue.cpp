@@ -1,7 +1,9 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/ConsoleQueueList.h"
+#include "console/QueueIcons.h"
 #include "core/BibleVerseTexts.h"
+#include "platform/ProgramFolder.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
@@ -53,8 +55,8 @@ public:
     }
     QStringList Shown() const {
         QStringList texts;
-        for (int i = 0; i < console->lstQueList->topLevelItemCount(); ++i)
-            texts << console->lstQueList->topLevelItem(i)->text(0);
+        for (int i = 0; i < ConsoleUi(*console).lstQueList->topLevelItemCount(); ++i)
+            texts << ConsoleUi(*console).lstQueList->topLevelItem(i)->text(0);
         return texts;
     }
     using L = SongFileLayout;
@@ -89,15 +91,17 @@ private slots:
         const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
         rig.console->OpenQueueFile(path);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         QCOMPARE(rig.Shown().size(), items.size());
-        QCOMPARE(c.lstQueList->headerItem()->text(0), QStringLiteral("Service"));
-        QVERIFY(c.mnuCloseQue->isEnabled());
-        QCOMPARE(c.Song.SongSelected, opened);
-        QCOMPARE(c.cmdNextFull->isEnabled(), opened);
+        QCOMPARE(ui.lstQueList->headerItem()->text(0), QStringLiteral("Service"));
+        QVERIFY(ui.mnuCloseQue->isEnabled());
+        QCOMPARE(lc.Song.SongSelected, opened);
+        QCOMPARE(ui.cmdNextFull->isEnabled(), opened);
         if (opened)
-            QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+            QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
-        QVERIFY(c.QueueHasSongs());
+        QVERIFY(lc.QueueHasSongs());
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -116,26 +120,30 @@ private slots:
         rig.Open();
         rig.OpenSong(Amazing);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
+        QueueIcons icons;
+        icons.Load(ProgramFolder::Path());
         for (const QString& path : {first, second}) {
             c.OpenQueueFile(path);
-            QCOMPARE(c.QueueList.Codes.first(), QStringLiteral("-7 0"));
-            QCOMPARE(c.lstQueList->topLevelItem(0)->icon(0).isNull(),
-                     c.ImageList1.Icon(QueItemCode::BibleVerse).isNull());
+            QCOMPARE(lc.QueueList.Codes.first(), QStringLiteral("-7 0"));
+            QCOMPARE(ui.lstQueList->topLevelItem(0)->icon(0).isNull(),
+                     icons.Icon(QueItemCode::BibleVerse).isNull());
         }
         QCOMPARE(rig.Shown(), QStringList{"Psalm 23:1"});
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nverse"));
         QCOMPARE(BibleVerseTexts::Text(1), QString());
-        QVERIFY(!c.QueueHasSongs());
+        QVERIFY(!lc.QueueHasSongs());
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
         // A verse item takes the place of the song and opens with the verse
         // window, which is not built yet.
         rig.prompter.AnswerMsgBox(vbOK);
-        c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(0));
+        ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(0));
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
-        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QVERIFY(lc.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(lc.SelectedSong, QStringLiteral("Psalm 23:1"));
     }
 
     void refusedSongFiles_data() {
@@ -166,14 +174,14 @@ private slots:
         const QString bad = rig.Write(QStringLiteral("Bad.que"), {{Item::Song, Amazing}}, odd);
         rig.Open();
         rig.console->OpenQueueFile(good);
-        const QString song = rig.console->Song.CurrentSongTitle;
-        const QStringList titles = rig.console->SongList.Titles;
+        const QString song = rig.console->Console().Song.CurrentSongTitle;
+        const QStringList titles = rig.console->Console().SongList.Titles;
         rig.prompter.AnswerMsgBox(answer);
         rig.console->OpenQueueFile(bad);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.Shown(), QStringList{Abide});
-        QCOMPARE(rig.console->SongList.Titles, titles);
-        QCOMPARE(rig.console->Song.CurrentSongTitle, song);
+        QCOMPARE(rig.console->Console().SongList.Titles, titles);
+        QCOMPARE(rig.console->Console().Song.CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
         QCOMPARE(launches.startedArguments,
@@ -223,11 +231,11 @@ private slots:
                                        rig.SongFile());
         rig.Open();
         rig.console->OpenQueueFile(path);
-        rig.console->LoadSongFile(rig.SongFile());
+        rig.console->Console().LoadSongFile(rig.SongFile());
         QCOMPARE(rig.Shown().isEmpty(), songs);
-        QCOMPARE(rig.console->mnuCloseQue->isEnabled(), !songs);
+        QCOMPARE(ConsoleUi(*rig.console).mnuCloseQue->isEnabled(), !songs);
         QCOMPARE(clsQue::Instance().QueCount(), songs ? 0 : 1);
-        QCOMPARE(rig.console->lstQueList->headerItem()->text(0),
+        QCOMPARE(ConsoleUi(*rig.console).lstQueList->headerItem()->text(0),
                  songs ? QStringLiteral("Queue list") : QStringLiteral("Q"));
     }
 
@@ -237,19 +245,21 @@ private slots:
             rig.Write(QStringLiteral("Q.que"), {{Item::Song, Amazing}}, rig.SongFile());
         rig.Open();
         rig.prompter.AnswerCancel();
-        rig.console->mnuLoadQueList->trigger();
+        ConsoleUi(*rig.console).mnuLoadQueList->trigger();
         QVERIFY(rig.Shown().isEmpty());
         rig.prompter.AnswerText(path);
-        rig.console->mnuLoadQueList->trigger();
+        ConsoleUi(*rig.console).mnuLoadQueList->trigger();
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         QCOMPARE(rig.prompter.Questions().front().title, QStringLiteral("Load queue file"));
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        c.mnuCloseQue->trigger();
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        ui.mnuCloseQue->trigger();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(!c.mnuCloseQue->isEnabled());
+        QVERIFY(!ui.mnuCloseQue->isEnabled());
         QVERIFY(clsQue::Instance().FileName().isEmpty());
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.lstSongList->count() > 0);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QVERIFY(ui.lstSongList->count() > 0);
     }
 
     // A queue left in the model (the queue editor's) shows at the opening.
@@ -263,8 +273,8 @@ private slots:
         QVERIFY(que.Load(false));
         rig.Open();
         QCOMPARE(rig.Shown(), (QStringList{Abide, Amazing}));
-        QCOMPARE(rig.console->Song.CurrentSongTitle, Abide);
-        QVERIFY(rig.console->lstSongList->count() > 0);
+        QCOMPARE(rig.console->Console().Song.CurrentSongTitle, Abide);
+        QVERIFY(ConsoleUi(*rig.console).lstSongList->count() > 0);
     }
 
     void handedOverQueueOpensAtTheFirstTick() {
@@ -272,14 +282,16 @@ private slots:
         const QString path =
             rig.Write(QStringLiteral("Handed.que"), {{Item::Song, Amazing}}, rig.SongFile());
         frmDisplayManager& c = *rig.console;
-        c.QueListToLoad = path;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
+        lc.QueListToLoad = path;
         rig.Open();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(c.lstSongList->count() == 0);
+        QVERIFY(ui.lstSongList->count() == 0);
         c.tmrFlashSlow_Timer();
         QCOMPARE(rig.Shown(), QStringList{Amazing});
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.QueListToLoad.isEmpty());
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QVERIFY(lc.QueListToLoad.isEmpty());
     }
 
     void songGoneFromTheFile() {
@@ -296,15 +308,17 @@ private slots:
             file.DeleteSong(songs);
         }
         frmDisplayManager& c = *rig.console;
-        c.mnuRecordMacro->setChecked(true);
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
+        ui.mnuRecordMacro->setChecked(true);
         rig.prompter.AnswerMsgBox(vbOK);
-        c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
+        ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        QCOMPARE(c.MacroEvents, QStringList{"Queue list 2"});
-        QVERIFY(!c.Data1.Bound());
+        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
+        QCOMPARE(lc.MacroEvents, QStringList{"Queue list 2"});
+        QVERIFY(!lc.Data1.Bound());
     }
 
     void queueSongRecordsOneProjection() {
@@ -320,11 +334,13 @@ private slots:
         rig.console->OpenQueueFile(path);
         QCOMPARE(projections(), before);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         for (int item : {0, 1}) {
-            c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(item));
+            ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(item));
             c.lstQueList_DBLClick();
         }
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
         QCOMPARE(projections(), before + 2);
     }
 

@@ -71,19 +71,21 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    QVERIFY(!c.DoingActivate);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    QVERIFY(!lc.DoingActivate);
     QVERIFY(!c.FirstActivate);
-    QVERIFY(c.lstSongList->count() >= 16);
-    QCOMPARE(c.lstSongList->count(), c.SongList.RecordIds.size());
-    QCOMPARE(c.cboCategories->itemText(0), QStringLiteral("All songs"));
-    QCOMPARE(c.cboCategories->currentIndex(), 0);
+    QVERIFY(ui.lstSongList->count() >= 16);
+    QCOMPARE(ui.lstSongList->count(), lc.SongList.RecordIds.size());
+    QCOMPARE(ui.cboCategories->itemText(0), QStringLiteral("All songs"));
+    QCOMPARE(ui.cboCategories->currentIndex(), 0);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
-    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
-    QVERIFY(c.mnuSearch->isEnabled());
-    QVERIFY(!c.mnuEditCurrentSong->isEnabled());
-    QVERIFY(!c.cmdNextFull->isEnabled() && !c.cmdNextSub->isEnabled());
-    QVERIFY(c.tmrFlashSlow->isActive());
-    QVERIFY(c.cmdDone->isEnabled());
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{None, None, None}));
+    QVERIFY(ui.mnuSearch->isEnabled());
+    QVERIFY(!ui.mnuEditCurrentSong->isEnabled());
+    QVERIFY(!ui.cmdNextFull->isEnabled() && !ui.cmdNextSub->isEnabled());
+    QVERIFY(ui.tmrFlashSlow->isActive());
+    QVERIFY(ui.cmdDone->isEnabled());
     QVERIFY(rig.prompter.Questions().empty());
 }
 
@@ -100,12 +102,14 @@ void tst_frmDisplayManager::laterActivationsKeepTheSong() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    const QString verse = c.txtStanza[0]->toPlainText();
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const QString verse = ui.txtStanza[0]->toPlainText();
     QVERIFY(!verse.isEmpty());
     c.Form_Activate();
-    QCOMPARE(c.txtStanza[0]->toPlainText(), verse);
+    QCOMPARE(ui.txtStanza[0]->toPlainText(), verse);
     QVERIFY(c.windowTitle().endsWith(Song));
-    QVERIFY(c.Song.SongSelected);
+    QVERIFY(lc.Song.SongSelected);
 }
 
 void tst_frmDisplayManager::openingSongFile_data() {
@@ -135,9 +139,9 @@ void tst_frmDisplayManager::openingSongFile() {
     if (defaultSet)
         clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
     if (queueHandedOver)
-        rig.console->QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
+        rig.console->Console().QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
     rig.Open();
-    QCOMPARE(rig.console->lstSongList->count() > 0, listFilled);
+    QCOMPARE(ConsoleUi(*rig.console).lstSongList->count() > 0, listFilled);
     QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
     if (!currentEmpty)
         QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
@@ -148,9 +152,11 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    QVERIFY(c.TrackingOn);
-    QVERIFY(c.mnuTrackingOn->isChecked());
-    QVERIFY(!c.mnuTrackingOff->isChecked());
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    QVERIFY(lc.TrackingOn);
+    QVERIFY(ui.mnuTrackingOn->isChecked());
+    QVERIFY(!ui.mnuTrackingOff->isChecked());
     QTRY_COMPARE_WITH_TIMEOUT(c.windowTitle(), QStringLiteral("Canticorama -     Tracking on"),
                               2000);
     // The mark is added once, however often the timer runs.
@@ -161,6 +167,8 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
 void tst_frmDisplayManager::doneAndCloseBox() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     QSignalSpy closed(&c, &frmDisplayManager::Closed);
     for (bool closeBox : {false, true}) {
         c.show();
@@ -169,15 +177,15 @@ void tst_frmDisplayManager::doneAndCloseBox() {
         if (closeBox)
             c.close();
         else
-            c.cmdDone->click();
+            ui.cmdDone->click();
         QVERIFY(!c.isVisible());
-        QVERIFY(!c.Data1.Bound());
+        QVERIFY(!lc.Data1.Bound());
     }
     QCOMPARE(closed.count(), 2);
     // Opened again, it starts afresh.
     c.show();
     rig.Open();
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!lc.Song.SongSelected);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
 }
 
@@ -199,6 +207,8 @@ void tst_frmDisplayManager::doneStoresGeometryByWindowState() {
     misc.DMWidth = 1;
     misc.DMWindowState = 7;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     c.show();
     rig.Open();
     SetFormWindowState(&c, state);
@@ -227,23 +237,25 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
-    QCOMPARE(Labels(c.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
-    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
-    QCOMPARE(c.scrStanza->maximum(), 3);
-    QCOMPARE(c.scrRefrain->maximum(), 1);
-    c.scrStanza->setValue(3);
-    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
-    QCOMPARE(c.Song.Order.Count(), 10);
-    QCOMPARE(c.Song.Order.Label(2), QStringLiteral("Chorus 1"));
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
+    QCOMPARE(Labels(ui.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
+    QCOMPARE(ui.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
+    QCOMPARE(ui.scrStanza->maximum(), 3);
+    QCOMPARE(ui.scrRefrain->maximum(), 1);
+    ui.scrStanza->setValue(3);
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
+    QCOMPARE(lc.Song.Order.Count(), 10);
+    QCOMPARE(lc.Song.Order.Label(2), QStringLiteral("Chorus 1"));
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -  101 ") + Song);
-    QVERIFY(c.mnuVerse2->isChecked());
-    QVERIFY(!c.mnuShowInfoFirstOnly->isChecked());
-    QVERIFY(c.mnuEditCurrentSong->isEnabled() && c.cmdClearWords->isEnabled());
-    QCOMPARE(c.Song.DisplayedText, QString());
-    QCOMPARE(c.Song.NextTextIndex, 0);
-    QVERIFY(c.cmdNextFull->isEnabled());
-    QVERIFY(!c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+    QVERIFY(ui.mnuVerse2->isChecked());
+    QVERIFY(!ui.mnuShowInfoFirstOnly->isChecked());
+    QVERIFY(ui.mnuEditCurrentSong->isEnabled() && ui.cmdClearWords->isEnabled());
+    QCOMPARE(lc.Song.DisplayedText, QString());
+    QCOMPARE(lc.Song.NextTextIndex, 0);
+    QVERIFY(ui.cmdNextFull->isEnabled());
+    QVERIFY(!ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
     // Nothing was projected.
     QVERIFY(clsProjector::Instance().NewText().isEmpty());
 }
@@ -265,7 +277,7 @@ void tst_frmDisplayManager::projectionRecordedOncePerOpen() {
     QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
              tracking ? 2 : 0);
     // The reload after a single-song edit is no new use.
-    rig.console->ResetFromSingleEdit(rig.console->Song.CurrentRecordID);
+    rig.console->Console().ResetFromSingleEdit(rig.console->Console().Song.CurrentRecordID);
     QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
              tracking ? 2 : 0);
     QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
@@ -274,36 +286,39 @@ void tst_frmDisplayManager::projectionRecordedOncePerOpen() {
 void tst_frmDisplayManager::failingUsageRecordReportedOnce() {
     ConsoleRig rig;
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.console->RecordUsage = [](const QString&, qint32, const QString&, qint16) {
+    rig.console->Console().RecordUsage = [](const QString&, qint32, const QString&, qint16) {
         throw DbError(QStringLiteral("disk I/O error"));
     };
     rig.Open();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
-    rig.OpenSong(rig.console->SongList.Titles.first());
+    rig.OpenSong(rig.console->Console().SongList.Titles.first());
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
-    QVERIFY(rig.console->Song.SongSelected);
-    QCOMPARE(rig.console->Song.CurrentSongTitle, rig.console->SongList.Titles.first());
+    QVERIFY(rig.console->Console().Song.SongSelected);
+    QCOMPARE(rig.console->Console().Song.CurrentSongTitle,
+             rig.console->Console().SongList.Titles.first());
 }
 
 void tst_frmDisplayManager::macroRecordsTheSongList() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.OpenSong(Song);
-    QVERIFY(c.MacroEvents.isEmpty());
-    c.mnuRecordMacro->setChecked(true);
+    QVERIFY(lc.MacroEvents.isEmpty());
+    ui.mnuRecordMacro->setChecked(true);
     rig.OpenSong(Song);
-    QCOMPARE(c.MacroEvents,
-             QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
+    QCOMPARE(lc.MacroEvents,
+             QStringList{QStringLiteral("Song list ") + lc.Song.Fields.UniqueRecordId});
 }
 
 void tst_frmDisplayManager::songGoneBeforeTheDoubleClick() {
     ConsoleRig rig;
     rig.Open();
-    const QString first = rig.console->SongList.Titles.first();
+    const QString first = rig.console->Console().SongList.Titles.first();
     rig.OpenSong(first);
-    const qint64 shown = rig.console->Song.CurrentRecordID;
+    const qint64 shown = rig.console->Console().Song.CurrentRecordID;
     {
         ::SongFile file;
         file.Open(rig.SongFile());
@@ -314,8 +329,8 @@ void tst_frmDisplayManager::songGoneBeforeTheDoubleClick() {
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QCOMPARE(rig.console->Song.CurrentRecordID, shown);
-    QVERIFY(!rig.console->Data1.Bound());
+    QCOMPARE(rig.console->Console().Song.CurrentRecordID, shown);
+    QVERIFY(!rig.console->Console().Data1.Bound());
 }
 
 void tst_frmDisplayManager::badSongFile() {
@@ -331,8 +346,8 @@ void tst_frmDisplayManager::badSongFile() {
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Bad.mdb.")));
     QCOMPARE(CurrentSongFileName(), QString());
-    QCOMPARE(rig.console->lstSongList->count(), 0);
-    QVERIFY(rig.console->cmdDone->isEnabled());
+    QCOMPARE(ConsoleUi(*rig.console).lstSongList->count(), 0);
+    QVERIFY(ConsoleUi(*rig.console).cmdDone->isEnabled());
 }
 
 void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
@@ -340,16 +355,18 @@ void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
     SetCurrentSongFileName(QString());
     rig.Open();
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     c.lstSongList_DBLClick();
-    QTest::keyClick(c.txtZoom, Qt::Key_Return);
-    QVERIFY(!c.Song.SongSelected);
+    QTest::keyClick(ui.txtZoom, Qt::Key_Return);
+    QVERIFY(!lc.Song.SongSelected);
     // A list without a selection does nothing either.
     SetCurrentSongFileName(rig.SongFile());
     rig.Open();
-    c.lstSongList->clearSelection();
-    c.lstSongList->setCurrentRow(-1);
+    ui.lstSongList->clearSelection();
+    ui.lstSongList->setCurrentRow(-1);
     c.lstSongList_DBLClick();
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!lc.Song.SongSelected);
     QVERIFY(rig.prompter.Questions().empty());
 }
 
@@ -358,18 +375,20 @@ void tst_frmDisplayManager::reloadAfterSingleEdit() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    c.Song.SongInfoShown = true;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    lc.Song.SongInfoShown = true;
     EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
-    c.ResetFromSingleEdit(c.Song.CurrentRecordID);
-    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Edited verse"));
-    QVERIFY(c.Song.SongInfoShown);
+    lc.ResetFromSingleEdit(lc.Song.CurrentRecordID);
+    QCOMPARE(ui.txtStanza[0]->toPlainText(), QStringLiteral("Edited verse"));
+    QVERIFY(lc.Song.SongInfoShown);
     // A song deleted meanwhile: reported, the settings back as they were.
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     rig.prompter.AnswerMsgBox(vbOK);
-    c.ResetFromSingleEdit(999999);
+    lc.ResetFromSingleEdit(999999);
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
     QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
-    QVERIFY(c.Song.SongInfoShown);
+    QVERIFY(lc.Song.SongInfoShown);
 }
 
 void tst_frmDisplayManager::boxClickProjects() {
@@ -379,26 +398,28 @@ void tst_frmDisplayManager::boxClickProjects() {
              {{L::Verse(1), "Amazing grace\r\nhow sweet the sound"}, {L::ShowInfoOn, ""}});
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     clsProjector& projector = clsProjector::Instance();
     c.txtStanza_Click(0);
     QCOMPARE(projector.NewText(), QStringLiteral("Amazing grace\r\nhow sweet the sound"));
     QVERIFY(projector.CurrentText().startsWith(QStringLiteral("Amazing grace")));
-    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
-    QCOMPARE(c.Song.NextTextIndex, 0);
+    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(lc.Song.NextTextIndex, 0);
     QVERIFY(projector.ShowingSongInfo());
-    QVERIFY(!c.cmdPrevSub->isEnabled());
-    QCOMPARE(c.cmdNextSub->isEnabled(), !projector.LastPiece());
+    QVERIFY(!ui.cmdPrevSub->isEnabled());
+    QCOMPARE(ui.cmdNextSub->isEnabled(), !projector.LastPiece());
     // The projected part blinks: red while more screens follow, else it
     // blinks out.
     c.tmrNextSub_Timer();
-    const QColor text = c.txtStanza[0]->palette().color(QPalette::Text);
+    const QColor text = ui.txtStanza[0]->palette().color(QPalette::Text);
     QVERIFY(text != c.TextColor());
     c.tmrNextSub_Timer();
-    QCOMPARE(c.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
+    QCOMPARE(ui.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
     // A click by mouse on the box does the same.
     projector.SetNewText(QString());
-    QTest::mouseClick(c.txtRefrain[0]->viewport(), Qt::LeftButton);
-    QCOMPARE(projector.NewText().isEmpty(), c.txtRefrain[0]->toPlainText().isEmpty());
+    QTest::mouseClick(ui.txtRefrain[0]->viewport(), Qt::LeftButton);
+    QCOMPARE(projector.NewText().isEmpty(), ui.txtRefrain[0]->toPlainText().isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.txtStanza_Click(3));
 }
 
@@ -411,32 +432,36 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     EditSong(rig.SongFile(), Song, oneVerse);
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    c.mnuRecordMacro->setChecked(true);
-    QCOMPARE(c.lblStanza[1]->text(), None);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    ui.mnuRecordMacro->setChecked(true);
+    QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
     QVERIFY(clsProjector::Instance().NewText().isEmpty());
-    QVERIFY(c.MacroEvents.isEmpty());
+    QVERIFY(lc.MacroEvents.isEmpty());
     c.txtStanza_Click(0);
-    QCOMPARE(c.MacroEvents, QStringList{QStringLiteral("Verse 1")});
+    QCOMPARE(lc.MacroEvents, QStringList{QStringLiteral("Verse 1")});
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
-    c.QueListToLoad = queue;
-    c.DoingActivate = true;
+    lc.QueListToLoad = queue;
+    lc.DoingActivate = true;
     c.tmrFlashSlow_Timer();
     QVERIFY(rig.prompter.Questions().empty());
-    QCOMPARE(c.QueListToLoad, queue);
-    c.DoingActivate = false;
+    QCOMPARE(lc.QueListToLoad, queue);
+    lc.DoingActivate = false;
     // The first tick after the opening hands the file to the queue opening.
     rig.prompter.AnswerMsgBox(vbOK);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
     // The file is not there: the queue opening says so.
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
-    QVERIFY(c.QueListToLoad.isEmpty());
+    QVERIFY(lc.QueListToLoad.isEmpty());
     QVERIFY(!c.FirstActivate);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
@@ -444,8 +469,8 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
 
 void tst_frmDisplayManager::soundClipMenus() {
     ConsoleRig rig;
-    QCOMPARE(rig.console->mnuWavs.size(), 1);
-    QCOMPARE(rig.console->mnuWavs[0]->text(), QStringLiteral("None found"));
+    QCOMPARE(ConsoleUi(*rig.console).mnuWavs.size(), 1);
+    QCOMPARE(ConsoleUi(*rig.console).mnuWavs[0]->text(), QStringLiteral("None found"));
     QDir(rig.home.Path()).mkpath(QStringLiteral("Wavs"));
     for (const char* name : {"b.wav", "a.wav", "c&d.wav"}) {
         QFile f(rig.home.File(QStringLiteral("Wavs/") + QString::fromLatin1(name)));
@@ -453,9 +478,9 @@ void tst_frmDisplayManager::soundClipMenus() {
     }
     frmDisplayManager second;
     QStringList captions, mini;
-    for (QAction* a : second.mnuWavs)
+    for (QAction* a : ConsoleUi(second).mnuWavs)
         captions << a->text();
-    for (QAction* a : second.mnuMiniWavs)
+    for (QAction* a : ConsoleUi(second).mnuMiniWavs)
         mini << a->text();
     QCOMPARE(captions, (QStringList{"a.wav", "b.wav", "c&&d.wav"}));
     QCOMPARE(mini, captions);
@@ -483,9 +508,9 @@ void tst_frmDisplayManager::ccliNumber() {
         rig.prompter.AnswerCancel();
     else
         rig.prompter.AnswerText(answer);
-    rig.console->mnuCCLINumber->trigger();
+    ConsoleUi(*rig.console).mnuCCLINumber->trigger();
     QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
-    QCOMPARE(rig.console->mnuCCLINumber->text(), "CC&LI license# = " + stored);
+    QCOMPARE(ConsoleUi(*rig.console).mnuCCLINumber->text(), "CC&LI license# = " + stored);
 }
 
 void tst_frmDisplayManager::engineSeesTheConsole() {
@@ -493,23 +518,25 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     ProjectorConsole& seen = clsProjector::Instance().Console();
     QCOMPARE(seen.CurrentSong().SongName, Song);
-    QCOMPARE(seen.MiniViewSize(), c.Picture1->size());
-    c.mnuRS232Freeze->setChecked(true);
+    QCOMPARE(seen.MiniViewSize(), ui.Picture1->size());
+    ui.mnuRS232Freeze->setChecked(true);
     QVERIFY(seen.RS232FreezeTicked());
     QVERIFY(seen.ProjectorWindowToggledOn());
     seen.SetSongChanged(false);
-    QVERIFY(!c.Song.SongChanged);
+    QVERIFY(!lc.Song.SongChanged);
     seen.SetMessageLabelVisible(true);
-    QVERIFY(!c.lblMessage->isHidden());
+    QVERIFY(!ui.lblMessage->isHidden());
     // The buttons wait for the navigation: they answer as no console does.
     QVERIFY(!seen.ButtonEnabled(ConsoleButtons::Button::NextSub));
-    c.mnuPlayMacro->setChecked(true);
+    ui.mnuPlayMacro->setChecked(true);
     QVERIFY(MacroPlayState::MacroPlaying());
-    c.mnuPlayMacro->setChecked(false);
+    ui.mnuPlayMacro->setChecked(false);
     ConsoleLink::Instance().SetMacroPause(true);
-    QVERIFY(c.MacroPause);
+    QVERIFY(lc.MacroPause);
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);
@@ -520,10 +547,12 @@ void tst_frmDisplayManager::openSongFile() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     // Cancel changes nothing.
     rig.prompter.AnswerCancel();
-    c.mnuLoadSongList->trigger();
-    QVERIFY(c.Song.SongSelected);
+    ui.mnuLoadSongList->trigger();
+    QVERIFY(lc.Song.SongSelected);
     QCOMPARE(CurrentSongFileName(), rig.SongFile());
     // Another song file: the song goes, the list is the new file's; an old
     // or odd file is not checked here.
@@ -531,21 +560,23 @@ void tst_frmDisplayManager::openSongFile() {
     QVERIFY(QFile::copy(rig.SongFile(), other));
     EditSong(other, Song, {{L::Title, "Only in the other file"}});
     rig.prompter.AnswerText(other);
-    c.mnuLoadSongList->trigger();
+    ui.mnuLoadSongList->trigger();
     QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
     QCOMPARE(CurrentSongFileName(), other);
-    QVERIFY(!c.Song.SongSelected);
-    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
-    QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
-    QVERIFY(!c.SongList.Titles.contains(Song));
+    QVERIFY(!lc.Song.SongSelected);
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{None, None, None}));
+    QVERIFY(lc.SongList.Titles.contains(QStringLiteral("Only in the other file")));
+    QVERIFY(!lc.SongList.Titles.contains(Song));
 }
 
 void tst_frmDisplayManager::openingRefusedWhileRecording() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    c.mnuRecordMacro->setChecked(true);
-    for (QAction* entry : {c.mnuLoadSongList, c.mnuLoadQueList}) {
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    ui.mnuRecordMacro->setChecked(true);
+    for (QAction* entry : {ui.mnuLoadSongList, ui.mnuLoadQueList}) {
         rig.prompter.AnswerMsgBox(vbOK);
         entry->trigger();
         QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Macro recording on"));
@@ -588,28 +619,30 @@ void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
 void tst_frmDisplayManager::keyboardAlone() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     c.show();
     QVERIFY(QTest::qWaitForWindowActive(&c));
     rig.Open();
-    QCOMPARE(QApplication::focusWidget(), c.txtZoom);
+    QCOMPARE(QApplication::focusWidget(), ui.txtZoom);
     // The type-ahead box picks a song by the start of its title; Enter opens it.
-    QTest::keyClicks(c.txtZoom, QStringLiteral("amaz"));
-    QCOMPARE(c.lstSongList->currentItem()->text(), Song);
-    QTest::keyClick(c.txtZoom, Qt::Key_Return);
-    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    QTest::keyClicks(ui.txtZoom, QStringLiteral("amaz"));
+    QCOMPARE(ui.lstSongList->currentItem()->text(), Song);
+    QTest::keyClick(ui.txtZoom, Qt::Key_Return);
+    QCOMPARE(lc.Song.CurrentSongTitle, Song);
     // Tab reaches the verse boxes after the song list and the categories;
     // Enter projects the box with the focus.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c.txtStanza[0]);
-    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
-    QTest::keyClick(c.txtStanza[0], Qt::Key_Return);
-    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(QApplication::focusWidget(), ui.txtStanza[0]);
+    QVERIFY(lc.GotFocus.Stanza[0]);
+    QTest::keyClick(ui.txtStanza[0], Qt::Key_Return);
+    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
     // The box keeps the focus, so Enter can project it again.
-    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
+    QVERIFY(lc.GotFocus.Stanza[0]);
     // Enter on Done closes the console.
-    c.cmdDone->setFocus();
-    QTest::keyClick(c.cmdDone, Qt::Key_Return);
+    ui.cmdDone->setFocus();
+    QTest::keyClick(ui.cmdDone, Qt::Key_Return);
     QVERIFY(!c.isVisible());
 }
 
@@ -619,19 +652,21 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    c.Song.NextTextIndex = 3;
-    c.mnuEditCurrentSong->trigger();
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    lc.Song.NextTextIndex = 3;
+    ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QTRY_VERIFY(!editor->FirstActivate);
     QVERIFY(editor->Editor.SingleMode);
-    QCOMPARE(editor->Editor.CurrentRecordId(), c.Song.CurrentRecordID);
+    QCOMPARE(editor->Editor.CurrentRecordId(), lc.Song.CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.
-    c.Song.NextTextIndex = 0;
+    lc.Song.NextTextIndex = 0;
     editor->cmdDone_Click();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(c.Song.CurrentSongTitle, Song);
-    QCOMPARE(c.Song.NextTextIndex, 3);
+    QCOMPARE(lc.Song.CurrentSongTitle, Song);
+    QCOMPARE(lc.Song.NextTextIndex, 3);
     UnloadForm(QStringLiteral("frmAddEdit"));
     QVERIFY(rig.prompter.Questions().empty());
 }

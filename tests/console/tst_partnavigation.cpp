@@ -196,6 +196,8 @@ private slots:
         QFETCH(QString, presses);
         NavRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         if (queue.contains(QStringLiteral("Empty"))) {
             // A third song without parts or play order.
             QList<std::pair<int, QString>> empty{{L::PlayOrder, ""}, {L::ShowInfoOn, "None"}};
@@ -217,11 +219,11 @@ private slots:
             else
                 c.cmdPrevFull_Click();
         }
-        QTEST(c.Song.CurrentSongTitle, "song");
-        QTEST(c.Song.NextTextIndex, "index");
+        QTEST(lc.Song.CurrentSongTitle, "song");
+        QTEST(lc.Song.NextTextIndex, "index");
         QTEST(rig.Shown(), "shown");
-        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
-        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
+        QTEST(ui.cmdNextFull->isEnabled(), "nextFull");
+        QTEST(ui.cmdPrevFull->isEnabled(), "prevFull");
         QVERIFY2(rig.prompter.Questions().empty(), qPrintable(rig.prompter.Titles().join(',')));
     }
 
@@ -229,13 +231,15 @@ private slots:
     void itemsButNoneSelected() {
         NavRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.Queue({Amazing, Abide});
-        c.lstQueList->setCurrentItem(nullptr);
+        ui.lstQueList->setCurrentItem(nullptr);
         for (int i = 0; i < 5; ++i)
             c.cmdNextFull_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.cmdNextFull->isEnabled());
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QVERIFY(ui.cmdNextFull->isEnabled());
+        QVERIFY(!lc.NextSongFlash);
     }
 
     // The "Next queue" cue starts on the last part while a later item
@@ -243,13 +247,15 @@ private slots:
     void nextQueueCue() {
         NavRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.Queue({Amazing, Abide});
         for (int i = 0; i < 3; ++i)
             c.cmdNextFull_Click();
-        QCOMPARE(c.lblNextSong->property("Tag").toString(), QStringLiteral("Flash"));
+        QVERIFY(lc.NextSongFlash);
         c.cmdPrevFull_Click();
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
-        QCOMPARE(c.PlayOrderShown.Index, 2);
+        QVERIFY(!lc.NextSongFlash);
+        QCOMPARE(lc.PlayOrderShown.Index, 2);
     }
 
     // Pages of a three-page part, and the song information on them.
@@ -269,23 +275,25 @@ private slots:
                  {{L::PlayOrder, "Verse 2\r\n"}, {L::ShowInfoOn, showInfoOn}});
         rig.OpenSong(Amazing);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         c.cmdNextFull_Click();
         QList<bool> seen{p.ShowingSongInfo()};
         QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        QVERIFY(ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
         c.cmdNextSub_Click();
         seen << p.ShowingSongInfo();
         c.cmdNextSub_Click();
         seen << p.ShowingSongInfo();
         QCOMPARE(rig.Shown(), QStringLiteral("b3"));
-        QVERIFY(!c.cmdNextSub->isEnabled() && c.cmdPrevSub->isEnabled());
+        QVERIFY(!ui.cmdNextSub->isEnabled() && ui.cmdPrevSub->isEnabled());
         c.cmdPrevSub_Click();
         seen << p.ShowingSongInfo();
         c.cmdPrevSub_Click();
         seen << p.ShowingSongInfo();
         QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        QVERIFY(ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
         QCOMPARE(seen, info);
     }
 
@@ -296,6 +304,8 @@ private slots:
         EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, "First"}});
         rig.OpenSong(Amazing);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         QList<bool> seen;
         c.cmdNextFull_Click();
@@ -313,13 +323,15 @@ private slots:
         NavRig rig;
         rig.OpenSong(Amazing);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         c.cmdNextFull_Click();
         p.Freeze();
         c.cmdNextFull_Click();
         c.cmdNextFull_Click();
-        QCOMPARE(c.Song.NextTextIndex, 3);
-        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
+        QCOMPARE(lc.Song.NextTextIndex, 3);
+        QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 2"));
         QCOMPARE(p.NewText(), QStringLiteral("b1\r\n/\r\nb2\r\n/\r\nb3"));
         c.cmdNextSub_Click();
         QCOMPARE(p.CurrentPiece(), qint16(2));
@@ -332,11 +344,13 @@ private slots:
         EditSong(rig.SongFile(), Amazing, {{L::Chorus(1), lines.join(QStringLiteral("\r\n"))}});
         rig.OpenSong(Amazing);
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.prompter.AnswerMsgBox(vbOK);
         c.cmdNextFull_Click();
         c.cmdNextFull_Click();
-        QCOMPARE(c.Song.NextTextIndex, 1);
-        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+        QCOMPARE(lc.Song.NextTextIndex, 1);
+        QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
         QCOMPARE(rig.prompter.Titles(), QStringList{"Part too long"});
         QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     }
@@ -345,16 +359,18 @@ private slots:
     void queueButtons() {
         NavRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.Queue({Amazing, Abide});
         c.cmdPrevQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
         c.cmdNextQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        QCOMPARE(c.Song.NextTextIndex, 0);
+        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
+        QCOMPARE(lc.Song.NextTextIndex, 0);
         c.cmdNextQue_Click();
-        QCOMPARE(c.Queue().Selected(), 2);
+        QCOMPARE(lc.Queue().Selected(), 2);
         c.cmdPrevQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
     }
 };
 

@@ -38,17 +38,17 @@ public:
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
-        console->UseEngine(engine.get());
+        console->Console().UseEngine(engine.get());
         engine->SetProjectorMonitorNumber(2);
         engine->InitializeDisplayBox();
         Open();
         OpenSong(Amazing);
         // The tests run the freeze button's blink themselves.
-        console->tmrFlashNextSong->stop();
+        ConsoleUi(*console).tmrFlashNextSong->stop();
     }
     ~CommandsRig() {
-        console->mnuRecordMacro->setChecked(false);
-        console->UseEngine(nullptr);
+        ConsoleUi(*console).mnuRecordMacro->setChecked(false);
+        console->Console().UseEngine(nullptr);
         engine.reset();
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
@@ -59,6 +59,8 @@ public:
     // "toggle".
     void Press(const QString& command) {
         frmDisplayManager& c = *console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         if (command == u">>")
             c.cmdNextFull_Click();
         else if (command == u">")
@@ -109,17 +111,19 @@ private slots:
 void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
     CommandsRig rig(QStringLiteral("Verse 2"));
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press({">>", ">>"});
     QCOMPARE(rig.Picture(), before);
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdFreeze->text(), QString());
+    QCOMPARE(ui.cmdFreeze->text(), QString());
     rig.Press("freeze");
     QVERIFY(!rig.engine->Frozen());
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QString());
-    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(!lc.Frozen);
+    QCOMPARE(ui.cmdFreeze->text(), QStringLiteral("I I"));
     QVERIFY(rig.engine->ShowingSongInfo());
     QVERIFY(rig.Picture() != before);
 }
@@ -140,7 +144,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     QFETCH(bool, flag);
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
-    rig.console->Song.SongInfoShown = true;
+    rig.console->Console().Song.SongInfoShown = true;
     rig.engine->SetShowingSongInfo(false);
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);
@@ -149,17 +153,19 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
 void tst_ProjectorCommands::clearAllWhileFrozen() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press("clear");
     QVERIFY(rig.engine->Cleared());
     QVERIFY(rig.engine->Frozen());
     QVERIFY(rig.Picture() != before);
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
+    QVERIFY(lc.Frozen);
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
-    QVERIFY(!c.Song.SongChanged);
+    QCOMPARE(ui.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(!lc.Song.SongChanged);
 }
 
 void tst_ProjectorCommands::toggleRedraw_data() {
@@ -179,31 +185,35 @@ void tst_ProjectorCommands::toggleRedraw() {
     QFETCH(bool, redraw);
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.Press(before);
     QVERIFY(rig.engine->Window().isVisible());
     rig.Press("toggle");
     QVERIFY(!rig.engine->Window().isVisible());
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("Off"));
+    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("Off"));
     PictureCounter counter;
     rig.engine->Scene().AddObserver(&counter);
     rig.Press("toggle");
     rig.engine->Scene().RemoveObserver(&counter);
     QVERIFY(rig.engine->Window().isVisible());
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("On"));
     QCOMPARE(counter.changes > 0, redraw);
 }
 
 void tst_ProjectorCommands::toggleOnMonitorOne() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.engine->SetProjectorMonitorNumber(1);
     rig.engine->InitializeDisplayBox();
-    c.mnuRecordMacro->setChecked(true);
+    ui.mnuRecordMacro->setChecked(true);
     const bool shown = rig.engine->Window().isVisible();
     rig.Press("toggle");
     QCOMPARE(rig.engine->Window().isVisible(), shown);
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
-    QCOMPARE(c.MacroEvents, QStringList());
+    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(lc.MacroEvents, QStringList());
 }
 
 void tst_ProjectorCommands::flashFreezes_data() {
@@ -228,9 +238,9 @@ void tst_ProjectorCommands::flashFreezes() {
     rig.Press(">>");
     if (frozen)
         rig.Press("freeze");
-    rig.console->mnuRS232Freeze->setChecked(true);
+    ConsoleUi(*rig.console).mnuRS232Freeze->setChecked(true);
     rig.Press(command);
-    rig.console->mnuRS232Freeze->setChecked(false);
+    ConsoleUi(*rig.console).mnuRS232Freeze->setChecked(false);
     rig.engine->SetSerialControl(nullptr);
     QCOMPARE(serial.freezes, flashes);
 }
@@ -253,19 +263,21 @@ void tst_ProjectorCommands::clearsKeepThePosition() {
 void tst_ProjectorCommands::messageLabelClick() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     for (bool recording : {false, true}) {
-        c.MacroEvents.clear();
-        c.mnuRecordMacro->setChecked(recording);
+        lc.MacroEvents.clear();
+        ui.mnuRecordMacro->setChecked(recording);
         rig.engine->Message().Start(QStringLiteral("Car park full"), 60);
         QVERIFY(rig.engine->Message().Line().Visible());
-        QVERIFY(!c.lblMessage->isHidden());
-        QTest::mouseClick(c.lblMessage, Qt::LeftButton);
+        QVERIFY(!ui.lblMessage->isHidden());
+        QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
         QVERIFY(!rig.engine->Message().Line().Visible());
         QVERIFY(!rig.engine->Message().Line().Active());
-        QVERIFY(c.lblMessage->isHidden());
-        QCOMPARE(c.MacroEvents.size(), int(recording));
+        QVERIFY(ui.lblMessage->isHidden());
+        QCOMPARE(lc.MacroEvents.size(), int(recording));
         if (recording)
-            QVERIFY(c.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
+            QVERIFY(lc.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
     }
 }
 
@@ -274,8 +286,10 @@ void tst_ProjectorCommands::messageLabelClick() {
 void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     ProjectorKeys& keys = rig.engine->Keys();
-    c.mnuControlMouseButtonsOnly->setChecked(true);
+    ui.mnuControlMouseButtonsOnly->setChecked(true);
     QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
     QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     keys.MouseDown(Qt::LeftButton);
@@ -298,20 +312,22 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     // console comes back.
     c.hide();
     keys.KeyDown(Qt::Key_Escape, {});
-    QVERIFY(!c.mnuControlMouseButtonsOnly->isChecked());
-    QVERIFY(!c.tmrNextSub->isActive());
+    QVERIFY(!ui.mnuControlMouseButtonsOnly->isChecked());
+    QVERIFY(!ui.tmrNextSub->isActive());
     QVERIFY(c.isVisible());
 }
 
 void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
-    c.mnuPlayMacro->setChecked(true);
-    c.mnuPlayInPrimary->setChecked(true);
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    ui.mnuPlayMacro->setChecked(true);
+    ui.mnuPlayInPrimary->setChecked(true);
     rig.engine->Keys().KeyDown(Qt::Key_Right, {});
-    QVERIFY(c.MacroTimer);
-    QVERIFY(c.MacroTimer->Elapsed() >= 100);
-    c.mnuPlayMacro->setChecked(false);
+    QVERIFY(lc.MacroTimer);
+    QVERIFY(lc.MacroTimer->Elapsed() >= 100);
+    ui.mnuPlayMacro->setChecked(false);
 }
 
 // With ">>" disabled and the first of several queue items selected, a left
@@ -319,13 +335,15 @@ void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
 void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
     rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
-    c.ClearCurrentSong();
-    c.cmdNextFull->setEnabled(false);
-    c.mnuControlMouseButtonsOnly->setChecked(true);
+    lc.ClearCurrentSong();
+    ui.cmdNextFull->setEnabled(false);
+    ui.mnuControlMouseButtonsOnly->setChecked(true);
     rig.engine->Keys().MouseDown(Qt::LeftButton);
-    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
-    c.mnuControlMouseButtonsOnly->setChecked(false);
+    QCOMPARE(lc.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
+    ui.mnuControlMouseButtonsOnly->setChecked(false);
 }
 
 // A sample song's preview may leave ">" red: its end gives it the button
@@ -333,14 +351,16 @@ void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
 void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
     CommandsRig rig;
     frmDisplayManager& c = *rig.console;
-    QPalette red = c.cmdNextSub->palette();
+    [[maybe_unused]] const ConsoleUi ui(c);
+    [[maybe_unused]] LiveConsole& lc = c.Console();
+    QPalette red = ui.cmdNextSub->palette();
     red.setColor(QPalette::Button, Qt::red);
-    c.cmdNextSub->setPalette(red);
+    ui.cmdNextSub->setPalette(red);
     rig.engine->SetPreviewing(true);
     rig.engine->SetClearAfterPreview(true);
     rig.engine->Keys().KeyDown(Qt::Key_Space, {});
     QVERIFY(!rig.engine->Previewing());
-    QCOMPARE(c.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
+    QCOMPARE(ui.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
 }
 
 QTEST_MAIN(tst_ProjectorCommands)

@@ -113,7 +113,8 @@ public:
         return QString::number(kind) + QLatin1Char(':') + path;
     }
     void OpenItem(int position) {
-        console->lstQueList->setCurrentItem(console->lstQueList->topLevelItem(position - 1));
+        ConsoleUi(*console).lstQueList->setCurrentItem(
+            ConsoleUi(*console).lstQueList->topLevelItem(position - 1));
         console->lstQueList_DBLClick();
     }
     QImage Projected() const { return clsProjector::Instance().Scene().Picture().copy(); }
@@ -285,24 +286,26 @@ private slots:
         ItemRig rig;
         RecordingLauncher launches;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         const bool verse = kind == K::BibleVerse;
         rig.Queue(
             {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        c.mnuRS232Freeze->setChecked(rs232);
-        c.mnuRecordMacro->setChecked(recording);
+        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
+        ui.mnuRS232Freeze->setChecked(rs232);
+        ui.mnuRecordMacro->setChecked(recording);
         for (int i = 0; i < titles.size(); ++i)
             rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), titles);
-        QVERIFY(!c.Song.SongSelected);
-        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(c.lblStanza[0]->text(), SongParts::NoPartLabel());
+        QVERIFY(!lc.Song.SongSelected);
+        QVERIFY(lc.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(ui.lblStanza[0]->text(), SongParts::NoPartLabel());
         const QString caption =
             verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
-        QCOMPARE(c.SelectedSong, caption);
+        QCOMPARE(lc.SelectedSong, caption);
         QVERIFY(c.windowTitle().contains(caption));
-        QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
+        QCOMPARE(lc.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
         QCOMPARE(launches.opened, kind == K::OtherPrimary && !rs232 ? QStringList{rig.FileFor(kind)}
                                                                     : QStringList{});
         QCOMPARE(clsProjector::Instance().ShowingImage(), kind == K::Picture);
@@ -324,6 +327,8 @@ private slots:
         QFETCH(bool, rs232);
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         CountedSerial serial(p);
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
@@ -332,7 +337,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{});
         if (frozen)
             p.Freeze();
-        c.mnuRS232Freeze->setChecked(rs232);
+        ui.mnuRS232Freeze->setChecked(rs232);
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
         QVERIFY(!mini.isNull());
@@ -342,7 +347,7 @@ private slots:
         QCOMPARE(rig.Projected() == projected, frozen);
         QVERIFY(p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QCOMPARE(c.ShowingImageFileName, picture);
+        QCOMPARE(lc.ShowingImageFileName, picture);
         QCOMPARE(serial.freezes, rs232 && !frozen ? 1 : 0);
         QCOMPARE(serial.unfreezes, serial.freezes);
         if (frozen) {
@@ -350,10 +355,10 @@ private slots:
             QVERIFY(rig.Projected() != projected);
         }
         // Nothing of the song is left to step through.
-        QVERIFY(!c.cmdNextSub->isEnabled());
-        QVERIFY(!c.cmdPrevSub->isEnabled());
-        QCOMPARE(c.Song.NextTextIndex, 0);
-        QCOMPARE(c.Song.Order.Count(), 0);
+        QVERIFY(!ui.cmdNextSub->isEnabled());
+        QVERIFY(!ui.cmdPrevSub->isEnabled());
+        QCOMPARE(lc.Song.NextTextIndex, 0);
+        QCOMPARE(lc.Song.Order.Count(), 0);
     }
 
     // A file that is gone or a picture that cannot be read: told, and the
@@ -377,6 +382,8 @@ private slots:
         QFETCH(QString, title);
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         const QString path = rig.Media(file);
         rig.Queue({Amazing, rig.FileItem(kind, path)});
@@ -390,15 +397,15 @@ private slots:
         QVERIFY(rig.prompter.Questions().back().text.startsWith(
             QStringLiteral("Queue list item: ") + path));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QCOMPARE(c.Song.NextTextIndex, 1);
+        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(lc.Song.NextTextIndex, 1);
         QCOMPARE(c.windowTitle(), caption);
         QCOMPARE(rig.Projected(), projected);
         QCOMPARE(rig.Mini(), mini);
         QVERIFY(!p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QVERIFY(c.ShowingImageFileName.isEmpty());
-        QVERIFY(!c.Data1.Bound());
+        QVERIFY(lc.ShowingImageFileName.isEmpty());
+        QVERIFY(!lc.Data1.Bound());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -406,11 +413,13 @@ private slots:
     void openingAnItemEndsFlash() {
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.Queue({Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")))});
         for (int position : {1, 2}) {
-            c.PlayFlash = true;
+            lc.PlayFlash = true;
             rig.OpenItem(position);
-            QVERIFY(!c.PlayFlash);
+            QVERIFY(!lc.PlayFlash);
         }
     }
 
@@ -431,19 +440,21 @@ private slots:
         QFETCH(int, position);
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         const QString picture = rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")));
         rig.Queue(QStringList(count, picture));
         // A cue left from a song's last part.
-        c.lblNextSong->setProperty("Tag", QStringLiteral("Flash"));
-        c.lblNextSong->show();
-        c.cmdNextSub->setEnabled(true);
+        lc.NextSongFlash = true;
+        ui.lblNextSong->show();
+        ui.cmdNextSub->setEnabled(true);
         rig.OpenItem(position);
-        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
-        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
-        QVERIFY(!c.cmdNextSub->isEnabled());
-        QVERIFY(!c.cmdPrevSub->isEnabled());
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
-        QVERIFY(c.lblNextSong->isHidden());
+        QTEST(ui.cmdPrevFull->isEnabled(), "prevFull");
+        QTEST(ui.cmdNextFull->isEnabled(), "nextFull");
+        QVERIFY(!ui.cmdNextSub->isEnabled());
+        QVERIFY(!ui.cmdPrevSub->isEnabled());
+        QVERIFY(!lc.NextSongFlash);
+        QVERIFY(ui.lblNextSong->isHidden());
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -452,14 +463,16 @@ private slots:
     void nextFullIntoALastPicture() {
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
         rig.Queue({Abide, rig.FileItem(K::Picture, picture)});
-        for (int i = 0; i < 20 && c.Song.SongSelected && c.cmdNextFull->isEnabled(); ++i)
+        for (int i = 0; i < 20 && lc.Song.SongSelected && ui.cmdNextFull->isEnabled(); ++i)
             c.cmdNextFull_Click();
         QVERIFY(clsProjector::Instance().ShowingImage());
-        QCOMPARE(c.Queue().Selected(), 2);
-        QVERIFY(!c.cmdNextFull->isEnabled());
-        QVERIFY(c.cmdPrevFull->isEnabled());
+        QCOMPARE(lc.Queue().Selected(), 2);
+        QVERIFY(!ui.cmdNextFull->isEnabled());
+        QVERIFY(ui.cmdPrevFull->isEnabled());
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -476,19 +489,21 @@ private slots:
         QFETCH(bool, held);
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         clsProjector& p = clsProjector::Instance();
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
         QWidget slideshowWindow;
         slideshowWindow.setObjectName(QStringLiteral("frmMouseOnly"));
         slideshowWindow.setProperty("WasFrozen", windowFroze);
-        c.mnuControlMouseButtonsOnly->setChecked(true);
+        ui.mnuControlMouseButtonsOnly->setChecked(true);
         p.Freeze();
         rig.OpenItem(2);
-        QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);
+        QCOMPARE(lc.Song.CurrentSongTitle.isEmpty(), !held);
         QCOMPARE(p.ShowingImage(), !held);
         rig.OpenItem(3);
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -568,6 +583,8 @@ private slots:
     void verseAfterARefusedSongFile() {
         ItemRig rig;
         frmDisplayManager& c = *rig.console;
+        [[maybe_unused]] const ConsoleUi ui(c);
+        [[maybe_unused]] LiveConsole& lc = c.Console();
         rig.Queue({Abide, QStringLiteral("*Psalm 23:1")});
         const QString odd = rig.home.File(QStringLiteral("data/Odd.mdb"));
         QFile f(odd);
@@ -582,11 +599,11 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         c.OpenQueueFile(bad.FileName());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
-        QCOMPARE(c.lstQueList->topLevelItemCount(), 2);
+        QCOMPARE(ui.lstQueList->topLevelItemCount(), 2);
         rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), (QStringList{"Bad song file!", NotBuilt}));
-        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QCOMPARE(lc.SelectedSong, QStringLiteral("Psalm 23:1"));
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nthe verse"));
     }
 };
