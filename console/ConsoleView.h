@@ -56,8 +56,10 @@ public:
     // left to show or the "Next queue" cue.
     virtual void RestoreNextPageLook() = 0;
     virtual void SetNextPageColor(const QColor& color) = 0;
-    // The "Next queue" label hidden and ">>" captioned again.
-    virtual void HideNextSongCue() = 0;
+    // The "Next queue" label over an empty ">>", or hidden with ">>"
+    // captioned again.
+    virtual void ShowNextSongCue(bool shown) = 0;
+    virtual bool NextSongCueShown() const = 0;
 
     // ---- part boxes
     // Box i (0 to 2) of a row shows that label and text (CR LF line ends).
@@ -102,7 +104,7 @@ public:
     virtual void SetTitle(const QString& title) = 0;
     virtual QString Title() const = 0;
     virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
-    // The current song's menu entries: on with a song, off without.
+    // The current song's menu entries.
     virtual void SetSongMenus(bool enabled) = 0;
     // The "Current song" menu's captions and ticks of the song.
     virtual void ShowSongMenus(const ConsoleSong& song, bool withSong) = 0;

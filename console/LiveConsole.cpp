@@ -757,6 +757,7 @@ void LiveConsole::lstQueList_DBLClick() {
 void LiveConsole::ClearCurrentSong() {
     Song.Clear(clsOptions::Instance().Misc.TransitionDefaultSong);
     m_view.SetSongMenus(false);
+    m_view.SetEnabled(Button::ClearWords, false);
     m_view.ShowSongMenus(Song, false);
     StanzaScroll = RefrainScroll = 1;
     m_view.SetScroll(Row::Verses, 1, 1);
@@ -786,6 +787,7 @@ void LiveConsole::LoadCurrentSong(const SongRecord& record) {
     m_view.SetScroll(Row::Refrains, 1, Song.Parts.ScrollMax(Row::Refrains));
     ShowPartBoxes();
     m_view.SetSongMenus(true);
+    m_view.SetEnabled(Button::ClearWords, true);
     m_view.SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !PlayMacro);
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();
@@ -1102,7 +1104,16 @@ void LiveConsole::RestartPageBlink() {
 
 void LiveConsole::EndNextSongCue() {
     NextSongFlash = false;
-    m_view.HideNextSongCue();
+    m_view.ShowNextSongCue(false);
+}
+
+void LiveConsole::tmrFlashNextSong_Timer() {
+    if (NextSongFlash)
+        m_view.ShowNextSongCue(!m_view.NextSongCueShown());
+    if (Frozen)
+        m_view.SetCaption(Button::Freeze, m_view.Caption(Button::Freeze).isEmpty()
+                                              ? QStringLiteral("I I")
+                                              : QString());
 }
 
 void LiveConsole::ResetNavigationButtons() {

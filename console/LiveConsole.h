@@ -144,6 +144,9 @@ public:
     void SetSongCaption(const QString& text);
     // The caption with the tracking mark, once the 800 ms timer comes.
     void tmrCCLITimer_Timer();
+    // The 200 ms blink of the "Next queue" cue and of the freeze button's
+    // caption while the projector is frozen.
+    void tmrFlashNextSong_Timer();
 
     // ---------------------------------------------- navigation
     void cmdNextFull_Click();

@@ -529,17 +529,6 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- timers
 
-void frmDisplayManager::tmrFlashNextSong_Timer() {
-    if (m_console->NextSongFlash) {
-        m_ui->lblNextSong->setVisible(!m_ui->lblNextSong->isVisible());
-        m_ui->cmdNextFull->setText(m_ui->lblNextSong->isVisible() ? QString()
-                                                                  : QStringLiteral(">>"));
-    }
-    if (m_console->Frozen)
-        m_ui->cmdFreeze->setText(m_ui->cmdFreeze->text().isEmpty() ? QStringLiteral("I I")
-                                                                   : QString());
-}
-
 void frmDisplayManager::tmrNextSub_Timer() {
     const clsProjector& projector = m_console->Engine();
     const QColor red(255, 0, 0);
@@ -691,9 +680,13 @@ void frmDisplayManager::SetNextPageColor(const QColor& color) {
     m_ui->cmdNextSub->setPalette(p);
 }
 
-void frmDisplayManager::HideNextSongCue() {
-    m_ui->lblNextSong->hide();
-    m_ui->cmdNextFull->setText(QStringLiteral(">>"));
+void frmDisplayManager::ShowNextSongCue(bool shown) {
+    m_ui->lblNextSong->setVisible(shown);
+    m_ui->cmdNextFull->setText(shown ? QString() : QStringLiteral(">>"));
+}
+
+bool frmDisplayManager::NextSongCueShown() const {
+    return m_ui->lblNextSong->isVisible();
 }
 
 QPlainTextEdit* frmDisplayManager::Box(Row row, int i) const {
@@ -851,7 +844,6 @@ void frmDisplayManager::SetSongMenus(bool enabled) {
                        m_ui->mnuCurrentSongTransition, m_ui->mnuUseDefaultSetup})
         a->setEnabled(enabled);
     m_ui->mnuShowInfoOn->setEnabled(enabled);
-    m_ui->cmdClearWords->setEnabled(enabled);
 }
 
 void frmDisplayManager::ShowSongMenus(const ConsoleSong& song, bool withSong) {

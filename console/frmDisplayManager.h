@@ -97,7 +97,7 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) { m_console->Form_KeyDown(KeyCode, Shift); }
 
     // Timers.
-    void tmrFlashNextSong_Timer();
+    void tmrFlashNextSong_Timer() { m_console->tmrFlashNextSong_Timer(); }
     void tmrNextSub_Timer();
     void tmrFlashSlow_Timer();
     void tmrCCLITimer_Timer() { m_console->tmrCCLITimer_Timer(); }
@@ -116,7 +116,8 @@ public:
     QString Caption(Button button) const override;
     void RestoreNextPageLook() override;
     void SetNextPageColor(const QColor& color) override;
-    void HideNextSongCue() override;
+    void ShowNextSongCue(bool shown) override;
+    bool NextSongCueShown() const override;
     void ShowPartBox(SongParts::Row row, int i, const SongParts::Box& box) override;
     void SetScroll(SongParts::Row row, int value, int maximum) override;
     void ResetTextBoxColors() override;

@@ -10,6 +10,7 @@
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsQue.h"
+#include "tests/console/FakeConsoleView.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -102,12 +103,13 @@ public:
     QTimer* tmrFlashNextSong = F<QTimer>("tmrFlashNextSong");
 };
 
-// The live console on a program folder of its own with the sample song file
-// as the current one, its questions scripted and its settings at the
-// built-in defaults (transitions off, so a projection draws at once).
-class ConsoleRig {
+// A program folder of its own with the sample song file as the current one,
+// the questions scripted and the settings at the built-in defaults
+// (transitions off, so a projection draws at once): what every console test
+// stands on.
+class ConsoleFixture {
 public:
-    ConsoleRig() {
+    ConsoleFixture() {
         clsOptions& o = clsOptions::Instance();
         o.ApplyBuiltInDefaults();
         o.Misc.ShowMoreThanThreeMessage = false;
@@ -115,28 +117,13 @@ public:
         o.Misc.TransitionDefaultSong = Transition();
         o.Tracking.CCLITrackingEnable = false;
         SetCurrentSongFileName(SongFile());
-        console = std::make_unique<frmDisplayManager>();
     }
-    ~ConsoleRig() {
-        console.reset();
+    ~ConsoleFixture() {
         SetCurrentSongFileName(QString());
         clsProjector::ReleaseInstance();
     }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
 
-    // The opening the navigation window's "Rozadid Time" asks for.
-    void Open() {
-        console->FirstActivate = true;
-        console->Form_Activate();
-    }
-    // Selects the song of that title in the song list and opens it as a
-    // double click does.
-    void OpenSong(const QString& title) {
-        const int row = console->Console().SongList.Titles.indexOf(title);
-        QVERIFY2(row >= 0, qPrintable(title));
-        ConsoleUi(*console).lstSongList->setCurrentRow(row);
-        console->lstSongList_DBLClick();
-    }
     // Rewrites fields of the song of that title straight in the song file.
     static void EditSong(const QString& songFile, const QString& title,
                          const QList<std::pair<int, QString>>& fields) {
@@ -165,18 +152,17 @@ public:
                   {SongFileLayout::PlayOrder, "Verse 1\r\nChorus 1\r\nVerse 2\r\n"},
                   {SongFileLayout::ShowInfoOn, showInfoOn}});
     }
-    // A queue of those songs, its first opened as the queue opens it (usage
-    // tracking is off).
-    void QueueSongs(const QStringList& titles) {
+    // A queue file of those songs of the list (by title).
+    QString WriteQueue(const ConsoleSongList& songs, const QStringList& titles) {
         clsQue que;
         que.SetFileName(home.File(QStringLiteral("data/Songs.que")));
         que.SetSongFilename(SongFile());
         for (const QString& title : titles)
-            que.AddItem(title, Songs().RecordIds.value(Songs().Titles.indexOf(title)));
-        QVERIFY(que.Save());
-        console->OpenQueueFile(que.FileName());
+            que.AddItem(title, songs.RecordIds.value(songs.Titles.indexOf(title)));
+        if (!que.Save())
+            qFatal("The queue file could not be written");
+        return que.FileName();
     }
-    const ConsoleSongList& Songs() const { return console->Console().SongList; }
     static int UsageRecords(const QString& songFile, const QString& kind) {
         DbConnection db;
         db.Open(songFile, DbConnection::ReadOnly);
@@ -189,5 +175,59 @@ public:
 
     TestHome home;
     ScriptedPrompter prompter;
+};
+
+// The live console's window on the fixture: the tests of what the window
+// binds (its controls, keys, menus and timers).
+class ConsoleRig : public ConsoleFixture {
+public:
+    ConsoleRig() : console(std::make_unique<frmDisplayManager>()) {}
+    ~ConsoleRig() { console.reset(); }
+
+    // The opening the navigation window's "Rozadid Time" asks for.
+    void Open() {
+        console->FirstActivate = true;
+        console->Form_Activate();
+    }
+    // Selects the song of that title in the song list and opens it as a
+    // double click does.
+    void OpenSong(const QString& title) {
+        const int row = Songs().Titles.indexOf(title);
+        QVERIFY2(row >= 0, qPrintable(title));
+        ConsoleUi(*console).lstSongList->setCurrentRow(row);
+        console->lstSongList_DBLClick();
+    }
+    // A queue of those songs, its first opened as the queue opens it (usage
+    // tracking is off).
+    void QueueSongs(const QStringList& titles) {
+        console->OpenQueueFile(WriteQueue(Songs(), titles));
+    }
+    const ConsoleSongList& Songs() const { return console->Console().SongList; }
+
     std::unique_ptr<frmDisplayManager> console;
+};
+
+// The live console's controller on the fixture, showing a fake view and
+// driving the program's engine offscreen: the tests of the console's steps.
+class LiveConsoleRig : public ConsoleFixture {
+public:
+    LiveConsoleRig() : console(std::make_unique<LiveConsole>(view)) { console->LinkEngine(); }
+    ~LiveConsoleRig() { console.reset(); }
+
+    void Open() {
+        bool firstActivate = true;
+        console->Form_Activate(firstActivate);
+    }
+    void OpenSong(const QString& title) {
+        view.songRow = Songs().Titles.indexOf(title);
+        QVERIFY2(view.songRow >= 0, qPrintable(title));
+        console->lstSongList_DBLClick();
+    }
+    void QueueSongs(const QStringList& titles) {
+        console->OpenQueueFile(WriteQueue(Songs(), titles));
+    }
+    const ConsoleSongList& Songs() const { return console->SongList; }
+
+    FakeConsoleView view;
+    std::unique_ptr<LiveConsole> console;
 };

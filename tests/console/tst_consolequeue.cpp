@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTest>
 
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
+
 namespace {
 // An item of the queue file a test writes: a song by title, a picture,
 // or a Bible verse.
@@ -19,7 +22,7 @@ struct Item {
     QString text;
 };
 
-class QueueRig : public ConsoleRig {
+class QueueRig : public LiveConsoleRig {
 public:
     QueueRig() { clsQue::Instance().Clear(); }
     ~QueueRig() {
@@ -55,8 +58,8 @@ public:
     }
     QStringList Shown() const {
         QStringList texts;
-        for (int i = 0; i < ConsoleUi(*console).lstQueList->topLevelItemCount(); ++i)
-            texts << ConsoleUi(*console).lstQueList->topLevelItem(i)->text(0);
+        for (int i = 0; i < view.QueueCount(); ++i)
+            texts << view.QueueItemText(i + 1);
         return texts;
     }
     using L = SongFileLayout;
@@ -90,18 +93,17 @@ private slots:
         rig.Open();
         const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
         rig.console->OpenQueueFile(path);
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         QCOMPARE(rig.Shown().size(), items.size());
-        QCOMPARE(ui.lstQueList->headerItem()->text(0), QStringLiteral("Service"));
-        QVERIFY(ui.mnuCloseQue->isEnabled());
-        QCOMPARE(lc.Song.SongSelected, opened);
-        QCOMPARE(ui.cmdNextFull->isEnabled(), opened);
+        QCOMPARE(ui.queueHeader, QStringLiteral("Service"));
+        QVERIFY(ui.menus[ConsoleView::Menu::CloseQue]);
+        QCOMPARE(c.Song.SongSelected, opened);
+        QCOMPARE(ui.Enabled(B::NextFull), opened);
         if (opened)
-            QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+            QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
-        QVERIFY(lc.QueueHasSongs());
+        QVERIFY(c.QueueHasSongs());
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -119,31 +121,27 @@ private slots:
                                          {{Item::Verse, QStringLiteral("Psalm 23:1")}}, other);
         rig.Open();
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
-        QueueIcons icons;
-        icons.Load(ProgramFolder::Path());
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         for (const QString& path : {first, second}) {
             c.OpenQueueFile(path);
-            QCOMPARE(lc.QueueList.Codes.first(), QStringLiteral("-7 0"));
-            QCOMPARE(ui.lstQueList->topLevelItem(0)->icon(0).isNull(),
-                     icons.Icon(QueItemCode::BibleVerse).isNull());
+            QCOMPARE(c.QueueList.Codes.first(), QStringLiteral("-7 0"));
+            QCOMPARE(ui.queueRows[0].Icon, int(QueItemCode::BibleVerse));
         }
         QCOMPARE(rig.Shown(), QStringList{"Psalm 23:1"});
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nverse"));
         QCOMPARE(BibleVerseTexts::Text(1), QString());
-        QVERIFY(!lc.QueueHasSongs());
+        QVERIFY(!c.QueueHasSongs());
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         // A verse item takes the place of the song and opens with the verse
         // window, which is not built yet.
         rig.prompter.AnswerMsgBox(vbOK);
-        ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(0));
+        ui.SelectQueueItem(0 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
-        QVERIFY(lc.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(lc.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
     }
 
     void refusedSongFiles_data() {
@@ -174,14 +172,14 @@ private slots:
         const QString bad = rig.Write(QStringLiteral("Bad.que"), {{Item::Song, Amazing}}, odd);
         rig.Open();
         rig.console->OpenQueueFile(good);
-        const QString song = rig.console->Console().Song.CurrentSongTitle;
-        const QStringList titles = rig.console->Console().SongList.Titles;
+        const QString song = rig.console->Song.CurrentSongTitle;
+        const QStringList titles = rig.console->SongList.Titles;
         rig.prompter.AnswerMsgBox(answer);
         rig.console->OpenQueueFile(bad);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.Shown(), QStringList{Abide});
-        QCOMPARE(rig.console->Console().SongList.Titles, titles);
-        QCOMPARE(rig.console->Console().Song.CurrentSongTitle, song);
+        QCOMPARE(rig.console->SongList.Titles, titles);
+        QCOMPARE(rig.console->Song.CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
         QCOMPARE(launches.startedArguments,
@@ -231,12 +229,11 @@ private slots:
                                        rig.SongFile());
         rig.Open();
         rig.console->OpenQueueFile(path);
-        rig.console->Console().LoadSongFile(rig.SongFile());
+        rig.console->LoadSongFile(rig.SongFile());
         QCOMPARE(rig.Shown().isEmpty(), songs);
-        QCOMPARE(ConsoleUi(*rig.console).mnuCloseQue->isEnabled(), !songs);
+        QCOMPARE(rig.view.menus[ConsoleView::Menu::CloseQue], !songs);
         QCOMPARE(clsQue::Instance().QueCount(), songs ? 0 : 1);
-        QCOMPARE(ConsoleUi(*rig.console).lstQueList->headerItem()->text(0),
-                 songs ? QStringLiteral("Queue list") : QStringLiteral("Q"));
+        QCOMPARE(rig.view.queueHeader, songs ? QStringLiteral("Queue list") : QStringLiteral("Q"));
     }
 
     void closeQueueKeepsTheSong() {
@@ -245,21 +242,20 @@ private slots:
             rig.Write(QStringLiteral("Q.que"), {{Item::Song, Amazing}}, rig.SongFile());
         rig.Open();
         rig.prompter.AnswerCancel();
-        ConsoleUi(*rig.console).mnuLoadQueList->trigger();
+        rig.console->mnuLoadQueList_Click();
         QVERIFY(rig.Shown().isEmpty());
         rig.prompter.AnswerText(path);
-        ConsoleUi(*rig.console).mnuLoadQueList->trigger();
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        rig.console->mnuLoadQueList_Click();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         QCOMPARE(rig.prompter.Questions().front().title, QStringLiteral("Load queue file"));
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
-        ui.mnuCloseQue->trigger();
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        c.mnuCloseQue_Click();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(!ui.mnuCloseQue->isEnabled());
+        QVERIFY(!ui.menus[ConsoleView::Menu::CloseQue]);
         QVERIFY(clsQue::Instance().FileName().isEmpty());
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
-        QVERIFY(ui.lstSongList->count() > 0);
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QVERIFY(ui.SongListCount() > 0);
     }
 
     // A queue left in the model (the queue editor's) shows at the opening.
@@ -273,25 +269,27 @@ private slots:
         QVERIFY(que.Load(false));
         rig.Open();
         QCOMPARE(rig.Shown(), (QStringList{Abide, Amazing}));
-        QCOMPARE(rig.console->Console().Song.CurrentSongTitle, Abide);
-        QVERIFY(ConsoleUi(*rig.console).lstSongList->count() > 0);
+        QCOMPARE(rig.console->Song.CurrentSongTitle, Abide);
+        QVERIFY(rig.view.SongListCount() > 0);
     }
 
     void handedOverQueueOpensAtTheFirstTick() {
         QueueRig rig;
         const QString path =
             rig.Write(QStringLiteral("Handed.que"), {{Item::Song, Amazing}}, rig.SongFile());
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
-        lc.QueListToLoad = path;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
+        c.QueListToLoad = path;
         rig.Open();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(ui.lstSongList->count() == 0);
-        c.tmrFlashSlow_Timer();
+        QVERIFY(ui.SongListCount() == 0);
+        // The 600 ms timer's tick.
+        QVERIFY(c.QueueWaiting());
+        rig.Open();
+        c.OpenWaitingQueue();
         QCOMPARE(rig.Shown(), QStringList{Amazing});
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
-        QVERIFY(lc.QueListToLoad.isEmpty());
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QVERIFY(c.QueListToLoad.isEmpty());
     }
 
     void songGoneFromTheFile() {
@@ -307,18 +305,17 @@ private slots:
             QVERIFY(SongFile::FindRecordId(songs, rig.IdOf(Amazing).toLongLong()));
             file.DeleteSong(songs);
         }
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
-        ui.mnuRecordMacro->setChecked(true);
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
+        c.ModeTicked(M::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
-        ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
+        ui.SelectQueueItem(1 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
-        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
-        QCOMPARE(lc.MacroEvents, QStringList{"Queue list 2"});
-        QVERIFY(!lc.Data1.Bound());
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        QCOMPARE(c.MacroEvents, QStringList{"Queue list 2"});
+        QVERIFY(!c.Data1.Bound());
     }
 
     void queueSongRecordsOneProjection() {
@@ -333,14 +330,13 @@ private slots:
         const int before = projections();
         rig.console->OpenQueueFile(path);
         QCOMPARE(projections(), before);
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         for (int item : {0, 1}) {
-            ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(item));
+            ui.SelectQueueItem(item + 1);
             c.lstQueList_DBLClick();
         }
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         QCOMPARE(projections(), before + 2);
     }
 

@@ -1,5 +1,6 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ConsoleEngineLink.h"
 #include "core/ConsoleLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
@@ -65,6 +66,7 @@ private slots:
     void moreThanThreeNoticeOncePerRun();
     void keyboardAlone();
     void editCurrentSongAlone();
+    void messageLabelAndLogo();
 };
 
 void tst_frmDisplayManager::openingFillsTheSongList() {
@@ -669,6 +671,23 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     QCOMPARE(lc.Song.NextTextIndex, 3);
     UnloadForm(QStringLiteral("frmAddEdit"));
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+// What the window binds for the engine: a click on the mini view's message
+// label ends the message; the projector window's "Show logo" runs the menu
+// entry, which says the logo display is still to come.
+void tst_frmDisplayManager::messageLabelAndLogo() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    rig.Open();
+    c.Console().Link().SetMessageLabelVisible(true);
+    QVERIFY(!ui.lblMessage->isHidden());
+    QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
+    QVERIFY(ui.lblMessage->isHidden());
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.Console().Link().ShowLogo();
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
 }
 
 QTEST_MAIN(tst_frmDisplayManager)

@@ -1,17 +1,22 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "core/CStopWatch.h"
+#include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSerialControl.h"
 #include "projector/SceneObserver.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeMonitors.h"
 
+#include <QApplication>
 #include <QTest>
 
 // The console's freeze, clear and projector window commands, the message
 // label and the projector window's keys and mouse, on a projector of its own
 // on a second monitor.
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
+
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
 
@@ -30,7 +35,7 @@ public:
 };
 
 // Amazing Grace with its known parts, loaded.
-class CommandsRig : public ConsoleRig {
+class CommandsRig : public LiveConsoleRig {
 public:
     explicit CommandsRig(const QString& showInfoOn = QStringLiteral("None")) {
         clsQue::Instance().Clear();
@@ -38,17 +43,15 @@ public:
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
-        console->Console().UseEngine(engine.get());
+        console->UseEngine(engine.get());
         engine->SetProjectorMonitorNumber(2);
         engine->InitializeDisplayBox();
         Open();
         OpenSong(Amazing);
-        // The tests run the freeze button's blink themselves.
-        ConsoleUi(*console).tmrFlashNextSong->stop();
     }
     ~CommandsRig() {
-        ConsoleUi(*console).mnuRecordMacro->setChecked(false);
-        console->Console().UseEngine(nullptr);
+        console->ModeTicked(M::RecordMacro, false);
+        console->UseEngine(nullptr);
         engine.reset();
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
@@ -58,9 +61,7 @@ public:
     // Runs a command by its name: ">>", ">", "freeze", "clear", "words",
     // "toggle".
     void Press(const QString& command) {
-        frmDisplayManager& c = *console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *console;
         if (command == u">>")
             c.cmdNextFull_Click();
         else if (command == u">")
@@ -110,20 +111,19 @@ private slots:
 // puts the current part up, with the song information its part asks for.
 void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
     CommandsRig rig(QStringLiteral("Verse 2"));
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press({">>", ">>"});
     QCOMPARE(rig.Picture(), before);
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(ui.cmdFreeze->text(), QString());
+    QCOMPARE(ui.Caption(B::Freeze), QString());
     rig.Press("freeze");
     QVERIFY(!rig.engine->Frozen());
-    QVERIFY(!lc.Frozen);
-    QCOMPARE(ui.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(!c.Frozen);
+    QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
     QVERIFY(rig.engine->ShowingSongInfo());
     QVERIFY(rig.Picture() != before);
 }
@@ -144,7 +144,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     QFETCH(bool, flag);
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
-    rig.console->Console().Song.SongInfoShown = true;
+    rig.console->Song.SongInfoShown = true;
     rig.engine->SetShowingSongInfo(false);
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);
@@ -152,20 +152,19 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
 
 void tst_ProjectorCommands::clearAllWhileFrozen() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press("clear");
     QVERIFY(rig.engine->Cleared());
     QVERIFY(rig.engine->Frozen());
     QVERIFY(rig.Picture() != before);
-    QVERIFY(lc.Frozen);
+    QVERIFY(c.Frozen);
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(ui.cmdFreeze->text(), QStringLiteral("I I"));
-    QVERIFY(!lc.Song.SongChanged);
+    QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
+    QVERIFY(!c.Song.SongChanged);
 }
 
 void tst_ProjectorCommands::toggleRedraw_data() {
@@ -184,36 +183,34 @@ void tst_ProjectorCommands::toggleRedraw() {
     QFETCH(QStringList, before);
     QFETCH(bool, redraw);
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    FakeConsoleView& ui = rig.view;
     rig.Press(before);
     QVERIFY(rig.engine->Window().isVisible());
     rig.Press("toggle");
     QVERIFY(!rig.engine->Window().isVisible());
-    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("Off"));
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("Off"));
+    QVERIFY(!rig.console->ProjectorWindowOn);
     PictureCounter counter;
     rig.engine->Scene().AddObserver(&counter);
     rig.Press("toggle");
     rig.engine->Scene().RemoveObserver(&counter);
     QVERIFY(rig.engine->Window().isVisible());
-    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
     QCOMPARE(counter.changes > 0, redraw);
 }
 
 void tst_ProjectorCommands::toggleOnMonitorOne() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.engine->SetProjectorMonitorNumber(1);
     rig.engine->InitializeDisplayBox();
-    ui.mnuRecordMacro->setChecked(true);
+    c.ModeTicked(M::RecordMacro, true);
     const bool shown = rig.engine->Window().isVisible();
     rig.Press("toggle");
     QCOMPARE(rig.engine->Window().isVisible(), shown);
-    QCOMPARE(ui.cmdProjWindowToggle->text(), QStringLiteral("On"));
-    QCOMPARE(lc.MacroEvents, QStringList());
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
+    QCOMPARE(c.MacroEvents, QStringList());
 }
 
 void tst_ProjectorCommands::flashFreezes_data() {
@@ -238,9 +235,9 @@ void tst_ProjectorCommands::flashFreezes() {
     rig.Press(">>");
     if (frozen)
         rig.Press("freeze");
-    ConsoleUi(*rig.console).mnuRS232Freeze->setChecked(true);
+    rig.console->ModeTicked(M::RS232Freeze, true);
     rig.Press(command);
-    ConsoleUi(*rig.console).mnuRS232Freeze->setChecked(false);
+    rig.console->ModeTicked(M::RS232Freeze, false);
     rig.engine->SetSerialControl(nullptr);
     QCOMPARE(serial.freezes, flashes);
 }
@@ -262,22 +259,21 @@ void tst_ProjectorCommands::clearsKeepThePosition() {
 // takes "NoMessage".
 void tst_ProjectorCommands::messageLabelClick() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     for (bool recording : {false, true}) {
-        lc.MacroEvents.clear();
-        ui.mnuRecordMacro->setChecked(recording);
+        c.MacroEvents.clear();
+        c.ModeTicked(M::RecordMacro, recording);
         rig.engine->Message().Start(QStringLiteral("Car park full"), 60);
         QVERIFY(rig.engine->Message().Line().Visible());
-        QVERIFY(!ui.lblMessage->isHidden());
-        QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
+        QVERIFY(ui.messageVisible);
+        c.lblMessage_Click();
         QVERIFY(!rig.engine->Message().Line().Visible());
         QVERIFY(!rig.engine->Message().Line().Active());
-        QVERIFY(ui.lblMessage->isHidden());
-        QCOMPARE(lc.MacroEvents.size(), int(recording));
+        QVERIFY(!ui.messageVisible);
+        QCOMPARE(c.MacroEvents.size(), int(recording));
         if (recording)
-            QVERIFY(lc.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
+            QVERIFY(c.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
     }
 }
 
@@ -285,11 +281,10 @@ void tst_ProjectorCommands::messageLabelClick() {
 // console's own buttons.
 void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     ProjectorKeys& keys = rig.engine->Keys();
-    ui.mnuControlMouseButtonsOnly->setChecked(true);
+    c.ModeTicked(M::Slideshow, true);
     QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
     QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     keys.MouseDown(Qt::LeftButton);
@@ -304,63 +299,58 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     QCOMPARE(rig.Shown(), QStringLiteral("c1"));
     QVERIFY(keys.KeyDown(Qt::Key_0, Qt::KeypadModifier));
     QVERIFY(rig.engine->Cleared());
-    // Ctrl+X asks for the logo, which tells it is still to come.
-    rig.prompter.AnswerMsgBox(vbOK);
+    // Ctrl+X runs the console's "Show logo" entry.
     QVERIFY(keys.KeyDown(Qt::Key_X, Qt::ControlModifier));
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+    QCOMPARE(ui.logoShown, 1);
     // Escape leaves the mode: the tick goes, the ">" blink stops, the
     // console comes back.
-    c.hide();
+    ui.shown = false;
     keys.KeyDown(Qt::Key_Escape, {});
-    QVERIFY(!ui.mnuControlMouseButtonsOnly->isChecked());
-    QVERIFY(!ui.tmrNextSub->isActive());
-    QVERIFY(c.isVisible());
+    QVERIFY(!c.SlideshowMode);
+    QVERIFY(!ui.running.count(ConsoleView::Timer::NextSub));
+    QVERIFY(ui.shown);
 }
 
 void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
-    ui.mnuPlayMacro->setChecked(true);
-    ui.mnuPlayInPrimary->setChecked(true);
+    LiveConsole& c = *rig.console;
+    c.ModeTicked(M::PlayMacro, true);
+    c.ModeTicked(M::PlayInPrimary, true);
     rig.engine->Keys().KeyDown(Qt::Key_Right, {});
-    QVERIFY(lc.MacroTimer);
-    QVERIFY(lc.MacroTimer->Elapsed() >= 100);
-    ui.mnuPlayMacro->setChecked(false);
+    QVERIFY(c.MacroTimer);
+    QVERIFY(c.MacroTimer->Elapsed() >= 100);
+    c.ModeTicked(M::PlayMacro, false);
 }
 
 // With ">>" disabled and the first of several queue items selected, a left
 // click on the projector window opens that item.
 void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
-    lc.ClearCurrentSong();
-    ui.cmdNextFull->setEnabled(false);
-    ui.mnuControlMouseButtonsOnly->setChecked(true);
+    c.ClearCurrentSong();
+    ui.SetEnabled(B::NextFull, false);
+    c.ModeTicked(M::Slideshow, true);
     rig.engine->Keys().MouseDown(Qt::LeftButton);
-    QCOMPARE(lc.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
-    ui.mnuControlMouseButtonsOnly->setChecked(false);
+    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
+    c.ModeTicked(M::Slideshow, false);
 }
 
 // A sample song's preview may leave ">" red: its end gives it the button
 // colour back.
 void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
-    QPalette red = ui.cmdNextSub->palette();
-    red.setColor(QPalette::Button, Qt::red);
-    ui.cmdNextSub->setPalette(red);
+    FakeConsoleView& ui = rig.view;
+    ui.nextPageColor = Qt::red;
     rig.engine->SetPreviewing(true);
     rig.engine->SetClearAfterPreview(true);
     rig.engine->Keys().KeyDown(Qt::Key_Space, {});
     QVERIFY(!rig.engine->Previewing());
-    QCOMPARE(ui.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
+    const GeneralSettings& general = clsOptions::Instance().General;
+    QCOMPARE(ui.nextPageColor, general.UseWindowsDefaults
+                                   ? QApplication::palette().color(QPalette::Button)
+                                   : ColorFromNumber(general.ButtonBackgroundColor));
 }
 
 QTEST_MAIN(tst_ProjectorCommands)

@@ -3,6 +3,7 @@
 #include "console/QueueItemOpening.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
+#include "projector/PreviewBox.h"
 #include "projector/ProjectorSerialControl.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
@@ -16,6 +17,9 @@
 
 using L = SongFileLayout;
 using K = QueItemCode;
+
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
 
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
@@ -41,7 +45,7 @@ private:
 // The console with the sample song file, Amazing Grace loaded from the song
 // list (so there is a current song to forget) and files of every kind in
 // the program folder's "media" folder.
-class ItemRig : public ConsoleRig {
+class ItemRig : public LiveConsoleRig {
 public:
     ItemRig() {
         clsQue::Instance().Clear();
@@ -113,14 +117,13 @@ public:
         return QString::number(kind) + QLatin1Char(':') + path;
     }
     void OpenItem(int position) {
-        ConsoleUi(*console).lstQueList->setCurrentItem(
-            ConsoleUi(*console).lstQueList->topLevelItem(position - 1));
+        view.SelectQueueItem(position);
         console->lstQueList_DBLClick();
     }
     QImage Projected() const { return clsProjector::Instance().Scene().Picture().copy(); }
     QImage Mini() const {
-        const QImage* sketch = console->MiniViewSketch();
-        return sketch ? sketch->copy() : QImage();
+        const PreviewBox* mini = console->Engine().MiniView();
+        return mini ? mini->Image().copy() : QImage();
     }
 };
 } // namespace
@@ -285,27 +288,26 @@ private slots:
         QFETCH(QStringList, titles);
         ItemRig rig;
         RecordingLauncher launches;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const bool verse = kind == K::BibleVerse;
         rig.Queue(
             {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
-        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
-        ui.mnuRS232Freeze->setChecked(rs232);
-        ui.mnuRecordMacro->setChecked(recording);
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        c.ModeTicked(M::RS232Freeze, rs232);
+        c.ModeTicked(M::RecordMacro, recording);
         for (int i = 0; i < titles.size(); ++i)
             rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), titles);
-        QVERIFY(!lc.Song.SongSelected);
-        QVERIFY(lc.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(ui.lblStanza[0]->text(), SongParts::NoPartLabel());
+        QVERIFY(!c.Song.SongSelected);
+        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
+        QCOMPARE(ui.Box(SongParts::Row::Verses, 0).Label, SongParts::NoPartLabel());
         const QString caption =
             verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
-        QCOMPARE(lc.SelectedSong, caption);
-        QVERIFY(c.windowTitle().contains(caption));
-        QCOMPARE(lc.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
+        QCOMPARE(c.SelectedSong, caption);
+        QVERIFY(ui.title.contains(caption));
+        QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
         QCOMPARE(launches.opened, kind == K::OtherPrimary && !rs232 ? QStringList{rig.FileFor(kind)}
                                                                     : QStringList{});
         QCOMPARE(clsProjector::Instance().ShowingImage(), kind == K::Picture);
@@ -326,9 +328,8 @@ private slots:
         QFETCH(bool, frozen);
         QFETCH(bool, rs232);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         clsProjector& p = clsProjector::Instance();
         CountedSerial serial(p);
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{});
         if (frozen)
             p.Freeze();
-        ui.mnuRS232Freeze->setChecked(rs232);
+        c.ModeTicked(M::RS232Freeze, rs232);
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
         QVERIFY(!mini.isNull());
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(rig.Projected() == projected, frozen);
         QVERIFY(p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QCOMPARE(lc.ShowingImageFileName, picture);
+        QCOMPARE(c.ShowingImageFileName, picture);
         QCOMPARE(serial.freezes, rs232 && !frozen ? 1 : 0);
         QCOMPARE(serial.unfreezes, serial.freezes);
         if (frozen) {
@@ -355,10 +356,10 @@ private slots:
             QVERIFY(rig.Projected() != projected);
         }
         // Nothing of the song is left to step through.
-        QVERIFY(!ui.cmdNextSub->isEnabled());
-        QVERIFY(!ui.cmdPrevSub->isEnabled());
-        QCOMPARE(lc.Song.NextTextIndex, 0);
-        QCOMPARE(lc.Song.Order.Count(), 0);
+        QVERIFY(!ui.Enabled(B::NextSub));
+        QVERIFY(!ui.Enabled(B::PrevSub));
+        QCOMPARE(c.Song.NextTextIndex, 0);
+        QCOMPARE(c.Song.Order.Count(), 0);
     }
 
     // A file that is gone or a picture that cannot be read: told, and the
@@ -381,45 +382,41 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, title);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         const QString path = rig.Media(file);
         rig.Queue({Amazing, rig.FileItem(kind, path)});
         c.cmdNextFull_Click();
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
-        const QString caption = c.windowTitle();
+        const QString caption = rig.view.title;
         rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QVERIFY(rig.prompter.Questions().back().text.startsWith(
             QStringLiteral("Queue list item: ") + path));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
-        QCOMPARE(lc.Song.CurrentSongTitle, Amazing);
-        QCOMPARE(lc.Song.NextTextIndex, 1);
-        QCOMPARE(c.windowTitle(), caption);
+        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Song.NextTextIndex, 1);
+        QCOMPARE(rig.view.title, caption);
         QCOMPARE(rig.Projected(), projected);
         QCOMPARE(rig.Mini(), mini);
         QVERIFY(!p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QVERIFY(lc.ShowingImageFileName.isEmpty());
-        QVERIFY(!lc.Data1.Bound());
+        QVERIFY(c.ShowingImageFileName.isEmpty());
+        QVERIFY(!c.Data1.Bound());
         QVERIFY(!QApplication::overrideCursor());
     }
 
     // Whatever item opens, a Flash animation that is showing ends first.
     void openingAnItemEndsFlash() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
         rig.Queue({Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")))});
         for (int position : {1, 2}) {
-            lc.PlayFlash = true;
+            c.PlayFlash = true;
             rig.OpenItem(position);
-            QVERIFY(!lc.PlayFlash);
+            QVERIFY(!c.PlayFlash);
         }
     }
 
@@ -439,22 +436,21 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, position);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const QString picture = rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")));
         rig.Queue(QStringList(count, picture));
         // A cue left from a song's last part.
-        lc.NextSongFlash = true;
-        ui.lblNextSong->show();
-        ui.cmdNextSub->setEnabled(true);
+        c.NextSongFlash = true;
+        ui.nextSongCueShown = true;
+        ui.SetEnabled(B::NextSub, true);
         rig.OpenItem(position);
-        QTEST(ui.cmdPrevFull->isEnabled(), "prevFull");
-        QTEST(ui.cmdNextFull->isEnabled(), "nextFull");
-        QVERIFY(!ui.cmdNextSub->isEnabled());
-        QVERIFY(!ui.cmdPrevSub->isEnabled());
-        QVERIFY(!lc.NextSongFlash);
-        QVERIFY(ui.lblNextSong->isHidden());
+        QTEST(ui.Enabled(B::PrevFull), "prevFull");
+        QTEST(ui.Enabled(B::NextFull), "nextFull");
+        QVERIFY(!ui.Enabled(B::NextSub));
+        QVERIFY(!ui.Enabled(B::PrevSub));
+        QVERIFY(!c.NextSongFlash);
+        QVERIFY(!ui.nextSongCueShown);
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -462,17 +458,16 @@ private slots:
     // the last item: shown, and ">>" goes off.
     void nextFullIntoALastPicture() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
         rig.Queue({Abide, rig.FileItem(K::Picture, picture)});
-        for (int i = 0; i < 20 && lc.Song.SongSelected && ui.cmdNextFull->isEnabled(); ++i)
+        for (int i = 0; i < 20 && c.Song.SongSelected && ui.Enabled(B::NextFull); ++i)
             c.cmdNextFull_Click();
         QVERIFY(clsProjector::Instance().ShowingImage());
-        QCOMPARE(lc.Queue().Selected(), 2);
-        QVERIFY(!ui.cmdNextFull->isEnabled());
-        QVERIFY(ui.cmdPrevFull->isEnabled());
+        QCOMPARE(c.Queue().Selected(), 2);
+        QVERIFY(!ui.Enabled(B::NextFull));
+        QVERIFY(ui.Enabled(B::PrevFull));
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -488,22 +483,20 @@ private slots:
         QFETCH(bool, windowFroze);
         QFETCH(bool, held);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
         QWidget slideshowWindow;
         slideshowWindow.setObjectName(QStringLiteral("frmMouseOnly"));
         slideshowWindow.setProperty("WasFrozen", windowFroze);
-        ui.mnuControlMouseButtonsOnly->setChecked(true);
+        c.ModeTicked(M::Slideshow, true);
         p.Freeze();
         rig.OpenItem(2);
-        QCOMPARE(lc.Song.CurrentSongTitle.isEmpty(), !held);
+        QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);
         QCOMPARE(p.ShowingImage(), !held);
         rig.OpenItem(3);
-        QCOMPARE(lc.Song.CurrentSongTitle, Abide);
+        QCOMPARE(c.Song.CurrentSongTitle, Abide);
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -582,9 +575,8 @@ private slots:
     // verse item still opens.
     void verseAfterARefusedSongFile() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
-        [[maybe_unused]] const ConsoleUi ui(c);
-        [[maybe_unused]] LiveConsole& lc = c.Console();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         rig.Queue({Abide, QStringLiteral("*Psalm 23:1")});
         const QString odd = rig.home.File(QStringLiteral("data/Odd.mdb"));
         QFile f(odd);
@@ -599,11 +591,11 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         c.OpenQueueFile(bad.FileName());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
-        QCOMPARE(ui.lstQueList->topLevelItemCount(), 2);
+        QCOMPARE(ui.QueueCount(), 2);
         rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), (QStringList{"Bad song file!", NotBuilt}));
-        QCOMPARE(lc.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nthe verse"));
     }
 };
