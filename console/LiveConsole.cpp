@@ -4,6 +4,8 @@
 #include "console/ConsoleKeyboard.h"
 #include "console/ProjectorCommands.h"
 #include "console/QueueItemSteps.h"
+#include "console/QueueListSteps.h"
+#include "console/SongLoading.h"
 #include "core/BibleVerseTexts.h"
 #include "core/CStopWatch.h"
 #include "core/Dialogs.h"
@@ -51,7 +53,9 @@ bool SameLabel(const QString& a, const QString& b) {
 LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
-      m_queueItems(std::make_unique<QueueItemSteps>(*this)) {
+      m_queueItems(std::make_unique<QueueItemSteps>(*this)),
+      m_songs(std::make_unique<SongLoading>(*this)),
+      m_queueList(std::make_unique<QueueListSteps>(*this)) {
     RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
         RecordSongUsage(file, id, kind, count);
     };
@@ -169,18 +173,6 @@ void LiveConsole::lblMessage_Click() {
     // hides both labels, the projector's and this one.
     Engine().Message().End();
     m_view.SetMessageVisible(false);
-}
-
-void LiveConsole::mnuEditCurrentSong_Click() {
-    SongEditorWindow* editor = SongEditorWindow::Load();
-    if (!editor || !Song.SongSelected) {
-        ShowNotBuilt(QStringLiteral("song editor"));
-        return;
-    }
-    // The editor hands the song back through ResetFromSingleEdit, which
-    // puts the play-order position back.
-    m_savedTextIndex = Song.NextTextIndex;
-    editor->EditSingleSong(Song.CurrentRecordID);
 }
 
 // The number is the settings' alone: every window that captions it follows
@@ -342,7 +334,52 @@ void LiveConsole::OpenWaitingQueue() {
     m_queueLoadBusy = false;
 }
 
-// ---------------------------------------------------------------- song list
+// ---------------------------------------------------------------- song file and queue list
+
+void LiveConsole::LoadSongList() {
+    m_songs->LoadSongList();
+}
+void LiveConsole::cboCategories_Click() {
+    m_songs->cboCategories_Click();
+}
+void LiveConsole::lstSongList_DBLClick() {
+    m_songs->lstSongList_DBLClick();
+}
+void LiveConsole::ResetFromSingleEdit(qint64 RestoreRecordID) {
+    m_songs->ResetFromSingleEdit(RestoreRecordID);
+}
+void LiveConsole::mnuLoadSongList_Click() {
+    m_songs->mnuLoadSongList_Click();
+}
+void LiveConsole::LoadSongFile(const QString& path) {
+    m_songs->LoadSongFile(path);
+}
+void LiveConsole::mnuEditCurrentSong_Click() {
+    m_songs->mnuEditCurrentSong_Click();
+}
+void LiveConsole::LoadCurrentSong(const SongRecord& record) {
+    m_songs->LoadCurrentSong(record);
+}
+void LiveConsole::ShowSetupPreview() {
+    m_songs->ShowSetupPreview();
+}
+void LiveConsole::mnuLoadQueList_Click() {
+    m_queueList->mnuLoadQueList_Click();
+}
+void LiveConsole::OpenQueueFile(const QString& path) {
+    m_queueList->OpenQueueFile(path);
+}
+void LiveConsole::FillQueueList() {
+    m_queueList->FillQueueList();
+}
+void LiveConsole::lstQueList_DBLClick() {
+    m_queueList->lstQueList_DBLClick();
+}
+void LiveConsole::mnuCloseQue_Click() {
+    m_queueList->mnuCloseQue_Click();
+}
+
+// ---------------------------------------------------------------- song file connection
 
 void LiveConsole::RestoreMyDataConnections() {
     Data1.Restore(CurrentSongFileName());
@@ -356,177 +393,6 @@ bool LiveConsole::ReturnToCurrentSong() {
     return Data1.ReturnToSong(qint64(RecordIdValue(Song.Fields.UniqueRecordId)));
 }
 
-void LiveConsole::ReportSongFileError(const QString& path) {
-    Services::pacer().DoEvents();
-    Services::prompter().MsgBox(
-        QStringLiteral("An error occured while trying to open song file: ") + FileNameOfPath(path) +
-            QStringLiteral(".\r\nTry opening it again. If the problem persists, the song file may "
-                           "be corrupt."),
-        vbExclamation, QStringLiteral("Song file error!"));
-}
-
-std::optional<SongRecord> LiveConsole::ReadSong(qint64 recordId, const SongLookupMessages& messages,
-                                                const std::function<void()>& beforeReport) {
-    const QString path = CurrentSongFileName();
-    bool found = false;
-    SongRecord record;
-    try {
-        Data1.Restore(path, DbTable::StoredOrder);
-        found = Data1.ReturnToSong(recordId);
-        if (found)
-            record = SongRecord::Read(Data1.Songs());
-        ReleaseMyDataConnections();
-    } catch (const DbError&) {
-        ReleaseMyDataConnections();
-        beforeReport();
-        if (messages.ErrorText.isEmpty())
-            ReportSongFileError(path);
-        else
-            Services::prompter().MsgBox(messages.ErrorText, vbExclamation, messages.ErrorTitle);
-        return std::nullopt;
-    }
-    if (!found) {
-        beforeReport();
-        Services::prompter().MsgBox(messages.NotFoundText, vbExclamation, messages.NotFoundTitle);
-        return std::nullopt;
-    }
-    return record;
-}
-
-void LiveConsole::LoadSongList() {
-    const QString path = CurrentSongFileName();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-    m_view.ShowSongTitles({});
-    SongList.Clear();
-    try {
-        RestoreMyDataConnections();
-        SongList.Fill(Data1.Songs());
-        ReleaseMyDataConnections();
-    } catch (const DbError&) {
-        ReleaseMyDataConnections();
-        m_view.ShowSongTitles(SongList.Titles);
-        ReportSongFileError(path);
-        SetCurrentSongFileName(QString());
-        return;
-    }
-    m_view.ShowSongTitles(SongList.Titles);
-    clsCategories& categories = clsCategories::Instance();
-    categories.SetFileName(clsCategories::CategoryFileOf(path));
-    if (!categories.LoadCategories()) {
-        categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
-        if (!categories.LoadCategories())
-            Services::prompter().MsgBox(QStringLiteral("Error loading default categories."),
-                                        vbExclamation, QStringLiteral("Default categories error!"));
-    }
-    m_view.ShowCategories(ConsoleSongList::CategoryEntries(categories));
-    m_view.SetMenuEnabled(ConsoleView::Menu::Search, true);
-    m_view.SetMenuEnabled(ConsoleView::Menu::Stats, true);
-}
-
-void LiveConsole::cboCategories_Click() {
-    if (m_view.CategoryIndex() < 0)
-        return;
-    const QString path = CurrentSongFileName();
-    m_view.ShowSongTitles({});
-    SongList.Clear();
-    try {
-        RestoreMyDataConnections();
-        SongList.Fill(Data1.Songs(), m_view.Category());
-        ReleaseMyDataConnections();
-    } catch (const DbError&) {
-        ReleaseMyDataConnections();
-        ReportSongFileError(path);
-        return;
-    }
-    m_view.ShowSongTitles(SongList.Titles);
-}
-
-void LiveConsole::lstSongList_DBLClick() {
-    const int row = m_view.SelectedSongRow();
-    // An empty list or no selection: nothing to open.
-    if (row < 0 || row >= SongList.RecordIds.size())
-        return;
-    const QString recordId = SongList.RecordIds[row];
-    MacroRecord(QStringLiteral("Song list ") + recordId, QString());
-    const bool hourglass = !PlayMacro && !SlideshowMode;
-    if (hourglass)
-        m_view.Hourglass();
-    m_view.ClearTypeAhead();
-    m_view.StopTimer(Timer::NextSub);
-    m_view.ResetTextBoxColors();
-    Song.DisplayedText.clear();
-    m_view.StartTimer(Timer::NextSub);
-
-    const std::optional<SongRecord> record = ReadSong(
-        qint64(RecordIdValue(recordId)),
-        {{}, {}, QStringLiteral("Song not found!"), QStringLiteral("Song not found!")}, [&] {
-            if (hourglass)
-                m_view.EndHourglass();
-        });
-    if (!record)
-        return;
-    LoadCurrentSong(*record);
-    ScrollTo(Row::Refrains, 1);
-    ScrollTo(Row::Verses, 1);
-    ResetNavigationButtons();
-    SelectedSong = CurrentSong::SelectedSongText(Song.Fields.SongNumber, Song.Fields.SongName);
-    SetSongCaption(SelectedSong);
-    RecordProjection();
-    Engine().SetLastPiece(true);
-    m_view.ClearTypeAhead();
-    if (hourglass)
-        m_view.EndHourglass();
-}
-
-void LiveConsole::RecordProjection() {
-    if (!clsOptions::Instance().Tracking.CCLITrackingEnable)
-        return;
-    const QString path = CurrentSongFileName();
-    try {
-        RecordUsage(path, qint32(RecordIdValue(Song.Fields.UniqueRecordId)),
-                    QStringLiteral("Projection"), 1);
-    } catch (const DbError& error) {
-        // The song stays on the console; a file that refuses the records is
-        // reported once, not at every song of the service.
-        if (m_usageFailureReported == path)
-            return;
-        m_usageFailureReported = path;
-        Services::prompter().MsgBox(
-            QStringLiteral("The use of this song could not be recorded in song file ") +
-                FileNameOfPath(path) + QStringLiteral(":\r\n") + error.Message() +
-                QStringLiteral("\r\nThe song is loaded; further failures with this song file "
-                               "will not be reported again."),
-            vbExclamation, QStringLiteral("Song usage tracking error!"));
-    }
-}
-
-void LiveConsole::ResetFromSingleEdit(qint64 RestoreRecordID) {
-    clsOptions& options = clsOptions::Instance();
-    const bool infoShown = Song.SongInfoShown;
-    const bool tracking = options.Tracking.CCLITrackingEnable;
-    // The reload is no new use of the song, and whatever happens the
-    // tracking setting comes back.
-    options.Tracking.CCLITrackingEnable = false;
-    const auto restore = [&] {
-        options.Tracking.CCLITrackingEnable = tracking;
-        Song.SongInfoShown = infoShown;
-    };
-    const std::optional<SongRecord> record = ReadSong(
-        RestoreRecordID,
-        {{}, {}, QStringLiteral("Song not found!"), QStringLiteral("Song not found!")}, restore);
-    if (!record)
-        return;
-    LoadCurrentSong(*record);
-    restore();
-    const clsProjector& projector = Engine();
-    if (!projector.LastPiece())
-        m_view.SetEnabled(Button::NextSub, true);
-    if (!projector.FirstPiece())
-        m_view.SetEnabled(Button::PrevSub, true);
-    Song.NextTextIndex = m_savedTextIndex;
-}
-
 bool LiveConsole::RefusedWhileRecording() {
     if (!RecordMacro)
         return false;
@@ -537,219 +403,10 @@ bool LiveConsole::RefusedWhileRecording() {
     return true;
 }
 
-void LiveConsole::mnuLoadSongList_Click() {
-    if (RefusedWhileRecording())
-        return;
-    Services::pacer().DoEvents();
-    const QString path =
-        Services::prompter().GetOpenFileName(m_view.DialogOwner(), QStringLiteral("Load song file"),
-                                             ProgramFolder::File(QStringLiteral("data/")),
-                                             QStringLiteral("Canticorama song files (*.mdb)"));
-    if (!path.isEmpty())
-        LoadSongFile(path);
-}
-
-void LiveConsole::LoadSongFile(const QString& path) {
-    ClearSongFileAttributes(path);
-    ClearCurrentSong();
-    const bool hourglass = !PlayMacro;
-    if (hourglass)
-        m_view.Hourglass();
-    SetCurrentSongFileName(path);
-    if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
-        UnloadForm(search->objectName());
-    LoadSongList();
-    // A queue of songs belongs to the song file it came with.
-    if (QueueHasSongs()) {
-        clsQue::Instance().Clear();
-        CloseQueueList();
-    }
-    if (hourglass)
-        m_view.EndHourglass();
-}
-
 // ---------------------------------------------------------------- queue list
-
-void LiveConsole::mnuLoadQueList_Click() {
-    if (!RefusedWhileRecording())
-        OpenQueueFile(QString());
-}
-
-void LiveConsole::OpenQueueFile(const QString& path) {
-    QString chosen = path;
-    if (chosen.isEmpty()) {
-        Services::pacer().DoEvents();
-        chosen = Services::prompter().GetOpenFileName(
-            m_view.DialogOwner(), QStringLiteral("Load queue file"),
-            ProgramFolder::File(QStringLiteral("data/")),
-            QStringLiteral("Canticorama Queue files (*.que)"));
-        if (chosen.isEmpty())
-            return;
-    }
-    LoadQueueFile(chosen);
-    m_view.NormalPointers();
-}
-
-void LiveConsole::LoadQueueFile(const QString& path) {
-    clsQue& que = clsQue::Instance();
-    if (TooManyVerses(path)) {
-        que.Clear();
-        return;
-    }
-    que.SetFileName(path);
-    if (!que.Load(false)) {
-        que.Clear();
-        m_view.ShowQueueRows({});
-        QueueList.Clear();
-        return;
-    }
-    m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
-    if (!que.SongFilename().isEmpty() && !AcceptSongFileVersion(que.SongFilename())) {
-        que.Clear();
-        return;
-    }
-    if (!PlayMacro)
-        m_view.Hourglass();
-    if (!ShowQueueList(que))
-        return;
-    if (!QueueList.HasSongs())
-        return;
-    if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
-        UnloadForm(search->objectName());
-    ClearCurrentSong();
-    m_view.ShowSongTitles({});
-    SongList.Clear();
-    SetCurrentSongFileName(que.SongFilename());
-    LoadSongList();
-    OpenFirstQueueSong();
-}
-
-bool LiveConsole::TooManyVerses(const QString& path) {
-    // The queue model refuses such a file as a bad one and the list would be
-    // emptied; read first, it is refused before anything changes.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    clsQue scratch;
-    scratch.SetFileName(path);
-    QList<clsQue::Message> unused;
-    scratch.LoadBytes(file.readAll(), false, &unused);
-    const int verses = ConsoleQueueList::VerseItemCount(scratch);
-    if (verses <= BibleVerseTexts::Slots)
-        return false;
-    Services::prompter().MsgBox(ConsoleQueueList::TooManyVersesText(verses), vbExclamation,
-                                QStringLiteral("Too many Bible verses!"));
-    return true;
-}
-
-bool LiveConsole::ShowQueueList(clsQue& que) {
-    const int verses = ConsoleQueueList::VerseItemCount(que);
-    if (!QueueList.Fill(que)) {
-        // Refused before the lists change; the model goes, as for a song
-        // file that cannot be used.
-        que.Clear();
-        Services::prompter().MsgBox(ConsoleQueueList::TooManyVersesText(verses), vbExclamation,
-                                    QStringLiteral("Too many Bible verses!"));
-        return false;
-    }
-    m_view.ShowQueueRows(QueueList.Rows);
-    m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
-    m_view.SetQueueHeader(FileNameOfPath(StripExtension(que.FileName())));
-    return true;
-}
-
-void LiveConsole::OpenFirstQueueSong() {
-    if (QueueList.Codes.isEmpty() || QueueList.Codes[0].startsWith(QLatin1Char('-')) ||
-        TrackingOn) {
-        m_view.SetEnabled(Button::NextFull, false);
-        return;
-    }
-    m_view.SelectQueueItem(1);
-    lstQueList_DBLClick();
-}
-
-void LiveConsole::FillQueueList() {
-    clsQue& que = clsQue::Instance();
-    if (!que.SongFilename().isEmpty()) {
-        SetCurrentSongFileName(que.SongFilename());
-        LoadSongList();
-    }
-    if (!ShowQueueList(que))
-        return;
-    if (!QueueList.Codes.isEmpty() && !QueueList.Codes[0].startsWith(QLatin1Char('-')) &&
-        !TrackingOn) {
-        m_view.SelectQueueItem(1);
-        m_view.FocusQueue();
-        lstQueList_DBLClick();
-    }
-    m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, m_view.QueueCount() > 0);
-}
 
 bool LiveConsole::QueueHasSongs() const {
     return QueueList.HasSongs();
-}
-
-void LiveConsole::mnuCloseQue_Click() {
-    clsQue& que = clsQue::Instance();
-    que.SetFileName(QString());
-    que.Clear();
-    CloseQueueList();
-}
-
-void LiveConsole::CloseQueueList() {
-    m_view.ShowQueueRows({});
-    QueueList.Clear();
-    m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
-    m_view.SetQueueHeader(QStringLiteral("Queue list"));
-}
-
-void LiveConsole::lstQueList_DBLClick() {
-    const int n = m_view.QueueSelected();
-    if (n < 1 || n > QueueList.Codes.size())
-        return;
-    MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
-    if (PlayFlash)
-        mnuCloseFlash_Click();
-    m_view.ScrollQueueToSelected();
-    const QString code = QueueList.Codes[n - 1];
-    if (code.startsWith(QLatin1Char('-'))) {
-        m_queueItems->OpenOtherQueueItem(n, code);
-        return;
-    }
-    const QString title = m_view.QueueItemText(n);
-    const bool hourglass = !PlayMacro && !SlideshowMode;
-    if (hourglass)
-        m_view.Hourglass();
-    Services::pacer().DoEvents();
-    const std::optional<SongRecord> record = ReadSong(
-        qint64(QueItemCode::NumericValue(code)),
-        {QStringLiteral("Error opening Song ") + title +
-             QStringLiteral("!\r\nThe song file may be corrupt, or it may have been deleted."),
-         QStringLiteral("Error opening song!"),
-         QStringLiteral("Error: Song ") + title +
-             QStringLiteral(" not found in current song file!\r\nIt may have been deleted."),
-         QStringLiteral("Song not found!")},
-        [&] {
-            if (hourglass)
-                m_view.EndHourglass();
-        });
-    if (!record)
-        return;
-    if (hourglass)
-        m_view.EndHourglass();
-    m_view.StopTimer(Timer::NextSub);
-    m_view.ResetTextBoxColors();
-    Song.DisplayedText.clear();
-    m_view.StartTimer(Timer::NextSub);
-    LoadCurrentSong(*record);
-    RecordProjection();
-    ScrollTo(Row::Refrains, 1);
-    ScrollTo(Row::Verses, 1);
-    ResetNavigationButtons();
-    SelectedSong = CurrentSong::SelectedSongText(Song.Fields.SongNumber, Song.Fields.SongName);
-    SetSongCaption(SelectedSong);
-    Engine().SetLastPiece(true);
-    Engine().SetShowingBibleVerse(false);
 }
 
 // ---------------------------------------------------------------- current song
@@ -773,75 +430,6 @@ void LiveConsole::ClearPartBoxes() {
             m_view.ShowPartBox(row, i, {SongParts::NoPartLabel(), QString()});
 }
 
-void LiveConsole::LoadCurrentSong(const SongRecord& record) {
-    clsOptions& options = clsOptions::Instance();
-    ClearCurrentSong();
-    m_view.ResetLabelColors();
-    Song.Load(record, options.Misc.TransitionDefaultSong);
-    options.TransitionCurrent = Song.CurrentSongTransition;
-    m_view.ShowSongMenus(Song, true);
-    ApplySongSetup();
-
-    StanzaScroll = RefrainScroll = 1;
-    m_view.SetScroll(Row::Verses, 1, Song.Parts.ScrollMax(Row::Verses));
-    m_view.SetScroll(Row::Refrains, 1, Song.Parts.ScrollMax(Row::Refrains));
-    ShowPartBoxes();
-    m_view.SetSongMenus(true);
-    m_view.SetEnabled(Button::ClearWords, true);
-    m_view.SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !PlayMacro);
-    if (options.Misc.AutoPrevSetup)
-        ShowSetupPreview();
-    ShowMoreThanThreeNotices();
-}
-
-void LiveConsole::ApplySongSetup() {
-    clsOptions& options = clsOptions::Instance();
-    const QString own = Song.Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
-    if (!own.isEmpty()) {
-        LoadSongSetupFile(own);
-        return;
-    }
-    // The current setup: start-up keeps it, so a missing one leaves the look
-    // as it stands.
-    const QString current = ProgramFolder::File(QStringLiteral("Curproj.dat"));
-    if (QFileInfo::exists(current))
-        options.LoadProjector(current, false);
-    Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
-}
-
-void LiveConsole::LoadSongSetupFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        Services::prompter().MsgBox(
-            QStringLiteral("Projector setup file: ") + path + QStringLiteral(" not found!"),
-            vbExclamation, QStringLiteral("Projector setup file not found!"));
-        return;
-    }
-    clsOptions& options = clsOptions::Instance();
-    options.LoadProjector(path, true);
-    Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
-}
-
-void LiveConsole::ShowSetupPreview() {
-    clsProjector& projector = Engine();
-    PreviewBox* mini = projector.MiniView();
-    if (!mini)
-        return;
-    if (!PictureBoxDirty)
-        m_savedForPreview = mini->Image().copy();
-    const bool verse = projector.ShowingBibleVerse();
-    const bool info = projector.ShowingSongInfo();
-    const bool none = m_view.ShowInfoNoneTicked();
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSongInfo(clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
-    projector.SetPictureBoxProperties(*mini, false);
-    projector.UpdatePictureBox(*mini, QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
-                                                     "Projector setup\r\nNot shown on projector"));
-    projector.SetShowingBibleVerse(verse);
-    projector.SetShowingSongInfo(info);
-    PictureBoxDirty = true;
-    m_view.RefreshMiniView();
-}
-
 void LiveConsole::RefreshMiniProjector() {
     clsProjector& projector = Engine();
     PreviewBox* mini = projector.MiniView();
@@ -860,35 +448,6 @@ void LiveConsole::RefreshMiniProjector() {
         projector.UpdatePictureBox(*mini, QString());
     }
     m_view.RefreshMiniView();
-}
-
-void LiveConsole::ShowMoreThanThreeNotices() {
-    clsOptions& options = clsOptions::Instance();
-    const struct {
-        Row row;
-        const char* caption;
-        const char* rows;
-        const char* where;
-    } notices[] = {{Row::Verses, "More than three verses...", "verses", "verse boxes"},
-                   {Row::Refrains, "More than three choruses and bridges...",
-                    "choruses and bridges", "chorus/bridge boxes"}};
-    for (const auto& n : notices) {
-        if (Song.Parts.ScrollMax(n.row) <= 1 || !options.Misc.ShowMoreThanThreeMessage ||
-            m_moreThanThreeShown)
-            continue;
-        m_moreThanThreeShown = true;
-        const bool keep = m_view.NoticeMoreThanThree(
-            QString::fromLatin1(n.caption),
-            QStringLiteral("This song has more than three %1. Since only three can be shown at "
-                           "once, you will need to use the scrollbar underneath the three %2 to "
-                           "scroll the remaining %1 into view. This message will show only once "
-                           "per session.")
-                .arg(QString::fromLatin1(n.rows), QString::fromLatin1(n.where)));
-        if (!keep) {
-            options.Misc.ShowMoreThanThreeMessage = false;
-            options.SaveMisc();
-        }
-    }
 }
 
 // ---------------------------------------------------------------- part boxes

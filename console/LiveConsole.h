@@ -22,8 +22,9 @@ class ConsoleEngineLink;
 class ConsoleKeyboard;
 class ProjectorCommands;
 class QueueItemSteps;
+class QueueListSteps;
+class SongLoading;
 class clsProjector;
-class clsQue;
 
 // The live console's controller: it owns what the console keeps (the current
 // song and its position, the song and queue lists, the modes, the frozen
@@ -201,24 +202,15 @@ public:
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
     static void ShowNotBuilt(const QString& what);
 
+    // The steps with the song file, and those of the queue list.
+    SongLoading& Loading() const { return *m_songs; }
+    QueueListSteps& QueueSteps() const { return *m_queueList; }
+
 private:
     friend class QueueItemSteps;
+    friend class QueueListSteps;
+    friend class SongLoading;
 
-    // Finds the song of that record ID in the current song file, reads it
-    // and lets go of the file. A failure is reported with the message that
-    // fits the caller: nothing comes back then.
-    struct SongLookupMessages {
-        // The file could not be read; empty for the song file error.
-        QString ErrorText, ErrorTitle;
-        QString NotFoundText, NotFoundTitle;
-    };
-    std::optional<SongRecord> ReadSong(qint64 recordId, const SongLookupMessages& messages,
-                                       const std::function<void()>& beforeReport);
-    void ReportSongFileError(const QString& path);
-    void RecordProjection();
-    void ApplySongSetup();
-    void LoadSongSetupFile(const QString& path);
-    void ShowMoreThanThreeNotices();
     void ShowPartBoxes();
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value);
@@ -233,27 +225,20 @@ private:
     void EndPageStep();
     void EndNextSongCue();
     bool RefusedWhileRecording();
-    void LoadQueueFile(const QString& path);
-    bool TooManyVerses(const QString& path);
-    bool ShowQueueList(clsQue& que);
-    void OpenFirstQueueSong();
-    void CloseQueueList();
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<QueueItemSteps> m_queueItems;
+    std::unique_ptr<SongLoading> m_songs;
+    std::unique_ptr<QueueListSteps> m_queueList;
     std::unique_ptr<ConsoleEngineLink> m_link;
     clsProjector* m_engine = nullptr;
-    bool m_moreThanThreeShown = false;
     bool m_reactivateAfterMacro = false;
     bool m_partClickBusy = false;
     bool m_trackingCaption = false;
     bool m_queueLoadBusy = false;
-    int m_savedTextIndex = 0;
-    // The song file whose failed usage record was reported; one report per file.
-    QString m_usageFailureReported;
     // The mini view's picture kept while a song's setup preview covers it.
     QImage m_savedForPreview;
 };

@@ -87,8 +87,8 @@ void tst_ConsoleKeys::partKeys() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.Type(ui.lstSongList, key, modifiers);
     QCOMPARE(rig.Shown(), shown);
     QCOMPARE(ui.scrStanza->value(), verseScroll < 0 ? ui.scrStanza->maximum() : verseScroll);
@@ -99,8 +99,8 @@ void tst_ConsoleKeys::partKeys() {
 void tst_ConsoleKeys::partKeyWithoutSong() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.Type(ui.txtZoom, Qt::Key_F3, Qt::ControlModifier);
     rig.Type(ui.txtZoom, Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(rig.Shown(), QString());
@@ -133,8 +133,8 @@ void tst_ConsoleKeys::keypad() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     ui.cmdNextFull->setEnabled(nextPartEnabled);
     ui.txtZoom->setText(QStringLiteral("ab"));
     rig.Type(ui.txtZoom, key, Qt::KeypadModifier);
@@ -149,8 +149,8 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     clsProjector& p = clsProjector::Instance();
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
@@ -179,8 +179,8 @@ void tst_ConsoleKeys::keypadActsWhateverItsButton() {
 void tst_ConsoleKeys::keypadWhileNextQueueBlinks() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.QueueSongs({Amazing, Abide});
     for (int i = 0; i < 3; ++i)
         c.cmdNextFull_Click();
@@ -215,8 +215,8 @@ void tst_ConsoleKeys::enterPerFocus() {
     QFETCH(int, queueOpenings);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.QueueSongs({Amazing, Abide});
     lc.ClearCurrentSong();
     ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
@@ -238,8 +238,8 @@ void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     for (auto [box, shown, tag] : {std::tuple{ui.txtStanza[1], "b1", &lc.GotFocus.Stanza[1]},
                                    std::tuple{ui.txtRefrain[0], "c1", &lc.GotFocus.Refrain[0]}}) {
         rig.Type(box, Qt::Key_Enter, Qt::KeypadModifier);
@@ -254,8 +254,8 @@ void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
 void tst_ConsoleKeys::escapeWithFlashOpen() {
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     lc.PlayFlash = true;
     ui.mnuRecordMacro->setChecked(true);
     ui.mnuPlayMacro->setChecked(true);
@@ -279,8 +279,8 @@ void tst_ConsoleKeys::arrowsNudgeAPlayingMacro() {
     Services::SetClock(&clock);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.Type(ui.lstSongList, Qt::Key_Left);
     QVERIFY(!lc.MacroTimer);
     ui.mnuPlayMacro->setChecked(true);

@@ -39,8 +39,8 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     ConsoleRig rig;
     rig.KnownParts();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     c.show();
     rig.Open();
     rig.OpenSong(QStringLiteral("Amazing Grace"));

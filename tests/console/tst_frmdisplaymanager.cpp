@@ -73,8 +73,8 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     QVERIFY(!lc.DoingActivate);
     QVERIFY(!c.FirstActivate);
     QVERIFY(ui.lstSongList->count() >= 16);
@@ -104,8 +104,8 @@ void tst_frmDisplayManager::laterActivationsKeepTheSong() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     const QString verse = ui.txtStanza[0]->toPlainText();
     QVERIFY(!verse.isEmpty());
     c.Form_Activate();
@@ -154,8 +154,8 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     QVERIFY(lc.TrackingOn);
     QVERIFY(ui.mnuTrackingOn->isChecked());
     QVERIFY(!ui.mnuTrackingOff->isChecked());
@@ -169,8 +169,8 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
 void tst_frmDisplayManager::doneAndCloseBox() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     QSignalSpy closed(&c, &frmDisplayManager::Closed);
     for (bool closeBox : {false, true}) {
         c.show();
@@ -209,8 +209,6 @@ void tst_frmDisplayManager::doneStoresGeometryByWindowState() {
     misc.DMWidth = 1;
     misc.DMWindowState = 7;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
     c.show();
     rig.Open();
     SetFormWindowState(&c, state);
@@ -239,8 +237,8 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
     QCOMPARE(Labels(ui.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
     QCOMPARE(ui.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
@@ -305,8 +303,8 @@ void tst_frmDisplayManager::macroRecordsTheSongList() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.OpenSong(Song);
     QVERIFY(lc.MacroEvents.isEmpty());
     ui.mnuRecordMacro->setChecked(true);
@@ -357,8 +355,8 @@ void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
     SetCurrentSongFileName(QString());
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     c.lstSongList_DBLClick();
     QTest::keyClick(ui.txtZoom, Qt::Key_Return);
     QVERIFY(!lc.Song.SongSelected);
@@ -377,8 +375,8 @@ void tst_frmDisplayManager::reloadAfterSingleEdit() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     lc.Song.SongInfoShown = true;
     EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
     lc.ResetFromSingleEdit(lc.Song.CurrentRecordID);
@@ -400,8 +398,8 @@ void tst_frmDisplayManager::boxClickProjects() {
              {{L::Verse(1), "Amazing grace\r\nhow sweet the sound"}, {L::ShowInfoOn, ""}});
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     clsProjector& projector = clsProjector::Instance();
     c.txtStanza_Click(0);
     QCOMPARE(projector.NewText(), QStringLiteral("Amazing grace\r\nhow sweet the sound"));
@@ -434,8 +432,8 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     EditSong(rig.SongFile(), Song, oneVerse);
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     ui.mnuRecordMacro->setChecked(true);
     QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
@@ -448,8 +446,7 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    LiveConsole& lc = c.Console();
     const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
     lc.QueListToLoad = queue;
     lc.DoingActivate = true;
@@ -520,8 +517,8 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     ProjectorConsole& seen = clsProjector::Instance().Console();
     QCOMPARE(seen.CurrentSong().SongName, Song);
     QCOMPARE(seen.MiniViewSize(), ui.Picture1->size());
@@ -549,8 +546,8 @@ void tst_frmDisplayManager::openSongFile() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     // Cancel changes nothing.
     rig.prompter.AnswerCancel();
     ui.mnuLoadSongList->trigger();
@@ -575,8 +572,7 @@ void tst_frmDisplayManager::openingRefusedWhileRecording() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
     ui.mnuRecordMacro->setChecked(true);
     for (QAction* entry : {ui.mnuLoadSongList, ui.mnuLoadQueList}) {
         rig.prompter.AnswerMsgBox(vbOK);
@@ -621,8 +617,8 @@ void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
 void tst_frmDisplayManager::keyboardAlone() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     c.show();
     QVERIFY(QTest::qWaitForWindowActive(&c));
     rig.Open();
@@ -654,8 +650,8 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    [[maybe_unused]] const ConsoleUi ui(c);
-    [[maybe_unused]] LiveConsole& lc = c.Console();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     lc.Song.NextTextIndex = 3;
     ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
