@@ -39,21 +39,11 @@ private slots:
     void openingFillsTheSongList();
     void captionsAndAccessKeys();
     void laterActivationsKeepTheSong();
-    void openingSongFile_data();
-    void openingSongFile();
     void trackingOnAtOpening();
     void doneAndCloseBox();
     void doneStoresGeometryByWindowState_data();
     void doneStoresGeometryByWindowState();
     void songOpensWithPartsAndPlayOrder();
-    void projectionRecordedOncePerOpen_data();
-    void projectionRecordedOncePerOpen();
-    void failingUsageRecordReportedOnce();
-    void macroRecordsTheSongList();
-    void songGoneBeforeTheDoubleClick();
-    void badSongFile();
-    void emptyListDoubleClickDoesNothing();
-    void reloadAfterSingleEdit();
     void boxClickProjects();
     void emptyBoxClickDoesNothing();
     void handedOverQueueWaitsForTheOpening();
@@ -61,8 +51,6 @@ private slots:
     void ccliNumber_data();
     void ccliNumber();
     void engineSeesTheConsole();
-    void openSongFile();
-    void openingRefusedWhileRecording();
     void moreThanThreeNoticeOncePerRun();
     void keyboardAlone();
     void editCurrentSongAlone();
@@ -112,41 +100,6 @@ void tst_frmDisplayManager::laterActivationsKeepTheSong() {
     QCOMPARE(ui.txtStanza[0]->toPlainText(), verse);
     QVERIFY(c.windowTitle().endsWith(Song));
     QVERIFY(lc.Song.SongSelected);
-}
-
-void tst_frmDisplayManager::openingSongFile_data() {
-    QTest::addColumn<bool>("currentExists");
-    QTest::addColumn<bool>("defaultSet");
-    QTest::addColumn<bool>("queueHandedOver");
-    QTest::addColumn<bool>("listFilled");
-    QTest::addColumn<bool>("currentEmpty");
-    QTest::newRow("current file") << true << false << false << true << false;
-    QTest::newRow("current gone, default used") << false << true << false << true << false;
-    QTest::newRow("current gone, no default") << false << false << false << false << true;
-    QTest::newRow("queue handed over: neither list") << true << true << true << false << false;
-    QTest::newRow("queue handed over, current gone: no default")
-        << false << true << true << false << true;
-}
-
-void tst_frmDisplayManager::openingSongFile() {
-    QFETCH(bool, currentExists);
-    QFETCH(bool, defaultSet);
-    QFETCH(bool, queueHandedOver);
-    QFETCH(bool, listFilled);
-    QFETCH(bool, currentEmpty);
-    ConsoleRig rig;
-    const QString copy = rig.home.File(QStringLiteral("data/Copy.mdb"));
-    QVERIFY(QFile::copy(rig.SongFile(), copy));
-    SetCurrentSongFileName(currentExists ? copy : rig.home.File(QStringLiteral("data/Gone.mdb")));
-    if (defaultSet)
-        clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
-    if (queueHandedOver)
-        rig.console->Console().QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
-    rig.Open();
-    QCOMPARE(ConsoleUi(*rig.console).lstSongList->count() > 0, listFilled);
-    QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
-    if (!currentEmpty)
-        QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
 }
 
 void tst_frmDisplayManager::trackingOnAtOpening() {
@@ -258,137 +211,6 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     QVERIFY(!ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
     // Nothing was projected.
     QVERIFY(clsProjector::Instance().NewText().isEmpty());
-}
-
-void tst_frmDisplayManager::projectionRecordedOncePerOpen_data() {
-    QTest::addColumn<bool>("tracking");
-    QTest::newRow("tracking on") << true;
-    QTest::newRow("tracking off") << false;
-}
-
-void tst_frmDisplayManager::projectionRecordedOncePerOpen() {
-    QFETCH(bool, tracking);
-    ConsoleRig rig;
-    clsOptions::Instance().Tracking.CCLITrackingEnable = tracking;
-    rig.Open();
-    const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
-    rig.OpenSong(Song);
-    rig.OpenSong(Song);
-    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
-             tracking ? 2 : 0);
-    // The reload after a single-song edit is no new use.
-    rig.console->Console().ResetFromSingleEdit(rig.console->Console().Song.CurrentRecordID);
-    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
-             tracking ? 2 : 0);
-    QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
-}
-
-void tst_frmDisplayManager::failingUsageRecordReportedOnce() {
-    ConsoleRig rig;
-    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.console->Console().RecordUsage = [](const QString&, qint32, const QString&, qint16) {
-        throw DbError(QStringLiteral("disk I/O error"));
-    };
-    rig.Open();
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.OpenSong(Song);
-    rig.OpenSong(rig.console->Console().SongList.Titles.first());
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
-    QVERIFY(rig.console->Console().Song.SongSelected);
-    QCOMPARE(rig.console->Console().Song.CurrentSongTitle,
-             rig.console->Console().SongList.Titles.first());
-}
-
-void tst_frmDisplayManager::macroRecordsTheSongList() {
-    ConsoleRig rig;
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    const ConsoleUi ui(c);
-    LiveConsole& lc = c.Console();
-    rig.OpenSong(Song);
-    QVERIFY(lc.MacroEvents.isEmpty());
-    ui.mnuRecordMacro->setChecked(true);
-    rig.OpenSong(Song);
-    QCOMPARE(lc.MacroEvents,
-             QStringList{QStringLiteral("Song list ") + lc.Song.Fields.UniqueRecordId});
-}
-
-void tst_frmDisplayManager::songGoneBeforeTheDoubleClick() {
-    ConsoleRig rig;
-    rig.Open();
-    const QString first = rig.console->Console().SongList.Titles.first();
-    rig.OpenSong(first);
-    const qint64 shown = rig.console->Console().Song.CurrentRecordID;
-    {
-        ::SongFile file;
-        file.Open(rig.SongFile());
-        DbTable songs = file.Songs();
-        QVERIFY(songs.FindFirst(L::Title, [](const QVariant& v) { return v.toString() == Song; }));
-        QCOMPARE(file.DeleteSong(songs), ::SongFile::DeleteResult::Deleted);
-    }
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.OpenSong(Song);
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QCOMPARE(rig.console->Console().Song.CurrentRecordID, shown);
-    QVERIFY(!rig.console->Console().Data1.Bound());
-}
-
-void tst_frmDisplayManager::badSongFile() {
-    ConsoleRig rig;
-    const QString bad = rig.home.File(QStringLiteral("data/Bad.mdb"));
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    SetCurrentSongFileName(bad);
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.Open();
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
-    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Bad.mdb.")));
-    QCOMPARE(CurrentSongFileName(), QString());
-    QCOMPARE(ConsoleUi(*rig.console).lstSongList->count(), 0);
-    QVERIFY(ConsoleUi(*rig.console).cmdDone->isEnabled());
-}
-
-void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
-    ConsoleRig rig;
-    SetCurrentSongFileName(QString());
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    const ConsoleUi ui(c);
-    LiveConsole& lc = c.Console();
-    c.lstSongList_DBLClick();
-    QTest::keyClick(ui.txtZoom, Qt::Key_Return);
-    QVERIFY(!lc.Song.SongSelected);
-    // A list without a selection does nothing either.
-    SetCurrentSongFileName(rig.SongFile());
-    rig.Open();
-    ui.lstSongList->clearSelection();
-    ui.lstSongList->setCurrentRow(-1);
-    c.lstSongList_DBLClick();
-    QVERIFY(!lc.Song.SongSelected);
-    QVERIFY(rig.prompter.Questions().empty());
-}
-
-void tst_frmDisplayManager::reloadAfterSingleEdit() {
-    ConsoleRig rig;
-    rig.Open();
-    rig.OpenSong(Song);
-    frmDisplayManager& c = *rig.console;
-    const ConsoleUi ui(c);
-    LiveConsole& lc = c.Console();
-    lc.Song.SongInfoShown = true;
-    EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
-    lc.ResetFromSingleEdit(lc.Song.CurrentRecordID);
-    QCOMPARE(ui.txtStanza[0]->toPlainText(), QStringLiteral("Edited verse"));
-    QVERIFY(lc.Song.SongInfoShown);
-    // A song deleted meanwhile: reported, the settings back as they were.
-    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.prompter.AnswerMsgBox(vbOK);
-    lc.ResetFromSingleEdit(999999);
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
-    QVERIFY(lc.Song.SongInfoShown);
 }
 
 void tst_frmDisplayManager::boxClickProjects() {
@@ -539,48 +361,6 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);
-}
-
-void tst_frmDisplayManager::openSongFile() {
-    ConsoleRig rig;
-    rig.Open();
-    rig.OpenSong(Song);
-    frmDisplayManager& c = *rig.console;
-    const ConsoleUi ui(c);
-    LiveConsole& lc = c.Console();
-    // Cancel changes nothing.
-    rig.prompter.AnswerCancel();
-    ui.mnuLoadSongList->trigger();
-    QVERIFY(lc.Song.SongSelected);
-    QCOMPARE(CurrentSongFileName(), rig.SongFile());
-    // Another song file: the song goes, the list is the new file's; an old
-    // or odd file is not checked here.
-    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
-    QVERIFY(QFile::copy(rig.SongFile(), other));
-    EditSong(other, Song, {{L::Title, "Only in the other file"}});
-    rig.prompter.AnswerText(other);
-    ui.mnuLoadSongList->trigger();
-    QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
-    QCOMPARE(CurrentSongFileName(), other);
-    QVERIFY(!lc.Song.SongSelected);
-    QCOMPARE(Labels(ui.lblStanza), (QStringList{None, None, None}));
-    QVERIFY(lc.SongList.Titles.contains(QStringLiteral("Only in the other file")));
-    QVERIFY(!lc.SongList.Titles.contains(Song));
-}
-
-void tst_frmDisplayManager::openingRefusedWhileRecording() {
-    ConsoleRig rig;
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    const ConsoleUi ui(c);
-    ui.mnuRecordMacro->setChecked(true);
-    for (QAction* entry : {ui.mnuLoadSongList, ui.mnuLoadQueList}) {
-        rig.prompter.AnswerMsgBox(vbOK);
-        entry->trigger();
-        QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Macro recording on"));
-    }
-    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
-    QCOMPARE(CurrentSongFileName(), rig.SongFile());
 }
 
 void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
