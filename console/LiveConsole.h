@@ -8,14 +8,12 @@
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
-#include "songs/SongRecord.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class CStopWatch;
 class ConsoleEngineLink;
@@ -24,6 +22,7 @@ class ProjectorCommands;
 class QueueItemSteps;
 class QueueListSteps;
 class SongLoading;
+class SongRecord;
 class clsProjector;
 
 // The live console's controller: it owns what the console keeps (the current
@@ -31,7 +30,10 @@ class clsProjector;
 // mark, the projector window's state, the focus tags, the macro flags) and
 // runs the console's steps against the projector engine and a ConsoleView.
 // Its step names are the window's handler names; the window calls them.
-// The prompter asks the questions.
+// The steps with the song file are SongLoading's, those of the queue list
+// QueueListSteps', the opening of other queue items QueueItemSteps', the hot
+// keys ConsoleKeyboard's and the projector commands ProjectorCommands'; this
+// hands them on. The prompter asks the questions.
 class LiveConsole {
 public:
     explicit LiveConsole(ConsoleView& view);

@@ -109,7 +109,18 @@ public:
     // The mini view's sketch of the projector screen.
     const QImage* MiniViewSketch() const;
 
-    // ---------------------------------------------- ConsoleView
+signals:
+    // Done has hidden the window: the navigation window comes back.
+    void Closed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the controller shows, over the form.
     void SetEnabled(Button button, bool enabled) override;
     bool Enabled(Button button) const override;
     void SetCaption(Button button, const QString& caption) override;
@@ -168,17 +179,6 @@ public:
     void ShowLogo() override;
     bool NoticeMoreThanThree(const QString& caption, const QString& text) override;
 
-signals:
-    // Done has hidden the window: the navigation window comes back.
-    void Closed();
-
-protected:
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void Load();
     void BuildPartBoxes();
     void BuildSoundMenus(const QStringList& clips);
