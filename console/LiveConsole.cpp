@@ -693,48 +693,71 @@ void LiveConsole::RestoreNextPageLook() {
     m_view.RestoreNextPageLook();
 }
 
+// ">>": the next part of the play order, or past the last one the next
+// queue item. A song opened so stands before its first part, and the press
+// goes on into it; each song the press crossed into ends its step as the
+// press itself does, innermost first.
 void LiveConsole::cmdNextFull_Click() {
-    clsProjector& projector = Engine();
-    if (Song.NextTextIndex < Song.Order.Count()) {
-        if (!DoingPlayOrder)
-            MacroRecord(QStringLiteral("Next full"), QString());
-        const int before = Song.NextTextIndex;
-        const QString beforeText = Song.DisplayedText;
-        const int beforeDirection = StepDirection;
-        projector.SetShowingSongInfo(
-            ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
-        projector.SetShowingBibleVerse(false);
-        projector.SetShowingSpontaneousText(false);
-        ++Song.NextTextIndex;
-        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-        StepDirection = 1;
-        m_view.SetEnabled(Button::NextFull, false);
-        const QString label = Song.DisplayedText;
-        ScrollPartIntoView(label);
-        m_view.StopTimer(Timer::NextSub);
-        const bool projected = ProjectPart(label);
-        m_view.StartTimer(Timer::NextSub);
-        m_view.SetEnabled(Button::NextFull, true);
-        if (!projected) {
-            // The part stays unshown, so the console stays where it was.
-            Song.NextTextIndex = before;
-            Song.DisplayedText = beforeText;
-            StepDirection = beforeDirection;
-            return;
+    int steps = 0;
+    for (bool crossed = true; crossed;) {
+        crossed = false;
+        ++steps;
+        if (Song.NextTextIndex < Song.Order.Count()) {
+            // A refused part ends its step where it stands.
+            if (!StepToNextPart())
+                --steps;
+        } else if (Queue().HasNext()) {
+            crossed = CrossIntoNextItem();
         }
-        if (Song.NextTextIndex > 1)
-            m_view.SetEnabled(Button::PrevFull, true);
-        if (Song.NextTextIndex == Song.Order.Count() && Queue().SelectedIsLast())
-            m_view.SetEnabled(Button::NextFull, false);
-        m_view.ResetLabelColors();
-        MarkPlayOrder();
-    } else if (Queue().HasNext()) {
-        CrossIntoNextItem();
     }
+    for (int i = 0; i < steps; ++i)
+        EndNextFullStep();
+}
+
+bool LiveConsole::StepToNextPart() {
+    clsProjector& projector = Engine();
+    if (!DoingPlayOrder)
+        MacroRecord(QStringLiteral("Next full"), QString());
+    const int before = Song.NextTextIndex;
+    const QString beforeText = Song.DisplayedText;
+    const int beforeDirection = StepDirection;
+    projector.SetShowingSongInfo(
+        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
+    projector.SetShowingBibleVerse(false);
+    projector.SetShowingSpontaneousText(false);
+    ++Song.NextTextIndex;
+    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+    StepDirection = 1;
+    m_view.SetEnabled(Button::NextFull, false);
+    const QString label = Song.DisplayedText;
+    ScrollPartIntoView(label);
+    m_view.StopTimer(Timer::NextSub);
+    const bool projected = ProjectPart(label);
+    m_view.StartTimer(Timer::NextSub);
+    m_view.SetEnabled(Button::NextFull, true);
+    if (!projected) {
+        // The part stays unshown, so the console stays where it was.
+        Song.NextTextIndex = before;
+        Song.DisplayedText = beforeText;
+        StepDirection = beforeDirection;
+        return false;
+    }
+    if (Song.NextTextIndex > 1)
+        m_view.SetEnabled(Button::PrevFull, true);
+    if (Song.NextTextIndex == Song.Order.Count() && Queue().SelectedIsLast())
+        m_view.SetEnabled(Button::NextFull, false);
+    m_view.ResetLabelColors();
+    MarkPlayOrder();
+    return true;
+}
+
+// The buttons after ">>": the "Next queue" cue on the last part while an
+// item follows, ">" as the page and the item allow, "<" off.
+void LiveConsole::EndNextFullStep() {
     const QueuePlace queue = Queue();
     if (Song.NextTextIndex == Song.Order.Count() && queue.HasNext())
         NextSongFlash = true;
-    switch (PartNavigation::NextPageAfterNextPart(projector.LastPiece(), queue, GotFocus.QueueList,
+    switch (PartNavigation::NextPageAfterNextPart(Engine().LastPiece(), queue, GotFocus.QueueList,
                                                   SlideshowMode)) {
     case PartNavigation::ButtonState::Disabled:
         m_view.SetEnabled(Button::NextSub, false);
@@ -750,19 +773,20 @@ void LiveConsole::cmdNextFull_Click() {
     m_view.SetEnabled(Button::PrevSub, false);
 }
 
-// ">>" past the last part opens the next queue item; a song then stands
-// before its first part, and ">>" goes on into it.
-void LiveConsole::CrossIntoNextItem() {
+// ">>" past the last part opens the next queue item: true for a song, which
+// ">>" goes on into; a last item that is no song ends the road.
+bool LiveConsole::CrossIntoNextItem() {
     m_view.SelectQueueItem(Queue().Selected() + 1);
     lstQueList_DBLClick();
     const QueuePlace queue = Queue();
-    if (QueuePlace::IsSong(queue.SelectedCode())) {
-        cmdNextFull_Click();
-    } else if (queue.SelectedIsLast()) {
+    if (QueuePlace::IsSong(queue.SelectedCode()))
+        return true;
+    if (queue.SelectedIsLast()) {
         ResetPageButtons();
         m_view.SetEnabled(Button::NextFull, false);
         EndNextSongCue();
     }
+    return false;
 }
 
 void LiveConsole::cmdPrevFull_Click() {

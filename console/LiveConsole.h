@@ -155,8 +155,8 @@ public:
     void cmdNextFull_Click();
     void cmdPrevFull_Click();
     // The crossings of ">>" and "<<" into the next and the previous queue
-    // item.
-    void CrossIntoNextItem();
+    // item; true when ">>" opened a song, which it goes on into.
+    bool CrossIntoNextItem();
     void CrossIntoPreviousItem();
     void cmdNextSub_Click();
     void cmdPrevSub_Click();
@@ -213,6 +213,9 @@ private:
     friend class QueueListSteps;
     friend class SongLoading;
 
+    // ">>" within the play order: false when the part was refused.
+    bool StepToNextPart();
+    void EndNextFullStep();
     void ShowPartBoxes();
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value);
