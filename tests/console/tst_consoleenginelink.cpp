@@ -35,16 +35,14 @@ private slots:
         QFETCH(B, button);
         LiveConsoleRig rig;
         ConsoleEngineLink& link = rig.console->Link();
-        for (EngineButton other :
-             {EngineButton::NextSub, EngineButton::PrevSub, EngineButton::NextFull,
-              EngineButton::PrevFull, EngineButton::NextQue, EngineButton::PrevQue,
-              EngineButton::Clear, EngineButton::ClearWords})
+        const EngineButton all[] = {EngineButton::NextSub,  EngineButton::PrevSub,
+                                    EngineButton::NextFull, EngineButton::PrevFull,
+                                    EngineButton::NextQue,  EngineButton::PrevQue,
+                                    EngineButton::Clear,    EngineButton::ClearWords};
+        for (EngineButton other : all)
             QVERIFY(link.ButtonEnabled(other));
         rig.view.SetEnabled(button, false);
-        for (EngineButton other :
-             {EngineButton::NextSub, EngineButton::PrevSub, EngineButton::NextFull,
-              EngineButton::PrevFull, EngineButton::NextQue, EngineButton::PrevQue,
-              EngineButton::Clear, EngineButton::ClearWords})
+        for (EngineButton other : all)
             QCOMPARE(link.ButtonEnabled(other), other != engineButton);
     }
 
