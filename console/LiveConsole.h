@@ -104,7 +104,8 @@ public:
 
     // ---------------------------------------------- engine
     // The projector engine the console drives: the program's one, or the
-    // one a benchmark sets up on monitors of its own.
+    // one a benchmark sets up on monitors of its own. Every step reaches the
+    // engine through this, so its calls are found by it.
     clsProjector& Engine() const;
     void UseEngine(clsProjector* engine);
     // Registers the console with the engine and the layers below it.
