@@ -78,13 +78,8 @@ void LoadDefaultSetup(clsOptions& options) {
 
 // Records the layout of a window, loading it when needed.
 template <class Window> void Record(const char* name) {
-    if (auto* window = LoadFormAs<Window>(QString::fromLatin1(name))) {
-        // A window that keeps its layout private records it itself.
-        if constexpr (requires { window->RecordLayout(); })
-            window->RecordLayout();
-        else
-            window->Layout = RecordControlLayout(window);
-    }
+    if (auto* window = LoadFormAs<Window>(QString::fromLatin1(name)))
+        window->RecordLayout();
 }
 
 // Closing a main operator window brings the navigation window back.

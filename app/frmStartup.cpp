@@ -298,7 +298,7 @@ void frmStartup::tmrFileToLoad_Timer() {
         const QWidget* form = FindForm(name);
         return form && form->isVisible();
     };
-    windows.consoleActivating = console && console->DoingActivate;
+    windows.consoleActivating = console && console->Activating();
     switch (HandOverDispatch::Decide(entry, windows)) {
     case HandOverDispatch::Action::Wait:
         return;
@@ -318,10 +318,8 @@ void frmStartup::tmrFileToLoad_Timer() {
         // The console's own timer opens the file once the console is idle,
         // with the console's first-activation preparation before it; showing
         // the console must not run that preparation by itself.
-        console->tmrFlashSlow->stop();
-        console->QueListToLoad = entry;
+        console->OpenQueueWhenIdle(entry);
         OpenConsole(false);
-        console->tmrFlashSlow->start();
         return;
     }
 }

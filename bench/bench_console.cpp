@@ -23,11 +23,12 @@ static void console_song_list_10k_ms(benchmark::State& state) {
     Console console;
     frmDisplayManager& c = *console.window;
     for (auto _ : state) {
-        c.LoadSongList();
-        c.cboCategories->setCurrentIndex(1);
-        benchmark::DoNotOptimize(c.lstSongList->count());
+        c.Console().LoadSongList();
+        c.findChild<QComboBox*>(QStringLiteral("cboCategories"))->setCurrentIndex(1);
+        benchmark::DoNotOptimize(c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->count());
     }
-    if (!console.Failed(state) && c.lstSongList->count() == 0)
+    if (!console.Failed(state) &&
+        c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->count() == 0)
         state.SkipWithError("the category holds no song");
 }
 BENCHMARK(console_song_list_10k_ms)
@@ -46,8 +47,8 @@ static void console_load_song_ms(benchmark::State& state) {
     clsProjector engine(clsOptions::Instance(), &monitors);
     engine.SetProjectorMonitorNumber(2);
     engine.InitializeDisplayBox();
-    c.UseEngine(&engine);
-    c.lstSongList->setCurrentRow(songCount / 2);
+    c.Console().UseEngine(&engine);
+    c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(songCount / 2);
     for (auto _ : state) {
         c.lstSongList_DBLClick();
         c.txtStanza_Click(0);
@@ -55,7 +56,7 @@ static void console_load_song_ms(benchmark::State& state) {
     }
     if (!console.Failed(state) && engine.CurrentText().isEmpty())
         state.SkipWithError("nothing projected");
-    c.UseEngine(nullptr);
+    c.Console().UseEngine(nullptr);
 }
 BENCHMARK(console_load_song_ms)
     ->Unit(benchmark::kMillisecond)
@@ -68,25 +69,28 @@ BENCHMARK(console_load_song_ms)
 static void console_open_queue_99_ms(benchmark::State& state) {
     Console console;
     frmDisplayManager& c = *console.window;
-    if (c.SongList.Titles.size() < songCount) {
+    if (c.Console().SongList.Titles.size() < songCount) {
         state.SkipWithError(
-            qPrintable(QStringLiteral("%1 songs listed").arg(c.SongList.Titles.size())));
+            qPrintable(QStringLiteral("%1 songs listed").arg(c.Console().SongList.Titles.size())));
         return;
     }
     clsQue que;
     que.SetFileName(console.dir.filePath(QStringLiteral("service.que")));
     que.SetSongFilename(CurrentSongFileName());
     for (int i = 0; i < clsQue::MaxItems; ++i)
-        que.AddItem(c.SongList.Titles[i * 100], c.SongList.RecordIds[i * 100]);
+        que.AddItem(c.Console().SongList.Titles[i * 100], c.Console().SongList.RecordIds[i * 100]);
     if (!que.Save()) {
         state.SkipWithError("queue file not written");
         return;
     }
     for (auto _ : state) {
         c.OpenQueueFile(que.FileName());
-        benchmark::DoNotOptimize(c.lstQueList->topLevelItemCount());
+        benchmark::DoNotOptimize(
+            c.findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->topLevelItemCount());
     }
-    if (!console.Failed(state) && c.lstQueList->topLevelItemCount() != clsQue::MaxItems)
+    if (!console.Failed(state) &&
+        c.findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->topLevelItemCount() !=
+            clsQue::MaxItems)
         state.SkipWithError("the queue list is not full");
 }
 BENCHMARK(console_open_queue_99_ms)

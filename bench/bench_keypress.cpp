@@ -63,27 +63,27 @@ struct KeypadService {
     QString error;
 
     KeypadService() {
-        window.UseEngine(stage.projector.get());
+        window.Console().UseEngine(stage.projector.get());
         frmProjector& projector = stage.projector->Window();
         if (!projector.isVisible())
             error = QStringLiteral("the projector window is not shown");
         projector.installEventFilter(&counter);
         window.show();
-        const int row = window.SongList.Titles.indexOf(SongTitle);
+        const int row = window.Console().SongList.Titles.indexOf(SongTitle);
         if (row < 0) {
             error = QStringLiteral("the song is not listed");
             return;
         }
-        window.lstSongList->setCurrentRow(row);
+        window.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(row);
         LoadSong();
     }
-    ~KeypadService() { window.UseEngine(nullptr); }
+    ~KeypadService() { window.Console().UseEngine(nullptr); }
 
     void LoadSong() {
         window.lstSongList_DBLClick();
         // The operator's hands are on the keypad: the type-ahead box has the
         // focus, as after a song was picked by its number.
-        window.txtZoom->setFocus();
+        window.findChild<QLineEdit*>(QStringLiteral("txtZoom"))->setFocus();
         QCoreApplication::processEvents();
     }
 
@@ -98,9 +98,9 @@ struct KeypadService {
     // One press, timed until the next part has been painted on the
     // projector window; -1 (with error) when no part came.
     double PressAndWaitMs() {
-        if (window.Song.NextTextIndex >= window.Song.Order.Count())
+        if (window.Console().Song.NextTextIndex >= window.Console().Song.Order.Count())
             LoadSong(); // past the last verse: the song from the top
-        const int expected = window.Song.NextTextIndex + 1;
+        const int expected = window.Console().Song.NextTextIndex + 1;
         const int before = counter.paints;
         QElapsedTimer timer;
         timer.start();
@@ -110,7 +110,7 @@ struct KeypadService {
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (counter.paints == before)
             error = QStringLiteral("the projector window was not painted");
-        else if (window.Song.NextTextIndex != expected ||
+        else if (window.Console().Song.NextTextIndex != expected ||
                  !stage.projector->CurrentText().startsWith(QLatin1String("The LORD")))
             error = QStringLiteral("keypad 2 did not project the next verse");
         return error.isEmpty() ? ms : -1;
@@ -187,7 +187,7 @@ static void keypress_to_projected_transition_ms(benchmark::State& state) {
     const Transition transition(DefaultTransition(TransitionOccasion::Song));
     options.Misc.TransitionDefaultSong = transition;
     service.LoadSong(); // the song takes the default transition as it loads
-    if (service.window.Song.CurrentSongTransition.Text() != transition.Text()) {
+    if (service.window.Console().Song.CurrentSongTransition.Text() != transition.Text()) {
         state.SkipWithError("the song did not take the default transition");
         return;
     }

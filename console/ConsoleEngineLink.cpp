@@ -1,7 +1,7 @@
 #include "console/ConsoleEngineLink.h"
 
 #include "console/ConsoleHotKeys.h"
-#include "console/frmDisplayManager.h"
+#include "console/LiveConsole.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
 #include "projector/SongInfoDrawing.h"
@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-ConsoleEngineLink::ConsoleEngineLink(frmDisplayManager& console)
+ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
     clsProjector::Instance().SetConsole(this);
     MacroPlayState::Install(this);
@@ -41,56 +41,57 @@ QString ConsoleEngineLink::ShowingImageFileName() const {
 }
 
 bool ConsoleEngineLink::RS232FreezeTicked() const {
-    return m_console.mnuRS232Freeze->isChecked();
+    return m_console.RS232Freeze;
 }
 bool ConsoleEngineLink::DisableTransitionsTicked() const {
-    return m_console.mnuDisableTransitions->isChecked();
+    return m_console.DisableTransitions;
 }
 bool ConsoleEngineLink::SlideshowModeTicked() const {
-    return m_console.mnuControlMouseButtonsOnly->isChecked();
+    return m_console.SlideshowMode;
 }
 bool ConsoleEngineLink::PlayMacroTicked() const {
-    return m_console.mnuPlayMacro->isChecked();
+    return m_console.PlayMacro;
 }
 bool ConsoleEngineLink::PlayInPrimaryTicked() const {
-    return m_console.mnuPlayInPrimary->isChecked();
+    return m_console.PlayInPrimary;
 }
 bool ConsoleEngineLink::ProjectorWindowToggledOn() const {
-    return m_console.cmdProjWindowToggle->text() == QLatin1String("On");
+    return m_console.ProjectorWindowOn;
 }
 
-QPushButton* ConsoleEngineLink::ButtonOf(Button button) const {
-    frmDisplayManager& c = m_console;
+namespace {
+ConsoleView::Button ViewButton(ProjectorConsole::Button button) {
+    using B = ProjectorConsole::Button;
+    using V = ConsoleView::Button;
     switch (button) {
-    case Button::NextSub:
-        return c.cmdNextSub;
-    case Button::PrevSub:
-        return c.cmdPrevSub;
-    case Button::NextFull:
-        return c.cmdNextFull;
-    case Button::PrevFull:
-        return c.cmdPrevFull;
-    case Button::NextQue:
-        return c.cmdNextQue;
-    case Button::PrevQue:
-        return c.cmdPrevQue;
-    case Button::Clear:
-        return c.cmdClear;
-    case Button::ClearWords:
-        return c.cmdClearWords;
+    case B::NextSub:
+        return V::NextSub;
+    case B::PrevSub:
+        return V::PrevSub;
+    case B::NextFull:
+        return V::NextFull;
+    case B::PrevFull:
+        return V::PrevFull;
+    case B::NextQue:
+        return V::NextQue;
+    case B::PrevQue:
+        return V::PrevQue;
+    case B::Clear:
+        return V::Clear;
+    case B::ClearWords:
+        return V::ClearWords;
     }
-    return nullptr;
+    return V::Done;
 }
+} // namespace
 
 bool ConsoleEngineLink::ButtonEnabled(Button button) const {
-    const QPushButton* b = ButtonOf(button);
-    return b && b->isEnabled();
+    return m_console.View().Enabled(ViewButton(button));
 }
 
-// The handlers themselves, as the console's own keys run them: ">>" and "<<"
-// may run again while they cross into the next song.
+// The handlers themselves, as the console's own keys run them.
 void ConsoleEngineLink::PressButton(Button button) {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     switch (button) {
     case Button::NextSub:
         c.cmdNextSub_Click();
@@ -120,7 +121,7 @@ void ConsoleEngineLink::PressButton(Button button) {
 }
 
 int ConsoleEngineLink::QueueItemCount() const {
-    return m_console.lstQueList->topLevelItemCount();
+    return m_console.View().QueueCount();
 }
 int ConsoleEngineLink::QueueSelectedIndex() const {
     return m_console.Queue().Selected();
@@ -131,7 +132,7 @@ void ConsoleEngineLink::OpenSelectedQueueItem() {
 // Runs the console's "Show logo" entry, which tells the operator while the
 // logo display is still to come.
 void ConsoleEngineLink::ShowLogo() {
-    m_console.mnuShowLogo->trigger();
+    m_console.View().ShowLogo();
 }
 void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
     const ConsoleHotKeys::Key k = ConsoleHotKeys::FromQt(key, modifiers);
@@ -139,20 +140,16 @@ void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
     m_console.Form_KeyDown(code, k.Shift);
 }
 void ConsoleEngineLink::SetSlideshowModeTicked(bool ticked) {
-    m_console.mnuControlMouseButtonsOnly->setChecked(ticked);
+    m_console.SetMode(ConsoleView::Mode::Slideshow, ticked);
 }
 void ConsoleEngineLink::StopNextSubTimer() {
-    m_console.tmrNextSub->stop();
+    m_console.View().StopTimer(ConsoleView::Timer::NextSub);
 }
 void ConsoleEngineLink::ShowConsole() {
-    m_console.show();
-    m_console.raise();
-    m_console.activateWindow();
+    m_console.View().ShowConsole();
 }
 void ConsoleEngineLink::SetNextSubBackColor(const QColor& color) {
-    QPalette p = m_console.cmdNextSub->palette();
-    p.setColor(QPalette::Button, color);
-    m_console.cmdNextSub->setPalette(p);
+    m_console.View().SetNextPageColor(color);
 }
 
 void ConsoleEngineLink::SetSongChanged(bool changed) {
@@ -168,14 +165,10 @@ void ConsoleEngineLink::SetSongInfoShown(bool shown) {
     m_console.Song.SongInfoShown = shown;
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
-    m_console.lblMessage->setVisible(visible);
+    m_console.View().SetMessageVisible(visible);
 }
 void ConsoleEngineLink::SetMessageLabelColors(const QColor& fore, const QColor& back) {
-    QPalette p = m_console.lblMessage->palette();
-    p.setColor(QPalette::WindowText, fore);
-    p.setColor(QPalette::Window, back);
-    m_console.lblMessage->setAutoFillBackground(true);
-    m_console.lblMessage->setPalette(p);
+    m_console.View().SetMessageColors(fore, back);
 }
 
 void ConsoleEngineLink::ShowSongInfoInMiniView(const SongInfoLook& look,
@@ -188,15 +181,15 @@ void ConsoleEngineLink::ShowSongInfoInMiniView(const SongInfoLook& look,
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         sizing.PrimaryScreenWidth = screen->geometry().width();
     DrawSongInfo(surface, look, lines, sizing);
-    m_console.Picture1->update();
+    m_console.View().RefreshMiniView();
 }
 
 QSize ConsoleEngineLink::MiniViewSize() const {
-    return m_console.Picture1->size();
+    return m_console.View().MiniViewSize();
 }
 
 void ConsoleEngineLink::MiniViewChanged() {
-    m_console.Picture1->update();
+    m_console.View().RefreshMiniView();
 }
 
 bool ConsoleEngineLink::MacroPause() const {

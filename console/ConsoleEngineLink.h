@@ -8,22 +8,21 @@
 
 #include <QPointer>
 
-class QPushButton;
-
-class frmDisplayManager;
+class LiveConsole;
 
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
 // the slideshow mode source of the settings and the song editor's link back.
 // It registers itself with each while it lives. The projector window's keys
-// and mouse press the console's own buttons through it.
+// and mouse press the console's own buttons through it. It reads and sets
+// the controller and its view, never the window.
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
                           public ConsoleLink {
 public:
-    explicit ConsoleEngineLink(frmDisplayManager& console);
+    explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
     ConsoleEngineLink(const ConsoleEngineLink&) = delete;
     ConsoleEngineLink& operator=(const ConsoleEngineLink&) = delete;
@@ -72,8 +71,6 @@ public:
     void ResetFromSingleEdit(qint64 recordId) override;
 
 private:
-    QPushButton* ButtonOf(Button button) const;
-
-    frmDisplayManager& m_console;
+    LiveConsole& m_console;
     QPointer<clsOptions> m_options;
 };

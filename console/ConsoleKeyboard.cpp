@@ -1,29 +1,20 @@
 #include "console/ConsoleKeyboard.h"
 
 #include "console/ConsoleHotKeys.h"
-#include "console/frmDisplayManager.h"
+#include "console/LiveConsole.h"
 #include "core/CStopWatch.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 
-#include <QKeyEvent>
+#include <QDebug>
+#include <exception>
 
 using K = ConsoleHotKeys;
+using Button = ConsoleView::Button;
+using Row = SongParts::Row;
 
-namespace {
-bool HasFocusMark(const QWidget* w) {
-    return w->property("Tag").toString() == QLatin1String("GotFocus");
-}
-} // namespace
-
-bool ConsoleKeyboard::Preview(QObject* watched, QKeyEvent* event) {
-    // Only the control the key was typed into: a key it leaves goes on to
-    // its parents, which must not run the hot keys a second time. Menus
-    // keep their own keys.
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->focusPolicy() == Qt::NoFocus || w->window() != &m_console)
-        return false;
-    const K::Key key = K::FromQt(event->key(), event->modifiers());
+bool ConsoleKeyboard::Preview(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const K::Key key = K::FromQt(qtKey, modifiers);
     int code = key.KeyCode;
     m_console.Form_KeyDown(code, key.Shift);
     return (key.KeyCode != K::None && code == K::None) || m_enterUsed;
@@ -32,38 +23,39 @@ bool ConsoleKeyboard::Preview(QObject* watched, QKeyEvent* event) {
 void ConsoleKeyboard::Step(const std::function<void()>& step) {
     try {
         step();
-    } catch (...) {
-        // A key whose action fails leaves the console as that action left
-        // it; the keys after it still work.
+    } catch (const std::exception& error) {
+        // A key whose action fails (a song file that cannot be read, a part
+        // box that is not there) leaves the console as that action left it;
+        // the keys after it still work.
+        qWarning().noquote() << "A hot key's step failed:" << error.what();
     }
 }
 
 void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     m_enterUsed = false;
     // Enter acts on the control that had the focus when it was pressed:
     // opening a queue item or a song moves the focus on to the type-ahead
     // box, which must not open the song list's song after it.
-    const bool queueFocused = HasFocusMark(c.lstQueList);
-    const bool songListFocused = HasFocusMark(c.lstSongList) || HasFocusMark(c.txtZoom);
+    const LiveConsole::FocusTags focus = c.GotFocus;
+    const bool songListFocused = focus.SongList || focus.TypeAhead;
     QList<int> stanzas, refrains;
     for (int i = 0; i < 3; ++i) {
-        if (HasFocusMark(c.txtStanza[i]))
+        if (focus.Stanza[i])
             stanzas << i;
-        if (HasFocusMark(c.txtRefrain[i]))
+        if (focus.Refrain[i])
             refrains << i;
     }
     Step([&] { ProjectPartKey(KeyCode, Shift); });
-    Step([&] { c.lstQueList->viewport()->update(); });
+    Step([&] { c.View().RefreshLists(); });
     Step([&] {
-        if (KeyCode == K::Enter && queueFocused) {
+        if (KeyCode == K::Enter && focus.QueueList) {
             m_enterUsed = true;
             c.lstQueList_DBLClick();
         }
     });
-    Step([&] { c.lstSongList->viewport()->update(); });
     Step([&] {
-        if (KeyCode == K::Enter && songListFocused && c.lstSongList->count() > 0) {
+        if (KeyCode == K::Enter && songListFocused && c.View().SongListCount() > 0) {
             m_enterUsed = true;
             c.lstSongList_DBLClick();
         }
@@ -94,17 +86,17 @@ void ConsoleKeyboard::ProjectPartKey(int KeyCode, int Shift) {
 // Each box that had the focus projects its part and takes the focus back
 // from the type-ahead box, so Enter can project it again.
 void ConsoleKeyboard::EnterOnPartBoxes(const QList<int>& stanzas, const QList<int>& refrains) {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     for (int i = 0; i < 3; ++i) {
         if (stanzas.contains(i)) {
             m_enterUsed = true;
             c.txtStanza_Click(i);
-            c.txtStanza[i]->setFocus();
+            c.View().FocusPartBox(Row::Verses, i);
         }
         if (refrains.contains(i)) {
             m_enterUsed = true;
             c.txtRefrain_Click(i);
-            c.txtRefrain[i]->setFocus();
+            c.View().FocusPartBox(Row::Refrains, i);
         }
     }
 }
@@ -112,48 +104,47 @@ void ConsoleKeyboard::EnterOnPartBoxes(const QList<int>& stanzas, const QList<in
 void ConsoleKeyboard::EmptyTypeAhead(bool letEventsRun) {
     if (letEventsRun)
         Services::pacer().DoEvents();
-    m_console.txtZoom->clear();
+    m_console.View().ClearTypeAhead();
 }
 
 void ConsoleKeyboard::Keypad(int& KeyCode) {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     const int digit = K::NumpadDigit(KeyCode);
     if (digit < 0)
         return;
     struct PageKey {
         int digit;
-        QPushButton* button;
-        void (frmDisplayManager::*click)();
+        Button button;
+        void (LiveConsole::*click)();
     };
-    const PageKey pageKeys[] = {{6, c.cmdNextSub, &frmDisplayManager::cmdNextSub_Click},
-                                {4, c.cmdPrevSub, &frmDisplayManager::cmdPrevSub_Click},
-                                {2, c.cmdNextFull, &frmDisplayManager::cmdNextFull_Click},
-                                {8, c.cmdPrevFull, &frmDisplayManager::cmdPrevFull_Click}};
+    const PageKey pageKeys[] = {{6, Button::NextSub, &LiveConsole::cmdNextSub_Click},
+                                {4, Button::PrevSub, &LiveConsole::cmdPrevSub_Click},
+                                {2, Button::NextFull, &LiveConsole::cmdNextFull_Click},
+                                {8, Button::PrevFull, &LiveConsole::cmdPrevFull_Click}};
     for (const PageKey& k : pageKeys)
         if (k.digit == digit) {
             KeyCode = K::None;
             EmptyTypeAhead(true);
-            if (k.button->isEnabled())
+            if (c.View().Enabled(k.button))
                 (c.*k.click)();
             return;
         }
     // These act whatever the state of their buttons.
-    const std::pair<int, void (frmDisplayManager::*)()> commands[] = {
-        {5, &frmDisplayManager::cmdFreeze_Click},
-        {9, &frmDisplayManager::cmdPrevQue_Click},
-        {3, &frmDisplayManager::cmdNextQue_Click},
-        {0, &frmDisplayManager::cmdClear_Click}};
+    const std::pair<int, std::function<void()>> commands[] = {{5, [&c] { c.cmdFreeze_Click(); }},
+                                                              {9, [&c] { c.cmdPrevQue_Click(); }},
+                                                              {3, [&c] { c.cmdNextQue_Click(); }},
+                                                              {0, [&c] { c.cmdClear_Click(); }}};
     for (const auto& [d, click] : commands)
         if (d == digit) {
             KeyCode = K::None;
-            (c.*click)();
+            click();
             EmptyTypeAhead(true);
             return;
         }
     if (digit == 1) {
         KeyCode = K::None;
         EmptyTypeAhead(true);
-        if (c.cmdClearWords->isEnabled())
+        if (c.View().Enabled(Button::ClearWords))
             c.cmdClearWords_Click();
     }
 }
@@ -169,16 +160,16 @@ void ConsoleKeyboard::CloseFlash(int& KeyCode) {
 void ConsoleKeyboard::EndMacro(int KeyCode) {
     if (KeyCode != K::Escape)
         return;
-    if (m_console.mnuRecordMacro->isChecked())
+    if (m_console.RecordMacro)
         m_console.mnuRecordMacro_Click();
-    if (m_console.mnuPlayMacro->isChecked())
+    if (m_console.PlayMacro)
         m_console.mnuPlayMacro_Click();
 }
 
 // The player waits until the stopwatch reaches the next event's delay:
 // moving its start by 100 ms moves that event as much.
 void ConsoleKeyboard::NudgeMacro(int KeyCode) {
-    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.mnuPlayMacro->isChecked())
+    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.PlayMacro)
         return;
     if (!m_console.MacroTimer)
         m_console.MacroTimer = std::make_unique<CStopWatch>();

@@ -1,24 +1,23 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 #include <functional>
 
-class frmDisplayManager;
-class QKeyEvent;
-class QObject;
+class LiveConsole;
 
 // The console's hot keys: every key typed into one of its controls comes
 // here before the control gets it (key preview), and the console's
 // Form_KeyDown runs these steps for it, in order. Every step runs for every
-// key and acts only when the key is its own; a step that fails is skipped and
-// the next one runs.
+// key and acts only when the key is its own; a step that fails is reported
+// on the error output and skipped, and the next one runs.
 class ConsoleKeyboard {
 public:
-    explicit ConsoleKeyboard(frmDisplayManager& console) : m_console(console) {}
+    explicit ConsoleKeyboard(LiveConsole& console) : m_console(console) {}
 
     // A key pressed in a control of the console: true when the hot keys used
     // it up, so the control never sees it.
-    bool Preview(QObject* watched, QKeyEvent* event);
+    bool Preview(int qtKey, Qt::KeyboardModifiers modifiers);
     // Form_KeyDown: KeyCode and Shift as ConsoleHotKeys gives them; KeyCode
     // comes back 0 when the key is used up.
     void KeyDown(int& KeyCode, int Shift);
@@ -35,7 +34,7 @@ private:
     // the type-ahead box.
     void EmptyTypeAhead(bool letEventsRun);
 
-    frmDisplayManager& m_console;
+    LiveConsole& m_console;
     // Enter opened a queue item or a song, or projected a part box: the
     // control must not act on it again (a list would open the item a second
     // time on its own activation).

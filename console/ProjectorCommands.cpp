@@ -1,20 +1,15 @@
 #include "console/ProjectorCommands.h"
 
-#include "console/frmDisplayManager.h"
+#include "console/LiveConsole.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 
 namespace {
-const QString Frozen = QStringLiteral("Frozen");
 const QString FreezeCaption = QStringLiteral("I I");
 } // namespace
 
-bool ProjectorCommands::FrozenMark(const frmDisplayManager& console) {
-    return console.cmdFreeze->property("Tag").toString().compare(Frozen, Qt::CaseInsensitive) == 0;
-}
-
 void ProjectorCommands::Freeze() {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
     c.MacroRecord(QStringLiteral("Freeze"), QString());
     // The screen the unfreeze puts back carries the song information when
@@ -22,16 +17,16 @@ void ProjectorCommands::Freeze() {
     // flag as it was.
     if (c.Song.ShowInfoFor(c.Song.DisplayedText))
         projector.SetShowingSongInfo(true);
-    if (FrozenMark(c)) {
-        c.cmdFreeze->setProperty("Tag", QString());
+    if (c.Frozen) {
+        c.Frozen = false;
         projector.Unfreeze();
-        c.cmdFreeze->setText(FreezeCaption);
+        c.View().SetCaption(ConsoleView::Button::Freeze, FreezeCaption);
     } else {
         // The 200 ms timer blinks the caption while the mark is on.
-        c.cmdFreeze->setProperty("Tag", Frozen);
+        c.Frozen = true;
         projector.Freeze();
     }
-    c.Picture1->update();
+    c.View().RefreshMiniView();
 }
 
 void ProjectorCommands::Clear() {
@@ -48,13 +43,13 @@ void ProjectorCommands::ClearWords() {
 
 void ProjectorCommands::AfterClear() {
     m_console.Song.SongChanged = false;
-    if (m_console.mnuRS232Freeze->isChecked())
+    if (m_console.RS232Freeze)
         m_console.Engine().FlashFreeze();
-    m_console.Picture1->update();
+    m_console.View().RefreshMiniView();
 }
 
 void ProjectorCommands::ToggleWindow() {
-    frmDisplayManager& c = m_console;
+    LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
     const bool showingSongInfo = projector.ShowingSongInfo();
     if (!projector.InitializedSuccessfuly() || projector.ProjectorMonitorNumber() <= 1)
@@ -63,7 +58,8 @@ void ProjectorCommands::ToggleWindow() {
     frmProjector& window = projector.Window();
     if (window.isVisible()) {
         window.hide();
-        c.cmdProjWindowToggle->setText(QStringLiteral("Off"));
+        c.ProjectorWindowOn = false;
+        c.View().SetCaption(ConsoleView::Button::ProjWindowToggle, QStringLiteral("Off"));
         return;
     }
     // The window shows the current screen again only when a screen of the
@@ -75,5 +71,6 @@ void ProjectorCommands::ToggleWindow() {
     if (!otherContent)
         projector.DisplayPiece(showingSongInfo, false);
     window.show();
-    c.cmdProjWindowToggle->setText(QStringLiteral("On"));
+    c.ProjectorWindowOn = true;
+    c.View().SetCaption(ConsoleView::Button::ProjWindowToggle, QStringLiteral("On"));
 }

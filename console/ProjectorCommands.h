@@ -1,15 +1,15 @@
 #pragma once
 
-class frmDisplayManager;
+class LiveConsole;
 
 // The console's four projector commands: freeze ("I I"), "Clear all",
 // "Clear words" and the projector window toggle ("On"/"Off"). They act on
-// the engine the console drives and on the console's own buttons; the
-// console's click handlers call them, and so do the hot keys and the
-// projector window's keys through the console.
+// the engine the console drives, on the console's frozen mark and window
+// state, and on its view; the console's click handlers call them, and so do
+// the hot keys and the projector window's keys through the console.
 class ProjectorCommands {
 public:
-    explicit ProjectorCommands(frmDisplayManager& console) : m_console(console) {}
+    explicit ProjectorCommands(LiveConsole& console) : m_console(console) {}
 
     // Freezes the projector picture, or lets it go and puts back what the
     // console shows now.
@@ -22,13 +22,10 @@ public:
     // projector monitor of its own.
     void ToggleWindow();
 
-    // The freeze button's mark while the projector is frozen.
-    static bool FrozenMark(const frmDisplayManager& console);
-
 private:
     // After a clear the next step draws anew; in RS-232 mode the projector
     // takes the new picture even while frozen.
     void AfterClear();
 
-    frmDisplayManager& m_console;
+    LiveConsole& m_console;
 };

@@ -1,49 +1,205 @@
 #pragma once
 
-#include "console/ConsoleData.h"
-#include "console/ConsoleQueueList.h"
-#include "console/ConsoleSong.h"
-#include "console/ConsoleSongList.h"
-#include "console/PartNavigation.h"
+#include "console/ConsoleView.h"
+#include "console/LiveConsole.h"
 #include "console/QueueIcons.h"
-#include "console/QueueItemOpening.h"
 #include "core/FormScaling.h"
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
-#include "ui_frmDisplayManager.h"
 
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
-#include <QStringList>
-#include <functional>
 #include <memory>
 
-class CStopWatch;
-class ConsoleEngineLink;
-class ConsoleKeyboard;
-class ProjectorCommands;
-class clsProjector;
-class clsQue;
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QTimer;
+class clsProjector;
+namespace Ui {
+class frmDisplayManager;
+}
 
 // The live console "Canticorama -": the operator's window during a service.
-// Its controls and menus come from its form, frmDisplayManager.ui; the song
-// and its play order live in ConsoleSong, the song list in ConsoleSongList,
-// the song file connection in ConsoleData; what the projector engine and the
-// song editor need of it, ConsoleEngineLink answers. Loaded hidden at
-// start-up; the navigation window sets FirstActivate before showing it, and
-// that activation opens it afresh.
+// Its controls and menus come from its form, frmDisplayManager.ui; what it
+// keeps and the steps it runs are its controller's, LiveConsole, which this
+// window shows (it is the controller's ConsoleView) and whose steps its
+// handlers call. Loaded hidden at start-up; the navigation window sets
+// FirstActivate before showing it, and that activation opens it afresh.
 class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
                           public SongFileConnectionHolder,
-                          public Ui::frmDisplayManager {
+                          public ConsoleView {
     Q_OBJECT
 public:
     frmDisplayManager();
     ~frmDisplayManager() override;
 
+    // The controller: what the console keeps and its steps.
+    LiveConsole& Console() const { return *m_console; }
+    // The design layout, recorded at start-up, from which resizes rescale.
+    const ControlLayout& Layout() const { return m_layout; }
+    void RecordLayout();
+
+    // Window events, callable directly.
+    void Form_Activate();
+    void cmdDone_Click();
+    // The console is in its opening: a queue file handed over now waits.
+    bool Activating() const { return m_console->DoingActivate; }
+    // A queue file handed over while the console is not yet open: the 600 ms
+    // timer opens it once the console is idle, after its first activation's
+    // preparation.
+    void OpenQueueWhenIdle(const QString& path) { m_console->OpenQueueWhenIdle(path); }
+    // Opens a queue file in the console; "" asks for one.
+    void OpenQueueFile(const QString& path) { m_console->OpenQueueFile(path); }
+    // Captions the licence number command with a newly entered number.
+    void ShowCCLINumber(const QString& number) override;
+    void ReleaseSongFileConnection() override { m_console->ReleaseMyDataConnections(); }
+
+    // The handlers of the controls, each into the controller.
+    void cboCategories_Click();
+    void lstSongList_DBLClick() { m_console->lstSongList_DBLClick(); }
+    void lstQueList_DBLClick() { m_console->lstQueList_DBLClick(); }
+    void scrStanza_Change();
+    void scrRefrain_Change();
+    void txtStanza_Click(int Index) { m_console->txtStanza_Click(Index); }
+    void txtRefrain_Click(int Index) { m_console->txtRefrain_Click(Index); }
+    void cmdNextFull_Click() { m_console->cmdNextFull_Click(); }
+    void cmdPrevFull_Click() { m_console->cmdPrevFull_Click(); }
+    void cmdNextSub_Click() { m_console->cmdNextSub_Click(); }
+    void cmdPrevSub_Click() { m_console->cmdPrevSub_Click(); }
+    void cmdNextQue_Click() { m_console->cmdNextQue_Click(); }
+    void cmdPrevQue_Click() { m_console->cmdPrevQue_Click(); }
+    void cmdFreeze_Click() { m_console->cmdFreeze_Click(); }
+    void cmdClear_Click() { m_console->cmdClear_Click(); }
+    void cmdClearWords_Click() { m_console->cmdClearWords_Click(); }
+    void cmdProjWindowToggle_Click() { m_console->cmdProjWindowToggle_Click(); }
+    void lblMessage_Click() { m_console->lblMessage_Click(); }
+    void mnuLoadQueList_Click() { m_console->mnuLoadQueList_Click(); }
+    void mnuLoadSongList_Click() { m_console->mnuLoadSongList_Click(); }
+    void mnuCloseQue_Click() { m_console->mnuCloseQue_Click(); }
+    void mnuEditCurrentSong_Click() { m_console->mnuEditCurrentSong_Click(); }
+    void mnuAutoPrevSetup_Click();
+    void mnuCCLINumber_Click() { m_console->mnuCCLINumber_Click(); }
+    void mnuViewTooltips_Click();
+    void mnuTrackingOn_Click() { m_console->mnuTrackingOn_Click(); }
+    void mnuTrackingOff_Click() { m_console->mnuTrackingOff_Click(); }
+    void mnuCloseFlash_Click() { m_console->mnuCloseFlash_Click(); }
+    void mnuRecordMacro_Click() { m_console->mnuRecordMacro_Click(); }
+    void mnuPlayMacro_Click() { m_console->mnuPlayMacro_Click(); }
+    // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
+    // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
+    // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up.
+    void Form_KeyDown(int& KeyCode, int Shift) { m_console->Form_KeyDown(KeyCode, Shift); }
+
+    // Timers.
+    void tmrFlashNextSong_Timer() { m_console->tmrFlashNextSong_Timer(); }
+    void tmrNextSub_Timer();
+    void tmrFlashSlow_Timer();
+    void tmrCCLITimer_Timer() { m_console->tmrCCLITimer_Timer(); }
+
+    // The colours the part boxes, their labels and the buttons take.
+    QColor TextColor() const;
+    QColor LabelColor() const;
+    QColor ButtonColor() const;
+    // The mini view's sketch of the projector screen.
+    const QImage* MiniViewSketch() const;
+
+signals:
+    // Done has hidden the window: the navigation window comes back.
+    void Closed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the controller shows, over the form.
+    void SetEnabled(Button button, bool enabled) override;
+    bool Enabled(Button button) const override;
+    void SetCaption(Button button, const QString& caption) override;
+    QString Caption(Button button) const override;
+    void RestoreNextPageLook() override;
+    void SetNextPageColor(const QColor& color) override;
+    void ShowNextSongCue(bool shown) override;
+    bool NextSongCueShown() const override;
+    void ShowPartBox(SongParts::Row row, int i, const SongParts::Box& box) override;
+    void SetScroll(SongParts::Row row, int value, int maximum) override;
+    void ResetTextBoxColors() override;
+    void ResetLabelColors() override;
+    void ResetRowColors(SongParts::Row row) override;
+    void DeselectPartBox(SongParts::Row row, int i) override;
+    void FocusPartBox(SongParts::Row row, int i) override;
+    void ShowSongTitles(const QStringList& titles) override;
+    int SongListCount() const override;
+    int SelectedSongRow() const override;
+    void ShowCategories(const QStringList& entries) override;
+    int CategoryIndex() const override;
+    QString Category() const override;
+    void ClearTypeAhead() override;
+    void FocusTypeAhead(bool whenShown) override;
+    int QueueCount() const override;
+    int QueueSelected() const override;
+    void SelectQueueItem(int n) override;
+    void ScrollQueueToSelected() override;
+    QString QueueItemText(int n) const override;
+    void ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) override;
+    void SetQueueHeader(const QString& header) override;
+    void FocusQueue() override;
+    void RefreshLists() override;
+    void SetTitle(const QString& title) override;
+    QString Title() const override;
+    void SetMenuEnabled(Menu menu, bool enabled) override;
+    void SetSongMenus(bool enabled) override;
+    void ShowSongMenus(const ConsoleSong& song, bool withSong) override;
+    void ShowTracking(bool on) override;
+    void TickMode(Mode mode, bool ticked) override;
+    bool ShowInfoNoneTicked() const override;
+    void ShowOpening() override;
+    void RefreshMiniView() override;
+    QSize MiniViewSize() const override;
+    void SetMessageVisible(bool visible) override;
+    void SetMessageColors(const QColor& fore, const QColor& back) override;
+    void StartTimer(Timer timer) override;
+    void StopTimer(Timer timer) override;
+    void Hourglass() override;
+    void EndHourglass() override;
+    void NormalPointers() override;
+    void PaintNow() override;
+    void ShowConsole() override;
+    QWidget* DialogOwner() override;
+    void ActivateConsole() override;
+    void HideConsole() override;
+    void ShowLogo() override;
+    bool NoticeMoreThanThree(const QString& caption, const QString& text) override;
+
+    void Load();
+    void BuildPartBoxes();
+    void BuildSoundMenus(const QStringList& clips);
+    void BuildMiniViewMenu();
+    void WireMenus();
+    void WireModes();
+    void CheckShowInfoMenu(const QString& value);
+    void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
+    void ShowNotBuilt(const QString& what);
+    QTimer* TimerOf(Timer timer) const;
+    QPushButton* ButtonOf(Button button) const;
+    QAction* ModeAction(Mode mode) const;
+    QPlainTextEdit* Box(SongParts::Row row, int i) const;
+    QLabel* BoxLabel(SongParts::Row row, int i) const;
+    // The visual preferences and the text box font; with fontSizes, the
+    // recorded layout takes the text box font size too.
+    void ApplyGeneral(ControlLayout* fontSizes);
+    void ApplyMisc();
+
+    std::unique_ptr<Ui::frmDisplayManager> m_ui;
+    std::unique_ptr<LiveConsole> m_console;
     // The part boxes and their labels, found by name as "txtStanza(0)" ..
     // "lblRefrain(2)".
     QPlainTextEdit* txtStanza[3];
@@ -60,260 +216,7 @@ public:
     QTimer* tmrFlashSlow;
     QTimer* tmrCCLITimer;
     QueueIcons ImageList1;
-    // The design layout, recorded at start-up, from which resizes rescale.
-    ControlLayout Layout;
-
-    // State the other windows read and set.
-    ConsoleSong Song;
-    ConsoleSongList SongList;
-    ConsoleQueueList QueueList;
-    ConsoleData Data1;
-    QString QueListToLoad;
-    bool DoingActivate = false;
-    bool MacroPause = false;
-    bool MacroPaused = false;
-    bool DoingPlayOrder = false;
-    bool PlayFlash = false;
-    bool PictureBoxDirty = false;
-    QString SelectedSong;
-    QString ShowingImageFileName;
-    bool TrackingOn = false;
-    // +1 or -1: which neighbour of the projected play-order entry blinks.
-    int StepDirection = 1;
-    // The macro event buffer: events are added only while a recording runs.
-    QStringList MacroEvents;
-    // Appends a song's use to its song file; RecordSongUsage unless a test
-    // puts another in. A failure throws.
-    std::function<void(const QString&, qint32, const QString&, qint16)> RecordUsage;
-
-    // Window events, callable directly.
-    void Form_Activate();
-    void cmdDone_Click();
-
-    // Song list and song file connection.
-    void RestoreMyDataConnections();
-    void ReleaseMyDataConnections();
-    bool ReturnToCurrentSong();
-    void LoadSongList();
-    void cboCategories_Click();
-    void lstSongList_DBLClick();
-    void ResetFromSingleEdit(qint64 RestoreRecordID);
-    void ReleaseSongFileConnection() override { ReleaseMyDataConnections(); }
-
-    // The current song.
-    void ClearCurrentSong();
-    // Shows the song's parts in the boxes from the scroll positions.
-    void scrStanza_Change();
-    void scrRefrain_Change();
-    void txtStanza_Click(int Index);
-    void txtRefrain_Click(int Index);
-
-    // Timers.
-    void tmrFlashNextSong_Timer();
-    void tmrNextSub_Timer();
-    void tmrFlashSlow_Timer();
-    void tmrCCLITimer_Timer();
-
-    // Part and page navigation: ">>", "<<", ">" and "<", and the queue
-    // list's own "<" and ">". Callable directly: ">>" and "<<" run
-    // themselves again when they cross into a song, and a disabled button's
-    // click() does nothing.
-    void cmdNextFull_Click();
-    void cmdPrevFull_Click();
-    void cmdNextSub_Click();
-    void cmdPrevSub_Click();
-    void cmdNextQue_Click();
-    void cmdPrevQue_Click();
-    // Whether the song information goes with the part of that label.
-    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
-    // Scrolls the part boxes until a label shows PartLabel; that box's
-    // index, or -1 when the song has no such part.
-    int ScrollPartIntoView(const QString& PartLabel);
-    bool PartLabelVisible(const QString& PartLabel) const;
-    // The queue list's items and selection as the steps read them.
-    QueuePlace Queue() const;
-    // What the play order window shows and marks after each part step; the
-    // window itself comes later and reads it when it opens.
-    PartNavigation::Mark PlayOrderShown;
-
-    // Resets of the navigation.
-    void ResetNavigationButtons();
-    void ResetPageButtons();
-    void ResetTextBoxColors();
-    void ResetLabelColors();
-    void RefreshMiniProjector();
-
-    // Small commands.
-    // Opens the song editor on the current song alone.
-    void mnuEditCurrentSong_Click();
-    void mnuAutoPrevSetup_Click();
-    void mnuCCLINumber_Click();
-    void mnuViewTooltips_Click();
-    void mnuTrackingOn_Click();
-    void mnuTrackingOff_Click();
-
-    // "Open queue file..." and "Open song file...", refused while a macro
-    // is being recorded.
-    void mnuLoadQueList_Click();
-    void mnuLoadSongList_Click();
-    // Makes another song file the console's: the current song goes and the
-    // song list is filled from it. No version check, as the menu entry has
-    // none.
-    void LoadSongFile(const QString& path);
-    // Opens a queue file in the console; "" asks for one.
-    void OpenQueueFile(const QString& path);
-    // The queue list: shows the queue model, opens its selected item,
-    // closes it.
-    void FillQueueList();
-    bool QueueHasSongs() const;
-    void lstQueList_DBLClick();
-    void mnuCloseQue_Click();
-    // Captions the licence number command with a newly entered number.
-    void ShowCCLINumber(const QString& number);
-    // Adds an event to the macro being recorded; nothing while none is.
-    void MacroRecord(const QString& event, const QString& fileName);
-
-    // The projector engine the console drives: the program's one, or the
-    // one a benchmark sets up on monitors of its own.
-    clsProjector& Engine() const;
-    void UseEngine(clsProjector* engine);
-
-    // ---------------------------------------------- projector commands
-    // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
-    void cmdFreeze_Click();
-    void cmdClear_Click();
-    void cmdClearWords_Click();
-    void cmdProjWindowToggle_Click();
-    // The message label in the mini view: the message leaves the projector
-    // and the console at once.
-    void lblMessage_Click();
-
-    // ---------------------------------------------- hot keys
-    // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
-    // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
-    // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up. Every
-    // key typed into the console's controls comes here first; the projector
-    // window hands on its macro keys.
-    void Form_KeyDown(int& KeyCode, int Shift);
-    // The Flash window's closing, and the macro menus' handlers.
-    void mnuCloseFlash_Click();
-    void mnuRecordMacro_Click();
-    void mnuPlayMacro_Click();
-    // The stopwatch of macro recording and playback, made on first use.
-    std::unique_ptr<CStopWatch> MacroTimer;
-
-    // The colours the part boxes, their labels and the buttons take.
-    QColor TextColor() const;
-    QColor LabelColor() const;
-    QColor ButtonColor() const;
-    // The mini view's sketch of the projector screen.
-    const QImage* MiniViewSketch() const;
-
-    // ---- queue items
-    // What the queue items other than songs hand to the subsystems still to
-    // come; each says so for now.
-    void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
-    void PlaySound(const QString& path);
-    void ShowFlash(const QString& path, const QString& loop);
-    // ---- end of queue items
-
-signals:
-    // Done has hidden the window: the navigation window comes back.
-    void Closed();
-
-protected:
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Load();
-    void BuildPartBoxes();
-    void BuildSoundMenus(const QStringList& clips);
-    void BuildMiniViewMenu();
-    void WireMenus();
-    void OpenConsole();
-    void SetMenuTicksFromSettings();
-    void LoadCurrentSong(const SongRecord& record);
-    void ShowPartBoxes();
-    void SetSongMenus(bool enabled);
-    void ApplySongSetup();
-    void LoadSongSetupFile(const QString& path);
-    void ShowSetupPreview();
-    void ShowMoreThanThreeNotices();
-    void CheckShowInfoMenu(const QString& value);
-    void SetSongCaption(const QString& text);
-    void ClearPartBoxes();
-    void ProjectBox(QPlainTextEdit* box, QLabel* label);
-    // The part's text as the song file holds it (CR LF); the box's own text
-    // when the song's parts no longer hold it.
-    QString BoxPartText(QPlainTextEdit* box, QLabel* label) const;
-    // Hands the part of that label to the engine; false when the engine
-    // refused its text (the operator has been told).
-    bool ProjectPart(const QString& label);
-    void MarkPlayOrder();
-    void FlashFreezeUnlessFrozen();
-    void RestartPageBlink();
-    // With no song and no spontaneous text, the text on the projector came
-    // from the Bible verse window: its pages take the verse look.
-    void TakeVerseLookWithoutSong();
-    void EndPageStep();
-    void RestoreNextPageLook();
-    void ReportSongFileError(const QString& path);
-    void RecordProjection();
-    void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
-    void ShowNotBuilt(const QString& what);
-    bool RefusedWhileRecording();
-    void ChooseQueueFile(const QString& path);
-    void LoadQueueFile(const QString& path);
-    // A queue file of more Bible verse items than the list has slots for:
-    // said, and true.
-    bool TooManyVerses(const QString& path);
-    // False, with the model cleared, for a queue the list cannot show.
-    bool ShowQueueList(clsQue& que);
-    void OpenFirstQueueSong();
-    void CloseQueueList();
-    // The visual preferences and the text box font; with fontSizes, the
-    // recorded layout takes the text box font size too.
-    void ApplyGeneral(ControlLayout* fontSizes);
-    void ApplyMisc();
-
-    // ---- queue items
-    // The steps of opening a queue item other than a song, n its position
-    // in the list (from 1).
-    void OpenOtherQueueItem(int n, const QString& code);
-    QueueItemOpening::Modes QueueItemModes() const;
-    // The slideshow control window: on screen, and whether it froze the
-    // projector itself. It comes with slideshow mode; until then neither.
-    bool SlideshowWindowVisible() const;
-    bool SlideshowWindowWasFrozen() const;
-    // The picture of the item drawn for the mini view; false when the file
-    // cannot be drawn (nothing has changed then).
-    bool SketchQueuedPicture(const QString& path, QImage& sketch);
-    // Puts a queued picture on the projector (unless frozen) and into the
-    // mini view; false, with the projector as it was, when it failed.
-    bool ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch);
-    void OpenPowerPointItem(int kind, const QString& path);
-    void ProjectQueuedVerse(const QString& slot, const QString& verseText);
-    void OpenQueuedVideo(const QString& path);
-    void NormalPointers();
-    // ---- end of queue items
-
-    std::unique_ptr<ConsoleEngineLink> m_link;
-    std::unique_ptr<ProjectorCommands> m_commands;
-    std::unique_ptr<ConsoleKeyboard> m_keyboard;
-    clsProjector* m_engine = nullptr;
+    ControlLayout m_layout;
     QList<QAction*> m_showInfoEntries;
-    bool m_moreThanThreeShown = false;
-    bool m_reactivateAfterMacro = false;
     bool m_loadingSongList = false;
-    bool m_partClickBusy = false;
-    bool m_trackingCaption = false;
-    bool m_queueLoadBusy = false;
-    int m_savedTextIndex = 0;
-    // The song file whose failed usage record was reported; one report per file.
-    QString m_usageFailureReported;
-    // The mini view's picture kept while a song's setup preview covers it.
-    QImage m_savedForPreview;
 };

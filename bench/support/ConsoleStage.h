@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -12,8 +13,12 @@
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 

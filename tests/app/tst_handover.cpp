@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/SingleInstance.h"
 #include "app/frmStartup.h"
+#include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <utility>
 
@@ -310,14 +312,15 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(console->isVisible());
     QCOMPARE(console->geometry(), QRect(20, 30, 700, 500));
     QVERIFY(console->ResizeEnable);
-    QCOMPARE(console->QueListToLoad, first);
+    QCOMPARE(console->Console().QueListToLoad, first);
     QVERIFY(!console->FirstActivate);
-    QVERIFY(console->tmrFlashSlow->isActive());
+    QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
     // The console's own timer prepares it and opens the file.
-    QTRY_VERIFY(console->QueListToLoad.isEmpty());
+    QTRY_VERIFY(console->Console().QueListToLoad.isEmpty());
     QCOMPARE(clsQue::Instance().FileName(), first);
-    QCOMPARE(console->lstQueList->headerItem()->text(0), QStringLiteral("Sunday"));
+    QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),
+             QStringLiteral("Sunday"));
     QVERIFY(program.prompter.Questions().empty());
     clsQue::Instance().Clear();
     clsQue::Instance().SetFileName(QString());
@@ -335,7 +338,8 @@ void HandOverTest::consoleShowingOpensTheFile() {
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
     QCOMPARE(clsQue::Instance().FileName(), file);
-    QCOMPARE(console->lstQueList->headerItem()->text(0), QStringLiteral("Sunday"));
+    QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),
+             QStringLiteral("Sunday"));
     QVERIFY(program.prompter.Questions().empty());
     clsQue::Instance().Clear();
     clsQue::Instance().SetFileName(QString());
@@ -392,13 +396,13 @@ void HandOverTest::busyOrElsewhereKeepsOrDrops() {
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     if (!shown.isEmpty())
         LoadForm(shown)->show();
-    console->DoingActivate = activating;
+    console->Console().DoingActivate = activating;
     const QStringList entries{QStringLiteral("/home/a/Service.que")};
     nav->Form().lstFileToOpen->addItems(entries);
     nav->tmrFileToLoad_Timer();
-    console->DoingActivate = false;
+    console->Console().DoingActivate = false;
     QCOMPARE(Entries(nav), kept ? entries : QStringList());
-    QVERIFY(console->QueListToLoad.isEmpty());
+    QVERIFY(console->Console().QueListToLoad.isEmpty());
     QVERIFY(program.prompter.Questions().empty());
 }
 

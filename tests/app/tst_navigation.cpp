@@ -231,8 +231,8 @@ void NavigationTest::licenceNumber() {
     QCOMPARE(nav->Form().mnuCCLINumber->text(), "CC&LI license# = " + stored);
     const QString consoleCaption =
         console->findChild<QAction*>(QStringLiteral("mnuCCLINumber"))->text();
-    QCOMPARE(consoleCaption,
-             stored == "777" ? QStringLiteral("CC&LI license#:") : "CC&LI license# = " + stored);
+    // The console captions the number the settings hold, whoever entered it.
+    QCOMPARE(consoleCaption, "CC&LI license# = " + stored);
     if (stored != "777")
         QCOMPARE(Program::Saved()->Misc.CCLINumber, stored);
 }

@@ -72,7 +72,10 @@ void SetOptionsTest::textFontsGrowWithTheWindow() {
         QVERIFY(box->font().bold());
     }
     const double g = 12.0 * console->frameGeometry().width() * 15 / console->InitialWidth;
-    QVERIFY(qAbs(console->txtRefrain[2]->font().pointSizeF() - g) < 0.01);
+    QVERIFY(qAbs(console->findChild<QPlainTextEdit*>(QStringLiteral("txtRefrain(2)"))
+                     ->font()
+                     .pointSizeF() -
+                 g) < 0.01);
 }
 
 void SetOptionsTest::resolutionMenus_data() {

@@ -97,7 +97,7 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     QCOMPARE(clsOptions::Instance().General.BackgroundImageFileName,
              ProgramFolder::File(QStringLiteral("background.jpg")));
     for (const ControlLayout* layout : std::initializer_list<const ControlLayout*>{
-             &LoadFormAs<frmDisplayManager>("frmDisplayManager")->Layout,
+             &LoadFormAs<frmDisplayManager>("frmDisplayManager")->Layout(),
              &LoadFormAs<frmAddEdit>("frmAddEdit")->Layout(),
              &LoadFormAs<frmQue>("frmQue")->Layout(),
              &LoadFormAs<frmCCLIReportDisplay>("frmCCLIReportDisplay")->Layout(),

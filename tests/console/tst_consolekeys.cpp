@@ -1,8 +1,5 @@
 #include "tests/console/ConsoleRig.h"
 
-#include "core/CStopWatch.h"
-#include "platform/Clock.h"
-#include "platform/Services.h"
 #include "songs/clsQue.h"
 
 #include <QTest>
@@ -10,15 +7,12 @@
 using L = SongFileLayout;
 
 // The console's hot keys typed into its controls as an operator types them:
-// the key reaches the hot keys before the control with the focus.
+// the key reaches the hot keys before the control with the focus, and Enter
+// acts on the control that had the focus when it was pressed. The steps of
+// each key are tested on the controller (tst_consolekeyboard).
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
 const QString Abide = QStringLiteral("Abide with Me");
-
-class StoppedClock : public Clock {
-public:
-    qint64 Milliseconds() override { return 5000; }
-};
 
 // Amazing Grace with its known parts; Abide with Me with two verses.
 class KeysRig : public ConsoleRig {
@@ -47,141 +41,10 @@ public:
 class tst_ConsoleKeys : public QObject {
     Q_OBJECT
 private slots:
-    void partKeys_data();
-    void partKeys();
-    void partKeyWithoutSong();
-    void keypad_data();
-    void keypad();
-    void keypadActsWhateverItsButton();
-    void keypadWhileNextQueueBlinks();
     void enterPerFocus_data();
     void enterPerFocus();
     void enterOnPartBoxKeepsItsFocus();
-    void escapeWithFlashOpen();
-    void arrowsNudgeAPlayingMacro();
 };
-
-void tst_ConsoleKeys::partKeys_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("verseScroll");
-    const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << ctrl << "b1" << 1;
-    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << "a3" << 1;
-    QTest::newRow("Ctrl+F3") << int(Qt::Key_F3) << ctrl << "c1" << 1;
-    QTest::newRow("Ctrl+F8") << int(Qt::Key_F8) << ctrl << "r1" << 1;
-    // The song lacks verse 5: the boxes go to their last place, nothing
-    // goes up.
-    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << ctrl << "" << -1;
-    QTest::newRow("Ctrl+Shift+5") << int(Qt::Key_5) << ctrl + int(Qt::ShiftModifier) << "" << 1;
-    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << ctrl << "" << 1;
-    QTest::newRow("2 alone") << int(Qt::Key_2) << 0 << "" << 1;
-}
-
-void tst_ConsoleKeys::partKeys() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, shown);
-    QFETCH(int, verseScroll);
-    KeysRig rig;
-    rig.OpenSong(Amazing);
-    frmDisplayManager& c = *rig.console;
-    rig.Type(c.lstSongList, key, modifiers);
-    QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.scrStanza->value(), verseScroll < 0 ? c.scrStanza->maximum() : verseScroll);
-    // A part key never moves the play order.
-    QCOMPARE(c.Song.NextTextIndex, 0);
-}
-
-void tst_ConsoleKeys::partKeyWithoutSong() {
-    KeysRig rig;
-    frmDisplayManager& c = *rig.console;
-    rig.Type(c.txtZoom, Qt::Key_F3, Qt::ControlModifier);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(rig.Shown(), QString());
-    QCOMPARE(c.Song.DisplayedText, QString());
-}
-
-void tst_ConsoleKeys::keypad_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("nextPartEnabled");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("nextTextIndex");
-    QTest::addColumn<QString>("zoomAfter");
-    QTest::newRow("2, NumLock on") << int(Qt::Key_2) << true << "a1" << 1 << "";
-    QTest::newRow("2 with >> disabled") << int(Qt::Key_2) << false << "" << 0 << "";
-    QTest::newRow("6 on a one-page part") << int(Qt::Key_6) << true << "" << 0 << "";
-    QTest::newRow("8 before the first part") << int(Qt::Key_8) << true << "" << 0 << "";
-    // With NumLock off the keypad sends the arrows printed under its digits:
-    // they are no hot keys and go on to the focused control.
-    QTest::newRow("2, NumLock off") << int(Qt::Key_Down) << true << "" << 0 << "ab";
-}
-
-// A keypad key is used up: no digit reaches the type-ahead box, and what it
-// held goes too.
-void tst_ConsoleKeys::keypad() {
-    QFETCH(int, key);
-    QFETCH(bool, nextPartEnabled);
-    QFETCH(QString, shown);
-    QFETCH(int, nextTextIndex);
-    QFETCH(QString, zoomAfter);
-    KeysRig rig;
-    rig.OpenSong(Amazing);
-    frmDisplayManager& c = *rig.console;
-    c.cmdNextFull->setEnabled(nextPartEnabled);
-    c.txtZoom->setText(QStringLiteral("ab"));
-    rig.Type(c.txtZoom, key, Qt::KeypadModifier);
-    QCOMPARE(c.txtZoom->text(), zoomAfter);
-    QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
-}
-
-// Keypad 5 and 0 press freeze and "Clear all" whatever their buttons; keypad
-// 1 presses "Clear words" only while it is enabled; 6 steps a page.
-void tst_ConsoleKeys::keypadActsWhateverItsButton() {
-    KeysRig rig;
-    rig.OpenSong(Amazing);
-    frmDisplayManager& c = *rig.console;
-    clsProjector& p = clsProjector::Instance();
-    c.cmdNextFull_Click();
-    c.cmdNextFull_Click();
-    c.cmdNextFull_Click();
-    QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-    rig.Type(c.txtZoom, Qt::Key_6, Qt::KeypadModifier);
-    QCOMPARE(rig.Shown(), QStringLiteral("b2"));
-    for (QPushButton* b : {c.cmdFreeze, c.cmdClear, c.cmdClearWords})
-        b->setEnabled(false);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::KeypadModifier);
-    QVERIFY(!p.WordsCleared());
-    rig.Type(c.txtZoom, Qt::Key_5, Qt::KeypadModifier);
-    QVERIFY(p.Frozen());
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
-    rig.Type(c.lstSongList, Qt::Key_0, Qt::KeypadModifier);
-    QVERIFY(p.Cleared());
-    rig.Type(c.lstSongList, Qt::Key_5, Qt::KeypadModifier);
-    QVERIFY(!p.Frozen());
-    c.cmdClearWords->setEnabled(true);
-    rig.Type(c.txtZoom, Qt::Key_1, Qt::KeypadModifier);
-    QVERIFY(p.WordsCleared());
-}
-
-// On the last part ">>" blinks without its caption while another queue item
-// follows; it is enabled, so keypad 2 opens and projects that item.
-void tst_ConsoleKeys::keypadWhileNextQueueBlinks() {
-    KeysRig rig;
-    frmDisplayManager& c = *rig.console;
-    rig.QueueSongs({Amazing, Abide});
-    for (int i = 0; i < 3; ++i)
-        c.cmdNextFull_Click();
-    c.tmrFlashNextSong_Timer();
-    if (!c.cmdNextFull->text().isEmpty())
-        c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdNextFull->text(), QString());
-    rig.Type(c.txtZoom, Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(c.Song.CurrentSongTitle, Abide);
-    QCOMPARE(rig.Shown(), QStringLiteral("x1"));
-}
 
 void tst_ConsoleKeys::enterPerFocus_data() {
     QTest::addColumn<QString>("focus");
@@ -205,79 +68,38 @@ void tst_ConsoleKeys::enterPerFocus() {
     QFETCH(int, queueOpenings);
     KeysRig rig;
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     rig.QueueSongs({Amazing, Abide});
-    c.ClearCurrentSong();
-    c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
-    c.lstSongList->setCurrentRow(c.SongList.Titles.indexOf(Amazing));
+    lc.ClearCurrentSong();
+    ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
+    ui.lstSongList->setCurrentRow(lc.SongList.Titles.indexOf(Amazing));
     if (emptySongList)
-        c.lstSongList->clear();
-    c.mnuRecordMacro->setChecked(true);
+        ui.lstSongList->clear();
+    ui.mnuRecordMacro->setChecked(true);
     rig.Type(c.findChild<QWidget*>(focus), Qt::Key_Return);
-    QCOMPARE(c.Song.CurrentSongTitle, current);
+    QCOMPARE(lc.Song.CurrentSongTitle, current);
     // The queue item opened moves the focus on to the type-ahead box: Enter
     // still opened only what had the focus when it was pressed.
-    QCOMPARE(c.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
-    QCOMPARE(c.MacroEvents.filter(QStringLiteral("Song list")).size(),
+    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
+    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Song list")).size(),
              int(!current.isEmpty() && !queueOpenings));
-    c.mnuRecordMacro->setChecked(false);
+    ui.mnuRecordMacro->setChecked(false);
 }
 
 void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
     KeysRig rig;
     rig.OpenSong(Amazing);
     frmDisplayManager& c = *rig.console;
-    for (auto [box, shown] : {std::pair{c.txtStanza[1], "b1"}, std::pair{c.txtRefrain[0], "c1"}}) {
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    for (auto [box, shown, tag] : {std::tuple{ui.txtStanza[1], "b1", &lc.GotFocus.Stanza[1]},
+                                   std::tuple{ui.txtRefrain[0], "c1", &lc.GotFocus.Refrain[0]}}) {
         rig.Type(box, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(rig.Shown(), QString::fromLatin1(shown));
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(box->property("Tag").toString(), QStringLiteral("GotFocus"));
+        QVERIFY(*tag);
     }
-}
-
-// Escape with the Flash window open closes it and nothing else; the next
-// Escape ends the recording, then the playback.
-void tst_ConsoleKeys::escapeWithFlashOpen() {
-    KeysRig rig;
-    frmDisplayManager& c = *rig.console;
-    c.PlayFlash = true;
-    c.mnuRecordMacro->setChecked(true);
-    c.mnuPlayMacro->setChecked(true);
-    rig.Type(c.lstSongList, Qt::Key_Escape);
-    QVERIFY(!c.PlayFlash);
-    QVERIFY(c.mnuRecordMacro->isChecked());
-    QVERIFY(c.mnuPlayMacro->isChecked());
-    QVERIFY(rig.prompter.Questions().empty());
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.Type(c.lstSongList, Qt::Key_Escape);
-    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
-    QVERIFY(rig.prompter.Questions()[0].text.contains(QStringLiteral("macro recorder")));
-    QVERIFY(rig.prompter.Questions()[1].text.contains(QStringLiteral("macro player")));
-    QVERIFY(!c.mnuRecordMacro->isChecked());
-    QVERIFY(!c.mnuPlayMacro->isChecked());
-}
-
-void tst_ConsoleKeys::arrowsNudgeAPlayingMacro() {
-    StoppedClock clock;
-    Services::SetClock(&clock);
-    KeysRig rig;
-    frmDisplayManager& c = *rig.console;
-    rig.Type(c.lstSongList, Qt::Key_Left);
-    QVERIFY(!c.MacroTimer);
-    c.mnuPlayMacro->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        rig.Type(c.lstSongList, Qt::Key_Left);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    rig.Type(c.lstSongList, Qt::Key_Right);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
-    // With NumLock off the keypad's 4 is the Left arrow, and nudges too.
-    rig.Type(c.lstSongList, Qt::Key_Left, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    // With NumLock on it is keypad 4, a page step, and leaves the macro alone.
-    rig.Type(c.lstSongList, Qt::Key_4, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    c.mnuPlayMacro->setChecked(false);
-    Services::SetClock(nullptr);
 }
 
 QTEST_MAIN(tst_ConsoleKeys)

@@ -39,6 +39,8 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     ConsoleRig rig;
     rig.KnownParts();
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     c.show();
     rig.Open();
     rig.OpenSong(QStringLiteral("Amazing Grace"));
@@ -52,8 +54,8 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
                               {QStringLiteral("windowactivate"), QString::number(c.winId())});
     }
     QTRY_VERIFY(c.isActiveWindow());
-    c.txtZoom->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), c.txtZoom);
+    ui.txtZoom->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), ui.txtZoom);
     clsProjector& p = clsProjector::Instance();
     const auto shown = [&p] { return p.CurrentText().trimmed(); };
 
@@ -66,7 +68,7 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     Key(Keypad2);
     QTRY_COMPARE(shown(), QStringLiteral("a1"));
     QTest::qWait(200);
-    QCOMPARE(c.txtZoom->text(), QString());
+    QCOMPARE(ui.txtZoom->text(), QString());
     Key(Keypad5);
     QTRY_VERIFY(p.Frozen());
     Key(Keypad0);
@@ -77,8 +79,8 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     Key(QStringLiteral("ctrl+shift+3"));
     Key(QStringLiteral("ctrl+2"));
     QTRY_COMPARE(shown(), QStringLiteral("b1"));
-    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
-    QCOMPARE(c.txtZoom->text(), QString());
+    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 2"));
+    QCOMPARE(ui.txtZoom->text(), QString());
     Key(QStringLiteral("Num_Lock"));
 }
 

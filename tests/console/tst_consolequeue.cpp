@@ -1,13 +1,18 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/ConsoleQueueList.h"
+#include "console/QueueIcons.h"
 #include "core/BibleVerseTexts.h"
+#include "platform/ProgramFolder.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
 
 #include <QFile>
 #include <QTest>
+
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
 
 namespace {
 // An item of the queue file a test writes: a song by title, a picture,
@@ -17,7 +22,7 @@ struct Item {
     QString text;
 };
 
-class QueueRig : public ConsoleRig {
+class QueueRig : public LiveConsoleRig {
 public:
     QueueRig() { clsQue::Instance().Clear(); }
     ~QueueRig() {
@@ -53,8 +58,8 @@ public:
     }
     QStringList Shown() const {
         QStringList texts;
-        for (int i = 0; i < console->lstQueList->topLevelItemCount(); ++i)
-            texts << console->lstQueList->topLevelItem(i)->text(0);
+        for (int i = 0; i < view.QueueCount(); ++i)
+            texts << view.QueueItemText(i + 1);
         return texts;
     }
     using L = SongFileLayout;
@@ -88,12 +93,13 @@ private slots:
         rig.Open();
         const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
         rig.console->OpenQueueFile(path);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         QCOMPARE(rig.Shown().size(), items.size());
-        QCOMPARE(c.lstQueList->headerItem()->text(0), QStringLiteral("Service"));
-        QVERIFY(c.mnuCloseQue->isEnabled());
+        QCOMPARE(ui.queueHeader, QStringLiteral("Service"));
+        QVERIFY(ui.menus[ConsoleView::Menu::CloseQue]);
         QCOMPARE(c.Song.SongSelected, opened);
-        QCOMPARE(c.cmdNextFull->isEnabled(), opened);
+        QCOMPARE(ui.Enabled(B::NextFull), opened);
         if (opened)
             QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
@@ -115,12 +121,12 @@ private slots:
                                          {{Item::Verse, QStringLiteral("Psalm 23:1")}}, other);
         rig.Open();
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         for (const QString& path : {first, second}) {
             c.OpenQueueFile(path);
             QCOMPARE(c.QueueList.Codes.first(), QStringLiteral("-7 0"));
-            QCOMPARE(c.lstQueList->topLevelItem(0)->icon(0).isNull(),
-                     c.ImageList1.Icon(QueItemCode::BibleVerse).isNull());
+            QCOMPARE(ui.queueRows[0].Icon, int(QueItemCode::BibleVerse));
         }
         QCOMPARE(rig.Shown(), QStringList{"Psalm 23:1"});
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nverse"));
@@ -131,7 +137,7 @@ private slots:
         // A verse item takes the place of the song and opens with the verse
         // window, which is not built yet.
         rig.prompter.AnswerMsgBox(vbOK);
-        c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(0));
+        ui.SelectQueueItem(0 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
         QVERIFY(c.Song.CurrentSongTitle.isEmpty());
@@ -225,10 +231,9 @@ private slots:
         rig.console->OpenQueueFile(path);
         rig.console->LoadSongFile(rig.SongFile());
         QCOMPARE(rig.Shown().isEmpty(), songs);
-        QCOMPARE(rig.console->mnuCloseQue->isEnabled(), !songs);
+        QCOMPARE(rig.view.menus[ConsoleView::Menu::CloseQue], !songs);
         QCOMPARE(clsQue::Instance().QueCount(), songs ? 0 : 1);
-        QCOMPARE(rig.console->lstQueList->headerItem()->text(0),
-                 songs ? QStringLiteral("Queue list") : QStringLiteral("Q"));
+        QCOMPARE(rig.view.queueHeader, songs ? QStringLiteral("Queue list") : QStringLiteral("Q"));
     }
 
     void closeQueueKeepsTheSong() {
@@ -237,19 +242,20 @@ private slots:
             rig.Write(QStringLiteral("Q.que"), {{Item::Song, Amazing}}, rig.SongFile());
         rig.Open();
         rig.prompter.AnswerCancel();
-        rig.console->mnuLoadQueList->trigger();
+        rig.console->mnuLoadQueList_Click();
         QVERIFY(rig.Shown().isEmpty());
         rig.prompter.AnswerText(path);
-        rig.console->mnuLoadQueList->trigger();
-        frmDisplayManager& c = *rig.console;
+        rig.console->mnuLoadQueList_Click();
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         QCOMPARE(rig.prompter.Questions().front().title, QStringLiteral("Load queue file"));
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        c.mnuCloseQue->trigger();
+        c.mnuCloseQue_Click();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(!c.mnuCloseQue->isEnabled());
+        QVERIFY(!ui.menus[ConsoleView::Menu::CloseQue]);
         QVERIFY(clsQue::Instance().FileName().isEmpty());
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.lstSongList->count() > 0);
+        QVERIFY(ui.SongListCount() > 0);
     }
 
     // A queue left in the model (the queue editor's) shows at the opening.
@@ -264,19 +270,23 @@ private slots:
         rig.Open();
         QCOMPARE(rig.Shown(), (QStringList{Abide, Amazing}));
         QCOMPARE(rig.console->Song.CurrentSongTitle, Abide);
-        QVERIFY(rig.console->lstSongList->count() > 0);
+        QVERIFY(rig.view.SongListCount() > 0);
     }
 
     void handedOverQueueOpensAtTheFirstTick() {
         QueueRig rig;
         const QString path =
             rig.Write(QStringLiteral("Handed.que"), {{Item::Song, Amazing}}, rig.SongFile());
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         c.QueListToLoad = path;
         rig.Open();
         QVERIFY(rig.Shown().isEmpty());
-        QVERIFY(c.lstSongList->count() == 0);
-        c.tmrFlashSlow_Timer();
+        QVERIFY(ui.SongListCount() == 0);
+        // The 600 ms timer's tick.
+        QVERIFY(c.QueueWaiting());
+        rig.Open();
+        c.OpenWaitingQueue();
         QCOMPARE(rig.Shown(), QStringList{Amazing});
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         QVERIFY(c.QueListToLoad.isEmpty());
@@ -295,10 +305,11 @@ private slots:
             QVERIFY(SongFile::FindRecordId(songs, rig.IdOf(Amazing).toLongLong()));
             file.DeleteSong(songs);
         }
-        frmDisplayManager& c = *rig.console;
-        c.mnuRecordMacro->setChecked(true);
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
+        c.ModeTicked(M::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
-        c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(1));
+        ui.SelectQueueItem(1 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
@@ -319,9 +330,10 @@ private slots:
         const int before = projections();
         rig.console->OpenQueueFile(path);
         QCOMPARE(projections(), before);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         for (int item : {0, 1}) {
-            c.lstQueList->setCurrentItem(c.lstQueList->topLevelItem(item));
+            ui.SelectQueueItem(item + 1);
             c.lstQueList_DBLClick();
         }
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);

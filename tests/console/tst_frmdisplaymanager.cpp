@@ -1,5 +1,6 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ConsoleEngineLink.h"
 #include "core/ConsoleLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
@@ -38,21 +39,11 @@ private slots:
     void openingFillsTheSongList();
     void captionsAndAccessKeys();
     void laterActivationsKeepTheSong();
-    void openingSongFile_data();
-    void openingSongFile();
     void trackingOnAtOpening();
     void doneAndCloseBox();
     void doneStoresGeometryByWindowState_data();
     void doneStoresGeometryByWindowState();
     void songOpensWithPartsAndPlayOrder();
-    void projectionRecordedOncePerOpen_data();
-    void projectionRecordedOncePerOpen();
-    void failingUsageRecordReportedOnce();
-    void macroRecordsTheSongList();
-    void songGoneBeforeTheDoubleClick();
-    void badSongFile();
-    void emptyListDoubleClickDoesNothing();
-    void reloadAfterSingleEdit();
     void boxClickProjects();
     void emptyBoxClickDoesNothing();
     void handedOverQueueWaitsForTheOpening();
@@ -60,30 +51,31 @@ private slots:
     void ccliNumber_data();
     void ccliNumber();
     void engineSeesTheConsole();
-    void openSongFile();
-    void openingRefusedWhileRecording();
     void moreThanThreeNoticeOncePerRun();
     void keyboardAlone();
     void editCurrentSongAlone();
+    void messageLabelAndLogo();
 };
 
 void tst_frmDisplayManager::openingFillsTheSongList() {
     ConsoleRig rig;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    QVERIFY(!c.DoingActivate);
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    QVERIFY(!lc.DoingActivate);
     QVERIFY(!c.FirstActivate);
-    QVERIFY(c.lstSongList->count() >= 16);
-    QCOMPARE(c.lstSongList->count(), c.SongList.RecordIds.size());
-    QCOMPARE(c.cboCategories->itemText(0), QStringLiteral("All songs"));
-    QCOMPARE(c.cboCategories->currentIndex(), 0);
+    QVERIFY(ui.lstSongList->count() >= 16);
+    QCOMPARE(ui.lstSongList->count(), lc.SongList.RecordIds.size());
+    QCOMPARE(ui.cboCategories->itemText(0), QStringLiteral("All songs"));
+    QCOMPARE(ui.cboCategories->currentIndex(), 0);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
-    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
-    QVERIFY(c.mnuSearch->isEnabled());
-    QVERIFY(!c.mnuEditCurrentSong->isEnabled());
-    QVERIFY(!c.cmdNextFull->isEnabled() && !c.cmdNextSub->isEnabled());
-    QVERIFY(c.tmrFlashSlow->isActive());
-    QVERIFY(c.cmdDone->isEnabled());
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{None, None, None}));
+    QVERIFY(ui.mnuSearch->isEnabled());
+    QVERIFY(!ui.mnuEditCurrentSong->isEnabled());
+    QVERIFY(!ui.cmdNextFull->isEnabled() && !ui.cmdNextSub->isEnabled());
+    QVERIFY(ui.tmrFlashSlow->isActive());
+    QVERIFY(ui.cmdDone->isEnabled());
     QVERIFY(rig.prompter.Questions().empty());
 }
 
@@ -100,47 +92,14 @@ void tst_frmDisplayManager::laterActivationsKeepTheSong() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    const QString verse = c.txtStanza[0]->toPlainText();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    const QString verse = ui.txtStanza[0]->toPlainText();
     QVERIFY(!verse.isEmpty());
     c.Form_Activate();
-    QCOMPARE(c.txtStanza[0]->toPlainText(), verse);
+    QCOMPARE(ui.txtStanza[0]->toPlainText(), verse);
     QVERIFY(c.windowTitle().endsWith(Song));
-    QVERIFY(c.Song.SongSelected);
-}
-
-void tst_frmDisplayManager::openingSongFile_data() {
-    QTest::addColumn<bool>("currentExists");
-    QTest::addColumn<bool>("defaultSet");
-    QTest::addColumn<bool>("queueHandedOver");
-    QTest::addColumn<bool>("listFilled");
-    QTest::addColumn<bool>("currentEmpty");
-    QTest::newRow("current file") << true << false << false << true << false;
-    QTest::newRow("current gone, default used") << false << true << false << true << false;
-    QTest::newRow("current gone, no default") << false << false << false << false << true;
-    QTest::newRow("queue handed over: neither list") << true << true << true << false << false;
-    QTest::newRow("queue handed over, current gone: no default")
-        << false << true << true << false << true;
-}
-
-void tst_frmDisplayManager::openingSongFile() {
-    QFETCH(bool, currentExists);
-    QFETCH(bool, defaultSet);
-    QFETCH(bool, queueHandedOver);
-    QFETCH(bool, listFilled);
-    QFETCH(bool, currentEmpty);
-    ConsoleRig rig;
-    const QString copy = rig.home.File(QStringLiteral("data/Copy.mdb"));
-    QVERIFY(QFile::copy(rig.SongFile(), copy));
-    SetCurrentSongFileName(currentExists ? copy : rig.home.File(QStringLiteral("data/Gone.mdb")));
-    if (defaultSet)
-        clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
-    if (queueHandedOver)
-        rig.console->QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
-    rig.Open();
-    QCOMPARE(rig.console->lstSongList->count() > 0, listFilled);
-    QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
-    if (!currentEmpty)
-        QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
+    QVERIFY(lc.Song.SongSelected);
 }
 
 void tst_frmDisplayManager::trackingOnAtOpening() {
@@ -148,9 +107,11 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     rig.Open();
     frmDisplayManager& c = *rig.console;
-    QVERIFY(c.TrackingOn);
-    QVERIFY(c.mnuTrackingOn->isChecked());
-    QVERIFY(!c.mnuTrackingOff->isChecked());
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    QVERIFY(lc.TrackingOn);
+    QVERIFY(ui.mnuTrackingOn->isChecked());
+    QVERIFY(!ui.mnuTrackingOff->isChecked());
     QTRY_COMPARE_WITH_TIMEOUT(c.windowTitle(), QStringLiteral("Canticorama -     Tracking on"),
                               2000);
     // The mark is added once, however often the timer runs.
@@ -161,6 +122,8 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
 void tst_frmDisplayManager::doneAndCloseBox() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     QSignalSpy closed(&c, &frmDisplayManager::Closed);
     for (bool closeBox : {false, true}) {
         c.show();
@@ -169,15 +132,15 @@ void tst_frmDisplayManager::doneAndCloseBox() {
         if (closeBox)
             c.close();
         else
-            c.cmdDone->click();
+            ui.cmdDone->click();
         QVERIFY(!c.isVisible());
-        QVERIFY(!c.Data1.Bound());
+        QVERIFY(!lc.Data1.Bound());
     }
     QCOMPARE(closed.count(), 2);
     // Opened again, it starts afresh.
     c.show();
     rig.Open();
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!lc.Song.SongSelected);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
 }
 
@@ -227,149 +190,27 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
-    QCOMPARE(Labels(c.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
-    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
-    QCOMPARE(c.scrStanza->maximum(), 3);
-    QCOMPARE(c.scrRefrain->maximum(), 1);
-    c.scrStanza->setValue(3);
-    QCOMPARE(Labels(c.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
-    QCOMPARE(c.Song.Order.Count(), 10);
-    QCOMPARE(c.Song.Order.Label(2), QStringLiteral("Chorus 1"));
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 2", "Verse 3", "Verse 4"}));
+    QCOMPARE(Labels(ui.lblRefrain), (QStringList{"Chorus 1", "Bridge 1", "Chorus 2"}));
+    QCOMPARE(ui.txtStanza[0]->toPlainText(), QStringLiteral("Two"));
+    QCOMPARE(ui.scrStanza->maximum(), 3);
+    QCOMPARE(ui.scrRefrain->maximum(), 1);
+    ui.scrStanza->setValue(3);
+    QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
+    QCOMPARE(lc.Song.Order.Count(), 10);
+    QCOMPARE(lc.Song.Order.Label(2), QStringLiteral("Chorus 1"));
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -  101 ") + Song);
-    QVERIFY(c.mnuVerse2->isChecked());
-    QVERIFY(!c.mnuShowInfoFirstOnly->isChecked());
-    QVERIFY(c.mnuEditCurrentSong->isEnabled() && c.cmdClearWords->isEnabled());
-    QCOMPARE(c.Song.DisplayedText, QString());
-    QCOMPARE(c.Song.NextTextIndex, 0);
-    QVERIFY(c.cmdNextFull->isEnabled());
-    QVERIFY(!c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+    QVERIFY(ui.mnuVerse2->isChecked());
+    QVERIFY(!ui.mnuShowInfoFirstOnly->isChecked());
+    QVERIFY(ui.mnuEditCurrentSong->isEnabled() && ui.cmdClearWords->isEnabled());
+    QCOMPARE(lc.Song.DisplayedText, QString());
+    QCOMPARE(lc.Song.NextTextIndex, 0);
+    QVERIFY(ui.cmdNextFull->isEnabled());
+    QVERIFY(!ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
     // Nothing was projected.
     QVERIFY(clsProjector::Instance().NewText().isEmpty());
-}
-
-void tst_frmDisplayManager::projectionRecordedOncePerOpen_data() {
-    QTest::addColumn<bool>("tracking");
-    QTest::newRow("tracking on") << true;
-    QTest::newRow("tracking off") << false;
-}
-
-void tst_frmDisplayManager::projectionRecordedOncePerOpen() {
-    QFETCH(bool, tracking);
-    ConsoleRig rig;
-    clsOptions::Instance().Tracking.CCLITrackingEnable = tracking;
-    rig.Open();
-    const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
-    rig.OpenSong(Song);
-    rig.OpenSong(Song);
-    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
-             tracking ? 2 : 0);
-    // The reload after a single-song edit is no new use.
-    rig.console->ResetFromSingleEdit(rig.console->Song.CurrentRecordID);
-    QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
-             tracking ? 2 : 0);
-    QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
-}
-
-void tst_frmDisplayManager::failingUsageRecordReportedOnce() {
-    ConsoleRig rig;
-    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.console->RecordUsage = [](const QString&, qint32, const QString&, qint16) {
-        throw DbError(QStringLiteral("disk I/O error"));
-    };
-    rig.Open();
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.OpenSong(Song);
-    rig.OpenSong(rig.console->SongList.Titles.first());
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
-    QVERIFY(rig.console->Song.SongSelected);
-    QCOMPARE(rig.console->Song.CurrentSongTitle, rig.console->SongList.Titles.first());
-}
-
-void tst_frmDisplayManager::macroRecordsTheSongList() {
-    ConsoleRig rig;
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    rig.OpenSong(Song);
-    QVERIFY(c.MacroEvents.isEmpty());
-    c.mnuRecordMacro->setChecked(true);
-    rig.OpenSong(Song);
-    QCOMPARE(c.MacroEvents,
-             QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
-}
-
-void tst_frmDisplayManager::songGoneBeforeTheDoubleClick() {
-    ConsoleRig rig;
-    rig.Open();
-    const QString first = rig.console->SongList.Titles.first();
-    rig.OpenSong(first);
-    const qint64 shown = rig.console->Song.CurrentRecordID;
-    {
-        ::SongFile file;
-        file.Open(rig.SongFile());
-        DbTable songs = file.Songs();
-        QVERIFY(songs.FindFirst(L::Title, [](const QVariant& v) { return v.toString() == Song; }));
-        QCOMPARE(file.DeleteSong(songs), ::SongFile::DeleteResult::Deleted);
-    }
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.OpenSong(Song);
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QCOMPARE(rig.console->Song.CurrentRecordID, shown);
-    QVERIFY(!rig.console->Data1.Bound());
-}
-
-void tst_frmDisplayManager::badSongFile() {
-    ConsoleRig rig;
-    const QString bad = rig.home.File(QStringLiteral("data/Bad.mdb"));
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    SetCurrentSongFileName(bad);
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.Open();
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
-    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Bad.mdb.")));
-    QCOMPARE(CurrentSongFileName(), QString());
-    QCOMPARE(rig.console->lstSongList->count(), 0);
-    QVERIFY(rig.console->cmdDone->isEnabled());
-}
-
-void tst_frmDisplayManager::emptyListDoubleClickDoesNothing() {
-    ConsoleRig rig;
-    SetCurrentSongFileName(QString());
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    c.lstSongList_DBLClick();
-    QTest::keyClick(c.txtZoom, Qt::Key_Return);
-    QVERIFY(!c.Song.SongSelected);
-    // A list without a selection does nothing either.
-    SetCurrentSongFileName(rig.SongFile());
-    rig.Open();
-    c.lstSongList->clearSelection();
-    c.lstSongList->setCurrentRow(-1);
-    c.lstSongList_DBLClick();
-    QVERIFY(!c.Song.SongSelected);
-    QVERIFY(rig.prompter.Questions().empty());
-}
-
-void tst_frmDisplayManager::reloadAfterSingleEdit() {
-    ConsoleRig rig;
-    rig.Open();
-    rig.OpenSong(Song);
-    frmDisplayManager& c = *rig.console;
-    c.Song.SongInfoShown = true;
-    EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
-    c.ResetFromSingleEdit(c.Song.CurrentRecordID);
-    QCOMPARE(c.txtStanza[0]->toPlainText(), QStringLiteral("Edited verse"));
-    QVERIFY(c.Song.SongInfoShown);
-    // A song deleted meanwhile: reported, the settings back as they were.
-    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.prompter.AnswerMsgBox(vbOK);
-    c.ResetFromSingleEdit(999999);
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
-    QVERIFY(c.Song.SongInfoShown);
 }
 
 void tst_frmDisplayManager::boxClickProjects() {
@@ -379,26 +220,28 @@ void tst_frmDisplayManager::boxClickProjects() {
              {{L::Verse(1), "Amazing grace\r\nhow sweet the sound"}, {L::ShowInfoOn, ""}});
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     clsProjector& projector = clsProjector::Instance();
     c.txtStanza_Click(0);
     QCOMPARE(projector.NewText(), QStringLiteral("Amazing grace\r\nhow sweet the sound"));
     QVERIFY(projector.CurrentText().startsWith(QStringLiteral("Amazing grace")));
-    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
-    QCOMPARE(c.Song.NextTextIndex, 0);
+    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(lc.Song.NextTextIndex, 0);
     QVERIFY(projector.ShowingSongInfo());
-    QVERIFY(!c.cmdPrevSub->isEnabled());
-    QCOMPARE(c.cmdNextSub->isEnabled(), !projector.LastPiece());
+    QVERIFY(!ui.cmdPrevSub->isEnabled());
+    QCOMPARE(ui.cmdNextSub->isEnabled(), !projector.LastPiece());
     // The projected part blinks: red while more screens follow, else it
     // blinks out.
     c.tmrNextSub_Timer();
-    const QColor text = c.txtStanza[0]->palette().color(QPalette::Text);
+    const QColor text = ui.txtStanza[0]->palette().color(QPalette::Text);
     QVERIFY(text != c.TextColor());
     c.tmrNextSub_Timer();
-    QCOMPARE(c.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
+    QCOMPARE(ui.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
     // A click by mouse on the box does the same.
     projector.SetNewText(QString());
-    QTest::mouseClick(c.txtRefrain[0]->viewport(), Qt::LeftButton);
-    QCOMPARE(projector.NewText().isEmpty(), c.txtRefrain[0]->toPlainText().isEmpty());
+    QTest::mouseClick(ui.txtRefrain[0]->viewport(), Qt::LeftButton);
+    QCOMPARE(projector.NewText().isEmpty(), ui.txtRefrain[0]->toPlainText().isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.txtStanza_Click(3));
 }
 
@@ -411,32 +254,35 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     EditSong(rig.SongFile(), Song, oneVerse);
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    c.mnuRecordMacro->setChecked(true);
-    QCOMPARE(c.lblStanza[1]->text(), None);
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    ui.mnuRecordMacro->setChecked(true);
+    QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
     QVERIFY(clsProjector::Instance().NewText().isEmpty());
-    QVERIFY(c.MacroEvents.isEmpty());
+    QVERIFY(lc.MacroEvents.isEmpty());
     c.txtStanza_Click(0);
-    QCOMPARE(c.MacroEvents, QStringList{QStringLiteral("Verse 1")});
+    QCOMPARE(lc.MacroEvents, QStringList{QStringLiteral("Verse 1")});
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    LiveConsole& lc = c.Console();
     const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
-    c.QueListToLoad = queue;
-    c.DoingActivate = true;
+    lc.QueListToLoad = queue;
+    lc.DoingActivate = true;
     c.tmrFlashSlow_Timer();
     QVERIFY(rig.prompter.Questions().empty());
-    QCOMPARE(c.QueListToLoad, queue);
-    c.DoingActivate = false;
+    QCOMPARE(lc.QueListToLoad, queue);
+    lc.DoingActivate = false;
     // The first tick after the opening hands the file to the queue opening.
     rig.prompter.AnswerMsgBox(vbOK);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
     // The file is not there: the queue opening says so.
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
-    QVERIFY(c.QueListToLoad.isEmpty());
+    QVERIFY(lc.QueListToLoad.isEmpty());
     QVERIFY(!c.FirstActivate);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
@@ -444,8 +290,8 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
 
 void tst_frmDisplayManager::soundClipMenus() {
     ConsoleRig rig;
-    QCOMPARE(rig.console->mnuWavs.size(), 1);
-    QCOMPARE(rig.console->mnuWavs[0]->text(), QStringLiteral("None found"));
+    QCOMPARE(ConsoleUi(*rig.console).mnuWavs.size(), 1);
+    QCOMPARE(ConsoleUi(*rig.console).mnuWavs[0]->text(), QStringLiteral("None found"));
     QDir(rig.home.Path()).mkpath(QStringLiteral("Wavs"));
     for (const char* name : {"b.wav", "a.wav", "c&d.wav"}) {
         QFile f(rig.home.File(QStringLiteral("Wavs/") + QString::fromLatin1(name)));
@@ -453,9 +299,9 @@ void tst_frmDisplayManager::soundClipMenus() {
     }
     frmDisplayManager second;
     QStringList captions, mini;
-    for (QAction* a : second.mnuWavs)
+    for (QAction* a : ConsoleUi(second).mnuWavs)
         captions << a->text();
-    for (QAction* a : second.mnuMiniWavs)
+    for (QAction* a : ConsoleUi(second).mnuMiniWavs)
         mini << a->text();
     QCOMPARE(captions, (QStringList{"a.wav", "b.wav", "c&&d.wav"}));
     QCOMPARE(mini, captions);
@@ -483,9 +329,9 @@ void tst_frmDisplayManager::ccliNumber() {
         rig.prompter.AnswerCancel();
     else
         rig.prompter.AnswerText(answer);
-    rig.console->mnuCCLINumber->trigger();
+    ConsoleUi(*rig.console).mnuCCLINumber->trigger();
     QCOMPARE(clsOptions::Instance().Misc.CCLINumber, stored);
-    QCOMPARE(rig.console->mnuCCLINumber->text(), "CC&LI license# = " + stored);
+    QCOMPARE(ConsoleUi(*rig.console).mnuCCLINumber->text(), "CC&LI license# = " + stored);
 }
 
 void tst_frmDisplayManager::engineSeesTheConsole() {
@@ -493,65 +339,28 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     ProjectorConsole& seen = clsProjector::Instance().Console();
     QCOMPARE(seen.CurrentSong().SongName, Song);
-    QCOMPARE(seen.MiniViewSize(), c.Picture1->size());
-    c.mnuRS232Freeze->setChecked(true);
+    QCOMPARE(seen.MiniViewSize(), ui.Picture1->size());
+    ui.mnuRS232Freeze->setChecked(true);
     QVERIFY(seen.RS232FreezeTicked());
     QVERIFY(seen.ProjectorWindowToggledOn());
     seen.SetSongChanged(false);
-    QVERIFY(!c.Song.SongChanged);
+    QVERIFY(!lc.Song.SongChanged);
     seen.SetMessageLabelVisible(true);
-    QVERIFY(!c.lblMessage->isHidden());
+    QVERIFY(!ui.lblMessage->isHidden());
     // The buttons wait for the navigation: they answer as no console does.
     QVERIFY(!seen.ButtonEnabled(ConsoleButtons::Button::NextSub));
-    c.mnuPlayMacro->setChecked(true);
+    ui.mnuPlayMacro->setChecked(true);
     QVERIFY(MacroPlayState::MacroPlaying());
-    c.mnuPlayMacro->setChecked(false);
+    ui.mnuPlayMacro->setChecked(false);
     ConsoleLink::Instance().SetMacroPause(true);
-    QVERIFY(c.MacroPause);
+    QVERIFY(lc.MacroPause);
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);
-}
-
-void tst_frmDisplayManager::openSongFile() {
-    ConsoleRig rig;
-    rig.Open();
-    rig.OpenSong(Song);
-    frmDisplayManager& c = *rig.console;
-    // Cancel changes nothing.
-    rig.prompter.AnswerCancel();
-    c.mnuLoadSongList->trigger();
-    QVERIFY(c.Song.SongSelected);
-    QCOMPARE(CurrentSongFileName(), rig.SongFile());
-    // Another song file: the song goes, the list is the new file's; an old
-    // or odd file is not checked here.
-    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
-    QVERIFY(QFile::copy(rig.SongFile(), other));
-    EditSong(other, Song, {{L::Title, "Only in the other file"}});
-    rig.prompter.AnswerText(other);
-    c.mnuLoadSongList->trigger();
-    QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
-    QCOMPARE(CurrentSongFileName(), other);
-    QVERIFY(!c.Song.SongSelected);
-    QCOMPARE(Labels(c.lblStanza), (QStringList{None, None, None}));
-    QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
-    QVERIFY(!c.SongList.Titles.contains(Song));
-}
-
-void tst_frmDisplayManager::openingRefusedWhileRecording() {
-    ConsoleRig rig;
-    rig.Open();
-    frmDisplayManager& c = *rig.console;
-    c.mnuRecordMacro->setChecked(true);
-    for (QAction* entry : {c.mnuLoadSongList, c.mnuLoadQueList}) {
-        rig.prompter.AnswerMsgBox(vbOK);
-        entry->trigger();
-        QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Macro recording on"));
-    }
-    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
-    QCOMPARE(CurrentSongFileName(), rig.SongFile());
 }
 
 void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
@@ -588,28 +397,30 @@ void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
 void tst_frmDisplayManager::keyboardAlone() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
     c.show();
     QVERIFY(QTest::qWaitForWindowActive(&c));
     rig.Open();
-    QCOMPARE(QApplication::focusWidget(), c.txtZoom);
+    QCOMPARE(QApplication::focusWidget(), ui.txtZoom);
     // The type-ahead box picks a song by the start of its title; Enter opens it.
-    QTest::keyClicks(c.txtZoom, QStringLiteral("amaz"));
-    QCOMPARE(c.lstSongList->currentItem()->text(), Song);
-    QTest::keyClick(c.txtZoom, Qt::Key_Return);
-    QCOMPARE(c.Song.CurrentSongTitle, Song);
+    QTest::keyClicks(ui.txtZoom, QStringLiteral("amaz"));
+    QCOMPARE(ui.lstSongList->currentItem()->text(), Song);
+    QTest::keyClick(ui.txtZoom, Qt::Key_Return);
+    QCOMPARE(lc.Song.CurrentSongTitle, Song);
     // Tab reaches the verse boxes after the song list and the categories;
     // Enter projects the box with the focus.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c.txtStanza[0]);
-    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
-    QTest::keyClick(c.txtStanza[0], Qt::Key_Return);
-    QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(QApplication::focusWidget(), ui.txtStanza[0]);
+    QVERIFY(lc.GotFocus.Stanza[0]);
+    QTest::keyClick(ui.txtStanza[0], Qt::Key_Return);
+    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
     // The box keeps the focus, so Enter can project it again.
-    QCOMPARE(c.txtStanza[0]->property("Tag").toString(), QStringLiteral("GotFocus"));
+    QVERIFY(lc.GotFocus.Stanza[0]);
     // Enter on Done closes the console.
-    c.cmdDone->setFocus();
-    QTest::keyClick(c.cmdDone, Qt::Key_Return);
+    ui.cmdDone->setFocus();
+    QTest::keyClick(ui.cmdDone, Qt::Key_Return);
     QVERIFY(!c.isVisible());
 }
 
@@ -619,21 +430,40 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
-    c.Song.NextTextIndex = 3;
-    c.mnuEditCurrentSong->trigger();
+    const ConsoleUi ui(c);
+    LiveConsole& lc = c.Console();
+    lc.Song.NextTextIndex = 3;
+    ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QTRY_VERIFY(!editor->FirstActivate);
     QVERIFY(editor->Editor().SingleMode);
-    QCOMPARE(editor->Editor().CurrentRecordId(), c.Song.CurrentRecordID);
+    QCOMPARE(editor->Editor().CurrentRecordId(), lc.Song.CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.
-    c.Song.NextTextIndex = 0;
+    lc.Song.NextTextIndex = 0;
     editor->cmdDone_Click();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(c.Song.CurrentSongTitle, Song);
-    QCOMPARE(c.Song.NextTextIndex, 3);
+    QCOMPARE(lc.Song.CurrentSongTitle, Song);
+    QCOMPARE(lc.Song.NextTextIndex, 3);
     UnloadForm(QStringLiteral("frmAddEdit"));
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+// What the window binds for the engine: a click on the mini view's message
+// label ends the message; the projector window's "Show logo" runs the menu
+// entry, which says the logo display is still to come.
+void tst_frmDisplayManager::messageLabelAndLogo() {
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    rig.Open();
+    c.Console().Link().SetMessageLabelVisible(true);
+    QVERIFY(!ui.lblMessage->isHidden());
+    QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
+    QVERIFY(ui.lblMessage->isHidden());
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.Console().Link().ShowLogo();
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
 }
 
 QTEST_MAIN(tst_frmDisplayManager)

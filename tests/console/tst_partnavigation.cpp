@@ -9,6 +9,9 @@
 
 using L = SongFileLayout;
 
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
+
 namespace {
 const auto EditSong = &ConsoleRig::EditSong;
 QString RecordIdOf(const QString& songFile, const QString& title) {
@@ -26,7 +29,7 @@ const QString Abide = QStringLiteral("Abide with Me");
 // Two songs of known parts: Amazing Grace plays "Verse 1", "Chorus 1",
 // "Verse 2"; Abide with Me has two verses and the default play order.
 // Verse 2 of Amazing Grace has three pages.
-class NavRig : public ConsoleRig {
+class NavRig : public LiveConsoleRig {
 public:
     NavRig() {
         clsQue::Instance().Clear();
@@ -195,7 +198,8 @@ private slots:
         QFETCH(QStringList, queue);
         QFETCH(QString, presses);
         NavRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         if (queue.contains(QStringLiteral("Empty"))) {
             // A third song without parts or play order.
             QList<std::pair<int, QString>> empty{{L::PlayOrder, ""}, {L::ShowInfoOn, "None"}};
@@ -220,35 +224,36 @@ private slots:
         QTEST(c.Song.CurrentSongTitle, "song");
         QTEST(c.Song.NextTextIndex, "index");
         QTEST(rig.Shown(), "shown");
-        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
-        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
+        QTEST(ui.Enabled(B::NextFull), "nextFull");
+        QTEST(ui.Enabled(B::PrevFull), "prevFull");
         QVERIFY2(rig.prompter.Questions().empty(), qPrintable(rig.prompter.Titles().join(',')));
     }
 
     // With items listed but none selected the steps act as without a queue.
     void itemsButNoneSelected() {
         NavRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         rig.Queue({Amazing, Abide});
-        c.lstQueList->setCurrentItem(nullptr);
+        ui.SelectQueueItem(0);
         for (int i = 0; i < 5; ++i)
             c.cmdNextFull_Click();
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.cmdNextFull->isEnabled());
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+        QVERIFY(ui.Enabled(B::NextFull));
+        QVERIFY(!c.NextSongFlash);
     }
 
     // The "Next queue" cue starts on the last part while a later item
     // waits, and "<<" ends it.
     void nextQueueCue() {
         NavRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         rig.Queue({Amazing, Abide});
         for (int i = 0; i < 3; ++i)
             c.cmdNextFull_Click();
-        QCOMPARE(c.lblNextSong->property("Tag").toString(), QStringLiteral("Flash"));
+        QVERIFY(c.NextSongFlash);
         c.cmdPrevFull_Click();
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
+        QVERIFY(!c.NextSongFlash);
         QCOMPARE(c.PlayOrderShown.Index, 2);
     }
 
@@ -268,24 +273,25 @@ private slots:
         EditSong(rig.SongFile(), Amazing,
                  {{L::PlayOrder, "Verse 2\r\n"}, {L::ShowInfoOn, showInfoOn}});
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         clsProjector& p = clsProjector::Instance();
         c.cmdNextFull_Click();
         QList<bool> seen{p.ShowingSongInfo()};
         QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        QVERIFY(ui.Enabled(B::NextSub) && !ui.Enabled(B::PrevSub));
         c.cmdNextSub_Click();
         seen << p.ShowingSongInfo();
         c.cmdNextSub_Click();
         seen << p.ShowingSongInfo();
         QCOMPARE(rig.Shown(), QStringLiteral("b3"));
-        QVERIFY(!c.cmdNextSub->isEnabled() && c.cmdPrevSub->isEnabled());
+        QVERIFY(!ui.Enabled(B::NextSub) && ui.Enabled(B::PrevSub));
         c.cmdPrevSub_Click();
         seen << p.ShowingSongInfo();
         c.cmdPrevSub_Click();
         seen << p.ShowingSongInfo();
         QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-        QVERIFY(c.cmdNextSub->isEnabled() && !c.cmdPrevSub->isEnabled());
+        QVERIFY(ui.Enabled(B::NextSub) && !ui.Enabled(B::PrevSub));
         QCOMPARE(seen, info);
     }
 
@@ -295,7 +301,7 @@ private slots:
         NavRig rig;
         EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, "First"}});
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         QList<bool> seen;
         c.cmdNextFull_Click();
@@ -312,7 +318,7 @@ private slots:
     void stepsWhileFrozen() {
         NavRig rig;
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         c.cmdNextFull_Click();
         p.Freeze();
@@ -331,7 +337,7 @@ private slots:
         QStringList lines(10001, QStringLiteral("x"));
         EditSong(rig.SongFile(), Amazing, {{L::Chorus(1), lines.join(QStringLiteral("\r\n"))}});
         rig.OpenSong(Amazing);
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         rig.prompter.AnswerMsgBox(vbOK);
         c.cmdNextFull_Click();
         c.cmdNextFull_Click();
@@ -344,7 +350,7 @@ private slots:
     // The queue list's own buttons open the neighbours and stop at the ends.
     void queueButtons() {
         NavRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         rig.Queue({Amazing, Abide});
         c.cmdPrevQue_Click();
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);

@@ -1,17 +1,22 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "core/CStopWatch.h"
+#include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSerialControl.h"
 #include "projector/SceneObserver.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeMonitors.h"
 
+#include <QApplication>
 #include <QTest>
 
 // The console's freeze, clear and projector window commands, the message
 // label and the projector window's keys and mouse, on a projector of its own
 // on a second monitor.
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
+
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
 
@@ -30,7 +35,7 @@ public:
 };
 
 // Amazing Grace with its known parts, loaded.
-class CommandsRig : public ConsoleRig {
+class CommandsRig : public LiveConsoleRig {
 public:
     explicit CommandsRig(const QString& showInfoOn = QStringLiteral("None")) {
         clsQue::Instance().Clear();
@@ -44,11 +49,9 @@ public:
         engine->InitializeDisplayBox();
         Open();
         OpenSong(Amazing);
-        // The tests run the freeze button's blink themselves.
-        console->tmrFlashNextSong->stop();
     }
     ~CommandsRig() {
-        console->mnuRecordMacro->setChecked(false);
+        console->ModeTicked(M::RecordMacro, false);
         console->UseEngine(nullptr);
         keys.reset();
         engine.reset();
@@ -60,7 +63,7 @@ public:
     // Runs a command by its name: ">>", ">", "freeze", "clear", "words",
     // "toggle".
     void Press(const QString& command) {
-        frmDisplayManager& c = *console;
+        LiveConsole& c = *console;
         if (command == u">>")
             c.cmdNextFull_Click();
         else if (command == u">")
@@ -111,18 +114,19 @@ private slots:
 // puts the current part up, with the song information its part asks for.
 void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
     CommandsRig rig(QStringLiteral("Verse 2"));
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press({">>", ">>"});
     QCOMPARE(rig.Picture(), before);
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdFreeze->text(), QString());
+    QCOMPARE(ui.Caption(B::Freeze), QString());
     rig.Press("freeze");
     QVERIFY(!rig.engine->Frozen());
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QString());
-    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
+    QVERIFY(!c.Frozen);
+    QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
     QVERIFY(rig.engine->ShowingSongInfo());
     QVERIFY(rig.Picture() != before);
 }
@@ -151,17 +155,18 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
 
 void tst_ProjectorCommands::clearAllWhileFrozen() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.Press({">>", "freeze"});
     const QImage before = rig.Picture();
     rig.Press("clear");
     QVERIFY(rig.engine->Cleared());
     QVERIFY(rig.engine->Frozen());
     QVERIFY(rig.Picture() != before);
-    QCOMPARE(c.cmdFreeze->property("Tag").toString(), QStringLiteral("Frozen"));
+    QVERIFY(c.Frozen);
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
-    QCOMPARE(c.cmdFreeze->text(), QStringLiteral("I I"));
+    QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
     QVERIFY(!c.Song.SongChanged);
 }
 
@@ -181,31 +186,33 @@ void tst_ProjectorCommands::toggleRedraw() {
     QFETCH(QStringList, before);
     QFETCH(bool, redraw);
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.Press(before);
     QVERIFY(rig.engine->Window().isVisible());
     rig.Press("toggle");
     QVERIFY(!rig.engine->Window().isVisible());
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("Off"));
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("Off"));
+    QVERIFY(!rig.console->ProjectorWindowOn);
     PictureCounter counter;
     rig.engine->Scene().AddObserver(&counter);
     rig.Press("toggle");
     rig.engine->Scene().RemoveObserver(&counter);
     QVERIFY(rig.engine->Window().isVisible());
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
     QCOMPARE(counter.changes > 0, redraw);
 }
 
 void tst_ProjectorCommands::toggleOnMonitorOne() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.engine->SetProjectorMonitorNumber(1);
     rig.engine->InitializeDisplayBox();
-    c.mnuRecordMacro->setChecked(true);
+    c.ModeTicked(M::RecordMacro, true);
     const bool shown = rig.engine->Window().isVisible();
     rig.Press("toggle");
     QCOMPARE(rig.engine->Window().isVisible(), shown);
-    QCOMPARE(c.cmdProjWindowToggle->text(), QStringLiteral("On"));
+    QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
     QCOMPARE(c.MacroEvents, QStringList());
 }
 
@@ -231,9 +238,9 @@ void tst_ProjectorCommands::flashFreezes() {
     rig.Press(">>");
     if (frozen)
         rig.Press("freeze");
-    rig.console->mnuRS232Freeze->setChecked(true);
+    rig.console->ModeTicked(M::RS232Freeze, true);
     rig.Press(command);
-    rig.console->mnuRS232Freeze->setChecked(false);
+    rig.console->ModeTicked(M::RS232Freeze, false);
     rig.engine->SetSerialControl(nullptr);
     QCOMPARE(serial.freezes, flashes);
 }
@@ -255,17 +262,18 @@ void tst_ProjectorCommands::clearsKeepThePosition() {
 // takes "NoMessage".
 void tst_ProjectorCommands::messageLabelClick() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     for (bool recording : {false, true}) {
         c.MacroEvents.clear();
-        c.mnuRecordMacro->setChecked(recording);
+        c.ModeTicked(M::RecordMacro, recording);
         rig.engine->Message().Start(QStringLiteral("Car park full"), 60);
         QVERIFY(rig.engine->Message().Line().Visible());
-        QVERIFY(!c.lblMessage->isHidden());
-        QTest::mouseClick(c.lblMessage, Qt::LeftButton);
+        QVERIFY(ui.messageVisible);
+        c.lblMessage_Click();
         QVERIFY(!rig.engine->Message().Line().Visible());
         QVERIFY(!rig.engine->Message().Line().Active());
-        QVERIFY(c.lblMessage->isHidden());
+        QVERIFY(!ui.messageVisible);
         QCOMPARE(c.MacroEvents.size(), int(recording));
         if (recording)
             QVERIFY(c.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
@@ -276,9 +284,10 @@ void tst_ProjectorCommands::messageLabelClick() {
 // console's own buttons.
 void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     ProjectorKeys& keys = *rig.keys;
-    c.mnuControlMouseButtonsOnly->setChecked(true);
+    c.ModeTicked(M::Slideshow, true);
     QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
     QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     keys.MouseDown(Qt::LeftButton);
@@ -293,57 +302,58 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     QCOMPARE(rig.Shown(), QStringLiteral("c1"));
     QVERIFY(keys.KeyDown(Qt::Key_0, Qt::KeypadModifier));
     QVERIFY(rig.engine->Cleared());
-    // Ctrl+X asks for the logo, which tells it is still to come.
-    rig.prompter.AnswerMsgBox(vbOK);
+    // Ctrl+X runs the console's "Show logo" entry.
     QVERIFY(keys.KeyDown(Qt::Key_X, Qt::ControlModifier));
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+    QCOMPARE(ui.logoShown, 1);
     // Escape leaves the mode: the tick goes, the ">" blink stops, the
     // console comes back.
-    c.hide();
+    ui.shown = false;
     keys.KeyDown(Qt::Key_Escape, {});
-    QVERIFY(!c.mnuControlMouseButtonsOnly->isChecked());
-    QVERIFY(!c.tmrNextSub->isActive());
-    QVERIFY(c.isVisible());
+    QVERIFY(!c.SlideshowMode);
+    QVERIFY(!ui.running.count(ConsoleView::Timer::NextSub));
+    QVERIFY(ui.shown);
 }
 
 void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    c.mnuPlayMacro->setChecked(true);
-    c.mnuPlayInPrimary->setChecked(true);
-    rig.keys->KeyDown(Qt::Key_Right, {});
+    LiveConsole& c = *rig.console;
+    c.ModeTicked(M::PlayMacro, true);
+    c.ModeTicked(M::PlayInPrimary, true);
+    (*rig.keys).KeyDown(Qt::Key_Right, {});
     QVERIFY(c.MacroTimer);
     QVERIFY(c.MacroTimer->Elapsed() >= 100);
-    c.mnuPlayMacro->setChecked(false);
+    c.ModeTicked(M::PlayMacro, false);
 }
 
 // With ">>" disabled and the first of several queue items selected, a left
 // click on the projector window opens that item.
 void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
     rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
     c.ClearCurrentSong();
-    c.cmdNextFull->setEnabled(false);
-    c.mnuControlMouseButtonsOnly->setChecked(true);
-    rig.keys->MouseDown(Qt::LeftButton);
+    ui.SetEnabled(B::NextFull, false);
+    c.ModeTicked(M::Slideshow, true);
+    (*rig.keys).MouseDown(Qt::LeftButton);
     QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
-    c.mnuControlMouseButtonsOnly->setChecked(false);
+    c.ModeTicked(M::Slideshow, false);
 }
 
 // A sample song's preview may leave ">" red: its end gives it the button
 // colour back.
 void tst_ProjectorCommands::previewEndPutsBackTheNextPageColour() {
     CommandsRig rig;
-    frmDisplayManager& c = *rig.console;
-    QPalette red = c.cmdNextSub->palette();
-    red.setColor(QPalette::Button, Qt::red);
-    c.cmdNextSub->setPalette(red);
+    FakeConsoleView& ui = rig.view;
+    ui.nextPageColor = Qt::red;
     rig.engine->SetPreviewing(true);
     rig.engine->SetClearAfterPreview(true);
     rig.keys->KeyDown(Qt::Key_Space, {});
     QVERIFY(!rig.engine->Previewing());
-    QCOMPARE(c.cmdNextSub->palette().color(QPalette::Button), c.ButtonColor());
+    const GeneralSettings& general = clsOptions::Instance().General;
+    QCOMPARE(ui.nextPageColor, general.UseWindowsDefaults
+                                   ? QApplication::palette().color(QPalette::Button)
+                                   : ColorFromNumber(general.ButtonBackgroundColor));
 }
 
 QTEST_MAIN(tst_ProjectorCommands)

@@ -3,6 +3,7 @@
 #include "console/QueueItemOpening.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
+#include "projector/PreviewBox.h"
 #include "projector/ProjectorSerialControl.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
@@ -16,6 +17,9 @@
 
 using L = SongFileLayout;
 using K = QueItemCode;
+
+using B = ConsoleView::Button;
+using M = ConsoleView::Mode;
 
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
@@ -41,7 +45,7 @@ private:
 // The console with the sample song file, Amazing Grace loaded from the song
 // list (so there is a current song to forget) and files of every kind in
 // the program folder's "media" folder.
-class ItemRig : public ConsoleRig {
+class ItemRig : public LiveConsoleRig {
 public:
     ItemRig() {
         clsQue::Instance().Clear();
@@ -113,13 +117,13 @@ public:
         return QString::number(kind) + QLatin1Char(':') + path;
     }
     void OpenItem(int position) {
-        console->lstQueList->setCurrentItem(console->lstQueList->topLevelItem(position - 1));
+        view.SelectQueueItem(position);
         console->lstQueList_DBLClick();
     }
     QImage Projected() const { return clsProjector::Instance().Scene().Picture().copy(); }
     QImage Mini() const {
-        const QImage* sketch = console->MiniViewSketch();
-        return sketch ? sketch->copy() : QImage();
+        const PreviewBox* mini = console->Engine().MiniView();
+        return mini ? mini->Image().copy() : QImage();
     }
 };
 } // namespace
@@ -284,24 +288,25 @@ private slots:
         QFETCH(QStringList, titles);
         ItemRig rig;
         RecordingLauncher launches;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const bool verse = kind == K::BibleVerse;
         rig.Queue(
             {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
         QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        c.mnuRS232Freeze->setChecked(rs232);
-        c.mnuRecordMacro->setChecked(recording);
+        c.ModeTicked(M::RS232Freeze, rs232);
+        c.ModeTicked(M::RecordMacro, recording);
         for (int i = 0; i < titles.size(); ++i)
             rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), titles);
         QVERIFY(!c.Song.SongSelected);
         QVERIFY(c.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(c.lblStanza[0]->text(), SongParts::NoPartLabel());
+        QCOMPARE(ui.Box(SongParts::Row::Verses, 0).Label, SongParts::NoPartLabel());
         const QString caption =
             verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
         QCOMPARE(c.SelectedSong, caption);
-        QVERIFY(c.windowTitle().contains(caption));
+        QVERIFY(ui.title.contains(caption));
         QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
         QCOMPARE(launches.opened, kind == K::OtherPrimary && !rs232 ? QStringList{rig.FileFor(kind)}
                                                                     : QStringList{});
@@ -323,7 +328,8 @@ private slots:
         QFETCH(bool, frozen);
         QFETCH(bool, rs232);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         clsProjector& p = clsProjector::Instance();
         CountedSerial serial(p);
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
@@ -332,7 +338,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{});
         if (frozen)
             p.Freeze();
-        c.mnuRS232Freeze->setChecked(rs232);
+        c.ModeTicked(M::RS232Freeze, rs232);
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
         QVERIFY(!mini.isNull());
@@ -350,8 +356,8 @@ private slots:
             QVERIFY(rig.Projected() != projected);
         }
         // Nothing of the song is left to step through.
-        QVERIFY(!c.cmdNextSub->isEnabled());
-        QVERIFY(!c.cmdPrevSub->isEnabled());
+        QVERIFY(!ui.Enabled(B::NextSub));
+        QVERIFY(!ui.Enabled(B::PrevSub));
         QCOMPARE(c.Song.NextTextIndex, 0);
         QCOMPARE(c.Song.Order.Count(), 0);
     }
@@ -376,14 +382,14 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, title);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         const QString path = rig.Media(file);
         rig.Queue({Amazing, rig.FileItem(kind, path)});
         c.cmdNextFull_Click();
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
-        const QString caption = c.windowTitle();
+        const QString caption = rig.view.title;
         rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
@@ -392,7 +398,7 @@ private slots:
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         QCOMPARE(c.Song.NextTextIndex, 1);
-        QCOMPARE(c.windowTitle(), caption);
+        QCOMPARE(rig.view.title, caption);
         QCOMPARE(rig.Projected(), projected);
         QCOMPARE(rig.Mini(), mini);
         QVERIFY(!p.ShowingImage());
@@ -405,7 +411,7 @@ private slots:
     // Whatever item opens, a Flash animation that is showing ends first.
     void openingAnItemEndsFlash() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         rig.Queue({Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")))});
         for (int position : {1, 2}) {
             c.PlayFlash = true;
@@ -430,20 +436,21 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, position);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const QString picture = rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")));
         rig.Queue(QStringList(count, picture));
         // A cue left from a song's last part.
-        c.lblNextSong->setProperty("Tag", QStringLiteral("Flash"));
-        c.lblNextSong->show();
-        c.cmdNextSub->setEnabled(true);
+        c.NextSongFlash = true;
+        ui.nextSongCueShown = true;
+        ui.SetEnabled(B::NextSub, true);
         rig.OpenItem(position);
-        QTEST(c.cmdPrevFull->isEnabled(), "prevFull");
-        QTEST(c.cmdNextFull->isEnabled(), "nextFull");
-        QVERIFY(!c.cmdNextSub->isEnabled());
-        QVERIFY(!c.cmdPrevSub->isEnabled());
-        QVERIFY(c.lblNextSong->property("Tag").toString().isEmpty());
-        QVERIFY(c.lblNextSong->isHidden());
+        QTEST(ui.Enabled(B::PrevFull), "prevFull");
+        QTEST(ui.Enabled(B::NextFull), "nextFull");
+        QVERIFY(!ui.Enabled(B::NextSub));
+        QVERIFY(!ui.Enabled(B::PrevSub));
+        QVERIFY(!c.NextSongFlash);
+        QVERIFY(!ui.nextSongCueShown);
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -451,15 +458,16 @@ private slots:
     // the last item: shown, and ">>" goes off.
     void nextFullIntoALastPicture() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
         rig.Queue({Abide, rig.FileItem(K::Picture, picture)});
-        for (int i = 0; i < 20 && c.Song.SongSelected && c.cmdNextFull->isEnabled(); ++i)
+        for (int i = 0; i < 20 && c.Song.SongSelected && ui.Enabled(B::NextFull); ++i)
             c.cmdNextFull_Click();
         QVERIFY(clsProjector::Instance().ShowingImage());
         QCOMPARE(c.Queue().Selected(), 2);
-        QVERIFY(!c.cmdNextFull->isEnabled());
-        QVERIFY(c.cmdPrevFull->isEnabled());
+        QVERIFY(!ui.Enabled(B::NextFull));
+        QVERIFY(ui.Enabled(B::PrevFull));
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -475,14 +483,14 @@ private slots:
         QFETCH(bool, windowFroze);
         QFETCH(bool, held);
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
         QWidget slideshowWindow;
         slideshowWindow.setObjectName(QStringLiteral("frmMouseOnly"));
         slideshowWindow.setProperty("WasFrozen", windowFroze);
-        c.mnuControlMouseButtonsOnly->setChecked(true);
+        c.ModeTicked(M::Slideshow, true);
         p.Freeze();
         rig.OpenItem(2);
         QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);
@@ -567,7 +575,8 @@ private slots:
     // verse item still opens.
     void verseAfterARefusedSongFile() {
         ItemRig rig;
-        frmDisplayManager& c = *rig.console;
+        LiveConsole& c = *rig.console;
+        FakeConsoleView& ui = rig.view;
         rig.Queue({Abide, QStringLiteral("*Psalm 23:1")});
         const QString odd = rig.home.File(QStringLiteral("data/Odd.mdb"));
         QFile f(odd);
@@ -582,7 +591,7 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         c.OpenQueueFile(bad.FileName());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
-        QCOMPARE(c.lstQueList->topLevelItemCount(), 2);
+        QCOMPARE(ui.QueueCount(), 2);
         rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), (QStringList{"Bad song file!", NotBuilt}));

@@ -1,0 +1,912 @@
+#include "console/LiveConsole.h"
+
+#include "console/ConsoleEngineLink.h"
+#include "console/ConsoleKeyboard.h"
+#include "console/ProjectorCommands.h"
+#include "console/QueueItemSteps.h"
+#include "console/QueueListSteps.h"
+#include "console/SongLoading.h"
+#include "core/BibleVerseTexts.h"
+#include "core/CStopWatch.h"
+#include "core/Dialogs.h"
+#include "core/FormLook.h"
+#include "core/FormRegistry.h"
+#include "core/PathsAndLines.h"
+#include "core/SongEditorWindow.h"
+#include "platform/DbError.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "projector/ColorNumber.h"
+#include "projector/Pagination.h"
+#include "projector/PreviewBox.h"
+#include "projector/clsProjector.h"
+#include "settings/CCLINumberPrompt.h"
+#include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileVersionCheck.h"
+#include "songs/SongRecord.h"
+#include "songs/UsageRecords.h"
+#include "songs/clsCategories.h"
+#include "songs/clsQue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QWidget>
+
+using Button = ConsoleView::Button;
+using Timer = ConsoleView::Timer;
+using Mode = ConsoleView::Mode;
+using Row = SongParts::Row;
+
+namespace {
+const QString NoSongCaption = QStringLiteral("Canticorama -");
+const QString TrackingMark = QStringLiteral("     Tracking on");
+bool SameLabel(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+LiveConsole::LiveConsole(ConsoleView& view)
+    : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
+      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
+      m_queueItems(std::make_unique<QueueItemSteps>(*this)),
+      m_songs(std::make_unique<SongLoading>(*this)),
+      m_queueList(std::make_unique<QueueListSteps>(*this)) {
+    RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
+        RecordSongUsage(file, id, kind, count);
+    };
+}
+
+LiveConsole::~LiveConsole() {
+    // Unload: every sound stops (none plays until sound is built) and the
+    // macro event buffer goes.
+    MacroEvents.clear();
+    m_link.reset();
+}
+
+void LiveConsole::LinkEngine() {
+    m_link = std::make_unique<ConsoleEngineLink>(*this);
+}
+
+// ---------------------------------------------------------------- modes
+
+namespace {
+bool LiveConsole::*ModeMember(Mode mode) {
+    switch (mode) {
+    case Mode::RS232Freeze:
+        return &LiveConsole::RS232Freeze;
+    case Mode::DisableTransitions:
+        return &LiveConsole::DisableTransitions;
+    case Mode::Slideshow:
+        return &LiveConsole::SlideshowMode;
+    case Mode::PlayMacro:
+        return &LiveConsole::PlayMacro;
+    case Mode::PlayInPrimary:
+        return &LiveConsole::PlayInPrimary;
+    case Mode::RecordMacro:
+        return &LiveConsole::RecordMacro;
+    }
+    return &LiveConsole::RecordMacro;
+}
+} // namespace
+
+bool LiveConsole::Ticked(Mode mode) const {
+    return this->*ModeMember(mode);
+}
+
+void LiveConsole::SetMode(Mode mode, bool ticked) {
+    this->*ModeMember(mode) = ticked;
+    m_view.TickMode(mode, ticked);
+}
+
+void LiveConsole::ModeTicked(Mode mode, bool ticked) {
+    this->*ModeMember(mode) = ticked;
+}
+
+// ---------------------------------------------------------------- engine
+
+clsProjector& LiveConsole::Engine() const {
+    return m_engine ? *m_engine : clsProjector::Instance();
+}
+
+void LiveConsole::UseEngine(clsProjector* engine) {
+    if (m_engine && &m_engine->Console() == m_link.get())
+        m_engine->SetConsole(nullptr);
+    m_engine = engine;
+    Engine().SetConsole(m_link.get());
+}
+
+// ---------------------------------------------------------------- small commands
+
+void LiveConsole::cmdFreeze_Click() {
+    m_commands->Freeze();
+}
+void LiveConsole::cmdClear_Click() {
+    m_commands->Clear();
+}
+void LiveConsole::cmdClearWords_Click() {
+    m_commands->ClearWords();
+}
+void LiveConsole::cmdProjWindowToggle_Click() {
+    m_commands->ToggleWindow();
+}
+
+void LiveConsole::ShowNotBuilt(const QString& what) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
+        vbInformation, QStringLiteral("Not available yet"));
+}
+
+void LiveConsole::MacroRecord(const QString& event, const QString& fileName) {
+    if (!RecordMacro)
+        return;
+    MacroEvents << (fileName.isEmpty() ? event : event + QLatin1Char('|') + fileName);
+}
+
+void LiveConsole::Form_KeyDown(int& KeyCode, int Shift) {
+    m_keyboard->KeyDown(KeyCode, Shift);
+}
+
+// The Flash window comes with the media windows: with none open there is
+// nothing to close but the console's mark of it.
+void LiveConsole::mnuCloseFlash_Click() {
+    PlayFlash = false;
+}
+
+// Recording and playing macros come later; their ticks stay off meanwhile.
+void LiveConsole::mnuRecordMacro_Click() {
+    SetMode(Mode::RecordMacro, false);
+    ShowNotBuilt(QStringLiteral("macro recorder"));
+}
+void LiveConsole::mnuPlayMacro_Click() {
+    SetMode(Mode::PlayMacro, false);
+    ShowNotBuilt(QStringLiteral("macro player"));
+}
+
+void LiveConsole::lblMessage_Click() {
+    MacroRecord(QStringLiteral("NoMessage"), QString());
+    // The engine's message line stops its flash and duration timing and
+    // hides both labels, the projector's and this one.
+    Engine().Message().End();
+    m_view.SetMessageVisible(false);
+}
+
+// The number is the settings' alone: every window that captions it follows
+// the settings' change signal, this one too.
+void LiveConsole::mnuCCLINumber_Click() {
+    clsOptions& options = clsOptions::Instance();
+    if (AskForCCLINumber(options))
+        options.NotifyChanged(SettingsGroup::Misc);
+}
+
+void LiveConsole::mnuTrackingOn_Click() {
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    TrackingOn = true;
+    m_view.ShowTracking(true);
+    m_trackingCaption = true;
+    SetSongCaption(SelectedSong);
+}
+
+void LiveConsole::mnuTrackingOff_Click() {
+    clsOptions::Instance().Tracking.CCLITrackingEnable = false;
+    TrackingOn = false;
+    m_view.ShowTracking(false);
+    SetSongCaption(SelectedSong);
+}
+
+void LiveConsole::SetSongCaption(const QString& text) {
+    m_view.StopTimer(Timer::CCLI);
+    QString caption = QStringLiteral("Canticorama -  ") + text;
+    if (m_trackingCaption && TrackingOn)
+        caption += TrackingMark;
+    m_view.SetTitle(caption);
+    m_view.StartTimer(Timer::CCLI);
+}
+
+void LiveConsole::tmrCCLITimer_Timer() {
+    const QString title = m_view.Title();
+    if (TrackingOn && !title.endsWith(TrackingMark))
+        m_view.SetTitle(title + TrackingMark);
+}
+
+// ---------------------------------------------------------------- opening
+
+void LiveConsole::Form_Activate(bool& FirstActivate) {
+    m_partClickBusy = m_trackingCaption = false;
+    m_view.SetTitle(SelectedSong.isEmpty() ? NoSongCaption
+                                           : QStringLiteral("Canticorama -  ") + SelectedSong);
+    // The slide resolution and the projector width detections come with
+    // slide import and with the editor's detection; their settings stay.
+    if (!FirstActivate || DoingActivate)
+        return;
+    if (PlayMacro) {
+        m_reactivateAfterMacro = true;
+        FirstActivate = false;
+        m_view.ActivateConsole();
+        return;
+    }
+    OpenConsole(FirstActivate);
+}
+
+void LiveConsole::SetMenuTicksFromSettings() {
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    SetMode(Mode::DisableTransitions, !misc.TransitionsEnabled);
+    SetMode(Mode::PlayInPrimary, misc.PlayMacrosInPrimaryMonitor);
+}
+
+void LiveConsole::OpenConsole(bool& FirstActivate) {
+    clsOptions& options = clsOptions::Instance();
+    PlayFlash = false;
+    if (PictureBoxDirty)
+        RefreshMiniProjector();
+    DoingActivate = true;
+    FirstActivate = false;
+    m_view.StopTimer(Timer::FlashSlow);
+    m_view.SetEnabled(Button::Done, false);
+    m_view.Hourglass();
+    m_view.PaintNow();
+
+    SetMenuTicksFromSettings();
+    m_view.StopTimer(Timer::NextSub);
+    Song.Clear(options.Misc.TransitionDefaultSong);
+    // Tool tips, the menus of a song, the licence number and the ticks of
+    // the windows still to come.
+    m_view.ShowOpening();
+    m_view.SetEnabled(Button::ClearWords, false);
+
+    Song.SongSelected = Song.SongChanged = false;
+    SelectedSong.clear();
+    m_view.StopTimer(Timer::CCLI);
+    m_view.SetTitle(NoSongCaption);
+    m_view.SetQueueHeader(QStringLiteral("Queue list"));
+    m_trackingCaption = false;
+    m_view.StartTimer(Timer::CCLI);
+
+    StanzaScroll = RefrainScroll = 1;
+    m_view.SetScroll(Row::Verses, 1, 1);
+    m_view.SetScroll(Row::Refrains, 1, 1);
+    SetMode(Mode::Slideshow, false);
+    ResetNavigationButtons();
+    for (Button b : {Button::PrevSub, Button::NextFull, Button::PrevFull})
+        m_view.SetEnabled(b, false);
+    StepDirection = 1;
+
+    TrackingOn = options.Tracking.CCLITrackingEnable;
+    m_view.ShowTracking(TrackingOn);
+    ClearPartBoxes();
+
+    SongList.Clear();
+    m_view.ShowSongTitles({});
+    QueueList.Clear();
+    m_view.ShowQueueRows({});
+    m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
+
+    const QString songFile = ConsoleSongList::SongFileOnOpening(
+        CurrentSongFileName(), options.Misc.DefaultSongFile, !QueListToLoad.isEmpty());
+    SetCurrentSongFileName(songFile);
+    if (!songFile.isEmpty())
+        ClearSongFileAttributes(songFile);
+    const clsQue& que = clsQue::Instance();
+    if (!que.FileName().isEmpty() && QueListToLoad.isEmpty() && que.QueCount() > 0)
+        FillQueueList();
+    else if (!songFile.isEmpty() && QueListToLoad.isEmpty())
+        LoadSongList();
+
+    m_view.ClearTypeAhead();
+    m_view.FocusTypeAhead(false);
+    m_view.EndHourglass();
+    m_view.SetEnabled(Button::Done, true);
+    DoingActivate = false;
+    m_view.StartTimer(Timer::FlashSlow);
+}
+
+void LiveConsole::Done() {
+    if (PlayMacro) {
+        m_reactivateAfterMacro = true;
+    } else {
+        CloseSongFileConnections();
+        m_view.StopTimer(Timer::NextSub);
+        m_view.ResetTextBoxColors();
+        m_view.StartTimer(Timer::NextSub);
+    }
+    ReleaseMyDataConnections();
+}
+
+void LiveConsole::OpenQueueWhenIdle(const QString& path) {
+    m_view.StopTimer(Timer::FlashSlow);
+    QueListToLoad = path;
+    m_view.StartTimer(Timer::FlashSlow);
+}
+
+bool LiveConsole::QueueWaiting() const {
+    return !QueListToLoad.isEmpty() && !m_queueLoadBusy && !DoingActivate;
+}
+
+void LiveConsole::OpenWaitingQueue() {
+    m_queueLoadBusy = true;
+    const QString path = QueListToLoad;
+    QueListToLoad.clear();
+    OpenQueueFile(path);
+    m_queueLoadBusy = false;
+}
+
+// ---------------------------------------------------------------- song file and queue list
+
+void LiveConsole::LoadSongList() {
+    m_songs->LoadSongList();
+}
+void LiveConsole::cboCategories_Click() {
+    m_songs->cboCategories_Click();
+}
+void LiveConsole::lstSongList_DBLClick() {
+    m_songs->lstSongList_DBLClick();
+}
+void LiveConsole::ResetFromSingleEdit(qint64 RestoreRecordID) {
+    m_songs->ResetFromSingleEdit(RestoreRecordID);
+}
+void LiveConsole::mnuLoadSongList_Click() {
+    m_songs->mnuLoadSongList_Click();
+}
+void LiveConsole::LoadSongFile(const QString& path) {
+    m_songs->LoadSongFile(path);
+}
+void LiveConsole::mnuEditCurrentSong_Click() {
+    m_songs->mnuEditCurrentSong_Click();
+}
+void LiveConsole::LoadCurrentSong(const SongRecord& record) {
+    m_songs->LoadCurrentSong(record);
+}
+void LiveConsole::ShowSetupPreview() {
+    m_songs->ShowSetupPreview();
+}
+void LiveConsole::mnuLoadQueList_Click() {
+    m_queueList->mnuLoadQueList_Click();
+}
+void LiveConsole::OpenQueueFile(const QString& path) {
+    m_queueList->OpenQueueFile(path);
+}
+void LiveConsole::FillQueueList() {
+    m_queueList->FillQueueList();
+}
+void LiveConsole::lstQueList_DBLClick() {
+    m_queueList->lstQueList_DBLClick();
+}
+void LiveConsole::mnuCloseQue_Click() {
+    m_queueList->mnuCloseQue_Click();
+}
+
+// ---------------------------------------------------------------- song file connection
+
+void LiveConsole::RestoreMyDataConnections() {
+    Data1.Restore(CurrentSongFileName());
+}
+
+void LiveConsole::ReleaseMyDataConnections() {
+    Data1.Release();
+}
+
+bool LiveConsole::ReturnToCurrentSong() {
+    return Data1.ReturnToSong(qint64(RecordIdValue(Song.Fields.UniqueRecordId)));
+}
+
+bool LiveConsole::RefusedWhileRecording() {
+    if (!RecordMacro)
+        return false;
+    Services::prompter().MsgBox(
+        QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
+                       "queue list or song file first, then start recording your macro."),
+        vbInformation, QStringLiteral("Macro recording on"));
+    return true;
+}
+
+// ---------------------------------------------------------------- queue list
+
+bool LiveConsole::QueueHasSongs() const {
+    return QueueList.HasSongs();
+}
+
+// ---------------------------------------------------------------- current song
+
+void LiveConsole::ClearCurrentSong() {
+    Song.Clear(clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_view.SetSongMenus(false);
+    m_view.SetEnabled(Button::ClearWords, false);
+    m_view.ShowSongMenus(Song, false);
+    StanzaScroll = RefrainScroll = 1;
+    m_view.SetScroll(Row::Verses, 1, 1);
+    m_view.SetScroll(Row::Refrains, 1, 1);
+    ClearPartBoxes();
+    ResetNavigationButtons();
+    Engine().SetShowingSongInfo(false);
+}
+
+void LiveConsole::ClearPartBoxes() {
+    for (Row row : {Row::Refrains, Row::Verses})
+        for (int i = 0; i < 3; ++i)
+            m_view.ShowPartBox(row, i, {SongParts::NoPartLabel(), QString()});
+}
+
+void LiveConsole::RefreshMiniProjector() {
+    clsProjector& projector = Engine();
+    PreviewBox* mini = projector.MiniView();
+    if (mini && PictureBoxDirty) {
+        // The picture the setup preview covered comes back.
+        if (!m_savedForPreview.isNull()) {
+            QPainter painter(&mini->Image());
+            painter.drawImage(mini->Image().rect(), m_savedForPreview);
+        }
+        PictureBoxDirty = false;
+    } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&
+               !projector.ShowingSlide() && !projector.ShowingCross() &&
+               !projector.ShowingImage()) {
+        projector.SetPictureBoxProperties(*mini, false);
+        mini->SetForeColor(ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
+        projector.UpdatePictureBox(*mini, QString());
+    }
+    m_view.RefreshMiniView();
+}
+
+// ---------------------------------------------------------------- part boxes
+
+QString LiveConsole::PartLabelAt(Row row, int i) const {
+    return Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i).Label;
+}
+
+void LiveConsole::ShowPartBoxes() {
+    scrStanza_Change(StanzaScroll);
+    scrRefrain_Change(RefrainScroll);
+}
+
+void LiveConsole::ShowRow(Row row) {
+    const int value = row == Row::Verses ? StanzaScroll : RefrainScroll;
+    for (int i = 0; i < 3; ++i)
+        m_view.ShowPartBox(row, i, Song.Parts.BoxAt(row, value, i));
+}
+
+void LiveConsole::scrStanza_Change(int value) {
+    StanzaScroll = value;
+    for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
+        m_view.StopTimer(t);
+    m_view.ResetRowColors(Row::Verses);
+    ShowRow(Row::Verses);
+    for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
+        m_view.StartTimer(t);
+    if (!PlayMacro)
+        m_view.FocusTypeAhead(true);
+}
+
+void LiveConsole::scrRefrain_Change(int value) {
+    RefrainScroll = value;
+    for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
+        m_view.StopTimer(t);
+    m_view.ResetTextBoxColors();
+    m_view.ResetLabelColors();
+    ShowRow(Row::Refrains);
+    for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
+        m_view.StartTimer(t);
+    if (!PlayMacro)
+        m_view.FocusTypeAhead(true);
+}
+
+// A scroll bar moved by a step runs its change as a drag of it does.
+void LiveConsole::ScrollTo(Row row, int value) {
+    int& now = row == Row::Verses ? StanzaScroll : RefrainScroll;
+    value = qBound(1, value, Song.Parts.ScrollMax(row));
+    if (value == now)
+        return;
+    m_view.SetScroll(row, value, Song.Parts.ScrollMax(row));
+    row == Row::Verses ? scrStanza_Change(value) : scrRefrain_Change(value);
+}
+
+void LiveConsole::txtStanza_Click(int Index) {
+    if (Index < 0 || Index > 2)
+        throw std::out_of_range("part box index");
+    ProjectBox(Row::Verses, Index);
+}
+
+void LiveConsole::txtRefrain_Click(int Index) {
+    if (Index < 0 || Index > 2)
+        throw std::out_of_range("part box index");
+    ProjectBox(Row::Refrains, Index);
+}
+
+void LiveConsole::ProjectBox(Row row, int i) {
+    const SongParts::Box box =
+        Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i);
+    if (box.Text.isEmpty() || m_partClickBusy)
+        return;
+    m_partClickBusy = true;
+    const QString partLabel = box.Label;
+    MacroRecord(partLabel, QString());
+    m_view.DeselectPartBox(row, i);
+    m_view.StopTimer(Timer::NextSub);
+    m_view.ResetTextBoxColors();
+    Song.DisplayedText = partLabel;
+    m_view.StartTimer(Timer::NextSub);
+
+    clsProjector& projector = Engine();
+    projector.SetShowingBibleVerse(false);
+    projector.SetShowingSpontaneousText(false);
+    projector.SetShowingSongInfo(Song.ShowInfoFor(partLabel));
+    projector.SetNewText(BoxPartText(row, i));
+    clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
+    projector.Update(projector.ShowingSongInfo());
+    if (RS232Freeze && !projector.Frozen())
+        projector.FlashFreeze();
+    if (projector.LastPiece())
+        ResetPageButtons();
+    else
+        m_view.SetEnabled(Button::NextSub, true);
+    m_view.SetEnabled(Button::PrevSub, false);
+    if (!PlayMacro)
+        m_view.FocusTypeAhead(true);
+    m_view.RefreshMiniView();
+    Services::pacer().DoEvents();
+    m_partClickBusy = false;
+}
+
+// The part's text as the song file holds it (CR LF).
+QString LiveConsole::BoxPartText(Row row, int i) const {
+    const SongParts::Box box =
+        Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i);
+    const int index = Song.Parts.Labels(row).indexOf(box.Label);
+    const QStringList texts = Song.Parts.Texts(row);
+    return index >= 0 && index < texts.size() ? texts[index] : box.Text;
+}
+
+// ---------------------------------------------------------------- navigation
+
+QueuePlace LiveConsole::Queue() const {
+    // The list and the codes are filled together; a row without a code is
+    // no item the steps may open.
+    return QueuePlace(QueueList.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
+}
+
+bool LiveConsole::ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const {
+    return CurrentSong::ShowInfoFor(ShowInfoOn, PartLabel, Song.SongInfoShown);
+}
+
+bool LiveConsole::PartLabelVisible(const QString& PartLabel) const {
+    for (int i = 0; i < 3; ++i)
+        if (SameLabel(PartLabelAt(Row::Verses, i), PartLabel) ||
+            SameLabel(PartLabelAt(Row::Refrains, i), PartLabel))
+            return true;
+    return false;
+}
+
+int LiveConsole::ScrollPartIntoView(const QString& PartLabel) {
+    const auto scroll = [this, &PartLabel](Row row) {
+        if (PartLabelVisible(PartLabel))
+            return;
+        const int& value = row == Row::Verses ? StanzaScroll : RefrainScroll;
+        ScrollTo(row, 1);
+        while (value < Song.Parts.ScrollMax(row) && !PartLabelVisible(PartLabel))
+            ScrollTo(row, value + 1);
+    };
+    if (PartLabel.startsWith(QLatin1String("Verse"), Qt::CaseInsensitive))
+        scroll(Row::Verses);
+    if (PartLabel.startsWith(QLatin1String("Chorus"), Qt::CaseInsensitive) ||
+        PartLabel.startsWith(QLatin1String("Bridge"), Qt::CaseInsensitive))
+        scroll(Row::Refrains);
+    for (int i = 0; i < 3; ++i)
+        if (SameLabel(PartLabelAt(Row::Verses, i), PartLabel) ||
+            SameLabel(PartLabelAt(Row::Refrains, i), PartLabel))
+            return i;
+    return -1;
+}
+
+bool LiveConsole::ProjectPart(const QString& label) {
+    clsProjector& projector = Engine();
+    bool refused = false;
+    const auto project = [&](Row row, int i) {
+        const QString boxLabel = PartLabelAt(row, i);
+        if (!SameLabel(boxLabel, label))
+            return;
+        Song.DisplayedText = boxLabel;
+        projector.SetNewText(BoxPartText(row, i));
+        clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
+        refused = !projector.Update(projector.ShowingSongInfo()) || refused;
+    };
+    for (int i = 0; i < 3; ++i) {
+        project(Row::Verses, i);
+        m_view.ResetTextBoxColors();
+        project(Row::Refrains, i);
+    }
+    if (refused)
+        Services::prompter().MsgBox(
+            QStringLiteral("%1 has more than %2 lines and cannot be projected.")
+                .arg(label)
+                .arg(MaxPagedLines),
+            vbExclamation, QStringLiteral("Part too long"));
+    m_view.RefreshMiniView();
+    return !refused;
+}
+
+void LiveConsole::MarkPlayOrder() {
+    PlayOrderShown = PartNavigation::PlayOrderMark(Song.SongSelected, Song.Fields.PlayOrderField,
+                                                   Song.NextTextIndex);
+}
+
+void LiveConsole::FlashFreezeUnlessFrozen() {
+    clsProjector& projector = Engine();
+    if (RS232Freeze && !projector.Frozen())
+        projector.FlashFreeze();
+}
+
+// With no song and no spontaneous text, the text on the projector came from
+// the Bible verse window: its pages take the verse look.
+void LiveConsole::TakeVerseLookWithoutSong() {
+    clsProjector& projector = Engine();
+    if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
+        projector.SetShowingBibleVerse(true);
+        clsOptions::Instance().TransitionCurrent = clsOptions::Instance().Misc.TransitionBibleVerse;
+    }
+}
+
+// "<" follows the engine, the blink starts afresh on the new page.
+void LiveConsole::EndPageStep() {
+    m_view.SetEnabled(Button::PrevSub, !Engine().FirstPiece());
+    RestartPageBlink();
+    m_view.RefreshMiniView();
+    FlashFreezeUnlessFrozen();
+}
+
+void LiveConsole::RestartPageBlink() {
+    m_view.StopTimer(Timer::NextSub);
+    m_view.ResetTextBoxColors();
+    m_view.StartTimer(Timer::NextSub);
+}
+
+void LiveConsole::EndNextSongCue() {
+    NextSongFlash = false;
+    m_view.ShowNextSongCue(false);
+}
+
+void LiveConsole::tmrFlashNextSong_Timer() {
+    if (NextSongFlash)
+        m_view.ShowNextSongCue(!m_view.NextSongCueShown());
+    if (Frozen)
+        m_view.SetCaption(Button::Freeze, m_view.Caption(Button::Freeze).isEmpty()
+                                              ? QStringLiteral("I I")
+                                              : QString());
+}
+
+void LiveConsole::ResetNavigationButtons() {
+    m_view.SetEnabled(Button::NextFull, true);
+    EndNextSongCue();
+    m_view.SetEnabled(Button::PrevFull, m_view.QueueCount() > 0 && m_view.QueueSelected() > 0);
+    ResetPageButtons();
+}
+
+void LiveConsole::ResetPageButtons() {
+    m_view.SetEnabled(Button::NextSub, false);
+    m_view.SetEnabled(Button::PrevSub, false);
+    RestoreNextPageLook();
+}
+
+// ">" leaves its blink and its empty caption of the "Next queue" cue.
+void LiveConsole::RestoreNextPageLook() {
+    m_view.RestoreNextPageLook();
+}
+
+// ">>": the next part of the play order, or past the last one the next
+// queue item. A song opened so stands before its first part, and the press
+// goes on into it; each song the press crossed into ends its step as the
+// press itself does, innermost first.
+void LiveConsole::cmdNextFull_Click() {
+    int steps = 0;
+    for (bool crossed = true; crossed;) {
+        crossed = false;
+        ++steps;
+        if (Song.NextTextIndex < Song.Order.Count()) {
+            // A refused part ends its step where it stands.
+            if (!StepToNextPart())
+                --steps;
+        } else if (Queue().HasNext()) {
+            crossed = CrossIntoNextItem();
+        }
+    }
+    for (int i = 0; i < steps; ++i)
+        EndNextFullStep();
+}
+
+bool LiveConsole::StepToNextPart() {
+    clsProjector& projector = Engine();
+    if (!DoingPlayOrder)
+        MacroRecord(QStringLiteral("Next full"), QString());
+    const int before = Song.NextTextIndex;
+    const QString beforeText = Song.DisplayedText;
+    const int beforeDirection = StepDirection;
+    projector.SetShowingSongInfo(
+        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
+    projector.SetShowingBibleVerse(false);
+    projector.SetShowingSpontaneousText(false);
+    ++Song.NextTextIndex;
+    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+    StepDirection = 1;
+    m_view.SetEnabled(Button::NextFull, false);
+    const QString label = Song.DisplayedText;
+    ScrollPartIntoView(label);
+    m_view.StopTimer(Timer::NextSub);
+    const bool projected = ProjectPart(label);
+    m_view.StartTimer(Timer::NextSub);
+    m_view.SetEnabled(Button::NextFull, true);
+    if (!projected) {
+        // The part stays unshown, so the console stays where it was.
+        Song.NextTextIndex = before;
+        Song.DisplayedText = beforeText;
+        StepDirection = beforeDirection;
+        return false;
+    }
+    if (Song.NextTextIndex > 1)
+        m_view.SetEnabled(Button::PrevFull, true);
+    if (Song.NextTextIndex == Song.Order.Count() && Queue().SelectedIsLast())
+        m_view.SetEnabled(Button::NextFull, false);
+    m_view.ResetLabelColors();
+    MarkPlayOrder();
+    return true;
+}
+
+// The buttons after ">>": the "Next queue" cue on the last part while an
+// item follows, ">" as the page and the item allow, "<" off.
+void LiveConsole::EndNextFullStep() {
+    const QueuePlace queue = Queue();
+    if (Song.NextTextIndex == Song.Order.Count() && queue.HasNext())
+        NextSongFlash = true;
+    switch (PartNavigation::NextPageAfterNextPart(Engine().LastPiece(), queue, GotFocus.QueueList,
+                                                  SlideshowMode)) {
+    case PartNavigation::ButtonState::Disabled:
+        m_view.SetEnabled(Button::NextSub, false);
+        RestoreNextPageLook();
+        break;
+    case PartNavigation::ButtonState::Enabled:
+        m_view.SetEnabled(Button::NextSub, true);
+        break;
+    case PartNavigation::ButtonState::Kept:
+        break;
+    }
+    FlashFreezeUnlessFrozen();
+    m_view.SetEnabled(Button::PrevSub, false);
+}
+
+// ">>" past the last part opens the next queue item: true for a song, which
+// ">>" goes on into; a last item that is no song ends the road.
+bool LiveConsole::CrossIntoNextItem() {
+    m_view.SelectQueueItem(Queue().Selected() + 1);
+    lstQueList_DBLClick();
+    const QueuePlace queue = Queue();
+    if (QueuePlace::IsSong(queue.SelectedCode()))
+        return true;
+    if (queue.SelectedIsLast()) {
+        ResetPageButtons();
+        m_view.SetEnabled(Button::NextFull, false);
+        EndNextSongCue();
+    }
+    return false;
+}
+
+void LiveConsole::cmdPrevFull_Click() {
+    clsProjector& projector = Engine();
+    if (Song.NextTextIndex > 1) {
+        MacroRecord(QStringLiteral("Previous full"), QString());
+        const int before = Song.NextTextIndex;
+        const QString beforeText = Song.DisplayedText;
+        const int beforeDirection = StepDirection;
+        projector.SetShowingBibleVerse(false);
+        projector.SetShowingSpontaneousText(false);
+        StepDirection = -1;
+        --Song.NextTextIndex;
+        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+        projector.SetShowingSongInfo(ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn));
+        m_view.SetEnabled(Button::PrevFull, false);
+        EndNextSongCue();
+        const QString label = Song.DisplayedText;
+        ScrollPartIntoView(label);
+        m_view.ResetLabelColors();
+        const bool projected = ProjectPart(label);
+        m_view.SetEnabled(Button::PrevFull, true);
+        m_view.SetEnabled(Button::NextFull, true);
+        if (!projected) {
+            Song.NextTextIndex = before;
+            Song.DisplayedText = beforeText;
+            StepDirection = beforeDirection;
+            return;
+        }
+        MarkPlayOrder();
+    } else if (Queue().HasPrevious()) {
+        CrossIntoPreviousItem();
+    }
+    const QueuePlace queue = Queue();
+    if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
+        RestoreNextPageLook();
+        m_view.SetEnabled(Button::NextSub, false);
+    } else {
+        m_view.SetEnabled(Button::NextSub, true);
+    }
+    if (projector.FirstPiece())
+        m_view.SetEnabled(Button::PrevSub, false);
+    if (Song.NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
+        m_view.SetEnabled(Button::PrevFull, false);
+    FlashFreezeUnlessFrozen();
+}
+
+// "<<" before the first part opens the previous queue item: a song at its
+// last part, a Bible verse in slideshow mode at its last page (held frozen
+// while it pages through).
+void LiveConsole::CrossIntoPreviousItem() {
+    clsProjector& projector = Engine();
+    m_view.SelectQueueItem(Queue().Selected() - 1);
+    const bool wasFrozen = projector.Frozen();
+    const bool slideshow = SlideshowMode;
+    const QString code = Queue().SelectedCode();
+    if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
+        projector.Freeze();
+    lstQueList_DBLClick();
+    if (QueuePlace::IsSong(code)) {
+        Song.GoToPlayOrderEnd();
+        if (Queue().SelectedIsLast())
+            m_view.SetEnabled(Button::NextFull, false);
+        // Back from after the end: this projects the song's last part.
+        cmdPrevFull_Click();
+        if (!wasFrozen)
+            projector.Unfreeze();
+    } else if (QueuePlace::IsVerse(code) && slideshow) {
+        while (m_view.Enabled(Button::NextSub))
+            cmdNextSub_Click();
+        if (!wasFrozen)
+            projector.Unfreeze();
+    } else {
+        ResetPageButtons();
+    }
+}
+
+void LiveConsole::cmdNextSub_Click() {
+    clsProjector& projector = Engine();
+    m_view.SetEnabled(Button::NextSub, false);
+    MacroRecord(QStringLiteral("Next sub"), QString());
+    TakeVerseLookWithoutSong();
+    projector.SetShowingSongInfo(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
+    projector.NextPiece(projector.ShowingSongInfo());
+    if (projector.LastPiece()) {
+        RestoreNextPageLook();
+        m_view.ResetTextBoxColors();
+    } else {
+        m_view.SetEnabled(Button::NextSub, true);
+    }
+    EndPageStep();
+}
+
+void LiveConsole::cmdPrevSub_Click() {
+    clsProjector& projector = Engine();
+    m_view.SetEnabled(Button::PrevSub, false);
+    MacroRecord(QStringLiteral("Previous sub"), QString());
+    TakeVerseLookWithoutSong();
+    projector.SetShowingSongInfo(PartNavigation::ShowInfoOnPreviousPage(
+        !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
+        ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn), projector.CurrentPiece(),
+        Song.Fields.ShowInfoOn));
+    projector.PreviousPiece(projector.ShowingSongInfo());
+    m_view.SetEnabled(Button::NextSub, true);
+    EndPageStep();
+}
+
+void LiveConsole::cmdNextQue_Click() {
+    const QueuePlace queue = Queue();
+    if (!queue.HasNext())
+        return;
+    m_view.SelectQueueItem(queue.Selected() + 1);
+    lstQueList_DBLClick();
+}
+
+void LiveConsole::cmdPrevQue_Click() {
+    const QueuePlace queue = Queue();
+    if (!queue.HasPrevious())
+        return;
+    m_view.SelectQueueItem(queue.Selected() - 1);
+    m_view.ScrollQueueToSelected();
+    lstQueList_DBLClick();
+}

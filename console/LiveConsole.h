@@ -1,0 +1,250 @@
+#pragma once
+
+#include "console/ConsoleData.h"
+#include "console/ConsoleQueueList.h"
+#include "console/ConsoleSong.h"
+#include "console/ConsoleSongList.h"
+#include "console/ConsoleView.h"
+#include "console/PartNavigation.h"
+#include "console/QueueItemOpening.h"
+#include "console/QueuePlace.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class CStopWatch;
+class ConsoleEngineLink;
+class ConsoleKeyboard;
+class ProjectorCommands;
+class QueueItemSteps;
+class QueueListSteps;
+class SongLoading;
+class SongRecord;
+class clsProjector;
+
+// The live console's controller: it owns what the console keeps (the current
+// song and its position, the song and queue lists, the modes, the frozen
+// mark, the projector window's state, the focus tags, the macro flags) and
+// runs the console's steps against the projector engine and a ConsoleView.
+// Its step names are the window's handler names; the window calls them.
+// The steps with the song file are SongLoading's, those of the queue list
+// QueueListSteps', the opening of other queue items QueueItemSteps', the hot
+// keys ConsoleKeyboard's and the projector commands ProjectorCommands'; this
+// hands them on. The prompter asks the questions.
+class LiveConsole {
+public:
+    explicit LiveConsole(ConsoleView& view);
+    ~LiveConsole();
+    LiveConsole(const LiveConsole&) = delete;
+    LiveConsole& operator=(const LiveConsole&) = delete;
+
+    ConsoleView& View() const { return m_view; }
+
+    // ---------------------------------------------- state
+    ConsoleSong Song;
+    ConsoleSongList SongList;
+    ConsoleQueueList QueueList;
+    ConsoleData Data1;
+    // A queue file the 600 ms timer opens once the console is idle.
+    QString QueListToLoad;
+    bool DoingActivate = false;
+    bool MacroPause = false;
+    bool MacroPaused = false;
+    bool DoingPlayOrder = false;
+    bool PlayFlash = false;
+    bool PictureBoxDirty = false;
+    QString SelectedSong;
+    QString ShowingImageFileName;
+    bool TrackingOn = false;
+    // +1 or -1: which neighbour of the projected play-order entry blinks.
+    int StepDirection = 1;
+    // The macro event buffer: events are added only while a recording runs.
+    QStringList MacroEvents;
+    // The stopwatch of macro recording and playback, made on first use.
+    std::unique_ptr<CStopWatch> MacroTimer;
+    // The freeze button's mark: the projector holds its picture.
+    bool Frozen = false;
+    // The projector window toggle's state: its caption says "On".
+    bool ProjectorWindowOn = true;
+    // The "Next queue" cue blinks over ">>".
+    bool NextSongFlash = false;
+    // The scroll positions of the verse row and the chorus/bridge row.
+    int StanzaScroll = 1;
+    int RefrainScroll = 1;
+    // Which controls have the focus, as their focus events mark them.
+    struct FocusTags {
+        bool QueueList = false;
+        bool SongList = false;
+        bool TypeAhead = false;
+        bool Stanza[3] = {};
+        bool Refrain[3] = {};
+    } GotFocus;
+    // The mode ticks of the menus.
+    bool RS232Freeze = false;
+    bool DisableTransitions = false;
+    bool SlideshowMode = false;
+    bool PlayMacro = false;
+    bool PlayInPrimary = false;
+    bool RecordMacro = false;
+    // What the play order window shows and marks after each part step; the
+    // window itself comes later and reads it when it opens.
+    PartNavigation::Mark PlayOrderShown;
+    // Appends a song's use to its song file; RecordSongUsage unless a test
+    // puts another in. A failure throws.
+    std::function<void(const QString&, qint32, const QString&, qint16)> RecordUsage;
+
+    bool Ticked(ConsoleView::Mode mode) const;
+    // The controller ticks a mode and the menu shows it.
+    void SetMode(ConsoleView::Mode mode, bool ticked);
+    // The operator ticked a mode in the menu.
+    void ModeTicked(ConsoleView::Mode mode, bool ticked);
+
+    // ---------------------------------------------- engine
+    // The projector engine the console drives: the program's one, or the
+    // one a benchmark sets up on monitors of its own. Every step reaches the
+    // engine through this, so its calls are found by it.
+    clsProjector& Engine() const;
+    void UseEngine(clsProjector* engine);
+    // Registers the console with the engine and the layers below it.
+    void LinkEngine();
+    ConsoleEngineLink& Link() const { return *m_link; }
+    ProjectorCommands& Commands() const { return *m_commands; }
+
+    // ---------------------------------------------- opening and closing
+    // The activation step: with FirstActivate the console opens afresh
+    // (unless a macro plays: then the window is activated again later).
+    void Form_Activate(bool& FirstActivate);
+    void OpenConsole(bool& FirstActivate);
+    // Done's own part: the song file connections go and the blink restarts.
+    void Done();
+    bool ReactivateAfterMacro() const { return m_reactivateAfterMacro; }
+    // Hands a queue file to the 600 ms timer.
+    void OpenQueueWhenIdle(const QString& path);
+
+    // ---------------------------------------------- song list and song file
+    void RestoreMyDataConnections();
+    void ReleaseMyDataConnections();
+    bool ReturnToCurrentSong();
+    void LoadSongList();
+    void cboCategories_Click();
+    void lstSongList_DBLClick();
+    void ResetFromSingleEdit(qint64 RestoreRecordID);
+    void mnuLoadSongList_Click();
+    void LoadSongFile(const QString& path);
+    void mnuEditCurrentSong_Click();
+
+    // ---------------------------------------------- the current song
+    void ClearCurrentSong();
+    void LoadCurrentSong(const SongRecord& record);
+    void scrStanza_Change(int value);
+    void scrRefrain_Change(int value);
+    void txtStanza_Click(int Index);
+    void txtRefrain_Click(int Index);
+    void RefreshMiniProjector();
+    void ShowSetupPreview();
+    void SetSongCaption(const QString& text);
+    // The caption with the tracking mark, once the 800 ms timer comes.
+    void tmrCCLITimer_Timer();
+    // The 200 ms blink of the "Next queue" cue and of the freeze button's
+    // caption while the projector is frozen.
+    void tmrFlashNextSong_Timer();
+
+    // ---------------------------------------------- navigation
+    void cmdNextFull_Click();
+    void cmdPrevFull_Click();
+    // The crossings of ">>" and "<<" into the next and the previous queue
+    // item; true when ">>" opened a song, which it goes on into.
+    bool CrossIntoNextItem();
+    void CrossIntoPreviousItem();
+    void cmdNextSub_Click();
+    void cmdPrevSub_Click();
+    void cmdNextQue_Click();
+    void cmdPrevQue_Click();
+    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
+    int ScrollPartIntoView(const QString& PartLabel);
+    bool PartLabelVisible(const QString& PartLabel) const;
+    QueuePlace Queue() const;
+    void ResetNavigationButtons();
+    void ResetPageButtons();
+    void RestoreNextPageLook();
+    // The label box i of a row shows at the row's scroll position.
+    QString PartLabelAt(SongParts::Row row, int i) const;
+
+    // ---------------------------------------------- queue list
+    void mnuLoadQueList_Click();
+    void OpenQueueFile(const QString& path);
+    void FillQueueList();
+    bool QueueHasSongs() const;
+    void lstQueList_DBLClick();
+    void mnuCloseQue_Click();
+    // A queue file waits and the console is idle: the 600 ms timer
+    // activates the console afresh and opens it.
+    bool QueueWaiting() const;
+    void OpenWaitingQueue();
+
+    // ---------------------------------------------- projector commands
+    // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
+    void cmdFreeze_Click();
+    void cmdClear_Click();
+    void cmdClearWords_Click();
+    void cmdProjWindowToggle_Click();
+
+    // ---------------------------------------------- small commands
+    void mnuCCLINumber_Click();
+    void mnuTrackingOn_Click();
+    void mnuTrackingOff_Click();
+    void mnuCloseFlash_Click();
+    void mnuRecordMacro_Click();
+    void mnuPlayMacro_Click();
+    void lblMessage_Click();
+    void MacroRecord(const QString& event, const QString& fileName);
+    void Form_KeyDown(int& KeyCode, int Shift);
+    ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
+    static void ShowNotBuilt(const QString& what);
+
+    // The steps with the song file, and those of the queue list.
+    SongLoading& Loading() const { return *m_songs; }
+    QueueListSteps& QueueSteps() const { return *m_queueList; }
+
+private:
+    friend class QueueItemSteps;
+    friend class QueueListSteps;
+    friend class SongLoading;
+
+    // ">>" within the play order: false when the part was refused.
+    bool StepToNextPart();
+    void EndNextFullStep();
+    void ShowPartBoxes();
+    void ShowRow(SongParts::Row row);
+    void ScrollTo(SongParts::Row row, int value);
+    void ClearPartBoxes();
+    void ProjectBox(SongParts::Row row, int i);
+    QString BoxPartText(SongParts::Row row, int i) const;
+    bool ProjectPart(const QString& label);
+    void MarkPlayOrder();
+    void FlashFreezeUnlessFrozen();
+    void RestartPageBlink();
+    void TakeVerseLookWithoutSong();
+    void EndPageStep();
+    void EndNextSongCue();
+    bool RefusedWhileRecording();
+    void SetMenuTicksFromSettings();
+
+    ConsoleView& m_view;
+    std::unique_ptr<ProjectorCommands> m_commands;
+    std::unique_ptr<ConsoleKeyboard> m_keyboard;
+    std::unique_ptr<QueueItemSteps> m_queueItems;
+    std::unique_ptr<SongLoading> m_songs;
+    std::unique_ptr<QueueListSteps> m_queueList;
+    std::unique_ptr<ConsoleEngineLink> m_link;
+    clsProjector* m_engine = nullptr;
+    bool m_reactivateAfterMacro = false;
+    bool m_partClickBusy = false;
+    bool m_trackingCaption = false;
+    bool m_queueLoadBusy = false;
+    // The mini view's picture kept while a song's setup preview covers it.
+    QImage m_savedForPreview;
+};

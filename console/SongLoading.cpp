@@ -1,0 +1,347 @@
+#include "console/SongLoading.h"
+
+#include "console/LiveConsole.h"
+#include "console/QueueListSteps.h"
+#include "core/FormRegistry.h"
+#include "core/PathsAndLines.h"
+#include "core/SongEditorWindow.h"
+#include "platform/DbError.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "projector/PreviewBox.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/clsCategories.h"
+#include "songs/clsQue.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+using Button = ConsoleView::Button;
+using Timer = ConsoleView::Timer;
+using Row = SongParts::Row;
+
+ConsoleView& SongLoading::View() const {
+    return m_console.View();
+}
+
+void SongLoading::ReportSongFileError(const QString& path) {
+    Services::pacer().DoEvents();
+    Services::prompter().MsgBox(
+        QStringLiteral("An error occured while trying to open song file: ") + FileNameOfPath(path) +
+            QStringLiteral(".\r\nTry opening it again. If the problem persists, the song file may "
+                           "be corrupt."),
+        vbExclamation, QStringLiteral("Song file error!"));
+}
+
+std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages& messages,
+                                                const std::function<void()>& beforeReport) {
+    const QString path = CurrentSongFileName();
+    bool found = false;
+    SongRecord record;
+    try {
+        m_console.Data1.Restore(path, DbTable::StoredOrder);
+        found = m_console.Data1.ReturnToSong(recordId);
+        if (found)
+            record = SongRecord::Read(m_console.Data1.Songs());
+        m_console.ReleaseMyDataConnections();
+    } catch (const DbError&) {
+        m_console.ReleaseMyDataConnections();
+        beforeReport();
+        if (messages.ErrorText.isEmpty())
+            ReportSongFileError(path);
+        else
+            Services::prompter().MsgBox(messages.ErrorText, vbExclamation, messages.ErrorTitle);
+        return std::nullopt;
+    }
+    if (!found) {
+        beforeReport();
+        Services::prompter().MsgBox(messages.NotFoundText, vbExclamation, messages.NotFoundTitle);
+        return std::nullopt;
+    }
+    return record;
+}
+
+void SongLoading::LoadSongList() {
+    const QString path = CurrentSongFileName();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    View().ShowSongTitles({});
+    m_console.SongList.Clear();
+    try {
+        m_console.RestoreMyDataConnections();
+        m_console.SongList.Fill(m_console.Data1.Songs());
+        m_console.ReleaseMyDataConnections();
+    } catch (const DbError&) {
+        m_console.ReleaseMyDataConnections();
+        View().ShowSongTitles(m_console.SongList.Titles);
+        ReportSongFileError(path);
+        SetCurrentSongFileName(QString());
+        return;
+    }
+    View().ShowSongTitles(m_console.SongList.Titles);
+    clsCategories& categories = clsCategories::Instance();
+    categories.SetFileName(clsCategories::CategoryFileOf(path));
+    if (!categories.LoadCategories()) {
+        categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
+        if (!categories.LoadCategories())
+            Services::prompter().MsgBox(QStringLiteral("Error loading default categories."),
+                                        vbExclamation, QStringLiteral("Default categories error!"));
+    }
+    View().ShowCategories(ConsoleSongList::CategoryEntries(categories));
+    View().SetMenuEnabled(ConsoleView::Menu::Search, true);
+    View().SetMenuEnabled(ConsoleView::Menu::Stats, true);
+}
+
+void SongLoading::cboCategories_Click() {
+    if (View().CategoryIndex() < 0)
+        return;
+    const QString path = CurrentSongFileName();
+    View().ShowSongTitles({});
+    m_console.SongList.Clear();
+    try {
+        m_console.RestoreMyDataConnections();
+        m_console.SongList.Fill(m_console.Data1.Songs(), View().Category());
+        m_console.ReleaseMyDataConnections();
+    } catch (const DbError&) {
+        m_console.ReleaseMyDataConnections();
+        ReportSongFileError(path);
+        return;
+    }
+    View().ShowSongTitles(m_console.SongList.Titles);
+}
+
+void SongLoading::lstSongList_DBLClick() {
+    const int row = View().SelectedSongRow();
+    // An empty list or no selection: nothing to open.
+    if (row < 0 || row >= m_console.SongList.RecordIds.size())
+        return;
+    const QString recordId = m_console.SongList.RecordIds[row];
+    m_console.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
+    const bool hourglass = !m_console.PlayMacro && !m_console.SlideshowMode;
+    if (hourglass)
+        View().Hourglass();
+    View().ClearTypeAhead();
+    View().StopTimer(Timer::NextSub);
+    View().ResetTextBoxColors();
+    m_console.Song.DisplayedText.clear();
+    View().StartTimer(Timer::NextSub);
+
+    const std::optional<SongRecord> record = ReadSong(
+        qint64(RecordIdValue(recordId)),
+        {{}, {}, QStringLiteral("Song not found!"), QStringLiteral("Song not found!")}, [&] {
+            if (hourglass)
+                View().EndHourglass();
+        });
+    if (!record)
+        return;
+    LoadCurrentSong(*record);
+    ShowOpenedSong();
+    RecordProjection();
+    m_console.Engine().SetLastPiece(true);
+    View().ClearTypeAhead();
+    if (hourglass)
+        View().EndHourglass();
+}
+
+void SongLoading::ShowOpenedSong() {
+    m_console.ScrollTo(Row::Refrains, 1);
+    m_console.ScrollTo(Row::Verses, 1);
+    m_console.ResetNavigationButtons();
+    const CurrentSong& fields = m_console.Song.Fields;
+    m_console.SelectedSong = CurrentSong::SelectedSongText(fields.SongNumber, fields.SongName);
+    m_console.SetSongCaption(m_console.SelectedSong);
+}
+
+void SongLoading::RecordProjection() {
+    if (!clsOptions::Instance().Tracking.CCLITrackingEnable)
+        return;
+    const QString path = CurrentSongFileName();
+    try {
+        m_console.RecordUsage(path, qint32(RecordIdValue(m_console.Song.Fields.UniqueRecordId)),
+                              QStringLiteral("Projection"), 1);
+    } catch (const DbError& error) {
+        // The song stays on the console; a file that refuses the records is
+        // reported once, not at every song of the service.
+        if (m_usageFailureReported == path)
+            return;
+        m_usageFailureReported = path;
+        Services::prompter().MsgBox(
+            QStringLiteral("The use of this song could not be recorded in song file ") +
+                FileNameOfPath(path) + QStringLiteral(":\r\n") + error.Message() +
+                QStringLiteral("\r\nThe song is loaded; further failures with this song file "
+                               "will not be reported again."),
+            vbExclamation, QStringLiteral("Song usage tracking error!"));
+    }
+}
+
+void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
+    clsOptions& options = clsOptions::Instance();
+    const bool infoShown = m_console.Song.SongInfoShown;
+    const bool tracking = options.Tracking.CCLITrackingEnable;
+    // The reload is no new use of the song, and whatever happens the
+    // tracking setting comes back.
+    options.Tracking.CCLITrackingEnable = false;
+    const auto restore = [&] {
+        options.Tracking.CCLITrackingEnable = tracking;
+        m_console.Song.SongInfoShown = infoShown;
+    };
+    const std::optional<SongRecord> record = ReadSong(
+        RestoreRecordID,
+        {{}, {}, QStringLiteral("Song not found!"), QStringLiteral("Song not found!")}, restore);
+    if (!record)
+        return;
+    LoadCurrentSong(*record);
+    restore();
+    const clsProjector& projector = m_console.Engine();
+    if (!projector.LastPiece())
+        View().SetEnabled(Button::NextSub, true);
+    if (!projector.FirstPiece())
+        View().SetEnabled(Button::PrevSub, true);
+    m_console.Song.NextTextIndex = m_savedTextIndex;
+}
+
+void SongLoading::mnuLoadSongList_Click() {
+    if (m_console.RefusedWhileRecording())
+        return;
+    Services::pacer().DoEvents();
+    const QString path =
+        Services::prompter().GetOpenFileName(View().DialogOwner(), QStringLiteral("Load song file"),
+                                             ProgramFolder::File(QStringLiteral("data/")),
+                                             QStringLiteral("Canticorama song files (*.mdb)"));
+    if (!path.isEmpty())
+        LoadSongFile(path);
+}
+
+void SongLoading::LoadSongFile(const QString& path) {
+    ClearSongFileAttributes(path);
+    m_console.ClearCurrentSong();
+    const bool hourglass = !m_console.PlayMacro;
+    if (hourglass)
+        View().Hourglass();
+    SetCurrentSongFileName(path);
+    if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
+        UnloadForm(search->objectName());
+    LoadSongList();
+    // A queue of songs belongs to the song file it came with.
+    if (m_console.QueueHasSongs()) {
+        clsQue::Instance().Clear();
+        m_console.QueueSteps().CloseQueueList();
+    }
+    if (hourglass)
+        View().EndHourglass();
+}
+
+void SongLoading::mnuEditCurrentSong_Click() {
+    SongEditorWindow* editor = SongEditorWindow::Load();
+    if (!editor || !m_console.Song.SongSelected) {
+        m_console.ShowNotBuilt(QStringLiteral("song editor"));
+        return;
+    }
+    // The editor hands the song back through ResetFromSingleEdit, which
+    // puts the play-order position back.
+    m_savedTextIndex = m_console.Song.NextTextIndex;
+    editor->EditSingleSong(m_console.Song.CurrentRecordID);
+}
+
+void SongLoading::LoadCurrentSong(const SongRecord& record) {
+    clsOptions& options = clsOptions::Instance();
+    m_console.ClearCurrentSong();
+    View().ResetLabelColors();
+    m_console.Song.Load(record, options.Misc.TransitionDefaultSong);
+    options.TransitionCurrent = m_console.Song.CurrentSongTransition;
+    View().ShowSongMenus(m_console.Song, true);
+    ApplySongSetup();
+
+    m_console.StanzaScroll = m_console.RefrainScroll = 1;
+    View().SetScroll(Row::Verses, 1, m_console.Song.Parts.ScrollMax(Row::Verses));
+    View().SetScroll(Row::Refrains, 1, m_console.Song.Parts.ScrollMax(Row::Refrains));
+    m_console.ShowPartBoxes();
+    View().SetSongMenus(true);
+    View().SetEnabled(Button::ClearWords, true);
+    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.PlayMacro);
+    if (options.Misc.AutoPrevSetup)
+        ShowSetupPreview();
+    ShowMoreThanThreeNotices();
+}
+
+void SongLoading::ApplySongSetup() {
+    clsOptions& options = clsOptions::Instance();
+    const QString own =
+        m_console.Song.Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
+    if (!own.isEmpty()) {
+        LoadSongSetupFile(own);
+        return;
+    }
+    // The current setup: start-up keeps it, so a missing one leaves the look
+    // as it stands.
+    const QString current = ProgramFolder::File(QStringLiteral("Curproj.dat"));
+    if (QFileInfo::exists(current))
+        options.LoadProjector(current, false);
+    m_console.Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
+}
+
+void SongLoading::LoadSongSetupFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        Services::prompter().MsgBox(
+            QStringLiteral("Projector setup file: ") + path + QStringLiteral(" not found!"),
+            vbExclamation, QStringLiteral("Projector setup file not found!"));
+        return;
+    }
+    clsOptions& options = clsOptions::Instance();
+    options.LoadProjector(path, true);
+    m_console.Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
+}
+
+void SongLoading::ShowSetupPreview() {
+    clsProjector& projector = m_console.Engine();
+    PreviewBox* mini = projector.MiniView();
+    if (!mini)
+        return;
+    if (!m_console.PictureBoxDirty)
+        m_console.m_savedForPreview = mini->Image().copy();
+    const bool verse = projector.ShowingBibleVerse();
+    const bool info = projector.ShowingSongInfo();
+    const bool none = View().ShowInfoNoneTicked();
+    projector.SetShowingBibleVerse(false);
+    projector.SetShowingSongInfo(clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
+    projector.SetPictureBoxProperties(*mini, false);
+    projector.UpdatePictureBox(*mini, QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
+                                                     "Projector setup\r\nNot shown on projector"));
+    projector.SetShowingBibleVerse(verse);
+    projector.SetShowingSongInfo(info);
+    m_console.PictureBoxDirty = true;
+    View().RefreshMiniView();
+}
+
+void SongLoading::ShowMoreThanThreeNotices() {
+    clsOptions& options = clsOptions::Instance();
+    const struct {
+        Row row;
+        const char* caption;
+        const char* rows;
+        const char* where;
+    } notices[] = {{Row::Verses, "More than three verses...", "verses", "verse boxes"},
+                   {Row::Refrains, "More than three choruses and bridges...",
+                    "choruses and bridges", "chorus/bridge boxes"}};
+    for (const auto& n : notices) {
+        if (m_console.Song.Parts.ScrollMax(n.row) <= 1 || !options.Misc.ShowMoreThanThreeMessage ||
+            m_moreThanThreeShown)
+            continue;
+        m_moreThanThreeShown = true;
+        const bool keep = View().NoticeMoreThanThree(
+            QString::fromLatin1(n.caption),
+            QStringLiteral("This song has more than three %1. Since only three can be shown at "
+                           "once, you will need to use the scrollbar underneath the three %2 to "
+                           "scroll the remaining %1 into view. This message will show only once "
+                           "per session.")
+                .arg(QString::fromLatin1(n.rows), QString::fromLatin1(n.where)));
+        if (!keep) {
+            options.Misc.ShowMoreThanThreeMessage = false;
+            options.SaveMisc();
+        }
+    }
+}

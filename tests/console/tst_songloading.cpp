@@ -1,0 +1,245 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "console/ConsoleHotKeys.h"
+#include "console/SongLoading.h"
+#include "platform/DbError.h"
+#include "songs/SongFile.h"
+
+#include <QFile>
+#include <QTest>
+
+// The console's steps with its song file on the controller: the song file
+// it opens on, the song list, opening and reloading a song, its usage
+// records, another song file.
+using L = SongFileLayout;
+using Row = SongParts::Row;
+
+namespace {
+const auto EditSong = &ConsoleFixture::EditSong;
+const QString Song = QStringLiteral("Amazing Grace");
+} // namespace
+
+class tst_SongLoading : public QObject {
+    Q_OBJECT
+private slots:
+    void openingSongFile_data();
+    void openingSongFile();
+    void projectionRecordedOncePerOpen_data();
+    void projectionRecordedOncePerOpen();
+    void failingUsageRecordReportedOnce();
+    void macroRecordsTheSongList();
+    void songGoneBeforeTheDoubleClick();
+    void badSongFile();
+    void emptyListDoubleClickDoesNothing();
+    void reloadAfterSingleEdit();
+    void openSongFile();
+    void openingRefusedWhileRecording();
+};
+
+void tst_SongLoading::openingSongFile_data() {
+    QTest::addColumn<bool>("currentExists");
+    QTest::addColumn<bool>("defaultSet");
+    QTest::addColumn<bool>("queueHandedOver");
+    QTest::addColumn<bool>("listFilled");
+    QTest::addColumn<bool>("currentEmpty");
+    QTest::newRow("current file") << true << false << false << true << false;
+    QTest::newRow("current gone, default used") << false << true << false << true << false;
+    QTest::newRow("current gone, no default") << false << false << false << false << true;
+    QTest::newRow("queue handed over: neither list") << true << true << true << false << false;
+    QTest::newRow("queue handed over, current gone: no default")
+        << false << true << true << false << true;
+}
+
+void tst_SongLoading::openingSongFile() {
+    QFETCH(bool, currentExists);
+    QFETCH(bool, defaultSet);
+    QFETCH(bool, queueHandedOver);
+    QFETCH(bool, listFilled);
+    QFETCH(bool, currentEmpty);
+    LiveConsoleRig rig;
+    const QString copy = rig.home.File(QStringLiteral("data/Copy.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), copy));
+    SetCurrentSongFileName(currentExists ? copy : rig.home.File(QStringLiteral("data/Gone.mdb")));
+    if (defaultSet)
+        clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
+    if (queueHandedOver)
+        rig.console->QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
+    rig.Open();
+    QCOMPARE(rig.view.SongListCount() > 0, listFilled);
+    QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
+    if (!currentEmpty)
+        QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
+}
+
+void tst_SongLoading::projectionRecordedOncePerOpen_data() {
+    QTest::addColumn<bool>("tracking");
+    QTest::newRow("tracking on") << true;
+    QTest::newRow("tracking off") << false;
+}
+
+void tst_SongLoading::projectionRecordedOncePerOpen() {
+    QFETCH(bool, tracking);
+    LiveConsoleRig rig;
+    clsOptions::Instance().Tracking.CCLITrackingEnable = tracking;
+    rig.Open();
+    const int before = LiveConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
+    rig.OpenSong(Song);
+    rig.OpenSong(Song);
+    QCOMPARE(LiveConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
+             tracking ? 2 : 0);
+    // The reload after a single-song edit is no new use.
+    rig.console->ResetFromSingleEdit(rig.console->Song.CurrentRecordID);
+    QCOMPARE(LiveConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
+             tracking ? 2 : 0);
+    QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
+}
+
+void tst_SongLoading::failingUsageRecordReportedOnce() {
+    LiveConsoleRig rig;
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    rig.console->RecordUsage = [](const QString&, qint32, const QString&, qint16) {
+        throw DbError(QStringLiteral("disk I/O error"));
+    };
+    rig.Open();
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.OpenSong(Song);
+    rig.OpenSong(rig.console->SongList.Titles.first());
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
+    QVERIFY(rig.console->Song.SongSelected);
+    QCOMPARE(rig.console->Song.CurrentSongTitle, rig.console->SongList.Titles.first());
+}
+
+void tst_SongLoading::macroRecordsTheSongList() {
+    LiveConsoleRig rig;
+    rig.Open();
+    LiveConsole& c = *rig.console;
+    rig.OpenSong(Song);
+    QVERIFY(c.MacroEvents.isEmpty());
+    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    rig.OpenSong(Song);
+    QCOMPARE(c.MacroEvents,
+             QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
+}
+
+void tst_SongLoading::songGoneBeforeTheDoubleClick() {
+    LiveConsoleRig rig;
+    rig.Open();
+    const QString first = rig.console->SongList.Titles.first();
+    rig.OpenSong(first);
+    const qint64 shown = rig.console->Song.CurrentRecordID;
+    {
+        ::SongFile file;
+        file.Open(rig.SongFile());
+        DbTable songs = file.Songs();
+        QVERIFY(songs.FindFirst(L::Title, [](const QVariant& v) { return v.toString() == Song; }));
+        QCOMPARE(file.DeleteSong(songs), ::SongFile::DeleteResult::Deleted);
+    }
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.OpenSong(Song);
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
+    QCOMPARE(rig.console->Song.CurrentRecordID, shown);
+    QVERIFY(!rig.console->Data1.Bound());
+}
+
+void tst_SongLoading::badSongFile() {
+    LiveConsoleRig rig;
+    const QString bad = rig.home.File(QStringLiteral("data/Bad.mdb"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    SetCurrentSongFileName(bad);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.Open();
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
+    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Bad.mdb.")));
+    QCOMPARE(CurrentSongFileName(), QString());
+    QCOMPARE(rig.view.SongListCount(), 0);
+    QVERIFY(rig.view.Enabled(ConsoleView::Button::Done));
+}
+
+void tst_SongLoading::emptyListDoubleClickDoesNothing() {
+    LiveConsoleRig rig;
+    SetCurrentSongFileName(QString());
+    rig.Open();
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
+    c.lstSongList_DBLClick();
+    // Enter in the type-ahead box.
+    c.GotFocus.TypeAhead = true;
+    int enter = ConsoleHotKeys::Enter;
+    c.Form_KeyDown(enter, 0);
+    QVERIFY(!c.Song.SongSelected);
+    // A list without a selection does nothing either.
+    SetCurrentSongFileName(rig.SongFile());
+    rig.Open();
+    ui.songRow = -1;
+    c.lstSongList_DBLClick();
+    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void tst_SongLoading::reloadAfterSingleEdit() {
+    LiveConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
+    c.Song.SongInfoShown = true;
+    EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
+    c.ResetFromSingleEdit(c.Song.CurrentRecordID);
+    QCOMPARE(ui.Box(Row::Verses, 0).Text, QStringLiteral("Edited verse"));
+    QVERIFY(c.Song.SongInfoShown);
+    // A song deleted meanwhile: reported, the settings back as they were.
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.ResetFromSingleEdit(999999);
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
+    QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
+    QVERIFY(c.Song.SongInfoShown);
+}
+
+void tst_SongLoading::openSongFile() {
+    LiveConsoleRig rig;
+    rig.Open();
+    rig.OpenSong(Song);
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
+    // Cancel changes nothing.
+    rig.prompter.AnswerCancel();
+    c.mnuLoadSongList_Click();
+    QVERIFY(c.Song.SongSelected);
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+    // Another song file: the song goes, the list is the new file's; an old
+    // or odd file is not checked here.
+    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
+    QVERIFY(QFile::copy(rig.SongFile(), other));
+    EditSong(other, Song, {{L::Title, "Only in the other file"}});
+    rig.prompter.AnswerText(other);
+    c.mnuLoadSongList_Click();
+    QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
+    QCOMPARE(CurrentSongFileName(), other);
+    QVERIFY(!c.Song.SongSelected);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(ui.Box(Row::Verses, i).Label, SongParts::NoPartLabel());
+    QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
+    QVERIFY(!c.SongList.Titles.contains(Song));
+}
+
+void tst_SongLoading::openingRefusedWhileRecording() {
+    LiveConsoleRig rig;
+    rig.Open();
+    LiveConsole& c = *rig.console;
+    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    for (void (LiveConsole::*entry)() :
+         {&LiveConsole::mnuLoadSongList_Click, &LiveConsole::mnuLoadQueList_Click}) {
+        rig.prompter.AnswerMsgBox(vbOK);
+        (c.*entry)();
+        QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Macro recording on"));
+    }
+    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
+    QCOMPARE(CurrentSongFileName(), rig.SongFile());
+}
+
+QTEST_MAIN(tst_SongLoading)
+#include "tst_songloading.moc"
