@@ -15,6 +15,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 #include "usage/frmCCLIOptions.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QVERIFY(nav->cmdExit->isEnabled());
     QTest::keyClick(nav, Qt::Key_Return);
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
@@ -162,7 +163,7 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     QVERIFY(!nav->isVisible());
     console->close();
     QVERIFY(nav->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QTest::keyClick(nav, Qt::Key_Escape);
     QVERIFY(Program::Ended());
 }
@@ -350,7 +351,7 @@ void NavigationTest::splashWaitsForStartUp() {
     CommandLine.clear();
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
-    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QVERIFY(QTest::qWaitForWindowExposed(splash, EventTimeoutMs));
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(150, 150));
     splash->Timer1_Timer();
     QVERIFY(splash->isVisible());
@@ -448,14 +449,14 @@ void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
     Program program;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(QApplication::focusWidget(), nav->cmdReadIntro);
     PressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), nav->cmdSkipit);
     PressKey(Qt::Key_Space);
     QVERIFY(nav->fraIntro->isHidden());
     QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
-    QTRY_VERIFY(FocusDrawn(nav->cmdRozadid));
+    QTRY_VERIFY_WITH_TIMEOUT(FocusDrawn(nav->cmdRozadid), EventTimeoutMs);
     QList<QWidget*> stops;
     for (int i = 0; i < 5; ++i) {
         PressKey(Qt::Key_Tab);
@@ -473,15 +474,16 @@ void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(QApplication::focusWidget(), nav->cmdRozadid);
     QTest::keyClick(nav, Qt::Key_Q, Qt::AltModifier);
     QWidget* que = nullptr;
-    QTRY_VERIFY((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible(),
+                             EventTimeoutMs);
     que->close();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->focusWidget(), nav->cmdEditQue);
-    QTRY_VERIFY(FocusDrawn(nav->cmdEditQue));
+    QTRY_VERIFY_WITH_TIMEOUT(FocusDrawn(nav->cmdEditQue), EventTimeoutMs);
 }
 
 void NavigationTest::whatsThisShowsTheControlsText() {
@@ -489,7 +491,7 @@ void NavigationTest::whatsThisShowsTheControlsText() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->cmdRozadid->whatsThis(), WhatsThisText(3));
     QVERIFY(!nav->cmdRozadid->whatsThis().isEmpty());
     PressKey(Qt::Key_F1);
@@ -535,7 +537,7 @@ void NavigationTest::clickOnTheWordsTicksTheBox() {
     Program program;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowExposed(nav));
+    QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     QVERIFY(nav->chkIntro->isChecked());
     QTest::mouseClick(nav->lblKeepShowing, Qt::LeftButton);
     QVERIFY(!nav->chkIntro->isChecked());
