@@ -28,8 +28,26 @@
 namespace {
 QString serverError;
 
-// Types keys as a user does: X events to whichever window has the focus.
-bool TypeKeys(const QStringList& keys) {
+// The window that has the X server's input focus, which takes the keys a
+// user types, as xdotool names it (a number).
+QString FocusedWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
+    xdotool.waitForFinished(EventTimeoutMs);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Types keys as a user does, X events to whichever window has the focus,
+// once the X server has the focus on the window: Qt may hear of an
+// activation before a busy window manager has set it. False when the focus
+// did not come or xdotool failed.
+bool TypeKeys(const QWidget* window, const QStringList& keys) {
+    const QString id = QString::number(window->winId());
+    if (!QTest::qWaitFor([&id] { return FocusedWindow() == id; }, EventTimeoutMs)) {
+        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
+        return false;
+    }
     return QProcess::execute(
                QStringLiteral("xdotool"),
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
@@ -206,8 +224,15 @@ void WindowManagerTest::aKeyHandsTheSplashOver() {
     KeyCounter projectorKeys;
     clsProjector::Instance().Window().installEventFilter(&projectorKeys);
     QVERIFY(QTest::qWaitForWindowActive(splash, EventTimeoutMs));
-    QVERIFY(TypeKeys({QStringLiteral("space")}));
-    QTRY_VERIFY_WITH_TIMEOUT(start.Navigation() && start.Navigation()->isVisible(), EventTimeoutMs);
+    // The splash goes once it hands over.
+    const QString splashId = QString::number(splash->winId());
+    QVERIFY(TypeKeys(splash, {QStringLiteral("space")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(start.Navigation() && start.Navigation()->isVisible(),
+                              qPrintable(QStringLiteral("%1 keys reached the projector window; "
+                                                        "the focus is on %2, the splash is %3")
+                                             .arg(projectorKeys.keys)
+                                             .arg(FocusedWindow(), splashId)),
+                              EventTimeoutMs);
     QCOMPARE(projectorKeys.keys, 0);
 }
 
@@ -220,10 +245,10 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     QVERIFY(nav && nav->fraIntro->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->focusWidget(), nav->cmdReadIntro);
-    QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("space")}));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Tab"), QStringLiteral("space")}));
     QTRY_VERIFY_WITH_TIMEOUT(nav->fraIntro->isHidden(), EventTimeoutMs);
     QCOMPARE(nav->focusWidget(), nav->cmdRozadid);
-    QVERIFY(TypeKeys({QStringLiteral("Return")}));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Return")}));
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
@@ -231,7 +256,7 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     console->close();
     QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QCOMPARE(nav->focusWidget(), nav->cmdRozadid);
-    QVERIFY(TypeKeys({QStringLiteral("Return")}));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Return")}));
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
     console->close();
@@ -295,7 +320,7 @@ void WindowManagerTest::mainWindowsKeepTheirPlaceBetweenOpenings() {
         QCOMPARE(form->geometry(), first);
         // Closed from its frame, as a user closes it.
         QVERIFY2(QTest::qWaitForWindowActive(form, EventTimeoutMs), when);
-        QVERIFY2(TypeKeys({QStringLiteral("alt+F4")}), when);
+        QVERIFY2(TypeKeys(form, {QStringLiteral("alt+F4")}), when);
         QTRY_VERIFY2_WITH_TIMEOUT(nav->isVisible(), when, EventTimeoutMs);
         QVERIFY2(QTest::qWaitForWindowActive(nav, EventTimeoutMs), when);
     }
