@@ -57,6 +57,13 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
                               {QStringLiteral("windowactivate"), QString::number(c.winId())});
     }
     QTRY_VERIFY_WITH_TIMEOUT(c.isActiveWindow(), EventTimeoutMs);
+    // Keys go where the X server has the focus, which Qt may hear of before
+    // a busy window manager has set it.
+    QTRY_COMPARE_WITH_TIMEOUT(server
+                                  ->Run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+                                  .trimmed(),
+                              QString::number(c.winId()), EventTimeoutMs);
     c.txtZoom->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), c.txtZoom, EventTimeoutMs);
     clsProjector& p = clsProjector::Instance();
