@@ -112,15 +112,18 @@ void ApplyProjectorText(QWidget* projector, const ProjectorLook& look) {
 // instance's navigation window, queue list editor, console and song editor
 // come forward (the last found ends in front), and a command line goes to
 // the running instance's hand-over list. A line that cannot be delivered is
-// lost: this instance never goes on to become a second program on the
-// folder.
+// lost, which the error output tells: this instance never goes on to become
+// a second program on the folder.
 void HandOverToRunningInstance() {
     ActivateWindowByTitle(QStringLiteral("Canticorama  Navigation"), MatchExact, true);
     ActivateWindowByTitle(QStringLiteral("Canticorama  Editing queue:"), MatchPrefix, true);
     ActivateWindowByTitle(QStringLiteral("Canticorama -"), MatchPrefix, true);
     ActivateWindowByTitle(QStringLiteral("Canticorama  Add/Edit songs"), MatchPrefix, true);
-    if (!CommandLine.isEmpty())
-        SingleInstance::SendToRunningInstance(CommandLine);
+    QString error;
+    if (!CommandLine.isEmpty() && !SingleInstance::SendToRunningInstance(CommandLine, &error))
+        qWarning("Canticorama: the command line \"%s\" was not handed over to the running "
+                 "instance: %s.",
+                 qPrintable(CommandLine), qPrintable(error));
 }
 
 // What keys and clicks on the program's projector window do, for as long as

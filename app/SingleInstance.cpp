@@ -170,7 +170,14 @@ QString SingleInstance::HandleFilePath() {
 }
 
 bool SingleInstance::WriteHandleFile() {
-    return TextFileWriter::WriteAtomically(HandleFilePath(), HandOverLine::HandleFileBytes(Key()));
+    QString error;
+    if (TextFileWriter::WriteAtomically(HandleFilePath(), HandOverLine::HandleFileBytes(Key()),
+                                        &error))
+        return true;
+    qWarning("Canticorama: the handle file %s cannot be written (%s); a later start cannot pass "
+             "its command line to this one.",
+             qPrintable(QDir::toNativeSeparators(HandleFilePath())), qPrintable(error));
+    return false;
 }
 
 void SingleInstance::SetLineReceiver(LineReceiver receiver) {
@@ -182,27 +189,40 @@ void SingleInstance::SetLineReceiver(LineReceiver receiver) {
         Receiver()(line);
 }
 
-bool SingleInstance::SendToRunningInstance(const QString& commandLine, int timeoutMs) {
+bool SingleInstance::SendToRunningInstance(const QString& commandLine, QString* error,
+                                           int timeoutMs) {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const QByteArray bytes = HandOverLine::LineBytes(commandLine);
     if (bytes.isEmpty())
-        return false;
+        return fail(QStringLiteral("it is empty, holds a line break or is longer than %1 bytes")
+                        .arg(HandOverLine::MaxLineBytes));
+    const QString handleFile = QDir::toNativeSeparators(HandleFilePath());
     QFile file(HandleFilePath());
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(QStringLiteral("the handle file %1 cannot be read (%2)")
+                        .arg(handleFile, file.errorString()));
     const QString key =
         HandOverLine::KeyFromHandleFile(file.read(HandOverLine::MaxHandleFileBytes + 1));
     file.close();
     if (key.isEmpty())
-        return false;
+        return fail(QStringLiteral("the handle file %1 names no running instance").arg(handleFile));
     QLocalSocket socket;
     socket.connectToServer(key, QIODevice::WriteOnly);
+    const auto noAnswer = [&] {
+        return fail(
+            QStringLiteral("the running instance does not answer (%1)").arg(socket.errorString()));
+    };
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return noAnswer();
     if (socket.write(bytes) != bytes.size())
-        return false;
+        return noAnswer();
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(timeoutMs))
-            return false;
+            return noAnswer();
     socket.disconnectFromServer();
     return true;
 }

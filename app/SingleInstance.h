@@ -24,6 +24,8 @@ public:
     // "CHandle.dat" in the program folder.
     static QString HandleFilePath();
     // Writes the running instance's key into the handle file, atomically.
+    // False when it cannot be written, which the error output tells: the
+    // program works on, but a later start cannot find it.
     static bool WriteHandleFile();
     // Where the command lines handed over go, in the order they arrive.
     // Lines that arrive while there is no receiver wait for the next one.
@@ -32,8 +34,9 @@ public:
 
     // A second instance's side: sends the command line as one line to the
     // server the handle file names, waiting at most timeoutMs for each step.
-    // False when the line was lost: no or a bad handle file, no server, a
-    // server that stopped answering, or a command line that cannot travel
-    // as one line.
-    static bool SendToRunningInstance(const QString& commandLine, int timeoutMs = 1000);
+    // False, with *error saying why, when the line was lost: no or a bad
+    // handle file, no server, a server that stopped answering, or a command
+    // line that cannot travel as one line.
+    static bool SendToRunningInstance(const QString& commandLine, QString* error = nullptr,
+                                      int timeoutMs = 1000);
 };

@@ -154,7 +154,8 @@ frmStartup::frmStartup() {
     InitialHeight = InnerHeightTwips(this);
     // A later start of the program finds this instance through the handle
     // file and hands its command line to the list. Without the file the
-    // program works on; only the hand-over is lost, so nothing is reported.
+    // program works on; only the hand-over is lost, which the error output
+    // tells.
     SingleInstance::WriteHandleFile();
     SingleInstance::SetLineReceiver(
         [list = QPointer<QListWidget>(ui.lstFileToOpen)](const QString& line) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -111,9 +112,13 @@ void CloseSongFileConnections() {
     for (SongFileConnectionHolder* holder : list) {
         try {
             holder->ReleaseSongFileConnection();
-        } catch (...) {
-            // A connection that fails to close is as good as closed here: the
-            // caller goes on with its own operation and reports its own errors.
+        } catch (const std::exception& error) {
+            // A connection that fails to close (the song file layer throws
+            // DbError and SQLite's exceptions, both standard ones) is as good
+            // as closed here: the caller goes on with its own operation and
+            // reports its own errors. The failure itself goes to the error
+            // output.
+            qWarning("Canticorama: a song file connection did not close: %s", error.what());
         }
     }
 }

@@ -28,7 +28,8 @@ bool ClearSongFileAttributes(const QString& path, QString* error = nullptr);
 
 void RegisterSongFileConnection(SongFileConnectionHolder* holder);
 void UnregisterSongFileConnection(SongFileConnectionHolder* holder);
-// Asks every registered holder to release its connection, ignoring failures.
+// Asks every registered holder to release its connection; one that fails is
+// reported on the error output, and the others are still asked.
 void CloseSongFileConnections();
 
 // The category filter of the song lists: whether a song whose category text is

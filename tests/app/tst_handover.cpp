@@ -11,6 +11,7 @@
 #include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -64,18 +66,28 @@ struct SecondStart {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         clock.start();
         process.start(Canticorama(), arguments);
         // Waiting blocks this process, which is then a running instance
         // that does not answer: the second start still ends by itself.
-        finished = process.waitForFinished(30000);
+        finished = process.waitForFinished(EventTimeoutMs);
         elapsedMs = clock.elapsed();
+        errorOutput = QString::fromLocal8Bit(process.readAllStandardError());
+        // Shown as well, for whoever reads a failed test's log.
+        std::fputs(qPrintable(errorOutput), stderr);
+    }
+    // What the start said about a command line it could not hand over.
+    QString Report() const {
+        const QRegularExpression report(QStringLiteral("^.*was not handed over.*$"),
+                                        QRegularExpression::MultilineOption);
+        return report.match(errorOutput).captured();
     }
     QProcess process;
     QElapsedTimer clock;
     bool finished = false;
     qint64 elapsedMs = 0;
+    QString errorOutput;
 };
 
 // Answers as scripted, and runs a hand-over tick while its message is up, as
@@ -110,9 +122,10 @@ private slots:
     void busyOrElsewhereKeepsOrDrops_data();
     void busyOrElsewhereKeepsOrDrops();
     void linesWaitForTheNavigationWindow();
+    void handleFileThatCannotBeWrittenIsReported();
     void secondStartForwardsItsCommandLine();
-    void secondStartWithoutARunningServerLosesTheLine_data();
-    void secondStartWithoutARunningServerLosesTheLine();
+    void secondStartThatCannotHandOverSaysWhy_data();
+    void secondStartThatCannotHandOverSaysWhy();
     void startInTheSameMomentHandsOver();
     void claimWithoutASocketStillRuns();
 };
@@ -317,7 +330,7 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
     // The console's own timer prepares it and opens the file.
-    QTRY_VERIFY(console->Console().QueListToLoad.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().QueListToLoad.isEmpty(), EventTimeoutMs);
     QCOMPARE(clsQue::Instance().FileName(), first);
     QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),
              QStringLiteral("Sunday"));
@@ -333,7 +346,7 @@ void HandOverTest::consoleShowingOpensTheFile() {
     nav->cmdRozadid_Click();
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     QVERIFY(console->isVisible());
-    QTRY_VERIFY(!console->FirstActivate);
+    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivate, EventTimeoutMs);
     nav->Form().lstFileToOpen->addItems({file, QStringLiteral("/home/a/Other.que")});
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
@@ -352,7 +365,7 @@ void HandOverTest::fileTheConsoleCannotOpen() {
     frmStartup* nav = program.Navigation();
     nav->cmdRozadid_Click();
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
-    QTRY_VERIFY(!console->FirstActivate);
+    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivate, EventTimeoutMs);
     TickingPrompter prompter;
     const QString later = WriteQueueFile(QStringLiteral("Sunday.que"));
     QStringList duringReport;
@@ -413,10 +426,12 @@ void HandOverTest::linesWaitForTheNavigationWindow() {
     QVERIFY(!QFileInfo::exists(SingleInstance::HandleFilePath()));
     QLocalSocket early;
     early.connectToServer(SingleInstance::KeyFor(ProgramFolder::Path()));
-    QVERIFY(early.waitForConnected(1000));
+    QVERIFY(early.waitForConnected(EventTimeoutMs));
     early.write(HandOverLine::LineBytes(QStringLiteral("early.que")));
-    QVERIFY(early.waitForBytesWritten(1000));
-    QTRY_COMPARE(early.state(), QLocalSocket::UnconnectedState);
+    QVERIFY(early.waitForBytesWritten(EventTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(early.state(), QLocalSocket::UnconnectedState, EventTimeoutMs);
+    // Written, the handle file is no news.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("handle file")));
     frmStartup* nav = program.Navigation();
     QCOMPARE(Entries(nav), QStringList{QStringLiteral("early.que")});
     // Its load wrote the handle file that names the server.
@@ -424,6 +439,16 @@ void HandOverTest::linesWaitForTheNavigationWindow() {
     QVERIFY(handle.open(QIODevice::ReadOnly));
     QCOMPARE(handle.readAll(),
              SingleInstance::KeyFor(ProgramFolder::Path()).toUtf8() + QByteArray("\r\n"));
+}
+
+// Where the handle file cannot be written (here a folder stands in its
+// place) the error output says so; the navigation window loads all the same.
+void HandOverTest::handleFileThatCannotBeWrittenIsReported() {
+    Program program;
+    QVERIFY(QDir().mkpath(SingleInstance::HandleFilePath()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("CHandle\\.dat cannot be written")));
+    QVERIFY(program.Navigation());
 }
 
 // Two real processes on one program folder: this one runs the program, the
@@ -442,59 +467,85 @@ void HandOverTest::secondStartForwardsItsCommandLine() {
         SecondStart second({});
         QVERIFY(second.finished);
         QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(second.Report(), QString());
     }
     const QString path = home.File(QStringLiteral("data/Sunday 9 am \u00e4.que"));
+    const QString line = path + QStringLiteral(" \"quoted\"");
     {
         SecondStart second({path, QStringLiteral("\"quoted\"")});
         QVERIFY(second.finished);
         QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(second.Report(), QString());
     }
-    QTRY_COMPARE(Entries(nav), before + QStringList{path + QStringLiteral(" \"quoted\"")});
-    QTest::qWait(300);
-    QCOMPARE(Entries(nav).size(), before.size() + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Entries(nav), before + QStringList{line}, EventTimeoutMs);
+    // Nothing else comes from either start: a line sent after their
+    // connections were read is the next entry.
+    const QString marker = QStringLiteral("marker.que");
+    QVERIFY(SingleInstance::SendToRunningInstance(marker, nullptr, EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Entries(nav).contains(marker), EventTimeoutMs);
+    QCOMPARE(Entries(nav), before + QStringList({line, marker}));
     // Neither start touched the running instance's settings.
     QVERIFY(prompter.Questions().empty());
     ShutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void HandOverTest::secondStartWithoutARunningServerLosesTheLine_data() {
+void HandOverTest::secondStartThatCannotHandOverSaysWhy_data() {
     QTest::addColumn<QByteArray>("handleFile");
-    QTest::addColumn<bool>("present");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("stale") << QByteArray("canticorama-00000000000000000000\r\n") << true;
-    QTest::newRow("old window handle") << QByteArray(" 1834\r\n") << true;
-    QTest::newRow("a path") << QByteArray("/tmp/elsewhere\r\n") << true;
-    QTest::newRow("garbage") << QByteArray("\xff\xfe\0\0\x01", 5) << true;
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("reason");
+    const QString file = QStringLiteral("Service.que");
+    QTest::newRow("no handle file") << QByteArray() << file << "CHandle.dat cannot be read";
+    QTest::newRow("stale") << QByteArray("canticorama-00000000000000000000\r\n") << file
+                           << "the running instance does not answer";
+    QTest::newRow("old window handle")
+        << QByteArray(" 1834\r\n") << file << "CHandle.dat names no running instance";
+    QTest::newRow("a path") << QByteArray("/tmp/elsewhere\r\n") << file
+                            << "CHandle.dat names no running instance";
+    QTest::newRow("garbage") << QByteArray("\xff\xfe\0\0\x01", 5) << file
+                             << "CHandle.dat names no running instance";
+    // The running instance listens here; the line itself cannot travel.
+    QTest::newRow("a line break in the command line")
+        << QByteArray("listening") << QStringLiteral("first.que\nsecond.que")
+        << "holds a line break";
 }
 
-// Another instance holds the folder but the handle file names nobody: the
-// second start ends quickly, its line lost, and never goes on as a first
-// instance (it would seed the empty folder and write its settings).
-void HandOverTest::secondStartWithoutARunningServerLosesTheLine() {
+// Another instance holds the folder but the command line cannot reach it: the
+// second start says so on its error output, with the line and the reason, and
+// ends quickly, never going on as a first instance (it would seed the empty
+// folder and write its settings).
+void HandOverTest::secondStartThatCannotHandOverSaysWhy() {
     QFETCH(QByteArray, handleFile);
-    QFETCH(bool, present);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, reason);
     TestHome home(false);
     QVERIFY(SingleInstance::Claim());
-    if (present) {
+    if (handleFile == "listening")
+        handleFile = HandOverLine::HandleFileBytes(SingleInstance::KeyFor(ProgramFolder::Path()));
+    if (!handleFile.isEmpty()) {
         QFile file(SingleInstance::HandleFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(handleFile);
     }
-    SecondStart second({home.File(QStringLiteral("Service.que"))});
+    SecondStart second({commandLine});
     SingleInstance::Release();
     QVERIFY(second.finished);
     QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process.exitCode(), 0);
     // Bounded: the connection waits a second at most, not the program's life.
     QVERIFY2(second.elapsedMs < 20000, qPrintable(QString::number(second.elapsedMs)));
+    QVERIFY2(second.errorOutput.contains(QLatin1Char('"') + commandLine +
+                                         QStringLiteral("\" was not handed over")) &&
+                 second.errorOutput.contains(reason),
+             qPrintable(second.errorOutput));
     const QStringList left = QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(left, present ? QStringList{QStringLiteral("CHandle.dat")} : QStringList());
+    QCOMPARE(left,
+             handleFile.isEmpty() ? QStringList() : QStringList{QStringLiteral("CHandle.dat")});
 }
 
 // Two starts in the same moment both find no server answering; the one that
-// did not get the folder's lock hands over and ends, its line lost, instead of
-// running as a second first instance.
+// did not get the folder's lock hands over and ends, its line lost (which it
+// says), instead of running as a second first instance.
 void HandOverTest::startInTheSameMomentHandsOver() {
     TestHome home(false);
     QLockFile lock(SingleInstance::LockPath());
@@ -503,6 +554,8 @@ void HandOverTest::startInTheSameMomentHandsOver() {
     SecondStart second({home.File(QStringLiteral("Service.que"))});
     QVERIFY(second.finished);
     QCOMPARE(second.process.exitCode(), 0);
+    QVERIFY2(second.Report().contains(QStringLiteral("Service.que")),
+             qPrintable(second.errorOutput));
     QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     lock.unlock();
     QVERIFY(SingleInstance::Claim());

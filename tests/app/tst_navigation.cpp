@@ -16,6 +16,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 #include "usage/frmCCLIOptions.h"
 
 #include <QAction>
@@ -157,7 +158,7 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QVERIFY(nav->Form().cmdExit->isEnabled());
     QTest::keyClick(nav, Qt::Key_Return);
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
@@ -165,7 +166,7 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     QVERIFY(!nav->isVisible());
     console->close();
     QVERIFY(nav->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QTest::keyClick(nav, Qt::Key_Escape);
     QVERIFY(Program::Ended());
 }
@@ -379,7 +380,7 @@ void NavigationTest::splashWaitsForStartUp() {
     CommandLine.clear();
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
-    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QVERIFY(QTest::qWaitForWindowExposed(splash, EventTimeoutMs));
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(150, 150));
     splash->Timer1_Timer();
     QVERIFY(splash->isVisible());
@@ -478,14 +479,14 @@ void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
     Program program;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(QApplication::focusWidget(), nav->Form().cmdReadIntro);
     PressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), nav->Form().cmdSkipit);
     PressKey(Qt::Key_Space);
     QVERIFY(nav->Form().fraIntro->isHidden());
     QCOMPARE(QApplication::focusWidget(), nav->Form().cmdRozadid);
-    QTRY_VERIFY(FocusDrawn(nav->Form().cmdRozadid));
+    QTRY_VERIFY_WITH_TIMEOUT(FocusDrawn(nav->Form().cmdRozadid), EventTimeoutMs);
     QList<QWidget*> stops;
     for (int i = 0; i < 5; ++i) {
         PressKey(Qt::Key_Tab);
@@ -504,15 +505,16 @@ void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(QApplication::focusWidget(), nav->Form().cmdRozadid);
     QTest::keyClick(nav, Qt::Key_Q, Qt::AltModifier);
     QWidget* que = nullptr;
-    QTRY_VERIFY((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible(),
+                             EventTimeoutMs);
     que->close();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->focusWidget(), nav->Form().cmdEditQue);
-    QTRY_VERIFY(FocusDrawn(nav->Form().cmdEditQue));
+    QTRY_VERIFY_WITH_TIMEOUT(FocusDrawn(nav->Form().cmdEditQue), EventTimeoutMs);
 }
 
 void NavigationTest::whatsThisShowsTheControlsText() {
@@ -520,7 +522,7 @@ void NavigationTest::whatsThisShowsTheControlsText() {
     clsOptions::Instance().Misc.Intro = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->Form().cmdRozadid->whatsThis(), WhatsThisText(3));
     QVERIFY(!nav->Form().cmdRozadid->whatsThis().isEmpty());
     PressKey(Qt::Key_F1);
@@ -566,7 +568,7 @@ void NavigationTest::clickOnTheWordsTicksTheBox() {
     Program program;
     frmStartup* nav = program.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowExposed(nav));
+    QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     QVERIFY(nav->Form().chkIntro->isChecked());
     QTest::mouseClick(nav->Form().lblKeepShowing, Qt::LeftButton);
     QVERIFY(!nav->Form().chkIntro->isChecked());

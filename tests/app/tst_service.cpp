@@ -6,6 +6,7 @@
 #include "songs/clsQue.h"
 #include "tests/projector/ImageCompare.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
@@ -194,7 +195,7 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
     m_program.setProcessEnvironment(Environment());
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(Program(), {m_dir.filePath(QStringLiteral("service.que"))});
-    QVERIFY(m_program.waitForStarted(10000));
+    QVERIFY(m_program.waitForStarted(EventTimeoutMs));
 
     // The queue file on the command line opens the console by itself, with
     // the queue's first song loaded and nothing projected yet.
@@ -213,7 +214,7 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
                 .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))));
 
     Key(QStringLiteral("KP_2"));
-    m_firstVerse = WaitForProjectorChange(before, 15000);
+    m_firstVerse = WaitForProjectorChange(before, EventTimeoutMs);
     QVERIFY2(!m_firstVerse.isNull(), "keypad 2 put nothing on the projector monitor");
     int light = 0;
     for (int y = 0; y < m_firstVerse.height(); y += 4)
@@ -225,16 +226,16 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
     // queue's next item and back load the song afresh (its information goes
     // with its first projection again), then Ctrl+1 projects "Verse 1".
     Key(QStringLiteral("KP_3"));
-    QVERIFY2(!WaitForConsoleWith(m_songs[1].title, 10000).isEmpty(),
+    QVERIFY2(!WaitForConsoleWith(m_songs[1].title, EventTimeoutMs).isEmpty(),
              "keypad 3 did not open the queue's second song");
     Key(QStringLiteral("KP_9"));
-    QVERIFY2(!WaitForConsoleWith(m_songs[0].title, 10000).isEmpty(),
+    QVERIFY2(!WaitForConsoleWith(m_songs[0].title, EventTimeoutMs).isEmpty(),
              "keypad 9 did not open the queue's first song again");
     Key(QStringLiteral("KP_0")); // clear all, so that the verse comes again
-    const QImage cleared = WaitForProjectorChange(m_firstVerse, 15000);
+    const QImage cleared = WaitForProjectorChange(m_firstVerse, EventTimeoutMs);
     QVERIFY2(!cleared.isNull(), "keypad 0 did not clear the projector");
     Key(QStringLiteral("ctrl+1"));
-    const QImage verse = WaitForProjectorChange(cleared, 15000);
+    const QImage verse = WaitForProjectorChange(cleared, EventTimeoutMs);
     // The song information's letters may blend a shade differently into a
     // picture drawn afresh; another verse would differ in thousands of pixels.
     const int different = CountDifferent(verse, m_firstVerse, 24);
@@ -256,10 +257,10 @@ void ServiceTest::secondStartHandsItsQueueOver() {
     QProcess second;
     second.setProcessEnvironment(Environment());
     second.start(Program(), {m_dir.filePath(QStringLiteral("other.que"))});
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(second.waitForFinished(EventTimeoutMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QVERIFY2(!WaitForConsoleWith(m_songs[3].title, 20000).isEmpty(),
+    QVERIFY2(!WaitForConsoleWith(m_songs[3].title, EventTimeoutMs).isEmpty(),
              "the running program did not open the handed-over queue");
     QCOMPARE(m_program.state(), QProcess::Running);
 }
@@ -268,9 +269,9 @@ void ServiceTest::cleanupTestCase() {
     if (m_program.state() == QProcess::NotRunning)
         return;
     m_program.terminate();
-    if (!m_program.waitForFinished(10000))
+    if (!m_program.waitForFinished(EventTimeoutMs))
         m_program.kill();
-    m_program.waitForFinished(5000);
+    m_program.waitForFinished(EventTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(ServiceTest)

@@ -1,4 +1,5 @@
 #include "songs/clsQue.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@ private:
     QString WaitForWindow(const QString& name, int timeoutMs);
     // The visible windows whose titles match the pattern.
     QStringList Visible(const QString& name);
+    // Opens the window's "File" menu from the keyboard and waits until the
+    // menu shows, so that the key for its entry reaches the menu.
+    bool OpenFileMenu(const QString& window);
     QProcessEnvironment Environment() const;
     // An empty queue file on the sample song file in the program folder's
     // data folder; "" when it could not be written.
@@ -47,7 +51,7 @@ QString WholeProgramTest::Run(const QString& program, const QStringList& args) {
     QProcess p;
     p.setProcessEnvironment(Environment());
     p.start(program, args);
-    if (!p.waitForFinished(20000))
+    if (!p.waitForFinished(EventTimeoutMs))
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
@@ -72,6 +76,26 @@ QStringList WholeProgramTest::Visible(const QString& name) {
     return ids.isEmpty() ? QStringList() : ids.split(QLatin1Char('\n'));
 }
 
+bool WholeProgramTest::OpenFileMenu(const QString& window) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("alt+f")});
+    return QTest::qWaitFor(
+        [this] {
+            const QString ids = Run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--class"), QStringLiteral("canticorama")});
+            for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (Run(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                        .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU")))
+                    return true;
+            return false;
+        },
+        EventTimeoutMs);
+}
+
 void WholeProgramTest::initTestCase() {
     if (!m_x.Start(QStringLiteral("3200x1080x24")))
         QFAIL(qPrintable(m_x.ErrorString()));
@@ -90,7 +114,7 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     canticorama.setProcessEnvironment(Environment());
     canticorama.setProcessChannelMode(QProcess::ForwardedChannels);
     canticorama.start(program, {});
-    QVERIFY(canticorama.waitForStarted(10000));
+    QVERIFY(canticorama.waitForStarted(EventTimeoutMs));
 
     // The navigation window comes on monitor 1 once the splash hands over.
     const QString navigation = WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 60000);
@@ -128,7 +152,7 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     QProcess second;
     second.setProcessEnvironment(Environment());
     second.start(program, {});
-    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(second.waitForFinished(EventTimeoutMs));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(Visible(QStringLiteral("^Canticorama  Navigation$")), QStringList{navigation});
     QCOMPARE(Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
@@ -142,29 +166,21 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     QProcess third;
     third.setProcessEnvironment(Environment());
     third.start(program, {queueFile});
-    QVERIFY(third.waitForFinished(20000));
+    QVERIFY(third.waitForFinished(EventTimeoutMs));
     QCOMPARE(third.exitCode(), 0);
-    const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 20000);
+    const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), EventTimeoutMs);
     QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
     QVERIFY(Visible(QStringLiteral("^Canticorama  Navigation$")).isEmpty());
 
     // Its "File" > "Done" brings the navigation window back.
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), console});
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), console, QStringLiteral("alt+f")});
-    QTest::qWait(500);
+    QVERIFY2(OpenFileMenu(console), "the console's File menu did not open");
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("d")});
-    QVERIFY(!WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 20000).isEmpty());
+    QVERIFY(!WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), EventTimeoutMs).isEmpty());
 
     // "File" > "Exit" ends the program.
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), navigation});
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), navigation, QStringLiteral("alt+f")});
-    QTest::qWait(500);
+    QVERIFY2(OpenFileMenu(navigation), "the navigation window's File menu did not open");
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("e")});
-    QVERIFY(canticorama.waitForFinished(20000));
+    QVERIFY(canticorama.waitForFinished(EventTimeoutMs));
     QCOMPARE(canticorama.exitStatus(), QProcess::NormalExit);
     QCOMPARE(canticorama.exitCode(), 0);
 }
@@ -180,12 +196,12 @@ void WholeProgramTest::queueFileOnTheCommandLineWithoutWindowManager() {
     canticorama.setProcessEnvironment(Environment());
     canticorama.setProcessChannelMode(QProcess::ForwardedChannels);
     canticorama.start(program, {queueFile});
-    QVERIFY(canticorama.waitForStarted(10000));
+    QVERIFY(canticorama.waitForStarted(EventTimeoutMs));
     const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), 60000);
     QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
     QVERIFY(Visible(QStringLiteral("^Canticorama  Navigation$")).isEmpty());
     canticorama.kill();
-    QVERIFY(canticorama.waitForFinished(20000));
+    QVERIFY(canticorama.waitForFinished(EventTimeoutMs));
 }
 
 QTEST_GUILESS_MAIN(WholeProgramTest)

@@ -11,6 +11,7 @@
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -26,8 +28,26 @@
 namespace {
 QString serverError;
 
-// Types keys as a user does: X events to whichever window has the focus.
-bool TypeKeys(const QStringList& keys) {
+// The window that has the X server's input focus, which takes the keys a
+// user types, as xdotool names it (a number).
+QString FocusedWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
+    xdotool.waitForFinished(EventTimeoutMs);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Types keys as a user does, X events to whichever window has the focus,
+// once the X server has the focus on the window: Qt may hear of an
+// activation before a busy window manager has set it. False when the focus
+// did not come or xdotool failed.
+bool TypeKeys(const QWidget* window, const QStringList& keys) {
+    const QString id = QString::number(window->winId());
+    if (!QTest::qWaitFor([&id] { return FocusedWindow() == id; }, EventTimeoutMs)) {
+        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
+        return false;
+    }
     return QProcess::execute(
                QStringLiteral("xdotool"),
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
@@ -39,8 +59,33 @@ QString WindowProperty(const QWidget* window, const char* name) {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
                                           QString::fromLatin1(name)});
-    xprop.waitForFinished(5000);
+    xprop.waitForFinished(EventTimeoutMs);
     return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// Where the X server has the window's inside, as xwininfo prints it.
+QRect ServerGeometry(const QWidget* window) {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-id"), QString::number(window->winId())});
+    xwininfo.waitForFinished(EventTimeoutMs);
+    const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    const auto value = [&info](const char* name) {
+        const QRegularExpression line(
+            QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(name)),
+            QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+}
+
+// The window manager has framed the window (its frame has a size) and Qt
+// has heard where it put it (its geometry is the X server's): only then does
+// the window's place say where it stays.
+bool Settled(const QWidget* window) {
+    return window->frameGeometry().height() > window->geometry().height() &&
+           window->geometry() == ServerGeometry(window);
 }
 
 // The numbers of the Motif hints a window gives the window manager: flags,
@@ -153,10 +198,8 @@ void WindowManagerTest::navigationKeepsItsPlaceOverTenStarts() {
         splash->Timer1_Timer();
         auto* nav = dynamic_cast<frmStartup*>(FindForm(QStringLiteral("frmStartup")));
         QVERIFY2(nav && nav->isVisible(), when);
-        QVERIFY2(QTest::qWaitForWindowExposed(nav), when);
-        // The manager has framed the window once its frame has a size.
-        QTRY_VERIFY2(nav->frameGeometry().height() > nav->geometry().height(), when);
-        QTest::qWait(200);
+        QVERIFY2(QTest::qWaitForWindowExposed(nav, EventTimeoutMs), when);
+        QTRY_VERIFY2_WITH_TIMEOUT(Settled(nav), when, EventTimeoutMs);
         QCOMPARE(nav->geometry(), place);
         if (run == 1)
             VERIFY_CAPTIONS_FIT(nav);
@@ -180,9 +223,16 @@ void WindowManagerTest::aKeyHandsTheSplashOver() {
     splash->Timer1->stop();
     KeyCounter projectorKeys;
     clsProjector::Instance().Window().installEventFilter(&projectorKeys);
-    QVERIFY(QTest::qWaitForWindowActive(splash));
-    QVERIFY(TypeKeys({QStringLiteral("space")}));
-    QTRY_VERIFY(start.Navigation() && start.Navigation()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(splash, EventTimeoutMs));
+    // The splash goes once it hands over.
+    const QString splashId = QString::number(splash->winId());
+    QVERIFY(TypeKeys(splash, {QStringLiteral("space")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(start.Navigation() && start.Navigation()->isVisible(),
+                              qPrintable(QStringLiteral("%1 keys reached the projector window; "
+                                                        "the focus is on %2, the splash is %3")
+                                             .arg(projectorKeys.keys)
+                                             .arg(FocusedWindow(), splashId)),
+                              EventTimeoutMs);
     QCOMPARE(projectorKeys.keys, 0);
 }
 
@@ -193,24 +243,24 @@ void WindowManagerTest::enterAfterSkipItOpensTheConsole() {
     QVERIFY(start.started);
     frmStartup* nav = start.HandOver();
     QVERIFY(nav && nav->Form().fraIntro->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QCOMPARE(nav->focusWidget(), nav->Form().cmdReadIntro);
-    QVERIFY(TypeKeys({QStringLiteral("Tab"), QStringLiteral("space")}));
-    QTRY_VERIFY(nav->Form().fraIntro->isHidden());
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Tab"), QStringLiteral("space")}));
+    QTRY_VERIFY_WITH_TIMEOUT(nav->Form().fraIntro->isHidden(), EventTimeoutMs);
     QCOMPARE(nav->focusWidget(), nav->Form().cmdRozadid);
-    QVERIFY(TypeKeys({QStringLiteral("Return")}));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Return")}));
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
-    QTRY_VERIFY(console && console->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(console));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
     // Back from the console, the focus is where it was and Enter works again.
     console->close();
-    QTRY_VERIFY(nav->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QCOMPARE(nav->focusWidget(), nav->Form().cmdRozadid);
-    QVERIFY(TypeKeys({QStringLiteral("Return")}));
-    QTRY_VERIFY(console->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(console));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
     console->close();
-    QTRY_VERIFY(nav->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QVERIFY(start.prompter.Questions().empty());
 }
 
@@ -224,14 +274,15 @@ void WindowManagerTest::maximisedStartShowsTheCrossScaled() {
     QVERIFY(start.started);
     frmStartup* nav = start.HandOver();
     QVERIFY(nav);
-    QVERIFY(QTest::qWaitForWindowExposed(nav));
-    QTRY_VERIFY(nav->isMaximized() && nav->width() > 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(nav->isMaximized() && nav->width() > 1000, EventTimeoutMs);
     // The cross's beam spans the window as it spans the design's 401 pixels.
     const double ratio = nav->width() / 401.0;
-    QTRY_VERIFY2(qAbs(nav->Form().shpCrossHorizontal->width() - 364 * ratio) < 4,
-                 qPrintable(QStringLiteral("beam %1 wide in a window %2 wide")
-                                .arg(nav->Form().shpCrossHorizontal->width())
-                                .arg(nav->width())));
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs(nav->Form().shpCrossHorizontal->width() - 364 * ratio) < 4,
+                              qPrintable(QStringLiteral("beam %1 wide in a window %2 wide")
+                                             .arg(nav->Form().shpCrossHorizontal->width())
+                                             .arg(nav->width())),
+                              EventTimeoutMs);
 }
 
 void WindowManagerTest::mainWindowsKeepTheirPlaceBetweenOpenings_data() {
@@ -253,7 +304,7 @@ void WindowManagerTest::mainWindowsKeepTheirPlaceBetweenOpenings() {
     WholeStart start;
     QVERIFY(start.started);
     frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     auto* open = nav->findChild<QPushButton*>(button);
     QVERIFY(open);
     QRect first;
@@ -262,17 +313,16 @@ void WindowManagerTest::mainWindowsKeepTheirPlaceBetweenOpenings() {
         open->click();
         QWidget* form = FindForm(window);
         QVERIFY2(form && form->isVisible(), when);
-        QVERIFY2(QTest::qWaitForWindowExposed(form), when);
-        QTRY_VERIFY2(form->frameGeometry().height() > form->geometry().height(), when);
-        QTest::qWait(200);
+        QVERIFY2(QTest::qWaitForWindowExposed(form, EventTimeoutMs), when);
+        QTRY_VERIFY2_WITH_TIMEOUT(Settled(form), when, EventTimeoutMs);
         if (opening == 1)
             first = form->geometry();
         QCOMPARE(form->geometry(), first);
         // Closed from its frame, as a user closes it.
-        QVERIFY2(QTest::qWaitForWindowActive(form), when);
-        QVERIFY2(TypeKeys({QStringLiteral("alt+F4")}), when);
-        QTRY_VERIFY2(nav->isVisible(), when);
-        QVERIFY2(QTest::qWaitForWindowActive(nav), when);
+        QVERIFY2(QTest::qWaitForWindowActive(form, EventTimeoutMs), when);
+        QVERIFY2(TypeKeys(form, {QStringLiteral("alt+F4")}), when);
+        QTRY_VERIFY2_WITH_TIMEOUT(nav->isVisible(), when, EventTimeoutMs);
+        QVERIFY2(QTest::qWaitForWindowActive(nav, EventTimeoutMs), when);
     }
 }
 
@@ -281,7 +331,7 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     ProgramStart start;
     frmStartup* nav = start.Navigation();
     nav->show();
-    QVERIFY(QTest::qWaitForWindowExposed(nav));
+    QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     frmAbout about(nav);
     frmNotice* notice = frmNotice::Load(nav);
     frmProgress* progress = frmProgress::Load(nav);
@@ -293,8 +343,10 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     // 0x20 and maximise 0x40.
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, notice, progress}) {
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTRY_VERIFY(WindowProperty(dialog, "_NET_WM_ALLOWED_ACTIONS").contains("_ACTION_MOVE"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, EventTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            WindowProperty(dialog, "_NET_WM_ALLOWED_ACTIONS").contains("_ACTION_MOVE"),
+            EventTimeoutMs);
         const QString actions = WindowProperty(dialog, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(!actions.contains(QStringLiteral("MAXIMIZE")) &&
                      !actions.contains(QStringLiteral("_ACTION_RESIZE")),
@@ -316,17 +368,17 @@ void WindowManagerTest::secondStartBringsTheProgramForward() {
     QVERIFY(start.started);
     frmStartup* nav = start.HandOver();
     QVERIFY(nav);
-    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     nav->showMinimized();
-    QTRY_VERIFY(nav->isMinimized());
-    QTRY_VERIFY(!nav->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(nav->isMinimized(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!nav->isActiveWindow(), EventTimeoutMs);
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedChannels);
     second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"), {});
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(second.waitForFinished(EventTimeoutMs));
     QCOMPARE(second.exitCode(), 0);
-    QTRY_VERIFY(!nav->isMinimized());
-    QTRY_VERIFY(nav->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!nav->isMinimized(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QVERIFY(start.prompter.Questions().empty());
 }
 

@@ -1,8 +1,10 @@
 #include "tests/console/ConsoleRig.h"
+#include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -22,7 +24,7 @@ const QString Keypad0 = QStringLiteral("90");
 void Key(const QString& key) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    QVERIFY(xdotool.waitForFinished(20000));
+    QVERIFY(xdotool.waitForFinished(EventTimeoutMs));
     QCOMPARE(xdotool.exitCode(), 0);
 }
 } // namespace
@@ -44,41 +46,64 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     c.show();
     rig.Open();
     rig.OpenSong(QStringLiteral("Amazing Grace"));
-    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    // A fresh system's window manager may take seconds to map a window.
+    QVERIFY(QTest::qWaitForWindowExposed(&c, EventTimeoutMs));
     // The window manager may take a programmatic activation for focus
     // stealing on a busy machine; a pager's request it always follows.
-    for (int attempt = 0; attempt < 5 && !c.isActiveWindow(); ++attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!c.isActiveWindow() && clock.elapsed() < EventTimeoutMs) {
         c.activateWindow();
         if (!QTest::qWaitForWindowActive(&c, 2000))
             QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("windowactivate"), QString::number(c.winId())});
     }
-    QTRY_VERIFY(c.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(c.isActiveWindow(), EventTimeoutMs);
+    // Keys go where the X server has the focus, which Qt may hear of before
+    // a busy window manager has set it.
+    QTRY_COMPARE_WITH_TIMEOUT(server
+                                  ->Run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+                                  .trimmed(),
+                              QString::number(c.winId()), EventTimeoutMs);
     ui.txtZoom->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), ui.txtZoom);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ui.txtZoom, EventTimeoutMs);
     clsProjector& p = clsProjector::Instance();
     const auto shown = [&p] { return p.CurrentText().trimmed(); };
+
+    // A key that must do nothing is followed by a letter for the type-ahead
+    // box: once the letter is there, the key before it has been handled.
+    const auto typeMarker = [&ui] {
+        Key(QStringLiteral("x"));
+        return QTest::qWaitFor([&ui] { return ui.txtZoom->text() == QLatin1String("x"); },
+                               EventTimeoutMs);
+    };
 
     // The server starts with NumLock off: keypad 2 sends Down, which is no
     // hot key.
     Key(Keypad2);
-    QTest::qWait(300);
+    QVERIFY2(typeMarker(), qPrintable(ui.txtZoom->text()));
     QCOMPARE(shown(), QString());
     Key(QStringLiteral("Num_Lock"));
+    // With NumLock on it projects, and its digit does not reach the
+    // type-ahead box: the marker is all the box holds.
     Key(Keypad2);
-    QTRY_COMPARE(shown(), QStringLiteral("a1"));
-    QTest::qWait(200);
-    QCOMPARE(ui.txtZoom->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("a1"), EventTimeoutMs);
+    QVERIFY2(typeMarker(), qPrintable(ui.txtZoom->text()));
     Key(Keypad5);
-    QTRY_VERIFY(p.Frozen());
+    QTRY_VERIFY_WITH_TIMEOUT(p.Frozen(), EventTimeoutMs);
     Key(Keypad0);
-    QTRY_VERIFY(p.Cleared());
+    QTRY_VERIFY_WITH_TIMEOUT(p.Cleared(), EventTimeoutMs);
     Key(Keypad5);
-    QTRY_VERIFY(!p.Frozen());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.Frozen(), EventTimeoutMs);
     // Ctrl and a top-row digit project that verse; with Shift too, nothing.
+    const QString before = shown();
     Key(QStringLiteral("ctrl+shift+3"));
+    QVERIFY2(typeMarker(), qPrintable(ui.txtZoom->text()));
+    QCOMPARE(shown(), before);
+    ui.txtZoom->clear();
     Key(QStringLiteral("ctrl+2"));
-    QTRY_COMPARE(shown(), QStringLiteral("b1"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("b1"), EventTimeoutMs);
     QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 2"));
     QCOMPARE(ui.txtZoom->text(), QString());
     Key(QStringLiteral("Num_Lock"));

@@ -2,6 +2,7 @@
 #include "songs/SongFileHelpers.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -154,6 +155,8 @@ void SongListsTest::closeConnectionsGoesOnPastFailures() {
     RegisterSongFileConnection(&second);
     RegisterSongFileConnection(&gone);
     UnregisterSongFileConnection(&gone);
+    // The failure is told with what was thrown.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("close failed")));
     CloseSongFileConnections();
     QCOMPARE(first.released, 1);
     QCOMPARE(second.released, 1);

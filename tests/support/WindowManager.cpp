@@ -1,5 +1,7 @@
 #include "tests/support/WindowManager.h"
 
+#include "tests/support/Waits.h"
+
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <xcb/xcb.h>
@@ -57,13 +59,13 @@ bool WindowManager::Start(const QString& display) {
     m_manager.setProcessEnvironment(env);
     m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_manager.start(openbox, {QStringLiteral("--sm-disable")});
-    if (!m_manager.waitForStarted(5000)) {
+    if (!m_manager.waitForStarted(EventTimeoutMs)) {
         m_error = QStringLiteral("openbox did not start: ") + m_manager.errorString();
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000) {
+    while (clock.elapsed() < EventTimeoutMs) {
         if (ManagerRunning(display))
             return true;
         if (m_manager.waitForFinished(100)) {
@@ -72,6 +74,7 @@ bool WindowManager::Start(const QString& display) {
             return false;
         }
     }
-    m_error = QStringLiteral("openbox did not take over the screen within 20 seconds");
+    m_error = QStringLiteral("openbox did not take over the screen within %1 seconds")
+                  .arg(EventTimeoutMs / 1000);
     return false;
 }

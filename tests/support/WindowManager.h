@@ -12,7 +12,7 @@ public:
     ~WindowManager();
     // Starts openbox on the display and waits until it manages the screen.
     // False (with ErrorString) when openbox is not installed, does not start
-    // or does not take the screen within 20 seconds.
+    // or does not take the screen within 30 seconds.
     bool Start(const QString& display);
     QString ErrorString() const { return m_error; }
 

@@ -1,5 +1,7 @@
 #include "tests/support/XvfbServer.h"
 
+#include "tests/support/Waits.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -24,13 +26,13 @@ bool XvfbServer::Start(const QString& screen) {
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), screen, QStringLiteral("-noreset"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000)) {
+    if (!m_server.waitForStarted(EventTimeoutMs)) {
         m_error = m_server.errorString();
         return false;
     }
     QByteArray out;
     while (!out.contains('\n')) {
-        if (!m_server.waitForReadyRead(10000)) {
+        if (!m_server.waitForReadyRead(EventTimeoutMs)) {
             m_error = QStringLiteral("Xvfb did not report its display");
             return false;
         }
@@ -47,7 +49,7 @@ bool XvfbServer::SplitIntoTwoMonitors() {
         env.insert(QStringLiteral("DISPLAY"), m_display);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral("xrandr"), args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
+        return p.waitForFinished(EventTimeoutMs) && p.exitCode() == 0;
     };
     return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("LEFT"),
                    QStringLiteral("1280/338x800/211+0+0"), QStringLiteral("screen")}) &&
@@ -71,7 +73,7 @@ QString XvfbServer::Run(const QString& program, const QStringList& args) const {
     env.insert(QStringLiteral("DISPLAY"), m_display);
     p.setProcessEnvironment(env);
     p.start(program, args);
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(EventTimeoutMs)) {
         p.kill();
         p.waitForFinished(3000);
         return {};

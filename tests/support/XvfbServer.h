@@ -23,7 +23,7 @@ public:
     // folder/runtime, and no session bus of the user's reaches it.
     QProcessEnvironment ProgramEnvironment(const QString& folder) const;
     // Runs an X client (xdotool, xset, import...) on this display and
-    // returns its standard output; "" when it did not end within 20 seconds.
+    // returns its standard output; "" when it did not end within 30 seconds.
     QString Run(const QString& program, const QStringList& args) const;
     // The first visible window whose name matches the pattern (xdotool's
     // regular expressions), waiting up to timeoutMs; "" when none came.
