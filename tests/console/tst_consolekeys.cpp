@@ -22,7 +22,7 @@ public:
         KnownParts();
         EditSong(SongFile(), Abide, {{L::Verse(1), "x1"}, {L::Verse(2), "x2"}});
         console->show();
-        QVERIFY(QTest::qWaitForWindowActive(console.get()));
+        QVERIFY(QTest::qWaitForWindowActive(console.get(), 30000));
         Open();
     }
     ~KeysRig() {

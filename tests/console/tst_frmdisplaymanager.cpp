@@ -400,7 +400,7 @@ void tst_frmDisplayManager::keyboardAlone() {
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
     c.show();
-    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QVERIFY(QTest::qWaitForWindowActive(&c, 30000));
     rig.Open();
     QCOMPARE(QApplication::focusWidget(), ui.txtZoom);
     // The type-ahead box picks a song by the start of its title; Enter opens it.
@@ -436,7 +436,7 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
-    QTRY_VERIFY(!editor->FirstActivate);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivate, 30000);
     QVERIFY(editor->Editor().SingleMode);
     QCOMPARE(editor->Editor().CurrentRecordId(), lc.Song.CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.

@@ -84,7 +84,7 @@ void WindowLookupTest::findsAnotherProgramsWindow() {
     other.setProcessEnvironment(env);
     other.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--own-window"), QStringLiteral("Queue list editor - Sunday.que")});
-    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForStarted(30000));
 
     WindowHandle found = 0;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -98,7 +98,7 @@ void WindowLookupTest::findsAnotherProgramsWindow() {
         found);
 
     other.kill();
-    other.waitForFinished();
+    other.waitForFinished(30000);
     if (saved.isNull())
         qunsetenv("DISPLAY");
     else

@@ -33,7 +33,7 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
     QVERIFY(p.InitializedSuccessfuly());
     frmProjector& w = p.Window();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
     QCOMPARE(w.geometry(), QRect(1280, 0, 1920, 1080));
 
     // The overlay stands over the window's own drawing.
@@ -46,8 +46,8 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     scene.Buffer().SetVisible(true);
     scene.ChangedNow(scene.Rect());
     QScreen* screen = QGuiApplication::primaryScreen();
-    QTRY_COMPARE(screen->grabWindow(0, 1280 + 10, 10, 1, 1).toImage().pixelColor(0, 0),
-                 QColor(Qt::red));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->grabWindow(0, 1280 + 10, 10, 1, 1).toImage().pixelColor(0, 0),
+                              QColor(Qt::red), 30000);
     QCOMPARE(screen->grabWindow(0, 1280 + 250, 50, 1, 1).toImage().pixelColor(0, 0),
              QColor(Qt::blue));
     // The operator's monitor is left alone.

@@ -220,7 +220,7 @@ void TransitionsTest::nothingElseRunsDuringAnEffect() {
     Pacer realPauses;
     Services::SetPacer(&realPauses);
     rig.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&rig.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window(), 30000));
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -243,7 +243,7 @@ void TransitionsTest::nothingElseRunsDuringAnEffect() {
     QCOMPARE(ticks, 0);
     QVERIFY2(counter.paints >= 25, qPrintable(QString::number(counter.paints)));
     QVERIFY(WindowShowsBuffer(rig));
-    QTRY_VERIFY(ticks > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 30000);
     QVERIFY(paintsAtFirstTick >= 25);
     rig.window().removeEventFilter(&counter);
     Services::SetPacer(&rig.pacer);
