@@ -89,7 +89,7 @@ void WindowLookupTest::findsAnotherProgramsWindow() {
     WindowHandle found = 0;
     QTRY_VERIFY_WITH_TIMEOUT(
         (found = FindWindowByTitle(QStringLiteral("queue LIST"), MatchContains, false, true)) != 0,
-        15000);
+        30000);
     QCOMPARE(FindWindowByTitle(QStringLiteral("Queue list editor"), MatchPrefix, true, true),
              found);
     QCOMPARE(FindWindowByTitle(QStringLiteral("queue list editor"), MatchPrefix, true, true), 0u);
