@@ -262,7 +262,7 @@ bool Main() {
 
     QApplication::restoreOverrideCursor();
     if (Splash())
-        Splash()->DoneInit = true;
+        Splash()->FinishStartUp();
     // The start-up benchmark times the program up to here.
     if (qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP")) {
         std::fputs("DoneInit\n", stdout);

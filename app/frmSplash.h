@@ -13,11 +13,10 @@ class frmSplash : public QWidget {
 public:
     frmSplash();
 
-    // Start-up is finished; set by Main as its last step.
-    bool DoneInit = false;
-
-    QTimer* Timer1;
-    QTimer* Timer2;
+    // Start-up is finished; Main says so as its last step, and only then
+    // does the window hand over.
+    void FinishStartUp() { DoneInit = true; }
+    bool StartUpFinished() const { return DoneInit; }
 
     // The picture, with the program folder's Cross.jpg or the cross given.
     static QImage SplashPicture();
@@ -37,5 +36,9 @@ protected:
 
 private:
     void CloseSplash();
+
+    bool DoneInit = false;
+    QTimer* Timer1;
+    QTimer* Timer2;
     QImage m_picture;
 };

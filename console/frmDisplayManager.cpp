@@ -981,9 +981,9 @@ bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QStrin
     frmNotice* notice = frmNotice::Load(this);
     notice->MakeOneButton();
     notice->setWindowTitle(caption);
-    notice->lblMessage->setText(text);
+    notice->SetMessage(text);
     notice->exec();
-    const bool keep = notice->chkKeepShowing->isChecked();
+    const bool keep = notice->KeepShowing();
     notice->Unload();
     return keep;
 }

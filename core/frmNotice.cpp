@@ -30,11 +30,11 @@ frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     cmdNo->setText(QStringLiteral("No"));
 
     connect(cmdYes, &QPushButton::clicked, this, [this] {
-        Answer = QStringLiteral("Yes");
+        m_answer = QStringLiteral("Yes");
         done(Accepted);
     });
     connect(cmdNo, &QPushButton::clicked, this, [this] {
-        Answer = QStringLiteral("No");
+        m_answer = QStringLiteral("No");
         done(Rejected);
     });
 
@@ -54,6 +54,14 @@ void frmNotice::Unload() {
     deleteLater();
 }
 
+bool frmNotice::KeepShowing() const {
+    return chkKeepShowing->isChecked();
+}
+
+void frmNotice::SetMessage(const QString& text) {
+    lblMessage->setText(text);
+}
+
 void frmNotice::MakeOneButton() {
     cmdNo->setText(QStringLiteral("OK"));
     cmdYes->hide();
@@ -71,14 +79,14 @@ void frmNotice::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmNotice::reject() {
-    Answer = QStringLiteral("No");
+    m_answer = QStringLiteral("No");
     QDialog::reject();
 }
 
 void frmNotice::closeEvent(QCloseEvent* event) {
     // Closing from the title bar answers "No" and unloads the window, so a
     // caller that looks at the check box afterwards finds a fresh one.
-    Answer = QStringLiteral("No");
+    m_answer = QStringLiteral("No");
     QDialog::closeEvent(event);
     Unload();
 }

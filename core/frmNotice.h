@@ -16,14 +16,11 @@ public:
     static frmNotice* Load(QWidget* owner = nullptr);
     void Unload();
 
-    // "Yes" or "No" once answered.
-    QString Answer;
-
-    QLabel* lblMessage;
-    QCheckBox* chkKeepShowing;
-    QLabel* Label1;
-    QPushButton* cmdYes;
-    QPushButton* cmdNo;
+    // "Yes" or "No" once answered, empty before.
+    QString Answer() const { return m_answer; }
+    // Whether "Keep showing this message" is ticked.
+    bool KeepShowing() const;
+    void SetMessage(const QString& text);
 
     // Makes a one-button notice: "No" becomes "OK" and "Yes" goes.
     void MakeOneButton();
@@ -34,4 +31,13 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_answer;
+
+    QLabel* lblMessage;
+    QCheckBox* chkKeepShowing;
+    QLabel* Label1;
+    QPushButton* cmdYes;
+    QPushButton* cmdNo;
 };

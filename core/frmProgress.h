@@ -18,7 +18,6 @@ public:
     static frmProgress* Load(QWidget* owner = nullptr);
     void Unload();
 
-    bool InternalCanceled = false;
     bool Canceled() const { return InternalCanceled; }
     void SetCanceled(bool value) { InternalCanceled = value; }
     void ShowInfo(const QString& text);
@@ -30,13 +29,6 @@ public:
     // The font the information text is drawn in.
     QFont InfoFont() const { return m_infoFont; }
 
-    QPushButton* Command1;
-    QProgressBar* proProgress;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QTimer* Timer1;
-
 public slots:
     void Timer1_Timer();
     void reject() override;
@@ -45,6 +37,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool InternalCanceled = false;
+
+    QPushButton* Command1;
+    QProgressBar* proProgress;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QTimer* Timer1;
+
     QString m_info;
     QFont m_infoFont;
 };

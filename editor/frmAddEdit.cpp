@@ -114,15 +114,15 @@ frmAddEdit::frmAddEdit() {
     m_editor.DefaultSongFileOffer = [this](const QString& fileName) {
         frmNotice* notice = frmNotice::Load(this);
         notice->setWindowTitle(QStringLiteral("Set default song file"));
-        notice->lblMessage->setText(
+        notice->SetMessage(
             QStringLiteral("Would you like to make this song file the default song file? The "
                            "default song file is opened automatically by default upon entering "
                            "the Add/edit, Queue list, and Rozadid time windows. Click yes to "
                            "make ") +
             fileName + QStringLiteral(" the default song file."));
         notice->exec();
-        const SongEditor::NoticeAnswer answer{notice->Answer == QLatin1String("Yes"),
-                                              notice->chkKeepShowing->isChecked()};
+        const SongEditor::NoticeAnswer answer{notice->Answer() == QLatin1String("Yes"),
+                                              notice->KeepShowing()};
         notice->Unload();
         return answer;
     };

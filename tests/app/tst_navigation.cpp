@@ -385,7 +385,7 @@ void NavigationTest::splashWaitsForStartUp() {
     splash->Timer1_Timer();
     QVERIFY(splash->isVisible());
     QVERIFY(!IsFormLoaded(QStringLiteral("frmStartup")));
-    splash->DoneInit = true;
+    splash->FinishStartUp();
     // Without a file to open the quick timer does not hand over.
     splash->Timer2_Timer();
     QVERIFY(splash->isVisible());

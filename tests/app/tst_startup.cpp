@@ -76,7 +76,7 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
         QVERIFY2(QFileInfo::exists(ProgramFolder::File(QString::fromLatin1(file))), file);
     auto* splash = dynamic_cast<frmSplash*>(FindForm(QStringLiteral("frmSplash")));
     QVERIFY(splash);
-    QVERIFY(splash->DoneInit);
+    QVERIFY(splash->StartUpFinished());
     // The standing windows are loaded, hidden.
     for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmCCLIReportDisplay", "frmProjector"}) {

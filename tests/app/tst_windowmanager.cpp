@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 // The navigation window on a real X server under a window manager (openbox),
 // which frames it and places it as a desktop does, on a 1280 x 800 screen.
@@ -220,7 +221,7 @@ void WindowManagerTest::aKeyHandsTheSplashOver() {
     frmSplash* splash = start.Splash();
     QVERIFY(splash);
     // Only the key may hand over here.
-    splash->Timer1->stop();
+    splash->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     KeyCounter projectorKeys;
     clsProjector::Instance().Window().installEventFilter(&projectorKeys);
     QVERIFY(QTest::qWaitForWindowActive(splash, EventTimeoutMs));

@@ -24,6 +24,26 @@
 #include <QTimer>
 #include <memory>
 
+namespace {
+
+// A control of a window, found by the name the window gave it.
+template <class T> T* Control(const QWidget* form, const char* name) {
+    T* control = form->findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("%s has no %s", qPrintable(form->objectName()), name);
+    return control;
+}
+
+QProgressBar* Bar(const frmProgress& progress) {
+    return Control<QProgressBar>(&progress, "proProgress");
+}
+
+QCheckBox* KeepShowingBox(const frmNotice* notice) {
+    return Control<QCheckBox>(notice, "chkKeepShowing");
+}
+
+} // namespace
+
 class SharedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -94,19 +114,19 @@ void SharedWindowsTest::aboutClosesOnClick() {
 void SharedWindowsTest::progressBar() {
     frmProgress progress;
     progress.InitProgressBar(2, 10);
-    QCOMPARE(progress.proProgress->value(), 2);
+    QCOMPARE(Bar(progress)->value(), 2);
     progress.Update(7);
-    QCOMPARE(progress.proProgress->value(), 7);
+    QCOMPARE(Bar(progress)->value(), 7);
     progress.Update(11);
-    QCOMPARE(progress.proProgress->value(), 7);
+    QCOMPARE(Bar(progress)->value(), 7);
     progress.Update(10);
-    QCOMPARE(progress.proProgress->value(), 10);
+    QCOMPARE(Bar(progress)->value(), 10);
 }
 
 void SharedWindowsTest::progressCancelByButtonAndEsc() {
     frmProgress progress;
     progress.show();
-    QTest::mouseClick(progress.Command1, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&progress, "Command1"), Qt::LeftButton);
     QVERIFY(progress.Canceled());
     QVERIFY(progress.isVisible());
     progress.SetCanceled(false);
@@ -119,9 +139,10 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
     QPointer<frmProgress> status = frmProgress::Load();
     QCOMPARE(frmProgress::Load(), status.data());
     status->show();
-    status->Timer1->start();
+    QTimer* timer = Control<QTimer>(status, "Timer1");
+    timer->start();
     status->Timer1_Timer();
-    QVERIFY(!status->Timer1->isActive());
+    QVERIFY(!timer->isActive());
     QVERIFY(!status->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(status.isNull(), 30000);
 }
@@ -147,26 +168,26 @@ void SharedWindowsTest::noticeAnswers_data() {
 void SharedWindowsTest::noticeAnswers() {
     QFETCH(bool, yes);
     frmNotice notice;
-    QVERIFY(notice.chkKeepShowing->isChecked());
+    QVERIFY(KeepShowingBox(&notice)->isChecked());
     QTimer::singleShot(0, &notice, [&] {
-        notice.chkKeepShowing->setChecked(false);
-        QTest::mouseClick(yes ? notice.cmdYes : notice.cmdNo, Qt::LeftButton);
+        KeepShowingBox(&notice)->setChecked(false);
+        QTest::mouseClick(Control<QPushButton>(&notice, yes ? "cmdYes" : "cmdNo"), Qt::LeftButton);
     });
     notice.exec();
-    QCOMPARE(notice.Answer, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+    QCOMPARE(notice.Answer(), yes ? QStringLiteral("Yes") : QStringLiteral("No"));
     QVERIFY(!notice.isVisible());
-    QVERIFY(!notice.chkKeepShowing->isChecked());
+    QVERIFY(!KeepShowingBox(&notice)->isChecked());
 }
 
 void SharedWindowsTest::noticeClosedFromTitleBarIsNo() {
     QPointer<frmNotice> notice = frmNotice::Load();
     notice->MakeOneButton();
-    QCOMPARE(notice->cmdNo->text(), QStringLiteral("OK"));
+    QCOMPARE(Control<QPushButton>(notice, "cmdNo")->text(), QStringLiteral("OK"));
     QTimer::singleShot(0, notice, [&] { notice->close(); });
     notice->exec();
-    QCOMPARE(notice->Answer, QStringLiteral("No"));
+    QCOMPARE(notice->Answer(), QStringLiteral("No"));
     QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 30000);
-    QVERIFY(frmNotice::Load()->chkKeepShowing->isChecked());
+    QVERIFY(KeepShowingBox(frmNotice::Load())->isChecked());
     frmNotice::Load()->Unload();
 }
 
@@ -175,22 +196,22 @@ void SharedWindowsTest::noticeIgnoresEscapeAndEnterSaysYes() {
     bool stillOpen = false;
     QTimer::singleShot(0, &notice, [&] {
         QTest::keyClick(&notice, Qt::Key_Escape);
-        stillOpen = notice.isVisible() && notice.Answer.isEmpty();
+        stillOpen = notice.isVisible() && notice.Answer().isEmpty();
         QTest::keyClick(&notice, Qt::Key_Return);
     });
     notice.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(notice.Answer, QStringLiteral("Yes"));
+    QCOMPARE(notice.Answer(), QStringLiteral("Yes"));
 }
 
 void SharedWindowsTest::noticeWordsTickTheBox() {
     frmNotice notice;
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice, 30000));
-    QTest::mouseClick(notice.Label1, Qt::LeftButton);
-    QVERIFY(!notice.chkKeepShowing->isChecked());
-    QTest::mouseClick(notice.Label1, Qt::LeftButton);
-    QVERIFY(notice.chkKeepShowing->isChecked());
+    QTest::mouseClick(Control<QLabel>(&notice, "Label1"), Qt::LeftButton);
+    QVERIFY(!KeepShowingBox(&notice)->isChecked());
+    QTest::mouseClick(Control<QLabel>(&notice, "Label1"), Qt::LeftButton);
+    QVERIFY(KeepShowingBox(&notice)->isChecked());
 }
 
 void SharedWindowsTest::progressEnlargesOnlyTheInformation() {
@@ -198,10 +219,9 @@ void SharedWindowsTest::progressEnlargesOnlyTheInformation() {
     const double points = progress.font().pointSizeF();
     const double screenWidth = QGuiApplication::primaryScreen()->size().width();
     QCOMPARE(progress.InfoFont().pointSizeF(), points * screenWidth / 640.0 * 0.75);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{progress.Command1, progress.Label2, progress.Label3})
-        QCOMPARE(w->font().pointSizeF(), points);
-    QCOMPARE(progress.Label1->font().pointSizeF(), 8.25);
+    for (const char* name : {"Command1", "Label2", "Label3"})
+        QCOMPARE(Control<QWidget>(&progress, name)->font().pointSizeF(), points);
+    QCOMPARE(Control<QLabel>(&progress, "Label1")->font().pointSizeF(), 8.25);
 }
 
 void SharedWindowsTest::captionsFit_data() {
@@ -221,7 +241,7 @@ void SharedWindowsTest::captionsFit() {
         form = std::move(about);
     } else if (window.startsWith(QLatin1String("notice"))) {
         auto notice = std::make_unique<frmNotice>();
-        notice->lblMessage->setText(QStringLiteral(
+        notice->SetMessage(QStringLiteral(
             "This song has more than three verses, or more than three choruses and bridges. "
             "Only the first three of each are shown here; the projector shows them all."));
         if (window.endsWith(QLatin1String("button")))
@@ -233,9 +253,9 @@ void SharedWindowsTest::captionsFit() {
         form = std::move(progress);
     } else if (window == QLatin1String("flash-freeze status")) {
         auto status = std::make_unique<frmProgress>();
-        for (QLabel* label : {status->Label1, status->Label2, status->Label3})
-            label->show();
-        status->Command1->hide();
+        for (const char* name : {"Label1", "Label2", "Label3"})
+            Control<QLabel>(status.get(), name)->show();
+        Control<QPushButton>(status.get(), "Command1")->hide();
         form = std::move(status);
     } else {
         form = std::make_unique<OperatorShell>(QStringLiteral("frmAddEdit"),
