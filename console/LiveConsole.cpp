@@ -117,7 +117,10 @@ void LiveConsole::UseEngine(clsProjector* engine) {
     if (m_engine && &m_engine->Console() == m_link.get())
         m_engine->SetConsole(nullptr);
     m_engine = engine;
-    Engine().SetConsole(m_link.get());
+    if (m_link)
+        m_link->Attach(Engine());
+    else
+        Engine().SetConsole(nullptr);
 }
 
 // ---------------------------------------------------------------- small commands
@@ -421,7 +424,7 @@ void LiveConsole::ClearCurrentSong() {
     m_view.SetScroll(Row::Refrains, 1, 1);
     ClearPartBoxes();
     ResetNavigationButtons();
-    Engine().SetShowingSongInfo(false);
+    Engine().SongClosed();
 }
 
 void LiveConsole::ClearPartBoxes() {
@@ -529,12 +532,8 @@ void LiveConsole::ProjectBox(Row row, int i) {
     m_view.StartTimer(Timer::NextSub);
 
     clsProjector& projector = Engine();
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSpontaneousText(false);
-    projector.SetShowingSongInfo(Song.ShowInfoFor(partLabel));
-    projector.SetNewText(BoxPartText(row, i));
     clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-    projector.Update(projector.ShowingSongInfo());
+    projector.Update(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)));
     if (RS232Freeze && !projector.Frozen())
         projector.FlashFreeze();
     if (projector.LastPiece())
@@ -599,7 +598,16 @@ int LiveConsole::ScrollPartIntoView(const QString& PartLabel) {
     return -1;
 }
 
-bool LiveConsole::ProjectPart(const QString& label) {
+ProjectionRequest LiveConsole::PartRequest(const QString& text, bool showInfo) const {
+    ProjectionRequest request;
+    request.TextKind = ProjectionRequest::Kind::Song;
+    request.Text = text;
+    request.ShowSongInfo = showInfo;
+    request.Song = Song.InfoFields();
+    return request;
+}
+
+bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
     clsProjector& projector = Engine();
     bool refused = false;
     const auto project = [&](Row row, int i) {
@@ -607,9 +615,8 @@ bool LiveConsole::ProjectPart(const QString& label) {
         if (!SameLabel(boxLabel, label))
             return;
         Song.DisplayedText = boxLabel;
-        projector.SetNewText(BoxPartText(row, i));
         clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-        refused = !projector.Update(projector.ShowingSongInfo()) || refused;
+        refused = !projector.Update(PartRequest(BoxPartText(row, i), showInfo)) || refused;
     };
     for (int i = 0; i < 3; ++i) {
         project(Row::Verses, i);
@@ -642,7 +649,7 @@ void LiveConsole::FlashFreezeUnlessFrozen() {
 void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
     if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
-        projector.SetShowingBibleVerse(true);
+        projector.PageAsPassage();
         clsOptions::Instance().TransitionCurrent = clsOptions::Instance().Misc.TransitionBibleVerse;
     }
 }
@@ -715,16 +722,13 @@ void LiveConsole::cmdNextFull_Click() {
 }
 
 bool LiveConsole::StepToNextPart() {
-    clsProjector& projector = Engine();
     if (!DoingPlayOrder)
         MacroRecord(QStringLiteral("Next full"), QString());
     const int before = Song.NextTextIndex;
     const QString beforeText = Song.DisplayedText;
     const int beforeDirection = StepDirection;
-    projector.SetShowingSongInfo(
-        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSpontaneousText(false);
+    const bool showInfo =
+        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn);
     ++Song.NextTextIndex;
     Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
     StepDirection = 1;
@@ -732,7 +736,7 @@ bool LiveConsole::StepToNextPart() {
     const QString label = Song.DisplayedText;
     ScrollPartIntoView(label);
     m_view.StopTimer(Timer::NextSub);
-    const bool projected = ProjectPart(label);
+    const bool projected = ProjectPart(label, showInfo);
     m_view.StartTimer(Timer::NextSub);
     m_view.SetEnabled(Button::NextFull, true);
     if (!projected) {
@@ -796,18 +800,16 @@ void LiveConsole::cmdPrevFull_Click() {
         const int before = Song.NextTextIndex;
         const QString beforeText = Song.DisplayedText;
         const int beforeDirection = StepDirection;
-        projector.SetShowingBibleVerse(false);
-        projector.SetShowingSpontaneousText(false);
         StepDirection = -1;
         --Song.NextTextIndex;
         Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-        projector.SetShowingSongInfo(ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn));
+        const bool showInfo = ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn);
         m_view.SetEnabled(Button::PrevFull, false);
         EndNextSongCue();
         const QString label = Song.DisplayedText;
         ScrollPartIntoView(label);
         m_view.ResetLabelColors();
-        const bool projected = ProjectPart(label);
+        const bool projected = ProjectPart(label, showInfo);
         m_view.SetEnabled(Button::PrevFull, true);
         m_view.SetEnabled(Button::NextFull, true);
         if (!projected) {
@@ -869,8 +871,7 @@ void LiveConsole::cmdNextSub_Click() {
     m_view.SetEnabled(Button::NextSub, false);
     MacroRecord(QStringLiteral("Next sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.SetShowingSongInfo(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
-    projector.NextPiece(projector.ShowingSongInfo());
+    projector.NextPiece(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
     if (projector.LastPiece()) {
         RestoreNextPageLook();
         m_view.ResetTextBoxColors();
@@ -885,11 +886,10 @@ void LiveConsole::cmdPrevSub_Click() {
     m_view.SetEnabled(Button::PrevSub, false);
     MacroRecord(QStringLiteral("Previous sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.SetShowingSongInfo(PartNavigation::ShowInfoOnPreviousPage(
+    projector.PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
         !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
         ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn), projector.CurrentPiece(),
         Song.Fields.ShowInfoOn));
-    projector.PreviousPiece(projector.ShowingSongInfo());
     m_view.SetEnabled(Button::NextSub, true);
     EndPageStep();
 }

@@ -8,6 +8,7 @@
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "projector/ProjectionRequest.h"
 
 #include <QImage>
 #include <QString>
@@ -223,7 +224,9 @@ private:
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
-    bool ProjectPart(const QString& label);
+    // A part of the current song for the engine to page and show.
+    ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
+    bool ProjectPart(const QString& label, bool showInfo);
     void MarkPlayOrder();
     void FlashFreezeUnlessFrozen();
     void RestartPageBlink();

@@ -158,13 +158,10 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         ProjectorScene& scene = projector.Scene();
         const QImage before = scene.Picture().copy();
         const QColor ground = scene.GroundColor();
-        const bool cleared = projector.Cleared();
-        projector.SetCleared(true);
         if (!PaintPictureOnObject(path, scene, true, back)) {
             scene.Picture() = before;
             scene.SetGroundColor(ground);
             scene.Changed();
-            projector.SetCleared(cleared);
             view.NormalPointers();
             const QueueItemOpening::Message failed = item.PictureNotShown();
             Services::prompter().MsgBox(failed.Text, vbExclamation, failed.Title);
@@ -172,10 +169,7 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         }
     }
     c.ShowingImageFileName = path;
-    projector.SetCleared(true);
-    projector.SetShowingImage(true);
-    projector.SetShowingCross(false);
-    projector.SetShowingSlide(false);
+    projector.PictureShown(clsProjector::Picture::Image);
     if (PreviewBox* mini = projector.MiniView()) {
         mini->SetBackColor(back);
         QPainter painter(&mini->Image());

@@ -141,7 +141,7 @@ void SongLoading::lstSongList_DBLClick() {
     LoadCurrentSong(*record);
     ShowOpenedSong();
     RecordProjection();
-    m_console.Engine().SetLastPiece(true);
+    m_console.Engine().SongLoaded(false);
     View().ClearTypeAhead();
     if (hourglass)
         View().EndHourglass();
@@ -303,16 +303,11 @@ void SongLoading::ShowSetupPreview() {
         return;
     if (!m_console.PictureBoxDirty)
         m_console.m_savedForPreview = mini->Image().copy();
-    const bool verse = projector.ShowingBibleVerse();
-    const bool info = projector.ShowingSongInfo();
     const bool none = View().ShowInfoNoneTicked();
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSongInfo(clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
-    projector.SetPictureBoxProperties(*mini, false);
-    projector.UpdatePictureBox(*mini, QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
-                                                     "Projector setup\r\nNot shown on projector"));
-    projector.SetShowingBibleVerse(verse);
-    projector.SetShowingSongInfo(info);
+    projector.DrawSongSketch(*mini,
+                             QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
+                                            "Projector setup\r\nNot shown on projector"),
+                             clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
     m_console.PictureBoxDirty = true;
     View().RefreshMiniView();
 }

@@ -326,7 +326,9 @@ private slots:
         c.cmdNextFull_Click();
         QCOMPARE(c.Song.NextTextIndex, 3);
         QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
-        QCOMPARE(p.NewText(), QStringLiteral("b1\r\n/\r\nb2\r\n/\r\nb3"));
+        // Verse 2's three screens are paged, the first of them current.
+        QCOMPARE(p.ScreenCount(), 3);
+        QCOMPARE(p.CurrentText(), QStringLiteral("b1\r\n"));
         c.cmdNextSub_Click();
         QCOMPARE(p.CurrentPiece(), qint16(2));
     }
