@@ -36,6 +36,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
@@ -721,12 +723,20 @@ void LiveConsole::cmdNextFull_Click() {
         EndNextFullStep();
 }
 
+LiveConsole::PlayPosition LiveConsole::Position() const {
+    return {Song.NextTextIndex, Song.DisplayedText, StepDirection};
+}
+
+void LiveConsole::Restore(const PlayPosition& position) {
+    Song.NextTextIndex = position.NextTextIndex;
+    Song.DisplayedText = position.DisplayedText;
+    StepDirection = position.StepDirection;
+}
+
 bool LiveConsole::StepToNextPart() {
     if (!DoingPlayOrder)
         MacroRecord(QStringLiteral("Next full"), QString());
-    const int before = Song.NextTextIndex;
-    const QString beforeText = Song.DisplayedText;
-    const int beforeDirection = StepDirection;
+    const PlayPosition before = Position();
     const bool showInfo =
         ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn);
     ++Song.NextTextIndex;
@@ -741,9 +751,7 @@ bool LiveConsole::StepToNextPart() {
     m_view.SetEnabled(Button::NextFull, true);
     if (!projected) {
         // The part stays unshown, so the console stays where it was.
-        Song.NextTextIndex = before;
-        Song.DisplayedText = beforeText;
-        StepDirection = beforeDirection;
+        Restore(before);
         return false;
     }
     if (Song.NextTextIndex > 1)
@@ -793,35 +801,66 @@ bool LiveConsole::CrossIntoNextItem() {
     return false;
 }
 
+// "<<": the previous part of the play order, or before the first one the
+// previous queue item. A song opened so stands after its last part, and the
+// press goes on into it; each song the press crossed into ends its step as
+// the press itself does and then lets go of the projector it found
+// unfrozen, innermost first.
 void LiveConsole::cmdPrevFull_Click() {
-    clsProjector& projector = Engine();
-    if (Song.NextTextIndex > 1) {
-        MacroRecord(QStringLiteral("Previous full"), QString());
-        const int before = Song.NextTextIndex;
-        const QString beforeText = Song.DisplayedText;
-        const int beforeDirection = StepDirection;
-        StepDirection = -1;
-        --Song.NextTextIndex;
-        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-        const bool showInfo = ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn);
-        m_view.SetEnabled(Button::PrevFull, false);
-        EndNextSongCue();
-        const QString label = Song.DisplayedText;
-        ScrollPartIntoView(label);
-        m_view.ResetLabelColors();
-        const bool projected = ProjectPart(label, showInfo);
-        m_view.SetEnabled(Button::PrevFull, true);
-        m_view.SetEnabled(Button::NextFull, true);
-        if (!projected) {
-            Song.NextTextIndex = before;
-            Song.DisplayedText = beforeText;
-            StepDirection = beforeDirection;
-            return;
+    // For each song crossed into: whether the projector was not frozen.
+    std::vector<bool> unfreezeAfter;
+    bool ended = true;
+    for (;;) {
+        if (Song.NextTextIndex > 1) {
+            // A refused part ends no step where it stands.
+            ended = StepToPreviousPart();
+            break;
         }
-        MarkPlayOrder();
-    } else if (Queue().HasPrevious()) {
-        CrossIntoPreviousItem();
+        if (!Queue().HasPrevious())
+            break;
+        const std::optional<bool> song = CrossIntoPreviousItem();
+        if (!song)
+            break;
+        unfreezeAfter.push_back(*song);
     }
+    if (ended)
+        EndPrevFullStep();
+    while (!unfreezeAfter.empty()) {
+        if (unfreezeAfter.back())
+            Engine().Unfreeze();
+        unfreezeAfter.pop_back();
+        EndPrevFullStep();
+    }
+}
+
+bool LiveConsole::StepToPreviousPart() {
+    MacroRecord(QStringLiteral("Previous full"), QString());
+    const PlayPosition before = Position();
+    StepDirection = -1;
+    --Song.NextTextIndex;
+    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+    const bool showInfo = ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn);
+    m_view.SetEnabled(Button::PrevFull, false);
+    EndNextSongCue();
+    const QString label = Song.DisplayedText;
+    ScrollPartIntoView(label);
+    m_view.ResetLabelColors();
+    const bool projected = ProjectPart(label, showInfo);
+    m_view.SetEnabled(Button::PrevFull, true);
+    m_view.SetEnabled(Button::NextFull, true);
+    if (!projected) {
+        // The part stays unshown, so the console stays where it was.
+        Restore(before);
+        return false;
+    }
+    MarkPlayOrder();
+    return true;
+}
+
+// The buttons after "<<": ">" as the page and the item allow, "<" off on a
+// first page, "<<" off at the start of the queue.
+void LiveConsole::EndPrevFullStep() {
+    clsProjector& projector = Engine();
     const QueuePlace queue = Queue();
     if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
         RestoreNextPageLook();
@@ -836,10 +875,12 @@ void LiveConsole::cmdPrevFull_Click() {
     FlashFreezeUnlessFrozen();
 }
 
-// "<<" before the first part opens the previous queue item: a song at its
-// last part, a Bible verse in slideshow mode at its last page (held frozen
-// while it pages through).
-void LiveConsole::CrossIntoPreviousItem() {
+// "<<" before the first part opens the previous queue item: a song, which
+// "<<" goes on into from after its last part (the result: whether the
+// projector was not frozen, so the song's step lets go of it once it ends);
+// a Bible verse in slideshow mode at its last page (held frozen while it
+// pages through); anything else ends the road.
+std::optional<bool> LiveConsole::CrossIntoPreviousItem() {
     clsProjector& projector = Engine();
     m_view.SelectQueueItem(Queue().Selected() - 1);
     const bool wasFrozen = projector.Frozen();
@@ -852,11 +893,9 @@ void LiveConsole::CrossIntoPreviousItem() {
         Song.GoToPlayOrderEnd();
         if (Queue().SelectedIsLast())
             m_view.SetEnabled(Button::NextFull, false);
-        // Back from after the end: this projects the song's last part.
-        cmdPrevFull_Click();
-        if (!wasFrozen)
-            projector.Unfreeze();
-    } else if (QueuePlace::IsVerse(code) && slideshow) {
+        return !wasFrozen;
+    }
+    if (QueuePlace::IsVerse(code) && slideshow) {
         while (m_view.Enabled(Button::NextSub))
             cmdNextSub_Click();
         if (!wasFrozen)
@@ -864,6 +903,7 @@ void LiveConsole::CrossIntoPreviousItem() {
     } else {
         ResetPageButtons();
     }
+    return std::nullopt;
 }
 
 void LiveConsole::cmdNextSub_Click() {

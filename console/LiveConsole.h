@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CStopWatch;
 class ConsoleEngineLink;
@@ -157,9 +158,12 @@ public:
     void cmdNextFull_Click();
     void cmdPrevFull_Click();
     // The crossings of ">>" and "<<" into the next and the previous queue
-    // item; true when ">>" opened a song, which it goes on into.
+    // item. ">>": true when it opened a song, which it goes on into. "<<":
+    // for a song, which it goes on into from after its last part, whether
+    // the projector was not frozen (the song's step lets go of it when it
+    // ends); nothing for any other item.
     bool CrossIntoNextItem();
-    void CrossIntoPreviousItem();
+    std::optional<bool> CrossIntoPreviousItem();
     void cmdNextSub_Click();
     void cmdPrevSub_Click();
     void cmdNextQue_Click();
@@ -215,9 +219,21 @@ private:
     friend class QueueListSteps;
     friend class SongLoading;
 
+    // Where the console stands in the play order, kept while a part step
+    // runs so that a refused part leaves it where it was.
+    struct PlayPosition {
+        int NextTextIndex;
+        QString DisplayedText;
+        int StepDirection;
+    };
+    PlayPosition Position() const;
+    void Restore(const PlayPosition& position);
     // ">>" within the play order: false when the part was refused.
     bool StepToNextPart();
     void EndNextFullStep();
+    // "<<" within the play order: false when the part was refused.
+    bool StepToPreviousPart();
+    void EndPrevFullStep();
     void ShowPartBoxes();
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value);

@@ -193,6 +193,11 @@ private slots:
         QTest::newRow("empty play order passed")
             << QStringList{Amazing, QStringLiteral("Empty"), Abide} << ">>>>>>>>" << Abide << 1
             << "x1" << true << true;
+        // and so is it going back: "<<" from the next song's first part
+        // lands on the last part of the song before it.
+        QTest::newRow("empty play order passed backwards")
+            << QStringList{Amazing, QStringLiteral("Empty"), Abide} << ">>>>>>>><<" << Amazing << 3
+            << "b1" << true << true;
     }
     void crossings() {
         QFETCH(QStringList, queue);
