@@ -140,12 +140,6 @@ void LiveConsole::cmdProjWindowToggle_Click() {
     m_commands->ToggleWindow();
 }
 
-void LiveConsole::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
-}
-
 void LiveConsole::MacroRecord(const QString& event, const QString& fileName) {
     if (!RecordMacro)
         return;

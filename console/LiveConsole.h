@@ -208,7 +208,6 @@ public:
     void MacroRecord(const QString& event, const QString& fileName);
     void Form_KeyDown(int& KeyCode, int Shift);
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
-    static void ShowNotBuilt(const QString& what);
 
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }

@@ -2,6 +2,7 @@
 
 #include "console/LiveConsole.h"
 #include "console/QueueListSteps.h"
+#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
@@ -238,7 +239,7 @@ void SongLoading::LoadSongFile(const QString& path) {
 void SongLoading::mnuEditCurrentSong_Click() {
     SongEditorWindow* editor = SongEditorWindow::Load();
     if (!editor || !m_console.Song.SongSelected) {
-        m_console.ShowNotBuilt(QStringLiteral("song editor"));
+        ShowNotBuilt(QStringLiteral("song editor"));
         return;
     }
     // The editor hands the song back through ResetFromSingleEdit, which
