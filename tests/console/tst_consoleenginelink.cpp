@@ -2,6 +2,7 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "projector/clsProjector.h"
+#include "tests/projector/EngineSteps.h"
 
 #include <QTest>
 
@@ -122,35 +123,7 @@ private slots:
         LiveConsoleRig rig;
         LiveConsole& c = *rig.console;
         clsProjector& p = c.Engine();
-        const auto run = [&p](const QString& operations) {
-            const QString threeScreens = QStringLiteral("a\r\n/\r\nb\r\n/\r\nc");
-            const auto request = [](const QString& text, bool info) {
-                ProjectionRequest r;
-                r.Text = text;
-                r.ShowSongInfo = info;
-                return r;
-            };
-            for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                if (op == "Update")
-                    QVERIFY(p.Update(request(threeScreens, false)));
-                else if (op == "UpdateInfo")
-                    QVERIFY(p.Update(request(threeScreens, true)));
-                else if (op == "Huge")
-                    QVERIFY(!p.Update(request(QStringLiteral("1\r\n").repeated(10001), false)));
-                else if (op == "Next")
-                    p.NextPiece(false);
-                else if (op == "Freeze")
-                    p.Freeze();
-                else if (op == "Clear")
-                    p.Clear(true);
-                else if (op == "Words")
-                    p.ClearWords();
-                else if (op == "Display")
-                    p.DisplayPiece(false, false);
-                else
-                    QFAIL(qPrintable("unknown operation " + op));
-            }
-        };
+        const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
         run(before);
         c.Song.SongChanged = true;
         c.PictureBoxDirty = true;

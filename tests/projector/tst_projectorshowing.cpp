@@ -1,4 +1,5 @@
 #include "projector/ProjectorShowingPublisher.h"
+#include "tests/projector/EngineSteps.h"
 #include "tests/projector/ProjectorRig.h"
 
 #include <QSignalSpy>
@@ -7,55 +8,8 @@
 // What the engine shows, as the one value it publishes: how each call
 // changes it, and that each call sends at most one change.
 namespace {
-const QString ThreeScreens = QStringLiteral("a\r\n/\r\nb\r\n/\r\nc");
-using Kind = ProjectionRequest::Kind;
-
-// Runs a list of operations such as "Update Next Freeze".
 void run(ProjectorRig& rig, const QString& operations) {
-    clsProjector& p = rig.p();
-    for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (op == "Update")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::Song, rig.song)));
-        else if (op == "UpdateInfo")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, true, Kind::Song, rig.song)));
-        else if (op == "Bible")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::BibleVerse)));
-        else if (op == "Spont")
-            QVERIFY(p.Update(TextRequest(QStringLiteral("x"), false, Kind::SpontaneousText)));
-        else if (op == "Huge")
-            QVERIFY(!p.Update(TextRequest(QStringLiteral("1\r\n").repeated(10001))));
-        else if (op == "Reshow")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, p.ShowingSongInfo(),
-                                         ProjectionRequest::KindShowing(p.Showing()))));
-        else if (op == "Next")
-            p.NextPiece(false);
-        else if (op == "Prev")
-            p.PreviousPiece(false);
-        else if (op == "Freeze")
-            p.Freeze();
-        else if (op == "Unfreeze")
-            p.Unfreeze();
-        else if (op == "FreezeInfo")
-            p.Freeze(true);
-        else if (op == "UnfreezeInfo")
-            p.Unfreeze(true);
-        else if (op == "Loaded")
-            p.SongLoaded(false);
-        else if (op == "LoadedPassageEnds")
-            p.SongLoaded(true);
-        else if (op == "Closed")
-            p.SongClosed();
-        else if (op == "Clear")
-            p.Clear(true);
-        else if (op == "Words")
-            p.ClearWords();
-        else if (op == "Display")
-            p.DisplayPiece(false, false);
-        else if (op == "Image")
-            p.PictureShown(clsProjector::Picture::Image);
-        else
-            QFAIL(qPrintable("unknown operation " + op));
-    }
+    RunEngineSteps(rig.p(), operations, rig.song);
 }
 
 // The fields of the value that differ from a new engine's, and how many
