@@ -378,14 +378,9 @@ void frmStartup::cmdSkipit_Click() {
 }
 
 void frmStartup::mnuCCLINumber_Click() {
-    // This window's caption follows the settings' change signal.
-    const std::optional<QString> answer = AskForCCLINumber(clsOptions::Instance());
-    if (!answer)
-        return;
-    // The console's twin entry does not follow the signal yet.
-    if (auto* console =
-            dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager"))))
-        console->ShowCCLINumber(*answer);
+    // This window's caption and the console's follow the settings' change
+    // signal.
+    AskForCCLINumber(clsOptions::Instance());
 }
 
 QString frmStartup::AskForSongFile(const QString& title) {

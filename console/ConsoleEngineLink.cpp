@@ -4,6 +4,7 @@
 #include "console/LiveConsole.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -13,7 +14,7 @@
 
 ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
-    clsProjector::Instance().SetConsole(this);
+    Attach(clsProjector::Instance());
     MacroPlayState::Install(this);
     ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
@@ -24,6 +25,9 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // before the console goes: nothing is made again just to let go of it.
     if (m_options)
         m_options->SetSlideshowMode(nullptr);
+    // Safe also when the engine went first: its publisher ended the
+    // connection then.
+    QObject::disconnect(m_following);
     ConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
@@ -31,9 +35,27 @@ ConsoleEngineLink::~ConsoleEngineLink() {
         engine->SetConsole(nullptr);
 }
 
-SongInfoFields ConsoleEngineLink::CurrentSong() const {
-    const ::CurrentSong& f = m_console.Song.Fields;
-    return {f.SongName, f.SongNumber, f.SongKey, f.Author, f.Date, f.Publisher};
+void ConsoleEngineLink::Attach(clsProjector& engine) {
+    QObject::disconnect(m_following);
+    engine.SetConsole(this);
+    m_before = engine.Showing();
+    m_following = QObject::connect(&engine.Publisher(), &ProjectorShowingPublisher::Changed,
+                                   [this](const ProjectorShowing& now) { FollowShowing(now); });
+}
+
+// A screen that went up is a screen of the song loaded (unless it was a
+// clear) and covers the setup preview in the mini view; song information
+// lines on the projector, newly drawn or newly there, were shown for it.
+void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
+    const bool screenWentUp = now.ScreensPutUp != m_before.ScreensPutUp;
+    if (screenWentUp) {
+        if (!now.Cleared)
+            m_console.Song.SongChanged = false;
+        m_console.PictureBoxDirty = false;
+    }
+    if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
+        m_console.Song.SongInfoShown = true;
+    m_before = now;
 }
 
 QString ConsoleEngineLink::ShowingImageFileName() const {
@@ -152,12 +174,6 @@ void ConsoleEngineLink::SetNextSubBackColor(const QColor& color) {
     m_console.View().SetNextPageColor(color);
 }
 
-void ConsoleEngineLink::SetSongChanged(bool changed) {
-    m_console.Song.SongChanged = changed;
-}
-void ConsoleEngineLink::SetPictureBoxDirty(bool dirty) {
-    m_console.PictureBoxDirty = dirty;
-}
 bool ConsoleEngineLink::SongInfoShown() const {
     return m_console.Song.SongInfoShown;
 }

@@ -3,12 +3,15 @@
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"
 
+#include <QMetaObject>
 #include <QPointer>
 
 class LiveConsole;
+class clsProjector;
 
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
@@ -16,7 +19,10 @@ class LiveConsole;
 // the slideshow mode source of the settings and the song editor's link back.
 // It registers itself with each while it lives. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
-// the controller and its view, never the window.
+// the controller and its view, never the window. The console's own marks of
+// what the projector did (the song changed since the last screen, the mini
+// view holding a setup preview, the song information shown) follow the
+// value the engine publishes.
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
@@ -27,7 +33,10 @@ public:
     ConsoleEngineLink(const ConsoleEngineLink&) = delete;
     ConsoleEngineLink& operator=(const ConsoleEngineLink&) = delete;
 
-    SongInfoFields CurrentSong() const override;
+    // Registers with the engine the console drives and follows what it
+    // shows, in place of the engine it drove before.
+    void Attach(clsProjector& engine);
+
     QString ShowingImageFileName() const override;
 
     bool RS232FreezeTicked() const override;
@@ -49,8 +58,6 @@ public:
     void ShowConsole() override;
     void SetNextSubBackColor(const QColor& color) override;
 
-    void SetSongChanged(bool changed) override;
-    void SetPictureBoxDirty(bool dirty) override;
     bool SongInfoShown() const override;
     void SetSongInfoShown(bool shown) override;
     void SetMessageLabelVisible(bool visible) override;
@@ -71,6 +78,10 @@ public:
     void ResetFromSingleEdit(qint64 recordId) override;
 
 private:
+    void FollowShowing(const ProjectorShowing& now);
+
     LiveConsole& m_console;
+    ProjectorShowing m_before;
+    QMetaObject::Connection m_following;
     QPointer<clsOptions> m_options;
 };

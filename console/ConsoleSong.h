@@ -3,6 +3,7 @@
 #include "console/CurrentSong.h"
 #include "console/PlayOrder.h"
 #include "console/SongParts.h"
+#include "projector/SongInfoLook.h"
 #include "settings/Transition.h"
 
 #include <QString>
@@ -49,6 +50,12 @@ public:
     void Load(const SongRecord& song, const Transition& defaultSong);
     // Puts the position after the last step.
     void GoToPlayOrderEnd();
+    // The fields the song information lines are built from, as the
+    // projector engine takes them with a text of the song.
+    SongInfoFields InfoFields() const {
+        return {Fields.SongName, Fields.SongNumber, Fields.SongKey,
+                Fields.Author,   Fields.Date,       Fields.Publisher};
+    }
     // Whether the song information goes up with the part of that label.
     bool ShowInfoFor(const QString& label) const {
         return CurrentSong::ShowInfoFor(Fields.ShowInfoOn, label, SongInfoShown);

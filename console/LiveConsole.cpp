@@ -36,6 +36,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
@@ -117,7 +119,10 @@ void LiveConsole::UseEngine(clsProjector* engine) {
     if (m_engine && &m_engine->Console() == m_link.get())
         m_engine->SetConsole(nullptr);
     m_engine = engine;
-    Engine().SetConsole(m_link.get());
+    if (m_link)
+        m_link->Attach(Engine());
+    else
+        Engine().SetConsole(nullptr);
 }
 
 // ---------------------------------------------------------------- small commands
@@ -133,12 +138,6 @@ void LiveConsole::cmdClearWords_Click() {
 }
 void LiveConsole::cmdProjWindowToggle_Click() {
     m_commands->ToggleWindow();
-}
-
-void LiveConsole::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
 }
 
 void LiveConsole::MacroRecord(const QString& event, const QString& fileName) {
@@ -421,7 +420,7 @@ void LiveConsole::ClearCurrentSong() {
     m_view.SetScroll(Row::Refrains, 1, 1);
     ClearPartBoxes();
     ResetNavigationButtons();
-    Engine().SetShowingSongInfo(false);
+    Engine().SongClosed();
 }
 
 void LiveConsole::ClearPartBoxes() {
@@ -529,12 +528,8 @@ void LiveConsole::ProjectBox(Row row, int i) {
     m_view.StartTimer(Timer::NextSub);
 
     clsProjector& projector = Engine();
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSpontaneousText(false);
-    projector.SetShowingSongInfo(Song.ShowInfoFor(partLabel));
-    projector.SetNewText(BoxPartText(row, i));
     clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-    projector.Update(projector.ShowingSongInfo());
+    projector.Update(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)));
     if (RS232Freeze && !projector.Frozen())
         projector.FlashFreeze();
     if (projector.LastPiece())
@@ -599,7 +594,16 @@ int LiveConsole::ScrollPartIntoView(const QString& PartLabel) {
     return -1;
 }
 
-bool LiveConsole::ProjectPart(const QString& label) {
+ProjectionRequest LiveConsole::PartRequest(const QString& text, bool showInfo) const {
+    ProjectionRequest request;
+    request.TextKind = ProjectionRequest::Kind::Song;
+    request.Text = text;
+    request.ShowSongInfo = showInfo;
+    request.Song = Song.InfoFields();
+    return request;
+}
+
+bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
     clsProjector& projector = Engine();
     bool refused = false;
     const auto project = [&](Row row, int i) {
@@ -607,9 +611,8 @@ bool LiveConsole::ProjectPart(const QString& label) {
         if (!SameLabel(boxLabel, label))
             return;
         Song.DisplayedText = boxLabel;
-        projector.SetNewText(BoxPartText(row, i));
         clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-        refused = !projector.Update(projector.ShowingSongInfo()) || refused;
+        refused = !projector.Update(PartRequest(BoxPartText(row, i), showInfo)) || refused;
     };
     for (int i = 0; i < 3; ++i) {
         project(Row::Verses, i);
@@ -642,7 +645,7 @@ void LiveConsole::FlashFreezeUnlessFrozen() {
 void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
     if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
-        projector.SetShowingBibleVerse(true);
+        projector.PageAsPassage();
         clsOptions::Instance().TransitionCurrent = clsOptions::Instance().Misc.TransitionBibleVerse;
     }
 }
@@ -714,17 +717,22 @@ void LiveConsole::cmdNextFull_Click() {
         EndNextFullStep();
 }
 
+LiveConsole::PlayPosition LiveConsole::Position() const {
+    return {Song.NextTextIndex, Song.DisplayedText, StepDirection};
+}
+
+void LiveConsole::Restore(const PlayPosition& position) {
+    Song.NextTextIndex = position.NextTextIndex;
+    Song.DisplayedText = position.DisplayedText;
+    StepDirection = position.StepDirection;
+}
+
 bool LiveConsole::StepToNextPart() {
-    clsProjector& projector = Engine();
     if (!DoingPlayOrder)
         MacroRecord(QStringLiteral("Next full"), QString());
-    const int before = Song.NextTextIndex;
-    const QString beforeText = Song.DisplayedText;
-    const int beforeDirection = StepDirection;
-    projector.SetShowingSongInfo(
-        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn));
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSpontaneousText(false);
+    const PlayPosition before = Position();
+    const bool showInfo =
+        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn);
     ++Song.NextTextIndex;
     Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
     StepDirection = 1;
@@ -732,14 +740,12 @@ bool LiveConsole::StepToNextPart() {
     const QString label = Song.DisplayedText;
     ScrollPartIntoView(label);
     m_view.StopTimer(Timer::NextSub);
-    const bool projected = ProjectPart(label);
+    const bool projected = ProjectPart(label, showInfo);
     m_view.StartTimer(Timer::NextSub);
     m_view.SetEnabled(Button::NextFull, true);
     if (!projected) {
         // The part stays unshown, so the console stays where it was.
-        Song.NextTextIndex = before;
-        Song.DisplayedText = beforeText;
-        StepDirection = beforeDirection;
+        Restore(before);
         return false;
     }
     if (Song.NextTextIndex > 1)
@@ -789,37 +795,66 @@ bool LiveConsole::CrossIntoNextItem() {
     return false;
 }
 
+// "<<": the previous part of the play order, or before the first one the
+// previous queue item. A song opened so stands after its last part, and the
+// press goes on into it; each song the press crossed into ends its step as
+// the press itself does and then lets go of the projector it found
+// unfrozen, innermost first.
 void LiveConsole::cmdPrevFull_Click() {
-    clsProjector& projector = Engine();
-    if (Song.NextTextIndex > 1) {
-        MacroRecord(QStringLiteral("Previous full"), QString());
-        const int before = Song.NextTextIndex;
-        const QString beforeText = Song.DisplayedText;
-        const int beforeDirection = StepDirection;
-        projector.SetShowingBibleVerse(false);
-        projector.SetShowingSpontaneousText(false);
-        StepDirection = -1;
-        --Song.NextTextIndex;
-        Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-        projector.SetShowingSongInfo(ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn));
-        m_view.SetEnabled(Button::PrevFull, false);
-        EndNextSongCue();
-        const QString label = Song.DisplayedText;
-        ScrollPartIntoView(label);
-        m_view.ResetLabelColors();
-        const bool projected = ProjectPart(label);
-        m_view.SetEnabled(Button::PrevFull, true);
-        m_view.SetEnabled(Button::NextFull, true);
-        if (!projected) {
-            Song.NextTextIndex = before;
-            Song.DisplayedText = beforeText;
-            StepDirection = beforeDirection;
-            return;
+    // For each song crossed into: whether the projector was not frozen.
+    std::vector<bool> unfreezeAfter;
+    bool ended = true;
+    for (;;) {
+        if (Song.NextTextIndex > 1) {
+            // A refused part ends no step where it stands.
+            ended = StepToPreviousPart();
+            break;
         }
-        MarkPlayOrder();
-    } else if (Queue().HasPrevious()) {
-        CrossIntoPreviousItem();
+        if (!Queue().HasPrevious())
+            break;
+        const std::optional<bool> song = CrossIntoPreviousItem();
+        if (!song)
+            break;
+        unfreezeAfter.push_back(*song);
     }
+    if (ended)
+        EndPrevFullStep();
+    while (!unfreezeAfter.empty()) {
+        if (unfreezeAfter.back())
+            Engine().Unfreeze();
+        unfreezeAfter.pop_back();
+        EndPrevFullStep();
+    }
+}
+
+bool LiveConsole::StepToPreviousPart() {
+    MacroRecord(QStringLiteral("Previous full"), QString());
+    const PlayPosition before = Position();
+    StepDirection = -1;
+    --Song.NextTextIndex;
+    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
+    const bool showInfo = ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn);
+    m_view.SetEnabled(Button::PrevFull, false);
+    EndNextSongCue();
+    const QString label = Song.DisplayedText;
+    ScrollPartIntoView(label);
+    m_view.ResetLabelColors();
+    const bool projected = ProjectPart(label, showInfo);
+    m_view.SetEnabled(Button::PrevFull, true);
+    m_view.SetEnabled(Button::NextFull, true);
+    if (!projected) {
+        // The part stays unshown, so the console stays where it was.
+        Restore(before);
+        return false;
+    }
+    MarkPlayOrder();
+    return true;
+}
+
+// The buttons after "<<": ">" as the page and the item allow, "<" off on a
+// first page, "<<" off at the start of the queue.
+void LiveConsole::EndPrevFullStep() {
+    clsProjector& projector = Engine();
     const QueuePlace queue = Queue();
     if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
         RestoreNextPageLook();
@@ -834,10 +869,12 @@ void LiveConsole::cmdPrevFull_Click() {
     FlashFreezeUnlessFrozen();
 }
 
-// "<<" before the first part opens the previous queue item: a song at its
-// last part, a Bible verse in slideshow mode at its last page (held frozen
-// while it pages through).
-void LiveConsole::CrossIntoPreviousItem() {
+// "<<" before the first part opens the previous queue item: a song, which
+// "<<" goes on into from after its last part (the result: whether the
+// projector was not frozen, so the song's step lets go of it once it ends);
+// a Bible verse in slideshow mode at its last page (held frozen while it
+// pages through); anything else ends the road.
+std::optional<bool> LiveConsole::CrossIntoPreviousItem() {
     clsProjector& projector = Engine();
     m_view.SelectQueueItem(Queue().Selected() - 1);
     const bool wasFrozen = projector.Frozen();
@@ -850,11 +887,9 @@ void LiveConsole::CrossIntoPreviousItem() {
         Song.GoToPlayOrderEnd();
         if (Queue().SelectedIsLast())
             m_view.SetEnabled(Button::NextFull, false);
-        // Back from after the end: this projects the song's last part.
-        cmdPrevFull_Click();
-        if (!wasFrozen)
-            projector.Unfreeze();
-    } else if (QueuePlace::IsVerse(code) && slideshow) {
+        return !wasFrozen;
+    }
+    if (QueuePlace::IsVerse(code) && slideshow) {
         while (m_view.Enabled(Button::NextSub))
             cmdNextSub_Click();
         if (!wasFrozen)
@@ -862,6 +897,7 @@ void LiveConsole::CrossIntoPreviousItem() {
     } else {
         ResetPageButtons();
     }
+    return std::nullopt;
 }
 
 void LiveConsole::cmdNextSub_Click() {
@@ -869,8 +905,7 @@ void LiveConsole::cmdNextSub_Click() {
     m_view.SetEnabled(Button::NextSub, false);
     MacroRecord(QStringLiteral("Next sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.SetShowingSongInfo(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
-    projector.NextPiece(projector.ShowingSongInfo());
+    projector.NextPiece(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
     if (projector.LastPiece()) {
         RestoreNextPageLook();
         m_view.ResetTextBoxColors();
@@ -885,11 +920,10 @@ void LiveConsole::cmdPrevSub_Click() {
     m_view.SetEnabled(Button::PrevSub, false);
     MacroRecord(QStringLiteral("Previous sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.SetShowingSongInfo(PartNavigation::ShowInfoOnPreviousPage(
+    projector.PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
         !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
         ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn), projector.CurrentPiece(),
         Song.Fields.ShowInfoOn));
-    projector.PreviousPiece(projector.ShowingSongInfo());
     m_view.SetEnabled(Button::NextSub, true);
     EndPageStep();
 }

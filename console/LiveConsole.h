@@ -8,12 +8,14 @@
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "projector/ProjectionRequest.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CStopWatch;
 class ConsoleEngineLink;
@@ -156,9 +158,12 @@ public:
     void cmdNextFull_Click();
     void cmdPrevFull_Click();
     // The crossings of ">>" and "<<" into the next and the previous queue
-    // item; true when ">>" opened a song, which it goes on into.
+    // item. ">>": true when it opened a song, which it goes on into. "<<":
+    // for a song, which it goes on into from after its last part, whether
+    // the projector was not frozen (the song's step lets go of it when it
+    // ends); nothing for any other item.
     bool CrossIntoNextItem();
-    void CrossIntoPreviousItem();
+    std::optional<bool> CrossIntoPreviousItem();
     void cmdNextSub_Click();
     void cmdPrevSub_Click();
     void cmdNextQue_Click();
@@ -203,7 +208,6 @@ public:
     void MacroRecord(const QString& event, const QString& fileName);
     void Form_KeyDown(int& KeyCode, int Shift);
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
-    static void ShowNotBuilt(const QString& what);
 
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
@@ -214,16 +218,30 @@ private:
     friend class QueueListSteps;
     friend class SongLoading;
 
+    // Where the console stands in the play order, kept while a part step
+    // runs so that a refused part leaves it where it was.
+    struct PlayPosition {
+        int NextTextIndex;
+        QString DisplayedText;
+        int StepDirection;
+    };
+    PlayPosition Position() const;
+    void Restore(const PlayPosition& position);
     // ">>" within the play order: false when the part was refused.
     bool StepToNextPart();
     void EndNextFullStep();
+    // "<<" within the play order: false when the part was refused.
+    bool StepToPreviousPart();
+    void EndPrevFullStep();
     void ShowPartBoxes();
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value);
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
-    bool ProjectPart(const QString& label);
+    // A part of the current song for the engine to page and show.
+    ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
+    bool ProjectPart(const QString& label, bool showInfo);
     void MarkPlayOrder();
     void FlashFreezeUnlessFrozen();
     void RestartPageBlink();

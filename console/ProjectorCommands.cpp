@@ -14,17 +14,16 @@ void ProjectorCommands::Freeze() {
     c.MacroRecord(QStringLiteral("Freeze"), QString());
     // The screen the unfreeze puts back carries the song information when
     // the part on show asks for it; a rule that does not hold leaves the
-    // flag as it was.
-    if (c.Song.ShowInfoFor(c.Song.DisplayedText))
-        projector.SetShowingSongInfo(true);
+    // engine's choice as it was.
+    const bool withInfo = c.Song.ShowInfoFor(c.Song.DisplayedText);
     if (c.Frozen) {
         c.Frozen = false;
-        projector.Unfreeze();
+        projector.Unfreeze(withInfo);
         c.View().SetCaption(ConsoleView::Button::Freeze, FreezeCaption);
     } else {
         // The 200 ms timer blinks the caption while the mark is on.
         c.Frozen = true;
-        projector.Freeze();
+        projector.Freeze(withInfo);
     }
     c.View().RefreshMiniView();
 }

@@ -1,6 +1,7 @@
 #include "console/QueueItemSteps.h"
 
 #include "console/LiveConsole.h"
+#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/Prompter.h"
@@ -158,13 +159,10 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         ProjectorScene& scene = projector.Scene();
         const QImage before = scene.Picture().copy();
         const QColor ground = scene.GroundColor();
-        const bool cleared = projector.Cleared();
-        projector.SetCleared(true);
         if (!PaintPictureOnObject(path, scene, true, back)) {
             scene.Picture() = before;
             scene.SetGroundColor(ground);
             scene.Changed();
-            projector.SetCleared(cleared);
             view.NormalPointers();
             const QueueItemOpening::Message failed = item.PictureNotShown();
             Services::prompter().MsgBox(failed.Text, vbExclamation, failed.Title);
@@ -172,10 +170,7 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         }
     }
     c.ShowingImageFileName = path;
-    projector.SetCleared(true);
-    projector.SetShowingImage(true);
-    projector.SetShowingCross(false);
-    projector.SetShowingSlide(false);
+    projector.PictureShown(clsProjector::Picture::Image);
     if (PreviewBox* mini = projector.MiniView()) {
         mini->SetBackColor(back);
         QPainter painter(&mini->Image());
@@ -199,33 +194,33 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
 void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
     Q_UNUSED(kind);
     Q_UNUSED(path);
-    LiveConsole::ShowNotBuilt(QStringLiteral("PowerPoint support"));
+    ShowNotBuilt(QStringLiteral("PowerPoint support"));
 }
 
 void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
     Q_UNUSED(path);
     Q_UNUSED(owner);
-    LiveConsole::ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
+    ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
 }
 
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
     Q_UNUSED(slot);
     Q_UNUSED(verseText);
-    LiveConsole::ShowNotBuilt(QStringLiteral("Bible verse window"));
+    ShowNotBuilt(QStringLiteral("Bible verse window"));
 }
 
 void QueueItemSteps::OpenQueuedVideo(const QString& path) {
     Q_UNUSED(path);
-    LiveConsole::ShowNotBuilt(QStringLiteral("video window"));
+    ShowNotBuilt(QStringLiteral("video window"));
 }
 
 void QueueItemSteps::PlaySound(const QString& path) {
     Q_UNUSED(path);
-    LiveConsole::ShowNotBuilt(QStringLiteral("sound clip player"));
+    ShowNotBuilt(QStringLiteral("sound clip player"));
 }
 
 void QueueItemSteps::ShowFlash(const QString& path, const QString& loop) {
     Q_UNUSED(path);
     Q_UNUSED(loop);
-    LiveConsole::ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
 }

@@ -198,6 +198,5 @@ void QueueListSteps::lstQueList_DBLClick() {
     m_console.LoadCurrentSong(*record);
     m_console.Loading().RecordProjection();
     m_console.Loading().ShowOpenedSong();
-    m_console.Engine().SetLastPiece(true);
-    m_console.Engine().SetShowingBibleVerse(false);
+    m_console.Engine().SongLoaded(true);
 }

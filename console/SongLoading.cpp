@@ -2,6 +2,7 @@
 
 #include "console/LiveConsole.h"
 #include "console/QueueListSteps.h"
+#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
@@ -141,7 +142,7 @@ void SongLoading::lstSongList_DBLClick() {
     LoadCurrentSong(*record);
     ShowOpenedSong();
     RecordProjection();
-    m_console.Engine().SetLastPiece(true);
+    m_console.Engine().SongLoaded(false);
     View().ClearTypeAhead();
     if (hourglass)
         View().EndHourglass();
@@ -238,7 +239,7 @@ void SongLoading::LoadSongFile(const QString& path) {
 void SongLoading::mnuEditCurrentSong_Click() {
     SongEditorWindow* editor = SongEditorWindow::Load();
     if (!editor || !m_console.Song.SongSelected) {
-        m_console.ShowNotBuilt(QStringLiteral("song editor"));
+        ShowNotBuilt(QStringLiteral("song editor"));
         return;
     }
     // The editor hands the song back through ResetFromSingleEdit, which
@@ -303,16 +304,11 @@ void SongLoading::ShowSetupPreview() {
         return;
     if (!m_console.PictureBoxDirty)
         m_console.m_savedForPreview = mini->Image().copy();
-    const bool verse = projector.ShowingBibleVerse();
-    const bool info = projector.ShowingSongInfo();
     const bool none = View().ShowInfoNoneTicked();
-    projector.SetShowingBibleVerse(false);
-    projector.SetShowingSongInfo(clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
-    projector.SetPictureBoxProperties(*mini, false);
-    projector.UpdatePictureBox(*mini, QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
-                                                     "Projector setup\r\nNot shown on projector"));
-    projector.SetShowingBibleVerse(verse);
-    projector.SetShowingSongInfo(info);
+    projector.DrawSongSketch(*mini,
+                             QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
+                                            "Projector setup\r\nNot shown on projector"),
+                             clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
     m_console.PictureBoxDirty = true;
     View().RefreshMiniView();
 }

@@ -9,6 +9,8 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/SharedMenuEntries.h"
+#include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "platform/ProgramFolder.h"
@@ -222,12 +224,6 @@ void frmDisplayManager::Load() {
 
 // ---------------------------------------------------------------- menus
 
-void frmDisplayManager::ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
-}
-
 void frmDisplayManager::ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted) {
     connect(action, &QAction::triggered, this, [setting, inverted](bool ticked) {
         clsOptions& options = clsOptions::Instance();
@@ -274,13 +270,7 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuVideo, "video window");
     notBuilt(m_ui->mnuPlayOther, "sound clip player");
     notBuilt(m_ui->mnuStopPlayback, "sound clip player");
-    on(m_ui->mnuVisualPrefs, [this] {
-        QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
-        if (!prefs)
-            ShowNotBuilt(QStringLiteral("visual preferences window"));
-        else
-            prefs->show();
-    });
+    on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this); });
     notBuilt(m_ui->mnuEditProjSetups, "projector setups window");
     notBuilt(m_ui->mnuProjectorSetups, "projector setups window");
     for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
@@ -470,16 +460,8 @@ void frmDisplayManager::closeEvent(QCloseEvent* event) {
 
 void frmDisplayManager::cmdDone_Click() {
     MiscSettings& misc = clsOptions::Instance().Misc;
-    const int state = FormWindowState(this);
-    if (state == 0) {
-        const FormGeometry g = SavedFormGeometry(this);
-        misc.DMHEight = g.height;
-        misc.DMWidth = g.width;
-        misc.DMTop = g.top;
-        misc.DMLeft = g.left;
-    }
-    if (state != 1)
-        misc.DMWindowState = qint16(state);
+    WindowPlace(misc.DMWindowState, misc.DMWidth, misc.DMHEight, misc.DMLeft, misc.DMTop)
+        .Save(this);
     clsOptions::Instance().SaveMisc();
     m_console->Done();
     hide();

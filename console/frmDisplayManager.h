@@ -187,7 +187,6 @@ private:
     void WireModes();
     void CheckShowInfoMenu(const QString& value);
     void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
-    void ShowNotBuilt(const QString& what);
     QTimer* TimerOf(Timer timer) const;
     QPushButton* ButtonOf(Button button) const;
     QAction* ModeAction(Mode mode) const;

@@ -1,6 +1,7 @@
 #include "console/frmOperatorNotes.h"
 
 #include "core/FormRegistry.h"
+#include "core/WindowPlace.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -59,11 +60,11 @@ void frmOperatorNotes::Show() {
     lblNotBuilt->setText(editable ? QString()
                                   : QStringLiteral("Editing notes from this window is not built "
                                                    "yet in this version of Canticorama."));
-    const MiscSettings& misc = clsOptions::Instance().Misc;
+    MiscSettings& misc = clsOptions::Instance().Misc;
     // A size never saved keeps the window's own.
     if (misc.ONWidth > 0 && misc.ONHEight > 0)
-        ApplySavedGeometry(this, misc.ONWindowState, misc.ONWidth, misc.ONHEight, misc.ONLeft,
-                           misc.ONTop);
+        WindowPlace(misc.ONWindowState, misc.ONWidth, misc.ONHEight, misc.ONLeft, misc.ONTop)
+            .Restore(this);
     show();
 }
 

@@ -10,11 +10,10 @@ class ConsoleReports {
 public:
     virtual ~ConsoleReports();
 
-    // The console's own marks of what the projector did. The engine no
-    // longer writes them: ConsoleMarksRelay sets them from the published
-    // value until the console reads that value itself.
-    virtual void SetSongChanged(bool changed) = 0;
-    virtual void SetPictureBoxDirty(bool dirty) = 0;
+    // The console's mark that the song information lines were shown for its
+    // song. The console keeps it from the published value; the projector
+    // window's preview exit puts it back when returning the projector to its
+    // monitor drew the lines only for the preview's sake.
     virtual bool SongInfoShown() const = 0;
     virtual void SetSongInfoShown(bool shown) = 0;
 

@@ -7,7 +7,6 @@
 // uses it until a console registers; tests start from it.
 class NullProjectorConsole : public ProjectorConsole {
 public:
-    SongInfoFields CurrentSong() const override { return {}; }
     QString ShowingImageFileName() const override { return {}; }
 
     bool RS232FreezeTicked() const override { return false; }
@@ -29,8 +28,6 @@ public:
     void ShowConsole() override {}
     void SetNextSubBackColor(const QColor&) override {}
 
-    void SetSongChanged(bool) override {}
-    void SetPictureBoxDirty(bool) override {}
     bool SongInfoShown() const override { return false; }
     void SetSongInfoShown(bool) override {}
     void SetMessageLabelVisible(bool) override {}

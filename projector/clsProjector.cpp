@@ -4,7 +4,6 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
-#include "projector/ConsoleMarksRelay.h"
 #include "projector/FittedPicture.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
@@ -97,7 +96,6 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
 }
 
 clsProjector::~clsProjector() {
-    m_consoleMarks.reset();
     m_options.SetProjectorEngine(nullptr);
     m_options.SetProjectorPictureHolder(nullptr);
 }
@@ -120,12 +118,9 @@ void clsProjector::ReleaseInstance() {
 void clsProjector::SetConsole(ProjectorConsole* console) {
     if (m_console)
         m_scene.RemoveObserver(m_console);
-    m_consoleMarks.reset();
     m_console = console;
-    if (m_console) {
+    if (m_console)
         m_scene.AddObserver(m_console);
-        m_consoleMarks = std::make_unique<ConsoleMarksRelay>(*m_publisher, m_published, *m_console);
-    }
 }
 
 void clsProjector::SetVerseLookSource(VerseLookSource* source) {
@@ -144,11 +139,7 @@ void clsProjector::SetWindowInput(ProjectorWindowInput* input) {
 }
 
 SongInfoFields clsProjector::Song() const {
-    return SongOfText();
-}
-
-SongInfoFields clsProjector::SongOfText() const {
-    return m_songFromConsole ? Console().CurrentSong() : m_song;
+    return m_song;
 }
 
 bool clsProjector::TransitionsRunStepwise() const {
@@ -210,59 +201,9 @@ void clsProjector::PictureShown(Picture picture) {
     m_showing.SongInfoOnProjector = false;
 }
 
-void clsProjector::SetShowingImage(bool value) {
+void clsProjector::PageAsPassage() {
     Publishing publishing(*this);
-    if (value)
-        PictureShown(Picture::Image);
-    else
-        m_showing.ShowingImage = false;
-}
-
-void clsProjector::SetShowingCross(bool value) {
-    Publishing publishing(*this);
-    if (value)
-        PictureShown(Picture::Cross);
-    else
-        m_showing.ShowingCross = false;
-}
-
-void clsProjector::SetShowingSlide(bool value) {
-    Publishing publishing(*this);
-    if (value)
-        PictureShown(Picture::Slide);
-    else
-        m_showing.ShowingSlide = false;
-}
-
-void clsProjector::SetShowingBibleVerse(bool value) {
-    Publishing publishing(*this);
-    if (value)
-        ShowOnly(&ProjectorShowing::ShowingBibleVerse);
-    else
-        m_showing.ShowingBibleVerse = false;
-}
-
-void clsProjector::SetShowingSpontaneousText(bool value) {
-    Publishing publishing(*this);
-    if (value)
-        ShowOnly(&ProjectorShowing::ShowingSpontaneousText);
-    else
-        m_showing.ShowingSpontaneousText = false;
-}
-
-void clsProjector::SetCleared(bool value) {
-    Publishing publishing(*this);
-    m_showing.Cleared = value;
-}
-
-void clsProjector::SetShowingSongInfo(bool value) {
-    Publishing publishing(*this);
-    m_showing.ShowingSongInfo = value;
-}
-
-void clsProjector::SetLastPiece(bool value) {
-    Publishing publishing(*this);
-    m_showing.LastPiece = value;
+    ShowOnly(&ProjectorShowing::ShowingBibleVerse);
 }
 
 qint16 clsProjector::FrameWidth() {
@@ -323,21 +264,6 @@ void clsProjector::TakeText(const ProjectionRequest& request) {
     }
     m_newText = request.Text;
     m_song = request.Song;
-    m_songFromConsole = false;
-}
-
-bool clsProjector::Update(bool ShowInfo) {
-    Publishing publishing(*this);
-    ProjectionRequest request;
-    request.TextKind = ProjectionRequest::KindShowing(m_showing);
-    request.Text = m_newText;
-    request.Song = Console().CurrentSong();
-    // The song information choice stays the caller's: it goes into the flag
-    // only with a screen that goes up.
-    TakeText(request);
-    const bool paged = PageAndShow(ShowInfo);
-    m_songFromConsole = true;
-    return paged;
 }
 
 bool clsProjector::PageAndShow(bool ShowInfo) {
@@ -409,8 +335,8 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
         m_scene.CoverWithItsPicture();
     }
 
-    // What the screen shows is now a text: the flags are set directly, not
-    // through the showing lets, so the kind of text stays as the caller set it.
+    // What the screen shows is now a text: the flags are set one by one, not
+    // through ShowOnly, so the kind of text stays as its request set it.
     m_showing.ShowingSongInfo = ShowInfo;
     m_showing.SongInfoOnProjector = false;
     ++m_showing.ScreensPutUp;
@@ -451,7 +377,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     const QString licence = m_options.Misc.CCLINumber;
     const double number = licence.trimmed().toDouble(&ok);
     const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
-    const SongInfoFields song = SongOfText();
+    const SongInfoFields song = m_song;
     request.CopyrightTakesRoom =
         !(song.Publisher.isEmpty() && song.Date.isEmpty() && licenceIsZero);
     request.BackgroundPicture = &m_scene.Background().Image();
@@ -516,7 +442,7 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
                                                              const ProjectorLook& look) {
     const SongInfoLook info = SongInfoLook::FromLook(look);
     ProjectorConsole& console = Console();
-    const SongInfoFields song = SongOfText();
+    const SongInfoFields song = m_song;
     if (m_showing.Frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.

@@ -27,7 +27,6 @@ class PictureBox;
 class PreviewBox;
 class ProjectorShowingPublisher;
 class ProjectorWindowInput;
-class ConsoleMarksRelay;
 class ProjectorSerialControl;
 struct ProjectorLook;
 class ScreenSurface;
@@ -124,6 +123,10 @@ public:
     // The caller has put a picture on the projector: it is what shows now,
     // in place of any text, other picture or clear.
     void PictureShown(Picture picture);
+    // The text now paged is a passage from here on (the console pages on
+    // through a text with no song behind it): its next screens take the
+    // verse look, and it is what shows, in place of a picture or a clear.
+    void PageAsPassage();
 
     // A preview on the projector window over the primary monitor: it ends at
     // the first key or click on the window. PreviewingBverse: the Bible
@@ -277,43 +280,18 @@ public:
     void ClearPicture() override;
     bool TestFontValidity(const QString& fontName) override;
 
-    // --- The older way the console still uses --------------------------------
-    // The console sets the kind of text, the song information choice and
-    // NewText, then calls Update(bool); it marks pictures and clears through
-    // the flags' setters. These go once the console sends requests
-    // (Update(const ProjectionRequest&), PictureShown). While the console
-    // pages its texts through Update(bool), the song information lines are
-    // built from the console's current song at each drawing, as they always
-    // were, and its SongChanged, PictureBoxDirty and SongInfoShown marks
-    // follow the published value (ConsoleMarksRelay).
-    void SetShowingImage(bool value);
-    void SetShowingCross(bool value);
-    void SetShowingSlide(bool value);
-    void SetShowingBibleVerse(bool value);
-    void SetShowingSpontaneousText(bool value);
-    void SetCleared(bool value);
-    void SetShowingSongInfo(bool value);
-    void SetLastPiece(bool value);
-    QString NewText() const { return m_newText; }
-    void SetNewText(const QString& value) { m_newText = value; }
-    // NewText, of the kind the flags say, with the console's current song;
-    // ShowInfo goes into ShowingSongInfo only with a screen that goes up.
-    bool Update(bool ShowInfo);
-    // --------------------------------------------------------------------------
-
 private:
     // Holds back the change signal until the outermost call of the engine
     // ends, then sends it once if the value changed.
     class Publishing;
     void Publish();
 
-    // Sets one showing flag on, as the flags' setters do: the other kinds, the
-    // clear marks and the song information lines drawn go.
+    // Sets one showing flag on, as a picture or a passage that takes the
+    // projector does: the other kinds and the clear marks go.
     void ShowOnly(bool ProjectorShowing::*kept);
     // The kind of text, the text and its song.
     void TakeText(const ProjectionRequest& request);
     bool PageAndShow(bool ShowInfo);
-    SongInfoFields SongOfText() const;
     bool TransitionsRunStepwise() const;
     // Pages in the verse look's limits when verses, else in the song look's.
     std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
@@ -363,13 +341,10 @@ private:
     ProjectorShowing m_published;
     int m_publishingDepth = 0;
     std::unique_ptr<ProjectorShowingPublisher> m_publisher;
-    // The older way: the console's marks follow the published value.
-    std::unique_ptr<ConsoleMarksRelay> m_consoleMarks;
-
+    // The text now paged and the song it belongs to, as the request gave
+    // them.
+    QString m_newText;
     SongInfoFields m_song;
-    // The older way: the song is the console's current one, read at each
-    // drawing, until a request brings one.
-    bool m_songFromConsole = true;
 
     bool m_setupsWindowOpen = false;
     bool m_previewing = false;
@@ -386,7 +361,6 @@ private:
     qint16 m_initialCopyrightFontSize = 0;
     qint16 m_projectorMonitorNumber = 0;
     bool m_initializedSuccessfuly = false;
-    QString m_newText;
     bool m_topDown = false;
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;

@@ -1,11 +1,15 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/ConsoleEngineLink.h"
+#include "projector/clsProjector.h"
+#include "tests/projector/EngineSteps.h"
 
 #include <QTest>
 
 // What the engine and the projector window read of the console and press on
-// it go to the console's own buttons and modes, each to its own.
+// it go to the console's own buttons and modes, each to its own; the
+// console's own marks of what the projector did follow what the engine
+// publishes.
 using B = ConsoleView::Button;
 using M = ConsoleView::Mode;
 using EngineButton = ConsoleButtons::Button;
@@ -78,6 +82,56 @@ private slots:
         rig.console->Link().SetSlideshowModeTicked(false);
         QVERIFY(!rig.console->SlideshowMode);
         QVERIFY(!rig.view.ticks[M::Slideshow]);
+    }
+
+    // A screen that goes up is no longer "the song changed" (unless it is a
+    // clear) and covers the setup preview in the mini view; the song
+    // information lines drawn on the projector count as shown for the song.
+    void marksFollowTheEngine_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("songChanged");
+        QTest::addColumn<bool>("pictureBoxDirty");
+        QTest::addColumn<bool>("songInfoShown");
+        QTest::newRow("update") << ""
+                                << "Update" << false << false << false;
+        QTest::newRow("update with the lines") << ""
+                                               << "UpdateInfo" << false << false << true;
+        QTest::newRow("update while frozen") << "Freeze"
+                                             << "UpdateInfo" << true << true << false;
+        QTest::newRow("next") << "Update"
+                              << "Next" << false << false << false;
+        QTest::newRow("next past the last") << "Update Next Next"
+                                            << "Next" << true << true << false;
+        QTest::newRow("clear") << "Update"
+                               << "Clear" << true << false << false;
+        QTest::newRow("clear words") << "Update"
+                                     << "Words" << true << false << false;
+        QTest::newRow("display piece") << "Update Clear"
+                                       << "Display" << false << false << false;
+        QTest::newRow("a text too long") << "Update"
+                                         << "Huge" << true << true << false;
+        QTest::newRow("freeze") << "Update"
+                                << "Freeze" << true << true << false;
+    }
+    void marksFollowTheEngine() {
+        QFETCH(QString, before);
+        QFETCH(QString, operation);
+        QFETCH(bool, songChanged);
+        QFETCH(bool, pictureBoxDirty);
+        QFETCH(bool, songInfoShown);
+        LiveConsoleRig rig;
+        LiveConsole& c = *rig.console;
+        clsProjector& p = c.Engine();
+        const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
+        run(before);
+        c.Song.SongChanged = true;
+        c.PictureBoxDirty = true;
+        c.Song.SongInfoShown = false;
+        run(operation);
+        QCOMPARE(c.Song.SongChanged, songChanged);
+        QCOMPARE(c.PictureBoxDirty, pictureBoxDirty);
+        QCOMPARE(c.Song.SongInfoShown, songInfoShown);
     }
 };
 

@@ -210,7 +210,7 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     QVERIFY(ui.cmdNextFull->isEnabled());
     QVERIFY(!ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
     // Nothing was projected.
-    QVERIFY(clsProjector::Instance().NewText().isEmpty());
+    QCOMPARE(clsProjector::Instance().CurrentPiece(), qint16(0));
 }
 
 void tst_frmDisplayManager::boxClickProjects() {
@@ -224,8 +224,8 @@ void tst_frmDisplayManager::boxClickProjects() {
     LiveConsole& lc = c.Console();
     clsProjector& projector = clsProjector::Instance();
     c.txtStanza_Click(0);
-    QCOMPARE(projector.NewText(), QStringLiteral("Amazing grace\r\nhow sweet the sound"));
-    QVERIFY(projector.CurrentText().startsWith(QStringLiteral("Amazing grace")));
+    QCOMPARE(projector.CurrentText(), QStringLiteral("Amazing grace\r\nhow sweet the sound\r\n"));
+    QCOMPARE(projector.Song().SongName, Song);
     QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
     QCOMPARE(lc.Song.NextTextIndex, 0);
     QVERIFY(projector.ShowingSongInfo());
@@ -239,9 +239,10 @@ void tst_frmDisplayManager::boxClickProjects() {
     c.tmrNextSub_Timer();
     QCOMPARE(ui.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
     // A click by mouse on the box does the same.
-    projector.SetNewText(QString());
+    const quint64 screens = projector.Showing().ScreensPutUp;
     QTest::mouseClick(ui.txtRefrain[0]->viewport(), Qt::LeftButton);
-    QCOMPARE(projector.NewText().isEmpty(), ui.txtRefrain[0]->toPlainText().isEmpty());
+    QCOMPARE(projector.Showing().ScreensPutUp == screens,
+             ui.txtRefrain[0]->toPlainText().isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.txtStanza_Click(3));
 }
 
@@ -259,7 +260,7 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     ui.mnuRecordMacro->setChecked(true);
     QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
-    QVERIFY(clsProjector::Instance().NewText().isEmpty());
+    QCOMPARE(clsProjector::Instance().CurrentPiece(), qint16(0));
     QVERIFY(lc.MacroEvents.isEmpty());
     c.txtStanza_Click(0);
     QCOMPARE(lc.MacroEvents, QStringList{QStringLiteral("Verse 1")});
@@ -342,12 +343,13 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
     ProjectorConsole& seen = clsProjector::Instance().Console();
-    QCOMPARE(seen.CurrentSong().SongName, Song);
     QCOMPARE(seen.MiniViewSize(), ui.Picture1->size());
     ui.mnuRS232Freeze->setChecked(true);
     QVERIFY(seen.RS232FreezeTicked());
     QVERIFY(seen.ProjectorWindowToggledOn());
-    seen.SetSongChanged(false);
+    // The console's marks follow the engine it is registered with.
+    lc.Song.SongChanged = true;
+    clsProjector::Instance().DisplayPiece(false, false);
     QVERIFY(!lc.Song.SongChanged);
     seen.SetMessageLabelVisible(true);
     QVERIFY(!ui.lblMessage->isHidden());

@@ -193,6 +193,11 @@ private slots:
         QTest::newRow("empty play order passed")
             << QStringList{Amazing, QStringLiteral("Empty"), Abide} << ">>>>>>>>" << Abide << 1
             << "x1" << true << true;
+        // and so is it going back: "<<" from the next song's first part
+        // lands on the last part of the song before it.
+        QTest::newRow("empty play order passed backwards")
+            << QStringList{Amazing, QStringLiteral("Empty"), Abide} << ">>>>>>>><<" << Amazing << 3
+            << "b1" << true << true;
     }
     void crossings() {
         QFETCH(QStringList, queue);
@@ -326,7 +331,9 @@ private slots:
         c.cmdNextFull_Click();
         QCOMPARE(c.Song.NextTextIndex, 3);
         QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
-        QCOMPARE(p.NewText(), QStringLiteral("b1\r\n/\r\nb2\r\n/\r\nb3"));
+        // Verse 2's three screens are paged, the first of them current.
+        QCOMPARE(p.ScreenCount(), 3);
+        QCOMPARE(p.CurrentText(), QStringLiteral("b1\r\n"));
         c.cmdNextSub_Click();
         QCOMPARE(p.CurrentPiece(), qint16(2));
     }

@@ -148,7 +148,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
     rig.console->Song.SongInfoShown = true;
-    rig.engine->SetShowingSongInfo(false);
+    rig.engine->SongClosed(); // the lines are off before the press
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);
 }

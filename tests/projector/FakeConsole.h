@@ -20,16 +20,12 @@ public:
     QString toggleCaption = QStringLiteral("On");
     int miniViewChanges = 0;
     bool messageLabelVisible = false;
-    bool songChanged = true;
-    bool pictureBoxDirty = true;
-    SongInfoFields song;
     bool rs232 = false;
     bool disableTransitions = false;
     bool songInfoShown = false;
     QColor messageFore, messageBack;
     QList<SongInfoCaptions> miniViewLines;
 
-    SongInfoFields CurrentSong() const override { return song; }
     bool RS232FreezeTicked() const override { return rs232; }
     bool DisableTransitionsTicked() const override { return disableTransitions; }
     bool SongInfoShown() const override { return songInfoShown; }
@@ -65,8 +61,6 @@ public:
     void PictureChanged(const QRegion&, bool) override {}
     void MiniViewChanged() override { ++miniViewChanges; }
     void SetMessageLabelVisible(bool visible) override { messageLabelVisible = visible; }
-    void SetSongChanged(bool changed) override { songChanged = changed; }
-    void SetPictureBoxDirty(bool dirty) override { pictureBoxDirty = dirty; }
     bool SlideshowModeTicked() const override { return slideshow; }
     bool PlayMacroTicked() const override { return playMacro; }
     bool PlayInPrimaryTicked() const override { return playInPrimary; }

@@ -104,9 +104,12 @@ clsProjector& ClearFreezeTest::Engine() {
 
 void ClearFreezeTest::clearAtOnce() {
     clsProjector& p = Engine();
+    QVERIFY(p.Update(
+        TextRequest(QStringLiteral("One"), true, ProjectionRequest::Kind::SpontaneousText)));
+    p.Scene().Picture().fill(White);
+    p.MiniView()->SetBackColor(QColor(White));
     p.Scene().Buffer().Image().fill(Green);
-    p.SetShowingSpontaneousText(true);
-    p.SetShowingSongInfo(true);
+    const quint64 screens = p.Showing().ScreensPutUp;
     p.Clear(true);
     QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(all(p.MiniView()->Image(), Black));
@@ -118,7 +121,8 @@ void ClearFreezeTest::clearAtOnce() {
     QVERIFY(!p.WordsCleared());
     QCOMPARE(p.ShowingSpontaneousText(), true);
     QVERIFY(p.ShowingSongInfo());
-    QVERIFY(!console.pictureBoxDirty);
+    // A screen went up: whatever the console kept over the mini view is gone.
+    QCOMPARE(p.Showing().ScreensPutUp, screens + 1);
 }
 
 void ClearFreezeTest::clearWithItsTransition_data() {
@@ -160,11 +164,11 @@ void ClearFreezeTest::clearWhileFrozenThenUnfreeze() {
     QVERIFY(all(p.Scene().Picture(), Black));
     QVERIFY(p.Frozen());
     // The clear is on the projector already: nothing comes back.
-    console.songChanged = true;
+    const quint64 screens = p.Showing().ScreensPutUp;
     p.Unfreeze();
     QVERIFY(!p.Frozen());
     QVERIFY(all(p.Scene().Picture(), Black));
-    QVERIFY(console.songChanged);
+    QCOMPARE(p.Showing().ScreensPutUp, screens);
     QVERIFY(console.log.isEmpty());
 }
 
@@ -182,7 +186,7 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
     clsProjector& p = Engine();
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"), true)));
     p.Freeze();
-    console.songChanged = true;
+    const quint64 screens = p.Showing().ScreensPutUp;
     if (showing == "logo") {
         p.PictureShown(clsProjector::Picture::Cross);
     } else if (showing == "slide") {
@@ -205,12 +209,13 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
     const QImage& window = p.Scene().Picture();
     if (showing == "screen") {
         // The current screen composed again, as the console set it.
-        QVERIFY(!console.songChanged);
+        QCOMPARE(p.Showing().ScreensPutUp, screens + 1);
+        QVERIFY(!p.Cleared());
         QVERIFY(p.ShowingSongInfo());
         QVERIFY(console.log.isEmpty());
     } else if (showing == "logo") {
         QCOMPARE(console.log, QStringList{"ShowLogo"});
-        QVERIFY(console.songChanged);
+        QCOMPARE(p.Showing().ScreensPutUp, screens);
     } else if (showing == "slide") {
         QVERIFY(all(window, Red));
         QVERIFY(all(p.MiniView()->Image(), Red));
@@ -267,11 +272,12 @@ void ClearFreezeTest::clearWords() {
     p.PictureShown(clsProjector::Picture::Slide);
     // The passage flag alone, over the song's screen.
     if (bible)
-        p.SetShowingBibleVerse(true);
+        p.PageAsPassage();
     p.Freeze();
     p.Scene().Picture().fill(White);
     p.MiniView()->Image().fill(White);
 
+    const quint64 screens = p.Showing().ScreensPutUp;
     p.ClearWords();
     const QImage& w = p.Scene().Picture();
     const QImage& m = p.MiniView()->Image();
@@ -288,7 +294,7 @@ void ClearFreezeTest::clearWords() {
     QVERIFY(p.Frozen());
     QCOMPARE(p.ShowingSlide(), false);
     QCOMPARE(p.ShowingBibleVerse(), bible ? true : false);
-    QVERIFY(!console.pictureBoxDirty);
+    QCOMPARE(p.Showing().ScreensPutUp, screens + 1);
 }
 
 void ClearFreezeTest::clearWordsOnAGradient_data() {

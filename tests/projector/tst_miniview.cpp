@@ -313,9 +313,9 @@ void MiniViewTest::frozenMiniViewRunsAhead() {
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\n/\r\nA much longer second screen"))));
     const QString projected = p.DisplayText();
     const QImage before = p.MiniView()->Image();
-    p.Scene().Picture().fill(Red);
     p.Freeze();
-    p.SetCleared(true);
+    p.Clear(true);
+    p.Scene().Picture().fill(Red);
     p.NextPiece(false);
     QVERIFY(!p.Cleared());
     QCOMPARE(p.CurrentPiece(), qint16(2));
@@ -365,9 +365,10 @@ void MiniViewTest::clearBlackensIt() {
     p.InitializeDisplayBox();
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
+    const quint64 screens = p.Showing().ScreensPutUp;
     p.Clear(false);
     QVERIFY(!inkOf(p.MiniView()->Image(), Black).any());
-    QVERIFY(!console.pictureBoxDirty);
+    QCOMPARE(p.Showing().ScreensPutUp, screens + 1);
 }
 
 void MiniViewTest::bibleLookInTheMiniViewOnly() {
@@ -426,8 +427,8 @@ void MiniViewTest::songSketchWhateverShows_data() {
 }
 
 // The sample of a setup is a song's text in the song look whatever shows: the
-// same picture as turning the passage and the song information choice aside
-// for the drawing, and nothing of what shows changes.
+// same picture as the mini view's sketch of the sample while a song's text
+// with that song information choice shows, and nothing of what shows changes.
 void MiniViewTest::songSketchWhateverShows() {
     QFETCH(bool, passage);
     QFETCH(bool, info);
@@ -448,8 +449,7 @@ void MiniViewTest::songSketchWhateverShows() {
     QVERIFY(p.Showing() == before);
 
     PreviewBox asideBox(PreviewBox::Role::MiniView, 320, 240);
-    p.SetShowingBibleVerse(false);
-    p.SetShowingSongInfo(info);
+    QVERIFY(p.Update(TextRequest(QStringLiteral("x"), info)));
     p.SetPictureBoxProperties(asideBox, false);
     QVERIFY(p.UpdatePictureBox(asideBox, sample));
     QCOMPARE(sketch.Image(), asideBox.Image());

@@ -271,7 +271,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     QVERIFY(!keys.KeyDown(Qt::Key_Escape, {}));
     QVERIFY(!console.slideshow);
     QVERIFY(!options->General.MouseOnly);
-    QVERIFY(p.NewText().isEmpty());
+    QCOMPARE(p.ScreenCount(), 0);
     QVERIFY(p.CurrentText().isEmpty());
     QVERIFY(p.TopDown());
     QVERIFY(p.Cleared());

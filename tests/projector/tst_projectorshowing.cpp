@@ -1,61 +1,15 @@
 #include "projector/ProjectorShowingPublisher.h"
+#include "tests/projector/EngineSteps.h"
 #include "tests/projector/ProjectorRig.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 // What the engine shows, as the one value it publishes: how each call
-// changes it, that each call sends at most one change, and that the console's
-// own marks follow it while the console reads them the older way.
+// changes it, and that each call sends at most one change.
 namespace {
-const QString ThreeScreens = QStringLiteral("a\r\n/\r\nb\r\n/\r\nc");
-using Kind = ProjectionRequest::Kind;
-
-// Runs a list of operations such as "Update Next Freeze".
 void run(ProjectorRig& rig, const QString& operations) {
-    clsProjector& p = rig.p();
-    for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (op == "Update")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::Song, rig.song)));
-        else if (op == "UpdateInfo")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, true, Kind::Song, rig.song)));
-        else if (op == "Bible")
-            QVERIFY(p.Update(TextRequest(ThreeScreens, false, Kind::BibleVerse)));
-        else if (op == "Spont")
-            QVERIFY(p.Update(TextRequest(QStringLiteral("x"), false, Kind::SpontaneousText)));
-        else if (op == "Huge")
-            QVERIFY(!p.Update(TextRequest(QStringLiteral("1\r\n").repeated(10001))));
-        else if (op == "OldUpdate")
-            QVERIFY(p.Update(false));
-        else if (op == "Next")
-            p.NextPiece(false);
-        else if (op == "Prev")
-            p.PreviousPiece(false);
-        else if (op == "Freeze")
-            p.Freeze();
-        else if (op == "Unfreeze")
-            p.Unfreeze();
-        else if (op == "FreezeInfo")
-            p.Freeze(true);
-        else if (op == "UnfreezeInfo")
-            p.Unfreeze(true);
-        else if (op == "Loaded")
-            p.SongLoaded(false);
-        else if (op == "LoadedPassageEnds")
-            p.SongLoaded(true);
-        else if (op == "Closed")
-            p.SongClosed();
-        else if (op == "Clear")
-            p.Clear(true);
-        else if (op == "Words")
-            p.ClearWords();
-        else if (op == "Display")
-            p.DisplayPiece(false, false);
-        else if (op == "Image")
-            p.PictureShown(clsProjector::Picture::Image);
-        else
-            QFAIL(qPrintable("unknown operation " + op));
-    }
+    RunEngineSteps(rig.p(), operations, rig.song);
 }
 
 // The fields of the value that differ from a new engine's, and how many
@@ -93,8 +47,6 @@ class ProjectorShowingTest : public QObject {
 private slots:
     void eachCallSendsOnceWhenItChangesTheValue_data();
     void eachCallSendsOnceWhenItChangesTheValue();
-    void consoleMarksFollowTheValue_data();
-    void consoleMarksFollowTheValue();
     void songInformationComesWithTheRequest();
 };
 
@@ -170,8 +122,9 @@ void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
                                                   << "LoadedPassageEnds" << 1 << "piece=1 text=a";
     QTest::newRow("song closed") << "UpdateInfo"
                                  << "Closed" << 1 << "piece=1 notlast text=a infoOnProjector";
-    QTest::newRow("the older update") << "Bible"
-                                      << "OldUpdate" << 1 << "bible piece=1 notlast text=a up=1";
+    QTest::newRow("the text paged again as what shows")
+        << "Bible"
+        << "Reshow" << 1 << "bible piece=1 notlast text=a up=1";
 }
 
 void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue() {
@@ -198,61 +151,10 @@ void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue() {
         QCOMPARE(describe(spy.last().at(0).value<ProjectorShowing>(), from), after);
 }
 
-// While the console reads its own marks, they follow the published value:
-// a screen that goes up is no longer "the song changed", and the mini view
-// holds the engine's sketch again; the song information lines drawn on the
-// projector count as shown for the song.
-void ProjectorShowingTest::consoleMarksFollowTheValue_data() {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<bool>("songChanged");
-    QTest::addColumn<bool>("pictureBoxDirty");
-    QTest::addColumn<bool>("songInfoShown");
-    QTest::newRow("update") << ""
-                            << "Update" << false << false << false;
-    QTest::newRow("update with the lines") << ""
-                                           << "UpdateInfo" << false << false << true;
-    QTest::newRow("update while frozen") << "Freeze"
-                                         << "UpdateInfo" << true << true << false;
-    QTest::newRow("next") << "Update"
-                          << "Next" << false << false << false;
-    QTest::newRow("next past the last") << "Update Next Next"
-                                        << "Next" << true << true << false;
-    QTest::newRow("clear") << "Update"
-                           << "Clear" << true << false << false;
-    QTest::newRow("clear words") << "Update"
-                                 << "Words" << true << false << false;
-    QTest::newRow("display piece") << "Update Clear"
-                                   << "Display" << false << false << false;
-    QTest::newRow("a text too long") << "Update"
-                                     << "Huge" << true << true << false;
-    QTest::newRow("freeze") << "Update"
-                            << "Freeze" << true << true << false;
-}
-
-void ProjectorShowingTest::consoleMarksFollowTheValue() {
-    QFETCH(QString, before);
-    QFETCH(QString, operation);
-    QFETCH(bool, songChanged);
-    QFETCH(bool, pictureBoxDirty);
-    QFETCH(bool, songInfoShown);
-    ProjectorRig rig;
-    run(rig, before);
-    rig.console.songChanged = true;
-    rig.console.pictureBoxDirty = true;
-    rig.console.songInfoShown = false;
-    run(rig, operation);
-    QCOMPARE(rig.console.songChanged, songChanged);
-    QCOMPARE(rig.console.pictureBoxDirty, pictureBoxDirty);
-    QCOMPARE(rig.console.songInfoShown, songInfoShown);
-}
-
 // The lines are built from the song the request brought, at every drawing of
-// its text; the older Update reads the console's current song at each
-// drawing instead.
+// its text, until the next request brings another.
 void ProjectorShowingTest::songInformationComesWithTheRequest() {
     ProjectorRig rig;
-    rig.console.song.SongName = QStringLiteral("The console's song");
     rig.song.SongName = QStringLiteral("Amazing Grace");
     run(rig, "UpdateInfo");
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Amazing Grace"));
@@ -260,12 +162,12 @@ void ProjectorShowingTest::songInformationComesWithTheRequest() {
     rig.p().NextPiece(true);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Amazing Grace"));
 
-    rig.p().SetNewText(ThreeScreens);
-    QVERIFY(rig.p().Update(true));
-    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("The console's song"));
-    rig.console.song.SongName = QStringLiteral("Renamed in the editor");
+    rig.song.SongName = QStringLiteral("Renamed in the editor");
     rig.p().NextPiece(true);
+    QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Amazing Grace"));
+    run(rig, "UpdateInfo");
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Renamed in the editor"));
+    QCOMPARE(rig.p().Song().SongName, QStringLiteral("Renamed in the editor"));
 }
 
 QTEST_MAIN(ProjectorShowingTest)

@@ -17,29 +17,45 @@ QString numbered(int count) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Runs a list of operations such as "Image=1 Cleared=1 Freeze Update".
+// Runs a list of the engine's procedures, such as "Image Freeze=1 Passage":
+// a picture shown, a passage paged ("Verses") or paged on ("Passage"), a
+// spontaneous text, a clear at once or of the words, the song information
+// choice on a one-screen text ("Info"), freezing (with the song information
+// when =1), a song loaded (a passage ends when =1) or closed, the text
+// paged again as the console pages what shows ("Reshow", with the song
+// information when =1), and a screen put up.
 void run(clsProjector& p, const QString& operations) {
     for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList f = op.split(QLatin1Char('='));
         const bool v = f.size() > 1 && f[1].toInt() != 0;
+        using K = ProjectionRequest::Kind;
         if (f[0] == "Image")
-            p.SetShowingImage(v);
+            p.PictureShown(clsProjector::Picture::Image);
         else if (f[0] == "Cross")
-            p.SetShowingCross(v);
+            p.PictureShown(clsProjector::Picture::Cross);
         else if (f[0] == "Slide")
-            p.SetShowingSlide(v);
-        else if (f[0] == "Bible")
-            p.SetShowingBibleVerse(v);
+            p.PictureShown(clsProjector::Picture::Slide);
+        else if (f[0] == "Passage")
+            p.PageAsPassage();
+        else if (f[0] == "Verses")
+            QVERIFY(p.Update(TextRequest(QStringLiteral("v"), false, K::BibleVerse)));
         else if (f[0] == "Spont")
-            p.SetShowingSpontaneousText(v);
-        else if (f[0] == "Cleared")
-            p.SetCleared(v);
-        else if (f[0] == "SongInfo")
-            p.SetShowingSongInfo(v);
+            QVERIFY(p.Update(TextRequest(QStringLiteral("s"), false, K::SpontaneousText)));
+        else if (f[0] == "Clear")
+            p.Clear(true);
+        else if (f[0] == "ClearWords")
+            p.ClearWords();
+        else if (f[0] == "Info")
+            p.NextPiece(true); // one screen: nothing to step to
         else if (f[0] == "Freeze")
-            p.Freeze();
-        else if (f[0] == "Update")
-            QVERIFY(p.Update(false));
+            p.Freeze(v);
+        else if (f[0] == "SongLoaded")
+            p.SongLoaded(v);
+        else if (f[0] == "SongClosed")
+            p.SongClosed();
+        else if (f[0] == "Reshow")
+            QVERIFY(p.Update(
+                TextRequest(QStringLiteral("r"), v, ProjectionRequest::KindShowing(p.Showing()))));
         else if (f[0] == "Display")
             p.DisplayPiece(true, false);
         else
@@ -110,45 +126,58 @@ void ProjectorStateTest::flagRules_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("after");
-    QTest::newRow("bible clears the others") << "Image=1 Cleared=1 SongInfo=1 Freeze"
-                                             << "Bible=1"
-                                             << "Bible=1 Frozen=1 SongInfo=1";
-    QTest::newRow("false changes nothing else") << "Spont=1 Cleared=1"
-                                                << "Bible=0"
-                                                << "Spont=1 Cleared=1";
-    QTest::newRow("image") << "Spont=1 Cleared=1"
-                           << "Image=1"
+    QTest::newRow("passage clears the others") << "Image Freeze=1"
+                                               << "Passage"
+                                               << "Bible=1 Frozen=1 SongInfo=1";
+    QTest::newRow("passage clears the clear marks") << "Spont ClearWords Info"
+                                                    << "Passage"
+                                                    << "Bible=1 SongInfo=1";
+    QTest::newRow("a song ends a passage, nothing else") << "Verses ClearWords"
+                                                         << "SongLoaded=1"
+                                                         << "Cleared=1 Words=1";
+    QTest::newRow("a song from the list keeps a passage") << "Verses ClearWords"
+                                                          << "SongLoaded=0"
+                                                          << "Bible=1 Cleared=1 Words=1";
+    QTest::newRow("a song closed takes the song information away") << "Spont ClearWords Info"
+                                                                   << "SongClosed"
+                                                                   << "Spont=1 Cleared=1 Words=1";
+    QTest::newRow("image") << "Spont ClearWords"
+                           << "Image"
                            << "Image=1";
-    QTest::newRow("cross") << "Image=1 Cleared=1"
-                           << "Cross=1"
+    QTest::newRow("cross") << "Image"
+                           << "Cross"
                            << "Cross=1";
-    QTest::newRow("slide") << "Cross=1 Cleared=1"
-                           << "Slide=1"
+    QTest::newRow("slide") << "Cross"
+                           << "Slide"
                            << "Slide=1";
-    QTest::newRow("bible") << "Slide=1 Cleared=1"
-                           << "Bible=1"
-                           << "Bible=1";
-    QTest::newRow("spontaneous") << "Bible=1 Cleared=1"
-                                 << "Spont=1"
+    QTest::newRow("passage after a slide") << "Slide"
+                                           << "Passage"
+                                           << "Bible=1";
+    QTest::newRow("spontaneous") << "Verses ClearWords"
+                                 << "Spont"
                                  << "Spont=1";
-    QTest::newRow("update keeps a passage") << "Bible=1 Cleared=1 SongInfo=1"
-                                            << "Update"
-                                            << "Bible=1 SongInfo=0";
-    QTest::newRow("update keeps spontaneous text") << "Spont=1 Cleared=1 SongInfo=1"
-                                                   << "Update"
-                                                   << "Spont=1 SongInfo=0";
-    QTest::newRow("update forgets a picture") << "Image=1 Cleared=1 SongInfo=1"
-                                              << "Update"
-                                              << "SongInfo=0";
-    QTest::newRow("update while frozen") << "Spont=1 Cleared=1 Freeze SongInfo=1"
-                                         << "Update"
-                                         << "Spont=1 Frozen=1 SongInfo=1";
-    QTest::newRow("display piece forgets a slide") << "Slide=1 Cleared=1"
+    QTest::newRow("paged again keeps a passage") << "Verses ClearWords Info"
+                                                 << "Reshow=0"
+                                                 << "Bible=1 SongInfo=0";
+    QTest::newRow("paged again keeps spontaneous text") << "Spont ClearWords Info"
+                                                        << "Reshow=0"
+                                                        << "Spont=1 SongInfo=0";
+    QTest::newRow("paged again forgets a picture") << "Image Info"
+                                                   << "Reshow=0"
+                                                   << "SongInfo=0";
+    QTest::newRow("paged again while frozen: the frozen words stay cleared")
+        << "Spont ClearWords Freeze Info"
+        << "Reshow=1"
+        << "Spont=1 Words=1 Frozen=1 SongInfo=1";
+    QTest::newRow("display piece forgets a slide") << "Slide"
                                                    << "Display"
                                                    << "SongInfo=1";
-    QTest::newRow("display piece keeps a passage") << "Bible=1 Cleared=1"
+    QTest::newRow("display piece keeps a passage") << "Verses ClearWords"
                                                    << "Display"
                                                    << "Bible=1 SongInfo=1";
+    QTest::newRow("a clear ends a passage") << "Verses Info"
+                                            << "Clear"
+                                            << "Cleared=1 SongInfo=1";
 }
 
 void ProjectorStateTest::flagRules() {
@@ -181,7 +210,7 @@ void ProjectorStateTest::threeScreenWalk() {
     QVERIFY(p.Update(TextRequest(numbered(12)))); // 4 + 4 + 4
     QCOMPARE(p.ScreenCount(), 3);
     QCOMPARE(console.miniViewChanges, 1);
-    QCOMPARE(console.songChanged, false);
+    QCOMPARE(p.Showing().ScreensPutUp, quint64(1));
     QCOMPARE(p.DisplayText(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
     QCOMPARE(p.TitleAuthorFrameStyle(), QStringLiteral("Box"));
 
@@ -197,9 +226,10 @@ void ProjectorStateTest::threeScreenWalk() {
                          {false, 1, true, false, true}, {false, 1, true, false, false}};
     bool info = false;
     for (const Step& step : walk) {
+        // A clear at once, without a mini view, changes nothing it counts.
+        p.Clear(true);
         const int changes = console.miniViewChanges;
         info = !info;
-        p.SetCleared(true);
         step.next ? p.NextPiece(info) : p.PreviousPiece(info);
         QCOMPARE(p.CurrentPiece(), qint16(step.piece));
         QCOMPARE(p.FirstPiece(), step.first);
@@ -219,7 +249,7 @@ void ProjectorStateTest::frozenStepsOnlyTheMiniView() {
     p.SetConsole(&console);
     QVERIFY(p.Update(TextRequest(numbered(8))));
     p.Freeze();
-    p.SetCleared(true);
+    p.Clear(true);
     p.NextPiece(false);
     QCOMPARE(p.CurrentPiece(), qint16(2));
     QVERIFY(!p.Cleared());

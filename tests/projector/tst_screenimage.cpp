@@ -184,7 +184,7 @@ void ScreenImageTest::informationBarsAndFrame() {
     rig.Show(QStringLiteral("Abide with me\r\n"), true);
     const QImage& shown = rig.scene().Picture();
     QVERIFY(rig.p().ShowingSongInfo());
-    QVERIFY(rig.console.songInfoShown);
+    QVERIFY(rig.p().Showing().SongInfoOnProjector);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Abide with me"));
     QCOMPARE(rig.scene().Author().Caption(), QStringLiteral("By Henry F. Lyte"));
     QCOMPARE(rig.scene().Copyright().Caption(), QStringLiteral(" Public domain "));
@@ -311,7 +311,7 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
     QCOMPARE(rig.console.miniViewLines.size(), 1);
-    rig.console.songInfoShown = false;
+    const quint64 screens = rig.p().Showing().ScreensPutUp;
     const QImage before = rig.scene().Picture();
     rig.p().Freeze();
     // The next song's text goes in without its lines while frozen.
@@ -326,7 +326,8 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     QCOMPARE(rig.console.miniViewLines.size(), 2);
     QCOMPARE(rig.console.miniViewLines.last().Title, QStringLiteral("7:555  Crown Him"));
     QVERIFY(rig.p().ShowingSongInfo());
-    QVERIFY(!rig.console.songInfoShown);
+    // Nothing went up on the projector, with the lines or without.
+    QCOMPARE(rig.p().Showing().ScreensPutUp, screens);
 }
 
 void ScreenImageTest::songInfoStraightOnTheWindow() {
@@ -337,7 +338,7 @@ void ScreenImageTest::songInfoStraightOnTheWindow() {
     rig.scene().Title().SetCaption(QStringLiteral("Kept from before"));
     rig.p().ShowSongInfo(false, clsProjector::SongInfoTarget::Window);
     QVERIFY(CountColor(rig.scene().Picture(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
-    QVERIFY(rig.console.songInfoShown);
+    QVERIFY(rig.p().Showing().SongInfoOnProjector);
     QVERIFY(rig.p().ShowingSongInfo());
 }
 

@@ -127,7 +127,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     ProjectorLook look = EditedLook();
     look.UseBackgroundImage = true;
     look.ProjectorBackgroundImageFileName = picture == "None" ? picture : dir.filePath(picture);
-    console.songChanged = true;
+    const quint64 screens = p.Showing().ScreensPutUp;
     QCOMPARE(p.Refresh(look, true, number(Red)), drawn);
 
     QVERIFY(options->Look == stored);
@@ -138,7 +138,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     const QRgb held = p.Scene().Background().Image().pixel(0, 0) | 0xFF000000;
     QCOMPARE(held, picture == "good.png" ? Red : Green);
     // The screen was composed again only when the preview went ahead.
-    QCOMPARE(console.songChanged, !drawn);
+    QCOMPARE(p.Showing().ScreensPutUp, screens + (drawn ? 1 : 0));
 }
 
 void SetupPreviewTest::projectorShowsTheEditedLook() {

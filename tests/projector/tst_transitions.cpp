@@ -265,7 +265,7 @@ void TransitionsTest::flagsResetWhenAnEffectFails() {
         rig.p().DoEntranceTransition(QStringLiteral("Iris Out 20"), false, QString()));
     QVERIFY(!rig.p().DoingTransition());
     rig.pacer.onSleep = nullptr;
-    rig.p().SetCleared(true);
+    rig.p().Clear(true);
     Prepare(rig, 4);
     rig.p().DoEntranceTransition(QStringLiteral("Iris Out 20"), false, QString());
     QVERIFY(WindowShowsBuffer(rig));
@@ -330,7 +330,7 @@ void TransitionsTest::exitAfterClearIsSkipped() {
     rig.Show(QStringLiteral("First\r\n"));
     QVERIFY(!rig.pacer.pauses.isEmpty()); // the exit ran
     rig.pacer.pauses.clear();
-    rig.p().SetCleared(true);
+    rig.p().Clear(true);
     rig.Show(QStringLiteral("Second\r\n"));
     QVERIFY(rig.pacer.pauses.isEmpty());
     QVERIFY(!rig.p().Cleared());
