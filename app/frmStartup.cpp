@@ -254,7 +254,7 @@ void frmStartup::OpenMainWindow(const QString& name, const WindowPlace& place, b
         return;
     place.Restore(form);
     if (auto* window = dynamic_cast<OperatorWindow*>(form))
-        window->FirstActivate = firstActivate;
+        window->SetFirstActivate(firstActivate);
     hide();
     form->show();
     form->activateWindow();

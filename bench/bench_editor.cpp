@@ -100,9 +100,9 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
     frmAddEdit window;
-    window.FirstActivate = true;
+    window.SetFirstActivate(true);
     window.show();
-    while (window.FirstActivate)
+    while (window.FirstActivatePending())
         QApplication::processEvents();
     for (auto _ : state) {
         window.cmdSpecificSong_Click();

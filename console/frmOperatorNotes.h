@@ -20,8 +20,6 @@ public:
     frmOperatorNotes();
     ~frmOperatorNotes() override;
 
-    QPlainTextEdit* Text1;
-    QLabel* lblNotBuilt;
     // "frmAddEdit", "frmQue", ...: the window the notes belong to.
     QString CallingForm() const;
 
@@ -37,4 +35,7 @@ protected:
 
 private:
     void ApplyFont();
+
+    QPlainTextEdit* Text1;
+    QLabel* lblNotBuilt;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MakeControl.h"
 #include "core/FormScaling.h"
+#include "core/MakeControl.h"
 #include "core/OperatorWindow.h"
 
 #include <QMainWindow>
@@ -21,11 +21,6 @@ public:
     OperatorShell(const QString& name, const QString& caption, const QString& what,
                   QSize designSize);
 
-    QLabel* lblNotBuilt;
-    // The design layout, recorded at start-up, from which resizes rescale the
-    // controls.
-    ControlLayout Layout;
-
 signals:
     void Closed();
 
@@ -35,4 +30,10 @@ protected:
     void FinishLoad();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* lblNotBuilt;
+    // The design layout, recorded at start-up, from which resizes rescale the
+    // controls.
+    ControlLayout Layout;
 };

@@ -24,6 +24,6 @@ void WindowPlace::Save(const QWidget* form) const {
 void WindowPlace::Restore(QWidget* form) const {
     if (m_state == 0)
         if (auto* window = dynamic_cast<OperatorWindow*>(form))
-            window->ResizeEnable = true;
+            window->EnableResize();
     ApplySavedGeometry(form, m_state, m_width, m_height, m_left, m_top);
 }

@@ -182,9 +182,9 @@ void SetTextBoxFont(QWidget* box, const GeneralSettings& g, double size) {
 
 double WindowGrowth(QWidget* form) {
     const auto* window = dynamic_cast<OperatorWindow*>(form);
-    if (!window || window->InitialWidth <= 0)
+    if (!window || window->DesignWidthTwips() <= 0)
         return 1.0;
-    return double(form->frameGeometry().width() * TwipsPerPixel) / window->InitialWidth;
+    return double(form->frameGeometry().width() * TwipsPerPixel) / window->DesignWidthTwips();
 }
 
 void TickOne(const QList<QAction*>& entries, int chosen) {

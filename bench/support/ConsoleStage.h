@@ -66,7 +66,7 @@ struct ConsoleStage {
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
         window = std::make_unique<frmDisplayManager>();
-        window->FirstActivate = true;
+        window->SetFirstActivate(true);
         window->Form_Activate();
     }
     ~ConsoleStage() {

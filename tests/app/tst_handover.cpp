@@ -324,9 +324,9 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(!nav->isVisible());
     QVERIFY(console->isVisible());
     QCOMPARE(console->geometry(), QRect(20, 30, 700, 500));
-    QVERIFY(console->ResizeEnable);
+    QVERIFY(console->ResizesControls());
     QCOMPARE(console->Console().QueListToLoad, first);
-    QVERIFY(!console->FirstActivate);
+    QVERIFY(!console->FirstActivatePending());
     QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
     // The console's own timer prepares it and opens the file.
@@ -346,7 +346,7 @@ void HandOverTest::consoleShowingOpensTheFile() {
     nav->cmdRozadid_Click();
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     QVERIFY(console->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivate, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivatePending(), EventTimeoutMs);
     nav->Form().lstFileToOpen->addItems({file, QStringLiteral("/home/a/Other.que")});
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
@@ -365,7 +365,7 @@ void HandOverTest::fileTheConsoleCannotOpen() {
     frmStartup* nav = program.Navigation();
     nav->cmdRozadid_Click();
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
-    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivate, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivatePending(), EventTimeoutMs);
     TickingPrompter prompter;
     const QString later = WriteQueueFile(QStringLiteral("Sunday.que"));
     QStringList duringReport;

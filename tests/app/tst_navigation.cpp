@@ -254,9 +254,9 @@ void NavigationTest::firstActivationClearsFirstTimeRunning() {
     QVERIFY(clsOptions::Instance().Misc.FirstTimeRunning);
     CommandLine = QStringLiteral("/tmp/service.que");
     frmStartup* nav = program.Navigation();
-    QVERIFY(!nav->ResizeEnable);
+    QVERIFY(!nav->ResizesControls());
     nav->Form_Activate();
-    QVERIFY(nav->ResizeEnable);
+    QVERIFY(nav->ResizesControls());
     QVERIFY(!Program::Saved()->Misc.FirstTimeRunning);
     QCOMPARE(nav->Form().lstFileToOpen->count(), 1);
     QVERIFY(CommandLine.isEmpty());
@@ -347,8 +347,8 @@ void NavigationTest::mainWindowOpensWithSavedGeometryAndComesBack() {
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
     QVERIFY(!nav->isVisible());
-    QVERIFY(editor->FirstActivate);
-    QVERIFY(editor->ResizeEnable);
+    QVERIFY(editor->FirstActivatePending());
+    QVERIFY(editor->ResizesControls());
     QCOMPARE(editor->geometry(), QRect(30, 40, 600, 450));
     editor->close();
     QVERIFY(!editor->isVisible());
@@ -393,7 +393,7 @@ void NavigationTest::splashWaitsForStartUp() {
     QVERIFY(splash.isNull() || !splash->isVisible());
     frmStartup* nav = program.Navigation();
     QVERIFY(nav->isVisible());
-    QVERIFY(nav->ResizeEnable);
+    QVERIFY(nav->ResizesControls());
     QCOMPARE(nav->geometry(), QRect(10, 20, 450, 330));
 }
 

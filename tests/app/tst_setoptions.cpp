@@ -60,18 +60,18 @@ void SetOptionsTest::textFontsGrowWithTheWindow() {
     o.Set(&GeneralSettings::textBoxFontBold, true);
     auto* editor = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"));
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
-    // The editor has grown by 9600 / 9480 since its load.
-    editor->InitialWidth = 9480;
-    editor->resize(640, editor->height());
+    // The editor has grown since its load.
+    editor->resize(editor->width() + 40, editor->height());
     SetOptions();
-    const double f = 12.0 * 9600 / 9480;
+    const double f = 12.0 * editor->frameGeometry().width() * 15 / editor->DesignWidthTwips();
+    QVERIFY(f > 12.0);
     for (QPlainTextEdit* box : {editor->Form().txtStanzas, editor->Form().txtRefrains,
                                 editor->Form().txtBridges, editor->Form().txtViewEntire}) {
         QVERIFY(qAbs(box->font().pointSizeF() - f) < 0.01);
         QCOMPARE(box->font().family(), QStringLiteral("Liberation Mono"));
         QVERIFY(box->font().bold());
     }
-    const double g = 12.0 * console->frameGeometry().width() * 15 / console->InitialWidth;
+    const double g = 12.0 * console->frameGeometry().width() * 15 / console->DesignWidthTwips();
     QVERIFY(qAbs(console->findChild<QPlainTextEdit*>(QStringLiteral("txtRefrain(2)"))
                      ->font()
                      .pointSizeF() -

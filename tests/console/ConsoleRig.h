@@ -186,7 +186,7 @@ public:
 
     // The opening the navigation window's "Rozadid Time" asks for.
     void Open() {
-        console->FirstActivate = true;
+        console->SetFirstActivate(true);
         console->Form_Activate();
     }
     // Selects the song of that title in the song list and opens it as a

@@ -64,7 +64,7 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
     QVERIFY(!lc.DoingActivate);
-    QVERIFY(!c.FirstActivate);
+    QVERIFY(!c.FirstActivatePending());
     QVERIFY(ui.lstSongList->count() >= 16);
     QCOMPARE(ui.lstSongList->count(), lc.SongList.RecordIds.size());
     QCOMPARE(ui.cboCategories->itemText(0), QStringLiteral("All songs"));
@@ -284,7 +284,7 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     // The file is not there: the queue opening says so.
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
     QVERIFY(lc.QueListToLoad.isEmpty());
-    QVERIFY(!c.FirstActivate);
+    QVERIFY(!c.FirstActivatePending());
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
 }
@@ -438,7 +438,7 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivate, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivatePending(), 30000);
     QVERIFY(editor->Editor().SingleMode);
     QCOMPARE(editor->Editor().CurrentRecordId(), lc.Song.CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.

@@ -23,7 +23,8 @@ void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
         QVERIFY(OperatorNotesLink::Installed());
         OperatorNotesLink& link = OperatorNotesLink::Instance();
         link.SetText(QStringLiteral("Slow start\r\nKey change at verse 3"));
-        QCOMPARE(notes.Text1->toPlainText(), QStringLiteral("Slow start\nKey change at verse 3"));
+        QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(),
+                 QStringLiteral("Slow start\nKey change at verse 3"));
         QCOMPARE(link.Text(), QStringLiteral("Slow start\r\nKey change at verse 3"));
         link.SetCaption(QStringLiteral("Notes for: Amazing Grace"));
         QCOMPARE(notes.windowTitle(), QStringLiteral("Notes for: Amazing Grace"));
@@ -50,8 +51,8 @@ void frmOperatorNotesTest::onlyTheSongEditorEditsTheNotes() {
     frmOperatorNotes notes;
     notes.setProperty("CallingForm", caller);
     notes.Show();
-    QCOMPARE(notes.Text1->isReadOnly(), !editable);
-    QCOMPARE(notes.lblNotBuilt->text().isEmpty(), editable);
+    QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->isReadOnly(), !editable);
+    QCOMPARE(notes.findChild<QLabel*>(QStringLiteral("lblNotBuilt"))->text().isEmpty(), editable);
     VERIFY_CAPTIONS_FIT(&notes);
 }
 
@@ -63,8 +64,9 @@ void frmOperatorNotesTest::textBoxTakesTheChosenFont() {
     options.General.TextBoxFontName = QStringLiteral("Liberation Serif");
     options.General.TextBoxFontSize = 17;
     options.NotifyChanged(SettingsGroup::General);
-    QCOMPARE(notes.Text1->font().pointSize(), 17);
-    QCOMPARE(notes.Text1->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font().pointSize(), 17);
+    QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font().family(),
+             QStringLiteral("Liberation Serif"));
 }
 
 QTEST_MAIN(frmOperatorNotesTest)

@@ -62,7 +62,7 @@ void WindowPlaceTest::comesBackWhereLeft() {
     QCOMPARE(FormWindowState(&next), restoredState);
     // Only a window restored normal rescales its controls from its first
     // resize on; a maximised one starts when it is brought back normal.
-    QCOMPARE(next.ResizeEnable, restoredState == 0);
+    QCOMPARE(next.ResizesControls(), restoredState == 0);
     if (restoredState == 0)
         QCOMPARE(next.geometry(), takesNewPlace ? moved : earlier);
     else

@@ -7,7 +7,7 @@
 // The window as the navigation window shows it: loaded, told to load its
 // working copy, shown; the load runs on the first activation.
 inline void enter(frmAddEdit& window) {
-    window.FirstActivate = true;
+    window.SetFirstActivate(true);
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.FirstActivate, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.FirstActivatePending(), 30000);
 }

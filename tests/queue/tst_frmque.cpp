@@ -53,9 +53,9 @@ public:
     QTreeWidget* List2() { return Control<QTreeWidget>("List2"); }
     // The window as the navigation window shows it.
     void Enter() {
-        window->FirstActivate = true;
+        window->SetFirstActivate(true);
         window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivate, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), 30000);
     }
 
     TestHome home;
