@@ -43,11 +43,17 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
+    // The console is on the screen before it opens, as when the navigation
+    // window shows it: its opening activates and repaints it, which must not
+    // race the window manager's mapping. A fresh system's window manager may
+    // take seconds to map a window; if it never does, the failure says what
+    // the X server knows of the window.
     c.show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&c, EventTimeoutMs),
+             qPrintable(server->Run(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-id"), QString::number(c.winId())})));
     rig.Open();
     rig.OpenSong(QStringLiteral("Amazing Grace"));
-    // A fresh system's window manager may take seconds to map a window.
-    QVERIFY(QTest::qWaitForWindowExposed(&c, EventTimeoutMs));
     // The window manager may take a programmatic activation for focus
     // stealing on a busy machine; a pager's request it always follows.
     QElapsedTimer clock;
