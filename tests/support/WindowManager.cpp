@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThread>
 #include <xcb/xcb.h>
 
 namespace {
@@ -31,6 +32,34 @@ bool ManagerRunning(const QString& display) {
     }
     xcb_disconnect(connection);
     return running;
+}
+
+// True once the manager maps a window of ours: a manager announces itself
+// before it has finished starting (its theme and fonts may take seconds on a
+// fresh system), and a window shown before then stays unmapped.
+bool ManagerMapsWindows(const QString& display, const QElapsedTimer& clock, qint64 limitMs) {
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    bool mapped = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_window_t probe = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 8, 8, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection, probe);
+        xcb_flush(connection);
+        while (!mapped && clock.elapsed() < limitMs) {
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, probe), nullptr);
+            mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            if (!mapped)
+                QThread::msleep(50);
+        }
+        xcb_destroy_window(connection, probe);
+        xcb_flush(connection);
+    }
+    xcb_disconnect(connection);
+    return mapped;
 }
 
 } // namespace
@@ -63,18 +92,25 @@ bool WindowManager::Start(const QString& display) {
         m_error = QStringLiteral("openbox did not start: ") + m_manager.errorString();
         return false;
     }
+    // A first start on a fresh system, with other tests starting their own
+    // servers beside it, is the slowest the manager gets: it has twice the
+    // usual limit to be up and mapping windows.
+    const qint64 limitMs = 2 * EventTimeoutMs;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < EventTimeoutMs) {
+    while (clock.elapsed() < limitMs) {
         if (ManagerRunning(display))
-            return true;
+            break;
         if (m_manager.waitForFinished(100)) {
             m_error =
                 QStringLiteral("openbox ended at once (exit code %1)").arg(m_manager.exitCode());
             return false;
         }
     }
-    m_error = QStringLiteral("openbox did not take over the screen within %1 seconds")
-                  .arg(EventTimeoutMs / 1000);
+    if (ManagerMapsWindows(display, clock, limitMs))
+        return true;
+    m_error = QStringLiteral("openbox did not take over the screen and map a window within %1 "
+                             "seconds")
+                  .arg(limitMs / 1000);
     return false;
 }
