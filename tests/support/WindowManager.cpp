@@ -98,19 +98,28 @@ bool WindowManager::Start(const QString& display) {
     const qint64 limitMs = 2 * EventTimeoutMs;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < limitMs) {
-        if (ManagerRunning(display))
-            break;
-        if (m_manager.waitForFinished(100)) {
+    bool announced = false;
+    while (!announced && clock.elapsed() < limitMs) {
+        announced = ManagerRunning(display);
+        if (!announced && m_manager.waitForFinished(100)) {
             m_error =
                 QStringLiteral("openbox ended at once (exit code %1)").arg(m_manager.exitCode());
             return false;
         }
     }
+    if (!announced) {
+        m_error = QStringLiteral("openbox did not take over the screen within %1 seconds")
+                      .arg(limitMs / 1000);
+        return false;
+    }
+    const qint64 announcedAfter = clock.elapsed();
     if (ManagerMapsWindows(display, clock, limitMs))
         return true;
-    m_error = QStringLiteral("openbox did not take over the screen and map a window within %1 "
-                             "seconds")
-                  .arg(limitMs / 1000);
+    m_error = QStringLiteral("openbox took over the screen after %1 ms but mapped no window "
+                             "within %2 seconds (it is %3)")
+                  .arg(announcedAfter)
+                  .arg(limitMs / 1000)
+                  .arg(m_manager.state() == QProcess::Running ? QStringLiteral("still running")
+                                                              : QStringLiteral("gone"));
     return false;
 }
