@@ -67,10 +67,6 @@ const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNam
 
 QueueEditor::QueueEditor(QueueView& view) : m_view(view) {}
 
-void QueueEditor::ShowNotBuilt(const QString& what) {
-    ::ShowNotBuilt(what);
-}
-
 // ---------------------------------------------------------------- showing
 
 void QueueEditor::SetCaption(const QString& caption) {

@@ -104,8 +104,6 @@ public:
     // Ends a Flash preview this editor opened; false when none was open.
     bool EndFlashPreview();
 
-    void ShowNotBuilt(const QString& what);
-
 private:
     // Shows the song of that record ID from the queue's song file in the
     // song view; notFound is the message when it is not there.

@@ -145,7 +145,7 @@ void frmQue::WireMenus() {
     };
     const auto notBuilt = [this](QAction* action, const char* what) {
         connect(action, &QAction::triggered, this,
-                [this, what] { m_editor.ShowNotBuilt(QString::fromLatin1(what)); });
+                [what] { ShowNotBuilt(QString::fromLatin1(what)); });
     };
     on(ui.mnuNew, [this] { mnuNew_Click(); });
     on(ui.mnuLoad, [this] { mnuLoad_Click(); });
@@ -164,7 +164,7 @@ void frmQue::WireMenus() {
     on(ui.mnuSearch, [this] {
         QWidget* search = LoadForm(QStringLiteral("frmSearch"));
         if (!search) {
-            m_editor.ShowNotBuilt(QStringLiteral("song search"));
+            ShowNotBuilt(QStringLiteral("song search"));
             return;
         }
         search->setProperty("CallingForm", QStringLiteral("Que"));
