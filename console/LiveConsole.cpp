@@ -325,6 +325,12 @@ bool LiveConsole::QueueWaiting() const {
     return !QueListToLoad.isEmpty() && !m_queueLoadBusy && !DoingActivate;
 }
 
+QString LiveConsole::BlinkingPartLabel() const {
+    if (Song.NextTextIndex <= 0)
+        return {};
+    return Song.Order.Label(Song.NextTextIndex + StepDirection);
+}
+
 void LiveConsole::OpenWaitingQueue() {
     m_queueLoadBusy = true;
     const QString path = QueListToLoad;

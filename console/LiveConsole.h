@@ -189,6 +189,10 @@ public:
     // activates the console afresh and opens it.
     bool QueueWaiting() const;
     void OpenWaitingQueue();
+    // The part label the 600 ms timer blinks: the play order's neighbour of
+    // the projected part in the direction of the last step; empty before the
+    // first part and past either end of the play order.
+    QString BlinkingPartLabel() const;
 
     // ---------------------------------------------- projector commands
     // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).

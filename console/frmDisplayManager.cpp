@@ -544,10 +544,7 @@ void frmDisplayManager::tmrFlashSlow_Timer() {
         Form_Activate();
         c.OpenWaitingQueue();
     }
-    if (c.Song.NextTextIndex <= 0)
-        return;
-    // Past either end of the play order nothing blinks.
-    const QString next = c.Song.Order.Label(c.Song.NextTextIndex + c.StepDirection);
+    const QString next = c.BlinkingPartLabel();
     if (next.isEmpty())
         return;
     const QColor back = palette().color(QPalette::Window);

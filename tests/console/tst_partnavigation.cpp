@@ -262,6 +262,34 @@ private slots:
         QCOMPARE(c.PlayOrderShown.Index, 2);
     }
 
+    // The part label that blinks follows the last step along the play order
+    // and stops at its ends ('>' a press of ">>", '<' one of "<<").
+    void blinkingPartLabel_data() {
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("blinks");
+        QTest::newRow("nothing projected") << ""
+                                           << "";
+        QTest::newRow("first part") << ">"
+                                    << "Chorus 1";
+        QTest::newRow("second part") << ">>"
+                                     << "Verse 2";
+        QTest::newRow("last part") << ">>>"
+                                   << "";
+        QTest::newRow("back a part") << ">>><"
+                                     << "Verse 1";
+        QTest::newRow("back to the first part") << ">><"
+                                                << "";
+    }
+    void blinkingPartLabel() {
+        QFETCH(QString, presses);
+        NavRig rig;
+        LiveConsole& c = *rig.console;
+        rig.Queue({Amazing, Abide});
+        for (const QChar press : presses)
+            press == QLatin1Char('>') ? c.cmdNextFull_Click() : c.cmdPrevFull_Click();
+        QTEST(c.BlinkingPartLabel(), "blinks");
+    }
+
     // Pages of a three-page part, and the song information on them.
     void pagesAndShowInfo_data() {
         QTest::addColumn<QString>("showInfoOn");
