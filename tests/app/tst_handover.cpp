@@ -329,7 +329,7 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(!console->FirstActivatePending());
     QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
-    // The console's own timer prepares it and opens the file.
+    // The console prepares itself and opens the file once it is idle.
     QTRY_VERIFY_WITH_TIMEOUT(console->Console().QueListToLoad.isEmpty(), EventTimeoutMs);
     QCOMPARE(clsQue::Instance().FileName(), first);
     QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),
