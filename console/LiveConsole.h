@@ -168,6 +168,11 @@ public:
     void cmdPrevSub_Click();
     void cmdNextQue_Click();
     void cmdPrevQue_Click();
+    // Names to the engine the pages the operator is likely to ask for next,
+    // so that it composes them ahead: the next and the previous page of the
+    // text on the projector, the next and the previous part of the play
+    // order, each with the song information as its step would ask for it.
+    void ForecastPages();
     bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
     int ScrollPartIntoView(const QString& PartLabel);
     bool PartLabelVisible(const QString& PartLabel) const;
@@ -243,6 +248,9 @@ private:
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
+    // The text of the part a part step projects for the label; nothing when
+    // the song has no such part.
+    std::optional<QString> PartText(const QString& label) const;
     // A part of the current song for the engine to page and show.
     ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
     bool ProjectPart(const QString& label, bool showInfo);

@@ -143,6 +143,7 @@ void SongLoading::lstSongList_DBLClick() {
     ShowOpenedSong();
     RecordProjection();
     m_console.Engine().SongLoaded(false);
+    m_console.ForecastPages();
     View().ClearTypeAhead();
     if (hourglass)
         View().EndHourglass();
