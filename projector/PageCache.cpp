@@ -36,6 +36,10 @@ std::list<PageCache::Held>::iterator PageCache::Find(const PageKey& key) {
                         [&key](const Held& held) { return held.Key == key; });
 }
 
+bool PageCache::Composing(const PageKey& key) const {
+    return m_composing && m_composingGeneration == m_generation && *m_composing == key;
+}
+
 int PageCache::InUse() const {
     return int(m_held.size()) + (m_composing ? 1 : 0) + int(m_queue.size());
 }
@@ -56,7 +60,7 @@ void PageCache::Forecast(std::vector<Job> jobs) {
         for (Held& held : m_held)
             held.Named = false;
         for (Job& job : jobs) {
-            if (m_composing && *m_composing == job.Key)
+            if (Composing(job.Key))
                 continue;
             if (auto it = Find(job.Key); it != m_held.end()) {
                 it->Named = true;
@@ -76,11 +80,11 @@ void PageCache::Forecast(std::vector<Job> jobs) {
 
 std::optional<PageCache::Page> PageCache::Take(const PageKey& key) {
     std::unique_lock lock(m_mutex);
-    if (m_composing && *m_composing == key) {
+    if (Composing(key)) {
         // That one composition only: the wait ends as soon as it is done,
         // whatever the worker takes up next.
         ++m_waits;
-        m_done.wait(lock, [&] { return !m_composing || !(*m_composing == key); });
+        m_done.wait(lock, [&] { return !Composing(key); });
     }
     if (auto it = Find(key); it != m_held.end()) {
         ++m_hits;
@@ -138,6 +142,7 @@ void PageCache::Run() {
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         m_composing = job.Key;
+        m_composingGeneration = m_generation;
         const std::uint64_t generation = m_generation;
         const auto hook = m_beforeCompose;
         lock.unlock();

@@ -103,6 +103,9 @@ private:
     // fits. Called under the lock.
     void MakeRoom(int more);
     int InUse() const;
+    // Whether the worker composes that page for the pages now held (not
+    // one that a Clear has dropped already).
+    bool Composing(const PageKey& key) const;
     std::list<Held>::iterator Find(const PageKey& key);
 
     mutable std::mutex m_mutex;
@@ -115,6 +118,7 @@ private:
     std::optional<PageKey> m_composing;
     // Raised by Clear: a composition started before it is dropped.
     std::uint64_t m_generation = 0;
+    std::uint64_t m_composingGeneration = 0;
     int m_capacity;
     int m_hits = 0;
     int m_waits = 0;

@@ -224,6 +224,7 @@ private slots:
     void stepRacingItsOwnComposition_data();
     void stepRacingItsOwnComposition();
     void shutdownWithJobsQueuedAndOneRunning();
+    void pageNamedAgainAfterItsCompositionWasDropped();
     void capacityBoundsThePagesHeld();
 };
 
@@ -444,6 +445,27 @@ void PageCacheTest::shutdownWithJobsQueuedAndOneRunning() {
     cache.reset();
     QVERIFY(released);
     QCOMPARE(composed.load(), 1);
+}
+
+// The cache is emptied while the worker composes a page, and the page is
+// named again: the composition under way belongs to the pages dropped, so
+// the page is composed again and held, and a step asking for it meanwhile
+// does not wait for the dropped one.
+void PageCacheTest::pageNamedAgainAfterItsCompositionWasDropped() {
+    PageCache cache;
+    Gate gate;
+    cache.SetBeforeCompose([&gate](const PageKey&) { gate.Enter(); });
+    const PageCache::Job job = PlainJob(QStringLiteral("Named twice"));
+    cache.Forecast({job});
+    QVERIFY(gate.WaitEntered(1));
+    cache.Clear();
+    cache.Forecast({job});
+    gate.Open();
+    QVERIFY(cache.WaitUntilIdle(Patience));
+    QCOMPARE(gate.Entered(), 2);
+    QCOMPARE(cache.HeldPages(), 1);
+    QVERIFY(cache.Take(job.Key));
+    QCOMPARE(cache.Waits(), 0);
 }
 
 // The forecast's pages past the capacity are left out, and pages a step
