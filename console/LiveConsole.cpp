@@ -560,12 +560,12 @@ QString LiveConsole::BoxPartText(Row row, int i) const {
     return index >= 0 && index < texts.size() ? texts[index] : box.Text;
 }
 
-std::optional<QString> LiveConsole::PartText(const QString& label) const {
+std::optional<QString> LiveConsole::PartText(const SongParts& parts, const QString& label) {
     // A label in both rows is projected from the chorus and bridge row last.
     std::optional<QString> text;
     for (Row row : {Row::Verses, Row::Refrains}) {
-        const QStringList& labels = Song.Parts.Labels(row);
-        const QStringList& texts = Song.Parts.Texts(row);
+        const QStringList& labels = parts.Labels(row);
+        const QStringList& texts = parts.Texts(row);
         for (qsizetype i = 0; i < labels.size() && i < texts.size(); ++i)
             if (SameLabel(labels[i], label) && !texts[i].isEmpty())
                 text = texts[i];
@@ -958,7 +958,7 @@ void LiveConsole::ForecastPages() {
     std::vector<Forecast> pages;
     const auto part = [&](int index) {
         const QString label = Song.Order.Label(index);
-        const std::optional<QString> text = PartText(label);
+        const std::optional<QString> text = PartText(Song.Parts, label);
         if (!text)
             return;
         Forecast page;
@@ -978,6 +978,8 @@ void LiveConsole::ForecastPages() {
     }
     if (Song.SongSelected && Song.NextTextIndex < Song.Order.Count())
         part(Song.NextTextIndex + 1);
+    if (const std::optional<Forecast> next = NextQueueSongPage())
+        pages.push_back(*next);
     if (m_view.Enabled(Button::PrevSub) && piece > 1) {
         Forecast page;
         page.Page = piece - 1;
@@ -989,6 +991,34 @@ void LiveConsole::ForecastPages() {
     if (Song.SongSelected && Song.NextTextIndex > 1)
         part(Song.NextTextIndex - 1);
     projector.ForecastPages(pages);
+}
+
+std::optional<clsProjector::PageForecast> LiveConsole::NextQueueSongPage() {
+    const QueuePlace queue = Queue();
+    const int next = queue.Selected() + 1;
+    const QString code = queue.HasNext() ? QueueList.Codes.value(next - 1) : QString();
+    if (code.isEmpty() || !QueuePlace::IsSong(code))
+        return std::nullopt;
+    if (code != m_nextQueueCode) {
+        m_nextQueueCode = code;
+        m_nextQueuePage.reset();
+        // The song as opening it makes it the current song: its play order
+        // from the start, its song information not yet shown.
+        if (const std::optional<SongRecord> record =
+                m_songs->ReadSongQuietly(qint64(QueItemCode::NumericValue(code)))) {
+            ConsoleSong song;
+            song.Load(*record, clsOptions::Instance().Misc.TransitionDefaultSong);
+            const QString label = song.Order.Label(1);
+            if (const std::optional<QString> text = PartText(song.Parts, label)) {
+                clsProjector::PageForecast page;
+                page.Text = *text;
+                page.Song = song.InfoFields();
+                page.ShowInfo = song.ShowInfoFor(label);
+                m_nextQueuePage = page;
+            }
+        }
+    }
+    return m_nextQueuePage;
 }
 
 void LiveConsole::cmdNextQue_Click() {

@@ -9,6 +9,7 @@
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
 #include "projector/ProjectionRequest.h"
+#include "projector/clsProjector.h"
 
 #include <QImage>
 #include <QString>
@@ -25,7 +26,6 @@ class QueueItemSteps;
 class QueueListSteps;
 class SongLoading;
 class SongRecord;
-class clsProjector;
 
 // The live console's controller: it owns what the console keeps (the current
 // song and its position, the song and queue lists, the modes, the frozen
@@ -250,7 +250,10 @@ private:
     QString BoxPartText(SongParts::Row row, int i) const;
     // The text of the part a part step projects for the label; nothing when
     // the song has no such part.
-    std::optional<QString> PartText(const QString& label) const;
+    static std::optional<QString> PartText(const SongParts& parts, const QString& label);
+    // The first part of the queue's next item as ">>" opens it, when that
+    // item is a song; read from the song file once for each item.
+    std::optional<clsProjector::PageForecast> NextQueueSongPage();
     // A part of the current song for the engine to page and show.
     ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
     bool ProjectPart(const QString& label, bool showInfo);
@@ -277,4 +280,7 @@ private:
     bool m_queueLoadBusy = false;
     // The mini view's picture kept while a song's setup preview covers it.
     QImage m_savedForPreview;
+    // The queue item NextQueueSongPage last read, and what it gave.
+    QString m_nextQueueCode;
+    std::optional<clsProjector::PageForecast> m_nextQueuePage;
 };

@@ -71,29 +71,41 @@ class tst_PagesAhead : public QObject {
 private slots:
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
+        QTest::addColumn<bool>("queue");
         QTest::addColumn<QString>("steps");
-        // Each step but a song opened is taken from the cache.
+        // Each step but a song opened from the song list is taken from the
+        // cache; in a queue, ">>" past the last part crosses into the next
+        // song.
         const QString service = QStringLiteral(">> >> >> > > < < << << >> Abide >> >>");
-        for (const char* info : {"None", "First", "All", "Verse 2"})
-            QTest::newRow(info) << QString::fromLatin1(info) << service;
+        const QString queued = QStringLiteral(">> >> >> > > >> >>");
+        for (const char* info : {"None", "First", "All", "Verse 2"}) {
+            QTest::addRow("%s", info) << QString::fromLatin1(info) << false << service;
+            QTest::addRow("queue, %s", info) << QString::fromLatin1(info) << true << queued;
+        }
     }
     void stepsTakeThePagesNamed() {
         QFETCH(QString, showInfoOn);
+        QFETCH(bool, queue);
         QFETCH(QString, steps);
         AheadRig rig(showInfoOn);
-        rig.OpenSong(QStringLiteral("Amazing Grace"));
+        if (queue)
+            rig.QueueSongs({QStringLiteral("Amazing Grace"), QStringLiteral("Abide with Me")});
+        else
+            rig.OpenSong(QStringLiteral("Amazing Grace"));
         clsProjector& p = rig.Engine();
         if (p.Scene().Width() <= 0)
             QSKIP("the engine has no projector picture here");
         for (const QString& op : steps.split(QLatin1Char(' '))) {
             QVERIFY(rig.Pages().WaitUntilIdle(Patience));
             const int hits = rig.Pages().Hits();
+            const int waits = rig.Pages().Waits();
             const int putUp = p.Showing().ScreensPutUp;
             rig.Step(op);
             if (op == u"Abide")
                 continue;
             QCOMPARE(p.Showing().ScreensPutUp, putUp + 1);
-            QVERIFY2(rig.Pages().Hits() == hits + 1,
+            // Taken, and composed before the step came.
+            QVERIFY2(rig.Pages().Hits() == hits + 1 && rig.Pages().Waits() == waits,
                      qPrintable(QStringLiteral("step %1 to \"%2\" was not taken from the cache")
                                     .arg(op, p.CurrentText().trimmed())));
             // The same page composed afresh by the engine: the cache emptied,
