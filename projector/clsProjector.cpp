@@ -27,6 +27,7 @@
 #include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
+#include "settings/SettingsGroup.h"
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
@@ -107,13 +108,15 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     // Pages composed in a look or with song information lines no longer
     // set up would never be asked for again: they go at once instead of
     // holding memory until the forecasts have replaced them.
-    for (clsOptions::ChangeSignal changed :
-         {&clsOptions::LookChanged, &clsOptions::MiscSettingsChanged,
-          &clsOptions::GeneralSettingsChanged})
-        QObject::connect(&m_options, changed, m_publisher.get(), [this] { m_pages->Clear(); });
+    for (SettingsGroup group : {SettingsGroup::Look, SettingsGroup::Misc, SettingsGroup::General})
+        QObject::connect(&m_options, clsOptions::SignalOf(group), m_publisher.get(),
+                         [this] { m_pages->Clear(); });
 }
 
 clsProjector::~clsProjector() {
+    // The page cache goes before the publisher its settings connections are
+    // tied to.
+    QObject::disconnect(&m_options, nullptr, m_publisher.get(), nullptr);
     m_options.SetProjectorEngine(nullptr);
     m_options.SetProjectorPictureHolder(nullptr);
 }
@@ -792,6 +795,9 @@ void clsProjector::RunTransition(const TransitionEffectWord& type,
 
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_initializedSuccessfuly = true;
+    // The monitor and its size may change: pages composed for the old ones
+    // would never be asked for again.
+    m_pages->Clear();
     // A fresh window over a scene in its design state.
     if (m_window) {
         m_window->hide();
@@ -900,11 +906,14 @@ bool clsProjector::LoadPicture(const QString& path) {
     if (!loaded.LoadPicture(path))
         return false;
     m_scene.Background().Image() = loaded.Image();
+    // Pages on the old picture would never be asked for again.
+    m_pages->Clear();
     return true;
 }
 
 void clsProjector::ClearPicture() {
     m_scene.Background().ClearPicture();
+    m_pages->Clear();
 }
 
 bool clsProjector::TestFontValidity(const QString& fontName) {

@@ -226,6 +226,8 @@ private slots:
     void shutdownWithJobsQueuedAndOneRunning();
     void pageNamedAgainAfterItsCompositionWasDropped();
     void capacityBoundsThePagesHeld();
+    void emptiedWhenTheSetUpChanges_data();
+    void emptiedWhenTheSetUpChanges();
 };
 
 void PageCacheTest::pagesAreTheFreshComposition_data() {
@@ -493,6 +495,37 @@ void PageCacheTest::capacityBoundsThePagesHeld() {
 
     cache.Clear();
     QCOMPARE(cache.HeldPages(), 0);
+}
+
+void PageCacheTest::emptiedWhenTheSetUpChanges_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"look", "song information settings", "general settings",
+                               "projector set up again", "picture loaded", "picture cleared"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Pages composed for a set-up that changed would never be asked for again:
+// they go at once instead of holding their memory.
+void PageCacheTest::emptiedWhenTheSetUpChanges() {
+    QFETCH(QString, change);
+    TwinEngines twins(QStringLiteral("picture"), QStringLiteral("All"));
+    twins.Step(QStringLiteral("Part2"));
+    twins.Forecast();
+    clsProjector& p = twins.cached.p();
+    QVERIFY(p.Pages().HeldPages() > 0);
+    if (change == u"look")
+        twins.cached.o().NotifyChanged(SettingsGroup::Look);
+    else if (change == u"song information settings")
+        twins.cached.o().NotifyChanged(SettingsGroup::Misc);
+    else if (change == u"general settings")
+        twins.cached.o().NotifyChanged(SettingsGroup::General);
+    else if (change == u"projector set up again")
+        p.InitializeDisplayBox();
+    else if (change == u"picture loaded")
+        QVERIFY(p.LoadPicture(twins.picture));
+    else
+        p.ClearPicture();
+    QCOMPARE(p.Pages().HeldPages(), 0);
 }
 
 QTEST_MAIN(PageCacheTest)
