@@ -62,9 +62,12 @@ void PageCache::Forecast(std::vector<Job> jobs) {
         for (Job& job : jobs) {
             if (Composing(job.Key))
                 continue;
+            // A page held with another sketch (or none) is drawn again with
+            // the sketch named now; the new one replaces it when done.
             if (auto it = Find(job.Key); it != m_held.end()) {
                 it->Named = true;
-                continue;
+                if (!job.Sketch || it->SketchOf == job.Sketch->Key)
+                    continue;
             }
             if (std::any_of(m_queue.begin(), m_queue.end(),
                             [&job](const Job& queued) { return queued.Key == job.Key; }))
@@ -99,6 +102,16 @@ std::optional<PageCache::Page> PageCache::Take(const PageKey& key) {
     return std::nullopt;
 }
 
+std::optional<PreviewBox> PageCache::TakeSketch(const SketchKey& key) {
+    std::lock_guard lock(m_mutex);
+    for (const Held& held : m_held)
+        if (held.SketchOf && *held.SketchOf == key) {
+            ++m_sketchHits;
+            return held.Sketched;
+        }
+    return std::nullopt;
+}
+
 void PageCache::Keep(const PageKey& key, const Page& page) {
     std::lock_guard lock(m_mutex);
     if (m_capacity == 0)
@@ -106,7 +119,7 @@ void PageCache::Keep(const PageKey& key, const Page& page) {
     if (auto it = Find(key); it != m_held.end())
         m_held.erase(it);
     MakeRoom(1);
-    m_held.push_back({key, page, false});
+    m_held.push_back({key, page, false, std::nullopt, PreviewBox()});
 }
 
 void PageCache::Clear() {
@@ -132,6 +145,13 @@ PageCache::Page PageCache::Compose(const Job& job, ScaledBackgroundCache& own) {
     return page;
 }
 
+PreviewBox PageCache::Sketch(const SketchJob& sketch, const QImage& picture) {
+    PreviewBox box = sketch.Box;
+    MiniViewSketch::Prepare(box, sketch.Key.Look, picture);
+    MiniViewSketch::Draw(box, sketch.Key.Screen, sketch.Key.Look, sketch.Key.Context);
+    return box;
+}
+
 void PageCache::Run() {
     ScaledBackgroundCache own;
     std::unique_lock lock(m_mutex);
@@ -149,10 +169,21 @@ void PageCache::Run() {
         if (hook)
             hook(job.Key);
         Page page = Compose(job, own);
+        std::optional<PreviewBox> sketch;
+        if (job.Sketch)
+            sketch = Sketch(*job.Sketch, job.Picture);
         lock.lock();
         if (generation == m_generation && !m_stop) {
+            // A page held already, drawn with another sketch, makes way.
+            if (auto it = Find(job.Key); it != m_held.end())
+                m_held.erase(it);
             MakeRoom(0);
-            m_held.push_back({std::move(job.Key), std::move(page), true});
+            Held held{std::move(job.Key), std::move(page), true, std::nullopt, PreviewBox()};
+            if (sketch) {
+                held.SketchOf = job.Sketch->Key;
+                held.Sketched = std::move(*sketch);
+            }
+            m_held.push_back(std::move(held));
         }
         m_composing.reset();
         m_done.notify_all();
@@ -185,6 +216,11 @@ int PageCache::Hits() const {
 int PageCache::Waits() const {
     std::lock_guard lock(m_mutex);
     return m_waits;
+}
+
+int PageCache::SketchHits() const {
+    std::lock_guard lock(m_mutex);
+    return m_sketchHits;
 }
 
 bool PageCache::Stopping() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "projector/MiniViewSketch.h"
 #include "projector/PageKey.h"
+#include "projector/PreviewBox.h"
 #include "projector/ScaledBackgroundCache.h"
 #include "projector/ScreenComposer.h"
+#include "projector/SketchKey.h"
 
 #include <QImage>
 #include <chrono>
@@ -37,10 +40,17 @@ public:
     // A page to compose: its key, the background picture the key names and
     // the engine's stretched copy of it (used when it is of that picture and
     // size, so the worker need not stretch the picture again).
+    // The console's mini view sketch of the same page, drawn with it: the
+    // box as it stands before the step, the screen in the sketch's look.
+    struct SketchJob {
+        SketchKey Key;
+        PreviewBox Box;
+    };
     struct Job {
         PageKey Key;
         QImage Picture;
         ScaledBackgroundCache Scaled;
+        std::optional<SketchJob> Sketch;
     };
 
     // Holds at most capacity pages, those being composed included; 0 holds
@@ -67,6 +77,9 @@ public:
     // and nothing is returned, as for a page not asked for: the step then
     // composes it itself.
     std::optional<Page> Take(const PageKey& key);
+    // The mini view as a step's sketch leaves it, when a page held was
+    // drawn with that sketch; it stays held. Nothing is waited for.
+    std::optional<PreviewBox> TakeSketch(const SketchKey& key);
     // A page the step composed itself, held for a later step that asks for it
     // again (going back a page); it makes room as a page not named does.
     void Keep(const PageKey& key, const Page& page);
@@ -76,6 +89,8 @@ public:
     // The worker composes a page as the GUI thread does, on an image of its
     // own of the key's size.
     static Page Compose(const Job& job, ScaledBackgroundCache& own);
+    // The sketch of a job's page, drawn as the GUI thread draws it.
+    static PreviewBox Sketch(const SketchJob& sketch, const QImage& picture);
 
     // For tests and benchmarks: waits until no job is queued or being
     // composed, at most limit; whether it came to rest.
@@ -86,6 +101,7 @@ public:
     // How many steps were handed a page, and how many of them waited for it.
     int Hits() const;
     int Waits() const;
+    int SketchHits() const;
     // For tests: runs on the worker before each composition, with the key;
     // and whether the cache is being destroyed.
     void SetBeforeCompose(std::function<void(const PageKey&)> hook);
@@ -97,6 +113,9 @@ private:
         Page Value;
         // Named by the last forecast: such pages make room last.
         bool Named = false;
+        // The mini view sketch drawn with the page, and the box it left.
+        std::optional<SketchKey> SketchOf;
+        PreviewBox Sketched;
     };
     void Run();
     // Drops held pages not named, oldest first, then any, until a page more
@@ -122,6 +141,7 @@ private:
     int m_capacity;
     int m_hits = 0;
     int m_waits = 0;
+    int m_sketchHits = 0;
     bool m_stop = false;
     std::function<void(const PageKey&)> m_beforeCompose;
     std::thread m_worker;

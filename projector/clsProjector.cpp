@@ -19,6 +19,7 @@
 #include "projector/ProjectorWindowInput.h"
 #include "projector/ScreenBackdrop.h"
 #include "projector/ScreenSurface.h"
+#include "projector/SketchKey.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/TransitionEngine.h"
 #include "projector/VerseLookSource.h"
@@ -252,11 +253,27 @@ void clsProjector::UpdateMiniView() {
     if (PreviewBox* mini = MiniView()) {
         // The look is taken once for preparing the box and drawing into it.
         const ScreenLook look = SketchLook(*mini);
-        PreparePictureBox(*mini, look);
-        DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
-                        m_showing.ShowingSongInfo);
+        const SketchKey key =
+            SketchKey::Of(*mini, look, m_scene.Background().Image(), CurrentText(),
+                          SketchContext(m_showing.ShowingBibleVerse, m_showing.CurrentPiece,
+                                        m_showing.ShowingSongInfo));
+        if (std::optional<PreviewBox> sketched = m_pages->TakeSketch(key)) {
+            *mini = std::move(*sketched);
+        } else {
+            PreparePictureBox(*mini, look);
+            DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
+                            m_showing.ShowingSongInfo);
+        }
     }
     m_scene.MiniViewChanged();
+}
+
+MiniViewSketch::Context clsProjector::SketchContext(bool verses, int piece, bool songInfo) const {
+    MiniViewSketch::Context context;
+    context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
+    context.CentreFirstLine = verses && piece == 1 && CurrentVerseLook().BibleFirstLineCentered;
+    return context;
 }
 
 bool clsProjector::Update(const ProjectionRequest& request) {
@@ -485,6 +502,9 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
     const ProjectorLook& look = m_options.Look;
     const bool onWindow = ComposesOnWindow(m_options.TransitionCurrent);
     const QSize size(m_scene.Width(), m_scene.Height());
+    // The mini view's sketch of each page is drawn with it, on the box as it
+    // stands now: no step changes it before the next one draws its sketch.
+    const PreviewBox* mini = m_scene.MiniView();
     std::vector<PageCache::Job> jobs;
     for (const PageForecast& forecast : pages) {
         PageCall call;
@@ -510,6 +530,16 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
             continue;
         job.Picture = m_scene.Background().Image();
         job.Scaled = m_backgroundCache;
+        if (mini) {
+            const ScreenLook sketchLook =
+                mini->BoxRole() == PreviewBox::Role::MiniView && call.Verses
+                    ? VerseScreenLook(look, CurrentVerseLook())
+                    : SongScreenLook(look);
+            job.Sketch = PageCache::SketchJob{
+                SketchKey::Of(*mini, sketchLook, job.Picture, call.Text,
+                              SketchContext(call.Verses, call.Piece, call.ShowInfo)),
+                *mini};
+        }
         jobs.push_back(std::move(job));
     }
     m_pages->Forecast(std::move(jobs));
@@ -1166,12 +1196,8 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
             return false;
         screen = pieces->Item(1);
     }
-    MiniViewSketch::Context context;
-    context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
-    context.CentreFirstLine =
-        verses && m_showing.CurrentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
-    MiniViewSketch::Draw(box, screen, look, context);
+    MiniViewSketch::Draw(box, screen, look,
+                         SketchContext(verses, m_showing.CurrentPiece, songInfo));
     return true;
 }
 

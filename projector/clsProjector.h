@@ -316,6 +316,8 @@ private:
     // Pages in the verse look's limits when verses, else in the song look's.
     std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
+    // What the sketch of a page depends on besides the look and the box.
+    MiniViewSketch::Context SketchContext(bool verses, int piece, bool songInfo) const;
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
     // The look a preview box is drawn in: the verse look for the mini view
     // while a passage shows, the projector look otherwise.

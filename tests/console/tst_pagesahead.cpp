@@ -99,13 +99,19 @@ private slots:
             QVERIFY(rig.Pages().WaitUntilIdle(Patience));
             const int hits = rig.Pages().Hits();
             const int waits = rig.Pages().Waits();
+            const int sketches = rig.Pages().SketchHits();
+            // The mini view's box comes with the first page drawn in it: no
+            // sketch of that one was drawn ahead.
+            const bool sketchAhead = p.Scene().MiniView() != nullptr;
             const int putUp = p.Showing().ScreensPutUp;
             rig.Step(op);
             if (op == u"Abide")
                 continue;
             QCOMPARE(p.Showing().ScreensPutUp, putUp + 1);
-            // Taken, and composed before the step came.
-            QVERIFY2(rig.Pages().Hits() == hits + 1 && rig.Pages().Waits() == waits,
+            // Taken with its mini view sketch, and composed before the step
+            // came.
+            QVERIFY2(rig.Pages().Hits() == hits + 1 && rig.Pages().Waits() == waits &&
+                         rig.Pages().SketchHits() == sketches + (sketchAhead ? 1 : 0),
                      qPrintable(QStringLiteral("step %1 to \"%2\" was not taken from the cache")
                                     .arg(op, p.CurrentText().trimmed())));
             // The same page composed afresh by the engine: the cache emptied,

@@ -99,6 +99,7 @@ struct TwinEngines {
         plain.song = cached.song = FirstSong;
         WritePicture(picture, 1);
         for (ProjectorRig* rig : {&plain, &cached}) {
+            rig->console.WithMiniView(320, 240);
             clsOptions& o = rig->o();
             o.Misc.ShowNumber = true;
             o.Misc.CCLINumber = QStringLiteral("1234567");
@@ -115,6 +116,7 @@ struct TwinEngines {
                 o.Look.UseFrame = true;
                 o.Look.FrameColor = 0xCFCFCF;
                 o.Look.ProjectorLabelsTransparant = false;
+                o.Misc.ShowSongInfoInMini = true;
             } else if (look == QLatin1String("flyout")) {
                 o.TransitionCurrent = QStringLiteral("FlyOut Down 20 0 None --- 10");
             } else if (look == QLatin1String("iris")) {
@@ -292,13 +294,32 @@ void PageCacheTest::pagesAreTheFreshComposition() {
         }
         QCOMPARE(twins.cached.p().LastComposition().FontSize,
                  twins.plain.p().LastComposition().FontSize);
+        // The mini view's sketch, and the state the box is left in.
+        const PreviewBox* sketch = twins.cached.p().MiniView();
+        const PreviewBox* drawn = twins.plain.p().MiniView();
+        QVERIFY(sketch && drawn);
+        if (sketch->Image() != drawn->Image()) {
+            const QString name = QStringLiteral("pagecache-mini-%1-%2").arg(look).arg(step);
+            drawn->Image().save(QDir::current().filePath(name + QStringLiteral("-expected.png")));
+            sketch->Image().save(QDir::current().filePath(name + QStringLiteral("-actual.png")));
+            QFAIL(
+                qPrintable(QStringLiteral("step %1 (%2): the mini view differs; saved as %3-*.png")
+                               .arg(step)
+                               .arg(op, name)));
+        }
+        QCOMPARE(sketch->Font(), drawn->Font());
+        QCOMPARE(sketch->ForeColor(), drawn->ForeColor());
+        QCOMPARE(sketch->BackColor(), drawn->BackColor());
+        QCOMPARE(sketch->CurrentY(), drawn->CurrentY());
+        QCOMPARE(sketch->DrawWidth(), drawn->DrawWidth());
         QCOMPARE(twins.cached.p().Showing(), twins.plain.p().Showing());
         twins.Forecast();
         if (QTest::currentTestFailed())
             return;
     }
-    // The pages did come from the cache.
+    // The pages and sketches did come from the cache.
     QVERIFY(twins.cached.p().Pages().Hits() > 0);
+    QVERIFY(twins.cached.p().Pages().SketchHits() > 0);
     QCOMPARE(twins.plain.p().Pages().Hits(), 0);
 }
 
