@@ -75,6 +75,14 @@ struct KeypadService {
             error = QStringLiteral("the projector window is not shown");
         projector.installEventFilter(&counter);
         window.show();
+        // The engine draws the mini view's sketch at every page, at the size
+        // the console gives it; offscreen the console's box is left without
+        // a size, so it takes the size its form gives it.
+        QWidget* mini = window.findChild<QWidget*>(QStringLiteral("Picture1"));
+        if (mini && mini->size().isEmpty())
+            mini->resize(208, 104);
+        if (window.Console().View().MiniViewSize().isEmpty())
+            error = QStringLiteral("the mini view has no size");
         const int row = window.Console().SongList.Titles.indexOf(SongTitle);
         if (row < 0) {
             error = QStringLiteral("the song is not listed");
