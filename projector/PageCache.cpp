@@ -66,7 +66,8 @@ void PageCache::Forecast(std::vector<Job> jobs) {
             // the sketch named now; the new one replaces it when done.
             if (auto it = Find(job.Key); it != m_held.end()) {
                 it->Named = true;
-                if (!job.Sketch || it->SketchOf == job.Sketch->Key)
+                if (!job.Sketch || it->SketchOf == job.Sketch->Key ||
+                    m_sketching == job.Sketch->Key)
                     continue;
             }
             if (std::any_of(m_queue.begin(), m_queue.end(),
@@ -169,30 +170,39 @@ void PageCache::Run() {
         if (hook)
             hook(job.Key);
         Page page = Compose(job, own);
-        std::optional<PreviewBox> sketch;
-        if (job.Sketch)
-            sketch = Sketch(*job.Sketch, job.Picture);
         lock.lock();
-        if (generation == m_generation && !m_stop) {
+        const bool current = generation == m_generation && !m_stop;
+        if (current) {
             // A page held already, drawn with another sketch, makes way.
             if (auto it = Find(job.Key); it != m_held.end())
                 m_held.erase(it);
             MakeRoom(0);
-            Held held{std::move(job.Key), std::move(page), true, std::nullopt, PreviewBox()};
-            if (sketch) {
-                held.SketchOf = job.Sketch->Key;
-                held.Sketched = std::move(*sketch);
-            }
-            m_held.push_back(std::move(held));
+            m_held.push_back({job.Key, std::move(page), true, std::nullopt, PreviewBox()});
         }
+        // The page is there before its sketch is drawn: a step waiting for
+        // it waits no longer than composing it takes.
         m_composing.reset();
+        m_done.notify_all();
+        if (!current || !job.Sketch)
+            continue;
+        m_sketching = job.Sketch->Key;
+        lock.unlock();
+        PreviewBox sketch = Sketch(*job.Sketch, job.Picture);
+        lock.lock();
+        if (generation == m_generation && !m_stop)
+            if (auto it = Find(job.Key); it != m_held.end()) {
+                it->SketchOf = job.Sketch->Key;
+                it->Sketched = std::move(sketch);
+            }
+        m_sketching.reset();
         m_done.notify_all();
     }
 }
 
 bool PageCache::WaitUntilIdle(std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_mutex);
-    return m_done.wait_for(lock, limit, [this] { return m_queue.empty() && !m_composing; });
+    return m_done.wait_for(lock, limit,
+                           [this] { return m_queue.empty() && !m_composing && !m_sketching; });
 }
 
 int PageCache::HeldPages() const {

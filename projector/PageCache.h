@@ -22,14 +22,17 @@
 // Projector pages composed ahead of the key that asks for them. The engine
 // names the pages likely next (Forecast); a worker thread of the cache's own
 // composes them, one at a time, on images of its own, and a step that asks
-// for one of them takes the image (Take) instead of composing it.
+// for one of them takes the image (Take) instead of composing it. The
+// console's mini view sketch of a page is drawn with it, on a copy of the
+// box, and taken the same way (TakeSketch).
 //
 // Only values cross the threads: a job holds its key (the request with its
 // fonts as QFont values), the background picture and the engine's stretched
-// copy of it as implicitly shared images; the worker hands back an image no
-// one else draws on. The GUI thread never waits on a queue of work: it waits
-// only for the one page it asks for while the worker composes that very page,
-// which takes no longer than composing it itself would.
+// copy of it as implicitly shared images, the mini view box as a value; the
+// worker hands back images no one else draws on. The GUI thread never waits
+// on a queue of work: it waits only for the one page it asks for while the
+// worker composes that very page, which takes no longer than composing it
+// itself would.
 class PageCache {
 public:
     // A composed page.
@@ -92,8 +95,9 @@ public:
     // The sketch of a job's page, drawn as the GUI thread draws it.
     static PreviewBox Sketch(const SketchJob& sketch, const QImage& picture);
 
-    // For tests and benchmarks: waits until no job is queued or being
-    // composed, at most limit; whether it came to rest.
+    // For tests and benchmarks: waits until no job is queued, being
+    // composed or having its sketch drawn, at most limit; whether it came to
+    // rest.
     bool WaitUntilIdle(std::chrono::milliseconds limit) const;
     // The pages held and the bytes of their images.
     int HeldPages() const;
@@ -138,6 +142,8 @@ private:
     // Raised by Clear: a composition started before it is dropped.
     std::uint64_t m_generation = 0;
     std::uint64_t m_composingGeneration = 0;
+    // The sketch the worker draws after its page was handed over.
+    std::optional<SketchKey> m_sketching;
     int m_capacity;
     int m_hits = 0;
     int m_waits = 0;

@@ -199,8 +199,9 @@ public:
     };
     // The pages likely next, the likeliest first: each is composed ahead on
     // the page cache's worker in the look and transition a step would put it
-    // up with now, and a step that asks for one of them takes it. Nothing is
-    // composed ahead while the projector is frozen.
+    // up with now, with the mini view's sketch of it, and a step that asks
+    // for one of them takes them. Nothing is composed ahead while the
+    // projector is frozen.
     void ForecastPages(const std::vector<PageForecast>& pages);
     // The pages composed ahead, for tests and benchmarks.
     PageCache& Pages() { return *m_pages; }
