@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -295,8 +296,8 @@ qint64 PssKiB() {
 
 // The memory the page cache adds when full: the process's PSS with the
 // cache holding as many pages as it may, against the same console and
-// projector with a cache that holds none. The time is the worker's filling
-// it with pages of different texts.
+// projector with a cache that holds none, or the pages' own bytes when more. The time is the
+// worker's filling it with pages of different texts.
 static void page_cache_fill_ms(benchmark::State& state) {
     KeypadService service;
     if (service.Failed(state))
@@ -328,8 +329,11 @@ static void page_cache_fill_ms(benchmark::State& state) {
         service.error = QStringLiteral("the cache does not hold as many pages as it may");
     if (without < 0 || with < 0)
         service.error = QStringLiteral("the process's memory is not known");
+    // The allocator may put the pages where freed memory was resident
+    // already: the figure is never less than the bytes of the pages held.
+    const double held = double(pages.HeldBytes()) / 1024 / 1024;
     if (!service.Failed(state))
-        state.counters["page_cache_mib"] = double(with - without) / 1024;
+        state.counters["page_cache_mib"] = std::max(double(with - without) / 1024, held);
 }
 BENCHMARK(page_cache_fill_ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
