@@ -296,8 +296,8 @@ qint64 PssKiB() {
 
 // The memory the page cache adds when full: the process's PSS with the
 // cache holding as many pages as it may, against the same console and
-// projector with a cache that holds none, or the pages' own bytes when more. The time is the
-// worker's filling it with pages of different texts.
+// projector with a cache that holds none, or the pages' own bytes when
+// more. The time is the worker's filling it with pages of different texts.
 static void page_cache_fill_ms(benchmark::State& state) {
     KeypadService service;
     if (service.Failed(state))
