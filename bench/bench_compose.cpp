@@ -1,6 +1,7 @@
 #include "bench/support/ProjectorStage.h"
 #include "platform/Services.h"
 #include "projector/ImageSurface.h"
+#include "projector/PageCache.h"
 #include "projector/ProjectorTransitionWindow.h"
 #include "projector/ScreenComposer.h"
 #include "projector/TransitionEngine.h"
@@ -36,6 +37,9 @@ void compose_page_1080p_ms(benchmark::State& state) {
         cold = double(timer.nsecsElapsed()) / 1e6;
     }
     Stage stage;
+    // The composition itself: the page put up again is not taken from the
+    // engine's page cache.
+    stage.projector->Pages().SetCapacity(0);
     stage.Show(true);
     if (stage.projector->ScreenCount() != 1 ||
         stage.projector->LastComposition().ShrinkSteps != 0 ||

@@ -546,6 +546,7 @@ void LiveConsole::ProjectBox(Row row, int i) {
     if (!PlayMacro)
         m_view.FocusTypeAhead(true);
     m_view.RefreshMiniView();
+    ForecastPages();
     Services::pacer().DoEvents();
     m_partClickBusy = false;
 }
@@ -557,6 +558,19 @@ QString LiveConsole::BoxPartText(Row row, int i) const {
     const int index = Song.Parts.Labels(row).indexOf(box.Label);
     const QStringList texts = Song.Parts.Texts(row);
     return index >= 0 && index < texts.size() ? texts[index] : box.Text;
+}
+
+std::optional<QString> LiveConsole::PartText(const SongParts& parts, const QString& label) {
+    // A label in both rows is projected from the chorus and bridge row last.
+    std::optional<QString> text;
+    for (Row row : {Row::Verses, Row::Refrains}) {
+        const QStringList& labels = parts.Labels(row);
+        const QStringList& texts = parts.Texts(row);
+        for (qsizetype i = 0; i < labels.size() && i < texts.size(); ++i)
+            if (SameLabel(labels[i], label) && !texts[i].isEmpty())
+                text = texts[i];
+    }
+    return text;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -662,6 +676,7 @@ void LiveConsole::EndPageStep() {
     RestartPageBlink();
     m_view.RefreshMiniView();
     FlashFreezeUnlessFrozen();
+    ForecastPages();
 }
 
 void LiveConsole::RestartPageBlink() {
@@ -721,6 +736,7 @@ void LiveConsole::cmdNextFull_Click() {
     }
     for (int i = 0; i < steps; ++i)
         EndNextFullStep();
+    ForecastPages();
 }
 
 LiveConsole::PlayPosition LiveConsole::Position() const {
@@ -831,6 +847,7 @@ void LiveConsole::cmdPrevFull_Click() {
         unfreezeAfter.pop_back();
         EndPrevFullStep();
     }
+    ForecastPages();
 }
 
 bool LiveConsole::StepToPreviousPart() {
@@ -932,6 +949,76 @@ void LiveConsole::cmdPrevSub_Click() {
         Song.Fields.ShowInfoOn));
     m_view.SetEnabled(Button::NextSub, true);
     EndPageStep();
+}
+
+void LiveConsole::ForecastPages() {
+    using Forecast = clsProjector::PageForecast;
+    clsProjector& projector = Engine();
+    const QString& showInfoOn = Song.Fields.ShowInfoOn;
+    std::vector<Forecast> pages;
+    const auto part = [&](int index) {
+        const QString label = Song.Order.Label(index);
+        const std::optional<QString> text = PartText(Song.Parts, label);
+        if (!text)
+            return;
+        Forecast page;
+        page.Text = *text;
+        page.Song = Song.InfoFields();
+        page.ShowInfo = ShowInfoForPart(label, showInfoOn);
+        pages.push_back(page);
+    };
+    // The page steps the buttons allow now, with the page and part steps'
+    // own rules for the song information.
+    const int piece = projector.CurrentPiece();
+    if (m_view.Enabled(Button::NextSub) && piece >= 1 && piece < projector.ScreenCount()) {
+        Forecast page;
+        page.Page = piece + 1;
+        page.ShowInfo = SameLabel(showInfoOn, QStringLiteral("All"));
+        pages.push_back(page);
+    }
+    if (Song.SongSelected && Song.NextTextIndex < Song.Order.Count())
+        part(Song.NextTextIndex + 1);
+    if (const std::optional<Forecast> next = NextQueueSongPage())
+        pages.push_back(*next);
+    if (m_view.Enabled(Button::PrevSub) && piece > 1) {
+        Forecast page;
+        page.Page = piece - 1;
+        page.ShowInfo = PartNavigation::ShowInfoOnPreviousPage(
+            !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
+            ShowInfoForPart(Song.DisplayedText, showInfoOn), piece, showInfoOn);
+        pages.push_back(page);
+    }
+    if (Song.SongSelected && Song.NextTextIndex > 1)
+        part(Song.NextTextIndex - 1);
+    projector.ForecastPages(pages);
+}
+
+std::optional<clsProjector::PageForecast> LiveConsole::NextQueueSongPage() {
+    const QueuePlace queue = Queue();
+    const int next = queue.Selected() + 1;
+    const QString code = queue.HasNext() ? QueueList.Codes.value(next - 1) : QString();
+    if (code.isEmpty() || !QueuePlace::IsSong(code))
+        return std::nullopt;
+    if (code != m_nextQueueCode) {
+        m_nextQueueCode = code;
+        m_nextQueuePage.reset();
+        // The song as opening it makes it the current song: its play order
+        // from the start, its song information not yet shown.
+        if (const std::optional<SongRecord> record =
+                m_songs->ReadSongQuietly(qint64(QueItemCode::NumericValue(code)))) {
+            ConsoleSong song;
+            song.Load(*record, clsOptions::Instance().Misc.TransitionDefaultSong);
+            const QString label = song.Order.Label(1);
+            if (const std::optional<QString> text = PartText(song.Parts, label)) {
+                clsProjector::PageForecast page;
+                page.Text = *text;
+                page.Song = song.InfoFields();
+                page.ShowInfo = song.ShowInfoFor(label);
+                m_nextQueuePage = page;
+            }
+        }
+    }
+    return m_nextQueuePage;
 }
 
 void LiveConsole::cmdNextQue_Click() {

@@ -9,6 +9,7 @@
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
 #include "projector/ProjectionRequest.h"
+#include "projector/clsProjector.h"
 
 #include <QImage>
 #include <QString>
@@ -25,7 +26,6 @@ class QueueItemSteps;
 class QueueListSteps;
 class SongLoading;
 class SongRecord;
-class clsProjector;
 
 // The live console's controller: it owns what the console keeps (the current
 // song and its position, the song and queue lists, the modes, the frozen
@@ -169,6 +169,11 @@ public:
     void cmdPrevSub_Click();
     void cmdNextQue_Click();
     void cmdPrevQue_Click();
+    // Names to the engine the pages the operator is likely to ask for next,
+    // so that it composes them ahead: the next and the previous page of the
+    // text on the projector, the next and the previous part of the play
+    // order, each with the song information as its step would ask for it.
+    void ForecastPages();
     bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
     int ScrollPartIntoView(const QString& PartLabel);
     bool PartLabelVisible(const QString& PartLabel) const;
@@ -244,6 +249,12 @@ private:
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
+    // The text of the part a part step projects for the label; nothing when
+    // the song has no such part.
+    static std::optional<QString> PartText(const SongParts& parts, const QString& label);
+    // The first part of the queue's next item as ">>" opens it, when that
+    // item is a song; read from the song file once for each item.
+    std::optional<clsProjector::PageForecast> NextQueueSongPage();
     // A part of the current song for the engine to page and show.
     ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
     bool ProjectPart(const QString& label, bool showInfo);
@@ -270,4 +281,7 @@ private:
     bool m_queueLoadBusy = false;
     // The mini view's picture kept while a song's setup preview covers it.
     QImage m_savedForPreview;
+    // The queue item NextQueueSongPage last read, and what it gave.
+    QString m_nextQueueCode;
+    std::optional<clsProjector::PageForecast> m_nextQueuePage;
 };

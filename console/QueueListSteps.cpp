@@ -199,4 +199,5 @@ void QueueListSteps::lstQueList_DBLClick() {
     m_console.Loading().RecordProjection();
     m_console.Loading().ShowOpenedSong();
     m_console.Engine().SongLoaded(true);
+    m_console.ForecastPages();
 }

@@ -66,6 +66,20 @@ std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages&
     return record;
 }
 
+std::optional<SongRecord> SongLoading::ReadSongQuietly(qint64 recordId) {
+    try {
+        m_console.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        std::optional<SongRecord> record;
+        if (m_console.Data1.ReturnToSong(recordId))
+            record = SongRecord::Read(m_console.Data1.Songs());
+        m_console.ReleaseMyDataConnections();
+        return record;
+    } catch (const DbError&) {
+        m_console.ReleaseMyDataConnections();
+        return std::nullopt;
+    }
+}
+
 void SongLoading::LoadSongList() {
     const QString path = CurrentSongFileName();
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -143,6 +157,7 @@ void SongLoading::lstSongList_DBLClick() {
     ShowOpenedSong();
     RecordProjection();
     m_console.Engine().SongLoaded(false);
+    m_console.ForecastPages();
     View().ClearTypeAhead();
     if (hourglass)
         View().EndHourglass();

@@ -29,6 +29,8 @@ public:
     // nothing comes back then.
     std::optional<SongRecord> ReadSong(qint64 recordId, const Messages& messages,
                                        const std::function<void()>& beforeReport);
+    // The same without a word: for a song the console only looks ahead to.
+    std::optional<SongRecord> ReadSongQuietly(qint64 recordId);
 
     void LoadSongList();
     void cboCategories_Click();

@@ -24,6 +24,8 @@ public:
         bool SongInfoInMini = false;
         // The first line of the first screen of a passage goes in the middle.
         bool CentreFirstLine = false;
+
+        bool operator==(const Context&) const = default;
     };
 
     // Prepares the box: twips, the look's font (Courier New when the look's

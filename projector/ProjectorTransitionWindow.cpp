@@ -27,6 +27,14 @@ void ProjectorTransitionWindow::Copy(const QRect& area) {
     const QRect part = area.normalized() & surface.rect() & buffer.rect();
     if (part.isEmpty())
         return;
+    if (part == surface.rect() && buffer.size() == surface.size() &&
+        buffer.format() == surface.format() && buffer.dotsPerMeterX() == surface.dotsPerMeterX() &&
+        buffer.dotsPerMeterY() == surface.dotsPerMeterY()) {
+        // The whole picture: the window shares the buffer's pixels (often a
+        // page taken from the page cache) until either is drawn on again.
+        surface = buffer;
+        return;
+    }
     if (buffer.format() == surface.format()) {
         // A plain block copy, row by row.
         const qsizetype bytes = qsizetype(part.width()) * (surface.depth() / 8);

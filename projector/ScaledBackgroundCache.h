@@ -11,6 +11,10 @@
 class ScaledBackgroundCache {
 public:
     const QImage& Scaled(const QImage& picture, const QSize& size);
+    // Whether the picture stretched to the size is held already.
+    bool Holds(const QImage& picture, const QSize& size) const {
+        return !m_scaled.isNull() && m_key == picture.cacheKey() && m_size == size;
+    }
     // How many times a picture had to be scaled (for the tests).
     int Scalings() const { return m_scalings; }
 

@@ -22,4 +22,6 @@ struct ScreenBackdrop {
 
     // The backdrop a projector look names.
     static ScreenBackdrop OfLook(const ProjectorLook& look);
+
+    bool operator==(const ScreenBackdrop&) const = default;
 };

@@ -41,6 +41,11 @@ struct ScreenRequest {
     // The song information lines, built before the composition; drawn when
     // ShowInfo. None: the lines are not drawn (a frozen projector).
     std::optional<SongInfoBlock> SongInfo;
+
+    // Field by field, so that a field added later takes part at once. The
+    // picture compares by its address: a page key holds the picture's
+    // identity in its place (PageKey).
+    bool operator==(const ScreenRequest&) const = default;
 };
 
 // What the composition did, for its callers and tests.

@@ -33,6 +33,8 @@ struct ScreenLook : ScreenBackdrop {
     // The first line of the first screen of a passage (its reference) is
     // centred whatever the horizontal placement.
     bool FirstLineCentered = false;
+
+    bool operator==(const ScreenLook&) const = default;
 };
 
 // The song look. The font falls back to "Courier New" when the look names

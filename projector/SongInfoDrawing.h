@@ -27,6 +27,8 @@ struct SongInfoSizes {
     int Title = 0;
     int Author = 0;
     int Copyright = 0;
+
+    bool operator==(const SongInfoSizes&) const = default;
 };
 
 // The lines of one screen with their look and sizes, as the composition
@@ -35,6 +37,8 @@ struct SongInfoBlock {
     SongInfoLook Look;
     SongInfoCaptions Lines;
     SongInfoSizes Sizes;
+
+    bool operator==(const SongInfoBlock&) const = default;
 };
 
 // Draws the lines on a projector surface, frameWidth pixels from its top and

@@ -28,6 +28,8 @@ struct SongInfoLook {
     qint32 CopyrightBackColor = 0;
 
     static SongInfoLook FromLook(const ProjectorLook& look);
+
+    bool operator==(const SongInfoLook&) const = default;
 };
 
 // The three lines as built from the current song.
@@ -35,6 +37,8 @@ struct SongInfoCaptions {
     QString Title;
     QString Author;
     QString Copyright;
+
+    bool operator==(const SongInfoCaptions&) const = default;
 };
 
 // What the console holds of the current song, each empty when the song has
@@ -46,4 +50,6 @@ struct SongInfoFields {
     QString Author;
     QString Date;
     QString Publisher;
+
+    bool operator==(const SongInfoFields&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "projector/ImageSurface.h"
 #include "projector/MonitorSource.h"
 #include "projector/NullProjectorConsole.h"
+#include "projector/PageCache.h"
 #include "projector/Pagination.h"
 #include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
@@ -18,6 +19,7 @@
 #include "projector/ProjectorWindowInput.h"
 #include "projector/ScreenBackdrop.h"
 #include "projector/ScreenSurface.h"
+#include "projector/SketchKey.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/TransitionEngine.h"
 #include "projector/VerseLookSource.h"
@@ -26,6 +28,7 @@
 #include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
+#include "settings/SettingsGroup.h"
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
@@ -48,6 +51,15 @@ qint16 NearestHalfEven(double v) {
 std::unique_ptr<clsProjector>& TheInstance() {
     static std::unique_ptr<clsProjector> instance;
     return instance;
+}
+
+// A song information label in the song look: its font at the size, its
+// colours. Its height follows the font.
+void DressLabel(ProjectorLabel& label, QFont font, int size, qint32 back, qint32 fore) {
+    font.setPointSize(std::clamp(size, 1, 32767));
+    label.SetFont(font);
+    label.SetBackColor(ColorFromNumber(back));
+    label.SetForeColor(ColorFromNumber(fore));
 }
 
 void PaintStretched(QImage& target, const QImage& picture) {
@@ -90,12 +102,22 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
           m_scene, [this]() -> ConsoleReports& { return Console(); },
           [this] { return m_doingTransition; }),
       m_publisher(std::make_unique<ProjectorShowingPublisher>()),
-      m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown) {
+      m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown),
+      m_pages(std::make_unique<PageCache>()) {
     m_options.SetProjectorEngine(this);
     m_options.SetProjectorPictureHolder(this);
+    // Pages composed in a look or with song information lines no longer
+    // set up would never be asked for again: they go at once instead of
+    // holding memory until the forecasts have replaced them.
+    for (SettingsGroup group : {SettingsGroup::Look, SettingsGroup::Misc, SettingsGroup::General})
+        QObject::connect(&m_options, clsOptions::SignalOf(group), m_publisher.get(),
+                         [this] { m_pages->Clear(); });
 }
 
 clsProjector::~clsProjector() {
+    // The page cache goes before the publisher its settings connections are
+    // tied to.
+    QObject::disconnect(&m_options, nullptr, m_publisher.get(), nullptr);
     m_options.SetProjectorEngine(nullptr);
     m_options.SetProjectorPictureHolder(nullptr);
 }
@@ -231,11 +253,27 @@ void clsProjector::UpdateMiniView() {
     if (PreviewBox* mini = MiniView()) {
         // The look is taken once for preparing the box and drawing into it.
         const ScreenLook look = SketchLook(*mini);
-        PreparePictureBox(*mini, look);
-        DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
-                        m_showing.ShowingSongInfo);
+        const SketchKey key =
+            SketchKey::Of(*mini, look, m_scene.Background().Image(), CurrentText(),
+                          SketchContext(m_showing.ShowingBibleVerse, m_showing.CurrentPiece,
+                                        m_showing.ShowingSongInfo));
+        if (std::optional<PreviewBox> sketched = m_pages->TakeSketch(key)) {
+            *mini = std::move(*sketched);
+        } else {
+            PreparePictureBox(*mini, look);
+            DrawPreviewText(*mini, QString(), look, m_showing.ShowingBibleVerse,
+                            m_showing.ShowingSongInfo);
+        }
     }
     m_scene.MiniViewChanged();
+}
+
+MiniViewSketch::Context clsProjector::SketchContext(bool verses, int piece, bool songInfo) const {
+    MiniViewSketch::Context context;
+    context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
+    context.CentreFirstLine = verses && piece == 1 && CurrentVerseLook().BibleFirstLineCentered;
+    return context;
 }
 
 bool clsProjector::Update(const ProjectionRequest& request) {
@@ -349,56 +387,162 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
 
     const bool bible = m_showing.ShowingBibleVerse;
     ProjectorLabel& message = m_scene.Message();
-    ScreenRequest request;
     if (bible) {
         const VerseLook verse = CurrentVerseLook();
-        request.Look = VerseScreenLook(look, verse);
         message.SetBackColor(ColorFromNumber(verse.BackgroundColor));
         message.SetForeColor(ColorFromNumber(verse.TextColor));
     } else {
-        request.Look = SongScreenLook(look);
         ApplySongLookToLabels(look);
         message.SetBackColor(ColorFromNumber(look.SongNameBackColor));
         message.SetForeColor(ColorFromNumber(look.SongNameForeColor));
     }
     Console().SetMessageLabelColors(message.ForeColor(), message.BackColor());
+
+    PageCall call;
+    call.Text = CurrentText();
+    call.Piece = m_showing.CurrentPiece;
+    call.ShowInfo = ShowInfo;
+    call.SkipText = SkipText;
+    call.Verses = bible;
+    call.Song = m_song;
+    call.OnWindow = onWindow;
+    const ScreenRequest request = RequestFor(call, look);
     m_scene.SetNewBackColor(request.Look.BackColor);
     m_topDown = m_options.Look.TopDown;
-
-    request.Text = CurrentText();
-    request.CurrentPiece = m_showing.CurrentPiece;
-    request.ShowInfo = ShowInfo;
-    request.SkipText = SkipText;
-    request.FrameWidth = FrameWidth();
-    request.TitleLabelHeight = m_scene.Title().Height();
-    request.AuthorLabelHeight = m_scene.Author().Height();
-    request.CopyrightLabelHeight = m_scene.Copyright().Height();
-    bool ok = false;
-    const QString licence = m_options.Misc.CCLINumber;
-    const double number = licence.trimmed().toDouble(&ok);
-    const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
-    const SongInfoFields song = m_song;
-    request.CopyrightTakesRoom =
-        !(song.Publisher.isEmpty() && song.Date.isEmpty() && licenceIsZero);
-    request.BackgroundPicture = &m_scene.Background().Image();
-    request.GradientOnWindow = onWindow;
-    request.MonitorWidth = ProjectorMonitor()->Width();
-    request.MonitorHeight = ProjectorMonitor()->Height();
-    // The captions are built before the composition, after the label
-    // heights above were taken.
+    // The captions, the mini view's lines and the showing flags; the lines
+    // drawn are the request's, built from the same song and settings.
     if (ShowInfo)
-        request.SongInfo = SongInfoForScreen(true, look);
+        SongInfoForScreen(true, look);
 
     if (!onWindow)
         m_scene.SizeBufferToPicture();
-    {
-        ImageSurface surface(onWindow ? m_scene.Picture() : m_scene.Buffer().Image(),
-                             &m_backgroundCache);
-        m_lastComposition = ScreenComposer::Compose(surface, request);
+    QImage& target = onWindow ? m_scene.Picture() : m_scene.Buffer().Image();
+    const PageKey key = PageKey::Of(request, target.size());
+    std::optional<PageCache::Page> page;
+    if (key.ComposesWhole())
+        page = m_pages->Take(key);
+    if (page) {
+        target = page->Image;
+        m_lastComposition = page->Result;
+    } else {
+        {
+            ImageSurface surface(target, &m_backgroundCache);
+            m_lastComposition = ScreenComposer::Compose(surface, request);
+        }
+        if (key.ComposesWhole())
+            m_pages->Keep(key, {target, m_lastComposition});
     }
     m_showing.DisplayText = CurrentText();
 
     DoEntranceTransition(entrance, flyOut, transition.Exit());
+}
+
+ScreenRequest clsProjector::RequestFor(const PageCall& call, const ProjectorLook& look) const {
+    ScreenRequest request;
+    // The label heights are those of the labels as DisplayPiece leaves
+    // them before it composes: dressed in the song look for a song's page,
+    // as they stand for a passage's.
+    ProjectorLabel title = m_scene.Title();
+    ProjectorLabel author = m_scene.Author();
+    ProjectorLabel copyright = m_scene.Copyright();
+    if (call.Verses) {
+        request.Look = VerseScreenLook(look, CurrentVerseLook());
+    } else {
+        request.Look = SongScreenLook(look);
+        const SongInfoLook info = SongInfoLook::FromLook(look);
+        DressLabel(title, info.TitleFont,
+                   m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
+                   look.SongNameBackColor, look.SongNameForeColor);
+        DressLabel(author, info.AuthorFont,
+                   m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
+                   look.AuthorBackColor, look.AuthorForeColor);
+        DressLabel(copyright, info.CopyrightFont,
+                   m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset,
+                   look.CopyrightBackColor, look.CopyrightForeColor);
+    }
+    const int monitorWidth = m_projectorMonitor ? m_projectorMonitor->Width() : 0;
+    const int monitorHeight = m_projectorMonitor ? m_projectorMonitor->Height() : 0;
+    request.Text = call.Text;
+    request.CurrentPiece = call.Piece;
+    request.ShowInfo = call.ShowInfo;
+    request.SkipText = call.SkipText;
+    request.FrameWidth = NearestHalfEven(monitorWidth / DesignWidth * 5.0);
+    request.TitleLabelHeight = title.Height();
+    request.AuthorLabelHeight = author.Height();
+    request.CopyrightLabelHeight = copyright.Height();
+    bool ok = false;
+    const QString licence = m_options.Misc.CCLINumber;
+    const double number = licence.trimmed().toDouble(&ok);
+    const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
+    request.CopyrightTakesRoom =
+        !(call.Song.Publisher.isEmpty() && call.Song.Date.isEmpty() && licenceIsZero);
+    request.BackgroundPicture = &m_scene.Background().Image();
+    request.GradientOnWindow = call.OnWindow;
+    request.MonitorWidth = monitorWidth;
+    request.MonitorHeight = monitorHeight;
+    // The lines SongInfoForScreen puts on the projector: none on a frozen
+    // one, whose mini view alone gets them.
+    if (call.ShowInfo && !m_showing.Frozen)
+        if (const std::optional<SongInfoSizes> sizes = ProjectedSongInfoSizes(look))
+            request.SongInfo = SongInfoBlock{
+                SongInfoLook::FromLook(look),
+                BuildSongInfoCaptions(call.Song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
+                                      m_options.Misc.CCLINumber),
+                *sizes};
+    return request;
+}
+
+bool clsProjector::ComposesOnWindow(const Transition& transition) const {
+    return transition.Entrance().Type() == TransitionEffect::FlyOut && TransitionsRunStepwise();
+}
+
+void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
+    if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
+        return;
+    const ProjectorLook& look = m_options.Look;
+    const bool onWindow = ComposesOnWindow(m_options.TransitionCurrent);
+    const QSize size(m_scene.Width(), m_scene.Height());
+    // The mini view's sketch of each page is drawn with it, on the box as it
+    // stands now: no step changes it before the next one draws its sketch.
+    const PreviewBox* mini = m_scene.MiniView();
+    std::vector<PageCache::Job> jobs;
+    for (const PageForecast& forecast : pages) {
+        PageCall call;
+        call.ShowInfo = forecast.ShowInfo;
+        call.OnWindow = onWindow;
+        QString text = forecast.Text;
+        if (text.isEmpty()) {
+            text = m_newText;
+            call.Verses = m_showing.ShowingBibleVerse;
+            call.Song = m_song;
+        } else {
+            call.Verses = forecast.TextKind == ProjectionRequest::Kind::BibleVerse;
+            call.Song = forecast.Song;
+        }
+        const std::optional<PieceList> screens = SplitIntoPieces(text, call.Verses);
+        if (!screens || forecast.Page < 1 || forecast.Page > screens->Count())
+            continue;
+        call.Text = screens->Item(forecast.Page);
+        call.Piece = qint16(forecast.Page);
+        PageCache::Job job;
+        job.Key = PageKey::Of(RequestFor(call, look), size);
+        if (!job.Key.ComposesWhole())
+            continue;
+        job.Picture = m_scene.Background().Image();
+        job.Scaled = m_backgroundCache;
+        if (mini) {
+            const ScreenLook sketchLook =
+                mini->BoxRole() == PreviewBox::Role::MiniView && call.Verses
+                    ? VerseScreenLook(look, CurrentVerseLook())
+                    : SongScreenLook(look);
+            job.Sketch = PageCache::SketchJob{
+                SketchKey::Of(*mini, sketchLook, job.Picture, call.Text,
+                              SketchContext(call.Verses, call.Piece, call.ShowInfo)),
+                *mini};
+        }
+        jobs.push_back(std::move(job));
+    }
+    m_pages->Forecast(std::move(jobs));
 }
 
 void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
@@ -409,12 +553,7 @@ void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
     title.SetTransparent(look.ProjectorLabelsTransparant);
     author.SetTransparent(look.ProjectorLabelsTransparant);
     copyright.SetTransparent(look.ProjectorTransparantCopyright);
-    auto dress = [](ProjectorLabel& label, QFont font, int size, qint32 back, qint32 fore) {
-        font.setPointSize(std::clamp(size, 1, 32767));
-        label.SetFont(font);
-        label.SetBackColor(ColorFromNumber(back));
-        label.SetForeColor(ColorFromNumber(fore));
-    };
+    const auto dress = DressLabel;
     dress(title, info.TitleFont, m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
           look.SongNameBackColor, look.SongNameForeColor);
     dress(author, info.AuthorFont, m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
@@ -462,6 +601,17 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
     }
     const SongInfoCaptions lines{m_scene.Title().Caption(), m_scene.Author().Caption(),
                                  m_scene.Copyright().Caption()};
+    const std::optional<SongInfoSizes> sizes = ProjectedSongInfoSizes(look);
+    if (!sizes)
+        return std::nullopt;
+    if (m_options.Misc.ShowSongInfoInMini)
+        console.ShowSongInfoInMiniView(info, lines);
+    m_showing.SongInfoOnProjector = true;
+    m_showing.ShowingSongInfo = true;
+    return SongInfoBlock{info, lines, *sizes};
+}
+
+std::optional<SongInfoSizes> clsProjector::ProjectedSongInfoSizes(const ProjectorLook& look) const {
     const SongInfoSizes sizes{m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
                               m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
                               m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset};
@@ -469,11 +619,7 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
     for (int size : {sizes.Title, sizes.Author, sizes.Copyright})
         if (size < -32768 || size > 32767)
             return std::nullopt;
-    if (m_options.Misc.ShowSongInfoInMini)
-        console.ShowSongInfoInMiniView(info, lines);
-    m_showing.SongInfoOnProjector = true;
-    m_showing.ShowingSongInfo = true;
-    return SongInfoBlock{info, lines, sizes};
+    return sizes;
 }
 
 void clsProjector::DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient) {
@@ -679,6 +825,9 @@ void clsProjector::RunTransition(const TransitionEffectWord& type,
 
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
     m_initializedSuccessfuly = true;
+    // The monitor and its size may change: pages composed for the old ones
+    // would never be asked for again.
+    m_pages->Clear();
     // A fresh window over a scene in its design state.
     if (m_window) {
         m_window->hide();
@@ -787,11 +936,14 @@ bool clsProjector::LoadPicture(const QString& path) {
     if (!loaded.LoadPicture(path))
         return false;
     m_scene.Background().Image() = loaded.Image();
+    // Pages on the old picture would never be asked for again.
+    m_pages->Clear();
     return true;
 }
 
 void clsProjector::ClearPicture() {
     m_scene.Background().ClearPicture();
+    m_pages->Clear();
 }
 
 bool clsProjector::TestFontValidity(const QString& fontName) {
@@ -1044,12 +1196,8 @@ bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
             return false;
         screen = pieces->Item(1);
     }
-    MiniViewSketch::Context context;
-    context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
-    context.CentreFirstLine =
-        verses && m_showing.CurrentPiece == 1 && CurrentVerseLook().BibleFirstLineCentered;
-    MiniViewSketch::Draw(box, screen, look, context);
+    MiniViewSketch::Draw(box, screen, look,
+                         SketchContext(verses, m_showing.CurrentPiece, songInfo));
     return true;
 }
 

@@ -18,11 +18,13 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class clsDeskTop;
 class clsMonitors;
 class frmProjector;
 class MonitorSource;
+class PageCache;
 class PictureBox;
 class PreviewBox;
 class ProjectorShowingPublisher;
@@ -185,6 +187,25 @@ public:
     // What the last composition did (the font size the lines were drawn at).
     ComposeResult LastComposition() const { return m_lastComposition; }
 
+    // A page the console expects to be asked for soon: page Page of a text
+    // paged as its kind, with or without the song information lines of the
+    // song. An empty text is a page of the text now paged, as it shows.
+    struct PageForecast {
+        QString Text;
+        ProjectionRequest::Kind TextKind = ProjectionRequest::Kind::Song;
+        SongInfoFields Song;
+        bool ShowInfo = false;
+        int Page = 1;
+    };
+    // The pages likely next, the likeliest first: each is composed ahead on
+    // the page cache's worker in the look and transition a step would put it
+    // up with now, with the mini view's sketch of it, and a step that asks
+    // for one of them takes them. Nothing is composed ahead while the
+    // projector is frozen.
+    void ForecastPages(const std::vector<PageForecast>& pages);
+    // The pages composed ahead, for tests and benchmarks.
+    PageCache& Pages() { return *m_pages; }
+
     // Where the song information lines are drawn.
     enum class SongInfoTarget { Buffer, Window };
     // Draws the title, author and copyright lines of the song, rebuilding
@@ -296,6 +317,8 @@ private:
     // Pages in the verse look's limits when verses, else in the song look's.
     std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
+    // What the sketch of a page depends on besides the look and the box.
+    MiniViewSketch::Context SketchContext(bool verses, int piece, bool songInfo) const;
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
     // The look a preview box is drawn in: the verse look for the mini view
     // while a passage shows, the projector look otherwise.
@@ -310,7 +333,31 @@ private:
     // when none go on the projector (a frozen projector, whose mini view
     // alone gets them, or sizes past the 16-bit range).
     std::optional<SongInfoBlock> SongInfoForScreen(bool ReloadInfo, const ProjectorLook& look);
+    // The point sizes of the projected lines in the look; nothing past the
+    // 16-bit range.
+    std::optional<SongInfoSizes> ProjectedSongInfoSizes(const ProjectorLook& look) const;
     void ApplySongLookToLabels(const ProjectorLook& look);
+    // What one page is composed from besides the look and the engine's
+    // state.
+    struct PageCall {
+        QString Text;
+        qint16 Piece = 1;
+        bool ShowInfo = false;
+        bool SkipText = false;
+        // Drawn in the verse look.
+        bool Verses = false;
+        SongInfoFields Song;
+        // Composed on the window behind the old screen (a fly-out entrance).
+        bool OnWindow = false;
+    };
+    // The request a page is composed from, as DisplayPiece composes it: a
+    // function of the call, the look and the engine's state, changing
+    // nothing, so that a page named ahead gets the same request as the step
+    // that asks for it.
+    ScreenRequest RequestFor(const PageCall& call, const ProjectorLook& look) const;
+    // Whether a page goes up composed on the window (a fly-out entrance
+    // that runs step by step).
+    bool ComposesOnWindow(const Transition& transition) const;
     // A ramp straight on the projector picture, spanning the monitor, toward
     // the scene's NewBackColor.
     void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
@@ -365,4 +412,6 @@ private:
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;
+    // Declared last: its worker stops before anything else goes.
+    std::unique_ptr<PageCache> m_pages;
 };

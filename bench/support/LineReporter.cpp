@@ -4,7 +4,7 @@
 
 namespace {
 // A counter's unit is the last word of its name: "..._ms" is a time,
-// "..._ratio" a ratio; anything else is a count.
+// "..._ratio" a ratio, "..._mib" mebibytes; anything else is a count.
 const char* UnitOf(const std::string& name) {
     const auto ends = [&](const char* suffix) {
         const std::string s(suffix);
@@ -14,12 +14,21 @@ const char* UnitOf(const std::string& name) {
         return "ms";
     if (ends("_ratio"))
         return "ratio";
+    if (ends("_mib"))
+        return "MiB";
     return "count";
 }
 } // namespace
 
 void LineReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
+        // A benchmark that failed gives no figure; its reason goes with
+        // the other messages.
+        if (run.error_occurred) {
+            std::fprintf(stderr, "%s failed: %s\n", run.benchmark_name().c_str(),
+                         run.error_message.c_str());
+            continue;
+        }
         // With repetitions only the median stands for the figure.
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
             continue;

@@ -1,0 +1,23 @@
+#include "projector/PageKey.h"
+
+#include <QFileInfo>
+
+PageKey PageKey::Of(const ScreenRequest& request, const QSize& size) {
+    PageKey key;
+    key.Request = request;
+    key.Request.BackgroundPicture = nullptr;
+    key.Size = size;
+    if (request.BackgroundPicture && !request.BackgroundPicture->isNull())
+        key.PictureKey = request.BackgroundPicture->cacheKey();
+    key.PictureFile = request.Look.BackgroundImageFileName;
+    if (request.Look.ShowsBackgroundPicture()) {
+        const QFileInfo file(key.PictureFile);
+        if (file.exists())
+            key.PictureModified = file.lastModified();
+    }
+    return key;
+}
+
+bool PageKey::ComposesWhole() const {
+    return !(Request.Look.ShowsBackgroundPicture() && PictureKey == 0) && !Size.isEmpty();
+}
