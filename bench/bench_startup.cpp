@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -142,3 +143,88 @@ BENCHMARK(startup_to_console_ready_10k_ms)
     ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+namespace {
+// The proportional set size of a process, in KiB; -1 when unknown.
+qint64 PssKiB(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+} // namespace
+
+// The whole program's memory as for a service: started with a queue file on
+// the 10,000-song file, the projector on a 1920 x 1080 monitor, the console
+// ready on its first song and the pages likely next composed ahead. The time
+// is the console ready; the figure is the PSS once it no longer grows (the
+// worker has filled the page cache).
+static void program_console_open_10k_ms(benchmark::State& state) {
+    XvfbServer display;
+    if (!display.Start(QStringLiteral("3200x1080x24")) || !display.SplitIntoTwoMonitors()) {
+        state.SkipWithError("Xvfb could not be started");
+        return;
+    }
+    StartStage stage;
+    stage.env.insert(QStringLiteral("DISPLAY"), display.Display());
+    stage.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!stage.Prepare(state))
+        return;
+    const QString queueFile = stage.dir.filePath(QStringLiteral("Sunday.que"));
+    clsQue que;
+    que.SetFileName(queueFile);
+    que.SetSongFilename(stage.songFile);
+    for (int id : {4200, 17, 9999})
+        que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+    if (!que.Save()) {
+        state.SkipWithError("queue file not written");
+        return;
+    }
+    double pssMib = 0;
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(stage.env);
+        QElapsedTimer clock;
+        clock.start();
+        p.start(stage.program, {queueFile});
+        QByteArray out;
+        while (!out.contains("ConsoleReady")) {
+            if (!p.waitForReadyRead(60000)) {
+                state.SkipWithError("canticorama did not report ConsoleReady");
+                return;
+            }
+            out += p.readAllStandardOutput();
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        // Settled: a second of samples without growth, within half a minute.
+        qint64 pss = PssKiB(p.processId());
+        QElapsedTimer settled;
+        settled.start();
+        clock.restart();
+        while (settled.elapsed() < 1000 && clock.elapsed() < 30000) {
+            p.waitForFinished(100);
+            const qint64 now = PssKiB(p.processId());
+            if (now > pss + 64)
+                settled.restart();
+            pss = std::max(pss, now);
+        }
+        pssMib = double(pss) / 1024;
+        p.terminate();
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished(3000);
+        }
+        if (pss < 0) {
+            state.SkipWithError("the program's memory is not known");
+            return;
+        }
+    }
+    state.counters["program_pss_10k_mib"] = pssMib;
+}
+BENCHMARK(program_console_open_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
