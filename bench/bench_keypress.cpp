@@ -1,4 +1,5 @@
 #include "bench/support/ConsoleStage.h"
+#include "bench/support/ProcessMemory.h"
 #include "bench/support/ProjectorStage.h"
 #include "console/frmDisplayManager.h"
 #include "platform/Pacer.h"
@@ -281,19 +282,6 @@ BENCHMARK(keypress_to_projected_busy_ms)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-namespace {
-// The proportional set size of this process, in KiB; -1 when unknown.
-qint64 PssKiB() {
-    QFile file(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-} // namespace
-
 // The memory the page cache adds when full: the process's PSS with the
 // cache holding as many pages as it may, against the same console and
 // projector with a cache that holds none, or the pages' own bytes when
@@ -307,7 +295,7 @@ static void page_cache_fill_ms(benchmark::State& state) {
     pages.SetCapacity(0);
     service.PressAndWaitMs();
     service.PressAndWaitMs();
-    const qint64 without = PssKiB();
+    const qint64 without = ProcessMemory::PssKiB();
     pages.SetCapacity(capacity);
     std::vector<clsProjector::PageForecast> forecast;
     for (int i = 0; i <= capacity; ++i) {
@@ -324,7 +312,7 @@ static void page_cache_fill_ms(benchmark::State& state) {
         service.Settle();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
-    const qint64 with = PssKiB();
+    const qint64 with = ProcessMemory::PssKiB();
     if (pages.HeldPages() != capacity)
         service.error = QStringLiteral("the cache does not hold as many pages as it may");
     if (without < 0 || with < 0)

@@ -1,3 +1,4 @@
+#include "bench/support/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
@@ -80,6 +81,36 @@ struct StartStage {
         return true;
     }
 
+    // A queue file of three songs of the 10,000-song file, in a folder
+    // prepared as above; "" when either could not be written.
+    QString PrepareService(benchmark::State& state) {
+        if (!Prepare(state))
+            return QString();
+        const QString queueFile = dir.filePath(QStringLiteral("Sunday.que"));
+        clsQue que;
+        que.SetFileName(queueFile);
+        que.SetSongFilename(songFile);
+        for (int id : {4200, 17, 9999})
+            que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+        if (!que.Save()) {
+            state.SkipWithError("queue file not written");
+            return QString();
+        }
+        return queueFile;
+    }
+
+    // Starts the program on a private X server with the two monitors of a
+    // church: the operator's screen and a 1920 x 1080 projector.
+    bool OnTwoMonitors(XvfbServer& display, benchmark::State& state) {
+        if (!display.Start(QStringLiteral("3200x1080x24")) || !display.SplitIntoTwoMonitors()) {
+            state.SkipWithError("Xvfb could not be started");
+            return false;
+        }
+        env.insert(QStringLiteral("DISPLAY"), display.Display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return true;
+    }
+
     // Times starts until the line given, one per iteration.
     void Run(benchmark::State& state, const QStringList& arguments, const QByteArray& line) {
         for (auto _ : state) {
@@ -100,13 +131,9 @@ static void startup_to_navigation_ms(benchmark::State& state) {
     // A private X server with the two monitors of a church: the operator's
     // screen and the projector.
     XvfbServer display;
-    if (!display.Start(QStringLiteral("3200x1080x24")) || !display.SplitIntoTwoMonitors()) {
-        state.SkipWithError("Xvfb could not be started");
-        return;
-    }
     StartStage stage;
-    stage.env.insert(QStringLiteral("DISPLAY"), display.Display());
-    stage.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!stage.OnTwoMonitors(display, state))
+        return;
     if (stage.Prepare(state))
         stage.Run(state, {}, QByteArrayLiteral("DoneInit"));
 }
@@ -123,18 +150,9 @@ BENCHMARK(startup_to_navigation_ms)
 static void startup_to_console_ready_10k_ms(benchmark::State& state) {
     StartStage stage;
     stage.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!stage.Prepare(state))
+    const QString queueFile = stage.PrepareService(state);
+    if (queueFile.isEmpty())
         return;
-    const QString queueFile = stage.dir.filePath(QStringLiteral("Sunday.que"));
-    clsQue que;
-    que.SetFileName(queueFile);
-    que.SetSongFilename(stage.songFile);
-    for (int id : {4200, 17, 9999})
-        que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
-    if (!que.Save()) {
-        state.SkipWithError("queue file not written");
-        return;
-    }
     stage.Run(state, {queueFile}, QByteArrayLiteral("ConsoleReady"));
 }
 BENCHMARK(startup_to_console_ready_10k_ms)
@@ -144,19 +162,6 @@ BENCHMARK(startup_to_console_ready_10k_ms)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-namespace {
-// The proportional set size of a process, in KiB; -1 when unknown.
-qint64 PssKiB(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-} // namespace
-
 // The whole program's memory as for a service: started with a queue file on
 // the 10,000-song file, the projector on a 1920 x 1080 monitor, the console
 // ready on its first song and the pages likely next composed ahead. The time
@@ -164,25 +169,12 @@ qint64 PssKiB(qint64 pid) {
 // worker has filled the page cache).
 static void program_console_open_10k_ms(benchmark::State& state) {
     XvfbServer display;
-    if (!display.Start(QStringLiteral("3200x1080x24")) || !display.SplitIntoTwoMonitors()) {
-        state.SkipWithError("Xvfb could not be started");
-        return;
-    }
     StartStage stage;
-    stage.env.insert(QStringLiteral("DISPLAY"), display.Display());
-    stage.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    if (!stage.Prepare(state))
+    if (!stage.OnTwoMonitors(display, state))
         return;
-    const QString queueFile = stage.dir.filePath(QStringLiteral("Sunday.que"));
-    clsQue que;
-    que.SetFileName(queueFile);
-    que.SetSongFilename(stage.songFile);
-    for (int id : {4200, 17, 9999})
-        que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
-    if (!que.Save()) {
-        state.SkipWithError("queue file not written");
+    const QString queueFile = stage.PrepareService(state);
+    if (queueFile.isEmpty())
         return;
-    }
     double pssMib = 0;
     for (auto _ : state) {
         QProcess p;
@@ -200,13 +192,13 @@ static void program_console_open_10k_ms(benchmark::State& state) {
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         // Settled: a second of samples without growth, within half a minute.
-        qint64 pss = PssKiB(p.processId());
+        qint64 pss = ProcessMemory::PssKiB(p.processId());
         QElapsedTimer settled;
         settled.start();
         clock.restart();
         while (settled.elapsed() < 1000 && clock.elapsed() < 30000) {
             p.waitForFinished(100);
-            const qint64 now = PssKiB(p.processId());
+            const qint64 now = ProcessMemory::PssKiB(p.processId());
             if (now > pss + 64)
                 settled.restart();
             pss = std::max(pss, now);

@@ -1,0 +1,16 @@
+#include "bench/support/ProcessMemory.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+qint64 ProcessMemory::PssKiB(qint64 pid) {
+    QFile file(pid ? QStringLiteral("/proc/%1/smaps_rollup").arg(pid)
+                   : QStringLiteral("/proc/self/smaps_rollup"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a process holds in memory, as the kernel counts it.
+class ProcessMemory {
+public:
+    // The proportional set size of the process (0: this one), in KiB; -1
+    // when unknown.
+    static qint64 PssKiB(qint64 pid = 0);
+};
