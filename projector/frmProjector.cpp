@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 frmProjector::frmProjector(const ProjectorScene& scene)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_scene(scene) {
@@ -59,8 +60,17 @@ void frmProjector::UsePointerFromIcon() {
 void frmProjector::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(0, 0, m_scene.Picture());
+    // The picture goes over black. Where it covers the window it is copied
+    // as it stands, which over black gives the same pixels as blending it
+    // and takes a fraction of the time a whole screen of blending takes at
+    // every page; black fills only what it leaves uncovered.
+    const QImage& picture = m_scene.Picture();
+    const QRect covered = rect().intersected(QRect(QPoint(0, 0), picture.size()));
+    for (const QRect& uncovered : QRegion(rect()).subtracted(QRegion(covered)))
+        painter.fillRect(uncovered, Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const PictureBox& buffer = m_scene.Buffer();
     if (buffer.Visible() && !buffer.IsEmpty())
         painter.drawImage(buffer.Left(), buffer.Top(), buffer.Image());
