@@ -3,11 +3,11 @@
 #include "platform/Prompter.h"
 #include "tests/support/Waits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,9 +29,16 @@ void Touch(const QString& path) {
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
+// The list or the detail view of the dialog, whichever the user chose last.
+QAbstractItemView* ShownView(QFileDialog& dialog) {
+    return dialog.findChild<QAbstractItemView*>(dialog.viewMode() == QFileDialog::Detail
+                                                    ? QStringLiteral("treeView")
+                                                    : QStringLiteral("listView"));
+}
+
 // The names the dialog lists in its folder, sorted.
 QStringList Listed(QFileDialog& dialog) {
-    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    auto* list = ShownView(dialog);
     if (!list || !list->model())
         return {};
     QStringList names;
@@ -46,6 +53,7 @@ QStringList Listed(QFileDialog& dialog) {
 class FileDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void masksIgnoreLetterCase_data();
     void masksIgnoreLetterCase();
@@ -56,7 +64,14 @@ private slots:
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir config;
 };
+
+void FileDialogTest::initTestCase() {
+    // Qt's file dialog remembers its view and history in the user's
+    // configuration: the tests keep theirs apart, and start from none.
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+}
 
 void FileDialogTest::init() {
     QVERIFY(dir.isValid());
@@ -147,9 +162,13 @@ void FileDialogTest::byKeyboardWithAPanel() {
             return;
         }
         panelInside = dialog->isAncestorOf(&panel) && panel.isVisible();
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        if (!QTest::qWaitFor([&] { return Listed(*dialog).size() == 4; }, EventTimeoutMs) ||
-            !list) {
+        auto* list = ShownView(*dialog);
+        // The whole folder, in name order (the model sorts after listing).
+        const auto listed = [&] {
+            return Listed(*dialog).size() == 4 &&
+                   list->model()->index(1, 0, list->rootIndex()).data() == "b.png";
+        };
+        if (!list || !QTest::qWaitFor(listed, EventTimeoutMs)) {
             failure = QStringLiteral("the folder was not listed");
             dialog->reject();
             return;
@@ -165,6 +184,10 @@ void FileDialogTest::byKeyboardWithAPanel() {
             return;
         }
         QTest::keyClick(list, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, EventTimeoutMs)) {
+            failure = QStringLiteral("Enter did not take the file");
+            dialog->reject();
+        }
     });
     Prompter prompter;
     const std::optional<QString> answer = prompter.FileDialog(request);

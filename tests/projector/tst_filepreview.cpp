@@ -15,14 +15,15 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +67,13 @@ QList<int> InkRows(const QImage& image, QRgb color) {
     return rows;
 }
 
+// The list or the detail view of the dialog, whichever the user chose last.
+QAbstractItemView* ShownView(QFileDialog& dialog) {
+    return dialog.findChild<QAbstractItemView*>(dialog.viewMode() == QFileDialog::Detail
+                                                    ? QStringLiteral("treeView")
+                                                    : QStringLiteral("listView"));
+}
+
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
@@ -74,6 +82,7 @@ QStringList FilesIn(const QString& folder) {
 class FilePreviewTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void picturesFit_data();
@@ -101,7 +110,14 @@ private:
     std::unique_ptr<clsOptions> options;
     FakeMonitors monitors;
     std::unique_ptr<clsProjector> engine;
+    QTemporaryDir config;
 };
+
+void FilePreviewTest::initTestCase() {
+    // Qt's file dialog remembers its view and history in the user's
+    // configuration: the tests keep theirs apart, and start from none.
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+}
 
 void FilePreviewTest::init() {
     home = std::make_unique<TestHome>(false);
@@ -431,10 +447,11 @@ void FilePreviewTest::panelInTheProgramsDialog() {
 }
 
 void FilePreviewTest::panelByKeyboard() {
-    // The real dialog: the picture selected in the list, Alt+A ticks "Auto
-    // Preview", which previews it at once; Enter takes it.
+    // The real dialog: the second picture selected in the list, Alt+A ticks
+    // "Auto Preview", which previews it at once; Enter takes it.
     const QString picture = home->File(QStringLiteral("wide.png"));
     WritePicture(picture, 200, 100);
+    WritePicture(home->File(QStringLiteral("tall.png")), 100, 200);
     options->Misc.AutoPreview = false;
     DlgPic panel(*options, Engine());
     FileDialogRequest request;
@@ -444,9 +461,11 @@ void FilePreviewTest::panelByKeyboard() {
     QString failure;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        auto* list = dialog ? ShownView(*dialog) : nullptr;
         const auto listed = [&] {
-            return list && list->model() && list->model()->rowCount(list->rootIndex()) == 1;
+            // Both, in name order (the model sorts after listing).
+            return list && list->model() && list->model()->rowCount(list->rootIndex()) == 2 &&
+                   list->model()->index(1, 0, list->rootIndex()).data() == "wide.png";
         };
         if (!QTest::qWaitFor(listed, EventTimeoutMs)) {
             failure = QStringLiteral("the folder was not listed");
@@ -456,6 +475,7 @@ void FilePreviewTest::panelByKeyboard() {
         }
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
         if (!QTest::qWaitFor([&] { return !panel.imgpreview()->isHidden(); }, EventTimeoutMs)) {
             failure =
@@ -464,6 +484,10 @@ void FilePreviewTest::panelByKeyboard() {
             return;
         }
         QTest::keyClick(list, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, EventTimeoutMs)) {
+            failure = QStringLiteral("Enter did not take the picture");
+            dialog->reject();
+        }
     });
     const std::optional<QString> chosen = Prompter().FileDialog(request);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
