@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,10 +28,9 @@ namespace {
 XvfbServer* server = nullptr;
 QString serverError;
 
-bool Key(const QString& key) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    return xdotool.waitForFinished(EventTimeoutMs) && xdotool.exitCode() == 0;
+// A key pressed on the server's keyboard, going where the X focus is.
+void Key(const QString& key) {
+    server->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }
 } // namespace
 
@@ -131,15 +129,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     XvfbServer x;
     WindowManager wm;
-    if (x.Start(QStringLiteral("1280x800x24")) && wm.Start(x.Display())) {
+    if (StartDesktop(x, wm, QStringLiteral("1280x800x24"), &serverError))
         server = &x;
-        qputenv("DISPLAY", x.Display().toUtf8());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        serverError = !x.ErrorString().isEmpty()    ? x.ErrorString()
-                      : !wm.ErrorString().isEmpty() ? wm.ErrorString()
-                                                    : QStringLiteral("no X server");
-    }
     QApplication app(argc, argv);
     tst_FileDialogX11 test;
     return QTest::qExec(&test, argc, argv);
