@@ -6,6 +6,7 @@
 #include "console/frmDisplayManager.h"
 #include "console/frmOperatorNotes.h"
 #include "core/FileIcon.h"
+#include "core/Form1.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
@@ -18,6 +19,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/DlgPic.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -193,6 +195,8 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
+    RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
+    RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

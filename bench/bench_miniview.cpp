@@ -1,3 +1,4 @@
+#include "bench/support/Photo.h"
 #include "bench/support/ProjectorStage.h"
 #include "projector/FittedPicture.h"
 #include "projector/PictureBox.h"
@@ -13,21 +14,6 @@
 // The mini view is drawn again at every page the operator shows, and a
 // picture is fitted onto the projector whenever one is shown or brought back
 // after a freeze: both happen while the audience waits.
-namespace {
-QString WritePhoto(const QTemporaryDir& dir) {
-    // Something like a photograph: smooth colour with detail, so the JPEG
-    // is not trivially small.
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = qRgb((x / 16) % 256, (y / 12) % 256, ((x ^ y) & 0x3F) + 96);
-    }
-    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    photo.save(path, "JPEG", 90);
-    return path;
-}
-} // namespace
 
 static void mini_view_ms(benchmark::State& state) {
     // The composition's page and look, with a primary screen 1920 pixels

@@ -1,11 +1,19 @@
 #include "core/Dialogs.h"
 
+#include "core/FormRegistry.h"
+#include "core/clsCommonDialog.h"
+#include "platform/FileDialogPreview.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
 #include <QGuiApplication>
 #include <QUrl>
+#include <QWidget>
+#include <memory>
+
+QString DialogFileName;
+bool DialogAutoPreview = false;
 
 void ShowErrorBox(const QString& context, const QString& description) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -45,4 +53,32 @@ void ShowNotBuilt(const QString& what) {
     Services::prompter().MsgBox(
         QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
         vbInformation, QStringLiteral("Not available yet"));
+}
+
+void ShowFileDialog(qint32 preview, const QString& title, const QString& defaultExtension,
+                    const QString& filter, const QString& initialFolder, const QString& fileName,
+                    QWidget* owner, const QString& mode) {
+    clsCommonDialog dialog;
+    dialog.SetFilter(filter);
+    dialog.SetDialogTitle(title);
+    dialog.SetCancelError(true);
+    dialog.SetDefaultExt(defaultExtension);
+    dialog.SetInitDir(initialFolder);
+    dialog.SetFileName(fileName);
+    dialog.SetFilterIndex(0);
+    dialog.SetOwner(owner);
+
+    // The preview panel is a window of the projector's library above this
+    // one; a fresh one for every dialog, gone with it.
+    std::unique_ptr<QWidget> panel;
+    if (preview == 1)
+        panel.reset(LoadForm(QStringLiteral("DlgPic")));
+    if (auto* previewPanel = dynamic_cast<FileDialogPreview*>(panel.get()))
+        dialog.SetPreview(previewPanel);
+
+    if (mode == QLatin1String("Open"))
+        dialog.ShowOpen();
+    else
+        dialog.ShowSave();
+    DialogFileName = dialog.ExtendedError() == 0 ? dialog.FileName() : QString();
 }

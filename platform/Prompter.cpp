@@ -1,9 +1,14 @@
 #include "platform/Prompter.h"
 
+#include "platform/FileDialogPreview.h"
+#include "platform/FileDialogRequest.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +22,32 @@ QString& defaultTitle() {
 
 QWidget* activeParent() {
     return QApplication::activeWindow();
+}
+
+// The panel goes in a row of its own under the dialog's controls and hears
+// of every selection and folder change while the dialog runs.
+void AttachPreview(QFileDialog& dialog, FileDialogPreview& preview) {
+    QWidget* panel = preview.Panel();
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        panel->setParent(&dialog);
+    panel->show();
+    QObject::connect(&dialog, &QFileDialog::currentChanged, panel,
+                     [&preview](const QString& path) { preview.SelectionChanged(path); });
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, panel,
+                     [&preview](const QString&) { preview.FolderChanged(); });
+}
+
+// The panel belongs to the caller: it leaves the dialog before the dialog
+// goes, and hears nothing of the dialog's end.
+void DetachPreview(QFileDialog& dialog, FileDialogPreview& preview) {
+    QWidget* panel = preview.Panel();
+    QObject::disconnect(&dialog, nullptr, panel, nullptr);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->removeWidget(panel);
+    panel->hide();
+    panel->setParent(nullptr);
 }
 } // namespace
 
@@ -63,7 +94,8 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
                    {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
-        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        choices = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
     case vbYesNo:
         choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
@@ -116,6 +148,54 @@ QString Prompter::GetSaveFileName(QWidget* parent, const QString& caption, const
 QString Prompter::GetExistingDirectory(QWidget* parent, const QString& caption,
                                        const QString& dir) {
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+void Prompter::PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(request.Title);
+    const bool open = request.DialogMode == FileDialogRequest::Mode::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A save takes a new name or an existing one without a question: the
+    // caller asks before it replaces a file, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);
+    // Masks match whatever the letter case, as the file names the program
+    // meets were often written on systems that ignore it.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (!request.NameFilters.isEmpty()) {
+        dialog.setNameFilters(request.NameFilters);
+        const int index = qBound(0, request.SelectedFilter, int(request.NameFilters.size()) - 1);
+        dialog.selectNameFilter(request.NameFilters.at(index));
+    }
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    // The folder may name a file: the dialog opens beside it, the file
+    // offered unless a name is given.
+    QString folder = request.Folder;
+    QString file = request.FileName;
+    const QFileInfo info(folder);
+    if (info.isFile()) {
+        folder = info.absolutePath();
+        if (file.isEmpty())
+            file = info.fileName();
+    }
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!file.isEmpty())
+        dialog.selectFile(file);
+}
+
+std::optional<QString> Prompter::FileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(request.Owner ? request.Owner : activeParent());
+    PrepareFileDialog(dialog, request);
+    if (request.Preview)
+        AttachPreview(dialog, *request.Preview);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (request.Preview)
+        DetachPreview(dialog, *request.Preview);
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty())
+        return std::nullopt;
+    return chosen.constFirst();
 }
 
 std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,

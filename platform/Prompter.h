@@ -5,8 +5,11 @@
 #include <QString>
 #include <optional>
 
+class FileDialogPreview;
+class QFileDialog;
 class QWidget;
 class QPrinter;
+struct FileDialogRequest;
 
 // Message box styles and answers, with the values the rest of the program
 // reasons in: a button set plus an icon plus a default button.
@@ -58,6 +61,12 @@ public:
                                     const QString& filter);
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption,
                                          const QString& dir);
+    // The program's own open and save dialog (Qt's, not the desktop's, so
+    // that a preview panel can go into it): the chosen path, std::nullopt
+    // after a cancel.
+    virtual std::optional<QString> FileDialog(const FileDialogRequest& request);
+    // Sets a dialog up as the request asks, all but its preview panel.
+    static void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
     virtual std::optional<QColor> GetColor(QWidget* parent, const QColor& initial,
                                            const QString& caption = {});
     virtual std::optional<QFont> GetFont(QWidget* parent, const QFont& initial,

@@ -1187,6 +1187,22 @@ bool clsProjector::DrawSongSketch(PreviewBox& box, const QString& text, bool Son
     return DrawPreviewText(box, text, look, false, SongInfo);
 }
 
+bool clsProjector::DrawSetupSample(PreviewBox& box, const QString& text, const ProjectorLook& look,
+                                   const QImage& backgroundPicture) {
+    const ScreenLook screen = SongScreenLook(look);
+    MiniViewSketch::Prepare(box, screen, backgroundPicture);
+    const PagingLimits limits = SongPagingLimits(look.PreferredMaxLines, look.PreferredMinLines);
+    const std::optional<PieceList> pieces =
+        ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
+    if (!pieces)
+        return false;
+    MiniViewSketch::Context context;
+    context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.SongInfoInMini = true;
+    MiniViewSketch::Draw(box, pieces->Item(1), screen, context);
+    return true;
+}
+
 bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
                                    const ScreenLook& look, bool verses, bool songInfo) {
     QString screen = CurrentText();

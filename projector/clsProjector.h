@@ -277,6 +277,14 @@ public:
     // with or without the song information lines in the mini view, whatever
     // shows now (the console's sample of a setup).
     bool DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo);
+    // The file dialog's sample of a setup file: the box prepared in that
+    // setup's look with its own background picture (not the one the engine
+    // holds), then the text's first screen as a song's, paged by the look's
+    // limits and kept clear of the song information lines, whatever the
+    // settings say. Nothing of the engine or the settings changes. False
+    // when the text cannot be paged.
+    bool DrawSetupSample(PreviewBox& box, const QString& text, const ProjectorLook& look,
+                         const QImage& backgroundPicture);
 
     // The setups window's live preview: the current screen on the projector
     // in an edited look, without a transition, and its text in the mini view;

@@ -3,6 +3,8 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/frmDisplayManager.h"
+#include "core/Dialogs.h"
+#include "core/Form1.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/PictureHolder.h"
@@ -69,7 +71,12 @@ void StartupTest::oneMonitorFallsBackToTheFirst() {
 void StartupTest::startUpLoadsAndPreparesTheWindows() {
     TestHome home(false);
     ScriptedPrompter prompter;
+    DialogAutoPreview = true;
     QVERIFY(Main());
+    // The file dialogs' hidden window is made, not the projector window of
+    // the same caption, and its load turns the automatic preview off.
+    QVERIFY(qobject_cast<Form1*>(FindForm(QStringLiteral("Form1"))));
+    QVERIFY(!DialogAutoPreview);
     // Every settings file exists after the first start.
     for (const char* file :
          {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat", "Proopts.dat", "Curproj.dat"})
@@ -78,7 +85,7 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
     QVERIFY(splash);
     QVERIFY(splash->StartUpFinished());
     // The standing windows are loaded, hidden.
-    for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
+    for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmCCLIReportDisplay", "frmProjector"}) {
         QWidget* form = FindForm(QString::fromLatin1(name));
         QVERIFY2(form, name);

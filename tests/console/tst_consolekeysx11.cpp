@@ -118,15 +118,8 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
 int main(int argc, char** argv) {
     XvfbServer x;
     WindowManager wm;
-    if (x.Start(QStringLiteral("1280x800x24")) && wm.Start(x.Display())) {
+    if (StartDesktop(x, wm, QStringLiteral("1280x800x24"), &serverError))
         server = &x;
-        qputenv("DISPLAY", x.Display().toUtf8());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        serverError = !x.ErrorString().isEmpty()    ? x.ErrorString()
-                      : !wm.ErrorString().isEmpty() ? wm.ErrorString()
-                                                    : QStringLiteral("no X server");
-    }
     QApplication app(argc, argv);
     tst_ConsoleKeysX11 test;
     return QTest::qExec(&test, argc, argv);

@@ -34,6 +34,10 @@ QString FuzzPrompter::GetExistingDirectory(QWidget*, const QString&, const QStri
     return {};
 }
 
+std::optional<QString> FuzzPrompter::FileDialog(const FileDialogRequest&) {
+    return std::nullopt;
+}
+
 std::optional<QColor> FuzzPrompter::GetColor(QWidget*, const QColor&, const QString&) {
     return std::nullopt;
 }

@@ -86,7 +86,6 @@ std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const Q
     return std::nullopt;
 }
 
-
 QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
     Answer a;
@@ -105,8 +104,7 @@ QString ScriptedPrompter::GetSaveFileName(QWidget*, const QString& caption, cons
     return s ? *s : QString();
 }
 
-QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption,
-                                               const QString&) {
+QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption, const QString&) {
     Answer a;
     if (!Next({QStringLiteral("Folder"), caption, {}, 0}, &a))
         return {};
@@ -114,8 +112,20 @@ QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption,
     return s ? *s : QString();
 }
 
-std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&,
-                                                 const QString& caption) {
+std::optional<QString> ScriptedPrompter::FileDialog(const FileDialogRequest& request) {
+    m_fileDialogs.push_back(request);
+    if (m_inFileDialog)
+        m_inFileDialog(request);
+    const bool open = request.DialogMode == FileDialogRequest::Mode::Open;
+    Answer a;
+    if (!Next({open ? QStringLiteral("Open") : QStringLiteral("Save"), request.Title, {}, 0}, &a))
+        return std::nullopt;
+    if (const QString* s = std::get_if<QString>(&a))
+        return *s;
+    return std::nullopt;
+}
+
+std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&, const QString& caption) {
     Answer a;
     if (!Next({QStringLiteral("Color"), caption, {}, 0}, &a))
         return std::nullopt;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FileDialogRequest.h"
 #include "platform/Prompter.h"
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <variant>
 
 // A prompter that answers from a script. Every question is recorded; a
@@ -12,7 +14,9 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
-        QString kind; // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font", "Print"
+        // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font", "Print";
+        // the program's own file dialog asks "Open" or "Save" too.
+        QString kind;
         QString title;
         QString text;
         int style = 0;
@@ -29,6 +33,15 @@ public:
     void AnswerFont(const QFont& f);
     void AnswerPrint(bool accepted);
 
+    // Runs while each file dialog of the program is open, before its
+    // scripted answer is taken: what the user does in the dialog (selecting
+    // entries shown to its preview panel, ticking the panel's boxes).
+    void WhileFileDialogOpen(std::function<void(const FileDialogRequest&)> user) {
+        m_inFileDialog = std::move(user);
+    }
+    // The program's file dialogs asked so far.
+    const std::vector<FileDialogRequest>& FileDialogs() const { return m_fileDialogs; }
+
     const std::vector<Asked>& Questions() const { return m_asked; }
     // The titles of the message boxes shown so far.
     QStringList Titles() const;
@@ -42,6 +55,7 @@ public:
     QString GetSaveFileName(QWidget*, const QString& caption, const QString&,
                             const QString&) override;
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override;
+    std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     std::optional<QColor> GetColor(QWidget*, const QColor&, const QString& caption) override;
     std::optional<QFont> GetFont(QWidget*, const QFont&, const QString& caption) override;
     bool PrintDialog(QWidget*, QPrinter*) override;
@@ -52,4 +66,6 @@ private:
     bool Next(const Asked& asked, Answer* answer);
     std::deque<Answer> m_script;
     std::vector<Asked> m_asked;
+    std::vector<FileDialogRequest> m_fileDialogs;
+    std::function<void(const FileDialogRequest&)> m_inFileDialog;
 };

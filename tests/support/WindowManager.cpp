@@ -1,6 +1,7 @@
 #include "tests/support/WindowManager.h"
 
 #include "tests/support/Waits.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -132,5 +133,18 @@ bool WindowManager::Start(const QString& display) {
                   .arg(limitMs / 1000)
                   .arg(m_manager.state() == QProcess::Running ? QStringLiteral("still running")
                                                               : QStringLiteral("gone"));
+    return false;
+}
+
+bool StartDesktop(XvfbServer& server, WindowManager& manager, const QString& screen,
+                  QString* error) {
+    if (server.Start(screen) && manager.Start(server.Display())) {
+        qputenv("DISPLAY", server.Display().toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return true;
+    }
+    *error = !server.ErrorString().isEmpty()    ? server.ErrorString()
+             : !manager.ErrorString().isEmpty() ? manager.ErrorString()
+                                                : QStringLiteral("no X server");
     return false;
 }

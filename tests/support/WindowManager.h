@@ -23,3 +23,12 @@ private:
     QTemporaryDir m_home;
     QString m_error;
 };
+
+class XvfbServer;
+
+// A desktop for a test program: starts the X server with that screen and
+// openbox on it, and points this process at it (DISPLAY, the xcb platform),
+// before the program makes its QApplication. False, with error saying why,
+// when either did not start.
+bool StartDesktop(XvfbServer& server, WindowManager& manager, const QString& screen,
+                  QString* error);

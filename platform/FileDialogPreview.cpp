@@ -1,0 +1,3 @@
+#include "platform/FileDialogPreview.h"
+
+FileDialogPreview::~FileDialogPreview() = default;
