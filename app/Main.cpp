@@ -32,13 +32,51 @@
 #include "usage/frmCCLIReportDisplay.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
 QString CommandLine;
 
 namespace {
+
+// Started as the program is loaded, before its application object: the
+// start-up report counts from here.
+QElapsedTimer& ProgramClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+[[maybe_unused]] const bool programClockStarted = (ProgramClock().start(), true);
+
+bool ReportingStartUp() {
+    return qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP");
+}
+
+// With a queue file on the command line, the start-up report also tells
+// when the console is ready: showing, its song list filled, its title
+// naming the first song of the queue. The line is written once the events
+// already waiting (the console's repaint among them) have been handled.
+void ReportConsoleReady() {
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    if (!console)
+        return;
+    auto* watch = new QObject(console);
+    QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
+        const LiveConsole& c = console->Console();
+        if (!console->isVisible() || c.SelectedSong.isEmpty() || c.SongList.Titles.isEmpty() ||
+            c.View().SongListCount() != c.SongList.Titles.size() ||
+            !console->windowTitle().contains(c.SelectedSong))
+            return;
+        QObject::disconnect(console, nullptr, watch, nullptr);
+        QTimer::singleShot(0, watch, [watch] {
+            std::printf("ConsoleReady %lld ms\n", static_cast<long long>(ProgramClock().elapsed()));
+            std::fflush(stdout);
+            watch->deleteLater();
+        });
+    });
+}
 
 bool& ShutDownFlag() {
     static bool requested = false;
@@ -268,9 +306,12 @@ bool Main() {
     if (Splash())
         Splash()->FinishStartUp();
     // The start-up benchmark times the program up to here.
-    if (qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP")) {
+    if (ReportingStartUp()) {
         std::fputs("DoneInit\n", stdout);
         std::fflush(stdout);
+        if (!CommandLine.isEmpty() &&
+            CommandLine.compare(QLatin1String("Debug"), Qt::CaseInsensitive) != 0)
+            ReportConsoleReady();
     }
     return true;
 }

@@ -98,6 +98,11 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
     CloseSplash();
 }
 
+void frmSplash::FinishStartUp() {
+    DoneInit = true;
+    QTimer::singleShot(0, this, &frmSplash::Timer2_Timer);
+}
+
 void frmSplash::Timer1_Timer() {
     CloseSplash();
 }

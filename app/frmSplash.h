@@ -5,17 +5,18 @@
 class QTimer;
 
 // The elliptic window shown while the program starts. It hands over to the
-// navigation window once start-up is done: at once on a click or a key,
-// within 250 ms when the program was started with a file to open, else at
-// the next tick of its five-second timer.
+// navigation window once start-up is done: at once on a click or a key, or
+// when the program was started with a file to open, else at the next tick of
+// its five-second timer.
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
     frmSplash();
 
     // Start-up is finished; Main says so as its last step, and only then
-    // does the window hand over.
-    void FinishStartUp() { DoneInit = true; }
+    // does the window hand over. With a file to open it hands over as soon
+    // as the event loop runs, not at the next tick of its quick timer.
+    void FinishStartUp();
     bool StartUpFinished() const { return DoneInit; }
 
     // The picture, with the program folder's Cross.jpg or the cross given.

@@ -217,10 +217,14 @@ void frmStartup::Form_Activate() {
         options.Misc.FirstTimeRunning = false;
         options.SaveMisc();
     }
-    // The start-up command line waits in the hand-over list.
+    // The start-up command line waits in the hand-over list, and is handed
+    // over as soon as this activation is done rather than at the timer's
+    // first tick: the operator who started the program with a service
+    // wants its console. Later hand-overs wait for the timer.
     if (!CommandLine.isEmpty()) {
         ui.lstFileToOpen->addItem(CommandLine);
         CommandLine.clear();
+        QMetaObject::invokeMethod(this, &frmStartup::tmrFileToLoad_Timer, Qt::QueuedConnection);
     }
     if (!ResizeEnable) {
         // A window that came up maximised took its size before it could
@@ -316,11 +320,11 @@ void frmStartup::tmrFileToLoad_Timer() {
         console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
         if (!console)
             return;
-        // The console's own timer opens the file once the console is idle,
-        // with the console's first-activation preparation before it; showing
-        // the console must not run that preparation by itself.
-        console->OpenQueueWhenIdle(entry);
+        // The console opens the file once it is idle, shown, with its
+        // first-activation preparation before it; showing the console must
+        // not run that preparation by itself.
         OpenConsole(false);
+        console->OpenQueueWhenIdle(entry);
         return;
     }
 }

@@ -50,7 +50,8 @@ public:
     ConsoleSongList SongList;
     ConsoleQueueList QueueList;
     ConsoleData Data1;
-    // A queue file the 600 ms timer opens once the console is idle.
+    // A queue file the window opens once the console is idle: at once, or
+    // at a tick of its 600 ms timer.
     QString QueListToLoad;
     bool DoingActivate = false;
     bool MacroPause = false;
@@ -123,7 +124,7 @@ public:
     // Done's own part: the song file connections go and the blink restarts.
     void Done();
     bool ReactivateAfterMacro() const { return m_reactivateAfterMacro; }
-    // Hands a queue file to the 600 ms timer.
+    // Hands a queue file to the window, to open once the console is idle.
     void OpenQueueWhenIdle(const QString& path);
 
     // ---------------------------------------------- song list and song file

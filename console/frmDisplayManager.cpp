@@ -537,14 +537,23 @@ void frmDisplayManager::tmrNextSub_Timer() {
         }
 }
 
-void frmDisplayManager::tmrFlashSlow_Timer() {
+void frmDisplayManager::OpenQueueWhenIdle(const QString& path) {
+    m_console->OpenQueueWhenIdle(path);
+    QTimer::singleShot(0, this, &frmDisplayManager::OpenQueueIfWaiting);
+}
+
+void frmDisplayManager::OpenQueueIfWaiting() {
     LiveConsole& c = *m_console;
-    if (c.QueueWaiting()) {
-        FirstActivate = true;
-        Form_Activate();
-        c.OpenWaitingQueue();
-    }
-    const QString next = c.BlinkingPartLabel();
+    if (!c.QueueWaiting())
+        return;
+    FirstActivate = true;
+    Form_Activate();
+    c.OpenWaitingQueue();
+}
+
+void frmDisplayManager::tmrFlashSlow_Timer() {
+    OpenQueueIfWaiting();
+    const QString next = m_console->BlinkingPartLabel();
     if (next.isEmpty())
         return;
     const QColor back = palette().color(QPalette::Window);

@@ -50,10 +50,11 @@ public:
     void cmdDone_Click();
     // The console is in its opening: a queue file handed over now waits.
     bool Activating() const { return m_console->DoingActivate; }
-    // A queue file handed over while the console is not yet open: the 600 ms
-    // timer opens it once the console is idle, after its first activation's
-    // preparation.
-    void OpenQueueWhenIdle(const QString& path) { m_console->OpenQueueWhenIdle(path); }
+    // A queue file handed over while the console is not yet open: it is
+    // opened once the console is idle, after its first activation's
+    // preparation: as soon as the events waiting now are handled, else at a
+    // tick of the 600 ms timer.
+    void OpenQueueWhenIdle(const QString& path);
     // Opens a queue file in the console; "" asks for one.
     void OpenQueueFile(const QString& path) { m_console->OpenQueueFile(path); }
     // Captions the licence number command with a newly entered number.
@@ -188,6 +189,9 @@ private:
     void CheckShowInfoMenu(const QString& value);
     void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
     QTimer* TimerOf(Timer timer) const;
+    // A queue file waits and the console is idle: the console opens afresh
+    // and opens the file.
+    void OpenQueueIfWaiting();
     QPushButton* ButtonOf(Button button) const;
     QAction* ModeAction(Mode mode) const;
     QPlainTextEdit* Box(SongParts::Row row, int i) const;

@@ -8,6 +8,7 @@
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
 #include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/TestHome.h"
@@ -116,6 +117,7 @@ private slots:
     void dispatch_data();
     void dispatch();
     void firstActivationMovesTheCommandLine();
+    void startWithAQueueFileOpensTheConsoleAtOnce();
     void navigationInFrontOpensTheConsoleWithTheFirstFile();
     void consoleShowingOpensTheFile();
     void fileTheConsoleCannotOpen();
@@ -301,6 +303,75 @@ void HandOverTest::firstActivationMovesTheCommandLine() {
     QCOMPARE(nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"))->interval(), 1500);
 }
 
+// The program started with a queue file: the navigation window's first
+// activation hands the file over at once (the timer, stopped here, never
+// ticks), not before the window is up; the console opens on the queue's
+// first song with its full song list. A line handed over later, even with
+// the navigation window activated again, waits for the timer, whose period
+// is kept.
+void HandOverTest::startWithAQueueFileOpensTheConsoleAtOnce() {
+    Program program;
+    clsOptions& o = clsOptions::Instance();
+    o.Misc.Intro = false;
+    o.Tracking.CCLITrackingEnable = false;
+    const int songCount = 40;
+    clsQue que;
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Many.mdb")));
+    SongFileGenerator::Write(que.SongFilename(), songCount);
+    que.SetFileName(ProgramFolder::File(QStringLiteral("data/Sunday.que")));
+    const QList<int> ids{23, 5, 38};
+    for (int id : ids)
+        que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+    QVERIFY(que.Save());
+    const QString later = WriteQueueFile(QStringLiteral("Evening.que"));
+    CommandLine = que.FileName();
+
+    frmStartup* nav = program.Navigation();
+    auto* timer = nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"));
+    timer->stop();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    bool eventsHandled = false;
+    QTimer::singleShot(0, nav, [&] { eventsHandled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(eventsHandled, EventTimeoutMs);
+    QCOMPARE(CommandLine, que.FileName());
+    QVERIFY(!console->isVisible());
+
+    nav->show();
+    const QString title = SongFileGenerator::TitleOf(ids[0]);
+    // The caption names the song with its hymnal number before it.
+    QTRY_VERIFY_WITH_TIMEOUT(console->windowTitle().endsWith(QLatin1Char(' ') + title),
+                             EventTimeoutMs);
+    QCOMPARE(console->windowTitle(),
+             QStringLiteral("Canticorama -  ") + console->Console().SelectedSong);
+    QVERIFY(console->isVisible());
+    QVERIFY(!nav->isVisible());
+    QVERIFY(!timer->isActive());
+    QVERIFY(Entries(nav).isEmpty());
+    QVERIFY(console->Console().QueListToLoad.isEmpty());
+    QCOMPARE(clsQue::Instance().FileName(), que.FileName());
+    const auto* songs = console->findChild<QListWidget*>(QStringLiteral("lstSongList"));
+    QCOMPARE(songs->count(), songCount);
+    QCOMPARE(console->Console().SongList.Titles.size(), songCount);
+    const auto* queue = console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"));
+    QCOMPARE(queue->topLevelItemCount(), int(ids.size()));
+    QCOMPARE(queue->currentItem(), queue->topLevelItem(0));
+    QVERIFY(program.prompter.Questions().empty());
+
+    nav->Form().lstFileToOpen->addItem(later);
+    nav->Form_Activate();
+    eventsHandled = false;
+    QTimer::singleShot(0, nav, [&] { eventsHandled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(eventsHandled, EventTimeoutMs);
+    QCOMPARE(Entries(nav), QStringList{later});
+    QCOMPARE(clsQue::Instance().FileName(), que.FileName());
+    timer->start();
+    QCOMPARE(timer->interval(), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(clsQue::Instance().FileName(), later, EventTimeoutMs);
+    QVERIFY(Entries(nav).isEmpty());
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
 // Two lines in one tick: the console opens with its saved geometry and loads
 // the first; the second is gone.
 void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
@@ -329,7 +400,7 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(!console->FirstActivatePending());
     QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
-    // The console's own timer prepares it and opens the file.
+    // The console prepares itself and opens the file once it is idle.
     QTRY_VERIFY_WITH_TIMEOUT(console->Console().QueListToLoad.isEmpty(), EventTimeoutMs);
     QCOMPARE(clsQue::Instance().FileName(), first);
     QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),

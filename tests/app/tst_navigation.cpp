@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
+#include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -61,6 +62,7 @@ private slots:
     void mainWindowOpensWithSavedGeometryAndComesBack();
     void addEditWaitsWithTheEditor();
     void splashWaitsForStartUp();
+    void splashWithAFileHandsOverOnceStartUpIsDone();
     void songUsageOpensModal();
     void everyWindowShowsItsCaptionsWhole_data();
     void everyWindowShowsItsCaptionsWhole();
@@ -395,6 +397,29 @@ void NavigationTest::splashWaitsForStartUp() {
     QVERIFY(nav->isVisible());
     QVERIFY(nav->ResizesControls());
     QCOMPARE(nav->geometry(), QRect(10, 20, 450, 330));
+}
+
+// Started with a file to open, the splash hands over as soon as start-up is
+// done, without waiting for its quick timer (stopped here); the navigation
+// window then hands the file to the console.
+void NavigationTest::splashWithAFileHandsOverOnceStartUpIsDone() {
+    Program program;
+    clsQue que;
+    que.SetFileName(ProgramFolder::File(QStringLiteral("data/Sunday.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    QVERIFY(que.Save());
+    CommandLine = que.FileName();
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash, EventTimeoutMs));
+    splash->FinishStartUp();
+    QTRY_VERIFY_WITH_TIMEOUT(splash.isNull() || !splash->isVisible(), EventTimeoutMs);
+    QVERIFY(IsFormLoaded(QStringLiteral("frmStartup")));
+    QTRY_COMPARE_WITH_TIMEOUT(clsQue::Instance().FileName(), que.FileName(), EventTimeoutMs);
+    QVERIFY(program.prompter.Questions().empty());
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
 }
 
 void NavigationTest::songUsageOpensModal() {

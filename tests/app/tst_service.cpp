@@ -192,8 +192,11 @@ void ServiceTest::initTestCase() {
 }
 
 void ServiceTest::keypadProjectsTheFirstVerse() {
-    m_program.setProcessEnvironment(Environment());
-    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    // With the start-up report, whose lines come on the standard output.
+    QProcessEnvironment env = Environment();
+    env.insert(QStringLiteral("CANTICORAMA_REPORT_STARTUP"), QStringLiteral("1"));
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.start(Program(), {m_dir.filePath(QStringLiteral("service.que"))});
     QVERIFY(m_program.waitForStarted(EventTimeoutMs));
 
@@ -201,6 +204,14 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
     // the queue's first song loaded and nothing projected yet.
     m_console = WaitForConsoleWith(m_songs[0].title, 40000);
     QVERIFY2(!m_console.isEmpty(), "the console did not open on the queue's first song");
+    // The report tells the start's end, then the time to the console ready.
+    QByteArray report;
+    QTRY_VERIFY_WITH_TIMEOUT((report += m_program.readAllStandardOutput()).contains("ms\n"),
+                             EventTimeoutMs);
+    QVERIFY2(QRegularExpression(QStringLiteral("^DoneInit\nConsoleReady [0-9]+ ms\n$"))
+                 .match(QString::fromLatin1(report))
+                 .hasMatch(),
+             report.constData());
     const QImage before = ProjectorMonitor();
     QCOMPARE(before.size(), QSize(1920, 1080));
     QCOMPARE(before.pixelColor(960, 540).rgb(), QColor(Qt::black).rgb());

@@ -12,6 +12,7 @@
 #include "songs/SongRecord.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/Waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +48,8 @@ private slots:
     void boxClickProjects();
     void emptyBoxClickDoesNothing();
     void handedOverQueueWaitsForTheOpening();
+    void handedOverQueueOpensOnceIdle_data();
+    void handedOverQueueOpensOnceIdle();
     void soundClipMenus();
     void ccliNumber_data();
     void ccliNumber();
@@ -287,6 +290,39 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     QVERIFY(!c.FirstActivatePending());
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+}
+
+void tst_frmDisplayManager::handedOverQueueOpensOnceIdle_data() {
+    QTest::addColumn<bool>("opening");
+    QTest::newRow("idle console") << false;
+    QTest::newRow("console in its opening") << true;
+}
+
+// A queue file handed to the window is opened as soon as the events waiting
+// are handled when the console is idle (its timer, stopped here, never
+// ticks); a console in its opening leaves it to a later tick.
+void tst_frmDisplayManager::handedOverQueueOpensOnceIdle() {
+    QFETCH(bool, opening);
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    LiveConsole& lc = c.Console();
+    const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
+    lc.DoingActivate = opening;
+    rig.prompter.AnswerMsgBox(vbOK);
+    c.OpenQueueWhenIdle(queue);
+    ConsoleUi(c).tmrFlashSlow->stop();
+    bool eventsHandled = false;
+    QTimer::singleShot(0, &c, [&] { eventsHandled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(eventsHandled, EventTimeoutMs);
+    // The file is not there: the queue opening says so.
+    QCOMPARE(rig.prompter.Questions().size(), size_t(opening ? 0 : 1));
+    QCOMPARE(lc.QueListToLoad, opening ? queue : QString());
+    if (!opening)
+        return;
+    lc.DoingActivate = false;
+    c.tmrFlashSlow_Timer();
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QVERIFY(lc.QueListToLoad.isEmpty());
 }
 
 void tst_frmDisplayManager::soundClipMenus() {

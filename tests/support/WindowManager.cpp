@@ -47,7 +47,18 @@ bool ManagerMapsWindows(const QString& display, const QElapsedTimer& clock, qint
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         xcb_map_window(connection, probe);
         xcb_flush(connection);
+        // A request to map the window that reaches the manager while it is
+        // still starting can be lost; it is asked again every few seconds
+        // (mapping a window twice does nothing more).
+        QElapsedTimer sinceAsked;
+        sinceAsked.start();
         while (!mapped && clock.elapsed() < limitMs) {
+            if (sinceAsked.elapsed() > 3000) {
+                xcb_unmap_window(connection, probe);
+                xcb_map_window(connection, probe);
+                xcb_flush(connection);
+                sinceAsked.restart();
+            }
             xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
                 connection, xcb_get_window_attributes(connection, probe), nullptr);
             mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
