@@ -124,3 +124,15 @@ void ClearFormDrawing(QWidget* form) {
     form->setAutoFillBackground(true);
     form->setProperty("PicturePainted", false);
 }
+
+void SetControlColor(QWidget* control, QPalette::ColorRole role, qint64 value) {
+    QPalette p = control->palette();
+    p.setColor(role, ColorFromValue(value));
+    control->setPalette(p);
+}
+
+void SetControlBackColor(QWidget* control, qint64 value) {
+    SetControlColor(control, QPalette::Window, value);
+    SetControlColor(control, QPalette::Button, value);
+    control->setAutoFillBackground(true);
+}
