@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "tests/settings/LookRecorder.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -19,15 +20,7 @@
 namespace {
 
 // The window that opens the preferences, taking their previews.
-class Opener : public QWidget, public LookPreview {
-public:
-    void PreviewLook(const WindowLook& look, LookChoice changed) override {
-        looks.push_back(look);
-        choices.push_back(changed);
-    }
-    std::vector<WindowLook> looks;
-    std::vector<LookChoice> choices;
-};
+class Opener : public QWidget, public LookRecorder {};
 
 struct WindowRig {
     TestHome home;

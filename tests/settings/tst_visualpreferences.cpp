@@ -10,6 +10,7 @@
 #include "settings/VisualPreferences.h"
 #include "settings/VisualPreferencesView.h"
 #include "settings/clsOptions.h"
+#include "tests/settings/LookRecorder.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -28,17 +29,6 @@ public:
     QWidget* DialogOwner() override { return nullptr; }
     int shown = 0;
     bool unloaded = false;
-};
-
-// A window that takes the previews, in order.
-class RecordingWindow : public LookPreview {
-public:
-    void PreviewLook(const WindowLook& look, LookChoice changed) override {
-        looks.push_back(look);
-        choices.push_back(changed);
-    }
-    std::vector<WindowLook> looks;
-    std::vector<LookChoice> choices;
 };
 
 // The file dialog's preview panel, so that a dialog shows whether it was
@@ -68,8 +58,8 @@ struct PrefsRig {
     ScriptedPrompter prompter;
     clsOptions options;
     FakeView view;
-    RecordingWindow calling;
-    RecordingWindow side;
+    LookRecorder calling;
+    LookRecorder side;
     PictureHolder holder;
     VisualPreferences prefs{options, view};
     QString genopts = home.File(QStringLiteral("Genopts.dat"));
