@@ -1,10 +1,13 @@
 #include "core/FormLook.h"
 #include "core/LookPreview.h"
+#include "core/PictureHolder.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +81,7 @@ private slots:
     void rowsReachTheirKinds();
     void fontReachesMultiLineBoxesWhereTheWindowSizesThem_data();
     void fontReachesMultiLineBoxesWhereTheWindowSizesThem();
+    void paintedPictureLeavesTheMenuBarReadable();
 };
 
 void LookPreviewTest::rowsReachTheirKinds_data() {
@@ -150,6 +154,24 @@ void LookPreviewTest::fontReachesMultiLineBoxesWhereTheWindowSizesThem() {
     QCOMPARE(spell.family(), QStringLiteral("Liberation Serif"));
     QVERIFY(spell.bold());
     QCOMPARE(spell.pointSizeF(), spellSize);
+}
+
+void LookPreviewTest::paintedPictureLeavesTheMenuBarReadable() {
+    PictureHolder holder;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::black);
+    holder.SetPicture(picture);
+    SetOperatorPictureHolder(&holder);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.resize(200, 100);
+    WindowLook look;
+    look.UseBackgroundImage = true;
+    PreviewOnCallingForm(&window, look, LookChoice::Picture);
+    SetOperatorPictureHolder(nullptr);
+    QVERIFY(window.property("PicturePainted").toBool());
+    QVERIFY(!window.palette().brush(QPalette::Window).texture().isNull());
+    QVERIFY(window.menuBar()->palette().brush(QPalette::Window).texture().isNull());
 }
 
 QTEST_MAIN(LookPreviewTest)
