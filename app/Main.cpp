@@ -12,6 +12,7 @@
 #include "core/FormScaling.h"
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
+#include "core/StartCommandLine.h"
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
@@ -27,6 +28,7 @@
 #include "settings/ApplyOptions.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
+#include "settings/frmGeneralOptions.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -194,6 +196,7 @@ void RegisterProgramForms() {
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
+    RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
@@ -220,6 +223,7 @@ bool Main() {
     if (!arguments.isEmpty())
         arguments.removeFirst();
     CommandLine = arguments.join(QLatin1Char(' '));
+    SetStartCommandLine(CommandLine);
 
     // Only one instance works on a program folder; a second start hands over
     // and ends, having loaded no window and read no setting.

@@ -12,6 +12,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
+#include "core/LookPreview.h"
 #include "core/MakeControl.h"
 #include "core/PictureHolder.h"
 #include "core/SharedMenuEntries.h"
@@ -430,7 +431,7 @@ void frmStartup::mnuExport_Click() {
 }
 
 void frmStartup::mnuVisualPrefs_Click() {
-    OpenVisualPrefs(this);
+    OpenVisualPrefs(this, this);
 }
 
 void frmStartup::mnuToolsAutoBackup_Click() {
@@ -471,4 +472,8 @@ void frmStartup::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     cmdExit_Click();
+}
+
+void frmStartup::PreviewLook(const WindowLook& look, LookChoice changed) {
+    PreviewOnCallingForm(this, look, changed);
 }

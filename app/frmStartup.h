@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormScaling.h"
+#include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
 #include "ui_frmStartup.h"
 
@@ -15,10 +16,12 @@ class WindowPlace;
 // whole song files. Loaded hidden at start-up, shown by the splash window,
 // hidden while a main window is open. Its controls and menus, with their
 // names, captions and places, come from its form, frmStartup.ui.
-class frmStartup : public QMainWindow, public OperatorWindow {
+class frmStartup : public QMainWindow, public OperatorWindow, public LookPreview {
     Q_OBJECT
 public:
     frmStartup();
+    // Shows a choice of the visual preferences window on this window at once.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     // The outside export program, dropped into the program folder by its user.
     static QString ExportProgram();

@@ -270,7 +270,8 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuVideo, "video window");
     notBuilt(m_ui->mnuPlayOther, "sound clip player");
     notBuilt(m_ui->mnuStopPlayback, "sound clip player");
-    on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this); });
+    // The console goes on running beside the preferences.
+    on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
     notBuilt(m_ui->mnuEditProjSetups, "projector setups window");
     notBuilt(m_ui->mnuProjectorSetups, "projector setups window");
     for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
@@ -974,4 +975,9 @@ bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QStrin
     const bool keep = notice->KeepShowing();
     notice->Unload();
     return keep;
+}
+
+void frmDisplayManager::PreviewLook(const WindowLook& look, LookChoice changed) {
+    // The part boxes grow with the window.
+    PreviewOnCallingForm(this, look, changed, FontReach{WindowGrowth(this), false});
 }

@@ -4,6 +4,7 @@
 #include "console/LiveConsole.h"
 #include "console/QueueIcons.h"
 #include "core/FormScaling.h"
+#include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
@@ -32,12 +33,15 @@ class frmDisplayManager;
 // FirstActivate before showing it, and that activation opens it afresh.
 class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
+                          public LookPreview,
                           public SongFileConnectionHolder,
                           public ConsoleView {
     Q_OBJECT
 public:
     frmDisplayManager();
     ~frmDisplayManager() override;
+    // Shows a choice of the visual preferences window on this window at once.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     // The controller: what the console keeps and its steps.
     LiveConsole& Console() const { return *m_console; }

@@ -1,5 +1,6 @@
 #include "console/frmOperatorNotes.h"
 
+#include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/WindowPlace.h"
 #include "settings/ApplyOptions.h"
@@ -85,4 +86,41 @@ void frmOperatorNotes::ApplyFont() {
     const clsOptions& options = clsOptions::Instance();
     OptionSetForm(options, this);
     SetTextBoxFont(Text1, options.General, options.General.TextBoxFontSize);
+}
+
+void frmOperatorNotes::PreviewLook(const WindowLook& look, LookChoice changed) {
+    if (changed == LookChoice::Font) {
+        QFont f = Text1->font();
+        f.setFamily(QStringLiteral("Courier new"));
+        if (!look.FontName.isEmpty())
+            f.setFamily(look.FontName);
+        f.setBold(look.FontBold);
+        f.setItalic(look.FontItalic);
+        if (look.FontSize > 1)
+            f.setPointSizeF(look.FontSize - 1);
+        Text1->setFont(f);
+        return;
+    }
+    if (!isVisible())
+        return;
+    const bool windows = look.UseWindowsDefaults;
+    switch (changed) {
+    case LookChoice::WindowBackground:
+        SetFormBackColor(this, ColorFromValue(look.WindowBackColor));
+        break;
+    case LookChoice::TextColor:
+        SetControlColor(Text1, QPalette::Text, look.TextColor);
+        break;
+    case LookChoice::TextBackground:
+        SetControlColor(Text1, QPalette::Base, look.TextBackColor);
+        break;
+    case LookChoice::WindowsDefaults:
+        SetFormBackColor(this, ColorFromValue(windows ? SystemWorkspace : look.WindowBackColor));
+        SetControlColor(Text1, QPalette::Text, windows ? SystemWindowText : look.TextColor);
+        SetControlColor(Text1, QPalette::Base,
+                        windows ? SystemWindowBackground : look.TextBackColor);
+        break;
+    default:
+        break;
+    }
 }

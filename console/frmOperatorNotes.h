@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LookPreview.h"
 #include "core/OperatorNotesLink.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class QPlainTextEdit;
 // other windows the notes are shown read-only, since writing them back into
 // the song file is not built yet. It installs itself as the notes window of
 // the windows below it while it lives; closing it only hides it.
-class frmOperatorNotes : public QWidget, public OperatorNotesLink {
+class frmOperatorNotes : public QWidget, public OperatorNotesLink, public LookPreview {
     Q_OBJECT
 public:
     frmOperatorNotes();
@@ -29,6 +30,10 @@ public:
     bool IsShown() const override { return isVisible(); }
     void Show() override;
     void Hide() override;
+    // Beside the window that opened the visual preferences: while shown, the
+    // window background and the colours of the notes; the font always, a
+    // point below the chosen size.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "core/PictureHolder.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -115,6 +116,13 @@ void PaintFormPicture(QWidget* form) {
     form->setPalette(p);
     form->setAutoFillBackground(true);
     form->setProperty("PicturePainted", true);
+    // A menu bar would take the picture from its window and show a piece of
+    // it behind its titles, unreadable: it keeps the desktop's background.
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QPalette own = bar->palette();
+        own.setBrush(QPalette::Window, QApplication::palette().brush(QPalette::Window));
+        bar->setPalette(own);
+    }
 }
 
 void ClearFormDrawing(QWidget* form) {
@@ -123,4 +131,16 @@ void ClearFormDrawing(QWidget* form) {
     form->setPalette(p);
     form->setAutoFillBackground(true);
     form->setProperty("PicturePainted", false);
+}
+
+void SetControlColor(QWidget* control, QPalette::ColorRole role, qint64 value) {
+    QPalette p = control->palette();
+    p.setColor(role, ColorFromValue(value));
+    control->setPalette(p);
+}
+
+void SetControlBackColor(QWidget* control, qint64 value) {
+    SetControlColor(control, QPalette::Window, value);
+    SetControlColor(control, QPalette::Button, value);
+    control->setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <functional>
 
@@ -52,3 +53,8 @@ QColor FormBackColor(const QWidget* form);
 void PaintFormPicture(QWidget* form);
 // Clears what was painted, so that the background colour shows.
 void ClearFormDrawing(QWidget* form);
+
+// One colour of a control, given as a colour value (see ColorFromValue).
+void SetControlColor(QWidget* control, QPalette::ColorRole role, qint64 value);
+// A control's background: its own and its button face, filled.
+void SetControlBackColor(QWidget* control, qint64 value);

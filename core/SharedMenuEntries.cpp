@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
+#include "core/LookPreview.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "platform/Prompter.h"
@@ -39,16 +40,22 @@ void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro)
     opener->activateWindow();
 }
 
-void OpenVisualPrefs(QWidget* opener) {
+void OpenVisualPrefs(QWidget* opener, LookPreview* calling, PrefsShown shown) {
     QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
     if (!prefs) {
         ShowNotBuilt(QStringLiteral("visual preferences window"));
         return;
     }
-    prefs->setProperty("CallingForm", opener->objectName());
-    prefs->setParent(opener, prefs->windowFlags() | Qt::Window);
-    if (auto* dialog = qobject_cast<QDialog*>(prefs))
+    if (auto* host = dynamic_cast<LookPreviewHost*>(prefs))
+        host->SetCallingForm(calling);
+    if (prefs->parentWidget() != opener)
+        prefs->setParent(opener, prefs->windowFlags() | Qt::Window);
+    auto* dialog = qobject_cast<QDialog*>(prefs);
+    if (dialog && shown == PrefsShown::Modal) {
         dialog->exec();
-    else
-        prefs->show();
+        return;
+    }
+    prefs->show();
+    prefs->raise();
+    prefs->activateWindow();
 }

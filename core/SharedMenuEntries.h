@@ -1,5 +1,6 @@
 #pragma once
 
+class LookPreview;
 class QAction;
 class QWidget;
 
@@ -23,7 +24,11 @@ enum class WhileMacroPlays {
 void ToggleOperatorNotes(QWidget* opener, QAction* entry,
                          WhileMacroPlays macro = WhileMacroPlays::Refuse);
 
+// How "Visual preferences..." shows its window: the editors and the
+// navigation window wait for it, the console goes on running beside it.
+enum class PrefsShown { Modal, Modeless };
+
 // "Visual preferences...": shows the visual preferences window owned by
-// opener, modally when it is a dialog, with opener as its CallingForm, the
-// window it restyles first.
-void OpenVisualPrefs(QWidget* opener);
+// opener, with calling (the opener's preview) as its CallingForm, the window
+// its previews act on.
+void OpenVisualPrefs(QWidget* opener, LookPreview* calling, PrefsShown shown = PrefsShown::Modal);

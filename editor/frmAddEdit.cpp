@@ -758,7 +758,7 @@ void frmAddEdit::mnuOperatorNotes_Click() {
 }
 
 void frmAddEdit::mnuVisualPrefs_Click() {
-    OpenVisualPrefs(this);
+    OpenVisualPrefs(this, this);
 }
 
 // ---------------------------------------------------------------- settings
@@ -815,4 +815,9 @@ void frmAddEdit::ApplyMisc() {
     for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges})
         box->setProperty("AutoSpellCheck", misc.EnableAutoSpellCheck);
     SetLineWidthGauges();
+}
+
+void frmAddEdit::PreviewLook(const WindowLook& look, LookChoice changed) {
+    // The part boxes and the whole-song view grow with the window.
+    PreviewOnCallingForm(this, look, changed, FontReach{WindowGrowth(this), true});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormScaling.h"
+#include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
 #include "core/SongEditorWindow.h"
 #include "editor/LineWidthCheck.h"
@@ -20,11 +21,16 @@ class QTimer;
 // (Editor()), which it wires its controls to. Loaded hidden at start-up; the
 // navigation window and the live console set FirstActivate before showing it,
 // and its next activation loads the working copy afresh.
-class frmAddEdit : public QMainWindow, public OperatorWindow, public SongEditorWindow {
+class frmAddEdit : public QMainWindow,
+                   public OperatorWindow,
+                   public LookPreview,
+                   public SongEditorWindow {
     Q_OBJECT
 public:
     frmAddEdit();
     ~frmAddEdit() override;
+    // Shows a choice of the visual preferences window on this window at once.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     // The rules of the window, which its controls are wired to.
     SongEditor& Editor() { return m_editor; }

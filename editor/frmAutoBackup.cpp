@@ -44,7 +44,10 @@ frmAutoBackup::frmAutoBackup(QWidget* owner) : QDialog(owner) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmAutoBackup"));
     SetFixedDialogFrame(this);
-    OptionSetForm(clsOptions::Instance(), this);
+    // The window stays open beside the others: it takes the look again
+    // whenever the visual preferences are applied.
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
 
     connect(ui.chkAutoBackupsEnabled, &QCheckBox::toggled, this, &frmAutoBackup::SettingChanged);
     connect(ui.udSongs, &QSpinBox::valueChanged, this, &frmAutoBackup::SettingChanged);

@@ -8,6 +8,7 @@
 #include "core/PathsAndLines.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/SongEditorWindow.h"
+#include "core/StartCommandLine.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -422,12 +423,15 @@ void QueueEditor::InsertImage() {
     MiscSettings& misc = clsOptions::Instance().Misc;
     if (!QFileInfo(misc.InsertImageFilename).isFile())
         misc.InsertImageFilename = ProgramFolder::File(QStringLiteral("graphics/"));
+    DialogFileName.clear();
     Services::pacer().DoEvents();
-    // Until the program's file dialog with a preview is built, the plain one.
-    const QString path = Services::prompter().GetOpenFileName(
-        m_dialogParent, QStringLiteral("Select image file to insert"), misc.InsertImageFilename,
-        QStringLiteral("All Supported Formats (*.bmp *.BMP *.jpg *.JPG *.jpeg *.png);;Windows "
-                       "Bitmap (BMP) (*.bmp *.BMP);;JPEG (JPG) (*.jpg *.JPG *.jpeg)"));
+    ShowFileDialog(StartCommandLine() == QLatin1String("Debug") ? 0 : 1,
+                   QStringLiteral("Select image file to insert"), QString(),
+                   QStringLiteral("All Supported Formats|*.BMP;*.JPG|Windows Bitmap (BMP)|*.BMP|"
+                                  "JPEG (JPG)|*.JPG"),
+                   misc.InsertImageFilename, FileNameOfPath(misc.InsertImageFilename),
+                   m_dialogParent, QStringLiteral("Open"));
+    const QString path = DialogFileName;
     if (path.isEmpty())
         return;
     misc.InsertImageFilename = path;

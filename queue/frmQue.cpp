@@ -459,7 +459,7 @@ void frmQue::mnuOperatorNotes_Click() {
 }
 
 void frmQue::mnuVisualPrefs_Click() {
-    OpenVisualPrefs(this);
+    OpenVisualPrefs(this, this);
 }
 
 // ---------------------------------------------------------------- window
@@ -533,4 +533,8 @@ bool frmQue::eventFilter(QObject* watched, QEvent* event) {
     if (EnterClicksButton(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmQue::PreviewLook(const WindowLook& look, LookChoice changed) {
+    PreviewOnCallingForm(this, look, changed);
 }

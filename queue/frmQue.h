@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormScaling.h"
+#include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
 #include "queue/QueueEditor.h"
@@ -21,12 +22,15 @@
 // navigation window sets FirstActivate before showing it.
 class frmQue : public QMainWindow,
                public OperatorWindow,
+               public LookPreview,
                public SongFileConnectionHolder,
                private QueueView {
     Q_OBJECT
 public:
     frmQue();
     ~frmQue() override;
+    // Shows a choice of the visual preferences window on this window at once.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     QueueEditor& Editor() { return m_editor; }
     const QueueEditor& Editor() const { return m_editor; }

@@ -2,6 +2,7 @@
 
 #include "core/FormLook.h"
 #include "core/FormScaling.h"
+#include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
 #include "core/PictureHolder.h"
 #include "platform/ProgramFolder.h"
@@ -24,34 +25,12 @@ ProjectorWindowApplier& ProjectorApplier() {
     return applier;
 }
 
-// Application workspace, button face, button text, highlight, window text,
-// window background.
-constexpr qint64 kWorkspace = 0x8000000C;
-constexpr qint64 kButtonFace = 0x8000000F;
-constexpr qint64 kButtonText = 0x80000012;
-constexpr qint64 kHighlight = 0x8000000D;
-constexpr qint64 kWindowText = 0x80000008;
-constexpr qint64 kWindowBackground = 0x80000005;
-
-void SetColour(QWidget* w, QPalette::ColorRole role, qint64 value) {
-    QPalette p = w->palette();
-    p.setColor(role, ColorFromValue(value));
-    w->setPalette(p);
-}
-
-void SetBack(QWidget* w, qint64 value) {
-    SetColour(w, QPalette::Window, value);
-    SetColour(w, QPalette::Button, value);
-    w->setAutoFillBackground(true);
-}
-
-bool IsMultiLine(const QWidget* c, const QString& kind) {
-    if (kind == QLatin1String("SpellText"))
-        return c->property("Style").toInt() == 0;
-    if (c->property("MultiLine").isValid())
-        return c->property("MultiLine").toBool();
-    return qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c);
-}
+constexpr qint64 kWorkspace = SystemWorkspace;
+constexpr qint64 kButtonFace = SystemButtonFace;
+constexpr qint64 kButtonText = SystemButtonText;
+constexpr qint64 kHighlight = SystemHighlight;
+constexpr qint64 kWindowText = SystemWindowText;
+constexpr qint64 kWindowBackground = SystemWindowBackground;
 
 // The index RecordControlLayout gives each control.
 int LayoutIndex(QWidget* form, QWidget* control) {
@@ -129,38 +108,40 @@ void OptionSetForm(const clsOptions& o, QWidget* form, ControlLayout* fontSizes)
         const QString kind = ControlKind(c);
         const QString tag = ControlTag(c);
         if (kind == QLatin1String("Frame")) {
-            SetBack(c, windows ? formColour : g.FormBackgroundColor);
-            SetColour(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
+            SetControlBackColor(c, windows ? formColour : g.FormBackgroundColor);
+            SetControlColor(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
         } else if (kind == QLatin1String("Line")) {
             if (auto* line = qobject_cast<QFrame*>(c))
                 line->setFrameShadow(QFrame::Plain);
-            SetColour(c, QPalette::WindowText, windows ? kHighlight : g.ButtonBackgroundColor);
+            SetControlColor(c, QPalette::WindowText,
+                            windows ? kHighlight : g.ButtonBackgroundColor);
         } else if (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText") ||
                    kind == QLatin1String("FileListBox") || kind == QLatin1String("ListView") ||
                    kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox")) {
             if (fontSizes &&
                 (kind == QLatin1String("TextBox") || kind == QLatin1String("SpellText")) &&
-                IsMultiLine(c, kind)) {
+                IsMultiLineBox(c, kind)) {
                 const int i = LayoutIndex(form, c);
                 if (i >= 0 && i < ControlLayout::Size)
                     fontSizes->FontSizes[i] = g.TextBoxFontSize;
             }
-            SetColour(c, QPalette::Text, windows ? kWindowText : g.TextBoxTextColor);
-            SetColour(c, QPalette::Base, windows ? kWindowBackground : g.TextBackgroundColor);
+            SetControlColor(c, QPalette::Text, windows ? kWindowText : g.TextBoxTextColor);
+            SetControlColor(c, QPalette::Base, windows ? kWindowBackground : g.TextBackgroundColor);
         } else if (kind == QLatin1String("OptionButton") || kind == QLatin1String("CheckBox")) {
-            SetBack(c, windows ? formColour : g.FormBackgroundColor);
+            SetControlBackColor(c, windows ? formColour : g.FormBackgroundColor);
         } else if (kind == QLatin1String("Label")) {
-            SetColour(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
+            SetControlColor(c, QPalette::WindowText, windows ? kButtonText : g.LabelColor);
         } else if (kind == QLatin1String("CommandButton")) {
             if (tag != QLatin1String("Don't change color"))
-                SetColour(c, QPalette::Button, windows ? kButtonFace : g.ButtonBackgroundColor);
+                SetControlColor(c, QPalette::Button,
+                                windows ? kButtonFace : g.ButtonBackgroundColor);
         } else if (kind == QLatin1String("Shape")) {
             if (tag == QLatin1String("ChangeMe")) {
                 const qint64 colour = windows ? kButtonFace : g.ButtonBackgroundColor;
-                SetBack(c, colour);
+                SetControlBackColor(c, colour);
                 if (c->property("BackStyle").toInt() == 0)
-                    SetColour(c, QPalette::WindowText,
-                              windows ? kHighlight : g.ButtonBackgroundColor);
+                    SetControlColor(c, QPalette::WindowText,
+                                    windows ? kHighlight : g.ButtonBackgroundColor);
             }
         }
     }

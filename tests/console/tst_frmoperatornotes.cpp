@@ -1,4 +1,5 @@
 #include "console/frmOperatorNotes.h"
+#include "core/LookPreview.h"
 #include "settings/clsOptions.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/TestHome.h"
@@ -14,6 +15,8 @@ private slots:
     void onlyTheSongEditorEditsTheNotes_data();
     void onlyTheSongEditorEditsTheNotes();
     void textBoxTakesTheChosenFont();
+    void previewReachesTheNotes_data();
+    void previewReachesTheNotes();
 };
 
 void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
@@ -67,6 +70,36 @@ void frmOperatorNotesTest::textBoxTakesTheChosenFont() {
     QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font().pointSize(), 17);
     QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font().family(),
              QStringLiteral("Liberation Serif"));
+}
+
+void frmOperatorNotesTest::previewReachesTheNotes_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// Beside the window that opened the visual preferences, the notes take the
+// font whether shown or not, a point smaller; their colours only while shown.
+void frmOperatorNotesTest::previewReachesTheNotes() {
+    QFETCH(bool, shown);
+    TestHome home;
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    frmOperatorNotes notes;
+    if (shown) {
+        notes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notes, 30000));
+    }
+    auto* text = notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QColor before = text->palette().color(QPalette::Text);
+    WindowLook look;
+    look.FontName = QStringLiteral("Liberation Serif");
+    look.FontSize = 10.5;
+    look.TextColor = 0x0000FF;
+    notes.PreviewLook(look, LookChoice::Font);
+    notes.PreviewLook(look, LookChoice::TextColor);
+    QCOMPARE(text->font().pointSizeF(), 9.5);
+    QCOMPARE(text->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(text->palette().color(QPalette::Text), shown ? QColor(Qt::red) : before);
 }
 
 QTEST_MAIN(frmOperatorNotesTest)

@@ -1,9 +1,11 @@
 #include "core/FormRegistry.h"
+#include "core/LookPreview.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "platform/Prompter.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Waits.h"
 
 #include <QAction>
 #include <QDialog>
@@ -60,18 +62,20 @@ struct Opener {
 
 // The visual preferences dialog as the opener leaves it when it shows: it
 // closes itself at once.
-class FakePrefs : public QDialog {
+class FakePrefs : public QDialog, public LookPreviewHost {
 public:
     bool shownModal = false;
     QWidget* owner = nullptr;
-    QString callingForm;
+    LookPreview* callingForm = nullptr;
+    LookPreview* callingWhenShown = nullptr;
+    void SetCallingForm(LookPreview* calling) override { callingForm = calling; }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
         shownModal = isModal();
         owner = parentWidget();
-        callingForm = property("CallingForm").toString();
+        callingWhenShown = callingForm;
         QTimer::singleShot(0, this, &QDialog::accept);
     }
 };
@@ -148,14 +152,23 @@ void SharedMenuEntriesTest::notesAreForTheLastOpener() {
     QCOMPARE(notes.shownFor, QStringLiteral("frmAddEdit"));
 }
 
+// A window that opens the visual preferences and takes their previews.
+class PreviewingOpener : public QWidget, public LookPreview {
+public:
+    void PreviewLook(const WindowLook&, LookChoice) override {}
+};
+
 void SharedMenuEntriesTest::visualPrefs_data() {
     QTest::addColumn<bool>("built");
-    QTest::newRow("not built") << false;
-    QTest::newRow("built") << true;
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("not built") << false << true;
+    QTest::newRow("built, modal") << true << true;
+    QTest::newRow("built, beside the console") << true << false;
 }
 
 void SharedMenuEntriesTest::visualPrefs() {
     QFETCH(bool, built);
+    QFETCH(bool, modal);
     ScriptedPrompter prompter;
     QPointer<FakePrefs> prefs;
     RegisterForm(QStringLiteral("frmGeneralOptions"), built ? FormFactory([&prefs] {
@@ -163,19 +176,20 @@ void SharedMenuEntriesTest::visualPrefs() {
                      return prefs.data();
                  })
                                                             : FormFactory());
-    QWidget opener;
+    PreviewingOpener opener;
     opener.setObjectName(QStringLiteral("frmStartup"));
     if (!built)
         prompter.AnswerMsgBox(vbOK);
 
-    OpenVisualPrefs(&opener);
+    OpenVisualPrefs(&opener, &opener, modal ? PrefsShown::Modal : PrefsShown::Modeless);
     QCOMPARE(prompter.Titles(),
              built ? QStringList() : QStringList{QStringLiteral("Not available yet")});
     QCOMPARE(!prefs.isNull(), built);
     if (built) {
-        QVERIFY(prefs->shownModal);
+        QTRY_VERIFY_WITH_TIMEOUT(prefs->callingWhenShown, EventTimeoutMs);
+        QCOMPARE(prefs->shownModal, modal);
         QCOMPARE(prefs->owner, &opener);
-        QCOMPARE(prefs->callingForm, QStringLiteral("frmStartup"));
+        QCOMPARE(prefs->callingWhenShown, static_cast<LookPreview*>(&opener));
         QVERIFY(prefs->isWindow());
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
 
+#include "core/FormLook.h"
 #include "core/SongBackupRing.h"
 #include "editor/frmAutoBackup.h"
 #include "platform/Clock.h"
@@ -62,6 +63,7 @@ private slots:
     void commaInTheSongFileName();
     void offThisRunMakesNone();
     void windowShowsTheSettings();
+    void windowTakesTheLookWhenItIsApplied();
     void cancelAsksOnlyAfterAChange();
     void restoreNumbering();
     void moveWithNo();
@@ -193,6 +195,20 @@ void AutoBackupTest::offThisRunMakesNone() {
     rig.editor.NewSong();
     QCOMPARE(rig.List(), QByteArray("0\r\n"));
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupsSongsAdded, qint16(0));
+}
+
+// The window stays open beside the others while the visual preferences are
+// applied: it takes the new look then.
+void AutoBackupTest::windowTakesTheLookWhenItIsApplied() {
+    BackupRig rig(4, 7);
+    frmAutoBackup window;
+    clsOptions& options = clsOptions::Instance();
+    options.General.UseWindowsDefaults = false;
+    options.General.FormBackgroundColor = 0x203040;
+    options.NotifyChanged(SettingsGroup::General);
+    QCOMPARE(FormBackColor(&window), ColorFromValue(0x203040));
+    QCOMPARE(window.Form().Label3->palette().color(QPalette::WindowText),
+             ColorFromValue(options.General.LabelColor));
 }
 
 void AutoBackupTest::windowShowsTheSettings() {

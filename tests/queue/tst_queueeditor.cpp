@@ -500,6 +500,11 @@ void QueueEditorTest::previewOfAPicture() {
     rig.prompter.AnswerText(path);
     rig.editor.InsertImage();
     QCOMPARE(rig.view.queue, QStringList{QStringLiteral("slide.png")});
+    // The program's own open dialog asked for it.
+    QCOMPARE(rig.prompter.FileDialogs().size(), size_t(1));
+    QCOMPARE(rig.prompter.FileDialogs().front().Title,
+             QStringLiteral("Select image file to insert"));
+    QCOMPARE(rig.prompter.FileDialogs().front().DialogMode, FileDialogRequest::Mode::Open);
     if (!shown)
         rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Preview();
