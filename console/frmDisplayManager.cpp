@@ -13,6 +13,7 @@
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -426,7 +427,19 @@ void frmDisplayManager::Form_Activate() {
         PaintFormPicture(this);
     else
         ClearFormDrawing(this);
+    const bool opening = FirstActivate;
     m_console->Form_Activate(FirstActivate);
+    // A queue handed over opens next, in the same turn: the memory goes
+    // back after that.
+    if (opening && !FirstActivate && !m_console->QueueWaiting())
+        ReturnFreedMemoryOnceIdle();
+}
+
+void frmDisplayManager::ReturnFreedMemoryOnceIdle() {
+    // The opening read every title of the song file and the first song, and
+    // what it freed the allocator would keep; it goes back to the system
+    // after the steps of this turn (which let events through on the way).
+    QTimer::singleShot(0, this, [] { FreedMemory::ReturnToSystem(); });
 }
 
 void frmDisplayManager::hideEvent(QHideEvent* event) {
@@ -550,6 +563,7 @@ void frmDisplayManager::OpenQueueIfWaiting() {
     FirstActivate = true;
     Form_Activate();
     c.OpenWaitingQueue();
+    ReturnFreedMemoryOnceIdle();
 }
 
 void frmDisplayManager::tmrFlashSlow_Timer() {

@@ -196,6 +196,9 @@ private:
     // A queue file waits and the console is idle: the console opens afresh
     // and opens the file.
     void OpenQueueIfWaiting();
+    // Hands what the console's opening freed back to the system, after this
+    // turn of the event loop.
+    void ReturnFreedMemoryOnceIdle();
     QPushButton* ButtonOf(Button button) const;
     QAction* ModeAction(Mode mode) const;
     QPlainTextEdit* Box(SongParts::Row row, int i) const;
