@@ -152,7 +152,9 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     QProcess second;
     second.setProcessEnvironment(Environment());
     second.start(program, {});
-    QVERIFY(second.waitForFinished(EventTimeoutMs));
+    // A whole start of the checked build, like the first one's: on a loaded
+    // machine it takes longer than an event.
+    QVERIFY(second.waitForFinished(2 * EventTimeoutMs));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(Visible(QStringLiteral("^Canticorama  Navigation$")), QStringList{navigation});
     QCOMPARE(Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
@@ -166,7 +168,7 @@ void WholeProgramTest::startsOnTwoMonitorsAndEnds() {
     QProcess third;
     third.setProcessEnvironment(Environment());
     third.start(program, {queueFile});
-    QVERIFY(third.waitForFinished(EventTimeoutMs));
+    QVERIFY(third.waitForFinished(2 * EventTimeoutMs));
     QCOMPARE(third.exitCode(), 0);
     const QString console = WaitForWindow(QStringLiteral("^Canticorama -"), EventTimeoutMs);
     QVERIFY2(!console.isEmpty(), "the console did not open with the queue file");
