@@ -8,6 +8,7 @@
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
+#include "editor/WaitCursor.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
@@ -40,23 +41,6 @@ const QString SongFileFilter = QStringLiteral("Canticorama song-data files (*.md
 Prompter& Ask() {
     return Services::prompter();
 }
-
-// The hourglass for as long as it lives, where there is a screen to show it.
-class WaitCursor {
-public:
-    WaitCursor() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor() {
-        // An error box on the way may have put the normal pointer back already.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-            QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The chosen path with ".mdb" for its extension, whatever was typed.
 QString WithMdbExtension(const QString& path) {
@@ -234,35 +218,44 @@ void SongEditor::LoadOperatorNotes() {
 }
 
 void SongEditor::NewSong() {
+    AddNewSong(SongRecord(), clsOptions::Instance().Misc.DefaultCategory);
+}
+
+bool SongEditor::ImportSong(const SongRecord& song) {
+    return AddNewSong(song, clsOptions::Instance().Misc.DefaultImportCategory);
+}
+
+bool SongEditor::AddNewSong(const SongRecord& song, const QString& defaultCategory) {
     if (!m_songs || SingleMode)
-        return;
+        return false;
     if (!WriteBoxes())
-        return;
+        return false;
     const MiscSettings& misc = clsOptions::Instance().Misc;
     if (misc.AutobackupsEnabled && !clsOptions::Instance().AutobackupsDisabledThisSession() &&
         AutoBackup)
         AutoBackup();
     if (!m_songs)
-        return;
+        return false;
     try {
         // The cursor stands on the new song, shown by its ID: another song
         // with an empty title may sort first.
-        m_file->AddSong(*m_songs, SongRecord());
+        m_file->AddSong(*m_songs, song);
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("adding a song"), e.Message());
-        return;
+        return false;
     }
     ResetParts();
     ShowCurrentSong();
     SongBoxes boxes = m_boxes;
     if (!m_categoryEntries.isEmpty()) {
-        const int match = clsCategories::MatchingEntry(m_categoryEntries, misc.DefaultCategory);
+        const int match = clsCategories::MatchingEntry(m_categoryEntries, defaultCategory);
         boxes.Category = m_categoryEntries[match < 0 ? 0 : match];
     }
     ShowBoxes(boxes);
     clsCategories::Instance().SetCategoryIndex(0);
     emit SongNameFocusWanted();
     DataEntered = true;
+    return true;
 }
 
 void SongEditor::DeleteCurrentSong() {

@@ -111,6 +111,7 @@ frmAddEdit::frmAddEdit() {
             ui.txtSongName->setFocus();
     });
     m_editor.SetDialogParent(this);
+    m_imports.SetDialogOwner(this);
     m_editor.DefaultSongFileOffer = [this](const QString& fileName) {
         frmNotice* notice = frmNotice::Load(this);
         notice->setWindowTitle(QStringLiteral("Set default song file"));
@@ -248,8 +249,10 @@ void frmAddEdit::WireMenus() {
     on(ui.mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
     on(ui.mnuWebsite, [] { OpenWebSite(); });
     on(ui.About, [this] { frmAbout::ShowAbout(this); });
-    notBuilt(ui.mnuCCLIImport, "CCLI lyric service import");
-    notBuilt(ui.mnuSongSelectImport, "Song Select import");
+    on(ui.mnuCCLIImport, [this] { mnuCCLIImport_Click(); });
+    on(ui.mnuSongSelect30Paste, [this] { mnuSongSelect30Paste_Click(); });
+    on(ui.mnuSongSelect30Help,
+       [] { ShowHelpTopic(nullptr, QStringLiteral("Song Select Paste.html")); });
     notBuilt(ui.mnuIntegrityImport, "Integrity import");
     notBuilt(ui.mnuQuickPrint, "song printout");
     notBuilt(ui.mnuSearch, "song search");
@@ -503,7 +506,7 @@ void frmAddEdit::SetWorkingCopyControls() {
              ui.cmdSpecificSong, ui.cboSpecCategories})
         control->setEnabled(open && !single);
     for (QAction* action :
-         {ui.mnuSave, ui.mnuSaveAs, ui.mnuNewSong, ui.mnuCCLIImport, ui.mnuSongSelectImport,
+         {ui.mnuSave, ui.mnuSaveAs, ui.mnuNewSong, ui.mnuCCLIImport, ui.mnuSongSelect30Paste,
           ui.mnuIntegrityImport, ui.mnuQuickPrint, ui.DeleteCurrentSong, ui.mnuEditPlayOrder,
           ui.mnuSearch, ui.mnuViewFullScreen, ui.mnuOperatorNotes, ui.mnuViewStats})
         action->setEnabled(open);
@@ -751,6 +754,14 @@ void frmAddEdit::cmdViewEntire_Click() {
     ui.txtViewEntire->show();
     ui.txtViewEntire->raise();
     ui.txtViewEntire->setFocus();
+}
+
+void frmAddEdit::mnuCCLIImport_Click() {
+    m_imports.ImportCCLIFiles();
+}
+
+void frmAddEdit::mnuSongSelect30Paste_Click() {
+    m_imports.PasteSongSelect();
 }
 
 void frmAddEdit::mnuOperatorNotes_Click() {

@@ -6,6 +6,7 @@
 #include "core/SongEditorWindow.h"
 #include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
+#include "editor/SongImports.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>
@@ -57,6 +58,8 @@ public:
     void HandOverSong(const QString& title, const QString& recordId);
     bool PickerShown() const;
     void mnuOperatorNotes_Click();
+    void mnuCCLIImport_Click();
+    void mnuSongSelect30Paste_Click();
     void mnuVisualPrefs_Click();
     void ShowPartLabels();
     void SetLyricBoxColors();
@@ -84,6 +87,7 @@ protected:
 private:
     Ui::frmAddEdit ui;
     SongEditor m_editor;
+    SongImports m_imports{m_editor};
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;

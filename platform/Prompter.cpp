@@ -185,8 +185,21 @@ void Prompter::PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& r
 }
 
 std::optional<QString> Prompter::FileDialog(const FileDialogRequest& request) {
+    const std::optional<QStringList> chosen = RunFileDialog(request, false);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->constFirst();
+}
+
+std::optional<QStringList> Prompter::FileDialogFiles(const FileDialogRequest& request) {
+    return RunFileDialog(request, true);
+}
+
+std::optional<QStringList> Prompter::RunFileDialog(const FileDialogRequest& request, bool several) {
     QFileDialog dialog(request.Owner ? request.Owner : activeParent());
     PrepareFileDialog(dialog, request);
+    if (several)
+        dialog.setFileMode(QFileDialog::ExistingFiles);
     if (request.Preview)
         AttachPreview(dialog, *request.Preview);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -195,7 +208,7 @@ std::optional<QString> Prompter::FileDialog(const FileDialogRequest& request) {
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty())
         return std::nullopt;
-    return chosen.constFirst();
+    return chosen;
 }
 
 std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,

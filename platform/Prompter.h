@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class FileDialogPreview;
@@ -65,6 +66,9 @@ public:
     // that a preview panel can go into it): the chosen path, std::nullopt
     // after a cancel.
     virtual std::optional<QString> FileDialog(const FileDialogRequest& request);
+    // The open dialog in its several-files form: the chosen paths in the
+    // order the dialog lists them, std::nullopt after a cancel.
+    virtual std::optional<QStringList> FileDialogFiles(const FileDialogRequest& request);
     // Sets a dialog up as the request asks, all but its preview panel.
     static void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
     virtual std::optional<QColor> GetColor(QWidget* parent, const QColor& initial,
@@ -73,4 +77,7 @@ public:
                                          const QString& caption = {});
     // True when the user accepted the print dialog (the printer is set up as chosen).
     virtual bool PrintDialog(QWidget* parent, QPrinter* printer);
+
+private:
+    static std::optional<QStringList> RunFileDialog(const FileDialogRequest& request, bool several);
 };

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
@@ -33,6 +34,10 @@ Slot<Launcher>& launcherSlot() {
     static Slot<Launcher> s;
     return s;
 }
+Slot<Clipboard>& clipboardSlot() {
+    static Slot<Clipboard> s;
+    return s;
+}
 } // namespace
 
 Prompter& Services::prompter() {
@@ -50,6 +55,9 @@ RandomSource& Services::random() {
 Launcher& Services::launcher() {
     return launcherSlot().get();
 }
+Clipboard& Services::clipboard() {
+    return clipboardSlot().get();
+}
 
 void Services::SetPrompter(Prompter* p) {
     prompterSlot().current = p;
@@ -65,4 +73,7 @@ void Services::SetRandom(RandomSource* r) {
 }
 void Services::SetLauncher(Launcher* l) {
     launcherSlot().current = l;
+}
+void Services::SetClipboard(Clipboard* c) {
+    clipboardSlot().current = c;
 }

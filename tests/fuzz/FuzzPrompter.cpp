@@ -38,6 +38,10 @@ std::optional<QString> FuzzPrompter::FileDialog(const FileDialogRequest&) {
     return std::nullopt;
 }
 
+std::optional<QStringList> FuzzPrompter::FileDialogFiles(const FileDialogRequest&) {
+    return std::nullopt;
+}
+
 std::optional<QColor> FuzzPrompter::GetColor(QWidget*, const QColor&, const QString&) {
     return std::nullopt;
 }

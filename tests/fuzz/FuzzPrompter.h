@@ -20,6 +20,7 @@ public:
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString GetExistingDirectory(QWidget*, const QString&, const QString&) override;
     std::optional<QString> FileDialog(const FileDialogRequest&) override;
+    std::optional<QStringList> FileDialogFiles(const FileDialogRequest&) override;
     std::optional<QColor> GetColor(QWidget*, const QColor&, const QString&) override;
     std::optional<QFont> GetFont(QWidget*, const QFont&, const QString&) override;
     bool PrintDialog(QWidget*, QPrinter*) override;

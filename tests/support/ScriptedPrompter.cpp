@@ -29,6 +29,9 @@ void ScriptedPrompter::AnswerMsgBox(int result) {
 void ScriptedPrompter::AnswerText(const QString& text) {
     m_script.emplace_back(text);
 }
+void ScriptedPrompter::AnswerFiles(const QStringList& paths) {
+    m_script.emplace_back(paths);
+}
 void ScriptedPrompter::AnswerCancel() {
     m_script.emplace_back(Cancel{});
 }
@@ -122,6 +125,20 @@ std::optional<QString> ScriptedPrompter::FileDialog(const FileDialogRequest& req
         return std::nullopt;
     if (const QString* s = std::get_if<QString>(&a))
         return *s;
+    return std::nullopt;
+}
+
+std::optional<QStringList> ScriptedPrompter::FileDialogFiles(const FileDialogRequest& request) {
+    m_fileDialogs.push_back(request);
+    if (m_inFileDialog)
+        m_inFileDialog(request);
+    Answer a;
+    if (!Next({QStringLiteral("Open"), request.Title, {}, 0}, &a))
+        return std::nullopt;
+    if (const QStringList* list = std::get_if<QStringList>(&a))
+        return *list;
+    if (const QString* s = std::get_if<QString>(&a))
+        return QStringList{*s};
     return std::nullopt;
 }
 

@@ -27,8 +27,9 @@ public:
 
     // Queue answers in the order the questions will come.
     void AnswerMsgBox(int result);
-    void AnswerText(const QString& text); // input box or file/folder dialog
-    void AnswerCancel();                  // any dialog: cancel
+    void AnswerText(const QString& text);       // input box or file/folder dialog
+    void AnswerCancel();                        // any dialog: cancel
+    void AnswerFiles(const QStringList& paths); // the several-files open dialog
     void AnswerColor(const QColor& c);
     void AnswerFont(const QFont& f);
     void AnswerPrint(bool accepted);
@@ -56,13 +57,14 @@ public:
                             const QString&) override;
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
+    std::optional<QStringList> FileDialogFiles(const FileDialogRequest& request) override;
     std::optional<QColor> GetColor(QWidget*, const QColor&, const QString& caption) override;
     std::optional<QFont> GetFont(QWidget*, const QFont&, const QString& caption) override;
     bool PrintDialog(QWidget*, QPrinter*) override;
 
 private:
     struct Cancel {};
-    using Answer = std::variant<int, QString, Cancel, QColor, QFont, bool>;
+    using Answer = std::variant<int, QString, Cancel, QColor, QFont, bool, QStringList>;
     bool Next(const Asked& asked, Answer* answer);
     std::deque<Answer> m_script;
     std::vector<Asked> m_asked;

@@ -1,0 +1,105 @@
+#include "editor/SongImports.h"
+
+#include "core/PathsAndLines.h"
+#include "editor/SongEditor.h"
+#include "editor/WaitCursor.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogRequest.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+#include "songs/CCLIFileReader.h"
+#include "songs/SongSelectText.h"
+
+#include <QFile>
+
+namespace {
+QString NameList(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths)
+        names.append(FileNameOfPath(path));
+    return names.join(QLatin1Char('\n'));
+}
+} // namespace
+
+void SongImports::ImportCCLIFiles() {
+    clsOptions& options = clsOptions::Instance();
+    FileDialogRequest request;
+    request.Owner = m_owner;
+    request.Title = QStringLiteral("Select file(s) to import");
+    request.NameFilters = {QStringLiteral("CCLI Lyric Service downloaded text files (*.txt)")};
+    request.DefaultSuffix = QStringLiteral("txt");
+    request.Folder = options.Misc.CCLIImportFolder;
+    const std::optional<QStringList> chosen = Services::prompter().FileDialogFiles(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    // The folder is kept with its final "/", as the dialog's paths give it.
+    const QString& first = chosen->constFirst();
+    options.Misc.CCLIImportFolder = first.left(first.lastIndexOf(QLatin1Char('/')) + 1);
+    options.SaveMisc();
+
+    QStringList failed;
+    QStringList kept;
+    {
+        WaitCursor hourglass;
+        for (const QString& path : *chosen) {
+            bool hasLyrics = false;
+            if (ImportCCLIFile(path, &hasLyrics) != FileResult::Imported) {
+                failed.append(path);
+                continue;
+            }
+            if (!options.Misc.AutoDeleteCCLI)
+                continue;
+            // A file that gave no lyrics may not be a lyric file at all: it
+            // stays for the user to look at.
+            if (!hasLyrics || !QFile::remove(path))
+                kept.append(path);
+        }
+    }
+    QStringList parts;
+    if (!failed.isEmpty())
+        parts.append(QStringLiteral("These files could not be imported:\n") + NameList(failed));
+    if (!kept.isEmpty())
+        parts.append(
+            QStringLiteral("These files were imported without verses, choruses or bridges, "
+                           "or could not be deleted, and were kept:\n") +
+            NameList(kept));
+    if (!parts.isEmpty())
+        Services::prompter().MsgBox(parts.join(QStringLiteral("\n\n")), vbInformation, CCLITitle());
+}
+
+SongImports::FileResult SongImports::ImportCCLIFile(const QString& path, bool* hasLyrics) {
+    SongRecord song;
+    if (!CCLIFileReader::ReadFile(path, &song))
+        return FileResult::NotRead;
+    if (!m_editor.ImportSong(song))
+        return FileResult::NotStored;
+    *hasLyrics = CCLIFileReader::HasLyrics(song);
+    return FileResult::Imported;
+}
+
+void SongImports::PasteSongSelect() {
+    SongRecord song;
+    switch (SongSelectText::Parse(Services::clipboard().Text(), &song)) {
+    case SongSelectText::NoText:
+        Services::prompter().MsgBox(
+            QStringLiteral("A song has not been copied to the clipboard from Song Select program. "
+                           "Select 'Song Select copy/paste help' from the edit menu for "
+                           "instructions on using this feature."),
+            vbInformation, QStringLiteral("No song found"));
+        return;
+    case SongSelectText::NoLabels:
+        Services::prompter().MsgBox(
+            QStringLiteral(
+                "Song not copied. Could not find verse and/or title labels in song. When "
+                "copying from the Song Select 3.0 program, make sure that you select "
+                "'Projection master' for copy type, and also select 'Include field "
+                "names'. Select 'Song Select copy/paste help' from the edit menu for "
+                "complete instructions on using this feature."),
+            vbInformation, QStringLiteral("No verse and/or title labels in song"));
+        return;
+    case SongSelectText::Parsed:
+        m_editor.ImportSong(song);
+        return;
+    }
+}

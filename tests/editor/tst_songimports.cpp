@@ -1,0 +1,259 @@
+#include "tests/editor/EditorRig.h"
+
+#include "editor/SongImports.h"
+#include "editor/frmAddEdit.h"
+#include "platform/DbTable.h"
+#include "songs/SongRecord.h"
+#include "tests/editor/EnterEditor.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/FakeClipboard.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+using L = SongFileLayout;
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The stored song of that title in the working copy, as the next reader of
+// the file sees it.
+SongRecord StoredSong(const QString& title) {
+    DbConnection db;
+    db.Open(SongEditor::WorkingSongFile(), DbConnection::ReadOnly);
+    DbTable songs(db, L::SongTable(), DbTable::TitleOrder);
+    for (bool ok = songs.MoveFirst(); ok; ok = songs.MoveNext()) {
+        if (songs.Text(L::Title) == title)
+            return SongRecord::Read(songs);
+    }
+    return SongRecord();
+}
+
+// Keeps the pages the help entries would open.
+class UrlLauncher : public Launcher {
+public:
+    bool OpenUrl(const QUrl& url) override {
+        urls << url;
+        return true;
+    }
+    QList<QUrl> urls;
+};
+
+const QByteArray kLyricFile = "Imported Hymn\r\nA, B\r\n\r\nVerse 1\r\nHoly, holy, holy\r\n\r\n"
+                              "CCLI Song # 4242\r\n\xA9 1998 Some Music\r\n";
+} // namespace
+
+class SongImportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ccliAutoDelete_data();
+    void ccliAutoDelete();
+    void ccliTwoFilesWriteTheFirstCategory();
+    void ccliCancelChangesNothing();
+    void songSelectPaste_data();
+    void songSelectPaste();
+    void menusByKeyboard();
+};
+
+void SongImportsTest::ccliAutoDelete_data() {
+    QTest::addColumn<QByteArray>("contents"); // empty: the file is missing
+    QTest::addColumn<bool>("singleMode");     // the store is refused
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("message"); // its first line, empty for none
+    QTest::newRow("good file deleted") << kLyricFile << false << true << true << QString();
+    QTest::newRow("unreadable file kept, no song")
+        << QByteArray() << false << false << false << "These files could not be imported:";
+    QTest::newRow("lyric-less file kept, its song added")
+        << QByteArray("Only a title\r\nAuthor\r\n") << false << true << false
+        << "These files were imported without verses, choruses or bridges, or could not be "
+           "deleted, and were kept:";
+    QTest::newRow("failed store kept")
+        << kLyricFile << true << false << false << "These files could not be imported:";
+}
+
+void SongImportsTest::ccliAutoDelete() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, singleMode);
+    QFETCH(bool, added);
+    QFETCH(bool, deleted);
+    QFETCH(QString, message);
+    EditorRig rig;
+    clsOptions::Instance().Misc.AutoDeleteCCLI = true;
+    rig.editor.Enter();
+    const int before = rig.editor.SongCount();
+    QTemporaryDir downloads;
+    QVERIFY(downloads.isValid());
+    const QString path = downloads.filePath("song.txt");
+    if (!contents.isEmpty())
+        WriteFile(path, contents);
+    // A category file of the same name is none of the import's business.
+    WriteFile(downloads.filePath("song.cat"), "x");
+    rig.editor.SingleMode = singleMode;
+
+    SongImports imports(rig.editor);
+    rig.prompter.AnswerFiles({path});
+    if (!message.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
+    imports.ImportCCLIFiles();
+    QVERIFY(rig.prompter.ScriptDone());
+    if (!message.isEmpty()) {
+        QCOMPARE(rig.prompter.Questions().back().title, SongImports::CCLITitle());
+        QCOMPARE(rig.prompter.Questions().back().text, message + QStringLiteral("\nsong.txt"));
+    }
+    rig.editor.SingleMode = false;
+    QCOMPARE(rig.editor.SongCount(), before + (added ? 1 : 0));
+    QCOMPARE(QFile::exists(path), !deleted && !contents.isEmpty());
+    QVERIFY(QFile::exists(downloads.filePath("song.cat")));
+    QCOMPARE(clsOptions::Instance().Misc.CCLIImportFolder, downloads.path() + QLatin1Char('/'));
+    if (added && !contents.isEmpty() && contents == kLyricFile) {
+        // Stored in one write, before any box was touched.
+        const SongRecord song = StoredSong(QStringLiteral("Imported Hymn"));
+        QCOMPARE(song.Text(L::Author), QStringLiteral("A, B"));
+        QCOMPARE(song.Text(L::Verse(1)), QStringLiteral("Holy, holy, holy"));
+        QCOMPARE(song.Text(L::SongNumber), QStringLiteral(":4242"));
+        QCOMPARE(song.Text(L::Copyright), QStringLiteral("1998"));
+        QCOMPARE(song.Text(L::Publisher), QStringLiteral("Some Music"));
+        QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Imported Hymn"));
+    }
+}
+
+void SongImportsTest::ccliTwoFilesWriteTheFirstCategory() {
+    EditorRig rig;
+    clsOptions::Instance().Misc.DefaultImportCategory = QStringLiteral("Faith : Prayer");
+    rig.editor.Enter();
+    const int before = rig.editor.SongCount();
+    QTemporaryDir downloads;
+    QVERIFY(downloads.isValid());
+    WriteFile(downloads.filePath("a.txt"), "First Import\r\nX\r\n\r\nChorus 1\r\nc\r\n");
+    WriteFile(downloads.filePath("b.txt"), "Second Import\r\nY\r\n\r\nVerse 1\r\nv\r\n");
+    SongImports imports(rig.editor);
+    rig.prompter.AnswerFiles({downloads.filePath("a.txt"), downloads.filePath("b.txt")});
+    imports.ImportCCLIFiles();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.editor.SongCount(), before + 2);
+    // Auto-delete is off: both stay.
+    QVERIFY(QFile::exists(downloads.filePath("a.txt")));
+    // The second file's song shows with the category preselected; the first
+    // song got its category when the second New Song wrote the boxes.
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Second Import"));
+    QCOMPARE(rig.editor.Boxes().Category, QStringLiteral(" Faith : Prayer"));
+    QCOMPARE(StoredSong(QStringLiteral("First Import")).Text(L::Category),
+             QStringLiteral(" Faith : Prayer"));
+    QCOMPARE(StoredSong(QStringLiteral("First Import")).Text(L::Chorus(1)), QStringLiteral("c"));
+    QCOMPARE(StoredSong(QStringLiteral("Second Import")).Text(L::Category), QString());
+    const FileDialogRequest& asked = rig.prompter.FileDialogs().back();
+    QCOMPARE(asked.Title, QStringLiteral("Select file(s) to import"));
+    QCOMPARE(asked.NameFilters,
+             QStringList{QStringLiteral("CCLI Lyric Service downloaded text files (*.txt)")});
+}
+
+void SongImportsTest::ccliCancelChangesNothing() {
+    EditorRig rig;
+    clsOptions::Instance().Misc.CCLIImportFolder = QStringLiteral("/somewhere/");
+    rig.editor.Enter();
+    const int before = rig.editor.SongCount();
+    SongImports imports(rig.editor);
+    rig.prompter.AnswerCancel();
+    imports.ImportCCLIFiles();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.FileDialogs().back().Folder, QStringLiteral("/somewhere/"));
+    QCOMPARE(rig.editor.SongCount(), before);
+    QCOMPARE(clsOptions::Instance().Misc.CCLIImportFolder, QStringLiteral("/somewhere/"));
+}
+
+void SongImportsTest::songSelectPaste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message"); // the box's title, empty for none
+    QTest::newRow("a song") << "Song Title\nPasted Song\n\nVerse 1\na\nb\n\nChorus\nc\n"
+                            << QString();
+    QTest::newRow("a picture") << QString() << "No song found";
+    QTest::newRow("no labels") << "just\nsome\ntext\n"
+                               << "No verse and/or title labels in song";
+}
+
+void SongImportsTest::songSelectPaste() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    EditorRig rig;
+    FakeClipboard board;
+    board.text = clipboard;
+    clsOptions::Instance().Misc.DefaultImportCategory = QStringLiteral("Faith : Prayer");
+    rig.editor.Enter();
+    const int before = rig.editor.SongCount();
+    if (!message.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
+    SongImports imports(rig.editor);
+    imports.PasteSongSelect();
+    QVERIFY(rig.prompter.ScriptDone());
+    if (!message.isEmpty()) {
+        QCOMPARE(rig.prompter.Titles(), QStringList{message});
+        QCOMPARE(rig.editor.SongCount(), before);
+        return;
+    }
+    QCOMPARE(rig.editor.SongCount(), before + 1);
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Pasted Song"));
+    QCOMPARE(rig.editor.Boxes().Category, QStringLiteral(" Faith : Prayer"));
+    const SongRecord song = StoredSong(QStringLiteral("Pasted Song"));
+    QCOMPARE(song.Text(L::Verse(1)), QStringLiteral("a\r\nb"));
+    QCOMPARE(song.Text(L::Chorus(1)), QStringLiteral("c"));
+    // The clipboard is read, never changed.
+    QCOMPARE(board.text, clipboard);
+}
+
+void SongImportsTest::menusByKeyboard() {
+    EditorRig rig;
+    UrlLauncher urls;
+    Services::SetLauncher(&urls);
+    FakeClipboard board;
+    frmAddEdit window;
+    enter(window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    const Ui::frmAddEdit& form = window.Form();
+    VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    // The import entries: the CCLI submenu and the default category in File,
+    // the Song Select entries side by side in Edit.
+    const QList<QAction*> file = form.mnuFile->actions();
+    QCOMPARE(file.indexOf(form.mnuDefaultImportCategory),
+             file.indexOf(form.mnuIntegrityImport) + 1);
+    QVERIFY(!form.mnuCategories->actions().contains(form.mnuDefaultImportCategory));
+    const QList<QAction*> edit = form.mnuEdit->actions();
+    const qsizetype paste = edit.indexOf(form.mnuSongSelect30Paste);
+    QVERIFY(paste >= 0);
+    QCOMPARE(edit.mid(paste, 3),
+             (QList<QAction*>{form.mnuSongSelect30Paste, form.mnuSelectDefSS30PasteCat,
+                              form.mnuSongSelect30Help}));
+    QCOMPARE(form.mnuCCLIImport->text(),
+             QStringLiteral("&Import from CCLI Lyric service .txt file"));
+    QCOMPARE(form.mnuSongSelect30Paste->text(), QStringLiteral("&Paste from Song Select 3.0"));
+
+    QTemporaryDir downloads;
+    QVERIFY(downloads.isValid());
+    WriteFile(downloads.filePath("hymn.txt"), kLyricFile);
+    rig.prompter.AnswerFiles({downloads.filePath("hymn.txt")});
+    QTest::keyClick(form.txtSongName, Qt::Key_I, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(form.txtSongName->text(), QStringLiteral("Imported Hymn"), 30000);
+    QCOMPARE(form.txtAuthor->text(), QStringLiteral("A, B"));
+    QCOMPARE(form.txtStanzas->toPlainText(), QStringLiteral("Holy, holy, holy"));
+
+    board.text = QStringLiteral("Song Title\nPasted Song\n\nVerse 1\nfirst\n");
+    QTest::keyClick(form.txtSongName, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(form.txtSongName->text(), QStringLiteral("Pasted Song"), 30000);
+    QCOMPARE(form.txtStanzas->toPlainText(), QStringLiteral("first"));
+
+    form.mnuSongSelect30Help->trigger();
+    QCOMPARE(urls.urls.size(), 1);
+    QVERIFY(urls.urls.front().toLocalFile().endsWith(QStringLiteral("/Song Select Paste.html")));
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+QTEST_MAIN(SongImportsTest)
+#include "tst_songimports.moc"

@@ -1,0 +1,177 @@
+#include "songs/CCLIFileReader.h"
+#include "songs/SongFileLayout.h"
+#include "tests/songs/SongFields.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Fields = SongFields;
+
+namespace {
+using L = SongFileLayout;
+
+QByteArray Crlf(const char* lines) {
+    return QByteArray(lines).replace("\n", "\r\n");
+}
+} // namespace
+
+class CCLIImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reading_data();
+    void reading();
+    void copyrightSign_data();
+    void copyrightSign();
+    void publisher_data();
+    void publisher();
+    void readFile();
+};
+
+void CCLIImportTest::reading_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Fields>("fields");
+
+    QTest::newRow("worked example")
+        << Crlf("Title\nAuthor\n\nVerse 1\nline one\nline two\n\nChorus 1\nsing\n\n"
+                "CCLI Song # 321\n\xC2\xA9 1998 Some Music\nFor use solely with the SongSelect "
+                "Terms\n")
+        << Fields{{L::Title, "Title"},
+                  {L::Author, "Author"},
+                  {L::Verse(1), "line one\r\nline two"},
+                  {L::Chorus(1), "sing"},
+                  {L::SongNumber, ":321"},
+                  {L::Copyright, "1998"},
+                  {L::Publisher, "Some Music"}};
+    // Commas stay in their line: the reader takes lines, not items.
+    QTest::newRow("commas in lyrics, title and authors")
+        << Crlf("Holy, holy, holy\nA, B\n\nVerse 1\nHoly, holy, holy\n")
+        << Fields{{L::Title, "Holy, holy, holy"},
+                  {L::Author, "A, B"},
+                  {L::Verse(1), "Holy, holy, holy"}};
+    QTest::newRow("out-of-range parts and a sixth Miscellaneous dropped")
+        << Crlf("T\nA\n\nVerse 13\nx\n\nChorus 6\ny\n\nVerse 0\nz\n\n"
+                "Miscellaneous 1\nm1\n\nMiscellaneous 2\nm2\n\nMiscellaneous 3\nm3\n\n"
+                "Miscellaneous 4\nm4\n\nMiscellaneous 5\nm5\n\nMiscellaneous 6\nm6\n")
+        << Fields{{L::Title, "T"},      {L::Author, "A"},     {L::Bridge(1), "m1"},
+                  {L::Bridge(2), "m2"}, {L::Bridge(3), "m3"}, {L::Bridge(4), "m4"},
+                  {L::Bridge(5), "m5"}};
+    QTest::newRow("a remark in brackets opens a Miscellaneous block")
+        << Crlf("T\nA\n\nMiscellaneous 1\n\n(Repeat)\nagain\n\nMiscellaneous 2\n(Only "
+                "this)\n\nVerse 2\nv\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Bridge(1), "again"}, {L::Verse(2), "v"}};
+    QTest::newRow("chorus 2 before chorus 1, two verse 1 blocks")
+        << Crlf("T\nA\n\nChorus 2\nsecond\n\nChorus 1\nfirst\n\nVerse 1\na\n\nVerse 1\nb\n")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "A"},
+                  {L::Chorus(2), "second"},
+                  {L::Chorus(1), "first"},
+                  {L::Verse(1), "a\r\nb"}};
+    QTest::newRow("title and author cut to 50")
+        << QByteArray(60, 't') + "\r\n" + QByteArray(55, 'a') + "\r\n"
+        << Fields{{L::Title, QString(50, 't')}, {L::Author, QString(50, 'a')}};
+    QTest::newRow("CCLI SONG# without a blank: the whole line")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nccli song#1234\n")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "A"},
+                  {L::Verse(1), "v"},
+                  {L::SongNumber, ":ccli song#1234"}};
+    QTest::newRow("CCLI line last, no final line end")
+        << QByteArray("T\r\nA\r\n\r\nChorus 1\r\nc\r\n\r\nCCLI Song # 77")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Chorus(1), "c"}, {L::SongNumber, ":77"}};
+    QTest::newRow("copyright line last, no final line end")
+        << QByteArray("T\r\nA\r\n\r\nVerse 1\r\nv\r\n\r\n\xC2\xA9 2001 Pub")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "A"},
+                  {L::Verse(1), "v"},
+                  {L::Copyright, "2001"},
+                  {L::Publisher, "Pub"}};
+    QTest::newRow("a block cut off by the end of the file is still tidied")
+        << QByteArray("T\nA\n\nVerse 1\nfirst\nsecond")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "first\r\nsecond"}};
+    QTest::newRow("LF line ends read as CR LF")
+        << QByteArray("T\nA\n\nVerse 1\nx\ny\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "x\r\ny"}};
+    QTest::newRow("a heading without a blank ends the reading")
+        << Crlf("T\nA\n\nVerse\nx\n\nCCLI Song # 5\n") << Fields{{L::Title, "T"}, {L::Author, "A"}};
+    QTest::newRow("a heading number too large ends the reading")
+        << Crlf("T\nA\n\nVerse 99999999999\nx\n\nCCLI Song # 5\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}};
+    QTest::newRow("an unsplittable copyright line ends the trailer")
+        << Crlf("T\nA\n\nVerse 1\nv\n\n\xC2\xA9"
+                "1998 X\nCCLI Song # 5\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}};
+    QTest::newRow("the trailer passes over other lines")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nWords and music\nCCLI Song # 9\nsomething else\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}};
+    QTest::newRow("quotes and leading blanks dropped")
+        << Crlf("\"Quoted\"\n   Author\n\nVerse 1\n  \"sung\"\n")
+        << Fields{{L::Title, "Quoted"}, {L::Author, "Author"}, {L::Verse(1), "sung"}};
+    QTest::newRow("empty file") << QByteArray() << Fields{};
+    QTest::newRow("title only") << QByteArray("Only") << Fields{{L::Title, "Only"}};
+}
+
+void CCLIImportTest::reading() {
+    QFETCH(QByteArray, file);
+    QFETCH(Fields, fields);
+    CompareSongFields(CCLIFileReader::Read(file), fields);
+}
+
+void CCLIImportTest::copyrightSign_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("Windows-1252") << QByteArray("\xA9 1998 Some Music");
+    QTest::newRow("UTF-8") << QByteArray("\xC2\xA9 1998 Some Music");
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF\xC2\xA9 1998 Some Music");
+}
+
+void CCLIImportTest::copyrightSign() {
+    QFETCH(QByteArray, line);
+    // The mark, when there is one, leads the file.
+    QByteArray file = line.startsWith("\xEF\xBB\xBF") ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    file += "T\r\nA\r\n\r\nVerse 1\r\nv\r\n\r\n" + line.mid(file.size()) + "\r\n";
+    const SongRecord song = CCLIFileReader::Read(file);
+    QCOMPARE(song.Text(L::Title), QStringLiteral("T"));
+    QCOMPARE(song.Text(L::Copyright), QStringLiteral("1998"));
+    QCOMPARE(song.Text(L::Publisher), QStringLiteral("Some Music"));
+}
+
+void CCLIImportTest::publisher_data() {
+    QTest::addColumn<QString>("afterYear");
+    QTest::addColumn<QString>("publisher");
+    QTest::newRow("plain") << "Some Music"
+                           << "Some Music";
+    QTest::newRow("a final bracket dropped") << "Some Music ("
+                                             << "Some Music";
+    QTest::newRow("only the final bracket") << "A (b) ("
+                                            << "A (b)";
+    QTest::newRow("cut to 50") << QString(70, 'p') << QString(50, 'p');
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void CCLIImportTest::publisher() {
+    QFETCH(QString, afterYear);
+    QFETCH(QString, publisher);
+    QCOMPARE(CCLIFileReader::PublisherOf(afterYear), publisher);
+}
+
+void CCLIImportTest::readFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SongRecord song;
+    song.SetField(L::Title, QStringLiteral("untouched"));
+    QVERIFY(!CCLIFileReader::ReadFile(dir.filePath("missing.txt"), &song));
+    QCOMPARE(song.Text(L::Title), QStringLiteral("untouched"));
+
+    QFile file(dir.filePath("song.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Read\r\nMe\r\n\r\nVerse 1\r\nv\r\n");
+    file.close();
+    QVERIFY(CCLIFileReader::ReadFile(file.fileName(), &song));
+    QCOMPARE(song.Text(L::Author), QStringLiteral("Me"));
+    QVERIFY(CCLIFileReader::HasLyrics(song));
+    QVERIFY(!CCLIFileReader::HasLyrics(CCLIFileReader::Read("T\r\nA\r\n")));
+}
+
+QTEST_GUILESS_MAIN(CCLIImportTest)
+#include "tst_ccliimport.moc"
