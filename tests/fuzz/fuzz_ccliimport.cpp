@@ -1,0 +1,21 @@
+// The CCLI Lyric Service file reader: any bytes give a song, never a crash or
+// a hang, and only the fields the format names, within their limits.
+#include "songs/CCLIFileReader.h"
+#include "songs/SongFileLayout.h"
+#include "tests/fuzz/FuzzHome.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using L = SongFileLayout;
+    const SongRecord song = CCLIFileReader::Read(FuzzHome::Bytes(data, size));
+    for (int field :
+         {L::RecordId, L::Unused, L::ShowInfoOn, L::PlayOrder, L::VersionMarker, L::Spare,
+          L::Category, L::Key, L::OperatorNotes, L::SongSetup, L::UseDefaultSetup, L::Format})
+        FuzzHome::Require(!song.Changed(field), "only the format's fields are set");
+    FuzzHome::Require(song.Text(L::Title).size() <= 50, "title within 50");
+    FuzzHome::Require(song.Text(L::Author).size() <= 50, "author within 50");
+    FuzzHome::Require(song.Text(L::Publisher).size() <= 50, "publisher within 50");
+    for (int n = 1; n <= L::Verses; ++n)
+        FuzzHome::Require(!song.Text(L::Verse(n)).endsWith(QLatin1String("\r\n")),
+                          "parts are tidied");
+    return 0;
+}
