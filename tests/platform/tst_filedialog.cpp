@@ -61,6 +61,7 @@ private slots:
     void openAndSave();
     void folderMayNameAFile();
     void byKeyboardWithAPanel();
+    void severalFilesByKeyboard();
 
 private:
     QTemporaryDir dir;
@@ -204,6 +205,58 @@ void FileDialogTest::byKeyboardWithAPanel() {
             QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QCOMPARE(prompter.FileDialog(request), std::nullopt);
+}
+
+void FileDialogTest::severalFilesByKeyboard() {
+    Touch(dir.filePath(QStringLiteral("song1.txt")));
+    Touch(dir.filePath(QStringLiteral("song2.txt")));
+    FileDialogRequest request;
+    request.NameFilters = QStringList{"Text files (*.txt)"};
+    request.Folder = dir.path();
+
+    QString failure;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            failure = QStringLiteral("no dialog");
+            return;
+        }
+        auto* list = ShownView(*dialog);
+        if (!list ||
+            !QTest::qWaitFor([&] { return Listed(*dialog).size() == 3; }, EventTimeoutMs)) {
+            failure = QStringLiteral("the folder was not listed");
+            dialog->reject();
+            return;
+        }
+        // Shift widens the selection over every listed file.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_End, Qt::ShiftModifier);
+        if (!QTest::qWaitFor([&] { return dialog->selectedFiles().size() == 3; }, EventTimeoutMs)) {
+            failure = QStringLiteral("the selection did not widen: ") +
+                      dialog->selectedFiles().join(QLatin1Char(','));
+            dialog->reject();
+            return;
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, EventTimeoutMs)) {
+            failure = QStringLiteral("Enter did not take the files");
+            dialog->reject();
+        }
+    });
+    Prompter prompter;
+    std::optional<QStringList> answer = prompter.FileDialogFiles(request);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(answer);
+    answer->sort();
+    QCOMPARE(*answer, (QStringList{dir.filePath("notes.txt"), dir.filePath("song1.txt"),
+                                   dir.filePath("song2.txt")}));
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(prompter.FileDialogFiles(request), std::nullopt);
 }
 
 QTEST_MAIN(FileDialogTest)
