@@ -5,6 +5,7 @@
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
+#include "editor/frmAddEdit.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
@@ -16,6 +17,7 @@
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -160,6 +162,7 @@ private slots:
     void mainWindowsKeepTheirPlaceBetweenOpenings_data();
     void mainWindowsKeepTheirPlaceBetweenOpenings();
     void fixedDialogsHaveNoMinimiseOrMaximise();
+    void songEditorImportsACCLIFileByKeyboard();
     void secondStartBringsTheProgramForward();
 };
 
@@ -325,6 +328,39 @@ void WindowManagerTest::mainWindowsKeepTheirPlaceBetweenOpenings() {
         QTRY_VERIFY2_WITH_TIMEOUT(nav->isVisible(), when, EventTimeoutMs);
         QVERIFY2(QTest::qWaitForWindowActive(nav, EventTimeoutMs), when);
     }
+}
+
+// A newcomer's road: Alt+A opens the song editor, Ctrl+I imports a lyric
+// file (the file dialog scripted) as a new song with its verse and chorus.
+void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString lyrics = home.File(QStringLiteral("Downloaded Hymn.txt"));
+    {
+        QFile file(lyrics);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Downloaded Hymn\r\nSome Writer\r\n\r\nVerse 1\r\nFirst, the verse\r\n\r\n"
+                   "Chorus 1\r\nThen the chorus\r\n\r\nCCLI Song # 55\r\n");
+    }
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+a")}));
+    QWidget* form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((form = FindForm(QStringLiteral("frmAddEdit"))) && form->isVisible(),
+                             EventTimeoutMs);
+    auto* editor = dynamic_cast<frmAddEdit*>(form);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor, EventTimeoutMs));
+    start.prompter.AnswerFiles({lyrics});
+    QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+i")}));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), QStringLiteral("Downloaded Hymn"),
+                              EventTimeoutMs);
+    QCOMPARE(editor->Form().txtAuthor->text(), QStringLiteral("Some Writer"));
+    QCOMPARE(editor->Form().txtStanzas->toPlainText(), QStringLiteral("First, the verse"));
+    QCOMPARE(editor->Form().txtRefrains->toPlainText(), QStringLiteral("Then the chorus"));
+    QVERIFY(start.prompter.ScriptDone());
 }
 
 void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
