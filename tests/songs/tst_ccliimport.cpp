@@ -70,6 +70,15 @@ void CCLIImportTest::reading_data() {
     QTest::newRow("title and author cut to 50")
         << QByteArray(60, 't') + "\r\n" + QByteArray(55, 'a') + "\r\n"
         << Fields{{L::Title, QString(50, 't')}, {L::Author, QString(50, 'a')}};
+    QTest::newRow("CCLI SONG # in capitals")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG # 1234\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":1234"}};
+    QTest::newRow("CCLI SONG#1234: the whole line")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG#1234\n")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "A"},
+                  {L::Verse(1), "v"},
+                  {L::SongNumber, ":CCLI SONG#1234"}};
     QTest::newRow("CCLI SONG# without a blank: the whole line")
         << Crlf("T\nA\n\nVerse 1\nv\n\nccli song#1234\n")
         << Fields{{L::Title, "T"},
