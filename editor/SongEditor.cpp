@@ -234,35 +234,44 @@ void SongEditor::LoadOperatorNotes() {
 }
 
 void SongEditor::NewSong() {
+    AddNewSong(SongRecord(), clsOptions::Instance().Misc.DefaultCategory);
+}
+
+bool SongEditor::ImportSong(const SongRecord& song) {
+    return AddNewSong(song, clsOptions::Instance().Misc.DefaultImportCategory);
+}
+
+bool SongEditor::AddNewSong(const SongRecord& song, const QString& defaultCategory) {
     if (!m_songs || SingleMode)
-        return;
+        return false;
     if (!WriteBoxes())
-        return;
+        return false;
     const MiscSettings& misc = clsOptions::Instance().Misc;
     if (misc.AutobackupsEnabled && !clsOptions::Instance().AutobackupsDisabledThisSession() &&
         AutoBackup)
         AutoBackup();
     if (!m_songs)
-        return;
+        return false;
     try {
         // The cursor stands on the new song, shown by its ID: another song
         // with an empty title may sort first.
-        m_file->AddSong(*m_songs, SongRecord());
+        m_file->AddSong(*m_songs, song);
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("adding a song"), e.Message());
-        return;
+        return false;
     }
     ResetParts();
     ShowCurrentSong();
     SongBoxes boxes = m_boxes;
     if (!m_categoryEntries.isEmpty()) {
-        const int match = clsCategories::MatchingEntry(m_categoryEntries, misc.DefaultCategory);
+        const int match = clsCategories::MatchingEntry(m_categoryEntries, defaultCategory);
         boxes.Category = m_categoryEntries[match < 0 ? 0 : match];
     }
     ShowBoxes(boxes);
     clsCategories::Instance().SetCategoryIndex(0);
     emit SongNameFocusWanted();
     DataEntered = true;
+    return true;
 }
 
 void SongEditor::DeleteCurrentSong() {

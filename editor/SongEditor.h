@@ -63,6 +63,11 @@ public:
     void UpdateRecord();
     void ShowCurrentSong();
     void NewSong();
+    // An imported song: the New Song steps with the song's fields stored in
+    // the new record at once, the default import category preselected (it
+    // reaches the record at the next UpdateRecord). False when no song was
+    // added (single-song editing, a write that failed).
+    bool ImportSong(const SongRecord& song);
     void DeleteCurrentSong();
 
     // --- the window's operations
@@ -151,6 +156,7 @@ private:
     void CloseWorkingCopy();
     void ShowBoxes(const SongBoxes& boxes);
     void ResetParts();
+    bool AddNewSong(const SongRecord& song, const QString& defaultCategory);
     void LoadOperatorNotes();
     // The working category file into clsCategories, else the template's
     // (reportFallback says so first, as entering does).
