@@ -21,10 +21,9 @@ QString IntegrityPreview::Text(const JetSource& source, const QString& title, co
     const std::optional<QList<QVariantList>> miscRows = source.Rows(misc);
     if (!miscRows)
         return {};
-    const QVariant wanted(id);
-    const auto row = std::find_if(miscRows->begin(), miscRows->end(), [&](const QVariantList& r) {
-        return IntegrityTables::SameId(r.value(miscId), wanted);
-    });
+    const IntegrityTables::SameIdAs wanted{QVariant(id)};
+    const auto row = std::find_if(miscRows->begin(), miscRows->end(),
+                                  [&](const QVariantList& r) { return wanted(r.value(miscId)); });
     if (row == miscRows->end())
         return {};
     const QString crlf = QStringLiteral("\r\n");
@@ -37,7 +36,7 @@ QString IntegrityPreview::Text(const JetSource& source, const QString& title, co
     if (!lyricRows)
         return preview;
     for (const QVariantList& r : *lyricRows) {
-        if (IntegrityTables::SameId(r.value(lyricId), wanted))
+        if (wanted(r.value(lyricId)))
             preview += IntegrityTables::Text(r.value(code)) + crlf +
                        IntegrityTables::Text(r.value(text)) + crlf + crlf;
     }

@@ -10,9 +10,10 @@
 namespace {
 constexpr int kFieldLength = 50;
 
-const QVariantList* FirstRow(const QList<QVariantList>& rows, int idField, const QVariant& id) {
+const QVariantList* FirstRow(const QList<QVariantList>& rows, int idField,
+                             const IntegrityTables::SameIdAs& id) {
     for (const QVariantList& r : rows) {
-        if (IntegrityTables::SameId(r.value(idField), id))
+        if (id(r.value(idField)))
             return &r;
     }
     return nullptr;
@@ -40,7 +41,7 @@ std::optional<IntegritySong> IntegritySong::Read(const JetSource& source, const 
     const std::optional<QList<QVariantList>> miscRows = source.Rows(misc);
     if (!songRows || !miscRows)
         return std::nullopt;
-    const QVariant wanted(id);
+    const IntegrityTables::SameIdAs wanted{QVariant(id)};
     const QVariantList* songRow = FirstRow(*songRows, songId, wanted);
     const QVariantList* miscRow = FirstRow(*miscRows, miscId, wanted);
     if (!songRow || !miscRow || IntegrityTables::Text(songRow->value(title)).isEmpty())
@@ -63,7 +64,7 @@ std::optional<IntegritySong> IntegritySong::Read(const JetSource& source, const 
     if (!lyricRows)
         return song;
     for (const QVariantList& r : *lyricRows) {
-        if (!IntegrityTables::SameId(r.value(lyricId), wanted))
+        if (!wanted(r.value(lyricId)))
             continue;
         const int part = PartField(IntegrityTables::Text(r.value(code)));
         if (part >= 0 && !song.parts.contains(part))

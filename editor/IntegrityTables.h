@@ -15,6 +15,19 @@ public:
     // Two IDs name the same song when their numbers are equal ("7" and " 7"),
     // or, when either is no number, when their texts are. A null ID names none.
     static bool SameId(const QVariant& a, const QVariant& b);
+    // SameId with one side fixed, read once: the readers compare every row
+    // of a table with one song's ID.
+    class SameIdAs {
+    public:
+        explicit SameIdAs(const QVariant& id);
+        bool operator()(const QVariant& other) const;
+
+    private:
+        bool m_null = true;
+        bool m_numeric = false;
+        double m_number = 0;
+        QString m_text;
+    };
     // The text of a value; "" for a null one.
     static QString Text(const QVariant& value);
 };
