@@ -148,16 +148,22 @@ void frmIntegImport::cmdClearAll_Click() {
 void frmIntegImport::cmdImport_Click() {
     repaint();
     bool any = false;
+    QStringList failed;
     {
         WaitPointer wait;
         for (int i = 0; i < ui.lstSongName->count() && i < ui.lstID->count(); ++i) {
             if (ui.lstSongName->item(i)->checkState() != Qt::Checked)
                 continue;
             any = true;
-            if (ImportSong)
-                ImportSong(ui.lstID->item(i)->text());
+            if (!ImportSong || !ImportSong(ui.lstID->item(i)->text()))
+                failed << ui.lstSongName->item(i)->text();
         }
     }
+    // A song that could not be read added nothing; the user learns which.
+    if (!failed.isEmpty())
+        Services::prompter().MsgBox(QStringLiteral("These songs could not be imported:\r\n") +
+                                        failed.join(QStringLiteral("\r\n")),
+                                    vbInformation, QStringLiteral("Songs not imported"));
     if (!any)
         Services::prompter().MsgBox(
             QStringLiteral("No songs are selected. To select a song, place a check in the box to "

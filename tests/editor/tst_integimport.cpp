@@ -254,10 +254,13 @@ void IntegImportTest::importAddsTheTickedSongs() {
     const Ui::frmIntegImport& ui = window->Form();
     for (int row : {0, 1, 3})
         ui.lstSongName->item(row)->setCheckState(Qt::Checked);
+    rig.prompter.AnswerMsgBox(vbOK);
     ui.cmdImport->click();
-    // "Lost misc row" has no "SONGS MISC" row: it adds no song.
+    // "Lost misc row" has no "SONGS MISC" row: it adds no song, and is named.
     QCOMPARE(editor.Editor().SongCount(), before + 2);
-    QVERIFY(rig.prompter.Questions().empty());
+    QCOMPARE(rig.prompter.Titles(), QStringList({QStringLiteral("Songs not imported")}));
+    QCOMPARE(rig.prompter.Questions().front().text,
+             QStringLiteral("These songs could not be imported:\r\nLost misc row"));
     QCOMPARE(Ticked(ui.lstSongName), QList<int>({0, 1, 3}));
     QVERIFY(window->isVisible());
 
