@@ -176,10 +176,17 @@ void frmIntegImport::cmdHelp_Click() {
 }
 
 void frmIntegImport::cmdClose_Click() {
-    if (FindForm(objectName()) == this)
+    if (FindForm(objectName()) == this) {
         UnloadForm(objectName());
-    else
+    } else {
+        hide();
         deleteLater();
+    }
+}
+
+void frmIntegImport::reject() {
+    // Hidden alone, the window would come back from the menu with its old list.
+    cmdClose_Click();
 }
 
 void frmIntegImport::txtZoom_Change() {

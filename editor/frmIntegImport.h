@@ -43,6 +43,10 @@ public:
     // as the operator does. No other window touches them.
     const Ui::frmIntegImport& Form() const { return ui; }
 
+protected:
+    // Esc and the close box close the window as Close does.
+    void reject() override;
+
 private:
     void ShowPreview();
     Ui::frmIntegImport ui;

@@ -98,6 +98,7 @@ private slots:
     void importAddsTheTickedSongs();
     void importWithNothingTicked();
     void menuShowsTheOpenWindowAgainAndDoneClosesIt();
+    void keyboardTicksAndEscCloses();
 };
 
 void IntegImportTest::missingFileAsksAgainNextTime() {
@@ -318,6 +319,30 @@ void IntegImportTest::menuShowsTheOpenWindowAgainAndDoneClosesIt() {
     QPointer<frmIntegImport> alive(window);
     editor.cmdDone_Click();
     QVERIFY(!editor.isVisible());
+    QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+}
+
+void IntegImportTest::keyboardTicksAndEscCloses() {
+    ImportRig rig;
+    frmIntegImport* window = rig.Open();
+    QVERIFY(window);
+    QPointer<frmIntegImport> alive(window);
+    QListWidget* list = window->Form().lstSongName;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(Ticked(list), QList<int>({1}));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(Ticked(list), QList<int>({1, 2}));
+    // Tab runs from the list through the type-ahead box and the preview to the buttons.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), window->Form().txtZoom);
+    QTest::keyClick(window->Form().txtZoom, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
     QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
 }
