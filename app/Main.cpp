@@ -16,6 +16,7 @@
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
+#include "editor/frmIntegImport.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -191,6 +192,7 @@ void RegisterProgramForms() {
         return ReturningToNavigation(editor);
     });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
+    RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
+#include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
@@ -11,9 +12,13 @@
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "editor/BoxText.h"
+#include "editor/IntegrityDatabaseFile.h"
+#include "editor/IntegritySong.h"
 #include "editor/frmAutoBackup.h"
+#include "editor/frmIntegImport.h"
 #include "editor/frmPlayOrder.h"
 #include "editor/frmSelectCategory.h"
+#include "platform/JetSource.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsMonitor.h"
@@ -21,6 +26,7 @@
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
 
 #include <QApplication>
@@ -253,7 +259,7 @@ void frmAddEdit::WireMenus() {
     on(ui.mnuSongSelect30Paste, [this] { mnuSongSelect30Paste_Click(); });
     on(ui.mnuSongSelect30Help,
        [] { ShowHelpTopic(nullptr, QStringLiteral("Song Select Paste.html")); });
-    notBuilt(ui.mnuIntegrityImport, "Integrity import");
+    on(ui.mnuIntegrityImport, [this] { mnuIntegImport_Click(); });
     notBuilt(ui.mnuQuickPrint, "song printout");
     notBuilt(ui.mnuSearch, "song search");
     // The three imports share one default category.
@@ -654,9 +660,27 @@ void frmAddEdit::cmdDone_Click() {
     WindowPlace(misc.AEWindowState, misc.AEWidth, misc.AEHEight, misc.AELeft, misc.AETop)
         .Save(this);
     clsOptions::Instance().SaveMisc();
+    if (auto* import = qobject_cast<frmIntegImport*>(FindForm(QStringLiteral("frmIntegImport"))))
+        import->cmdClose_Click();
     hide();
     if (!single)
         emit Closed();
+}
+
+void frmAddEdit::mnuIntegImport_Click() {
+    frmIntegImport::ShowFor(this, [this](const QString& id) { return IntegrityImport(id); });
+}
+
+bool frmAddEdit::IntegrityImport(const QString& id) {
+    // The song is read whole before New Song, so a song that cannot be read
+    // adds none. The editor stays enabled: the import runs without returning
+    // to the event loop, so no input reaches it meanwhile, and disabling it
+    // would take the focus from the import window it owns.
+    const std::unique_ptr<JetSource> source = IntegrityDatabaseFile::Open();
+    if (!source)
+        return false;
+    const std::optional<IntegritySong> song = IntegritySong::Read(*source, id);
+    return song && m_editor.ImportSong(song->Record());
 }
 
 void frmAddEdit::cmdPlayOrder_Click() {

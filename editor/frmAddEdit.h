@@ -50,6 +50,12 @@ public:
     void cmdDone_Click();
     void cmdViewEntire_Click();
     void cmdPlayOrder_Click();
+    // The Integrity import window, opened or shown again.
+    void mnuIntegImport_Click();
+    // Adds the Integrity song of id as a new song and shows it, the default
+    // import category chosen; false when the song could not be read (nothing
+    // is then added) or stored.
+    bool IntegrityImport(const QString& id);
     // The song picker: opening it, and choosing its selected entry (also the
     // hand-over of another window, through HandOverSong).
     void cmdSpecificSong_Click();

@@ -1,0 +1,217 @@
+#include "editor/frmIntegImport.h"
+
+#include "core/FormRegistry.h"
+#include "core/Help.h"
+#include "core/MakeControl.h"
+#include "editor/IntegrityDatabaseFile.h"
+#include "editor/IntegrityPreview.h"
+#include "platform/JetSource.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace {
+// An hourglass for the length of a scope.
+class WaitPointer {
+public:
+    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+bool IsNumber(const QString& text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+} // namespace
+
+frmIntegImport::frmIntegImport(QWidget* owner) : QDialog(owner) {
+    ui.setupUi(this);
+    setObjectName(QStringLiteral("frmIntegImport"));
+    SetFixedDialogFrame(this);
+    ui.lstID->hide();
+    // The window stays open beside the editor: it takes the look again
+    // whenever the visual preferences are applied.
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
+    LetLabelTickItsBox(ui.Label3, ui.chkPreview);
+
+    connect(ui.lstSongName, &QListWidget::currentRowChanged, this, [this] { lstSongName_Click(); });
+    connect(ui.chkPreview, &QCheckBox::clicked, this, &frmIntegImport::chkPreview_Click);
+    connect(ui.cmdPreview, &QPushButton::clicked, this, &frmIntegImport::cmdPreview_Click);
+    connect(ui.cmdClearAll, &QPushButton::clicked, this, &frmIntegImport::cmdClearAll_Click);
+    connect(ui.cmdImport, &QPushButton::clicked, this, &frmIntegImport::cmdImport_Click);
+    connect(ui.cmdHelp, &QPushButton::clicked, this, &frmIntegImport::cmdHelp_Click);
+    connect(ui.cmdClose, &QPushButton::clicked, this, &frmIntegImport::cmdClose_Click);
+    connect(ui.txtZoom, &QLineEdit::textChanged, this, &frmIntegImport::txtZoom_Change);
+}
+
+frmIntegImport* frmIntegImport::ShowFor(QWidget* owner, SongImport import) {
+    auto* window = qobject_cast<frmIntegImport*>(FindForm(QStringLiteral("frmIntegImport")));
+    if (!window) {
+        {
+            WaitPointer wait;
+            window = qobject_cast<frmIntegImport*>(LoadForm(QStringLiteral("frmIntegImport")));
+            if (!window)
+                window = new frmIntegImport;
+            window->Form_Load();
+        }
+        if (!window->Populate) {
+            UnloadForm(QStringLiteral("frmIntegImport"));
+            return nullptr;
+        }
+    }
+    window->ImportSong = std::move(import);
+    if (window->parentWidget() != owner) {
+        window->setParent(owner, window->windowFlags() | Qt::Window);
+        SetFixedDialogFrame(window);
+    }
+    if (owner && !window->isVisible())
+        window->move(owner->geometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmIntegImport::Form_Load() {
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    ui.chkPreview->setChecked(misc.IntegrityImportAutoPreview);
+    m_previewOn = misc.IntegrityImportAutoPreview;
+    Populate = true;
+    ui.lstSongName->clear();
+    ui.lstID->clear();
+    const std::optional<IntegritySongList> songs = IntegrityDatabaseFile::ListIntegritySongs();
+    if (songs) {
+        for (const QString& title : songs->titles) {
+            auto* item = new QListWidgetItem(title, ui.lstSongName);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        ui.lstID->addItems(songs->ids);
+    } else {
+        Services::prompter().MsgBox(
+            QStringLiteral("An error occurred trying to access the Integrity song list."),
+            vbInformation, QStringLiteral("Access error"));
+        Populate = false;
+    }
+    ShowPreview();
+}
+
+void frmIntegImport::lstSongName_Click() {
+    ShowPreview();
+}
+
+void frmIntegImport::ShowPreview() {
+    ui.txtPreview->clear();
+    const int row = ui.lstSongName->currentRow();
+    if (row < 0 || !m_previewOn || row >= ui.lstID->count())
+        return;
+    WaitPointer wait;
+    const std::unique_ptr<JetSource> source = IntegrityDatabaseFile::Open();
+    if (!source)
+        return;
+    ui.lstID->setCurrentRow(row);
+    ui.txtPreview->setPlainText(IntegrityPreview::Text(*source, ui.lstSongName->item(row)->text(),
+                                                       ui.lstID->item(row)->text()));
+}
+
+void frmIntegImport::chkPreview_Click() {
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.IntegrityImportAutoPreview = ui.chkPreview->isChecked();
+    options.SaveMisc();
+    m_previewOn = ui.chkPreview->isChecked();
+    if (m_previewOn)
+        ShowPreview();
+}
+
+void frmIntegImport::cmdPreview_Click() {
+    m_previewOn = true;
+    ShowPreview();
+    m_previewOn = ui.chkPreview->isChecked();
+}
+
+void frmIntegImport::cmdClearAll_Click() {
+    ui.lstSongName->setEnabled(false);
+    for (int i = 0; i < ui.lstSongName->count(); ++i)
+        ui.lstSongName->item(i)->setCheckState(Qt::Unchecked);
+    ui.lstSongName->setEnabled(true);
+}
+
+void frmIntegImport::cmdImport_Click() {
+    repaint();
+    bool any = false;
+    QStringList failed;
+    {
+        WaitPointer wait;
+        for (int i = 0; i < ui.lstSongName->count() && i < ui.lstID->count(); ++i) {
+            if (ui.lstSongName->item(i)->checkState() != Qt::Checked)
+                continue;
+            any = true;
+            if (!ImportSong || !ImportSong(ui.lstID->item(i)->text()))
+                failed << ui.lstSongName->item(i)->text();
+        }
+    }
+    // A song that could not be read added nothing; the user learns which.
+    if (!failed.isEmpty())
+        Services::prompter().MsgBox(QStringLiteral("These songs could not be imported:\r\n") +
+                                        failed.join(QStringLiteral("\r\n")),
+                                    vbInformation, QStringLiteral("Songs not imported"));
+    if (!any)
+        Services::prompter().MsgBox(
+            QStringLiteral("No songs are selected. To select a song, place a check in the box to "
+                           "the left of the song name by clicking the box."),
+            vbInformation, QStringLiteral("No song selected"));
+}
+
+void frmIntegImport::cmdHelp_Click() {
+    ShowHelpTopic(nullptr, QStringLiteral("Integrity import.html"));
+}
+
+void frmIntegImport::cmdClose_Click() {
+    if (FindForm(objectName()) == this) {
+        UnloadForm(objectName());
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+void frmIntegImport::reject() {
+    // Hidden alone, the window would come back from the menu with its old list.
+    cmdClose_Click();
+}
+
+void frmIntegImport::txtZoom_Change() {
+    if (m_zoomChanging)
+        return;
+    const QString text = ui.txtZoom->text();
+    if (IsNumber(text)) {
+        m_zoomChanging = true;
+        ui.txtZoom->clear();
+        m_zoomChanging = false;
+        return;
+    }
+    const bool previewWas = m_previewOn;
+    m_previewOn = false;
+    ui.txtPreview->clear();
+    QStringList titles;
+    for (int i = 0; i < ui.lstSongName->count(); ++i)
+        titles << ui.lstSongName->item(i)->text();
+    const int before = ui.lstSongName->currentRow();
+    const int found = SelectListEntry(titles, QStringList(), text, before);
+    if (found != before && found >= 0) {
+        if (before >= 0)
+            ui.lstSongName->item(before)->setCheckState(Qt::Unchecked);
+        ui.lstSongName->setCurrentRow(found);
+        ui.lstSongName->item(found)->setCheckState(Qt::Checked);
+    }
+    m_previewOn = previewWas;
+}

@@ -1,0 +1,34 @@
+// The Jet database source over any bytes, and the Integrity readers over what
+// it gives: the bytes of another program's file are outside input.
+#include "editor/IntegrityPreview.h"
+#include "editor/IntegritySong.h"
+#include "editor/IntegritySongList.h"
+#include "platform/MdbJetSource.h"
+#include "tests/fuzz/FuzzHome.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::unique_ptr<MdbJetSource> source =
+        MdbJetSource::OpenBytes(FuzzHome::Bytes(data, size));
+    if (!source)
+        return 0;
+    for (const QString& table : source->Tables()) {
+        const std::optional<QStringList> fields = source->Fields(table);
+        FuzzHome::Require(fields.has_value(), "a listed table has its fields");
+        source->Indexes(table);
+        if (const std::optional<QList<QVariantList>> rows = source->Rows(table)) {
+            for (const QVariantList& row : *rows)
+                FuzzHome::Require(row.size() == fields->size(), "one value per field");
+        }
+    }
+    if (const std::optional<IntegritySongList> list = IntegritySongList::Read(*source)) {
+        FuzzHome::Require(list->titles.size() == list->ids.size(), "a title for each ID");
+        for (qsizetype i = 0; i < list->ids.size() && i < 20; ++i) {
+            IntegrityPreview::Text(*source, list->titles.at(i), list->ids.at(i));
+            if (const std::optional<IntegritySong> song =
+                    IntegritySong::Read(*source, list->ids.at(i)))
+                FuzzHome::Require(song->title.size() <= 50 && !song->title.isEmpty(),
+                                  "a title of 1 to 50 characters");
+        }
+    }
+    return 0;
+}
