@@ -5,6 +5,7 @@
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/SpellChecker.h"
 
 namespace {
 template <typename T> struct Slot {
@@ -31,6 +32,10 @@ Slot<RandomSource>& randomSlot() {
 }
 Slot<Launcher>& launcherSlot() {
     static Slot<Launcher> s;
+    return s;
+}
+Slot<SpellChecker>& spellerSlot() {
+    static Slot<SpellChecker> s;
     return s;
 }
 } // namespace
@@ -65,4 +70,11 @@ void Services::SetRandom(RandomSource* r) {
 }
 void Services::SetLauncher(Launcher* l) {
     launcherSlot().current = l;
+}
+
+SpellChecker& Services::speller() {
+    return spellerSlot().get();
+}
+void Services::SetSpeller(SpellChecker* s) {
+    spellerSlot().current = s;
 }

@@ -5,6 +5,7 @@ class Clock;
 class Pacer;
 class RandomSource;
 class Launcher;
+class SpellChecker;
 
 // The services that stand between the program and the desktop. Each has a
 // real default; tests install their own for the length of a test and put
@@ -16,10 +17,13 @@ public:
     static Pacer& pacer();
     static RandomSource& random();
     static Launcher& launcher();
+    // The spelling dictionary every spell-checking box shares.
+    static SpellChecker& speller();
 
     static void SetPrompter(Prompter* p);
     static void SetClock(Clock* c);
     static void SetPacer(Pacer* p);
     static void SetRandom(RandomSource* r);
     static void SetLauncher(Launcher* l);
+    static void SetSpeller(SpellChecker* s);
 };
