@@ -8,15 +8,15 @@ bool CustomDictionary::IsStorableWord(const QString& word) {
     if (word.isEmpty() || word.size() > MaxWordLength)
         return false;
     for (const QChar c : word)
-        if (c.isSpace() || c.category() == QChar::Other_Control)
+        if (c.isSpace() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
             return false;
     return true;
 }
 
 QStringList CustomDictionary::Parse(const QByteArray& bytes) {
-    QString text = TextCodec::Decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // The decoder drops a leading byte order mark.
+    const QString text = TextCodec::Decode(bytes);
     QStringList words;
     QSet<QString> seen;
     qsizetype start = 0;

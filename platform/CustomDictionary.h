@@ -9,6 +9,8 @@
 // machine), so reading takes any bytes: UTF-8 or Windows-1252, CR LF, LF or
 // CR line ends, blanks round a word dropped, empty lines, lines holding a
 // blank inside and repeats skipped.
+// A word holds no blank, control or format character (a byte order mark
+// among them), so that every word written reads back the same.
 class CustomDictionary {
 public:
     static constexpr const char* FileName = "CHCUSTOM.CUD";

@@ -94,6 +94,8 @@ void SpellCheckTest::parseCustomDictionary_data() {
     QTest::newRow("control bytes") << QByteArray("a\x01"
                                                  "b\nok\n")
                                    << QStringList{"ok"};
+    QTest::newRow("marks inside words")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\nsoft\xC2\xADhyphen\nok") << QStringList{"ok"};
     QTest::newRow("over-long word") << QByteArray(101, 'a') + "\nok" << QStringList{"ok"};
     QTest::newRow("empty") << QByteArray() << QStringList{};
 }
