@@ -79,8 +79,8 @@ frmAddEdit::frmAddEdit() {
     }
 
     // Every edit of a box goes to the rules; a refill by code does not.
-    for (QLineEdit* box : {ui.txtSongName, ui.txtAuthor, ui.txtDate, ui.txtPublisher, ui.txtKey,
-                           ui.txtSongNumber, ui.txtCCLIIDNumber})
+    for (QLineEdit* box : {static_cast<QLineEdit*>(ui.txtSongName), ui.txtAuthor, ui.txtDate,
+                           ui.txtPublisher, ui.txtKey, ui.txtSongNumber, ui.txtCCLIIDNumber})
         connect(box, &QLineEdit::textChanged, this, &frmAddEdit::BoxEdited);
     for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges}) {
         connect(box, &QPlainTextEdit::textChanged, this, &frmAddEdit::BoxEdited);
@@ -272,7 +272,7 @@ void frmAddEdit::WireMenus() {
         });
     on(ui.mnuOptionsAutoBackup, [this] { frmAutoBackup::ShowFor(this); });
     notBuilt(ui.MnuCheckSpellingNow, "spelling check");
-    notBuilt(ui.mnuSpellRemoveWord, "custom dictionary editing");
+    on(ui.mnuSpellRemoveWord, [this] { mnuSpellRemoveWord_Click(); });
     connect(ui.mnuProjResAutoDetect, &QAction::triggered, this,
             &frmAddEdit::mnuProjResAutoDetect_Click);
 
@@ -827,9 +827,22 @@ void frmAddEdit::ApplyGeneral(ControlLayout* fontSizes) {
     OptionSetForm(options, this, fontSizes);
     // The part boxes grow with the window.
     const double size = WindowGrowth(this) * options.General.TextBoxFontSize;
-    for (QPlainTextEdit* box : {ui.txtBridges, ui.txtRefrains, ui.txtStanzas, ui.txtViewEntire})
+    for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{
+             ui.txtBridges, ui.txtRefrains, ui.txtStanzas, ui.txtViewEntire})
         SetTextBoxFont(box, options.General, size);
     SetLyricBoxColors();
+}
+
+void frmAddEdit::mnuSpellRemoveWord_Click() {
+    const std::optional<QString> word = Services::prompter().InputBox(
+        QStringLiteral("Enter the word you want to remove from the spell checker's dictionary. "
+                       "Note: words that must be capitalized should have an initial capital "
+                       "letter (like 'Chicago'), while generic words that can be either "
+                       "capitalized or not (like 'house') should be specified in lower case."),
+        QStringLiteral("Remove word from spell check dictionary"));
+    // Every box shares the one custom dictionary: the title box stands for all.
+    if (word && !word->isEmpty())
+        ui.txtSongName->RemoveWord(*word);
 }
 
 void frmAddEdit::ApplyMisc() {

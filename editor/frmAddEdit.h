@@ -120,6 +120,7 @@ private:
     // The line at the caret of box against the projector width.
     void CheckLineWidth(QPlainTextEdit* box);
     void mnuProjResAutoDetect_Click(bool ticked);
+    void mnuSpellRemoveWord_Click();
     // Puts the dropped text at the box's caret; false when the drop carries
     // no text.
     bool DropText(QWidget* box, const QString& text);

@@ -6,6 +6,7 @@
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/SpellChecker.h"
 
 namespace {
 template <typename T> struct Slot {
@@ -36,6 +37,10 @@ Slot<Launcher>& launcherSlot() {
 }
 Slot<Clipboard>& clipboardSlot() {
     static Slot<Clipboard> s;
+    return s;
+}
+Slot<SpellChecker>& spellerSlot() {
+    static Slot<SpellChecker> s;
     return s;
 }
 } // namespace
@@ -76,4 +81,11 @@ void Services::SetLauncher(Launcher* l) {
 }
 void Services::SetClipboard(Clipboard* c) {
     clipboardSlot().current = c;
+}
+
+SpellChecker& Services::speller() {
+    return spellerSlot().get();
+}
+void Services::SetSpeller(SpellChecker* s) {
+    spellerSlot().current = s;
 }

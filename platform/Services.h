@@ -6,6 +6,7 @@ class Pacer;
 class RandomSource;
 class Launcher;
 class Clipboard;
+class SpellChecker;
 
 // The services that stand between the program and the desktop. Each has a
 // real default; tests install their own for the length of a test and put
@@ -18,6 +19,8 @@ public:
     static RandomSource& random();
     static Launcher& launcher();
     static Clipboard& clipboard();
+    // The spelling dictionary every spell-checking box shares.
+    static SpellChecker& speller();
 
     static void SetPrompter(Prompter* p);
     static void SetClock(Clock* c);
@@ -25,4 +28,5 @@ public:
     static void SetRandom(RandomSource* r);
     static void SetLauncher(Launcher* l);
     static void SetClipboard(Clipboard* c);
+    static void SetSpeller(SpellChecker* s);
 };

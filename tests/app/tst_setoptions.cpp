@@ -65,8 +65,9 @@ void SetOptionsTest::textFontsGrowWithTheWindow() {
     SetOptions();
     const double f = 12.0 * editor->frameGeometry().width() * 15 / editor->DesignWidthTwips();
     QVERIFY(f > 12.0);
-    for (QPlainTextEdit* box : {editor->Form().txtStanzas, editor->Form().txtRefrains,
-                                editor->Form().txtBridges, editor->Form().txtViewEntire}) {
+    for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{
+             editor->Form().txtStanzas, editor->Form().txtRefrains, editor->Form().txtBridges,
+             editor->Form().txtViewEntire}) {
         QVERIFY(qAbs(box->font().pointSizeF() - f) < 0.01);
         QCOMPARE(box->font().family(), QStringLiteral("Liberation Mono"));
         QVERIFY(box->font().bold());

@@ -7,11 +7,13 @@
 // as committed. The log is written after each commit, so it may lag the
 // file but never lead it.
 #include "editor/SongEditor.h"
+#include "platform/CustomDictionary.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "platform/SpellChecker.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
@@ -207,6 +209,25 @@ std::map<QString, TextFileKind> TextFileKinds() {
               clsCategories categories;
               categories.SetFileName(Home(cat));
               return categories.LoadCategories();
+          }}},
+        // The custom dictionary as a box saves it: a word added, a word
+        // removed (no hunspell dictionary needed for the file's part).
+        {QStringLiteral("dictionary"),
+         {QString::fromLatin1(CustomDictionary::FileName),
+          [](int v) {
+              SpellChecker checker;
+              checker.Load(QStringLiteral("en_US"),
+                           Home(QString::fromLatin1(CustomDictionary::FileName)), {});
+              QString error;
+              const QString longer = QStringLiteral("Canticoramalongerword");
+              if (!checker.AddWord(QStringLiteral("Zorp"), &error) ||
+                  !(v ? checker.AddWord(longer, &error) : checker.RemoveWord(longer, &error)))
+                  Fail(QStringLiteral("Saving the custom dictionary failed: ") + error);
+          },
+          [] {
+              QFile file(Home(QString::fromLatin1(CustomDictionary::FileName)));
+              return file.open(QIODevice::ReadOnly) &&
+                     CustomDictionary::Parse(file.readAll()).value(0) == QLatin1String("Zorp");
           }}},
     };
 }

@@ -1,0 +1,74 @@
+#include "platform/SpellLineBox.h"
+
+#include "platform/Services.h"
+#include "platform/SpellHighlighter.h"
+#include "platform/SpellMenu.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+
+#include <memory>
+
+SpellLineBox::SpellLineBox(QWidget* parent) : QLineEdit(parent), m_checker(Services::speller()) {
+    m_checker.EnsureLoaded();
+    connect(this, &QLineEdit::textChanged, this, &SpellLineBox::Mark);
+    connect(&m_checker, &SpellChecker::Changed, this, &SpellLineBox::Mark);
+}
+
+void SpellLineBox::SetAutoSpellCheck(bool on) {
+    m_enabled = on;
+    Mark();
+}
+
+void SpellLineBox::RemoveWord(const QString& word) {
+    SpellMenu::RemoveFromDictionary(m_checker, word);
+}
+
+void SpellLineBox::Mark() {
+    const QString line = text();
+    QList<SpellWord> marked;
+    if (m_enabled && m_checker.Loaded())
+        for (const SpellWord& word : SpellChecker::Words(line))
+            if (!m_checker.IsCorrect(line.mid(word.start, word.length)))
+                marked << word;
+    if (marked.isEmpty() && m_marked.isEmpty())
+        return;
+    m_marked = marked;
+    // A line edit takes extra formats only through an input method event
+    // that commits nothing; their places count from the cursor.
+    QList<QInputMethodEvent::Attribute> attributes;
+    const QTextCharFormat mark = SpellHighlighter::MarkFormat();
+    for (const SpellWord& word : std::as_const(m_marked))
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
+                                                   int(word.start) - cursorPosition(),
+                                                   int(word.length), mark);
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+QMenu* SpellLineBox::CreateSpellMenu(const QPoint& pos) {
+    QMenu* menu = createStandardContextMenu();
+    if (!m_enabled || isReadOnly())
+        return menu;
+    const int column = cursorPositionAt(pos);
+    const QString line = text();
+    for (const SpellWord& word : SpellChecker::Words(line)) {
+        if (column < word.start || column > word.start + word.length)
+            continue;
+        const int from = int(word.start);
+        const int length = int(word.length);
+        SpellMenu::AddEntries(menu, m_checker, line.mid(from, length),
+                              [this, from, length](const QString& replacement) {
+                                  setSelection(from, length);
+                                  insert(replacement);
+                              });
+        break;
+    }
+    return menu;
+}
+
+void SpellLineBox::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu>(CreateSpellMenu(event->pos()))->exec(event->globalPos());
+}

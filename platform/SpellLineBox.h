@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/SpellChecker.h"
+
+#include <QLineEdit>
+
+class QMenu;
+
+// The single-line spell-checking box (a title): marks unknown words as
+// SpellTextBox does and offers the same context menu entries.
+class SpellLineBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSpellCheck READ AutoSpellCheck WRITE SetAutoSpellCheck)
+public:
+    explicit SpellLineBox(QWidget* parent = nullptr);
+
+    bool AutoSpellCheck() const { return m_enabled; }
+    void SetAutoSpellCheck(bool on);
+    void RemoveWord(const QString& word);
+    QList<SpellWord> MarkedWords() const { return m_marked; }
+    QMenu* CreateSpellMenu(const QPoint& pos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Mark();
+
+    SpellChecker& m_checker;
+    bool m_enabled = true;
+    QList<SpellWord> m_marked;
+};
