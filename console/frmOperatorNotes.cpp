@@ -2,6 +2,7 @@
 
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/SideLookPreviews.h"
 #include "core/WindowPlace.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
@@ -29,10 +30,12 @@ frmOperatorNotes::frmOperatorNotes() {
     layout->addWidget(Text1);
     layout->addWidget(lblNotBuilt);
     OperatorNotesLink::Install(this);
+    SideLookPreviews::Join(this);
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplyFont(); });
 }
 
 frmOperatorNotes::~frmOperatorNotes() {
+    SideLookPreviews::Leave(this);
     OperatorNotesLink::Install(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/SideLookPreviews.h"
 #include "core/frmAbout.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
@@ -23,15 +24,6 @@ void FillSwatch(QFrame* swatch, qint32 value) {
     swatch->setAutoFillBackground(true);
 }
 
-// The windows beside the calling one that show some of the choices at once.
-std::vector<LookPreview*> OpenSideWindows() {
-    std::vector<LookPreview*> windows;
-    for (const char* name : {"frmShowPlayOrder", "frmOperatorNotes", "frmProjectorControl"})
-        if (auto* window = dynamic_cast<LookPreview*>(FindForm(QString::fromLatin1(name))))
-            windows.push_back(window);
-    return windows;
-}
-
 } // namespace
 
 frmGeneralOptions::frmGeneralOptions(QWidget* owner)
@@ -39,7 +31,7 @@ frmGeneralOptions::frmGeneralOptions(QWidget* owner)
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmGeneralOptions"));
     SetFixedDialogFrame(this);
-    m_prefs.SetSideWindows(&OpenSideWindows);
+    m_prefs.SetSideWindows(&SideLookPreviews::Open);
     // The window takes the look when it loads, and again while it is open
     // whenever the look is applied.
     FollowSettings(this, SettingsGroup::General,
