@@ -1,6 +1,7 @@
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
 
+#include "core/FormRegistry.h"
 #include "editor/SpellingCheck.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmCheckSpelling.h"
@@ -11,6 +12,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/FakeClipboard.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +98,7 @@ private slots:
     void spellCheckWithWord();
     void checkSpellingNowWalksThePartsByKeyboard();
     void missingDictionaryDisablesTheEntryForTheRun();
+    void checkSpellingNowAsksInTheSpellingWindow();
     void spellingWindowShowsTheWordWithCaptionsWhole();
     void spellingWindowAnswersByKeyboard_data();
     void spellingWindowAnswersByKeyboard();
@@ -416,6 +419,38 @@ void EditorSpellingTest::missingDictionaryDisablesTheEntryForTheRun() {
     window.Editor().MnuCheckSpellingNow();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
     QVERIFY(dialog.asked.isEmpty());
+}
+
+// The editor's own spelling window: over the editor, typed into, gone when
+// the check is over.
+void EditorSpellingTest::checkSpellingNowAsksInTheSpellingWindow() {
+    EditorRig rig;
+    frmAddEdit window;
+    enter(window);
+    const Ui::frmAddEdit& form = window.Form();
+    form.cmdNewSong->click();
+    form.txtSongName->setText(QStringLiteral("Amazing Grase"));
+    QPointer<frmCheckSpelling> asking;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        auto* spelling = qobject_cast<frmCheckSpelling*>(FindForm("frmCheckSpelling"));
+        if (!spelling || !spelling->Asking() || !QTest::qWaitForWindowActive(spelling, 30000))
+            return;
+        watch.stop();
+        asking = spelling;
+        QTest::keyClicks(spelling->Form().txtChangeTo, QStringLiteral("Grace"));
+        QTest::keyClick(spelling->Form().txtChangeTo, Qt::Key_Return);
+    });
+    watch.start();
+    window.Form().MnuCheckSpellingNow->trigger();
+    QVERIFY(!watch.isActive());
+    QVERIFY(asking);
+    QCOMPARE(asking->parentWidget(), &window);
+    QVERIFY(!asking->isVisible());
+    QCOMPARE(form.txtSongName->text(), QStringLiteral("Amazing Grace"));
+    QVERIFY(form.txtSongName->isEnabled());
+    delete asking;
 }
 
 void EditorSpellingTest::spellingWindowShowsTheWordWithCaptionsWhole() {
