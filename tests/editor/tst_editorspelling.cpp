@@ -312,6 +312,9 @@ void EditorSpellingTest::checkSpellingNowWalksThePartsByKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     const Ui::frmAddEdit& form = window.Form();
     SongEditor& editor = window.Editor();
+    QCOMPARE(form.MnuCheckSpellingNow->text(), QStringLiteral("&Check spelling now..."));
+    QCOMPARE(form.mnuSpellChecking->actions().mid(0, 2),
+             (QList<QAction*>{form.mnuSpellCheck, form.MnuCheckSpellingNow}));
     form.cmdNewSong->click();
     form.txtSongName->setText(QStringLiteral("Amazing Grase"));
     form.txtStanzas->setPlainText(QStringLiteral("we recieve his love\nzorpish and zorpish"));
