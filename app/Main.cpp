@@ -16,6 +16,7 @@
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
+#include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -193,6 +194,7 @@ void RegisterProgramForms() {
     });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
+    RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });

@@ -8,6 +8,7 @@
 #include "editor/SongEditor.h"
 #include "editor/SongImports.h"
 #include "editor/SongPrintAndCopy.h"
+#include "editor/SpellCheckDialog.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>
@@ -26,7 +27,8 @@ class QTimer;
 class frmAddEdit : public QMainWindow,
                    public OperatorWindow,
                    public LookPreview,
-                   public SongEditorWindow {
+                   public SongEditorWindow,
+                   public SpellCheckDialog {
     Q_OBJECT
 public:
     frmAddEdit();
@@ -78,6 +80,11 @@ public:
     void CutSong_Click();
     void PasteSong_Click();
     SongPrintAndCopy& PrintAndCopy() { return m_printAndCopy; }
+    void MnuCheckSpellingNow_Click();
+    // The questions of "Check spelling now" go to the spelling window,
+    // frmCheckSpelling.
+    Answer Ask(const Question& question) override;
+    void Finish() override;
     void ShowPartLabels();
     void SetLyricBoxColors();
     // Takes the projector width of the line-width check from the projector's
@@ -133,6 +140,11 @@ private:
     void CheckLineWidth(QPlainTextEdit* box);
     void mnuProjResAutoDetect_Click(bool ticked);
     void mnuSpellRemoveWord_Click();
+    // The box the spelling check is on shows its text in red; the others
+    // their own colours.
+    void ShowSpellCheckedBox();
+    QWidget* m_spellRed = nullptr;
+    QPalette m_spellRedPalette;
     // Puts the dropped text at the box's caret; false when the drop carries
     // no text.
     bool DropText(QWidget* box, const QString& text);
