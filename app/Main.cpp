@@ -30,6 +30,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -202,6 +203,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
+    RegisterSetupsForms();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

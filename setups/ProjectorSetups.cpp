@@ -908,7 +908,7 @@ void ProjectorSetups::Form_Activate() {
     SetCaption();
 
     console.SetLiveControlsEnabled(false);
-    using Button = SetupsConsole::Button;
+    using Button = SetupsConsole::LiveButton;
     FreezeWasEnabled = console.ButtonEnabled(Button::Freeze);
     PrevSubWasEnabled = console.ButtonEnabled(Button::PrevSub);
     PrevFullWasEnabled = console.ButtonEnabled(Button::PrevFull);
@@ -925,7 +925,7 @@ void ProjectorSetups::CloseSetupWindow() {
     const BusyPointer busy;
     SetupsConsole& console = SetupsConsole::Current();
     console.SetLiveControlsEnabled(true);
-    using Button = SetupsConsole::Button;
+    using Button = SetupsConsole::LiveButton;
     console.SetButtonEnabled(Button::PrevSub, PrevSubWasEnabled);
     console.SetButtonEnabled(Button::PrevFull, PrevFullWasEnabled);
     console.SetButtonEnabled(Button::NextSub, NextSubWasEnabled);

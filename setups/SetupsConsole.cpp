@@ -10,8 +10,8 @@ public:
     QString SongSetupFile() const override { return QString(); }
     QString SongUseDefaultSetup() const override { return QString(); }
     void SetLiveControlsEnabled(bool) override {}
-    bool ButtonEnabled(Button) const override { return false; }
-    void SetButtonEnabled(Button, bool) override {}
+    bool ButtonEnabled(LiveButton) const override { return false; }
+    void SetButtonEnabled(LiveButton, bool) override {}
     void FocusConsole() override {}
 };
 

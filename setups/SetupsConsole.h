@@ -18,9 +18,9 @@ public:
     // The part boxes, the song and queue lists, the Done button and the File,
     // Edit, View, Options, Control and Tracking menus.
     virtual void SetLiveControlsEnabled(bool enabled) = 0;
-    enum class Button { Freeze, PrevSub, PrevFull, NextSub, NextFull };
-    virtual bool ButtonEnabled(Button button) const = 0;
-    virtual void SetButtonEnabled(Button button, bool enabled) = 0;
+    enum class LiveButton { Freeze, PrevSub, PrevFull, NextSub, NextFull };
+    virtual bool ButtonEnabled(LiveButton button) const = 0;
+    virtual void SetButtonEnabled(LiveButton button, bool enabled) = 0;
     virtual void FocusConsole() = 0;
 
     // The registered console, or the stand-in.

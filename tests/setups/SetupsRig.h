@@ -31,11 +31,11 @@ public:
     QString setupFile;
     QString useDefault;
     bool liveControls = true;
-    QMap<Button, bool> buttons{{Button::Freeze, true},
-                               {Button::PrevSub, true},
-                               {Button::PrevFull, true},
-                               {Button::NextSub, true},
-                               {Button::NextFull, true}};
+    QMap<LiveButton, bool> buttons{{LiveButton::Freeze, true},
+                                   {LiveButton::PrevSub, true},
+                                   {LiveButton::PrevFull, true},
+                                   {LiveButton::NextSub, true},
+                                   {LiveButton::NextFull, true}};
     FakeSetupsConsole() { Register(this); }
     ~FakeSetupsConsole() override { Register(nullptr); }
     FakeSetupsConsole(const FakeSetupsConsole&) = delete;
@@ -45,8 +45,8 @@ public:
     QString SongSetupFile() const override { return setupFile; }
     QString SongUseDefaultSetup() const override { return useDefault; }
     void SetLiveControlsEnabled(bool enabled) override { liveControls = enabled; }
-    bool ButtonEnabled(Button button) const override { return buttons.value(button); }
-    void SetButtonEnabled(Button button, bool enabled) override { buttons[button] = enabled; }
+    bool ButtonEnabled(LiveButton button) const override { return buttons.value(button); }
+    void SetButtonEnabled(LiveButton button, bool enabled) override { buttons[button] = enabled; }
     void FocusConsole() override {}
 };
 
