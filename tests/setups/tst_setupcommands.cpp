@@ -62,6 +62,8 @@ private slots:
     void closingLetsTransitionsAnimate_data();
     void closingLetsTransitionsAnimate();
     void songSetupFileNamesTheCaption();
+    void pictureThatIsNoPictureIsDropped();
+    void quickPreviewOverASongPage();
 };
 
 void tst_SetupCommands::doneQuestions_data() {
@@ -470,6 +472,10 @@ void tst_SetupCommands::authorOffsetSetsTheLabelSize() {
     t.setups.SizeOffsetChanged(ProjectorLookRecord::TitleFont, -40);
     QCOMPARE(t.r().SizeOffsets[ProjectorLookRecord::TitleFont], -18);
     QVERIFY(t.o().ProjectorChanged);
+    // A line size of 0 or less draws at one point.
+    t.setups.SizeOffsetChanged(ProjectorLookRecord::TitleFont, -18);
+    QCOMPARE(t.p().InitialTitleFontSize() - 18, 0);
+    QCOMPARE(t.rig.scene().Title().FontSize(), 1.0);
 }
 
 void tst_SetupCommands::closingLetsTransitionsAnimate_data() {
@@ -514,6 +520,41 @@ void tst_SetupCommands::songSetupFileNamesTheCaption() {
     t.Open(Mode::SetupFiles);
     QCOMPARE(t.view.caption, QStringLiteral("Projector setups -Default"));
     QVERIFY(t.setups.CurrentSetupFile.isEmpty());
+}
+
+void tst_SetupCommands::pictureThatIsNoPictureIsDropped() {
+    SetupsRig t;
+    t.Open();
+    const QString notAPicture = t.home.File(QStringLiteral("notes.jpg"));
+    {
+        QFile file(notAPicture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture in here");
+    }
+    QVERIFY(t.p().LoadPicture(t.home.File(QStringLiteral("background.jpg"))));
+    t.r().EditBackgroundImageFileName = notAPicture;
+    t.setups.chkUseImage_Click(true);
+    t.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(t.setups.ApplySettingsToOptions());
+    QCOMPARE(t.prompter.Titles(), QStringList{"Image file not loaded!"});
+    QVERIFY(t.prompter.Questions().back().text.contains(QStringLiteral("notes.jpg")));
+    QCOMPARE(t.o().Look.ProjectorBackgroundImageFileName, QStringLiteral("None"));
+    QVERIFY(t.o().Look.UseBackgroundImage);
+    QVERIFY(t.rig.scene().Background().Image().isNull());
+}
+
+void tst_SetupCommands::quickPreviewOverASongPage() {
+    SetupsRig t;
+    ProjectorKeys keys(t.p(), t.o());
+    keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
+    t.rig.Show(QStringLiteral("Amazing grace\r\nHow sweet the sound"));
+    t.Open();
+    t.setups.cmdViewInPriMon_Click();
+    QVERIFY(!t.p().ClearAfterPreview());
+    QVERIFY(t.p().DisplayText().startsWith(QStringLiteral("Amazing grace")));
+    keys.ExitPreview();
+    QVERIFY(!t.p().Cleared());
+    QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
 }
 
 QTEST_MAIN(tst_SetupCommands)
