@@ -870,6 +870,9 @@ void ProjectorSetups::Form_Activate() {
     CurrentSetupFile.clear();
     FirstActivate = false;
     ActivateMonitor = qint16(m_engine.ProjectorMonitorNumber());
+    // From here on screens go up without transitions: the setups show their
+    // look on the projector as it is edited.
+    m_engine.SetSetupsWindowOpen(true);
     ActivateProjectorDisplay = m_options.Look.ProjectorDisplay;
 
     SetupsConsole& console = SetupsConsole::Current();
@@ -900,8 +903,6 @@ void ProjectorSetups::Form_Activate() {
             m_engine.UpdatePictureBox(*mini, QString());
         }
     }
-    // From here on screens go up without transitions.
-    m_engine.SetSetupsWindowOpen(true);
     ApplyLookToProjectorWindow();
     RefreshProjector(WorkingValues);
     m_options.ProjectorChanged = false;

@@ -43,6 +43,8 @@ private slots:
     void doneQuestions_data();
     void doneQuestions();
     void doneRefusesBadLinesAndStaysOpen();
+    void cancelQuestions_data();
+    void cancelQuestions();
     void cancelAfterMonitorChoice_data();
     void cancelAfterMonitorChoice();
     void loadDefaults_data();
@@ -133,6 +135,51 @@ void tst_SetupCommands::doneRefusesBadLinesAndStaysOpen() {
     QCOMPARE(t.prompter.Titles().last(), QStringLiteral("Max/min lines discrepancy!"));
     QCOMPARE(t.view.unloads, 0);
     QVERIFY(t.p().SetupsWindowOpen());
+}
+
+void tst_SetupCommands::cancelQuestions_data() {
+    QTest::addColumn<bool>("lookChange");
+    QTest::addColumn<bool>("defaultChange");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no change") << false << false << QStringList{} << QList<int>{} << true;
+    QTest::newRow("look change, No")
+        << true << false << QStringList{"Discard changes?"} << QList<int>{vbNo} << false;
+    QTest::newRow("look change, Yes")
+        << true << false << QStringList{"Discard changes?"} << QList<int>{vbYes} << true;
+    // The special settings' question alone, also when the look changed.
+    QTest::newRow("both, Yes") << true << true << QStringList{"Discard special settings?"}
+                               << QList<int>{vbYes} << true;
+}
+
+void tst_SetupCommands::cancelQuestions() {
+    QFETCH(bool, lookChange);
+    QFETCH(bool, defaultChange);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, closed);
+    SetupsRig t;
+    t.rig.Show(QStringLiteral("Line one\r\nLine two"));
+    t.Open();
+    const ProjectorLook stored = t.o().Look;
+    if (lookChange)
+        t.setups.GroupBoxClicked(G::Spacing, 4);
+    if (defaultChange)
+        t.setups.txtMaxLines_Change(QStringLiteral("9"));
+    for (int answer : answers)
+        t.prompter.AnswerMsgBox(answer);
+    t.setups.cmdCancel_Click();
+    QCOMPARE(t.prompter.Titles(), titles);
+    QCOMPARE(t.view.unloads, closed ? 1 : 0);
+    if (closed) {
+        // The current profile is back, in the settings and in the window.
+        QCOMPARE(t.o().Look.DoubleSpace, stored.DoubleSpace);
+        QCOMPARE(t.o().Look.PreferredMaxLines, stored.PreferredMaxLines);
+        QCOMPARE(t.r().EditDoubleSpace, stored.DoubleSpace);
+    } else {
+        QCOMPARE(t.r().EditDoubleSpace, QStringLiteral("True"));
+    }
 }
 
 void tst_SetupCommands::cancelAfterMonitorChoice_data() {
