@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWhatsThis>
 
 using Swatch = ProjectorLookRecord::Swatch;
@@ -93,6 +94,18 @@ frmProjectorOptions::frmProjectorOptions(QWidget* owner)
         if (ui->picProjectorIcon->isEnabled())
             picProjectorIcon_Click();
     });
+
+    // A click on a number box's caption moves the focus into the box; the
+    // box then selects its whole text, so a typed number replaces it.
+    for (auto [caption, box] : {std::pair<QLabel*, QWidget*>{ui->Label12, ui->txtMinLines},
+                                {ui->Label13, ui->txtMaxLines},
+                                {ui->Label11, ui->cboProjectorMonitor}})
+        MakeClickable(caption, [box] {
+            if (box->isEnabled())
+                box->setFocus(Qt::MouseFocusReason);
+        });
+    for (QLineEdit* box : {ui->txtMinLines, ui->txtMaxLines})
+        box->installEventFilter(this);
 
     const auto onCheck = [this](QCheckBox* box, void (ProjectorSetups::*rule)(bool)) {
         connect(box, &QCheckBox::clicked, this, [this, rule](bool ticked) {
@@ -187,6 +200,13 @@ void frmProjectorOptions::MakeClickable(QWidget* control, std::function<void()> 
 }
 
 bool frmProjectorOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn &&
+        (watched == ui->txtMinLines || watched == ui->txtMaxLines)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        // After the focus change is done, or the click that brought it
+        // places the cursor over the selection.
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
     const auto it = m_clickable.constFind(watched);
     if (it == m_clickable.constEnd())
         return QDialog::eventFilter(watched, event);

@@ -105,6 +105,13 @@ void tst_frmProjectorOptions::modeSetsTheControls() {
     QVERIFY(f.cboProjectorMonitor->isEnabled());
     QVERIFY(f.chkVertBot->isEnabled());
     QCOMPARE(f.txtMinLines->text(), QString::number(clsOptions::Instance().Look.PreferredMinLines));
+    // Typing into a number box is a default-only change.
+    f.txtMaxLines->clear();
+    QTest::keyClicks(f.txtMaxLines, QStringLiteral("9"));
+    QCOMPARE(window->Setups().Record.MaxLines, QStringLiteral("9"));
+    QVERIFY(window->Setups().DefaultSettingChanged);
+    rig.prompter.AnswerMsgBox(vbYes);
+    QVERIFY(window->Setups().cmdDone_Click());
 }
 
 void tst_frmProjectorOptions::clicksMirrorTheRecord() {
