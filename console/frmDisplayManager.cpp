@@ -1020,7 +1020,9 @@ bool frmDisplayManager::SongSelected() const {
 }
 
 QString frmDisplayManager::SongSetupFile() const {
-    return CurrentSong::SetupFilePart(m_console->Song.Fields.SongSetupField);
+    // A bare name stands for a file of the data folder; a song that uses the
+    // default setup has none of its own.
+    return m_console->Song.Fields.OwnSetupFile(false);
 }
 
 QString frmDisplayManager::SongUseDefaultSetup() const {
