@@ -290,10 +290,13 @@ void frmDisplayManager::WireMenus() {
             reload = ProgramFolder::File(QStringLiteral("Curproj.dat"));
         OpenProjectorSetups(mode, reload, this);
     };
+    // Each entry opens the mode its caption names: "Edit default projector
+    // setup" (Ctrl+D) the default setup, "Edit projector setup files"
+    // (Ctrl+P) the setup files.
     on(m_ui->mnuEditProjSetups,
-       [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
-    on(m_ui->mnuProjectorSetups,
        [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
+    on(m_ui->mnuProjectorSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
     for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
                        m_ui->mnuLogoTransition, m_ui->mnuShowPictureTransition,
                        m_ui->mnuClearWordsTransition, m_ui->mnuClearAllTransition,
