@@ -210,10 +210,11 @@ void RegisterProgramForms() {
         return !o.General.UseWindowsDefaults && o.General.UseFormBackgroundImage;
     });
     SetProjectorWindowApplier([](const ProjectorLook& look) {
-        if (QWidget* window = FindForm(QStringLiteral("frmProjector")))
-            ApplyProjectorText(window, look);
-        // The configured icon is the pointer over the projector window.
+        // The engine's window: one it replaced may still be about, under the
+        // same name, until the next replacement.
         clsProjector& projector = clsProjector::Instance();
+        ApplyProjectorText(&projector.Window(), look);
+        // The configured icon is the pointer over the projector window.
         PictureBox& icon = projector.Scene().Icon();
         if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
             icon.Clear();
