@@ -31,6 +31,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -204,16 +205,18 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
+    RegisterSetupsForms();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();
         return !o.General.UseWindowsDefaults && o.General.UseFormBackgroundImage;
     });
     SetProjectorWindowApplier([](const ProjectorLook& look) {
-        if (QWidget* window = FindForm(QStringLiteral("frmProjector")))
-            ApplyProjectorText(window, look);
-        // The configured icon is the pointer over the projector window.
+        // The engine's window: one it replaced may still be about, under the
+        // same name, until the next replacement.
         clsProjector& projector = clsProjector::Instance();
+        ApplyProjectorText(&projector.Window(), look);
+        // The configured icon is the pointer over the projector window.
         PictureBox& icon = projector.Scene().Icon();
         if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
             icon.Clear();

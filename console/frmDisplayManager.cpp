@@ -22,6 +22,7 @@
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
 #include "songs/SongFileHelpers.h"
 #include "ui_frmDisplayManager.h"
 
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWhatsThis>
@@ -56,6 +58,7 @@ frmDisplayManager::frmDisplayManager()
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
       m_console(std::make_unique<LiveConsole>(*this)) {
     m_ui->setupUi(this);
+    SetupsConsole::Register(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
@@ -120,6 +123,8 @@ frmDisplayManager::frmDisplayManager()
 }
 
 frmDisplayManager::~frmDisplayManager() {
+    if (&SetupsConsole::Current() == this)
+        SetupsConsole::Register(nullptr);
     UnregisterSongFileConnection(this);
     m_console.reset();
 }
@@ -273,8 +278,25 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuStopPlayback, "sound clip player");
     // The console goes on running beside the preferences.
     on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
-    notBuilt(m_ui->mnuEditProjSetups, "projector setups window");
-    notBuilt(m_ui->mnuProjectorSetups, "projector setups window");
+    // The setups read back the song's own setup when they close, else the
+    // current one.
+    const auto openSetups = [this](ProjectorSetups::SetupsMode mode) {
+        const ConsoleSong& song = m_console->Song;
+        QString reload = song.SongSelected
+                             ? song.Fields.OwnSetupFile(
+                                   clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs)
+                             : QString();
+        if (reload.isEmpty())
+            reload = ProgramFolder::File(QStringLiteral("Curproj.dat"));
+        OpenProjectorSetups(mode, reload, this);
+    };
+    // Each entry opens the mode its caption names: "Edit default projector
+    // setup" (Ctrl+D) the default setup, "Edit projector setup files"
+    // (Ctrl+P) the setup files.
+    on(m_ui->mnuEditProjSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
+    on(m_ui->mnuProjectorSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
     for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
                        m_ui->mnuLogoTransition, m_ui->mnuShowPictureTransition,
                        m_ui->mnuClearWordsTransition, m_ui->mnuClearAllTransition,
@@ -994,4 +1016,59 @@ bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QStrin
 void frmDisplayManager::PreviewLook(const WindowLook& look, LookChoice changed) {
     // The part boxes grow with the window.
     PreviewOnCallingForm(this, look, changed, FontReach{WindowGrowth(this), false});
+}
+
+bool frmDisplayManager::SongSelected() const {
+    return m_console->Song.SongSelected;
+}
+
+QString frmDisplayManager::SongSetupFile() const {
+    // A bare name stands for a file of the data folder; a song that uses the
+    // default setup has none of its own.
+    return m_console->Song.Fields.OwnSetupFile(false);
+}
+
+QString frmDisplayManager::SongUseDefaultSetup() const {
+    return m_console->Song.Fields.UseDefaultSetup;
+}
+
+void frmDisplayManager::SetLiveControlsEnabled(bool enabled) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_ui->txtStanza_0, m_ui->txtStanza_1, m_ui->txtStanza_2,
+                                         m_ui->txtRefrain_0, m_ui->txtRefrain_1, m_ui->txtRefrain_2,
+                                         m_ui->lstSongList, m_ui->lstQueList, m_ui->cmdDone})
+        w->setEnabled(enabled);
+    for (QMenu* menu : {m_ui->mnuControl, m_ui->mnuOptions, m_ui->mnuEdit, m_ui->mnuFile,
+                        m_ui->mnuView, m_ui->mnuTracking})
+        menu->menuAction()->setEnabled(enabled);
+}
+
+namespace {
+QPushButton* SetupsButton(Ui::frmDisplayManager& ui, SetupsConsole::LiveButton button) {
+    switch (button) {
+    case SetupsConsole::LiveButton::Freeze:
+        return ui.cmdFreeze;
+    case SetupsConsole::LiveButton::PrevSub:
+        return ui.cmdPrevSub;
+    case SetupsConsole::LiveButton::PrevFull:
+        return ui.cmdPrevFull;
+    case SetupsConsole::LiveButton::NextSub:
+        return ui.cmdNextSub;
+    case SetupsConsole::LiveButton::NextFull:
+        return ui.cmdNextFull;
+    }
+    return ui.cmdFreeze;
+}
+} // namespace
+
+bool frmDisplayManager::ButtonEnabled(SetupsConsole::LiveButton button) const {
+    return SetupsButton(*m_ui, button)->isEnabled();
+}
+
+void frmDisplayManager::SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) {
+    SetupsButton(*m_ui, button)->setEnabled(enabled);
+}
+
+void frmDisplayManager::FocusConsole() {
+    activateWindow();
 }

@@ -8,6 +8,7 @@
 #include "core/OperatorWindow.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
+#include "setups/SetupsConsole.h"
 
 #include <QImage>
 #include <QList>
@@ -35,13 +36,23 @@ class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
                           public LookPreview,
                           public SongFileConnectionHolder,
-                          public ConsoleView {
+                          public ConsoleView,
+                          public SetupsConsole {
     Q_OBJECT
 public:
     frmDisplayManager();
     ~frmDisplayManager() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
+
+    // What the projector setups window takes while it is open.
+    bool SongSelected() const override;
+    QString SongSetupFile() const override;
+    QString SongUseDefaultSetup() const override;
+    void SetLiveControlsEnabled(bool enabled) override;
+    bool ButtonEnabled(SetupsConsole::LiveButton button) const override;
+    void SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) override;
+    void FocusConsole() override;
 
     // The controller: what the console keeps and its steps.
     LiveConsole& Console() const { return *m_console; }

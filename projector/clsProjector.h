@@ -94,6 +94,7 @@ public:
     // screens go up without their transitions (it previews its look on the
     // projector).
     void SetSetupsWindowOpen(bool open) { m_setupsWindowOpen = open; }
+    bool SetupsWindowOpen() const { return m_setupsWindowOpen; }
 
     // What the projector shows now, and the signal that carries each change.
     const ProjectorShowing& Showing() const { return m_showing; }

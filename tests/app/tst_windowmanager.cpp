@@ -8,7 +8,10 @@
 #include "editor/frmAddEdit.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
+#include "setups/frmFonts.h"
+#include "setups/frmProjectorOptions.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/TestHome.h"
@@ -164,6 +167,7 @@ private slots:
     void fixedDialogsHaveNoMinimiseOrMaximise();
     void songEditorImportsACCLIFileByKeyboard();
     void secondStartBringsTheProgramForward();
+    void projectorSetupsFollowedAndKept();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -417,6 +421,75 @@ void WindowManagerTest::secondStartBringsTheProgramForward() {
     QTRY_VERIFY_WITH_TIMEOUT(!nav->isMinimized(), EventTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QVERIFY(start.prompter.Questions().empty());
+}
+
+// A newcomer opens the projector setups from the console, changes the text
+// colour and font, and the projector window follows at once; the look saved
+// as a setup file and as the default is there at the next start.
+void WindowManagerTest::projectorSetupsFollowedAndKept() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString file = home.File(QStringLiteral("data/Evening.prj"));
+    {
+        WholeStart start;
+        QVERIFY(start.started);
+        frmStartup* nav = start.HandOver();
+        QVERIFY(nav);
+        QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+        nav->Form().cmdRozadid->click();
+        QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+        QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+        QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+d")}));
+        frmProjectorOptions* setups = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((setups = dynamic_cast<frmProjectorOptions*>(
+                                      FindForm(QStringLiteral("frmProjectorOptions")))) &&
+                                     setups->isVisible(),
+                                 EventTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowActive(setups, EventTimeoutMs));
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector setups -Default"));
+
+        QWidget* projector = &clsProjector::Instance().Window();
+        start.prompter.AnswerColor(QColor(255, 0, 0));
+        QTest::mouseClick(setups->Form().lblSongTextForeColor, Qt::LeftButton);
+        QCOMPARE(projector->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        setups->cmdFonts_Click();
+        auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
+        QVERIFY(fonts && fonts->isVisible());
+        start.prompter.AnswerFont(QFont(QStringLiteral("Liberation Serif"), 40));
+        QTest::mouseClick(fonts->Form().cmdSongTextFont, Qt::LeftButton);
+        QCOMPARE(projector->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector Setups  -Custom"));
+
+        start.prompter.AnswerMsgBox(vbYes); // overwrite the default settings
+        QTest::mouseClick(setups->Form().cmdSave, Qt::LeftButton);
+        QTest::mouseClick(setups->Form().cmdDone, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!setups->isVisible(), EventTimeoutMs);
+        QVERIFY(!fonts->isVisible());
+
+        // The same look saved as a setup file.
+        QTRY_VERIFY_WITH_TIMEOUT(console->isActiveWindow(), EventTimeoutMs);
+        QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+p")}));
+        QTRY_VERIFY_WITH_TIMEOUT(setups->isVisible(), EventTimeoutMs);
+        start.prompter.AnswerText(file);
+        setups->Form().mnuSaveAs->trigger();
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector setups -Evening.prj"));
+        QTest::mouseClick(setups->Form().cmdDone, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!setups->isVisible(), EventTimeoutMs);
+        QVERIFY(start.prompter.ScriptDone());
+        console->close();
+    }
+    // The next start takes the default look, and the setup file holds it.
+    ProgramStart start;
+    clsOptions& o = clsOptions::Instance();
+    QCOMPARE(o.LoadProjector(ProjectorSetupFile::DefaultProfilePath(), false),
+             ProjectorSetupLoad::Loaded);
+    QCOMPARE(o.Look.DefaultForeColor, 255);
+    QCOMPARE(o.Look.DefaultFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(o.Look.PreferredFontSize, 40);
+    QCOMPARE(o.LoadProjector(file, false), ProjectorSetupLoad::Loaded);
+    QCOMPARE(o.Look.DefaultForeColor, 255);
+    QCOMPARE(o.Look.DefaultFontName, QStringLiteral("Liberation Serif"));
 }
 
 int main(int argc, char** argv) {
