@@ -290,12 +290,9 @@ void frmDisplayManager::WireMenus() {
             reload = ProgramFolder::File(QStringLiteral("Curproj.dat"));
         OpenProjectorSetups(mode, reload, this);
     };
-    // Each entry opens the mode its caption names: "Edit default projector
-    // setup" (Ctrl+D) the default setup, "Edit projector setup files"
-    // (Ctrl+P) the setup files.
-    on(m_ui->mnuEditProjSetups,
-       [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
     on(m_ui->mnuProjectorSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
+    on(m_ui->mnuEditProjSetups,
        [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
     for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
                        m_ui->mnuLogoTransition, m_ui->mnuShowPictureTransition,

@@ -27,8 +27,9 @@ private slots:
 void tst_ConsoleSetups::entriesOpenTheirModes_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("mode");
-    QTest::newRow("Edit default projector setup") << "mnuEditProjSetups" << int(Mode::DefaultSetup);
-    QTest::newRow("Edit projector setup files") << "mnuProjectorSetups" << int(Mode::SetupFiles);
+    QTest::newRow("Edit default projector setup")
+        << "mnuProjectorSetups" << int(Mode::DefaultSetup);
+    QTest::newRow("Edit projector setup files") << "mnuEditProjSetups" << int(Mode::SetupFiles);
 }
 
 void tst_ConsoleSetups::entriesOpenTheirModes() {
