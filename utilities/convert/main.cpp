@@ -1,3 +1,4 @@
+#include "core/FormRegistry.h"
 #include "platform/Prompter.h"
 #include "utilities/common/frmBackdrop.h"
 #include "utilities/convert/ConvertMain.h"
@@ -8,9 +9,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("canticorama-convert"));
     Prompter::SetDefaultTitle(QStringLiteral("Convert"));
-    frmBackdrop backdrop(QStringLiteral("Canticorama! song file version 1.0 -> 1.5 converter"));
-    backdrop.show();
-    backdrop.repaint();
-    ConvertMain::Main(ConvertMain::ArgumentText(QCoreApplication::arguments()), &backdrop);
+    RegisterForm(QStringLiteral("frmBackdrop"), [] {
+        return new frmBackdrop(
+            QStringLiteral("Canticorama! song file version 1.0 -> 1.5 converter"));
+    });
+    auto* backdrop = LoadFormAs<frmBackdrop>(QStringLiteral("frmBackdrop"));
+    backdrop->show();
+    backdrop->repaint();
+    ConvertMain::Main(ConvertMain::ArgumentText(QCoreApplication::arguments()), backdrop);
+    UnloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
