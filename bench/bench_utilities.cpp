@@ -68,14 +68,8 @@ static void merge_10k_ms(benchmark::State& state) {
         QFile::remove(destination);
         QFile::copy(destinationTemplate, destination);
         state.ResumeTiming();
-        SongMerge::Request request;
-        request.source = source;
-        request.destination = destination;
-        request.titles = list.titles;
-        request.ids = list.ids;
-        request.ticked = QVector<bool>(list.titles.size(), true);
-        request.usage = true;
-        const SongMerge::Result result = SongMerge::Run(request);
+        const SongMerge::Result result =
+            SongMerge::Run(SongMerge::AllTicked(source, destination, list, true));
         if (result.outcome != SongMerge::Outcome::Merged || result.usageCopied != usageCount)
             state.SkipWithError("the merge failed");
         state.PauseTiming();

@@ -39,14 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzHome::Require(list.titles.size() == list.ids.size(), "an ID for each title");
     if (!list.titles.isEmpty())
         MergeLists::SongViewText(source, list.ids.first());
-    SongMerge::Request request;
-    request.source = source;
-    request.destination = destination;
-    request.titles = list.titles;
-    request.ids = list.ids;
-    request.ticked = QVector<bool>(list.titles.size(), true);
-    request.usage = true;
-    const SongMerge::Result result = SongMerge::Run(request);
+    const SongMerge::Result result =
+        SongMerge::Run(SongMerge::AllTicked(source, destination, list, true));
     const int count = Count(destination);
     if (result.outcome == SongMerge::Outcome::Merged)
         FuzzHome::Require(count == 3 + list.titles.size(), "every ticked song merged");

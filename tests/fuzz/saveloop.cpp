@@ -421,15 +421,10 @@ void PrepareMerge() {
 
 void RunMerge() {
     const SongList list = MergeLists::ReadOne(MergeSource());
-    SongMerge::Request request;
-    request.source = MergeSource();
-    request.destination = SongPath();
-    request.titles = list.titles;
-    request.ids = list.ids;
-    request.ticked = QVector<bool>(list.titles.size(), false);
+    SongMerge::Request request = SongMerge::AllTicked(MergeSource(), SongPath(), list, true);
+    request.ticked.fill(false);
     for (qsizetype i = 0; i < request.ticked.size(); i += 4)
         request.ticked[i] = true;
-    request.usage = true;
     for (;;) {
         const SongMerge::Result result = SongMerge::Run(request);
         if (result.outcome != SongMerge::Outcome::Merged)

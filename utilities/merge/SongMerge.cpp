@@ -143,3 +143,15 @@ SongMerge::Result SongMerge::Run(const Request& request) {
     result.outcome = Outcome::Merged;
     return result;
 }
+
+SongMerge::Request SongMerge::AllTicked(const QString& source, const QString& destination,
+                                        const SongList& list, bool usage) {
+    Request request;
+    request.source = source;
+    request.destination = destination;
+    request.titles = list.titles;
+    request.ids = list.ids;
+    request.ticked = QVector<bool>(list.titles.size(), true);
+    request.usage = usage;
+    return request;
+}

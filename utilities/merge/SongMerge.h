@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utilities/merge/MergeLists.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -34,4 +36,7 @@ public:
     };
 
     static Result Run(const Request& request);
+    // A request for the source's list as loaded, every entry ticked.
+    static Request AllTicked(const QString& source, const QString& destination,
+                             const SongList& list, bool usage);
 };
