@@ -481,10 +481,14 @@ void CheckUpgrade() {
     for (const QString& backup : data.entryList({QStringLiteral("Old backup *.mdb")}, QDir::Files))
         if (Bytes(data.filePath(backup)) != old)
             Fail(QStringLiteral("The backup copy %1 is not the old file").arg(backup));
+    // A kill inside the transaction leaves its journal: the first opening
+    // rolls it back (the version probe opens the file for writing), and the
+    // file is the old one again.
+    const float version = SongFileVersion(OldSongFile());
+    RequireSound(OldSongFile());
     if (Bytes(OldSongFile()) == old)
         return;
-    RequireSound(OldSongFile());
-    if (SongFileVersion(OldSongFile()) != SongFileVersion15)
+    if (version != SongFileVersion15)
         Fail(QStringLiteral("The file is neither the old one nor version 1.5"));
     SongFile file;
     file.Open(OldSongFile(), DbConnection::ReadOnly);
