@@ -74,6 +74,10 @@ void MergeStartTest::start_data() {
     QTest::newRow("another letter case is another file")
         << QStringList{"ok", "Src.mdb", "ok", "src.mdb"}
         << QStringList{src, srcDialog, dst, dstDialog} << true;
+    // A file whose mode cannot be changed (as on a CD): the system's words.
+    QTest::newRow("a file that cannot be made writable")
+        << QStringList{"ok", "/proc/self/status", "ok"}
+        << QStringList{src, srcDialog, "MsgBox Open error"} << false;
     QTest::newRow("a bad source") << QStringList{"ok", "Bad.mdb", "ok", "Dest.mdb", "ok"}
                                   << QStringList{src, srcDialog, dst, dstDialog,
                                                  "MsgBox Bad song file!"}
@@ -96,6 +100,8 @@ void MergeStartTest::start() {
             prompter.AnswerMsgBox(vbOK);
         else if (step == QLatin1String("cancel"))
             prompter.AnswerCancel();
+        else if (step.startsWith(QLatin1Char('/')))
+            prompter.AnswerText(step);
         else if (step.startsWith(QLatin1String("./")))
             prompter.AnswerText(m_home->File(QStringLiteral("data/.")) + step.mid(1));
         else
@@ -116,6 +122,17 @@ void MergeStartTest::start() {
                  Song(QStringLiteral("Bad.mdb")) +
                      QStringLiteral(" is not a valid Canticorama! song file or it has become "
                                     "corrupted."));
+    if (asked.last().endsWith(QLatin1String("Open error"))) {
+        const QString text = prompter.Questions().back().text;
+        QVERIFY2(text.startsWith(QStringLiteral("An error has occurred trying to open the song "
+                                                "file. Error: Can't make /proc/self/status "
+                                                "writable: ")),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral(" If either the source file or the destination file "
+                                             "is on a CD you must first copy the file(s) to the "
+                                             "hard drive and merge the files from the hard "
+                                             "drive.")));
+    }
     for (const FileDialogRequest& dialog : prompter.FileDialogs())
         QCOMPARE(QDir(dialog.Folder).canonicalPath(),
                  QDir(m_home->File(QStringLiteral("data"))).canonicalPath());
