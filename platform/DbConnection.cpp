@@ -29,8 +29,9 @@ std::string utf8(const QString& s) {
     return s.toStdString();
 }
 
-// A scratch name in the folder of path that does not exist yet.
-QString scratchBeside(const QString& path) {
+} // namespace
+
+QString DbConnection::ScratchBeside(const QString& path) {
     QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
     if (!scratch.open())
         return {};
@@ -39,7 +40,6 @@ QString scratchBeside(const QString& path) {
     scratch.remove();
     return name;
 }
-} // namespace
 
 DbConnection::DbConnection() = default;
 
@@ -207,7 +207,7 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
     };
     if (OpenConnections(target) > 0)
         return fail(QStringLiteral("The song file %1 is in use.").arg(target));
-    const QString scratch = scratchBeside(target);
+    const QString scratch = ScratchBeside(target);
     if (scratch.isEmpty() || !QFile::copy(source, scratch)) {
         QFile::remove(scratch);
         return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));

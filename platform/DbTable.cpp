@@ -383,3 +383,45 @@ void DbTable::Delete() {
     m_afterDelete = true;
     m_editMode = NotEditing;
 }
+
+void DbTable::AddRows(const QVector<int>& fields, const QList<QVariantList>& rows) {
+    if (rows.isEmpty())
+        return;
+    QStringList names, marks;
+    for (int f : fields) {
+        CheckField(f);
+        names << DbConnection::QuoteName(m_fields[f]);
+        marks << QStringLiteral("?");
+    }
+    const QString sql =
+        fields.isEmpty()
+            ? QStringLiteral("INSERT INTO ") + m_quotedName + QStringLiteral(" DEFAULT VALUES")
+            : QStringLiteral("INSERT INTO ") + m_quotedName + QStringLiteral(" (") +
+                  names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                  marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    const qint64 current = m_loaded && HasCurrent() ? m_rows[m_pos] : -1;
+    CancelUpdate();
+    ClearCache();
+    // The order is read again on next use, the current row staying current.
+    auto reread = [this, current] {
+        m_loaded = false;
+        m_pendingRow = current;
+        m_afterDelete = false;
+    };
+    try {
+        SQLite::Statement insert(m_db.Handle(), sql.toStdString());
+        for (const QVariantList& row : rows) {
+            if (row.size() != fields.size())
+                throw DbError(QStringLiteral("A row for \"%1\" holds the wrong number of values.")
+                                  .arg(m_name));
+            for (int i = 0; i < fields.size(); ++i)
+                BindValue(insert, i + 1, row[i]);
+            insert.exec();
+            insert.reset();
+        }
+    } catch (const SQLite::Exception& e) {
+        reread();
+        throw DbError(describe(e));
+    }
+    reread();
+}

@@ -77,6 +77,13 @@ public:
     bool Editing() const { return m_editMode != NotEditing; }
     void Delete();
 
+    // Appends rows through one prepared statement: each row holds the values
+    // of fields, in that order; fields not named take their defaults. The
+    // bulk copies (merge, convert) add thousands of rows this way where
+    // AddNew and Update would prepare a statement for each. The rows join
+    // the cursor's order when it is next read.
+    void AddRows(const QVector<int>& fields, const QList<QVariantList>& rows);
+
 private:
     void Load();
     // The row order is read on first use, so a cursor that only adds rows

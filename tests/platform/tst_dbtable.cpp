@@ -53,6 +53,7 @@ private slots:
     void titleOrder();
     void nullAndEmptyText();
     void addTakesColumnDefaults();
+    void addRowsInOneStatement();
     void editAndDeleteMoveTheCursor();
     void findFirstInEachOrder();
     void transactionRollsBack();
@@ -183,6 +184,30 @@ void DbTableTest::addTakesColumnDefaults() {
     table.AddNew();
     table.Update();
     QCOMPARE(table.Field(2), QVariant(qint64(1)));
+    QCOMPARE(table.RecordCount(), 4);
+}
+
+// The bulk copies' rows: appended in order, the fields not named to their
+// defaults, Null kept, the cursor's current row still current after them,
+// and a row of the wrong length refused.
+void DbTableTest::addRowsInOneStatement() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("rows.mdb")), {"b", "d"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QVERIFY(table.MoveLast());
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    table.AddRows({1, 0}, {{qint64(7), QStringLiteral("c")}, {QVariant(), QStringLiteral("a")}});
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    QCOMPARE(titlesInOrder(table), QStringList({"a", "b", "c", "d"}));
+    DbTable stored(db, QStringLiteral("Song List"));
+    QVERIFY(stored.MoveLast());
+    QCOMPARE(stored.Values(), QVariantList({QStringLiteral("a"), QVariant(), qint64(1)}));
+    QVERIFY(stored.MovePrevious());
+    QCOMPARE(stored.Values(), QVariantList({QStringLiteral("c"), qint64(7), qint64(1)}));
+    QVERIFY_THROWS_EXCEPTION(DbError, table.AddRows({0, 1}, {{QStringLiteral("short")}}));
+    QVERIFY_THROWS_EXCEPTION(DbError, table.AddRows({5}, {{QStringLiteral("no such field")}}));
+    table.Requery();
     QCOMPARE(table.RecordCount(), 4);
 }
 
