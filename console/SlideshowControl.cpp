@@ -17,6 +17,11 @@
 using Button = ConsoleView::Button;
 using Code = ConsoleHotKeys::Code;
 
+SlideshowControl::~SlideshowControl() {
+    if (m_view)
+        m_view->ControllerGone();
+}
+
 QString SlideshowControl::PrintSpecialItemKind(int kind) {
     switch (kind) {
     case 1:

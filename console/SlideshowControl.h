@@ -15,6 +15,9 @@ class SlideshowView;
 class SlideshowControl {
 public:
     explicit SlideshowControl(LiveConsole& console) : m_console(console) {}
+    ~SlideshowControl();
+    SlideshowControl(const SlideshowControl&) = delete;
+    SlideshowControl& operator=(const SlideshowControl&) = delete;
 
     // The window showing this; none until it is loaded.
     void SetView(SlideshowView* view) { m_view = view; }

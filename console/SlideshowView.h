@@ -18,4 +18,7 @@ public:
     virtual void HideWindow() = 0;
     virtual bool WindowVisible() const = 0;
     virtual void ShowHelp() = 0;
+    // The controller goes first (the console is unloaded before this
+    // window): the window no longer reaches it.
+    virtual void ControllerGone() = 0;
 };

@@ -16,7 +16,7 @@
 #include <QScreen>
 
 frmMouseOnly::frmMouseOnly(SlideshowControl& control)
-    : m_ui(std::make_unique<Ui::frmMouseOnly>()), m_control(control) {
+    : m_ui(std::make_unique<Ui::frmMouseOnly>()), m_control(&control) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmMouseOnly"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
@@ -25,12 +25,12 @@ frmMouseOnly::frmMouseOnly(SlideshowControl& control)
     setAutoFillBackground(true);
     Form_Load();
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplyColors(); });
-    m_control.SetView(this);
+    m_control->SetView(this);
 }
 
 frmMouseOnly::~frmMouseOnly() {
-    if (m_control.View() == this)
-        m_control.SetView(nullptr);
+    if (m_control && m_control->View() == this)
+        m_control->SetView(nullptr);
 }
 
 void frmMouseOnly::Form_Load() {
@@ -55,15 +55,18 @@ void frmMouseOnly::ApplyColors() {
 
 void frmMouseOnly::Form_Activate() {
     ApplyColors();
-    m_control.Form_Activate();
+    if (m_control)
+        m_control->Form_Activate();
 }
 
 void frmMouseOnly::Form_KeyDown(int& KeyCode, int Shift) {
-    m_control.Form_KeyDown(KeyCode, Shift);
+    if (m_control)
+        m_control->Form_KeyDown(KeyCode, Shift);
 }
 
 void frmMouseOnly::Form_MouseDown(int Button) {
-    m_control.Form_MouseDown(Button);
+    if (m_control)
+        m_control->Form_MouseDown(Button);
 }
 
 void frmMouseOnly::ShowLines(const QStringList& lines) {

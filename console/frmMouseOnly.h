@@ -39,6 +39,7 @@ public:
     void HideWindow() override;
     bool WindowVisible() const override { return isVisible(); }
     void ShowHelp() override;
+    void ControllerGone() override { m_control = nullptr; }
 
 protected:
     bool event(QEvent* event) override;
@@ -50,6 +51,7 @@ private:
     void ApplyColors();
 
     std::unique_ptr<Ui::frmMouseOnly> m_ui;
-    SlideshowControl& m_control;
+    // The console's; nothing once the console is gone.
+    SlideshowControl* m_control;
     QStringList m_lines;
 };

@@ -488,8 +488,8 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
 }
 
 // What the window binds for the engine: a click on the mini view's message
-// label ends the message; the projector window's "Show logo" runs the menu
-// entry, which says the logo display is still to come.
+// label ends the message; the projector window's "Show logo" runs the
+// console's, which puts the logo up.
 void tst_frmDisplayManager::messageLabelAndLogo() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
@@ -499,9 +499,11 @@ void tst_frmDisplayManager::messageLabelAndLogo() {
     QVERIFY(!ui.lblMessage->isHidden());
     QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
     QVERIFY(ui.lblMessage->isHidden());
-    rig.prompter.AnswerMsgBox(vbOK);
+    clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Cross.jpg"));
     c.Console().Link().ShowLogo();
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+    QVERIFY(rig.prompter.Questions().empty());
+    QVERIFY(c.Console().Engine().ShowingCross());
+    QVERIFY(ui.Has<QAction>(QStringLiteral("mnuShowCross")));
 }
 
 QTEST_MAIN(tst_frmDisplayManager)

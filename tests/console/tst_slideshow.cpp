@@ -44,6 +44,7 @@ public:
     void HideWindow() override { visible = false; }
     bool WindowVisible() const override { return visible; }
     void ShowHelp() override { ++helps; }
+    void ControllerGone() override {}
 
     QStringList lines;
     QString caption;
@@ -76,7 +77,8 @@ public:
     }
     ~SlideshowRig() {
         window.reset();
-        console->UseEngine(nullptr);
+        if (console)
+            console->UseEngine(nullptr);
         keys.reset();
         engine.reset();
         clsQue::Instance().Clear();
@@ -455,6 +457,12 @@ private slots:
         QCOMPARE(rig.Shown(), QStringLiteral("c1"));
         QTest::mouseClick(&w, Qt::RightButton);
         QCOMPARE(rig.Shown(), QStringLiteral("a1"));
+        // The console may be unloaded first at shut-down: the window then
+        // reaches nothing.
+        rig.console->UseEngine(nullptr);
+        rig.console.reset();
+        QTest::keyClick(&w, Qt::Key_2, Qt::KeypadModifier);
+        QTest::mouseClick(&w, Qt::LeftButton);
     }
 };
 
