@@ -456,6 +456,13 @@ void tst_frmDisplayManager::keyboardAlone() {
     QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
     // The box keeps the focus, so Enter can project it again.
     QVERIFY(lc.GotFocus.Stanza[0]);
+    // Ctrl+X shows the logo also from the type-ahead box, which would take
+    // it as Cut.
+    clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Cross.jpg"));
+    ui.txtZoom->setFocus();
+    QTest::keyClick(ui.txtZoom, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(lc.Engine().ShowingCross());
+    QVERIFY(rig.prompter.Questions().empty());
     // Enter on Done closes the console.
     ui.cmdDone->setFocus();
     QTest::keyClick(ui.cmdDone, Qt::Key_Return);
