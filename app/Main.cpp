@@ -3,7 +3,9 @@
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
+#include "console/frmMouseOnly.h"
 #include "console/frmOperatorNotes.h"
 #include "core/FileIcon.h"
 #include "core/Form1.h"
@@ -200,6 +202,11 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
+    // The slideshow control window drives the console's steps.
+    RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {
+        auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+        return console ? new frmMouseOnly(console->Console().Slideshow()) : nullptr;
+    });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });

@@ -112,6 +112,12 @@ public:
     virtual void ShowTracking(bool on) = 0;
     virtual void TickMode(Mode mode, bool ticked) = 0;
     virtual bool ShowInfoNoneTicked() const = 0;
+    // Ticks one of the 25 show-info entries (menu order, CurrentSong's
+    // ShowInfoEntryNames); -1 unticks them all.
+    virtual void TickShowInfoEntry(int entry) = 0;
+    // The slide resolution entries: code 1 to 5 ticked alone, "Auto detect"
+    // ticked and the five disabled when automatic.
+    virtual void ShowSlideResolution(int code, bool automatic) = 0;
     // The console's controls and menus as a fresh opening sets them.
     virtual void ShowOpening() = 0;
 
@@ -135,6 +141,8 @@ public:
     virtual QWidget* DialogOwner() = 0;
     virtual void ActivateConsole() = 0;
     virtual void HideConsole() = 0;
+    // The next activation opens the console afresh.
+    virtual void ReopenOnNextActivation() = 0;
     // Runs the "Show logo" entry.
     virtual void ShowLogo() = 0;
     // The one-time notice of a song with more than three parts in a row;

@@ -1,8 +1,12 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsolePictures.h"
 #include "console/LiveConsole.h"
+#include "console/SlideshowModeSteps.h"
+#include "console/SongChoices.h"
 #include "console/SoundClips.h"
+#include "console/TransitionPickers.h"
 #include "core/ActivationHook.h"
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
@@ -264,13 +268,13 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuStats, "song file statistics of the live console");
     on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
     notBuilt(m_ui->mnuProjectorControl, "projector control window");
-    notBuilt(m_ui->mnuShowLogo, "logo display");
-    notBuilt(m_ui->mnuSelectLogo, "logo display");
+    on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
+    on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
     notBuilt(m_ui->mnuBVerse, "Bible verse window");
     notBuilt(m_ui->mnuMessage, "message window");
     notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
-    notBuilt(m_ui->mnuShowPicture, "picture display");
-    notBuilt(m_ui->mnuPictureBackColor, "picture display");
+    on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
+    on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
     notBuilt(m_ui->mnuShowFlash, "Shockwave/Flash window");
     notBuilt(m_ui->mnuCloseFlash, "Shockwave/Flash window");
     notBuilt(m_ui->mnuVideo, "video window");
@@ -294,20 +298,22 @@ void frmDisplayManager::WireMenus() {
        [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
     on(m_ui->mnuEditProjSetups,
        [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
-    for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
-                       m_ui->mnuLogoTransition, m_ui->mnuShowPictureTransition,
-                       m_ui->mnuClearWordsTransition, m_ui->mnuClearAllTransition,
-                       m_ui->mnuCurrentSongTransition, m_ui->mnuCurrentSongTransitionUseDefault})
-        notBuilt(a, "transition window");
-    notBuilt(m_ui->mnuSongsSetupFile, "projector setups window");
-    notBuilt(m_ui->mnuUseDefaultSetup, "per-song setup choice");
+    on(m_ui->mnuDefaultSongTransition, [this] { mnuDefaultSongTransition_Click(); });
+    on(m_ui->mnuBibleTransition, [this] { mnuBibleTransition_Click(); });
+    on(m_ui->mnuLogoTransition, [this] { mnuLogoTransition_Click(); });
+    on(m_ui->mnuShowPictureTransition, [this] { mnuShowPictureTransition_Click(); });
+    on(m_ui->mnuClearWordsTransition, [this] { mnuClearWordsTransition_Click(); });
+    on(m_ui->mnuClearAllTransition, [this] { mnuClearAllTransition_Click(); });
+    on(m_ui->mnuCurrentSongTransition, [this] { mnuCurrentSongTransition_Click(); });
+    on(m_ui->mnuCurrentSongTransitionUseDefault,
+       [this] { mnuCurrentSongTransitionUseDefault_Click(); });
+    on(m_ui->mnuSongsSetupFile, [this] { mnuSongsSetupFile_Click(); });
+    on(m_ui->mnuUseDefaultSetup, [this] { mnuUseDefaultSetup_Click(); });
     for (QAction* a : m_ui->mnuShowInfoOn->actions())
         if (!a->isSeparator()) {
+            const int entry = int(m_showInfoEntries.size());
             m_showInfoEntries << a;
-            connect(a, &QAction::triggered, this, [this] {
-                CheckShowInfoMenu(m_console->Song.Fields.ShowInfoOn);
-                ShowNotBuilt(QStringLiteral("song information choice"));
-            });
+            connect(a, &QAction::triggered, this, [this, entry] { ShowInfoEntry_Click(entry); });
         }
     ToggleSetting(m_ui->mnuDisableTransitions, &MiscSettings::TransitionsEnabled, true);
     ToggleSetting(m_ui->mnuUseDefaultSetupOnly, &MiscSettings::ProjectorDefaultOveridesSongs);
@@ -325,7 +331,7 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuCCLINumber, [this] { mnuCCLINumber_Click(); });
     on(m_ui->mnuTrackingOn, [this] { mnuTrackingOn_Click(); });
     on(m_ui->mnuTrackingOff, [this] { mnuTrackingOff_Click(); });
-    notBuilt(m_ui->mnuControlMouseButtonsOnly, "slideshow mode");
+    on(m_ui->mnuControlMouseButtonsOnly, [this] { mnuControlMouseButtonsOnly_Click(); });
     notBuilt(m_ui->mnuRS232Freeze, "RS232 flash-freeze mode");
     on(m_ui->mnuSingleMonitorHelp,
        [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
@@ -337,13 +343,9 @@ void frmDisplayManager::WireMenus() {
     const QList<QAction*> resolutions = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
                                          m_ui->mnu1280x960, m_ui->mnu1600x1200};
     for (int i = 0; i < resolutions.size(); ++i)
-        connect(resolutions[i], &QAction::triggered, this, [i] {
-            clsOptions& options = clsOptions::Instance();
-            options.Misc.SlideResolution = qint16(i + 1);
-            options.SaveMisc();
-            options.NotifyChanged(SettingsGroup::Misc);
-        });
-    notBuilt(m_ui->mnuSlideResAutoDetect, "slide resolution detection");
+        connect(resolutions[i], &QAction::triggered, this,
+                [this, i] { m_console->SlideshowSteps().ChooseSlideResolution(i + 1); });
+    on(m_ui->mnuSlideResAutoDetect, [this] { mnuSlideResAutoDetect_Click(); });
     on(m_ui->mnuHelpContents, [this] { ShowHelpContents(this); });
     on(m_ui->mnuConsoleHelp, [this] { ShowHelpTopic(this, QStringLiteral("Rozadid time!.html")); });
     on(m_ui->mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -431,11 +433,76 @@ void frmDisplayManager::mnuViewTooltips_Click() {
 }
 
 void frmDisplayManager::CheckShowInfoMenu(const QString& value) {
-    for (QAction* a : m_showInfoEntries)
-        a->setChecked(false);
-    const int entry = CurrentSong::ShowInfoEntry(value);
-    if (entry >= 0 && entry < m_showInfoEntries.size())
+    TickShowInfoEntry(-1);
+    TickShowInfoEntry(CurrentSong::ShowInfoEntry(value));
+}
+
+void frmDisplayManager::TickShowInfoEntry(int entry) {
+    if (entry < 0) {
+        for (QAction* a : m_showInfoEntries)
+            a->setChecked(false);
+    } else if (entry < m_showInfoEntries.size()) {
         m_showInfoEntries[entry]->setChecked(true);
+    }
+}
+
+void frmDisplayManager::mnuSongsSetupFile_Click() {
+    m_console->Choices().mnuSongsSetupFile_Click();
+}
+void frmDisplayManager::mnuUseDefaultSetup_Click() {
+    m_console->Choices().mnuUseDefaultSetup_Click();
+}
+void frmDisplayManager::ShowInfoEntry_Click(int entry) {
+    m_console->Choices().ShowInfoEntry_Click(entry);
+}
+
+void frmDisplayManager::mnuControlMouseButtonsOnly_Click() {
+    m_console->mnuControlMouseButtonsOnly_Click();
+}
+void frmDisplayManager::SlideResAutoDetect() {
+    m_console->SlideResAutoDetect();
+}
+void frmDisplayManager::mnuSlideResAutoDetect_Click() {
+    m_console->SlideshowSteps().mnuSlideResAutoDetect_Click(
+        m_ui->mnuSlideResAutoDetect->isChecked());
+}
+
+void frmDisplayManager::mnuDefaultSongTransition_Click() {
+    m_console->Pickers().mnuDefaultSongTransition_Click();
+}
+void frmDisplayManager::mnuBibleTransition_Click() {
+    m_console->Pickers().mnuBibleTransition_Click();
+}
+void frmDisplayManager::mnuLogoTransition_Click() {
+    m_console->Pickers().mnuLogoTransition_Click();
+}
+void frmDisplayManager::mnuShowPictureTransition_Click() {
+    m_console->Pickers().mnuShowPictureTransition_Click();
+}
+void frmDisplayManager::mnuClearWordsTransition_Click() {
+    m_console->Pickers().mnuClearWordsTransition_Click();
+}
+void frmDisplayManager::mnuClearAllTransition_Click() {
+    m_console->Pickers().mnuClearAllTransition_Click();
+}
+void frmDisplayManager::mnuCurrentSongTransition_Click() {
+    m_console->Pickers().mnuCurrentSongTransition_Click();
+}
+void frmDisplayManager::mnuCurrentSongTransitionUseDefault_Click() {
+    m_console->Pickers().mnuCurrentSongTransitionUseDefault_Click();
+}
+
+void frmDisplayManager::mnuShowCross_Click() {
+    m_console->Pictures().mnuShowCross_Click();
+}
+void frmDisplayManager::mnuSelectLogo_Click() {
+    m_console->Pictures().mnuSelectLogo_Click();
+}
+void frmDisplayManager::mnuShowImage_Click() {
+    m_console->Pictures().mnuShowImage_Click();
+}
+void frmDisplayManager::mnuShowImageBackgroundColor_Click() {
+    m_console->Pictures().mnuShowImageBackgroundColor_Click();
 }
 
 // ---------------------------------------------------------------- window
@@ -502,6 +569,16 @@ void frmDisplayManager::cmdDone_Click() {
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
+    // "Show logo" is Ctrl+X wherever the focus is: the type-ahead box would
+    // take it as Cut and the menu's key would never come.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X) &&
+            m_ui->mnuShowCross->isEnabled()) {
+            event->ignore();
+            return true;
+        }
+    }
     // Only the control the key was typed into: a key it leaves goes on to
     // its parents, which must not run the hot keys a second time. Menus
     // keep their own keys.
@@ -641,10 +718,17 @@ void frmDisplayManager::ApplyGeneral(ControlLayout* fontSizes) {
 
 void frmDisplayManager::ApplyMisc() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    TickOne({m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768, m_ui->mnu1280x960,
-             m_ui->mnu1600x1200},
-            misc.SlideResolution - 1);
+    ShowSlideResolution(misc.SlideResolution, misc.SlideExportResAutodetect);
     ShowCCLINumber(misc.CCLINumber);
+}
+
+void frmDisplayManager::ShowSlideResolution(int code, bool automatic) {
+    const QList<QAction*> entries = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
+                                     m_ui->mnu1280x960, m_ui->mnu1600x1200};
+    TickOne(entries, code - 1);
+    for (QAction* entry : entries)
+        entry->setEnabled(!automatic);
+    m_ui->mnuSlideResAutoDetect->setChecked(automatic);
 }
 
 // ---------------------------------------------------------------- the view
@@ -995,8 +1079,11 @@ void frmDisplayManager::ActivateConsole() {
 void frmDisplayManager::HideConsole() {
     hide();
 }
+void frmDisplayManager::ReopenOnNextActivation() {
+    FirstActivate = true;
+}
 void frmDisplayManager::ShowLogo() {
-    m_ui->mnuShowLogo->trigger();
+    mnuShowCross_Click();
 }
 
 bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QString& text) {

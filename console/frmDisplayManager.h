@@ -107,6 +107,38 @@ public:
     void mnuCloseFlash_Click() { m_console->mnuCloseFlash_Click(); }
     void mnuRecordMacro_Click() { m_console->mnuRecordMacro_Click(); }
     void mnuPlayMacro_Click() { m_console->mnuPlayMacro_Click(); }
+    // Logo and pictures (ConsolePictures); the engine's unfreeze puts the
+    // logo back through the first, macro playback shows pictures through
+    // ShowPicture and the verse window picks its colours through DoColor.
+    void mnuShowCross_Click();
+    void mnuSelectLogo_Click();
+    // The current song's choices (SongChoices). The show-info entries,
+    // "1st shown, once only", "Verse 1" to "Bridge 5", "All" and "None",
+    // share one handler by their place in the menu.
+    void mnuSongsSetupFile_Click();
+    void mnuUseDefaultSetup_Click();
+    void ShowInfoEntry_Click(int entry);
+    // The transition commands (TransitionPickers); the verse window runs
+    // the Bible verse one.
+    void mnuDefaultSongTransition_Click();
+    void mnuBibleTransition_Click();
+    void mnuLogoTransition_Click();
+    void mnuShowPictureTransition_Click();
+    void mnuClearWordsTransition_Click();
+    void mnuClearAllTransition_Click();
+    void mnuCurrentSongTransition_Click();
+    void mnuCurrentSongTransitionUseDefault_Click();
+    // Slideshow mode and the slide resolution (SlideshowModeSteps); the queue
+    // list editor detects the resolution through SlideResAutoDetect.
+    void mnuControlMouseButtonsOnly_Click();
+    void SlideResAutoDetect();
+    void mnuSlideResAutoDetect_Click();
+    void mnuShowImage_Click();
+    bool ShowPicture(const QString& path) { return m_console->ShowPicture(path); }
+    void mnuShowImageBackgroundColor_Click();
+    qint32 DoColor(const QString& Title, qint32 InitColor) {
+        return m_console->DoColor(Title, InitColor);
+    }
     // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
     // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
     // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up.
@@ -177,6 +209,7 @@ private:
     void ShowTracking(bool on) override;
     void TickMode(Mode mode, bool ticked) override;
     bool ShowInfoNoneTicked() const override;
+    void TickShowInfoEntry(int entry) override;
     void ShowOpening() override;
     void RefreshMiniView() override;
     QSize MiniViewSize() const override;
@@ -192,6 +225,8 @@ private:
     QWidget* DialogOwner() override;
     void ActivateConsole() override;
     void HideConsole() override;
+    void ReopenOnNextActivation() override;
+    void ShowSlideResolution(int code, bool automatic) override;
     void ShowLogo() override;
     bool NoticeMoreThanThree(const QString& caption, const QString& text) override;
 

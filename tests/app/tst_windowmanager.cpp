@@ -1,6 +1,8 @@
 #include "app/Main.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "console/LiveConsole.h"
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -168,6 +170,7 @@ private slots:
     void songEditorImportsACCLIFileByKeyboard();
     void secondStartBringsTheProgramForward();
     void projectorSetupsFollowedAndKept();
+    void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -509,3 +512,50 @@ int main(int argc, char** argv) {
 }
 
 #include "tst_windowmanager.moc"
+
+// A newcomer's service by keyboard: the console shows the logo (Ctrl+X) and
+// a picture (Ctrl+I, the file dialog scripted) on the projector, then runs
+// slideshow mode (Ctrl+L) on this one monitor, where the projector window
+// takes the keys, until Escape brings the console back.
+void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
+    TestHome home;
+    Prepare([&home](clsOptions& o) {
+        o.Misc.Intro = false;
+        o.Misc.ShowMoreThanThreeMessage = false;
+        o.Misc.DefaultSongFile = home.File(QStringLiteral("data/Songs.mdb"));
+    });
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+r")}));
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+    clsProjector& projector = clsProjector::Instance();
+
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+x")}));
+    QTRY_VERIFY_WITH_TIMEOUT(projector.ShowingCross(), EventTimeoutMs);
+
+    start.prompter.AnswerText(home.File(QStringLiteral("Projector.jpg")));
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+i")}));
+    QTRY_VERIFY_WITH_TIMEOUT(projector.ShowingImage(), EventTimeoutMs);
+    QCOMPARE(console->Console().ShowingImageFileName, home.File(QStringLiteral("Projector.jpg")));
+
+    // A song to show: the type-ahead box picks it, Enter loads it.
+    QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
+                               QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
+    start.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+l")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), EventTimeoutMs);
+    QVERIFY(console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QCOMPARE(start.prompter.Titles(), QStringList{"Slideshow on single monitor system!"});
+    frmProjector& window = projector.Window();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(&window, EventTimeoutMs));
+    QVERIFY(TypeKeys(&window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
+    QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(start.prompter.ScriptDone());
+}
