@@ -17,6 +17,7 @@
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
 #include "editor/frmIntegImport.h"
+#include "editor/frmSearch.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -193,6 +194,7 @@ void RegisterProgramForms() {
     });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
+    RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });

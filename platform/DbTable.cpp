@@ -251,6 +251,40 @@ QVariantList DbTable::FieldValues(int field) const {
     return values;
 }
 
+QVector<QVariantList> DbTable::FieldColumns(const QVector<int>& fields) const {
+    for (int field : fields)
+        CheckField(field);
+    EnsureLoaded();
+    QHash<qint64, int> positions;
+    positions.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        positions.insert(m_rows[i], int(i));
+    QVector<QVariantList> columns(fields.size());
+    for (QVariantList& column : columns)
+        column.resize(m_rows.size());
+    if (fields.isEmpty())
+        return columns;
+    QStringList names;
+    for (int field : fields)
+        names << DbConnection::QuoteName(m_fields[field]);
+    try {
+        SQLite::Statement query(m_db.Handle(), ("SELECT rowid, " + names.join(QLatin1Char(',')) +
+                                                " FROM " + m_quotedName)
+                                                   .toStdString());
+        while (query.executeStep()) {
+            const auto at = positions.constFind(query.getColumn(0).getInt64());
+            // A row stored since the order was read is not in this cursor.
+            if (at == positions.constEnd())
+                continue;
+            for (int k = 0; k < fields.size(); ++k)
+                columns[k][*at] = ColumnValue(query.getColumn(k + 1));
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+    return columns;
+}
+
 QVariant DbTable::Field(int field) const {
     CheckField(field);
     return Values().value(field);

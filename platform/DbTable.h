@@ -64,6 +64,10 @@ public:
     // One field of every row, in this cursor's order: what a song list is
     // filled from (titles, record IDs, categories) without reading whole songs.
     QVariantList FieldValues(int field) const;
+    // Several fields of every row, in this cursor's order, in one pass over
+    // the table: column k holds fields[k] of each row. A search over many
+    // fields reads the file once instead of once a field.
+    QVector<QVariantList> FieldColumns(const QVector<int>& fields) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.
