@@ -1,5 +1,6 @@
 #include "editor/SongSearch.h"
 
+#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SearchedSongReceiver.h"
@@ -170,5 +171,6 @@ std::optional<QStringList> SongSearch::PrintoutLines(bool byNumber) const {
 
 int SongSearch::PrintResults(QWidget* dialogOwner) {
     Q_UNUSED(dialogOwner);
+    ShowNotBuilt(QStringLiteral("search results printout"));
     return 0;
 }
