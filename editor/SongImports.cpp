@@ -2,11 +2,11 @@
 
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
-#include "editor/WaitCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/WaitCursor.h"
 #include "settings/clsOptions.h"
 #include "songs/CCLIFileReader.h"
 #include "songs/SongSelectText.h"

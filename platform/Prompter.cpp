@@ -228,7 +228,12 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
     return f;
 }
 
-bool Prompter::PrintDialog(QWidget* parent, QPrinter* printer) {
-    QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+std::optional<int> Prompter::PrintDialog(QWidget* parent) {
+    // A printer of the dialog's own: whatever is chosen in it goes with it.
+    QPrinter scratch;
+    QPrintDialog dialog(&scratch, parent ? parent : activeParent());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return scratch.copyCount();
 }

@@ -9,7 +9,6 @@
 class FileDialogPreview;
 class QFileDialog;
 class QWidget;
-class QPrinter;
 struct FileDialogRequest;
 
 // Message box styles and answers, with the values the rest of the program
@@ -75,8 +74,11 @@ public:
                                            const QString& caption = {});
     virtual std::optional<QFont> GetFont(QWidget* parent, const QFont& initial,
                                          const QString& caption = {});
-    // True when the user accepted the print dialog (the printer is set up as chosen).
-    virtual bool PrintDialog(QWidget* parent, QPrinter* printer);
+    // The print dialog: the number of copies asked for, std::nullopt after a
+    // cancel. Nothing else of it is taken: the printer chosen in it never
+    // becomes the program's printer nor the system's default, and it offers
+    // no print to file.
+    virtual std::optional<int> PrintDialog(QWidget* parent);
 
 private:
     static std::optional<QStringList> RunFileDialog(const FileDialogRequest& request, bool several);

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
+#include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
 #include "platform/SpellChecker.h"
@@ -37,6 +38,10 @@ Slot<Launcher>& launcherSlot() {
 }
 Slot<Clipboard>& clipboardSlot() {
     static Slot<Clipboard> s;
+    return s;
+}
+Slot<Printer>& printerSlot() {
+    static Slot<Printer> s;
     return s;
 }
 Slot<SpellChecker>& spellerSlot() {
@@ -81,6 +86,12 @@ void Services::SetLauncher(Launcher* l) {
 }
 void Services::SetClipboard(Clipboard* c) {
     clipboardSlot().current = c;
+}
+Printer& Services::printer() {
+    return printerSlot().get();
+}
+void Services::SetPrinter(Printer* p) {
+    printerSlot().current = p;
 }
 
 SpellChecker& Services::speller() {

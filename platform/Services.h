@@ -6,6 +6,7 @@ class Pacer;
 class RandomSource;
 class Launcher;
 class Clipboard;
+class Printer;
 class SpellChecker;
 
 // The services that stand between the program and the desktop. Each has a
@@ -19,6 +20,8 @@ public:
     static RandomSource& random();
     static Launcher& launcher();
     static Clipboard& clipboard();
+    // The program's printer, which keeps its font between printouts.
+    static Printer& printer();
     // The spelling dictionary every spell-checking box shares.
     static SpellChecker& speller();
 
@@ -28,5 +31,6 @@ public:
     static void SetRandom(RandomSource* r);
     static void SetLauncher(Launcher* l);
     static void SetClipboard(Clipboard* c);
+    static void SetPrinter(Printer* p);
     static void SetSpeller(SpellChecker* s);
 };

@@ -50,6 +50,6 @@ std::optional<QFont> FuzzPrompter::GetFont(QWidget*, const QFont&, const QString
     return std::nullopt;
 }
 
-bool FuzzPrompter::PrintDialog(QWidget*, QPrinter*) {
-    return false;
+std::optional<int> FuzzPrompter::PrintDialog(QWidget*) {
+    return std::nullopt;
 }

@@ -23,7 +23,7 @@ public:
     std::optional<QStringList> FileDialogFiles(const FileDialogRequest&) override;
     std::optional<QColor> GetColor(QWidget*, const QColor&, const QString&) override;
     std::optional<QFont> GetFont(QWidget*, const QFont&, const QString&) override;
-    bool PrintDialog(QWidget*, QPrinter*) override;
+    std::optional<int> PrintDialog(QWidget*) override;
 
 private:
     QStringList m_titles;

@@ -41,8 +41,8 @@ void ScriptedPrompter::AnswerColor(const QColor& c) {
 void ScriptedPrompter::AnswerFont(const QFont& f) {
     m_script.emplace_back(f);
 }
-void ScriptedPrompter::AnswerPrint(bool accepted) {
-    m_script.emplace_back(accepted);
+void ScriptedPrompter::AnswerPrint(int copies) {
+    m_script.emplace_back(Copies{copies});
 }
 
 QStringList ScriptedPrompter::Titles() const {
@@ -160,10 +160,11 @@ std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QSt
     return std::nullopt;
 }
 
-bool ScriptedPrompter::PrintDialog(QWidget*, QPrinter*) {
+std::optional<int> ScriptedPrompter::PrintDialog(QWidget*) {
     Answer a;
     if (!Next({QStringLiteral("Print"), {}, {}, 0}, &a))
-        return false;
-    const bool* b = std::get_if<bool>(&a);
-    return b && *b;
+        return std::nullopt;
+    if (const Copies* c = std::get_if<Copies>(&a))
+        return c->count;
+    return std::nullopt;
 }

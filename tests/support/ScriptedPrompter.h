@@ -32,7 +32,7 @@ public:
     void AnswerFiles(const QStringList& paths); // the several-files open dialog
     void AnswerColor(const QColor& c);
     void AnswerFont(const QFont& f);
-    void AnswerPrint(bool accepted);
+    void AnswerPrint(int copies); // the print dialog confirmed
 
     // Runs while each file dialog of the program is open, before its
     // scripted answer is taken: what the user does in the dialog (selecting
@@ -60,11 +60,14 @@ public:
     std::optional<QStringList> FileDialogFiles(const FileDialogRequest& request) override;
     std::optional<QColor> GetColor(QWidget*, const QColor&, const QString& caption) override;
     std::optional<QFont> GetFont(QWidget*, const QFont&, const QString& caption) override;
-    bool PrintDialog(QWidget*, QPrinter*) override;
+    std::optional<int> PrintDialog(QWidget*) override;
 
 private:
     struct Cancel {};
-    using Answer = std::variant<int, QString, Cancel, QColor, QFont, bool, QStringList>;
+    struct Copies {
+        int count;
+    };
+    using Answer = std::variant<int, QString, Cancel, QColor, QFont, Copies, QStringList>;
     bool Next(const Asked& asked, Answer* answer);
     std::deque<Answer> m_script;
     std::vector<Asked> m_asked;

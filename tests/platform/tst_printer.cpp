@@ -1,0 +1,265 @@
+#include "platform/LinePrinter.h"
+#include "platform/PrintSetupDialog.h"
+#include "platform/Printer.h"
+#include "tests/support/PdfPrinter.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <poppler-qt6.h>
+
+namespace {
+// One job of lines through the line printer.
+void PrintJob(const std::function<void(LinePrinter&)>& lines) {
+    LinePrinter printer;
+    QVERIFY(printer.BeginJob());
+    lines(printer);
+    QVERIFY(printer.EndJob());
+}
+
+QString Words(int count) {
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    return words.join(QLatin1Char(' '));
+}
+} // namespace
+
+class PrinterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lineEnds_data();
+    void lineEnds();
+    void plainAndCentredLines();
+    void newPageWhenALineDoesNotFit();
+    void longLinesWrap_data();
+    void longLinesWrap();
+    void fontKeptBetweenPrintouts();
+    void copies_data();
+    void copies();
+    void printDialogGivesCopies();
+    void pdfPagesAndText();
+};
+
+void PrinterTest::lineEnds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one line") << QStringLiteral("a") << QStringList{QStringLiteral("a")};
+    QTest::newRow("empty text: one empty line") << QString() << QStringList{QString()};
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("LF alone") << QStringLiteral("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("CR alone") << QStringLiteral("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("final line end: an empty last line")
+        << QStringLiteral("a\r\n") << QStringList{"a", ""};
+    QTest::newRow("empty line kept") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("mixed") << QStringLiteral("a\n\r\nb\rc") << QStringList{"a", "", "b", "c"};
+}
+
+void PrinterTest::lineEnds() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    RecordingPrinter recorder;
+    PrintJob([&](LinePrinter& p) { p.Print(text); });
+    QCOMPARE(recorder.EndedJobs(), 1);
+    QCOMPARE(recorder.Lines(0), lines);
+    // One under the other, a line's height apart.
+    const qreal height = recorder.Metrics(recorder.Font).lineSpacing();
+    const auto& drawn = recorder.Ended(0).lines;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        QCOMPARE(drawn[i].at, QPointF(0, height * qreal(i)));
+}
+
+void PrinterTest::plainAndCentredLines() {
+    RecordingPrinter recorder;
+    const QString heading = QStringLiteral("Performance queue for: Sunday");
+    PrintJob([&](LinePrinter& p) {
+        p.PrintCentred(heading);
+        p.Print(QStringLiteral("  indented"));
+        p.PrintCentred(QString());
+    });
+    const auto& lines = recorder.Ended(0).lines;
+    QCOMPARE(recorder.Lines(0), (QStringList{heading, "  indented", ""}));
+    const qreal width = recorder.Metrics(recorder.Font).horizontalAdvance(heading);
+    QCOMPARE(lines[0].at.x(), (recorder.pageSize.width() - width) / 2);
+    QCOMPARE(lines[1].at.x(), 0.0);
+    QCOMPARE(lines[2].at.x(), recorder.pageSize.width() / 2);
+}
+
+void PrinterTest::newPageWhenALineDoesNotFit() {
+    RecordingPrinter recorder;
+    const qreal height = recorder.Metrics(recorder.Font).lineSpacing();
+    // Room for three lines and a bit.
+    recorder.pageSize.setHeight(height * 3.5);
+    PrintJob([](LinePrinter& p) { p.Print(QStringLiteral("1\r\n2\r\n3")); });
+    PrintJob([](LinePrinter& p) { p.Print(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7")); });
+    QCOMPARE(recorder.Ended(0).pages, 1);
+    const RecordingPrinter::Job& job = recorder.Ended(1);
+    QCOMPARE(job.pages, 3);
+    QList<int> pages;
+    for (const auto& line : job.lines)
+        pages << line.page;
+    QCOMPARE(pages, (QList<int>{1, 1, 1, 2, 2, 2, 3}));
+    QCOMPARE(job.lines[3].at, QPointF(0, 0));
+}
+
+void PrinterTest::longLinesWrap_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("atBlanks");
+    QTest::addColumn<QString>("gap"); // between the words
+    QTest::newRow("words") << Words(60) << true << " ";
+    QTest::newRow("leading blanks stay on the first piece")
+        << QStringLiteral("    ") + Words(60) << true << " ";
+    QTest::newRow("blanks between words") << Words(30).replace(" ", "   ") << true << "   ";
+    QTest::newRow("one word wider than the page")
+        << QString(300, QLatin1Char('x')) << false << QString();
+}
+
+void PrinterTest::longLinesWrap() {
+    QFETCH(QString, line);
+    QFETCH(bool, atBlanks);
+    QFETCH(QString, gap);
+    RecordingPrinter recorder;
+    PrintJob([&](LinePrinter& p) { p.Print(line); });
+    const QStringList pieces = recorder.Lines(0);
+    QVERIFY(pieces.size() > 1);
+    const QFontMetricsF metrics = recorder.Metrics(recorder.Font);
+    for (const QString& piece : pieces) {
+        QVERIFY2(metrics.horizontalAdvance(piece) <= recorder.pageSize.width(), qPrintable(piece));
+        QVERIFY2(!piece.endsWith(' '), qPrintable(piece));
+    }
+    // Each piece takes as much as fits: the next piece's first word (or
+    // character) would not have fitted.
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        const QString next = atBlanks ? pieces[i + 1].section(' ', 0, 0) : pieces[i + 1].left(1);
+        const QString longer = pieces[i] + gap + next;
+        QVERIFY2(metrics.horizontalAdvance(longer) > recorder.pageSize.width(), qPrintable(longer));
+    }
+    if (atBlanks) {
+        QCOMPARE(pieces.join(gap), line);
+    } else {
+        QCOMPARE(pieces.join(QString()), line);
+    }
+}
+
+void PrinterTest::fontKeptBetweenPrintouts() {
+    RecordingPrinter recorder;
+    QCOMPARE(recorder.Font.family(), QStringLiteral("Arial"));
+    QCOMPARE(recorder.Font.pointSize(), 12);
+    QFont courier(QStringLiteral("Courier New"), 10);
+    courier.setBold(true);
+    PrintJob([&](LinePrinter& p) {
+        p.Print(QStringLiteral("in Arial"));
+        p.Font() = courier;
+        p.Print(QStringLiteral("in Courier New"));
+        p.Print(QStringLiteral("still in Courier New"));
+    });
+    PrintJob([](LinePrinter& p) { p.Print(QStringLiteral("the next printout")); });
+    const auto& first = recorder.Ended(0).lines;
+    QCOMPARE(first[0].font.family(), QStringLiteral("Arial"));
+    QCOMPARE(first[1].font, courier);
+    // The line after a change of font stands a line of the new font lower.
+    QCOMPARE(first[2].at.y() - first[1].at.y(), recorder.Metrics(courier).lineSpacing());
+    QCOMPARE(recorder.Ended(1).lines[0].font, courier);
+    QCOMPARE(recorder.Font, courier);
+}
+
+void PrinterTest::copies_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("failFromJob");
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<int>("copyFails"); // printCopy cannot make this copy
+    QTest::addColumn<int>("ended");
+    const int begin = int(RecordingPrinter::FailAt::Begin);
+    const int draw = int(RecordingPrinter::FailAt::Draw);
+    const int end = int(RecordingPrinter::FailAt::End);
+    QTest::newRow("no copies") << 0 << 0 << draw << 0 << 0;
+    QTest::newRow("three copies, three jobs") << 3 << 0 << draw << 0 << 3;
+    QTest::newRow("job 2 of 3 cannot start") << 3 << 2 << begin << 0 << 1;
+    QTest::newRow("job 2 of 3 fails drawing") << 3 << 2 << draw << 0 << 1;
+    QTest::newRow("job 2 of 3 fails at its end") << 3 << 2 << end << 0 << 1;
+    QTest::newRow("every job fails") << 3 << 1 << draw << 0 << 0;
+    QTest::newRow("copy 2 cannot be made") << 3 << 0 << draw << 2 << 1;
+}
+
+void PrinterTest::copies() {
+    QFETCH(int, copies);
+    QFETCH(int, failFromJob);
+    QFETCH(int, failAt);
+    QFETCH(int, copyFails);
+    QFETCH(int, ended);
+    RecordingPrinter recorder;
+    recorder.failFromJob = failFromJob;
+    recorder.failAt = RecordingPrinter::FailAt(failAt);
+    ScriptedPrompter prompter;
+    const bool fails = ended < copies;
+    if (fails)
+        prompter.AnswerMsgBox(vbOK);
+    const int result = LinePrinter::PrintCopies(copies, [&](LinePrinter& p, int copy) {
+        p.Print(QStringLiteral("copy %1").arg(copy));
+        return copy != copyFails;
+    });
+    QCOMPARE(result, ended);
+    QCOMPARE(recorder.EndedJobs(), ended);
+    for (int i = 0; i < ended; ++i)
+        QCOMPARE(recorder.Lines(i), QStringList{QStringLiteral("copy %1").arg(i + 1)});
+    // Nothing is attempted after the failure, and the failed job is cancelled.
+    QCOMPARE(int(recorder.jobs.size()), fails ? ended + 1 : ended);
+    if (fails) {
+        QVERIFY(recorder.jobs.back().aborted);
+        QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Printer error!")});
+        QCOMPARE(prompter.Questions().front().text,
+                 QStringLiteral("Printer error. make sure printer is on, connected,\r\nand has "
+                                "paper, then try again."));
+        QCOMPARE(prompter.Questions().front().style, int(vbExclamation));
+    }
+    QVERIFY(prompter.ScriptDone());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void PrinterTest::printDialogGivesCopies() {
+    ScriptedPrompter prompter;
+    prompter.AnswerPrint(3);
+    prompter.AnswerCancel();
+    PrintSetupDialog dialog;
+    QCOMPARE(dialog.Copies(), 1);
+    QVERIFY(dialog.Show(nullptr));
+    QCOMPARE(dialog.Copies(), 3);
+    // A cancel leaves the last number.
+    QVERIFY(!dialog.Show(nullptr));
+    QCOMPARE(dialog.Copies(), 3);
+    QCOMPARE(prompter.Questions().size(), size_t(2));
+    QCOMPARE(prompter.Questions().front().kind, QStringLiteral("Print"));
+}
+
+void PrinterTest::pdfPagesAndText() {
+    // The real printer's drawing, read back from the PDF files it writes.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PdfPrinter printer(folder.path());
+    printer.Font = QFont(QStringLiteral("Courier New"), 12);
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    const int ended = LinePrinter::PrintCopies(2, [&](LinePrinter& p, int) {
+        p.PrintCentred(QStringLiteral("Heading"));
+        p.Print(lines.join(QStringLiteral("\r\n")));
+        return true;
+    });
+    QCOMPARE(ended, 2);
+    QCOMPARE(printer.files.size(), 2);
+    for (const QString& file : printer.files) {
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY2(pdf, qPrintable(file));
+        QVERIFY(pdf->numPages() >= 3);
+        const QString first = pdf->page(0)->text(QRectF());
+        QVERIFY(first.contains(QStringLiteral("Heading")));
+        QVERIFY(first.contains(QStringLiteral("Line 1")));
+        const QString last = pdf->page(pdf->numPages() - 1)->text(QRectF());
+        QVERIFY(last.contains(QStringLiteral("Line 150")));
+        QVERIFY(!last.contains(QStringLiteral("Line 1\n")));
+    }
+}
+
+QTEST_MAIN(PrinterTest)
+#include "tst_printer.moc"
