@@ -4,19 +4,24 @@
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
+#include "tests/support/RecordingPrinter.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
 namespace {
-// Counts the questions asked: a search that asks one has failed.
+// Answers the printout's two questions (by song number, one copy) and
+// counts any other: a search that asks one has failed.
 class CountingPrompter : public Prompter {
 public:
-    int MsgBox(const QString&, int, const QString&) override {
+    int MsgBox(const QString&, int, const QString& title) override {
+        if (title == QLatin1String("Select sort option"))
+            return vbYes;
         ++asked;
         return vbOK;
     }
+    std::optional<int> PrintDialog(QWidget*) override { return 1; }
     int asked = 0;
 };
 
@@ -61,4 +66,23 @@ BENCHMARK(search_phrase_10k_ms)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The results printout of every song (an empty phrase), ordered by song
+// number, one copy, to a printer that keeps the lines drawn in memory.
+static void search_print_by_number_10k_ms(benchmark::State& state) {
+    RecordingPrinter printer;
+    SongSearch search;
+    search.SearchSongFileName = songFile();
+    search.Search(QString(), QString());
+    for (auto _ : state) {
+        const int copies = search.PrintResults(nullptr);
+        if (copies != 1 || printer.Lines(0).size() != search.Results.Count() + 4 || Asked().asked)
+            state.SkipWithError("the printout did not list every song");
+        printer.jobs.clear();
+    }
+}
+BENCHMARK(search_print_by_number_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

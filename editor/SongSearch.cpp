@@ -1,6 +1,5 @@
 #include "editor/SongSearch.h"
 
-#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SearchedSongReceiver.h"
@@ -11,6 +10,9 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/LinePrinter.h"
+#include "platform/PrintSetupDialog.h"
+#include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -76,7 +78,7 @@ void SongSearch::Search(const QString& phrase, const QString& key) {
     try {
         SongFile file;
         file.Open(SearchSongFileName, DbConnection::ReadOnly);
-        Results = SearchMatch(phrase, key).Find(file.Songs(DbTable::TitleOrder));
+        Results = SearchMatch(phrase, key).Find(file.Songs(DbTable::StoredOrder));
     } catch (const DbError&) {
         Results.Clear();
         read = false;
@@ -137,7 +139,7 @@ std::optional<QStringList> SongSearch::PrintoutLines(bool byNumber) const {
         SongFile file;
         file.Open(SearchSongFileName, DbConnection::ReadOnly);
         const QVector<int> fields = {L::RecordId, L::Title, L::SongNumber, L::Key};
-        const QVector<QVariantList> columns = file.Songs(DbTable::TitleOrder).FieldColumns(fields);
+        const QVector<QStringList> columns = file.Songs(DbTable::TitleOrder).TextColumns(fields);
         for (qsizetype i = 0; i < columns[0].size(); ++i) {
             const double id = RecordIdValue(columns[0][i]);
             if (byId.contains(id))
@@ -170,7 +172,42 @@ std::optional<QStringList> SongSearch::PrintoutLines(bool byNumber) const {
 }
 
 int SongSearch::PrintResults(QWidget* dialogOwner) {
-    Q_UNUSED(dialogOwner);
-    ShowNotBuilt(QStringLiteral("search results printout"));
-    return 0;
+    const int order = Services::prompter().MsgBox(
+        QStringLiteral("Would you like the printout sorted by song number instead of "
+                       "alphabetically?"),
+        vbYesNoCancel, QStringLiteral("Select sort option"));
+    if (order != vbYes && order != vbNo)
+        return 0;
+    const bool byNumber = order == vbYes;
+    Printer& printer = Services::printer();
+    // The printout puts back the font name and the size, as a whole number,
+    // that it found; the styles it switched off stay off.
+    const QString keptName = printer.Font.family();
+    const int keptSize = qRound(printer.Font.pointSizeF());
+    PrintSetupDialog dialog;
+    if (!dialog.Show(dialogOwner))
+        return 0;
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSize(12);
+    courier.setBold(false);
+    courier.setItalic(false);
+    courier.setStrikeOut(false);
+    courier.setUnderline(false);
+    printer.Font = courier;
+    // Every copy lists the same songs: those of the last search, read once.
+    const std::optional<QStringList> lines = PrintoutLines(byNumber);
+    int ended = 0;
+    if (lines)
+        ended = LinePrinter::PrintCopies(dialog.Copies(), [&lines](LinePrinter& out, int) {
+            for (const QString& line : *lines)
+                out.Print(line);
+            return true;
+        });
+    printer.Font.setFamily(keptName);
+    printer.Font.setPointSize(keptSize);
+    // After a printout by number the list is built again by the last
+    // search, as it always was: the choice and the preview are cleared.
+    if (byNumber && ended > 0)
+        Search(SearchedPhrase, SearchedKey);
+    return ended;
 }

@@ -9,6 +9,7 @@
 #include "songs/SongFile.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/Waits.h"
 
 #include <QPointer>
@@ -54,6 +55,7 @@ private slots:
     void editorSearchesTheSavedFileAndTakesTheSong();
     void editorDoneUnloadsTheWindow();
     void clearAndReopening();
+    void printListByNumber();
 };
 
 void frmSearchTest::captionsFitAndFirstCaption() {
@@ -190,6 +192,35 @@ void frmSearchTest::clearAndReopening() {
     QCOMPARE(window->Search().CallingForm, QStringLiteral("DisplayManager"));
     QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
     QCOMPARE(window->Search().SearchSongFileName, SongEditor::WorkingSongFile());
+}
+
+void frmSearchTest::printListByNumber() {
+    SearchRig rig;
+    RecordingPrinter printer;
+    QWidget opener;
+    opener.show();
+    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
+    frmSearch* window = rig.Window();
+    window->Form().txtSearchPhrase->setText(QStringLiteral("holy"));
+    window->cmdSearch_Click();
+    const QStringList found = Titles(window->Form().lstResults);
+    window->Form().lstResults->setCurrentRow(0);
+    window->lstResults_Click();
+    // Text typed after the search changes neither the heading nor the list.
+    window->Form().txtSearchPhrase->setText(QStringLiteral("typed later"));
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerPrint(1);
+    window->Form().cmdPrintResults->click();
+    QCOMPARE(printer.EndedJobs(), 1);
+    const QStringList lines = printer.Lines(0);
+    QCOMPARE(lines.value(1),
+             QStringLiteral("Search phrase: holy  Song Key: Blank  Song file: Songs"));
+    QCOMPARE(lines.size(), found.size() + 4);
+    // The list is built again, with nothing chosen.
+    QCOMPARE(Titles(window->Form().lstResults), found);
+    QVERIFY(!window->Form().cmdSelect->isEnabled());
+    QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
+    QVERIFY(window->Form().cmdPrintResults->isEnabled());
 }
 
 QTEST_MAIN(frmSearchTest)

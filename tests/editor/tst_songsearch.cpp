@@ -6,10 +6,12 @@
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -100,6 +102,10 @@ private slots:
     void printoutLinesInListOrderAndByNumber();
     void printoutKeepsTheSearchedPhrase();
     void unreadableFileAndMissingSong();
+    void printoutByNumberTwoCopies();
+    void printoutFontAndCancels_data();
+    void printoutFontAndCancels();
+    void printerFailingOnTheSecondCopy();
     void selectGoesToTheCallingWindow_data();
     void selectGoesToTheCallingWindow();
     void clearEmptiesTheList();
@@ -369,6 +375,99 @@ void SongSearchTest::unreadableFileAndMissingSong() {
     search.Search(QString(), QString());
     QCOMPARE(m_asked->Titles().size(), 4);
     QVERIFY(!QFile::exists(search.SearchSongFileName));
+}
+
+void SongSearchTest::printoutByNumberTwoCopies() {
+    RecordingPrinter printer;
+    SongSearch search = Searcher();
+    search.Search(QStringLiteral("grace"), QString());
+    search.PreviewResult(0);
+    m_asked->AnswerMsgBox(vbYes);
+    m_asked->AnswerPrint(2);
+    QCOMPARE(search.PrintResults(nullptr), 2);
+    const QStringList copy = {"Canticorama search results. Printed on: 03-07-2026",
+                              "Search phrase: grace  Song Key: Blank  Song file: Search",
+                              "",
+                              "",
+                              "7  Grace alone  (C)",
+                              "12 Amazing grace  (G)"};
+    QCOMPARE(printer.EndedJobs(), 2);
+    QCOMPARE(printer.Lines(0), copy);
+    QCOMPARE(printer.Lines(1), copy);
+    QCOMPARE(m_asked->Questions().front().title, QStringLiteral("Select sort option"));
+    QCOMPARE(m_asked->Questions().front().style, int(vbYesNoCancel));
+    // The list is built again: nothing chosen, nothing previewed.
+    QCOMPARE(search.Results.Titles, (QStringList{"Amazing grace", "Grace alone"}));
+    QVERIFY(!search.SelectEnabled);
+    QVERIFY(search.Preview.isEmpty());
+    QVERIFY(search.PrintEnabled);
+}
+
+void SongSearchTest::printoutFontAndCancels_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("dialogConfirmed");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("alphabetical, one copy") << int(vbNo) << true << 1;
+    QTest::newRow("no copies") << int(vbNo) << true << 0;
+    QTest::newRow("order cancelled") << int(vbCancel) << false << 0;
+    QTest::newRow("dialog cancelled") << int(vbYes) << false << 0;
+}
+
+void SongSearchTest::printoutFontAndCancels() {
+    QFETCH(int, order);
+    QFETCH(bool, dialogConfirmed);
+    QFETCH(int, copies);
+    RecordingPrinter printer;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    printer.Font = font;
+    SongSearch search = Searcher();
+    search.Search(QStringLiteral("grace"), QString());
+    search.PreviewResult(1);
+    m_asked->AnswerMsgBox(order);
+    if (dialogConfirmed)
+        m_asked->AnswerPrint(copies);
+    else if (order != vbCancel)
+        m_asked->AnswerCancel();
+    QCOMPARE(search.PrintResults(nullptr), copies);
+    QCOMPARE(printer.EndedJobs(), copies);
+    if (copies) {
+        QCOMPARE(printer.Lines(0).mid(4),
+                 (QStringList{"12 Amazing grace  (G)", "7  Grace alone  (C)"}));
+        const QFont printed = printer.Ended(0).lines.front().font;
+        QCOMPARE(printed.family(), QStringLiteral("Courier New"));
+        QCOMPARE(printed.pointSize(), 12);
+        QVERIFY(!printed.bold());
+    }
+    // Alphabetical or not printed: the choice and the preview stay.
+    QVERIFY(search.SelectEnabled);
+    QVERIFY(!search.Preview.isEmpty());
+    if (dialogConfirmed) {
+        // The name and the whole size come back; bold stays off.
+        QCOMPARE(printer.Font.family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(printer.Font.pointSizeF(), 11.0);
+        QVERIFY(!printer.Font.bold());
+    } else {
+        QCOMPARE(printer.Font, font);
+    }
+}
+
+void SongSearchTest::printerFailingOnTheSecondCopy() {
+    RecordingPrinter printer;
+    printer.failFromJob = 2;
+    SongSearch search = Searcher();
+    search.Search(QString(), QStringLiteral("g"));
+    m_asked->AnswerMsgBox(vbYes);
+    m_asked->AnswerPrint(3);
+    m_asked->AnswerMsgBox(vbOK);
+    QCOMPARE(search.PrintResults(nullptr), 1);
+    QCOMPARE(printer.EndedJobs(), 1);
+    QCOMPARE(printer.Lines(0).mid(4), (QStringList{"Café hymn  (g)", "12 Amazing grace  (G)"}));
+    QCOMPARE(m_asked->Titles(),
+             (QStringList{QStringLiteral("Select sort option"), QStringLiteral("Printer error!")}));
+    QCOMPARE(printer.Font.family(), QStringLiteral("Arial"));
+    QCOMPARE(printer.Font.pointSize(), 12);
 }
 
 void SongSearchTest::selectGoesToTheCallingWindow_data() {
