@@ -227,7 +227,11 @@ bool SongEditor::ImportSong(const SongRecord& song) {
     return AddNewSong(song, clsOptions::Instance().Misc.DefaultImportCategory);
 }
 
-bool SongEditor::AddNewSong(const SongRecord& song, const QString& defaultCategory) {
+bool SongEditor::PasteSong(const SongRecord& song) {
+    return AddNewSong(song, std::nullopt);
+}
+
+bool SongEditor::AddNewSong(const SongRecord& song, const std::optional<QString>& defaultCategory) {
     if (!m_songs || SingleMode)
         return false;
     if (!WriteBoxes())
@@ -249,8 +253,8 @@ bool SongEditor::AddNewSong(const SongRecord& song, const QString& defaultCatego
     ResetParts();
     ShowCurrentSong();
     SongBoxes boxes = m_boxes;
-    if (!m_categoryEntries.isEmpty()) {
-        const int match = clsCategories::MatchingEntry(m_categoryEntries, defaultCategory);
+    if (defaultCategory && !m_categoryEntries.isEmpty()) {
+        const int match = clsCategories::MatchingEntry(m_categoryEntries, *defaultCategory);
         boxes.Category = m_categoryEntries[match < 0 ? 0 : match];
     }
     ShowBoxes(boxes);
@@ -653,6 +657,12 @@ bool SongEditor::StorePlayOrder(const QString& playOrder) {
     }
     DataEntered = true;
     return true;
+}
+
+std::optional<SongRecord> SongEditor::StoredCurrentSong() {
+    if (!m_songs || !m_songs->HasCurrent() || !WriteBoxes())
+        return std::nullopt;
+    return SongRecord::Read(*m_songs);
 }
 
 QString SongEditor::FullScreenText() {

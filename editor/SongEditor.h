@@ -5,15 +5,16 @@
 #include "editor/SongPickerRows.h"
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
+#include "songs/SongRecord.h"
 
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class QWidget;
-class SongRecord;
 
 // The song editor's rules without its window: the working copies
 // ("Tempmdb.bak", "Tempcat.bak" in the program folder) of the open song file,
@@ -68,7 +69,14 @@ public:
     // reaches the record at the next UpdateRecord). False when no song was
     // added (single-song editing, a write that failed).
     bool ImportSong(const SongRecord& song);
+    // A song pasted whole: the New Song steps with every field of song stored
+    // in the new record at once, its category text as it is. False when no
+    // song was added.
+    bool PasteSong(const SongRecord& song);
     void DeleteCurrentSong();
+    // Writes the boxes back and gives the current song as stored; nothing
+    // without a current song or after reporting a failed write.
+    std::optional<SongRecord> StoredCurrentSong();
 
     // --- the window's operations
     // Entering: the copy of the current, default or template song file.
@@ -156,7 +164,9 @@ private:
     void CloseWorkingCopy();
     void ShowBoxes(const SongBoxes& boxes);
     void ResetParts();
-    bool AddNewSong(const SongRecord& song, const QString& defaultCategory);
+    // The category box takes the entry that matches defaultCategory, or,
+    // without one, the song's own category text.
+    bool AddNewSong(const SongRecord& song, const std::optional<QString>& defaultCategory);
     void LoadOperatorNotes();
     // The working category file into clsCategories, else the template's
     // (reportFallback says so first, as entering does).

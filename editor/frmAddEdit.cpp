@@ -119,6 +119,7 @@ frmAddEdit::frmAddEdit() {
     });
     m_editor.SetDialogParent(this);
     m_imports.SetDialogOwner(this);
+    m_printAndCopy.SetDialogOwner(this);
     m_editor.DefaultSongFileOffer = [this](const QString& fileName) {
         frmNotice* notice = frmNotice::Load(this);
         notice->setWindowTitle(QStringLiteral("Set default song file"));
@@ -261,7 +262,13 @@ void frmAddEdit::WireMenus() {
     on(ui.mnuSongSelect30Help,
        [] { ShowHelpTopic(nullptr, QStringLiteral("Song Select Paste.html")); });
     on(ui.mnuIntegrityImport, [this] { mnuIntegImport_Click(); });
-    notBuilt(ui.mnuQuickPrint, "song printout");
+    on(ui.mnuCopyQuick, [this] { mnuCopyQuick_Click(); });
+    on(ui.mnuPrintSong, [this] { mnuPrintSong_Click(); });
+    on(ui.mnuFormattedCopy, [this] { mnuFormattedCopy_Click(); });
+    on(ui.mnuPrintFormatted, [this] { mnuPrintFormatted_Click(); });
+    on(ui.SongCopy, [this] { SongCopy_Click(); });
+    on(ui.CutSong, [this] { CutSong_Click(); });
+    on(ui.PasteSong, [this] { PasteSong_Click(); });
     on(ui.mnuSearch, [this] { mnuSearch_Click(); });
     // The three imports share one default category.
     on(ui.mnuDefaultCategory, [this] {
@@ -514,9 +521,12 @@ void frmAddEdit::SetWorkingCopyControls() {
         control->setEnabled(open && !single);
     for (QAction* action :
          {ui.mnuSave, ui.mnuSaveAs, ui.mnuNewSong, ui.mnuCCLIImport, ui.mnuSongSelect30Paste,
-          ui.mnuIntegrityImport, ui.mnuQuickPrint, ui.DeleteCurrentSong, ui.mnuEditPlayOrder,
-          ui.mnuSearch, ui.mnuViewFullScreen, ui.mnuOperatorNotes, ui.mnuViewStats})
+          ui.mnuIntegrityImport, ui.DeleteCurrentSong, ui.mnuEditPlayOrder, ui.mnuSearch,
+          ui.mnuViewFullScreen, ui.mnuOperatorNotes, ui.mnuViewStats, ui.mnuCopyQuick,
+          ui.mnuPrintSong, ui.mnuFormattedCopy, ui.mnuPrintFormatted, ui.SongCopy, ui.CutSong})
         action->setEnabled(open);
+    // A paste waits for the first special copy, which stays across song files.
+    ui.PasteSong->setEnabled(open && m_printAndCopy.CanPaste());
     ui.mnuSearch->setEnabled(open && !single);
     for (QMenu* menu : {ui.mnuFile, ui.mnuEdit, ui.mnuCategories, ui.mnuOptions, ui.mnuView})
         menu->menuAction()->setEnabled(!single);
@@ -802,6 +812,37 @@ void frmAddEdit::mnuCCLIImport_Click() {
 
 void frmAddEdit::mnuSongSelect30Paste_Click() {
     m_imports.PasteSongSelect();
+}
+
+void frmAddEdit::mnuCopyQuick_Click() {
+    m_printAndCopy.CopyQuick();
+}
+
+void frmAddEdit::mnuPrintSong_Click() {
+    m_printAndCopy.PrintQuick();
+    activateWindow();
+}
+
+void frmAddEdit::mnuFormattedCopy_Click() {
+    m_printAndCopy.CopyFormatted();
+}
+
+void frmAddEdit::mnuPrintFormatted_Click() {
+    m_printAndCopy.PrintFormatted();
+}
+
+void frmAddEdit::SongCopy_Click() {
+    m_printAndCopy.SongCopy();
+    ui.PasteSong->setEnabled(m_printAndCopy.CanPaste());
+}
+
+void frmAddEdit::CutSong_Click() {
+    m_printAndCopy.CutSong();
+    ui.PasteSong->setEnabled(m_printAndCopy.CanPaste());
+}
+
+void frmAddEdit::PasteSong_Click() {
+    m_printAndCopy.PasteSong();
 }
 
 void frmAddEdit::mnuOperatorNotes_Click() {

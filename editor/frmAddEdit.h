@@ -8,6 +8,7 @@
 #include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "editor/SongImports.h"
+#include "editor/SongPrintAndCopy.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>
@@ -74,6 +75,16 @@ public:
     void mnuCCLIImport_Click();
     void mnuSongSelect30Paste_Click();
     void mnuVisualPrefs_Click();
+    // The current song put out: quick and formatted copies and printouts,
+    // and the special copy, cut and paste of a whole song.
+    void mnuCopyQuick_Click();
+    void mnuPrintSong_Click();
+    void mnuFormattedCopy_Click();
+    void mnuPrintFormatted_Click();
+    void SongCopy_Click();
+    void CutSong_Click();
+    void PasteSong_Click();
+    SongPrintAndCopy& PrintAndCopy() { return m_printAndCopy; }
     void ShowPartLabels();
     void SetLyricBoxColors();
     // Takes the projector width of the line-width check from the projector's
@@ -101,6 +112,7 @@ private:
     Ui::frmAddEdit ui;
     SongEditor m_editor;
     SongImports m_imports{m_editor};
+    SongPrintAndCopy m_printAndCopy{m_editor};
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;

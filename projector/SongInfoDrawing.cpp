@@ -2,6 +2,7 @@
 
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
+#include "settings/MiscSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,6 @@ int SizeSum(int size) {
     return std::clamp(size, -32768, 32767);
 }
 } // namespace
-
-bool CCLINumberCounts(const QString& ccliNumber) {
-    return !ccliNumber.isEmpty() && ccliNumber != QLatin1String("0") &&
-           ccliNumber.toUpper() != QLatin1String("NONE");
-}
 
 SongInfoCaptions BuildSongInfoCaptions(const SongInfoFields& song, bool showNumber, bool showKey,
                                        const QString& ccliNumber, bool wholeNumberField) {
@@ -56,7 +52,7 @@ SongInfoCaptions BuildSongInfoCaptions(const SongInfoFields& song, bool showNumb
             line += QLatin1Char(' ');
         line += song.Publisher;
     }
-    if (CCLINumberCounts(ccliNumber)) {
+    if (MiscSettings::CCLINumberCounts(ccliNumber)) {
         if (!line.isEmpty())
             line += QStringLiteral("  ");
         line += QStringLiteral("CCLI# ") + ccliNumber;

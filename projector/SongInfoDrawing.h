@@ -11,10 +11,6 @@ class ScreenSurface;
 // the copyright line centred at the bottom), the same block scaled down for
 // previews, and the border frame of a projector look.
 
-// Whether the licence number is shown: not empty, not "0", not "NONE" in any
-// letter case (compared as it stands, without trimming).
-bool CCLINumberCounts(const QString& ccliNumber);
-
 // The three lines of the current song. wholeNumberField puts the whole song
 // number field and two blanks in front of the title (the mini view of a
 // frozen projector); otherwise a number holding ":" gives only its part

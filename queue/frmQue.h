@@ -5,6 +5,7 @@
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
+#include "platform/PrintSetupDialog.h"
 #include "queue/QueueEditor.h"
 #include "queue/QueueView.h"
 #include "ui_frmQue.h"
@@ -87,6 +88,10 @@ public:
     void LoadSongList();
     bool QueueHasSongs() const { return m_editor.QueueHasSongs(); }
     void DisableItemButtons();
+    // The print dialog of the editor's printouts; true when confirmed, the
+    // copies asked for then in CommonDialog1.
+    bool PrintSetup() { return CommonDialog1.Show(this); }
+    PrintSetupDialog CommonDialog1;
 
     void ReleaseSongFileConnection() override {}
 

@@ -145,3 +145,8 @@ const std::vector<SettingLine<MiscSettings>>& MiscSettings::Lines() {
 }
 
 #undef LINE_OF
+
+bool MiscSettings::CCLINumberCounts(const QString& ccliNumber) {
+    return !ccliNumber.isEmpty() && ccliNumber != QLatin1String("0") &&
+           ccliNumber.toUpper() != QLatin1String("NONE");
+}

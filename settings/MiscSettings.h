@@ -126,6 +126,10 @@ struct MiscSettings {
     static constexpr int kResetAfterRequired = 2;
     static constexpr int kResetWithLaterLines = 3;
 
+    // Whether a licence number (CCLINumber) counts as one: not empty, not "0",
+    // not "NONE" in any letter case, compared as it stands (" 0" counts).
+    static bool CCLINumberCounts(const QString& ccliNumber);
+
     static QString FileName() { return QStringLiteral("Misc.dat"); }
     static const std::vector<SettingLine<MiscSettings>>& Lines();
 };

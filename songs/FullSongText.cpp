@@ -26,7 +26,7 @@ int BridgeField(int n) {
 }
 } // namespace
 
-QString FullSongText(const SongRecord& song) {
+QString SongHeadingAndParts(const SongRecord& song) {
     QString hymnal;
     QString ccli;
     SongRecord::SplitSongNumber(song.Text(SongFileLayout::SongNumber), &hymnal, &ccli);
@@ -44,7 +44,11 @@ QString FullSongText(const SongRecord& song) {
     AddParts(text, song, QStringLiteral("Verse"), SongFileLayout::Verses, VerseField);
     AddParts(text, song, QStringLiteral("Chorus"), SongFileLayout::Choruses, ChorusField);
     AddParts(text, song, QStringLiteral("Bridge"), SongFileLayout::Bridges, BridgeField);
-    text += CRLF;
+    return text;
+}
+
+QString FullSongText(const SongRecord& song) {
+    QString text = SongHeadingAndParts(song) + CRLF;
     const QString copyright = song.Text(SongFileLayout::Copyright);
     if (!copyright.isEmpty())
         text += QStringLiteral("Copyright ") + copyright;

@@ -121,7 +121,7 @@ void frmAddEditTest::laterPartsSayNotBuilt() {
     frmAddEdit window;
     enter(window);
     for (QAction* entry :
-         {window.Form().mnuSearch, window.Form().mnuQuickPrint, window.Form().mnuVisualPrefs}) {
+         {window.Form().mnuSearch, window.Form().mnuPrintFormatted, window.Form().mnuVisualPrefs}) {
         rig.prompter.AnswerMsgBox(vbOK);
         entry->trigger();
     }
