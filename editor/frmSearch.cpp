@@ -18,6 +18,8 @@ frmSearch::frmSearch() {
     setObjectName(SongSearchWindow::FormName());
     SetFixedDialogFrame(this);
     ScaleFormToScreen(this);
+    // A fixed dialog: its size is the scaled design's.
+    setFixedSize(size());
     // Modeless beside its opener: it takes the look again whenever the
     // visual preferences are applied.
     FollowSettings(this, SettingsGroup::General,
