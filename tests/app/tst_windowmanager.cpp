@@ -150,6 +150,22 @@ template <class F> void Prepare(F change) {
     change(o);
     o.SaveMisc();
 }
+// The navigation window's Alt+A: the song editor, shown and active; nullptr
+// when it did not come.
+frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
+    frmStartup* nav = start.HandOver();
+    if (!nav || !QTest::qWaitForWindowActive(nav, EventTimeoutMs) ||
+        !TypeKeys(nav, {QStringLiteral("alt+a")}))
+        return nullptr;
+    frmAddEdit* editor = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&editor] {
+            editor = dynamic_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+            return editor && editor->isVisible();
+        },
+        EventTimeoutMs);
+    return shown && QTest::qWaitForWindowActive(editor, EventTimeoutMs) ? editor : nullptr;
+}
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -346,15 +362,8 @@ void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
     }
     WholeStart start;
     QVERIFY(start.started);
-    frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+a")}));
-    QWidget* form = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((form = FindForm(QStringLiteral("frmAddEdit"))) && form->isVisible(),
-                             EventTimeoutMs);
-    auto* editor = dynamic_cast<frmAddEdit*>(form);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
     QVERIFY(editor);
-    QVERIFY(QTest::qWaitForWindowActive(editor, EventTimeoutMs));
     start.prompter.AnswerFiles({lyrics});
     QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+i")}));
     QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), QStringLiteral("Downloaded Hymn"),
@@ -374,15 +383,8 @@ void WindowManagerTest::songEditorSearchesAndSelectsByKeyboard() {
     Prepare([](clsOptions& o) { o.Misc.Intro = false; });
     WholeStart start;
     QVERIFY(start.started);
-    frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+a")}));
-    QWidget* form = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((form = FindForm(QStringLiteral("frmAddEdit"))) && form->isVisible(),
-                             EventTimeoutMs);
-    auto* editor = dynamic_cast<frmAddEdit*>(form);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
     QVERIFY(editor);
-    QVERIFY(QTest::qWaitForWindowActive(editor, EventTimeoutMs));
     QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+s")}));
     frmSearch* search = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
