@@ -20,6 +20,7 @@
 #include "editor/frmAutoBackup.h"
 #include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
+#include "editor/frmSearch.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -198,6 +199,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
+    RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });

@@ -79,9 +79,13 @@ public:
     virtual int SongListCount() const = 0;
     // The selected row of the song list, -1 for none.
     virtual int SelectedSongRow() const = 0;
+    // Makes row the song list's current and only selected entry.
+    virtual void SelectSongRow(int row) = 0;
     virtual void ShowCategories(const QStringList& entries) = 0;
     virtual int CategoryIndex() const = 0;
     virtual QString Category() const = 0;
+    // Chooses entry index of the category box without running its click.
+    virtual void SetCategoryIndex(int index) = 0;
     virtual void ClearTypeAhead() = 0;
     // The type-ahead box takes the focus; with whenShown only while it is
     // on screen.

@@ -382,6 +382,19 @@ void LiveConsole::cboCategories_Click() {
 void LiveConsole::lstSongList_DBLClick() {
     m_songs->lstSongList_DBLClick();
 }
+void LiveConsole::TakeSearchedSong(const QString& recordId) {
+    if (View().Category() != ConsoleSongList::AllSongs()) {
+        View().SetCategoryIndex(0);
+        cboCategories_Click();
+    }
+    for (int i = 0; i < SongList.RecordIds.size(); ++i) {
+        if (SameRecordId(SongList.RecordIds[i], recordId)) {
+            View().SelectSongRow(i);
+            lstSongList_DBLClick();
+            return;
+        }
+    }
+}
 void LiveConsole::ResetFromSingleEdit(qint64 RestoreRecordID) {
     m_songs->ResetFromSingleEdit(RestoreRecordID);
 }

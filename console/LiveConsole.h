@@ -139,6 +139,10 @@ public:
     void LoadSongList();
     void cboCategories_Click();
     void lstSongList_DBLClick();
+    // The song the search window chose: the song list back on "All songs"
+    // when it shows a category, then that song selected and opened as on a
+    // double-click; a song the list does not hold opens nothing.
+    void TakeSearchedSong(const QString& recordId);
     void ResetFromSingleEdit(qint64 RestoreRecordID);
     void mnuLoadSongList_Click();
     void LoadSongFile(const QString& path);

@@ -862,6 +862,17 @@ int frmDisplayManager::SelectedSongRow() const {
     return item && item->isSelected() ? m_ui->lstSongList->currentRow() : -1;
 }
 
+void frmDisplayManager::SelectSongRow(int row) {
+    m_ui->lstSongList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_ui->lstSongList->scrollToItem(m_ui->lstSongList->item(row));
+}
+
+void frmDisplayManager::SetCategoryIndex(int index) {
+    m_loadingSongList = true;
+    m_ui->cboCategories->setCurrentIndex(index);
+    m_loadingSongList = false;
+}
+
 void frmDisplayManager::ShowCategories(const QStringList& entries) {
     m_loadingSongList = true;
     m_ui->cboCategories->clear();

@@ -6,6 +6,7 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
 #include "setups/SetupsConsole.h"
@@ -36,6 +37,7 @@ class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
                           public LookPreview,
                           public SongFileConnectionHolder,
+                          public SearchedSongReceiver,
                           public ConsoleView,
                           public SetupsConsole {
     Q_OBJECT
@@ -79,6 +81,10 @@ public:
     // The handlers of the controls, each into the controller.
     void cboCategories_Click();
     void lstSongList_DBLClick() { m_console->lstSongList_DBLClick(); }
+    // The song chosen in the search window.
+    void TakeSearchedSong(const QString&, const QString& recordId) override {
+        m_console->TakeSearchedSong(recordId);
+    }
     void lstQueList_DBLClick() { m_console->lstQueList_DBLClick(); }
     void scrStanza_Change();
     void scrRefrain_Change();
@@ -187,9 +193,11 @@ private:
     void ShowSongTitles(const QStringList& titles) override;
     int SongListCount() const override;
     int SelectedSongRow() const override;
+    void SelectSongRow(int row) override;
     void ShowCategories(const QStringList& entries) override;
     int CategoryIndex() const override;
     QString Category() const override;
+    void SetCategoryIndex(int index) override;
     void ClearTypeAhead() override;
     void FocusTypeAhead(bool whenShown) override;
     int QueueCount() const override;

@@ -4,10 +4,12 @@
 #include "core/CompanionPrograms.h"
 #include "core/ConsoleLink.h"
 #include "core/Dialogs.h"
+#include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
+#include "core/SongSearchWindow.h"
 #include "editor/SpellingCheck.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
@@ -846,6 +848,7 @@ void SongEditor::Open() {
         return;
     }
     const QString previous = CurrentSongFileName();
+    UnloadForm(SongSearchWindow::FormName());
     CloseWorkingCopy();
     QString error;
     if (!CopySongFile(WorkingSongFile(), RollbackSongFile(), &error) ||
@@ -910,6 +913,7 @@ void SongEditor::NewSongFile() {
     }
     if (!AskToSave())
         return;
+    UnloadForm(SongSearchWindow::FormName());
     StartNewSongFile();
 }
 
@@ -1155,8 +1159,10 @@ bool SongEditor::Done() {
     }
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     const bool notesShown = notes.IsShown();
-    if (!SingleMode)
+    if (!SingleMode) {
         notes.Hide();
+        UnloadForm(SongSearchWindow::FormName());
+    }
     if (DataEntered) {
         const int answer = Ask().MsgBox(QStringLiteral("If you exit without saving first,") + CRLF +
                                             QStringLiteral("the data you entered will be lost.") +

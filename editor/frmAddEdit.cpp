@@ -8,6 +8,7 @@
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -273,7 +274,7 @@ void frmAddEdit::WireMenus() {
     on(ui.SongCopy, [this] { SongCopy_Click(); });
     on(ui.CutSong, [this] { CutSong_Click(); });
     on(ui.PasteSong, [this] { PasteSong_Click(); });
-    notBuilt(ui.mnuSearch, "song search");
+    on(ui.mnuSearch, [this] { mnuSearch_Click(); });
     // The three imports share one default category.
     on(ui.mnuDefaultCategory, [this] {
         frmSelectCategory::Choose(m_editor.CategoryEntries(), QStringLiteral("Normal"), this);
@@ -783,6 +784,21 @@ void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
     ui.lstRecordIDs->addItem(recordId);
     ui.lstSpecificSong->setCurrentRow(0);
     lstSpecificSong_DblClick();
+}
+
+void frmAddEdit::TakeSearchedSong(const QString& title, const QString& recordId) {
+    HandOverSong(title, recordId);
+}
+
+void frmAddEdit::mnuSearch_Click() {
+    if (!m_editor.WriteBoxes())
+        return;
+    SongSearchWindow* search = SongSearchWindow::Load();
+    if (!search) {
+        ShowNotBuilt(QStringLiteral("song search"));
+        return;
+    }
+    search->ShowFor(this, QStringLiteral("AddEdit"), CurrentSongFileName());
 }
 
 void frmAddEdit::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongEditorWindow.h"
 #include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
@@ -28,7 +29,8 @@ class frmAddEdit : public QMainWindow,
                    public OperatorWindow,
                    public LookPreview,
                    public SongEditorWindow,
-                   public SpellCheckDialog {
+                   public SpellCheckDialog,
+                   public SearchedSongReceiver {
     Q_OBJECT
 public:
     frmAddEdit();
@@ -65,6 +67,11 @@ public:
     void lstSpecificSong_DblClick();
     // Chooses one song by its title and record ID, as the picker's only entry.
     void HandOverSong(const QString& title, const QString& recordId);
+    // The song chosen in the search window, through HandOverSong.
+    void TakeSearchedSong(const QString& title, const QString& recordId) override;
+    // The search window on the saved song file (the working copy while the
+    // song file has no name), after the song on screen is stored.
+    void mnuSearch_Click();
     bool PickerShown() const;
     void mnuOperatorNotes_Click();
     void mnuCCLIImport_Click();

@@ -62,7 +62,11 @@ void DbConnection::Open(const QString& path, Mode mode) {
     Close();
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("The song file %1 does not exist.").arg(path));
-    const int flags = mode == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+    // A connection is used by one thread at a time (the thread that opened
+    // it), so SQLite need not lock it around every call: reading a whole
+    // table a field at a time spent a fifth of its time in those locks.
+    const int flags =
+        (mode == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | SQLite::OPEN_NOMUTEX;
     try {
         auto db = std::make_unique<SQLite::Database>(utf8(path), flags, BusyTimeoutMs);
         // SQLite opens any file lazily; reading the schema tells a database

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 QString describe(const SQLite::Exception& e) {
@@ -249,6 +250,77 @@ QVariantList DbTable::FieldValues(int field) const {
     for (qint64 row : m_rows)
         values.append(byRow.value(row));
     return values;
+}
+
+QVector<QStringList> DbTable::TextColumns(const QVector<int>& fields) const {
+    QVector<QStringList> columns(fields.size());
+    for (QStringList& column : columns)
+        column.resize(RecordCount());
+    VisitTexts(fields, [&columns](int position, int k, QByteArrayView utf8) {
+        columns[k][position] = QString::fromUtf8(utf8);
+    });
+    return columns;
+}
+
+void DbTable::VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const {
+    for (int field : fields)
+        CheckField(field);
+    EnsureLoaded();
+    if (fields.isEmpty())
+        return;
+    // Each row's position in this cursor's order, by its row id: a table of
+    // row ids without large gaps (the usual song file) is looked up directly.
+    qint64 largest = 0;
+    for (qint64 row : m_rows)
+        largest = std::max(largest, row);
+    const bool dense = largest <= 4 * qint64(m_rows.size()) + 1024;
+    std::vector<int> byRow;
+    QHash<qint64, int> positions;
+    if (dense)
+        byRow.assign(size_t(largest + 1), -1);
+    else
+        positions.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (dense && m_rows[i] >= 0)
+            byRow[size_t(m_rows[i])] = int(i);
+        else if (!dense)
+            positions.insert(m_rows[i], int(i));
+    }
+    const auto positionOf = [&](qint64 row) {
+        if (dense)
+            return row >= 0 && row <= largest ? byRow[size_t(row)] : -1;
+        return positions.value(row, -1);
+    };
+    QStringList names;
+    for (int field : fields)
+        names << DbConnection::QuoteName(m_fields[field]);
+    try {
+        SQLite::Statement query(m_db.Handle(), ("SELECT rowid, " + names.join(QLatin1Char(',')) +
+                                                " FROM " + m_quotedName)
+                                                   .toStdString());
+        while (query.executeStep()) {
+            const int at = positionOf(query.getColumn(0).getInt64());
+            // A row stored since the order was read is not in this cursor.
+            if (at < 0)
+                continue;
+            for (int k = 0; k < fields.size(); ++k) {
+                // Most fields of a song are empty: they cost no column object.
+                if (query.isColumnNull(k + 1))
+                    continue;
+                const SQLite::Column value = query.getColumn(k + 1);
+                if (value.isText()) {
+                    visit(at, k,
+                          QByteArrayView(static_cast<const char*>(value.getBlob()),
+                                         value.getBytes()));
+                } else {
+                    const QByteArray text = ColumnValue(value).toString().toUtf8();
+                    visit(at, k, text);
+                }
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
 }
 
 QVariant DbTable::Field(int field) const {

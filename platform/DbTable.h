@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,18 @@ public:
     // One field of every row, in this cursor's order: what a song list is
     // filled from (titles, record IDs, categories) without reading whole songs.
     QVariantList FieldValues(int field) const;
+    // Several fields of every row as text (Null as the empty text, numbers in
+    // Text()'s form), in this cursor's order, in one pass over the table:
+    // column k holds fields[k] of each row. A search over many fields reads
+    // the file once instead of once a field, and makes no value it does not
+    // hand back.
+    QVector<QStringList> TextColumns(const QVector<int>& fields) const;
+    // The same values as UTF-8 bytes, handed to visit a row at a time (the
+    // row's position in this cursor's order, k for fields[k], the bytes,
+    // which live only for the call); Null values are left out. For a reader
+    // that keeps few of the values it looks at.
+    using TextVisitor = std::function<void(int position, int k, QByteArrayView utf8)>;
+    void VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.

@@ -175,6 +175,20 @@ void QueueEditor::CategoryChosen() {
     ShowSongs();
 }
 
+void QueueEditor::TakeSearchedSong(const QString& recordId) {
+    if (m_view.Category() != QueSongList::AllSongs()) {
+        m_view.SetCategoryIndex(0);
+        CategoryChosen();
+    }
+    m_view.ClearSongListSelection();
+    for (int i = 0; i < Songs.recordIds.size(); ++i) {
+        if (SameRecordId(Songs.recordIds[i], recordId)) {
+            m_view.SelectSong(i);
+            return;
+        }
+    }
+}
+
 void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     try {
         SongFile file;

@@ -75,7 +75,11 @@ public:
     bool QueueHasSongs() const { return Queue.HasSongs(); }
 
     // --- the song list and the queue list
-    void SongChosen();   // List1's click
+    void SongChosen(); // List1's click
+    // The song the search window chose: the song list back on "All songs"
+    // when it shows a category, then that song alone selected (none when
+    // the list does not hold it).
+    void TakeSearchedSong(const QString& recordId);
     void QueueClicked(); // List2's click
     void CategoryChosen();
     void TypeAheadChanged();

@@ -9,6 +9,7 @@
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/ProgramFolder.h"
@@ -162,15 +163,12 @@ void frmQue::WireMenus() {
     on(ui.mnuWebsite, [] { OpenWebSite(); });
     on(ui.mnuAbout, [this] { frmAbout::ShowAbout(this); });
     on(ui.mnuSearch, [this] {
-        QWidget* search = LoadForm(QStringLiteral("frmSearch"));
+        SongSearchWindow* search = SongSearchWindow::Load();
         if (!search) {
             ShowNotBuilt(QStringLiteral("song search"));
             return;
         }
-        search->setProperty("CallingForm", QStringLiteral("Que"));
-        search->setProperty("SearchSongFileName", clsQue::Instance().SongFilename());
-        search->setParent(this, search->windowFlags() | Qt::Window);
-        search->show();
+        search->ShowFor(this, QStringLiteral("Que"), clsQue::Instance().SongFilename());
     });
     notBuilt(ui.mnuPrintQue, "queue list printout");
     notBuilt(ui.mnuCopyQueueList, "queue list copy");
@@ -257,6 +255,9 @@ void frmQue::EditVerseItem(const QString& verseText) {
 void frmQue::List1_Click() {
     m_editor.SongChosen();
 }
+void frmQue::TakeSearchedSong(const QString&, const QString& recordId) {
+    m_editor.TakeSearchedSong(recordId);
+}
 void frmQue::List2_Click() {
     m_editor.QueueClicked();
 }
@@ -340,6 +341,10 @@ void frmQue::ShowCategories(const QStringList& entries) {
 
 QString frmQue::Category() const {
     return ui.cboCategories->currentText();
+}
+
+void frmQue::SetCategoryIndex(int index) {
+    ui.cboCategories->setCurrentIndex(index);
 }
 
 void frmQue::SetSongView(const QString& text) {

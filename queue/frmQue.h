@@ -3,6 +3,7 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "platform/PrintSetupDialog.h"
 #include "queue/QueueEditor.h"
@@ -25,6 +26,7 @@ class frmQue : public QMainWindow,
                public OperatorWindow,
                public LookPreview,
                public SongFileConnectionHolder,
+               public SearchedSongReceiver,
                private QueueView {
     Q_OBJECT
 public:
@@ -72,6 +74,8 @@ public:
     void EditVerseItem(const QString& verseText);
     // Song list and queue list.
     void List1_Click();
+    // The song chosen in the search window.
+    void TakeSearchedSong(const QString& title, const QString& recordId) override;
     void List2_Click();
     void cboCategories_Click();
     void txtZoom_Change();
@@ -108,6 +112,7 @@ private:
     void ShowSongList(const QStringList& titles) override;
     void ShowCategories(const QStringList& entries) override;
     QString Category() const override;
+    void SetCategoryIndex(int index) override;
     void SetSongView(const QString& text) override;
     void HidePicture() override;
     void ShowPicture(const QImage& image) override;

@@ -8,6 +8,7 @@
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
 #include "editor/frmAddEdit.h"
+#include "editor/frmSearch.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/ProjectorSetupFile.h"
@@ -154,6 +155,22 @@ template <class F> void Prepare(F change) {
     change(o);
     o.SaveMisc();
 }
+// The navigation window's Alt+A: the song editor, shown and active; nullptr
+// when it did not come.
+frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
+    frmStartup* nav = start.HandOver();
+    if (!nav || !QTest::qWaitForWindowActive(nav, EventTimeoutMs) ||
+        !TypeKeys(nav, {QStringLiteral("alt+a")}))
+        return nullptr;
+    frmAddEdit* editor = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&editor] {
+            editor = dynamic_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+            return editor && editor->isVisible();
+        },
+        EventTimeoutMs);
+    return shown && QTest::qWaitForWindowActive(editor, EventTimeoutMs) ? editor : nullptr;
+}
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -168,6 +185,7 @@ private slots:
     void mainWindowsKeepTheirPlaceBetweenOpenings();
     void fixedDialogsHaveNoMinimiseOrMaximise();
     void songEditorImportsACCLIFileByKeyboard();
+    void songEditorSearchesAndSelectsByKeyboard();
     void secondStartBringsTheProgramForward();
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
@@ -351,15 +369,8 @@ void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
     }
     WholeStart start;
     QVERIFY(start.started);
-    frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+a")}));
-    QWidget* form = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((form = FindForm(QStringLiteral("frmAddEdit"))) && form->isVisible(),
-                             EventTimeoutMs);
-    auto* editor = dynamic_cast<frmAddEdit*>(form);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
     QVERIFY(editor);
-    QVERIFY(QTest::qWaitForWindowActive(editor, EventTimeoutMs));
     start.prompter.AnswerFiles({lyrics});
     QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+i")}));
     QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), QStringLiteral("Downloaded Hymn"),
@@ -370,6 +381,36 @@ void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
     QVERIFY(start.prompter.ScriptDone());
 }
 
+// A newcomer finds the sample songs that hold a word and takes one into the
+// song editor, by keyboard alone: Ctrl+S, the word and Enter, Tab to the
+// list, Down to the first song (which previews it), Tab past the preview and
+// "Print list" to "Select", and Space.
+void WindowManagerTest::songEditorSearchesAndSelectsByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    WholeStart start;
+    QVERIFY(start.started);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
+    QVERIFY(editor);
+    QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+s")}));
+    frmSearch* search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (search = qobject_cast<frmSearch*>(FindForm(QStringLiteral("frmSearch")))) &&
+            search->isVisible(),
+        EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(search, EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().txtSearchPhrase->hasFocus(), EventTimeoutMs);
+    QVERIFY(TypeKeys(search, {"h", "o", "l", "y", "Return"}));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().lstResults->count() > 0, EventTimeoutMs);
+    const QString first = search->Form().lstResults->item(0)->text();
+    QVERIFY(TypeKeys(search, {"Tab", "Tab", "Tab", "Down"}));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().cmdSelect->isEnabled(), EventTimeoutMs);
+    QVERIFY(search->Form().txtSongText->toPlainText().contains(first));
+    QVERIFY(TypeKeys(search, {"Tab", "Tab", "Tab", "space"}));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), first, EventTimeoutMs);
+    QVERIFY(start.prompter.Questions().empty());
+}
+
 void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     TestHome home;
     ProgramStart start;
@@ -377,6 +418,7 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     nav->show();
     QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     frmAbout about(nav);
+    frmSearch search;
     frmNotice* notice = frmNotice::Load(nav);
     frmProgress* progress = frmProgress::Load(nav);
     const auto end = qScopeGuard([notice, progress] {
@@ -385,7 +427,7 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     });
     // Motif: functions minimise 0x8 and maximise 0x10, decorations minimise
     // 0x20 and maximise 0x40.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, notice, progress}) {
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &search, notice, progress}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog, EventTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -98,6 +98,8 @@ public:
         categoryIndex = entries.isEmpty() ? -1 : 0;
     }
     int CategoryIndex() const override { return categoryIndex; }
+    void SetCategoryIndex(int index) override { categoryIndex = index; }
+    void SelectSongRow(int row) override { songRow = row; }
     QString Category() const override { return categories.value(categoryIndex); }
     void ClearTypeAhead() override { typeAhead.clear(); }
     void FocusTypeAhead(bool) override {}

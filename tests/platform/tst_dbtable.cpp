@@ -51,6 +51,7 @@ private slots:
     void tableNamesIgnoreCase();
     void titleOrder_data();
     void titleOrder();
+    void textColumnsFollowTheCursorsRows();
     void nullAndEmptyText();
     void addTakesColumnDefaults();
     void addRowsInOneStatement();
@@ -143,6 +144,36 @@ void DbTableTest::titleOrder() {
     QCOMPARE(column, ordered);
     DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
     QCOMPARE(titlesInOrder(byStorage), stored);
+    // Several fields at once as text, in the cursor's order, Null as "".
+    const QVector<QStringList> texts = byTitle.TextColumns({0, 1});
+    QStringList titles = ordered;
+    titles.replaceInStrings(QStringLiteral("<null>"), QString());
+    QCOMPARE(texts.value(0), titles);
+    QStringList numbers = texts.value(1);
+    std::sort(numbers.begin(), numbers.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    for (int i = 0; i < numbers.size(); ++i)
+        QCOMPARE(numbers[i], QString::number(i + 1));
+}
+
+void DbTableTest::textColumnsFollowTheCursorsRows() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("columns.mdb")), {"B", "A"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QCOMPARE(table.RecordCount(), 2);
+    // A row another connection stores after the order was read, far beyond
+    // the others, is not the cursor's until it reads the order again.
+    {
+        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("INSERT INTO \"Song List\" (rowid, \"Song\", \"Num\") VALUES (1000000, "
+                   "'AA', 7.5)");
+    }
+    QCOMPARE(table.TextColumns({0, 1}), (QVector<QStringList>{{"A", "B"}, {"2", "1"}}));
+    table.Requery();
+    QCOMPARE(table.TextColumns({0, 1}),
+             (QVector<QStringList>{{"A", "AA", "B"}, {"2", "7.5", "1"}}));
+    QVERIFY(table.TextColumns({}).isEmpty());
 }
 
 void DbTableTest::nullAndEmptyText() {

@@ -62,6 +62,7 @@ public:
         category = entries.isEmpty() ? -1 : 0;
     }
     QString Category() const override { return category >= 0 ? categories[category] : QString(); }
+    void SetCategoryIndex(int index) override { category = index; }
     void SetSongView(const QString& text) override {
         songView = text;
         editor->SongViewChanged(!text.isEmpty());
@@ -189,6 +190,7 @@ private slots:
     void previewOfAPicture_data();
     void previewOfAPicture();
     void songViewFollowsTheQueueAndTheSongList();
+    void searchedSongFromAnotherCategory();
     void removingTheLastItemShowsTheChosenSongAgain();
     void activationDetectsTheProjectorWidth();
     void typeAheadBySongNumber();
@@ -514,6 +516,30 @@ void QueueEditorTest::previewOfAPicture() {
     // Choosing a song hides the preview.
     rig.ChooseSong(0);
     QVERIFY(!rig.view.pictureShown);
+}
+
+void QueueEditorTest::searchedSongFromAnotherCategory() {
+    QueRig rig;
+    rig.Enter();
+    const QStringList all = rig.view.songs;
+    const int grace = int(all.indexOf(QStringLiteral("Amazing Grace")));
+    QVERIFY(grace >= 0);
+    const QString id = rig.editor.Songs.recordIds[grace].trimmed();
+    rig.view.category = int(rig.view.categories.indexOf(QStringLiteral("Worship")));
+    QVERIFY(rig.view.category > 0);
+    rig.editor.CategoryChosen();
+    QVERIFY(!rig.view.songs.contains(QStringLiteral("Amazing Grace")));
+    rig.ChooseSong(0);
+    // The list goes back to every song, and the searched one alone is selected.
+    rig.editor.TakeSearchedSong(id);
+    QCOMPARE(rig.view.category, 0);
+    QCOMPARE(rig.view.songs, all);
+    QCOMPARE(rig.view.selection, QList<int>{grace});
+    QCOMPARE(rig.view.row, grace);
+    // A song the list does not hold: every entry ends deselected.
+    rig.editor.TakeSearchedSong(QStringLiteral(" 9999"));
+    QVERIFY(rig.view.selection.isEmpty());
+    QCOMPARE(rig.view.songs, all);
 }
 
 void QueueEditorTest::songViewFollowsTheQueueAndTheSongList() {
