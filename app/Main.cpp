@@ -26,6 +26,7 @@
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "queue/frmQue.h"
+#include "queue/frmQuePrintQuery.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
@@ -194,6 +195,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });

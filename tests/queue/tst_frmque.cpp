@@ -191,13 +191,14 @@ void frmQueTest::closeBoxRunsDone() {
 void frmQueTest::laterEntriesSayNotBuilt() {
     QueRig rig;
     rig.Enter();
-    for (const char* name : {"mnuPrintQue", "mnuSearch", "mnuVisualPrefs", "mnuCopyQuick"}) {
+    // The windows these open are not registered here, as before they exist.
+    for (const char* name : {"mnuSearch", "mnuVisualPrefs"}) {
         auto* entry = rig.Control<QAction>(name);
         rig.prompter.AnswerMsgBox(vbOK);
         entry->setEnabled(true);
         entry->trigger();
     }
-    QCOMPARE(rig.prompter.Titles(), QStringList(4, QStringLiteral("Not available yet")));
+    QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Not available yet")));
 }
 
 QTEST_MAIN(frmQueTest)
