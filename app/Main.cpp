@@ -25,6 +25,7 @@
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "queue/frmFormat.h"
 #include "queue/frmQue.h"
 #include "queue/frmQuePrintQuery.h"
 #include "settings/ApplyOptions.h"
@@ -196,6 +197,8 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
+    RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+    frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
