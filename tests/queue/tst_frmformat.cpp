@@ -63,6 +63,7 @@ private slots:
     void printsOnlyThePartsTickedByKeyboard();
     void songInNeitherFileLeavesTheCallerEnabled();
     void spacingChangesTheSettingAndThePreview();
+    void printerFontAndCentringKeptInTheSettings();
 };
 
 void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller_data() {
@@ -157,6 +158,36 @@ void frmFormatTest::spacingChangesTheSettingAndThePreview() {
     FakeClipboard clipboard;
     window->Form().cmdCopyPrint->click();
     QCOMPARE(clipboard.text, QStringLiteral("Morning Hymn\r\n\r\ntyped\r\n\r\n"));
+}
+
+void frmFormatTest::printerFontAndCentringKeptInTheSettings() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    frmFormat* window = rig.Window();
+    QVERIFY(!window->Form().Check1->isChecked());
+    // A click on the label "Print centered" ticks the box.
+    QTest::mouseClick(window->Form().Label7, Qt::LeftButton);
+    QVERIFY(window->Form().Check1->isChecked());
+    QVERIFY(clsOptions::Instance().Misc.PrinterCentering);
+    // A click on "Printer font:" asks for the font; its size is kept in
+    // whole points.
+    QFont chosen(QStringLiteral("Courier New"));
+    chosen.setPointSizeF(10.6);
+    chosen.setItalic(true);
+    rig.prompter.AnswerFont(chosen);
+    QTest::mouseClick(window->Form().Label8, Qt::LeftButton);
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    QCOMPARE(misc.PrinterFontName, QStringLiteral("Courier New"));
+    QCOMPARE(misc.PrinterFontSize, qint16(11));
+    QVERIFY(misc.PrinterFontItalic);
+    QVERIFY(window->Form().lblPrinterFont->font().italic());
+    // Cancelled: nothing changes.
+    rig.prompter.AnswerCancel();
+    QTest::mouseClick(window->Form().lblPrinterFont, Qt::LeftButton);
+    QCOMPARE(misc.PrinterFontSize, qint16(11));
+    QCOMPARE(rig.prompter.Questions().back().title,
+             QStringLiteral("Select printer font properties"));
+    QVERIFY(rig.prompter.ScriptDone());
 }
 
 QTEST_MAIN(frmFormatTest)
