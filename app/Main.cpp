@@ -29,7 +29,9 @@
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "queue/frmFormat.h"
 #include "queue/frmQue.h"
+#include "queue/frmQuePrintQuery.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
@@ -201,6 +203,9 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
+    RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+    frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });

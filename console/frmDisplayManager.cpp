@@ -12,6 +12,7 @@
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
 #include "core/WindowPlace.h"
@@ -261,7 +262,10 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuPrintFormatted, "format window");
     on(m_ui->mnuDone, [this] { cmdDone_Click(); });
     on(m_ui->mnuEditCurrentSong, [this] { mnuEditCurrentSong_Click(); });
-    notBuilt(m_ui->mnuCopyFormatted, "format window");
+    on(m_ui->mnuCopyFormatted, [this] {
+        FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(),
+                                                  qint32(m_console->Song.CurrentRecordID), this);
+    });
     notBuilt(m_ui->mnuSearch, "song search");
     notBuilt(m_ui->mnuOperatorNotes, "operator notes window");
     notBuilt(m_ui->mnuViewPlayOrder, "play order window");

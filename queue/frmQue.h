@@ -8,6 +8,7 @@
 #include "platform/PrintSetupDialog.h"
 #include "queue/QueueEditor.h"
 #include "queue/QueueView.h"
+#include "queue/frmQuePrintQuery.h"
 #include "ui_frmQue.h"
 
 #include <QIcon>
@@ -88,10 +89,20 @@ public:
     void LoadSongList();
     bool QueueHasSongs() const { return m_editor.QueueHasSongs(); }
     void DisableItemButtons();
+    // Printouts, copies and e-mail.
+    void mnuCopyQuick_Click();
+    void mnuPrintSong_Click();
+    void mnuCopyFormatted_Click();
+    void mnuPrintFormatted_Click();
+    void mnuPrintSongList_Click();
+    void mnuCopyQueueList_Click();
+    void mnuPrintQue_Click();
+    void mnuEmailAsAttachment_Click();
+    void mnuEmailInMessageBody_Click();
     // The print dialog of the editor's printouts; true when confirmed, the
-    // copies asked for then in CommonDialog1.
-    bool PrintSetup() { return CommonDialog1.Show(this); }
-    PrintSetupDialog CommonDialog1;
+    // copies asked for then in CommonDialog1().
+    bool PrintSetup() { return m_editor.CommonDialog1.Show(this); }
+    PrintSetupDialog& CommonDialog1() { return m_editor.CommonDialog1; }
 
     void ReleaseSongFileConnection() override {}
 
@@ -139,6 +150,8 @@ private:
     // Reads List2's selection back into the editor's rows.
     void TakeQueueSelection();
     void SavePlace();
+    // frmQuePrintQuery, set up for its use, modal over this window.
+    void ShowPrintQuery(frmQuePrintQuery::Use use);
 
     Ui::frmQue ui;
     QueueEditor m_editor;
