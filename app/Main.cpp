@@ -34,6 +34,7 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
+#include "verses/clsBVerse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -268,6 +269,8 @@ bool Main() {
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
+    // Bible text is drawn in the verse display options read from "Bverse.dat".
+    projector.SetVerseLookSource(&clsBVerse::Instance());
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
     projector.Scene().SetNewBackColor(0);
 
@@ -328,6 +331,7 @@ void ShutDown() {
     ShutDownFlag() = true;
     TheProjectorKeys().reset();
     clsProjector::ReleaseInstance();
+    clsBVerse::ReleaseInstance();
     UnloadAllForms();
     clsOptions::ReleaseInstance();
     ScreenSaver::Release();
