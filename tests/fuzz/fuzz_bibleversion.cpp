@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.includeVerseNumbers = true;
     QString text, error;
     const bool selected = PassageSelect::Run(r, verse, &text, &error);
-    FuzzHome::Require(selected != error.isEmpty(), "a passage or a message");
+    FuzzHome::Require(selected == error.isEmpty(), "a passage or a message");
     if (selected)
         FuzzHome::Require(text.startsWith(QLatin1String("Exodus 1:1-3")),
                           "the passage starts with its reference");
