@@ -34,7 +34,9 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
+#include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
+#include "verses/frmBVerse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -205,6 +207,9 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
+    RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+    static VerseWindowOpener verseWindow;
+    VerseWindowLink::Install(&verseWindow);
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

@@ -10,6 +10,7 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
+#include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -261,7 +262,10 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuProjectorControl, "projector control window");
     notBuilt(m_ui->mnuShowLogo, "logo display");
     notBuilt(m_ui->mnuSelectLogo, "logo display");
-    notBuilt(m_ui->mnuBVerse, "Bible verse window");
+    on(m_ui->mnuBVerse, [this] {
+        VerseWindowLink::Instance().Init(1);
+        VerseWindowLink::Instance().Show(this);
+    });
     notBuilt(m_ui->mnuMessage, "message window");
     notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
     notBuilt(m_ui->mnuShowPicture, "picture display");
