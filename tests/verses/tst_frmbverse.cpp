@@ -1,6 +1,7 @@
 // The verse window driven as the operator drives it: its captions, the
 // discard question, the Save names, the line-width meter, and a passage
 // chosen by the boxes or by the search.
+#include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -8,6 +9,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "verses/VerseMeasurer.h"
+#include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
@@ -204,6 +206,29 @@ private slots:
         if (red)
             QTRY_VERIFY_WITH_TIMEOUT(
                 w->Form().txtVerse->palette().color(QPalette::Text) != QColor(Qt::red), 30000);
+    }
+
+    // The console reaches the window through the link start-up installs:
+    // loaded on first use, set up for the mode and shown.
+    void LinkOpensTheWindow() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        clsOptions::WriteMissingSettingsFiles();
+        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+        VerseWindowOpener opener;
+        VerseWindowLink::Install(&opener);
+        VerseWindowLink::Instance().Init(1);
+        VerseWindowLink::Instance().Show(nullptr);
+        auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
+        QVERIFY(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
+        QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
+        VerseWindowLink::Instance().cmdClose();
+        QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
+        VerseWindowLink::Install(nullptr);
+        clsBVerse::ReleaseInstance();
+        clsOptions::ReleaseInstance();
     }
 
     void SelectAndSearchFillTheBox() {
