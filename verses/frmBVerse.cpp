@@ -12,6 +12,8 @@
 #include "verses/clsBVerse.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPalette>
 
 namespace {
@@ -48,6 +50,13 @@ frmBVerse::frmBVerse(QWidget* parent)
             m_steps.txtVerse_Change(VerseText());
     });
     ui.txtVerse->installEventFilter(this);
+    ui.txtVerse->viewport()->installEventFilter(this);
+    // Every other control that takes the focus closes the search results.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.chkAutoClose, ui.cmdCancel, ui.cmdClearText, ui.cmdFormat, ui.cmdLoad,
+             ui.cmdProject, ui.cmdSave, ui.cmdOptions, ui.cboVersion, ui.cboFrom, ui.cboFromChapter,
+             ui.cboFromVerse, ui.cmdGo, ui.txtSearch, ui.lstResults})
+        w->installEventFilter(this);
     connect(ui.txtVerse, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { MeasureCaretLine(); });
     connect(ui.cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -219,8 +228,12 @@ void frmBVerse::lstResults_Click() {
     const QListWidgetItem* item = ui.lstResults->currentItem();
     m_steps.lstResults_Click(item ? item->text() : QString(), ui.chkNewLineEachVerse->isChecked(),
                              ui.chkVerseNumbers->isChecked());
-    if (item)
-        ShowResults({});
+    // The list stays open for the next pick.
+    if (item) {
+        ui.lstResults->show();
+        ui.lstResults->raise();
+        ui.lstResults->setFocus();
+    }
 }
 
 void frmBVerse::chkAutoClose_Click() {
@@ -269,9 +282,28 @@ void frmBVerse::Timer1_Timer() {
     ui.txtVerse->setPalette(p);
 }
 
+void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
+    ui.txtVerse->textCursor().insertText(ForBox(text));
+}
+
 bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui.txtVerse && event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && watched != ui.lstResults) {
         HideResults();
+        if (watched == ui.txtSearch)
+            QTimer::singleShot(0, ui.txtSearch, &QLineEdit::selectAll);
+    }
+    if (event->type() == QEvent::FocusOut && watched == ui.lstResults)
+        HideResults();
+    // A drop goes to the caret, not to where the mouse let go.
+    if ((watched == ui.txtVerse || watched == ui.txtVerse->viewport()) &&
+        event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            txtVerse_OLEDragDrop(drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -45,6 +45,8 @@ public:
     // for 350 ms.
     void MeasureCaretLine();
     void Timer1_Timer();
+    // Dropped text goes in at the caret, not where the mouse let go.
+    void txtVerse_OLEDragDrop(const QString& text);
 
     // The form's controls, for tests that drive the window as the operator does.
     const Ui::frmBVerse& Form() const { return ui; }

@@ -231,6 +231,23 @@ private slots:
         clsOptions::ReleaseInstance();
     }
 
+    // A drop goes in at the caret, wherever the mouse let go.
+    void DropGoesToTheCaret() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(1);
+        w->show();
+        w->SetVerseText(QStringLiteral("existing"));
+        QTextCursor start = w->Form().txtVerse->textCursor();
+        start.setPosition(0);
+        w->Form().txtVerse->setTextCursor(start);
+        w->Steps().DataChanged = false;
+        w->txtVerse_OLEDragDrop(QStringLiteral("Dropped\r\n"));
+        QCOMPARE(w->VerseText(), QStringLiteral("Dropped\r\nexisting"));
+        QVERIFY(w->Steps().DataChanged);
+    }
+
     void SelectAndSearchFillTheBox() {
         TestHome home;
         ScriptedPrompter prompter;
@@ -253,6 +270,9 @@ private slots:
         QCOMPARE(w->Form().lstResults->count(), 1);
         w->Form().lstResults->setCurrentRow(0);
         QVERIFY(w->VerseText().startsWith(QLatin1String("1 John 3:16\r\n")));
+        // The list stays open, with its lines, for the next pick.
+        QVERIFY(w->Form().lstResults->isVisible());
+        QCOMPARE(w->Form().lstResults->count(), 1);
         QCOMPARE(w->Form().cboTo->currentText(), QStringLiteral("1 John"));
         QCOMPARE(w->Form().cboToVerse->currentText(), QStringLiteral(" 16"));
         QVERIFY(prompter.Questions().empty());
