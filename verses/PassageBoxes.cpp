@@ -62,9 +62,11 @@ void PassageBoxes::cboVersion_Click(int index) {
 }
 
 void PassageBoxes::cboFrom_Click(int index) {
-    From.Set(index);
-    if (!FillChapters(From.text, &FromChapter, &ToChapter))
+    // A book whose chapter file cannot be read is not taken: the boxes keep
+    // the passage they showed.
+    if (!FillChapters(From.entries.value(index), &FromChapter, &ToChapter))
         return;
+    From.Set(index);
     FromVerse.Clear();
     cboFromChapter_Click(0);
     cboToChapter_Click(0);

@@ -161,7 +161,7 @@ private slots:
         boxes.cboFrom_Click(1);
         QCOMPARE(failures,
                  QStringList{QStringLiteral("The chapter file of Exodus cannot be read.")});
-        QCOMPARE(boxes.FromChapter.text, QStringLiteral("1"));
+        QCOMPARE(Shown(boxes), QStringLiteral("Genesis 1:1 / Genesis 1:1"));
     }
 };
 
