@@ -40,6 +40,9 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
+#include "verses/VerseWindowOpener.h"
+#include "verses/clsBVerse.h"
+#include "verses/frmBVerse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -220,6 +223,9 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms();
+    RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+    static VerseWindowOpener verseWindow;
+    VerseWindowLink::Install(&verseWindow);
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();
@@ -285,6 +291,8 @@ bool Main() {
         ScreenSaver::Inhibit();
 
     clsProjector& projector = clsProjector::Instance();
+    // Bible text is drawn in the verse display options read from "Bverse.dat".
+    projector.SetVerseLookSource(&clsBVerse::Instance());
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
     projector.Scene().SetNewBackColor(0);
 
@@ -345,6 +353,7 @@ void ShutDown() {
     ShutDownFlag() = true;
     TheProjectorKeys().reset();
     clsProjector::ReleaseInstance();
+    clsBVerse::ReleaseInstance();
     UnloadAllForms();
     clsOptions::ReleaseInstance();
     ScreenSaver::Release();

@@ -15,6 +15,7 @@
 #include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
+#include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -274,7 +275,10 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuProjectorControl, "projector control window");
     on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
     on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
-    notBuilt(m_ui->mnuBVerse, "Bible verse window");
+    on(m_ui->mnuBVerse, [this] {
+        VerseWindowLink::Instance().Init(1);
+        VerseWindowLink::Instance().Show(this);
+    });
     notBuilt(m_ui->mnuMessage, "message window");
     notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
     on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });

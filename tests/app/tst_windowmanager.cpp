@@ -21,6 +21,7 @@
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
+#include "verses/frmBVerse.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,6 +190,7 @@ private slots:
     void secondStartBringsTheProgramForward();
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
+    void newcomerFindsAVerseSavesAndLoadsIt();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -535,6 +537,52 @@ void WindowManagerTest::projectorSetupsFollowedAndKept() {
     QCOMPARE(o.LoadProjector(file, false), ProjectorSetupLoad::Loaded);
     QCOMPARE(o.Look.DefaultForeColor, 255);
     QCOMPARE(o.Look.DefaultFontName, QStringLiteral("Liberation Serif"));
+}
+
+// A newcomer opens the verse window from the console with Ctrl+B, finds a
+// verse by the search, and saves it as a verse file that loads again.
+void WindowManagerTest::newcomerFindsAVerseSavesAndLoadsIt() {
+    TestHome home;
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Tab"), QStringLiteral("space")}));
+    QTRY_VERIFY_WITH_TIMEOUT(nav->Form().fraIntro->isHidden(), EventTimeoutMs);
+    QVERIFY(TypeKeys(nav, {QStringLiteral("Return")}));
+    QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+b")}));
+    frmBVerse* verse = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (verse = dynamic_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")))) &&
+            verse->isVisible(),
+        EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(verse, EventTimeoutMs));
+    VERIFY_CAPTIONS_FIT(verse);
+    QCOMPARE(verse->Form().cboVersion->currentText(), QStringLiteral("KJV"));
+
+    verse->Form().txtSearch->setFocus();
+    QTest::keyClicks(verse->Form().txtSearch, QStringLiteral("perceive we the love of god"));
+    QTest::keyClick(verse->Form().txtSearch, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(verse->Form().lstResults->count(), 1, EventTimeoutMs);
+    verse->Form().lstResults->setCurrentRow(0);
+    QTRY_VERIFY_WITH_TIMEOUT(verse->VerseText().startsWith(QLatin1String("1 John 3:16\r\n")),
+                             EventTimeoutMs);
+    QTest::mouseClick(verse->Form().cmdFormat, Qt::LeftButton);
+    const QString text = verse->VerseText();
+
+    start.prompter.AnswerText(home.File(QStringLiteral("data/Bible/Love")));
+    QTest::mouseClick(verse->Form().cmdSave, Qt::LeftButton);
+    QVERIFY(QFile::exists(home.File(QStringLiteral("data/Bible/Love.qxb"))));
+    QTest::mouseClick(verse->Form().cmdClearText, Qt::LeftButton);
+    QVERIFY(verse->VerseText().isEmpty());
+    start.prompter.AnswerMsgBox(vbYes); // the cleared box counts as changed
+    start.prompter.AnswerText(home.File(QStringLiteral("data/Bible/Love.qxb")));
+    QTest::mouseClick(verse->Form().cmdLoad, Qt::LeftButton);
+    QCOMPARE(verse->VerseText(), text);
+    QVERIFY(start.prompter.ScriptDone());
 }
 
 int main(int argc, char** argv) {

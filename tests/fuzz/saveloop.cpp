@@ -30,6 +30,7 @@
 #include "utilities/convert/SongFileUpgrade.h"
 #include "utilities/merge/MergeLists.h"
 #include "utilities/merge/SongMerge.h"
+#include "verses/clsBVerse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +112,17 @@ QString LongerText(int version, const QString& base) {
     return version ? base + QStringLiteral(", a longer value so the two files differ in size")
                    : base;
 }
+
+// The verse file's save asks before it replaces the file; the loop says OK,
+// as a user saving the same verse again does. Any other message still counts.
+class OverwritingPrompter : public FuzzPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        if (title == QLatin1String("Overwrite?"))
+            return vbOK;
+        return Prompts().MsgBox(text, style, title);
+    }
+};
 
 clsOptions& Options() {
     return clsOptions::Instance();
@@ -214,6 +226,39 @@ std::map<QString, TextFileKind> TextFileKinds() {
               clsCategories categories;
               categories.SetFileName(Home(cat));
               return categories.LoadCategories();
+          }}},
+        {QStringLiteral("verse"),
+         {QStringLiteral("data/Bible/John 3_16.qxb"),
+          [](int v) {
+              OverwritingPrompter overwrite;
+              Services::SetPrompter(&overwrite);
+              clsBVerse verse;
+              verse.FileName = Home(QStringLiteral("data/Bible/John 3_16.qxb"));
+              verse.BibleVerseText =
+                  LongerText(v, QStringLiteral("John 3:16\r\nFor God so loved the world"));
+              const bool saved = verse.Save();
+              Services::SetPrompter(&Prompts());
+              if (!saved)
+                  Fail(QStringLiteral("Saving the verse file failed"));
+          },
+          [] {
+              clsBVerse verse;
+              verse.FileName = Home(QStringLiteral("data/Bible/John 3_16.qxb"));
+              return verse.Load() && verse.BibleVerseText.startsWith(QLatin1String("John 3:16"));
+          }}},
+        {QStringLiteral("verseoptions"),
+         {QStringLiteral("Bverse.dat"),
+          [](int v) {
+              clsBVerse verse;
+              verse.Options.FontName = LongerText(v, QStringLiteral("Liberation Sans"));
+              verse.Options.TextColor = 255 * v;
+              verse.Options.LinesPerPage = 4;
+              if (!verse.SaveOptions())
+                  Fail(QStringLiteral("Saving the verse display options failed"));
+          },
+          [] {
+              clsBVerse verse;
+              return verse.LoadOptions() && verse.Options.LinesPerPage == 4;
           }}},
         // The custom dictionary as a box saves it: a word added, a word
         // removed (no hunspell dictionary needed for the file's part).

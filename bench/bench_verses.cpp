@@ -1,0 +1,107 @@
+#include "platform/ProgramFolder.h"
+#include "settings/clsOptions.h"
+#include "verses/BibleSearch.h"
+#include "verses/BibleVersions.h"
+#include "verses/PassageSelect.h"
+#include "verses/clsBVerse.h"
+
+#include <benchmark/benchmark.h>
+
+// The verse window's reading of the sample King James Version (31,102
+// verses): a search reads every verse, a Select walks to its passage, and the
+// wrap measures a word at a time on a 1920-pixel projector.
+namespace {
+
+void Prepare() {
+    static const bool seeded = [] {
+        ProgramFolder::Seed();
+        clsOptions::Instance().Misc.ProjectorWidth = 1920;
+        return true;
+    }();
+    (void)seeded;
+}
+
+QString Kjv() {
+    return BibleVersions::PathOf(QStringLiteral("KJV"));
+}
+
+PassageSelect::Request Passage(const QString& book, int chapter, int from, int to) {
+    PassageSelect::Request r;
+    r.versionPath = Kjv();
+    r.versionsFolder = BibleVersions::Folder();
+    r.fromBook = r.toBook = book;
+    r.fromChapter = r.toChapter = QString::number(chapter);
+    r.fromVerse = QLatin1Char(' ') + QString::number(from);
+    r.toVerse = QLatin1Char(' ') + QString::number(to);
+    r.newLineEachVerse = true;
+    r.includeVerseNumbers = true;
+    return r;
+}
+
+void select(benchmark::State& state, const PassageSelect::Request& request) {
+    Prepare();
+    clsBVerse verse;
+    verse.Options.FontName = QStringLiteral("Liberation Sans");
+    verse.Options.FontSize = 40;
+    for (auto _ : state) {
+        QString text, error;
+        if (!PassageSelect::Run(request, verse, &text, &error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+} // namespace
+
+// "lord" (6,781 verses) and a phrase found nowhere, one after the other.
+static void bible_search_kjv_ms(benchmark::State& state) {
+    Prepare();
+    for (auto _ : state) {
+        QStringList lines;
+        QString error;
+        BibleSearch::Run(Kjv(), QStringLiteral("lord"), &lines, &error);
+        BibleSearch::Run(Kjv(), QStringLiteral("zebra crossing"), &lines, &error);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+static void bible_select_ms(benchmark::State& state) {
+    select(state, Passage(QStringLiteral("Psalms"), 119, 1, 176));
+}
+
+static void bible_select_last_ms(benchmark::State& state) {
+    select(state, Passage(QStringLiteral("Revelation"), 22, 21, 21));
+}
+
+static void verse_format_ms(benchmark::State& state) {
+    Prepare();
+    clsBVerse verse;
+    verse.Options.FontName = QStringLiteral("Liberation Sans");
+    verse.Options.FontSize = 40;
+    PassageSelect::Request r = Passage(QStringLiteral("Psalms"), 119, 1, 51);
+    r.newLineEachVerse = true;
+    QString paragraph, error;
+    PassageSelect::Run(r, verse, &paragraph, &error);
+    for (auto _ : state) {
+        verse.BibleVerseText = paragraph;
+        verse.Format(1);
+        benchmark::DoNotOptimize(verse.BibleVerseText);
+    }
+}
+
+BENCHMARK(bible_search_kjv_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(bible_select_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(bible_select_last_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(verse_format_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

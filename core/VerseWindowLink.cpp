@@ -1,0 +1,26 @@
+#include "core/VerseWindowLink.h"
+
+#include "core/Dialogs.h"
+
+namespace {
+class VerseStandIn : public VerseWindowLink {
+public:
+    void Init(int) override {}
+    void SetText(const QString&) override {}
+    void SetDataChanged(bool) override {}
+    void Show(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
+    void cmdProject() override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
+    void cmdClose() override {}
+};
+
+VerseWindowLink* installed = nullptr;
+} // namespace
+
+VerseWindowLink& VerseWindowLink::Instance() {
+    static VerseStandIn standIn;
+    return installed ? *installed : standIn;
+}
+
+void VerseWindowLink::Install(VerseWindowLink* link) {
+    installed = link;
+}

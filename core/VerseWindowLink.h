@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the live console and the queue list editor use of the verse window:
+// Init with a mode (1 project a passage, 2 insert into the queue, 4
+// spontaneous text, 5 edit a queue item), its text box, its changed flag,
+// showing it, and its Project and Close buttons. The verse window implements
+// it and installs itself; until then a stand-in says it is not built yet.
+class VerseWindowLink {
+public:
+    virtual ~VerseWindowLink() = default;
+    virtual void Init(int mode) = 0;
+    virtual void SetText(const QString& text) = 0;
+    virtual void SetDataChanged(bool changed) = 0;
+    // Modeless, owned by owner.
+    virtual void Show(QWidget* owner) = 0;
+    virtual void cmdProject() = 0;
+    virtual void cmdClose() = 0;
+
+    static VerseWindowLink& Instance();
+    // nullptr puts the stand-in back.
+    static void Install(VerseWindowLink* link);
+};

@@ -1,0 +1,283 @@
+// The verse window driven as the operator drives it: its captions, the
+// discard question, the Save names, the line-width meter, and a passage
+// chosen by the boxes or by the search.
+#include "core/FormRegistry.h"
+#include "platform/ProgramFolder.h"
+#include "settings/clsOptions.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+#include "verses/VerseMeasurer.h"
+#include "verses/VerseWindowOpener.h"
+#include "verses/clsBVerse.h"
+#include "verses/frmBVerse.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Window {
+    Window() {
+        clsOptions::ReleaseInstance();
+        clsBVerse::ReleaseInstance();
+        clsOptions::WriteMissingSettingsFiles();
+        clsOptions::Instance().LoadMisc();
+        w = new frmBVerse;
+    }
+    ~Window() {
+        delete w.data();
+        clsBVerse::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+    frmBVerse* operator->() { return w; }
+    QPointer<frmBVerse> w;
+};
+
+void Type(frmBVerse* w, const QString& text) {
+    QTest::keyClicks(w->Form().txtVerse, text);
+}
+
+} // namespace
+
+class TestFrmBVerse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CaptionsFitInEveryMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("project") << 1;
+        QTest::newRow("insert") << 2;
+        QTest::newRow("spontaneous") << 4;
+        QTest::newRow("edit") << 5;
+    }
+    void CaptionsFitInEveryMode() {
+        QFETCH(int, mode);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(mode);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w));
+        VERIFY_CAPTIONS_FIT(w.w);
+        VERIFY_ACCESS_KEYS_UNIQUE(w.w);
+        QCOMPARE(w->windowTitle(),
+                 mode == 4 ? QStringLiteral("Spontaneous text") : QStringLiteral("Bible verse"));
+        QCOMPARE(w->Form().cmdProject->text(),
+                 mode == 2 || mode == 5 ? QStringLiteral("&Done") : QStringLiteral("&Project"));
+        QCOMPARE(w->Form().cmdCancel->isVisible(), mode == 4);
+        QCOMPARE(w->Form().cmdSave->isVisible(), mode != 4);
+    }
+
+    // Close asks only for a changed, non-empty text outside spontaneous text.
+    void CloseAsksBeforeDiscarding_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<int>("answer"); // 0: no question
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unchanged") << 1 << "" << false << 0 << true;
+        QTest::newRow("changed, Yes") << 1 << "abc" << false << int(vbYes) << true;
+        QTest::newRow("changed, No") << 5 << "abc" << false << int(vbNo) << false;
+        QTest::newRow("changed then emptied") << 2 << "abc" << true << 0 << true;
+        QTest::newRow("spontaneous never asks") << 4 << "abc" << false << 0 << true;
+    }
+    void CloseAsksBeforeDiscarding() {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(bool, emptied);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(mode);
+        w->show();
+        Type(w.w, typed);
+        if (emptied)
+            w->Steps().cmdClearText_Click();
+        if (answer)
+            prompter.AnswerMsgBox(answer);
+        QCOMPARE(w->Steps().cmdCancel_Click(), closes);
+        if (answer) {
+            QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
+            QCOMPARE(prompter.Questions()[0].text,
+                     QStringLiteral("Are you sure? Exit and discard changes?"));
+        } else {
+            QVERIFY(prompter.Questions().empty());
+        }
+        if (closes)
+            QTRY_VERIFY_WITH_TIMEOUT(w.w.isNull(), 30000);
+        else
+            QVERIFY(w->isVisible());
+    }
+
+    void SaveNames_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a name without extension") << 1 << "x"
+                                                  << "x"
+                                                  << "Psalm 23"
+                                                  << "Psalm 23.qxb";
+        QTest::newRow("an extension in capitals") << 1 << "x"
+                                                  << "x"
+                                                  << "PSALM 23.QXB"
+                                                  << "PSALM 23.QXB.qxb";
+        QTest::newRow("the first line proposes") << 1 << "John 3:16-18, KJV\r\nFor God"
+                                                 << "John 3_16-18 KJV"
+                                                 << "J.qxb"
+                                                 << "J.qxb";
+        QTest::newRow("an item being edited") << 5 << "Psalms 133:1-2\r\nBehold"
+                                              << "Psalms 133_1-2"
+                                              << "P.qxb"
+                                              << "P.qxb";
+    }
+    void SaveNames() {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, proposed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        if (mode == 5)
+            w->SetVerseText(text);
+        w->Init(mode);
+        if (mode != 5)
+            w->SetVerseText(text);
+        QVERIFY(w->Steps().DataChanged || mode == 5);
+        prompter.AnswerText(home.File(QStringLiteral("data/Bible/")) + chosen);
+        w->Steps().cmdSave_Click();
+        QCOMPARE(prompter.FileDialogs().back().FileName, proposed);
+        QCOMPARE(prompter.FileDialogs().back().Title, QStringLiteral("Save Bible verse as..."));
+        QVERIFY(QFile::exists(home.File(QStringLiteral("data/Bible/")) + saved));
+        QVERIFY(!w->Steps().DataChanged);
+    }
+
+    // Saved and loaded again: the text comes back and counts as unchanged.
+    void SavedVerseLoadsAgain() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(1);
+        w->SetVerseText(QStringLiteral("Genesis 1:1\r\nIn the beginning"));
+        prompter.AnswerText(home.File(QStringLiteral("data/Bible/Mine")));
+        w->Steps().cmdSave_Click();
+        w->Steps().cmdClearText_Click();
+        prompter.AnswerMsgBox(vbYes);
+        prompter.AnswerText(home.File(QStringLiteral("data/Bible/Mine.qxb")));
+        w->Steps().cmdLoad_Click();
+        QCOMPARE(w->VerseText(), QStringLiteral("Genesis 1:1\r\nIn the beginning"));
+        QVERIFY(!w->Steps().DataChanged);
+    }
+
+    void MeterWarnsOnlyPastTheLimit_data() {
+        QTest::addColumn<int>("spare"); // projector pixels beyond line + 100
+        QTest::addColumn<bool>("red");
+        QTest::newRow("exactly at the limit") << 0 << false;
+        QTest::newRow("one pixel over") << -1 << true;
+    }
+    void MeterWarnsOnlyPastTheLimit() {
+        QFETCH(int, spare);
+        QFETCH(bool, red);
+        TestHome home;
+        ScriptedPrompter prompter;
+        const QString line = QStringLiteral("For God so loved the world");
+        const VerseOptions& o = clsBVerse::Instance().Options;
+        QFont font(o.FontName);
+        font.setPointSize(o.FontSize);
+        font.setBold(o.FontBold);
+        font.setItalic(o.FontItalic);
+        ProjectorVerseMeasurer measurer;
+        measurer.SetFont(font);
+        const int width = measurer.TextWidth(line);
+        Window w;
+        clsOptions::Instance().Misc.ProjectorWidth = width + 100 + spare;
+        w->Init(1);
+        w->show();
+        Type(w.w, line);
+        QCOMPARE(w->Form().ProgressBar1->value(), qMin(width, width + spare) * 15);
+        const QColor text = w->Form().txtVerse->palette().color(QPalette::Text);
+        QCOMPARE(text == QColor(Qt::red), red);
+        if (red)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                w->Form().txtVerse->palette().color(QPalette::Text) != QColor(Qt::red), 30000);
+    }
+
+    // The console reaches the window through the link start-up installs:
+    // loaded on first use, set up for the mode and shown.
+    void LinkOpensTheWindow() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        clsOptions::WriteMissingSettingsFiles();
+        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+        VerseWindowOpener opener;
+        VerseWindowLink::Install(&opener);
+        VerseWindowLink::Instance().Init(1);
+        VerseWindowLink::Instance().Show(nullptr);
+        auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
+        QVERIFY(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
+        QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
+        VerseWindowLink::Instance().cmdClose();
+        QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
+        VerseWindowLink::Install(nullptr);
+        clsBVerse::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+
+    // A drop goes in at the caret, wherever the mouse let go.
+    void DropGoesToTheCaret() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(1);
+        w->show();
+        w->SetVerseText(QStringLiteral("existing"));
+        QTextCursor start = w->Form().txtVerse->textCursor();
+        start.setPosition(0);
+        w->Form().txtVerse->setTextCursor(start);
+        w->Steps().DataChanged = false;
+        w->txtVerse_OLEDragDrop(QStringLiteral("Dropped\r\n"));
+        QCOMPARE(w->VerseText(), QStringLiteral("Dropped\r\nexisting"));
+        QVERIFY(w->Steps().DataChanged);
+    }
+
+    void SelectAndSearchFillTheBox() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(1);
+        w->show();
+        QCOMPARE(w->Form().cboVersion->currentText(), QStringLiteral("KJV"));
+        QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
+        w->Form().cboToVerse->setCurrentIndex(2);
+        emit w->Form().cboToVerse->activated(2);
+        QTest::mouseClick(w->Form().cmdGo, Qt::LeftButton);
+        QVERIFY(w->VerseText().startsWith(QLatin1String("Genesis 1:1-3\r\n")));
+        QVERIFY(w->Steps().DataChanged);
+        QCOMPARE(clsBVerse::Instance().FileName,
+                 ProgramFolder::File(QStringLiteral("data/Bible/Genesis 1_1to3")));
+
+        QTest::keyClicks(w->Form().txtSearch, QStringLiteral("perceive we the love of god"));
+        QTest::keyClick(w->Form().txtSearch, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Form().lstResults->isVisible(), 30000);
+        QCOMPARE(w->Form().lstResults->count(), 1);
+        w->Form().lstResults->setCurrentRow(0);
+        QVERIFY(w->VerseText().startsWith(QLatin1String("1 John 3:16\r\n")));
+        // The list stays open, with its lines, for the next pick.
+        QVERIFY(w->Form().lstResults->isVisible());
+        QCOMPARE(w->Form().lstResults->count(), 1);
+        QCOMPARE(w->Form().cboTo->currentText(), QStringLiteral("1 John"));
+        QCOMPARE(w->Form().cboToVerse->currentText(), QStringLiteral(" 16"));
+        QVERIFY(prompter.Questions().empty());
+    }
+};
+
+QTEST_MAIN(TestFrmBVerse)
+#include "tst_frmbverse.moc"

@@ -1,0 +1,3 @@
+#include "verses/VerseView.h"
+
+VerseView::~VerseView() = default;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the verse window's steps need of the window: its text box, its
+// search result list and its focus.
+class VerseView {
+public:
+    virtual ~VerseView();
+    virtual QString VerseText() const = 0;
+    // Puts text into the box; its change handler then runs as for typing.
+    virtual void SetVerseText(const QString& text) = 0;
+    virtual void FocusVerseText() = 0;
+    virtual void ShowResults(const QStringList& lines) = 0;
+    virtual void HideResults() = 0;
+    // The boxes and captions follow the controller's state.
+    virtual void ShowBoxes() = 0;
+    virtual void ShowMode() = 0;
+    virtual void Unload() = 0;
+};

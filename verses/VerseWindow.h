@@ -1,0 +1,52 @@
+#pragma once
+
+#include "verses/PassageBoxes.h"
+
+#include <QString>
+
+class VerseView;
+class clsBVerse;
+
+// The steps of the verse window: Init for a mode, the text kept in the verse
+// document, Close with its discard question, Clear, Format, Load and Save of
+// verse files, Select of a passage and the Bible search with its pick.
+class VerseWindow {
+public:
+    VerseWindow(VerseView& view, clsBVerse& verse, const QString& versionsFolder);
+
+    // The mode given to the last Init: 1 project, 2 insert into the queue,
+    // 4 spontaneous text, 5 edit a queue item.
+    int BverseMode = 1;
+    // The text changed since the last Init, load, save or projection.
+    bool DataChanged = false;
+    // False while the window loads and while Init runs: a version chosen then
+    // is not stored in the settings.
+    bool SetupDone = false;
+
+    PassageBoxes Boxes;
+
+    static bool IsVerseMode(int mode) { return mode != 4; }
+
+    void Load();
+    void Init(int mode);
+
+    void txtVerse_Change(const QString& text);
+    // True when the window may close (no question, or Yes).
+    bool cmdCancel_Click();
+    void cmdClearText_Click();
+    void cmdFormat_Click();
+    void cmdLoad_Click();
+    void cmdSave_Click();
+    void cmdGo_Click(bool newLineEachVerse, bool includeVerseNumbers);
+    void cmdSearch_Click(const QString& phrase);
+    void lstResults_Click(const QString& line, bool newLineEachVerse, bool includeVerseNumbers);
+
+    // The Save dialog's proposed name and the name a chosen one becomes.
+    QString ProposedFileName() const;
+    static QString WithExtension(const QString& chosen);
+
+private:
+    void Report(const QString& message);
+    VerseView& m_view;
+    clsBVerse& m_verse;
+};

@@ -1,0 +1,318 @@
+#include "verses/frmBVerse.h"
+
+#include "core/Dialogs.h"
+#include "core/FormLook.h"
+#include "core/Help.h"
+#include "editor/BoxText.h"
+#include "editor/LineWidthCheck.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+#include "verses/BibleVersions.h"
+#include "verses/VerseMeasurer.h"
+#include "verses/clsBVerse.h"
+
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPalette>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+void Fill(QComboBox* box, const PassageBoxes::Box& state) {
+    if (box->count() != state.entries.size() || [&] {
+            for (int i = 0; i < box->count(); ++i)
+                if (box->itemText(i) != state.entries[i])
+                    return true;
+            return false;
+        }()) {
+        box->clear();
+        box->addItems(state.entries);
+    }
+    box->setCurrentIndex(state.index);
+    box->setEditText(state.text);
+}
+
+} // namespace
+
+frmBVerse::frmBVerse(QWidget* parent)
+    : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()) {
+    ui.setupUi(this);
+    setObjectName(QStringLiteral("frmBVerse"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Timer1.setInterval(350);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    connect(ui.txtVerse, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_filling)
+            m_steps.txtVerse_Change(VerseText());
+    });
+    ui.txtVerse->installEventFilter(this);
+    ui.txtVerse->viewport()->installEventFilter(this);
+    // Every other control that takes the focus closes the search results.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.chkAutoClose, ui.cmdCancel, ui.cmdClearText, ui.cmdFormat, ui.cmdLoad,
+             ui.cmdProject, ui.cmdSave, ui.cmdOptions, ui.cboVersion, ui.cboFrom, ui.cboFromChapter,
+             ui.cboFromVerse, ui.cmdGo, ui.txtSearch, ui.lstResults})
+        w->installEventFilter(this);
+    connect(ui.txtVerse, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { MeasureCaretLine(); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(ui.cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(ui.cmdClearText, &QPushButton::clicked, this, [this] { m_steps.cmdClearText_Click(); });
+    connect(ui.cmdFormat, &QPushButton::clicked, this, [this] { m_steps.cmdFormat_Click(); });
+    connect(ui.cmdLoad, &QPushButton::clicked, this, [this] { m_steps.cmdLoad_Click(); });
+    connect(ui.cmdSave, &QPushButton::clicked, this, [this] { m_steps.cmdSave_Click(); });
+    connect(ui.cmdProject, &QPushButton::clicked, this, [this] { cmdProject_Click(); });
+    connect(ui.cmdOptions, &QPushButton::clicked, this, [this] { cmdOptions_Click(); });
+    connect(ui.cmdGo, &QPushButton::clicked, this, [this] { cmdGo_Click(); });
+    connect(ui.cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(ui.txtSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    // Arrow keys through the list pick each line in turn.
+    connect(ui.lstResults, &QListWidget::currentRowChanged, this, [this] { lstResults_Click(); });
+    connect(ui.lstResults, &QListWidget::itemClicked, this, [this] { lstResults_Click(); });
+    connect(ui.chkAutoClose, &QCheckBox::clicked, this, [this] { chkAutoClose_Click(); });
+    connect(ui.chkNewLineEachVerse, &QCheckBox::clicked, this,
+            [this] { chkNewLineEachVerse_Click(); });
+    connect(ui.chkVerseNumbers, &QCheckBox::clicked, this, [this] { chkVerseNumbers_Click(); });
+    connect(ui.mnuHelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(ui.mnuBibleVerseHelp, &QAction::triggered, this, [this] {
+        ShowHelpTopic(this, m_steps.BverseMode == 4 ? QStringLiteral("Spontaneous.html")
+                                                    : QStringLiteral("Bverse.html"));
+    });
+    Connect(ui.cboVersion, &PassageBoxes::cboVersion_Click, &PassageBoxes::cboVersion_Change);
+    Connect(ui.cboFrom, &PassageBoxes::cboFrom_Click, &PassageBoxes::cboFrom_Change);
+    Connect(ui.cboFromChapter, &PassageBoxes::cboFromChapter_Click,
+            &PassageBoxes::cboFromChapter_Change);
+    Connect(ui.cboFromVerse, &PassageBoxes::cboFromVerse_Click, &PassageBoxes::cboFromVerse_Change);
+    Connect(ui.cboTo, &PassageBoxes::cboTo_Click, &PassageBoxes::cboTo_Change);
+    Connect(ui.cboToChapter, &PassageBoxes::cboToChapter_Click, &PassageBoxes::cboToChapter_Change);
+    Connect(ui.cboToVerse, &PassageBoxes::cboToVerse_Click, &PassageBoxes::cboToVerse_Change);
+
+    FollowSettings(this, SettingsGroup::General, [this](bool) { ApplySettings(); });
+    m_steps.Load();
+}
+
+frmBVerse::~frmBVerse() = default;
+
+void frmBVerse::Connect(QComboBox* box, void (PassageBoxes::*click)(int),
+                        void (PassageBoxes::*change)(const QString&)) {
+    // activated comes for every choice, also of the entry already chosen.
+    connect(box, &QComboBox::activated, this, [this, click](int index) {
+        if (m_filling)
+            return;
+        (m_steps.Boxes.*click)(index);
+        ShowBoxes();
+    });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, change](const QString& text) {
+        if (m_filling)
+            return;
+        (m_steps.Boxes.*change)(text);
+        ShowBoxes();
+    });
+}
+
+void frmBVerse::ApplySettings() {
+    const clsOptions& o = clsOptions::Instance();
+    OptionSetForm(o, this);
+    const bool spelling = o.Misc.EnableAutoSpellCheck;
+    ui.txtVerse->SetAutoSpellCheck(spelling);
+    ui.txtSearch->SetAutoSpellCheck(spelling);
+    ui.chkAutoClose->setChecked(o.Misc.CloseBverseWindow);
+    ui.chkNewLineEachVerse->setChecked(o.Misc.NewLineEachVerse);
+    ui.chkVerseNumbers->setChecked(o.Misc.IncludeVerseNumbers);
+}
+
+void frmBVerse::Init(int mode) {
+    const int width = clsOptions::Instance().Misc.ProjectorWidth;
+    ui.ProgressBar1->setMaximum(qMax(1, (width > 0 ? width : 800) - 100) * TwipsPerPixel);
+    ui.ProgressBar1->setValue(1);
+    m_steps.Init(mode);
+}
+
+QString frmBVerse::VerseText() const {
+    return FromBox(ui.txtVerse->toPlainText());
+}
+
+void frmBVerse::SetVerseText(const QString& text) {
+    ui.txtVerse->setPlainText(ForBox(text));
+}
+
+void frmBVerse::FocusVerseText() {
+    ui.txtVerse->setFocus();
+}
+
+void frmBVerse::ShowResults(const QStringList& lines) {
+    m_filling = true;
+    ui.lstResults->clear();
+    ui.lstResults->addItems(lines);
+    m_filling = false;
+    ui.lstResults->show();
+    ui.lstResults->raise();
+    ui.lstResults->setFocus();
+}
+
+void frmBVerse::HideResults() {
+    ui.lstResults->hide();
+}
+
+void frmBVerse::ShowBoxes() {
+    m_filling = true;
+    const PassageBoxes& b = m_steps.Boxes;
+    Fill(ui.cboVersion, b.Version);
+    Fill(ui.cboFrom, b.From);
+    Fill(ui.cboFromChapter, b.FromChapter);
+    Fill(ui.cboFromVerse, b.FromVerse);
+    Fill(ui.cboTo, b.To);
+    Fill(ui.cboToChapter, b.ToChapter);
+    Fill(ui.cboToVerse, b.ToVerse);
+    m_filling = false;
+}
+
+void frmBVerse::ShowMode() {
+    const int mode = m_steps.BverseMode;
+    const bool verse = VerseWindow::IsVerseMode(mode);
+    setWindowTitle(verse ? QStringLiteral("Bible verse") : QStringLiteral("Spontaneous text"));
+    ui.mnuBibleVerseHelp->setText(verse ? QStringLiteral("&Bible verse help...")
+                                        : QStringLiteral("Spontaneous song text help..."));
+    ui.cmdProject->setText(mode == 2 || mode == 5 ? QStringLiteral("&Done")
+                                                  : QStringLiteral("&Project"));
+    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("Cancel")
+                                                : QStringLiteral("Close"));
+    ui.cmdCancel->setVisible(!verse);
+    ui.Label1->setText(
+        verse ? QStringLiteral("Drag and drop Bible verse text into the box below,\nor select "
+                               "passage at bottom and click 'Select'.")
+              : QStringLiteral("Enter spontaneous song text into the box below,\nor select a "
+                               "previous text."));
+    for (QWidget* w : {static_cast<QWidget*>(ui.cmdOptions), static_cast<QWidget*>(ui.cmdLoad),
+                       static_cast<QWidget*>(ui.cmdSave)})
+        w->setVisible(verse);
+    // Spontaneous text ends under the buttons: the passage and the search
+    // are out of view.
+    const int bottom = verse ? ui.cmdClose->geometry().bottom() : ui.cmdCancel->geometry().bottom();
+    ui.centralwidget->setMinimumHeight(bottom + 8);
+    resize(width(), bottom + 8 + menuBar()->sizeHint().height());
+}
+
+void frmBVerse::Unload() {
+    m_unloading = true;
+    close();
+}
+
+void frmBVerse::cmdCancel_Click() {
+    m_steps.cmdCancel_Click();
+}
+
+void frmBVerse::cmdProject_Click() {
+    ShowNotBuilt(QStringLiteral("projection of Bible verses and spontaneous text"));
+}
+
+void frmBVerse::cmdOptions_Click() {
+    ShowNotBuilt(QStringLiteral("Bible verse display options panel"));
+}
+
+void frmBVerse::cmdGo_Click() {
+    m_steps.cmdGo_Click(ui.chkNewLineEachVerse->isChecked(), ui.chkVerseNumbers->isChecked());
+}
+
+void frmBVerse::cmdSearch_Click() {
+    m_steps.cmdSearch_Click(ui.txtSearch->text());
+}
+
+void frmBVerse::lstResults_Click() {
+    if (m_filling)
+        return;
+    const QListWidgetItem* item = ui.lstResults->currentItem();
+    m_steps.lstResults_Click(item ? item->text() : QString(), ui.chkNewLineEachVerse->isChecked(),
+                             ui.chkVerseNumbers->isChecked());
+    // The list stays open for the next pick.
+    if (item) {
+        ui.lstResults->show();
+        ui.lstResults->raise();
+        ui.lstResults->setFocus();
+    }
+}
+
+void frmBVerse::chkAutoClose_Click() {
+    clsOptions& o = clsOptions::Instance();
+    o.Set(&MiscSettings::CloseBverseWindow, ui.chkAutoClose->isChecked());
+    o.SaveMisc();
+}
+
+void frmBVerse::chkNewLineEachVerse_Click() {
+    clsOptions& o = clsOptions::Instance();
+    o.Set(&MiscSettings::NewLineEachVerse, ui.chkNewLineEachVerse->isChecked());
+    o.SaveMisc();
+}
+
+void frmBVerse::chkVerseNumbers_Click() {
+    clsOptions& o = clsOptions::Instance();
+    o.Set(&MiscSettings::IncludeVerseNumbers, ui.chkVerseNumbers->isChecked());
+    o.SaveMisc();
+}
+
+void frmBVerse::MeasureCaretLine() {
+    const VerseOptions& o = clsBVerse::Instance().Options;
+    QFont font(o.FontName);
+    font.setPointSize(qMax(1, o.FontSize));
+    font.setBold(o.FontBold);
+    font.setItalic(o.FontItalic);
+    ProjectorVerseMeasurer measurer;
+    measurer.SetFont(font);
+    const QString line =
+        LineWidthCheck::CaretLine(ui.txtVerse->toPlainText(), ui.txtVerse->textCursor().position());
+    const int width = measurer.TextWidth(line) * TwipsPerPixel;
+    ui.ProgressBar1->setValue(qMin(width, ui.ProgressBar1->maximum()));
+    if (width > ui.ProgressBar1->maximum()) {
+        QPalette p = ui.txtVerse->palette();
+        p.setColor(QPalette::Text, Qt::red);
+        ui.txtVerse->setPalette(p);
+        Timer1.start();
+    }
+}
+
+void frmBVerse::Timer1_Timer() {
+    const GeneralSettings& g = clsOptions::Instance().General;
+    QPalette p = ui.txtVerse->palette();
+    p.setColor(QPalette::Text, g.UseWindowsDefaults ? palette().color(QPalette::WindowText)
+                                                    : ColorFromValue(g.TextBoxTextColor));
+    ui.txtVerse->setPalette(p);
+}
+
+void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
+    ui.txtVerse->textCursor().insertText(ForBox(text));
+}
+
+bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched != ui.lstResults) {
+        HideResults();
+        if (watched == ui.txtSearch)
+            QTimer::singleShot(0, ui.txtSearch, &QLineEdit::selectAll);
+    }
+    if (event->type() == QEvent::FocusOut && watched == ui.lstResults)
+        HideResults();
+    // A drop goes to the caret, not to where the mouse let go.
+    if ((watched == ui.txtVerse || watched == ui.txtVerse->viewport()) &&
+        event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            txtVerse_OLEDragDrop(drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBVerse::closeEvent(QCloseEvent* event) {
+    // Closing by code passes; the close box asks the Close question.
+    if (m_unloading || !event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_steps.cmdCancel_Click();
+}

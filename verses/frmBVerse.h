@@ -1,0 +1,67 @@
+#pragma once
+
+#include "verses/VerseView.h"
+#include "verses/VerseWindow.h"
+
+#include "ui_frmBVerse.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+// The verse window: a Bible passage to project, the Bible verse items of a
+// queue list, spontaneous text. The steps live in VerseWindow; each handler
+// is a line into it.
+class frmBVerse : public QMainWindow, public VerseView {
+    Q_OBJECT
+public:
+    explicit frmBVerse(QWidget* parent = nullptr);
+    ~frmBVerse() override;
+
+    void Init(int mode);
+    VerseWindow& Steps() { return m_steps; }
+
+    // VerseView
+    QString VerseText() const override;
+    void SetVerseText(const QString& text) override;
+    void FocusVerseText() override;
+    void ShowResults(const QStringList& lines) override;
+    void HideResults() override;
+    void ShowBoxes() override;
+    void ShowMode() override;
+    void Unload() override;
+
+    void cmdCancel_Click();
+    void cmdClose_Click() { cmdCancel_Click(); }
+    void cmdProject_Click();
+    void cmdOptions_Click();
+    void cmdGo_Click();
+    void cmdSearch_Click();
+    void lstResults_Click();
+    void chkAutoClose_Click();
+    void chkNewLineEachVerse_Click();
+    void chkVerseNumbers_Click();
+    // The line-width meter: the caret's line in the verse font against the
+    // projector width less 100 pixels; an over-wide line turns the text red
+    // for 350 ms.
+    void MeasureCaretLine();
+    void Timer1_Timer();
+    // Dropped text goes in at the caret, not where the mouse let go.
+    void txtVerse_OLEDragDrop(const QString& text);
+
+    // The form's controls, for tests that drive the window as the operator does.
+    const Ui::frmBVerse& Form() const { return ui; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplySettings();
+    void Connect(QComboBox* box, void (PassageBoxes::*click)(int),
+                 void (PassageBoxes::*change)(const QString&));
+    Ui::frmBVerse ui;
+    VerseWindow m_steps;
+    QTimer Timer1;
+    bool m_filling = false;
+    bool m_unloading = false;
+};
