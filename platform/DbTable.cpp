@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/DbValues.h"
 
+#include <QSet>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
@@ -382,4 +383,36 @@ void DbTable::Delete() {
     ClearCache();
     m_afterDelete = true;
     m_editMode = NotEditing;
+}
+
+QVector<qint64> DbTable::RowIds() const {
+    EnsureLoaded();
+    return m_rows;
+}
+
+void DbTable::DeleteRows(const QVector<qint64>& rowIds) {
+    CancelUpdate();
+    if (rowIds.isEmpty())
+        return;
+    try {
+        SQLite::Statement remove(
+            m_db.Handle(), ("DELETE FROM " + m_quotedName + " WHERE rowid = ?").toStdString());
+        for (qint64 row : rowIds) {
+            remove.bind(1, static_cast<int64_t>(row));
+            remove.exec();
+            remove.reset();
+        }
+    } catch (const SQLite::Exception& e) {
+        // What was deleted before the failure is the caller's transaction's
+        // to roll back; the order is read again, so it matches the file.
+        m_loaded = false;
+        ClearCache();
+        throw DbError(describe(e));
+    }
+    EnsureLoaded();
+    const QSet<qint64> gone(rowIds.begin(), rowIds.end());
+    m_rows.removeIf([&gone](qint64 row) { return gone.contains(row); });
+    ClearCache();
+    m_pos = -1;
+    m_afterDelete = false;
 }

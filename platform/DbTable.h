@@ -76,6 +76,12 @@ public:
     void CancelUpdate();
     bool Editing() const { return m_editMode != NotEditing; }
     void Delete();
+    // The row ids in this cursor's order, for DeleteRows.
+    QVector<qint64> RowIds() const;
+    // Deletes the rows of those ids, one prepared statement run for each;
+    // the cursor then stands before its first row. A caller that wants all of
+    // them or none holds a DbTransaction around it.
+    void DeleteRows(const QVector<qint64>& rowIds);
 
 private:
     void Load();
