@@ -30,6 +30,9 @@ public:
 
     DbTable(DbConnection& db, const QString& name, Order order = StoredOrder);
 
+    // The positions of titles (first fields) in the "Song" index order.
+    static QVector<int> TitleOrderOf(const QVariantList& titles);
+
     QString Name() const { return m_name; }
     int FieldCount() const { return int(m_fields.size()); }
     QStringList FieldNames() const { return m_fields; }
@@ -64,6 +67,9 @@ public:
     // One field of every row, in this cursor's order: what a song list is
     // filled from (titles, record IDs, categories) without reading whole songs.
     QVariantList FieldValues(int field) const;
+    // Several fields of every row in one pass: the list for each field given,
+    // in this cursor's order.
+    QList<QVariantList> FieldValues(const QList<int>& fields) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.

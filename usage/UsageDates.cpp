@@ -70,12 +70,29 @@ std::optional<QDate> UsageDates::StoredDate(const QVariant& value) {
         return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    const QString text = value.toString().trimmed();
-    QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    // A date and time ("2026-12-14T10:30:00" or with a blank) reads as its date.
-    if (date.isValid() && text.size() > 10 && text[10] != QLatin1Char('T') &&
-        text[10] != QLatin1Char(' '))
-        date = QDate();
+    // Read in place: the report reads a date for every record of a file.
+    const QString& stored = *static_cast<const QString*>(value.constData());
+    const QStringView text = QStringView(stored).trimmed();
+    // "yyyy-MM-dd", alone or before a time ("T10:30:00" or " 10:30:00").
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return std::nullopt;
+    if (text.size() > 10 && text[10] != QLatin1Char('T') && text[10] != QLatin1Char(' '))
+        return std::nullopt;
+    const auto number = [&text](qsizetype from, qsizetype length, int* out) {
+        int n = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            n = n * 10 + (c - u'0');
+        }
+        *out = n;
+        return true;
+    };
+    int year = 0, month = 0, day = 0;
+    if (!number(0, 4, &year) || !number(5, 2, &month) || !number(8, 2, &day))
+        return std::nullopt;
+    const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -4,12 +4,19 @@
 #include "songs/SongFileHelpers.h"
 
 UsageFileConnection& UsageFileConnection::Shared() {
-    static UsageFileConnection connection;
+    // The registry of connections is made first, so that it outlives this
+    // one at the program's end, when a purged file may still be open.
+    static UsageFileConnection& connection = []() -> UsageFileConnection& {
+        UnregisterSongFileConnection(nullptr);
+        static UsageFileConnection made;
+        return made;
+    }();
     return connection;
 }
 
 UsageFileConnection::~UsageFileConnection() {
-    UnregisterSongFileConnection(this);
+    if (m_registered)
+        UnregisterSongFileConnection(this);
 }
 
 DbConnection& UsageFileConnection::Open(const QString& path) {
@@ -20,10 +27,13 @@ DbConnection& UsageFileConnection::Open(const QString& path) {
         throw DbError(QStringLiteral("%1 is a Jet database.").arg(path));
     m_db.Open(path, DbConnection::ReadWrite);
     RegisterSongFileConnection(this);
+    m_registered = true;
     return m_db;
 }
 
 void UsageFileConnection::ReleaseSongFileConnection() {
-    UnregisterSongFileConnection(this);
+    if (m_registered)
+        UnregisterSongFileConnection(this);
+    m_registered = false;
     m_db.Close();
 }

@@ -29,4 +29,5 @@ public:
 
 private:
     DbConnection m_db;
+    bool m_registered = false;
 };

@@ -62,8 +62,10 @@ void UsageReport::Clear() {
 
 void UsageReport::ReadSongNumbers(DbConnection& db) {
     DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
-    const QVariantList titles = songs.FieldValues(SongFileLayout::Title);
-    const QVariantList numbers = songs.FieldValues(SongFileLayout::SongNumber);
+    const QList<QVariantList> fields =
+        songs.FieldValues({SongFileLayout::Title, SongFileLayout::SongNumber});
+    const QVariantList& titles = fields[0];
+    const QVariantList& numbers = fields[1];
     m_numbers.clear();
     for (qsizetype i = 0; i < titles.size(); ++i) {
         // The first song of a title is the one the report names.
