@@ -3,7 +3,9 @@
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
+#include "console/frmMouseOnly.h"
 #include "console/frmOperatorNotes.h"
 #include "core/FileIcon.h"
 #include "core/Form1.h"
@@ -16,7 +18,9 @@
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
+#include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
+#include "editor/frmSearch.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -25,11 +29,14 @@
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "queue/frmFormat.h"
 #include "queue/frmQue.h"
+#include "queue/frmQuePrintQuery.h"
 #include "settings/ApplyOptions.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -193,25 +200,37 @@ void RegisterProgramForms() {
     });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
+    RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
+    RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
+    RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+    frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"),
                  [] { return ReturningToNavigation(new frmDisplayManager); });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
+    // The slideshow control window drives the console's steps.
+    RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {
+        auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+        return console ? new frmMouseOnly(console->Console().Slideshow()) : nullptr;
+    });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
+    RegisterSetupsForms();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();
         return !o.General.UseWindowsDefaults && o.General.UseFormBackgroundImage;
     });
     SetProjectorWindowApplier([](const ProjectorLook& look) {
-        if (QWidget* window = FindForm(QStringLiteral("frmProjector")))
-            ApplyProjectorText(window, look);
-        // The configured icon is the pointer over the projector window.
+        // The engine's window: one it replaced may still be about, under the
+        // same name, until the next replacement.
         clsProjector& projector = clsProjector::Instance();
+        ApplyProjectorText(&projector.Window(), look);
+        // The configured icon is the pointer over the projector window.
         PictureBox& icon = projector.Scene().Icon();
         if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
             icon.Clear();

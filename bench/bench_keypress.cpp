@@ -1,4 +1,4 @@
-#include "bench/support/ConsoleStage.h"
+#include "bench/support/ConsoleOnStage.h"
 #include "bench/support/ProcessMemory.h"
 #include "bench/support/ProjectorStage.h"
 #include "console/frmDisplayManager.h"
@@ -48,35 +48,10 @@ SongRecord Shepherd() {
     return song;
 }
 
-// Counts the paint events that reach the projector window.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The live console on the console figures' song file, driving the
 // projector stage's engine, the song loaded and nothing projected yet.
-struct KeypadService {
-    ConsoleStage console{songCount, {Shepherd()}};
-    Stage stage{&clsOptions::Instance()};
-    frmDisplayManager& window = *console.window;
-    PaintCounter counter;
-    QString error;
-
-    KeypadService() {
-        window.Console().UseEngine(stage.projector.get());
-        frmProjector& projector = stage.projector->Window();
-        if (!projector.isVisible())
-            error = QStringLiteral("the projector window is not shown");
-        projector.installEventFilter(&counter);
-        window.show();
+struct KeypadService : ConsoleOnStage {
+    KeypadService() : ConsoleOnStage(songCount, {Shepherd()}) {
         // The engine draws the mini view's sketch at every page, at the size
         // the console gives it; offscreen the console's box is left without
         // a size, so it takes the size its form gives it.
@@ -93,8 +68,6 @@ struct KeypadService {
         window.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(row);
         LoadSong();
     }
-    ~KeypadService() { window.Console().UseEngine(nullptr); }
-
     void LoadSong() {
         window.lstSongList_DBLClick();
         // The operator's hands are on the keypad: the type-ahead box has the
@@ -152,15 +125,6 @@ struct KeypadService {
             error = QStringLiteral("a page was not taken from the cache");
         if (!hits && taken != 0)
             error = QStringLiteral("a page was taken from the emptied cache");
-    }
-
-    bool Failed(benchmark::State& state) const {
-        if (console.Failed(state))
-            return true;
-        if (error.isEmpty())
-            return false;
-        state.SkipWithError(qPrintable(error));
-        return true;
     }
 };
 

@@ -1,11 +1,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "queue/QueueEditor.h"
 #include "queue/frmQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
+#include "tests/support/RecordingPrinter.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -18,7 +20,11 @@ namespace {
 // A question during a benchmark is a fault: nobody is there to answer it.
 class NoQuestions : public Prompter {
 public:
+    // The printouts' questions: by song number, one copy.
+    std::optional<int> PrintDialog(QWidget*) override { return 1; }
     int MsgBox(const QString& text, int, const QString& title) override {
+        if (title == QLatin1String("Select sort option"))
+            return vbYes;
         std::fprintf(stderr, "unexpected question: %s: %s\n", qPrintable(title), qPrintable(text));
         std::abort();
     }
@@ -104,4 +110,49 @@ static void queue_editor_song_list_10k_ms(benchmark::State& state) {
 BENCHMARK(queue_editor_song_list_10k_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The song list printout of the 10,000-song file by song number, one copy,
+// to a printer that keeps the lines drawn in memory.
+static void song_list_print_by_number_10k_ms(benchmark::State& state) {
+    const QString& path = songFile();
+    frmQue window;
+    clsQue::Instance().SetSongFilename(path);
+    window.LoadSongList();
+    RecordingPrinter printer;
+    for (auto _ : state) {
+        window.Editor().PrintSongList();
+        if (printer.EndedJobs() != 1 || printer.Lines(0).size() != 10000 + 4)
+            state.SkipWithError("the printout did not list every song");
+        printer.jobs.clear();
+    }
+}
+BENCHMARK(song_list_print_by_number_10k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The printout of a queue of 99 songs of the 10,000-song file, one copy.
+static void queue_print_99_ms(benchmark::State& state) {
+    const QString& path = songFile();
+    frmQue window;
+    clsQue& model = clsQue::Instance();
+    model.Clear();
+    model.SetFileName(QStringLiteral("UnNamed"));
+    model.SetSongFilename(path);
+    for (int i = 1; i <= 99; ++i)
+        model.AddItem(QStringLiteral("Song %1").arg(i), QStringLiteral(" %1").arg(i * 101));
+    window.FillQueueList();
+    RecordingPrinter printer;
+    for (auto _ : state) {
+        window.Editor().PrintQueueList(1, QStringLiteral("Sunday 10:00"), QStringLiteral("Ann"));
+        if (printer.EndedJobs() != 1 || printer.Lines(0).size() != 5 + 2 * 99 + 2)
+            state.SkipWithError("the printout did not list every item");
+        printer.jobs.clear();
+    }
+    model.Clear();
+}
+BENCHMARK(queue_print_99_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

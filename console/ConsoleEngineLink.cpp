@@ -1,5 +1,8 @@
 #include "console/ConsoleEngineLink.h"
 
+#include "console/SlideshowControl.h"
+#include "core/Dialogs.h"
+
 #include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
 #include "projector/ImageSurface.h"
@@ -18,6 +21,7 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     MacroPlayState::Install(this);
     ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
+    QueConsoleLink::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -28,6 +32,8 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
+    if (QueConsoleLink::Instance() == this)
+        QueConsoleLink::Install(nullptr);
     ConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
@@ -222,4 +228,29 @@ void ConsoleEngineLink::ResumeMacro() {
 }
 void ConsoleEngineLink::ResetFromSingleEdit(qint64 recordId) {
     m_console.ResetFromSingleEdit(recordId);
+}
+
+bool ConsoleEngineLink::SlideshowSavedTopDown() const {
+    return m_console.Slideshow().SavedTopDown;
+}
+
+void ConsoleEngineLink::PlaySound(const QString& path) {
+    Q_UNUSED(path);
+    ShowNotBuilt(QStringLiteral("sound clip player"));
+}
+
+void ConsoleEngineLink::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
+    Q_UNUSED(path);
+    Q_UNUSED(owner);
+    ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
+}
+
+void ConsoleEngineLink::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
+    Q_UNUSED(path);
+    Q_UNUSED(owner);
+    ShowNotBuilt(QStringLiteral("PowerPoint support"));
+}
+
+void ConsoleEngineLink::SlideResAutoDetect() {
+    m_console.SlideResAutoDetect();
 }

@@ -4,6 +4,7 @@
 #include "core/MacroPlayState.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
+#include "queue/QueConsoleLink.h"
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"
 
@@ -16,7 +17,8 @@ class clsProjector;
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
-// the slideshow mode source of the settings and the song editor's link back.
+// the slideshow mode source of the settings, the song editor's link back
+// and the queue list editor's link to the console.
 // It registers itself with each while it lives. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
 // the controller and its view, never the window. The console's own marks of
@@ -26,7 +28,8 @@ class clsProjector;
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
-                          public ConsoleLink {
+                          public ConsoleLink,
+                          public QueConsoleLink {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -57,6 +60,15 @@ public:
     void StopNextSubTimer() override;
     void ShowConsole() override;
     void SetNextSubBackColor(const QColor& color) override;
+    bool SlideshowSavedTopDown() const override;
+
+    // The queue list editor's previews: sound and launches come with their
+    // own subsystems and say so; nothing plays that could be stopped.
+    void StopPlayback() override {}
+    void PlaySound(const QString& path) override;
+    void LaunchOtherProjDisplay(const QString& path, QWidget* owner) override;
+    void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;
+    void SlideResAutoDetect() override;
 
     bool SongInfoShown() const override;
     void SetSongInfoShown(bool shown) override;

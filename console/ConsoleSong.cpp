@@ -21,21 +21,7 @@ void ConsoleSong::Load(const SongRecord& song, const Transition& defaultSong) {
     Clear(defaultSong);
     Fields = CurrentSong::From(song);
 
-    const QString own = CurrentSong::TransitionPart(Fields.SongSetupField);
-    if (!own.isEmpty() && !CurrentSong::KeepsTransitionOnly(Fields.SongSetupField)) {
-        CurrentSongTransition = Transition(own);
-        SongOwnTransition = own;
-        TransitionCaption = CurrentSong::TransitionCaption(Transition(own));
-        UseDefaultTransition = false;
-    } else {
-        TransitionCaption = own.isEmpty() ? QStringLiteral("Transition = Default")
-                                          : CurrentSong::TransitionCaption(Transition(own));
-        UseDefaultTransition = true;
-    }
-    const QString setup = CurrentSong::SetupFilePart(Fields.SongSetupField);
-    SetupCaption =
-        QStringLiteral("Projector &setup file = ") +
-        (setup.isEmpty() ? QStringLiteral("Default") : FileNameOfPath(StripExtension(setup)));
+    TakeSetupField(Fields.SongSetupField, defaultSong);
 
     Parts.Load(song);
     SongSelected = SongChanged = true;
@@ -46,6 +32,27 @@ void ConsoleSong::Load(const SongRecord& song, const Transition& defaultSong) {
                 Parts.Labels(SongParts::Row::Refrains));
     NextTextIndex = 0;
     DisplayedText.clear();
+}
+
+void ConsoleSong::TakeSetupField(const QString& field, const Transition& defaultSong) {
+    Fields.SongSetupField = field;
+    const QString own = CurrentSong::TransitionPart(field);
+    if (!own.isEmpty() && !CurrentSong::KeepsTransitionOnly(field)) {
+        CurrentSongTransition = Transition(own);
+        SongOwnTransition = own;
+        TransitionCaption = CurrentSong::TransitionCaption(Transition(own));
+        UseDefaultTransition = false;
+    } else {
+        CurrentSongTransition = defaultSong;
+        SongOwnTransition.clear();
+        TransitionCaption = own.isEmpty() ? QStringLiteral("Transition = Default")
+                                          : CurrentSong::TransitionCaption(Transition(own));
+        UseDefaultTransition = true;
+    }
+    const QString setup = CurrentSong::SetupFilePart(field);
+    SetupCaption =
+        QStringLiteral("Projector &setup file = ") +
+        (setup.isEmpty() ? QStringLiteral("Default") : FileNameOfPath(StripExtension(setup)));
 }
 
 void ConsoleSong::GoToPlayOrderEnd() {

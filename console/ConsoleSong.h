@@ -48,6 +48,10 @@ public:
     // Takes a song record as the current song and builds its play order at
     // position 0.
     void Load(const SongRecord& song, const Transition& defaultSong);
+    // The transition in force, the song's own, the "Transition =" caption,
+    // the "Use default transition" tick and the setup caption, as the song's
+    // setup field (field 36) gives them.
+    void TakeSetupField(const QString& field, const Transition& defaultSong);
     // Puts the position after the last step.
     void GoToPlayOrderEnd();
     // The fields the song information lines are built from, as the

@@ -79,9 +79,13 @@ public:
     virtual int SongListCount() const = 0;
     // The selected row of the song list, -1 for none.
     virtual int SelectedSongRow() const = 0;
+    // Makes row the song list's current and only selected entry.
+    virtual void SelectSongRow(int row) = 0;
     virtual void ShowCategories(const QStringList& entries) = 0;
     virtual int CategoryIndex() const = 0;
     virtual QString Category() const = 0;
+    // Chooses entry index of the category box without running its click.
+    virtual void SetCategoryIndex(int index) = 0;
     virtual void ClearTypeAhead() = 0;
     // The type-ahead box takes the focus; with whenShown only while it is
     // on screen.
@@ -112,6 +116,12 @@ public:
     virtual void ShowTracking(bool on) = 0;
     virtual void TickMode(Mode mode, bool ticked) = 0;
     virtual bool ShowInfoNoneTicked() const = 0;
+    // Ticks one of the 25 show-info entries (menu order, CurrentSong's
+    // ShowInfoEntryNames); -1 unticks them all.
+    virtual void TickShowInfoEntry(int entry) = 0;
+    // The slide resolution entries: code 1 to 5 ticked alone, "Auto detect"
+    // ticked and the five disabled when automatic.
+    virtual void ShowSlideResolution(int code, bool automatic) = 0;
     // The console's controls and menus as a fresh opening sets them.
     virtual void ShowOpening() = 0;
 
@@ -135,6 +145,8 @@ public:
     virtual QWidget* DialogOwner() = 0;
     virtual void ActivateConsole() = 0;
     virtual void HideConsole() = 0;
+    // The next activation opens the console afresh.
+    virtual void ReopenOnNextActivation() = 0;
     // Runs the "Show logo" entry.
     virtual void ShowLogo() = 0;
     // The one-time notice of a song with more than three parts in a row;

@@ -2,10 +2,15 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsolePictures.h"
 #include "console/ProjectorCommands.h"
 #include "console/QueueItemSteps.h"
 #include "console/QueueListSteps.h"
+#include "console/SlideshowControl.h"
+#include "console/SlideshowModeSteps.h"
+#include "console/SongChoices.h"
 #include "console/SongLoading.h"
+#include "console/TransitionPickers.h"
 #include "core/BibleVerseTexts.h"
 #include "core/CStopWatch.h"
 #include "core/Dialogs.h"
@@ -55,6 +60,11 @@ bool SameLabel(const QString& a, const QString& b) {
 LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
+      m_pictures(std::make_unique<ConsolePictures>(*this)),
+      m_choices(std::make_unique<SongChoices>(*this)),
+      m_pickers(std::make_unique<TransitionPickers>(*this)),
+      m_slideshowMode(std::make_unique<SlideshowModeSteps>(*this)),
+      m_slideshow(std::make_unique<SlideshowControl>(*this)),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
       m_queueList(std::make_unique<QueueListSteps>(*this)) {
@@ -146,6 +156,23 @@ void LiveConsole::MacroRecord(const QString& event, const QString& fileName) {
     MacroEvents << (fileName.isEmpty() ? event : event + QLatin1Char('|') + fileName);
 }
 
+void LiveConsole::mnuShowCross_Click() {
+    m_pictures->mnuShowCross_Click();
+}
+bool LiveConsole::ShowPicture(const QString& path) {
+    return m_pictures->ShowPicture(path);
+}
+qint32 LiveConsole::DoColor(const QString& Title, qint32 InitColor) {
+    return m_pictures->DoColor(Title, InitColor);
+}
+
+void LiveConsole::mnuControlMouseButtonsOnly_Click() {
+    m_slideshowMode->mnuControlMouseButtonsOnly_Click();
+}
+void LiveConsole::SlideResAutoDetect() {
+    m_slideshowMode->SlideResAutoDetect();
+}
+
 void LiveConsole::Form_KeyDown(int& KeyCode, int Shift) {
     m_keyboard->KeyDown(KeyCode, Shift);
 }
@@ -203,6 +230,7 @@ void LiveConsole::SetSongCaption(const QString& text) {
     if (m_trackingCaption && TrackingOn)
         caption += TrackingMark;
     m_view.SetTitle(caption);
+    m_slideshow->SetCaption(caption);
     m_view.StartTimer(Timer::CCLI);
 }
 
@@ -218,8 +246,12 @@ void LiveConsole::Form_Activate(bool& FirstActivate) {
     m_partClickBusy = m_trackingCaption = false;
     m_view.SetTitle(SelectedSong.isEmpty() ? NoSongCaption
                                            : QStringLiteral("Canticorama -  ") + SelectedSong);
-    // The slide resolution and the projector width detections come with
-    // slide import and with the editor's detection; their settings stay.
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    if (misc.SlideExportResAutodetect)
+        SlideResAutoDetect();
+    if (misc.ProjectorResAutoDetect)
+        if (SongEditorWindow* editor = SongEditorWindow::Load())
+            editor->AutoDetectProjectorRes();
     if (!FirstActivate || DoingActivate)
         return;
     if (PlayMacro) {
@@ -349,6 +381,19 @@ void LiveConsole::cboCategories_Click() {
 }
 void LiveConsole::lstSongList_DBLClick() {
     m_songs->lstSongList_DBLClick();
+}
+void LiveConsole::TakeSearchedSong(const QString& recordId) {
+    if (View().Category() != ConsoleSongList::AllSongs()) {
+        View().SetCategoryIndex(0);
+        cboCategories_Click();
+    }
+    for (int i = 0; i < SongList.RecordIds.size(); ++i) {
+        if (SameRecordId(SongList.RecordIds[i], recordId)) {
+            View().SelectSongRow(i);
+            lstSongList_DBLClick();
+            return;
+        }
+    }
 }
 void LiveConsole::ResetFromSingleEdit(qint64 RestoreRecordID) {
     m_songs->ResetFromSingleEdit(RestoreRecordID);

@@ -21,6 +21,11 @@
 class CStopWatch;
 class ConsoleEngineLink;
 class ConsoleKeyboard;
+class ConsolePictures;
+class SongChoices;
+class TransitionPickers;
+class SlideshowModeSteps;
+class SlideshowControl;
 class ProjectorCommands;
 class QueueItemSteps;
 class QueueListSteps;
@@ -134,6 +139,10 @@ public:
     void LoadSongList();
     void cboCategories_Click();
     void lstSongList_DBLClick();
+    // The song the search window chose: the song list back on "All songs"
+    // when it shows a category, then that song selected and opened as on a
+    // double-click; a song the list does not hold opens nothing.
+    void TakeSearchedSong(const QString& recordId);
     void ResetFromSingleEdit(qint64 RestoreRecordID);
     void mnuLoadSongList_Click();
     void LoadSongFile(const QString& path);
@@ -219,6 +228,24 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift);
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
 
+    // ---------------------------------------------- logo and pictures
+    // (ConsolePictures)
+    void mnuShowCross_Click();
+    bool ShowPicture(const QString& path);
+    qint32 DoColor(const QString& Title, qint32 InitColor);
+    ConsolePictures& Pictures() const { return *m_pictures; }
+    // The current song's setup file, default setup and show-info choices
+    // (SongChoices).
+    SongChoices& Choices() const { return *m_choices; }
+    // The transition commands (TransitionPickers).
+    TransitionPickers& Pickers() const { return *m_pickers; }
+    // Entering slideshow mode and the slide resolution (SlideshowModeSteps), and
+    // the slideshow control window's steps (SlideshowControl).
+    SlideshowModeSteps& SlideshowSteps() const { return *m_slideshowMode; }
+    SlideshowControl& Slideshow() const { return *m_slideshow; }
+    void mnuControlMouseButtonsOnly_Click();
+    void SlideResAutoDetect();
+
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
     QueueListSteps& QueueSteps() const { return *m_queueList; }
@@ -270,6 +297,11 @@ private:
     ConsoleView& m_view;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
+    std::unique_ptr<ConsolePictures> m_pictures;
+    std::unique_ptr<SongChoices> m_choices;
+    std::unique_ptr<TransitionPickers> m_pickers;
+    std::unique_ptr<SlideshowModeSteps> m_slideshowMode;
+    std::unique_ptr<SlideshowControl> m_slideshow;
     std::unique_ptr<QueueItemSteps> m_queueItems;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<QueueListSteps> m_queueList;

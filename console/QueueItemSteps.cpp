@@ -1,6 +1,8 @@
 #include "console/QueueItemSteps.h"
 
 #include "console/LiveConsole.h"
+#include "console/SlideshowControl.h"
+#include "console/SlideshowView.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/QueuedFileLaunch.h"
@@ -29,16 +31,13 @@ QueueItemOpening::Modes QueueItemSteps::QueueItemModes() const {
     return modes;
 }
 
-bool QueueItemSteps::SlideshowWindowVisible() {
-    const QWidget* window = FindForm(QStringLiteral("frmMouseOnly"));
-    return window && window->isVisible();
+bool QueueItemSteps::SlideshowWindowVisible() const {
+    const SlideshowView* window = m_console.Slideshow().View();
+    return window && window->WindowVisible();
 }
 
-bool QueueItemSteps::SlideshowWindowWasFrozen() {
-    // The slideshow control window publishes its mark as its property
-    // "WasFrozen"; without the window nothing was frozen by it.
-    const QWidget* window = FindForm(QStringLiteral("frmMouseOnly"));
-    return window && window->property("WasFrozen").toBool();
+bool QueueItemSteps::SlideshowWindowWasFrozen() const {
+    return m_console.Slideshow().WasFrozen;
 }
 
 void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {

@@ -27,10 +27,10 @@ public:
     void ShowFlash(const QString& path, const QString& loop);
 
 private:
-    // The slideshow control window: on screen, and whether it froze the
-    // projector itself. It comes with slideshow mode; until then neither.
-    static bool SlideshowWindowVisible();
-    static bool SlideshowWindowWasFrozen();
+    // The slideshow control window: on screen, and whether the projector
+    // was frozen at the start of its last key or click.
+    bool SlideshowWindowVisible() const;
+    bool SlideshowWindowWasFrozen() const;
     // The picture of the item drawn for the mini view; false when the file
     // cannot be drawn (nothing has changed then).
     bool SketchQueuedPicture(const QString& path, QImage& sketch) const;

@@ -1,13 +1,18 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsolePictures.h"
 #include "console/LiveConsole.h"
+#include "console/SlideshowModeSteps.h"
+#include "console/SongChoices.h"
 #include "console/SoundClips.h"
+#include "console/TransitionPickers.h"
 #include "core/ActivationHook.h"
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
 #include "core/WindowPlace.h"
@@ -22,6 +27,7 @@
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
 #include "songs/SongFileHelpers.h"
 #include "ui_frmDisplayManager.h"
 
@@ -29,6 +35,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWhatsThis>
@@ -56,6 +63,7 @@ frmDisplayManager::frmDisplayManager()
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
       m_console(std::make_unique<LiveConsole>(*this)) {
     m_ui->setupUi(this);
+    SetupsConsole::Register(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
@@ -120,6 +128,8 @@ frmDisplayManager::frmDisplayManager()
 }
 
 frmDisplayManager::~frmDisplayManager() {
+    if (&SetupsConsole::Current() == this)
+        SetupsConsole::Register(nullptr);
     UnregisterSongFileConnection(this);
     m_console.reset();
 }
@@ -252,20 +262,23 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuPrintFormatted, "format window");
     on(m_ui->mnuDone, [this] { cmdDone_Click(); });
     on(m_ui->mnuEditCurrentSong, [this] { mnuEditCurrentSong_Click(); });
-    notBuilt(m_ui->mnuCopyFormatted, "format window");
+    on(m_ui->mnuCopyFormatted, [this] {
+        FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(),
+                                                  qint32(m_console->Song.CurrentRecordID), this);
+    });
     notBuilt(m_ui->mnuSearch, "song search");
     notBuilt(m_ui->mnuOperatorNotes, "operator notes window");
     notBuilt(m_ui->mnuViewPlayOrder, "play order window");
     notBuilt(m_ui->mnuStats, "song file statistics of the live console");
     on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
     notBuilt(m_ui->mnuProjectorControl, "projector control window");
-    notBuilt(m_ui->mnuShowLogo, "logo display");
-    notBuilt(m_ui->mnuSelectLogo, "logo display");
+    on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
+    on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
     notBuilt(m_ui->mnuBVerse, "Bible verse window");
     notBuilt(m_ui->mnuMessage, "message window");
     notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
-    notBuilt(m_ui->mnuShowPicture, "picture display");
-    notBuilt(m_ui->mnuPictureBackColor, "picture display");
+    on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
+    on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
     notBuilt(m_ui->mnuShowFlash, "Shockwave/Flash window");
     notBuilt(m_ui->mnuCloseFlash, "Shockwave/Flash window");
     notBuilt(m_ui->mnuVideo, "video window");
@@ -273,22 +286,38 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuStopPlayback, "sound clip player");
     // The console goes on running beside the preferences.
     on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
-    notBuilt(m_ui->mnuEditProjSetups, "projector setups window");
-    notBuilt(m_ui->mnuProjectorSetups, "projector setups window");
-    for (QAction* a : {m_ui->mnuDefaultSongTransition, m_ui->mnuBVerseTransition,
-                       m_ui->mnuLogoTransition, m_ui->mnuShowPictureTransition,
-                       m_ui->mnuClearWordsTransition, m_ui->mnuClearAllTransition,
-                       m_ui->mnuCurrentSongTransition, m_ui->mnuCurrentSongTransitionUseDefault})
-        notBuilt(a, "transition window");
-    notBuilt(m_ui->mnuSongsSetupFile, "projector setups window");
-    notBuilt(m_ui->mnuUseDefaultSetup, "per-song setup choice");
+    // The setups read back the song's own setup when they close, else the
+    // current one.
+    const auto openSetups = [this](ProjectorSetups::SetupsMode mode) {
+        const ConsoleSong& song = m_console->Song;
+        QString reload = song.SongSelected
+                             ? song.Fields.OwnSetupFile(
+                                   clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs)
+                             : QString();
+        if (reload.isEmpty())
+            reload = ProgramFolder::File(QStringLiteral("Curproj.dat"));
+        OpenProjectorSetups(mode, reload, this);
+    };
+    on(m_ui->mnuProjectorSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
+    on(m_ui->mnuEditProjSetups,
+       [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
+    on(m_ui->mnuDefaultSongTransition, [this] { mnuDefaultSongTransition_Click(); });
+    on(m_ui->mnuBibleTransition, [this] { mnuBibleTransition_Click(); });
+    on(m_ui->mnuLogoTransition, [this] { mnuLogoTransition_Click(); });
+    on(m_ui->mnuShowPictureTransition, [this] { mnuShowPictureTransition_Click(); });
+    on(m_ui->mnuClearWordsTransition, [this] { mnuClearWordsTransition_Click(); });
+    on(m_ui->mnuClearAllTransition, [this] { mnuClearAllTransition_Click(); });
+    on(m_ui->mnuCurrentSongTransition, [this] { mnuCurrentSongTransition_Click(); });
+    on(m_ui->mnuCurrentSongTransitionUseDefault,
+       [this] { mnuCurrentSongTransitionUseDefault_Click(); });
+    on(m_ui->mnuSongsSetupFile, [this] { mnuSongsSetupFile_Click(); });
+    on(m_ui->mnuUseDefaultSetup, [this] { mnuUseDefaultSetup_Click(); });
     for (QAction* a : m_ui->mnuShowInfoOn->actions())
         if (!a->isSeparator()) {
+            const int entry = int(m_showInfoEntries.size());
             m_showInfoEntries << a;
-            connect(a, &QAction::triggered, this, [this] {
-                CheckShowInfoMenu(m_console->Song.Fields.ShowInfoOn);
-                ShowNotBuilt(QStringLiteral("song information choice"));
-            });
+            connect(a, &QAction::triggered, this, [this, entry] { ShowInfoEntry_Click(entry); });
         }
     ToggleSetting(m_ui->mnuDisableTransitions, &MiscSettings::TransitionsEnabled, true);
     ToggleSetting(m_ui->mnuUseDefaultSetupOnly, &MiscSettings::ProjectorDefaultOveridesSongs);
@@ -306,7 +335,7 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuCCLINumber, [this] { mnuCCLINumber_Click(); });
     on(m_ui->mnuTrackingOn, [this] { mnuTrackingOn_Click(); });
     on(m_ui->mnuTrackingOff, [this] { mnuTrackingOff_Click(); });
-    notBuilt(m_ui->mnuControlMouseButtonsOnly, "slideshow mode");
+    on(m_ui->mnuControlMouseButtonsOnly, [this] { mnuControlMouseButtonsOnly_Click(); });
     notBuilt(m_ui->mnuRS232Freeze, "RS232 flash-freeze mode");
     on(m_ui->mnuSingleMonitorHelp,
        [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
@@ -318,13 +347,9 @@ void frmDisplayManager::WireMenus() {
     const QList<QAction*> resolutions = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
                                          m_ui->mnu1280x960, m_ui->mnu1600x1200};
     for (int i = 0; i < resolutions.size(); ++i)
-        connect(resolutions[i], &QAction::triggered, this, [i] {
-            clsOptions& options = clsOptions::Instance();
-            options.Misc.SlideResolution = qint16(i + 1);
-            options.SaveMisc();
-            options.NotifyChanged(SettingsGroup::Misc);
-        });
-    notBuilt(m_ui->mnuSlideResAutoDetect, "slide resolution detection");
+        connect(resolutions[i], &QAction::triggered, this,
+                [this, i] { m_console->SlideshowSteps().ChooseSlideResolution(i + 1); });
+    on(m_ui->mnuSlideResAutoDetect, [this] { mnuSlideResAutoDetect_Click(); });
     on(m_ui->mnuHelpContents, [this] { ShowHelpContents(this); });
     on(m_ui->mnuConsoleHelp, [this] { ShowHelpTopic(this, QStringLiteral("Rozadid time!.html")); });
     on(m_ui->mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -412,11 +437,76 @@ void frmDisplayManager::mnuViewTooltips_Click() {
 }
 
 void frmDisplayManager::CheckShowInfoMenu(const QString& value) {
-    for (QAction* a : m_showInfoEntries)
-        a->setChecked(false);
-    const int entry = CurrentSong::ShowInfoEntry(value);
-    if (entry >= 0 && entry < m_showInfoEntries.size())
+    TickShowInfoEntry(-1);
+    TickShowInfoEntry(CurrentSong::ShowInfoEntry(value));
+}
+
+void frmDisplayManager::TickShowInfoEntry(int entry) {
+    if (entry < 0) {
+        for (QAction* a : m_showInfoEntries)
+            a->setChecked(false);
+    } else if (entry < m_showInfoEntries.size()) {
         m_showInfoEntries[entry]->setChecked(true);
+    }
+}
+
+void frmDisplayManager::mnuSongsSetupFile_Click() {
+    m_console->Choices().mnuSongsSetupFile_Click();
+}
+void frmDisplayManager::mnuUseDefaultSetup_Click() {
+    m_console->Choices().mnuUseDefaultSetup_Click();
+}
+void frmDisplayManager::ShowInfoEntry_Click(int entry) {
+    m_console->Choices().ShowInfoEntry_Click(entry);
+}
+
+void frmDisplayManager::mnuControlMouseButtonsOnly_Click() {
+    m_console->mnuControlMouseButtonsOnly_Click();
+}
+void frmDisplayManager::SlideResAutoDetect() {
+    m_console->SlideResAutoDetect();
+}
+void frmDisplayManager::mnuSlideResAutoDetect_Click() {
+    m_console->SlideshowSteps().mnuSlideResAutoDetect_Click(
+        m_ui->mnuSlideResAutoDetect->isChecked());
+}
+
+void frmDisplayManager::mnuDefaultSongTransition_Click() {
+    m_console->Pickers().mnuDefaultSongTransition_Click();
+}
+void frmDisplayManager::mnuBibleTransition_Click() {
+    m_console->Pickers().mnuBibleTransition_Click();
+}
+void frmDisplayManager::mnuLogoTransition_Click() {
+    m_console->Pickers().mnuLogoTransition_Click();
+}
+void frmDisplayManager::mnuShowPictureTransition_Click() {
+    m_console->Pickers().mnuShowPictureTransition_Click();
+}
+void frmDisplayManager::mnuClearWordsTransition_Click() {
+    m_console->Pickers().mnuClearWordsTransition_Click();
+}
+void frmDisplayManager::mnuClearAllTransition_Click() {
+    m_console->Pickers().mnuClearAllTransition_Click();
+}
+void frmDisplayManager::mnuCurrentSongTransition_Click() {
+    m_console->Pickers().mnuCurrentSongTransition_Click();
+}
+void frmDisplayManager::mnuCurrentSongTransitionUseDefault_Click() {
+    m_console->Pickers().mnuCurrentSongTransitionUseDefault_Click();
+}
+
+void frmDisplayManager::mnuShowCross_Click() {
+    m_console->Pictures().mnuShowCross_Click();
+}
+void frmDisplayManager::mnuSelectLogo_Click() {
+    m_console->Pictures().mnuSelectLogo_Click();
+}
+void frmDisplayManager::mnuShowImage_Click() {
+    m_console->Pictures().mnuShowImage_Click();
+}
+void frmDisplayManager::mnuShowImageBackgroundColor_Click() {
+    m_console->Pictures().mnuShowImageBackgroundColor_Click();
 }
 
 // ---------------------------------------------------------------- window
@@ -483,6 +573,16 @@ void frmDisplayManager::cmdDone_Click() {
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
+    // "Show logo" is Ctrl+X wherever the focus is: the type-ahead box would
+    // take it as Cut and the menu's key would never come.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X) &&
+            m_ui->mnuShowCross->isEnabled()) {
+            event->ignore();
+            return true;
+        }
+    }
     // Only the control the key was typed into: a key it leaves goes on to
     // its parents, which must not run the hot keys a second time. Menus
     // keep their own keys.
@@ -622,10 +722,17 @@ void frmDisplayManager::ApplyGeneral(ControlLayout* fontSizes) {
 
 void frmDisplayManager::ApplyMisc() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    TickOne({m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768, m_ui->mnu1280x960,
-             m_ui->mnu1600x1200},
-            misc.SlideResolution - 1);
+    ShowSlideResolution(misc.SlideResolution, misc.SlideExportResAutodetect);
     ShowCCLINumber(misc.CCLINumber);
+}
+
+void frmDisplayManager::ShowSlideResolution(int code, bool automatic) {
+    const QList<QAction*> entries = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
+                                     m_ui->mnu1280x960, m_ui->mnu1600x1200};
+    TickOne(entries, code - 1);
+    for (QAction* entry : entries)
+        entry->setEnabled(!automatic);
+    m_ui->mnuSlideResAutoDetect->setChecked(automatic);
 }
 
 // ---------------------------------------------------------------- the view
@@ -757,6 +864,17 @@ int frmDisplayManager::SongListCount() const {
 int frmDisplayManager::SelectedSongRow() const {
     const QListWidgetItem* item = m_ui->lstSongList->currentItem();
     return item && item->isSelected() ? m_ui->lstSongList->currentRow() : -1;
+}
+
+void frmDisplayManager::SelectSongRow(int row) {
+    m_ui->lstSongList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_ui->lstSongList->scrollToItem(m_ui->lstSongList->item(row));
+}
+
+void frmDisplayManager::SetCategoryIndex(int index) {
+    m_loadingSongList = true;
+    m_ui->cboCategories->setCurrentIndex(index);
+    m_loadingSongList = false;
 }
 
 void frmDisplayManager::ShowCategories(const QStringList& entries) {
@@ -976,8 +1094,11 @@ void frmDisplayManager::ActivateConsole() {
 void frmDisplayManager::HideConsole() {
     hide();
 }
+void frmDisplayManager::ReopenOnNextActivation() {
+    FirstActivate = true;
+}
 void frmDisplayManager::ShowLogo() {
-    m_ui->mnuShowLogo->trigger();
+    mnuShowCross_Click();
 }
 
 bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QString& text) {
@@ -994,4 +1115,59 @@ bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QStrin
 void frmDisplayManager::PreviewLook(const WindowLook& look, LookChoice changed) {
     // The part boxes grow with the window.
     PreviewOnCallingForm(this, look, changed, FontReach{WindowGrowth(this), false});
+}
+
+bool frmDisplayManager::SongSelected() const {
+    return m_console->Song.SongSelected;
+}
+
+QString frmDisplayManager::SongSetupFile() const {
+    // A bare name stands for a file of the data folder; a song that uses the
+    // default setup has none of its own.
+    return m_console->Song.Fields.OwnSetupFile(false);
+}
+
+QString frmDisplayManager::SongUseDefaultSetup() const {
+    return m_console->Song.Fields.UseDefaultSetup;
+}
+
+void frmDisplayManager::SetLiveControlsEnabled(bool enabled) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_ui->txtStanza_0, m_ui->txtStanza_1, m_ui->txtStanza_2,
+                                         m_ui->txtRefrain_0, m_ui->txtRefrain_1, m_ui->txtRefrain_2,
+                                         m_ui->lstSongList, m_ui->lstQueList, m_ui->cmdDone})
+        w->setEnabled(enabled);
+    for (QMenu* menu : {m_ui->mnuControl, m_ui->mnuOptions, m_ui->mnuEdit, m_ui->mnuFile,
+                        m_ui->mnuView, m_ui->mnuTracking})
+        menu->menuAction()->setEnabled(enabled);
+}
+
+namespace {
+QPushButton* SetupsButton(Ui::frmDisplayManager& ui, SetupsConsole::LiveButton button) {
+    switch (button) {
+    case SetupsConsole::LiveButton::Freeze:
+        return ui.cmdFreeze;
+    case SetupsConsole::LiveButton::PrevSub:
+        return ui.cmdPrevSub;
+    case SetupsConsole::LiveButton::PrevFull:
+        return ui.cmdPrevFull;
+    case SetupsConsole::LiveButton::NextSub:
+        return ui.cmdNextSub;
+    case SetupsConsole::LiveButton::NextFull:
+        return ui.cmdNextFull;
+    }
+    return ui.cmdFreeze;
+}
+} // namespace
+
+bool frmDisplayManager::ButtonEnabled(SetupsConsole::LiveButton button) const {
+    return SetupsButton(*m_ui, button)->isEnabled();
+}
+
+void frmDisplayManager::SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) {
+    SetupsButton(*m_ui, button)->setEnabled(enabled);
+}
+
+void frmDisplayManager::FocusConsole() {
+    activateWindow();
 }

@@ -6,8 +6,10 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
+#include "setups/SetupsConsole.h"
 
 #include <QImage>
 #include <QList>
@@ -35,13 +37,24 @@ class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
                           public LookPreview,
                           public SongFileConnectionHolder,
-                          public ConsoleView {
+                          public SearchedSongReceiver,
+                          public ConsoleView,
+                          public SetupsConsole {
     Q_OBJECT
 public:
     frmDisplayManager();
     ~frmDisplayManager() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
+
+    // What the projector setups window takes while it is open.
+    bool SongSelected() const override;
+    QString SongSetupFile() const override;
+    QString SongUseDefaultSetup() const override;
+    void SetLiveControlsEnabled(bool enabled) override;
+    bool ButtonEnabled(SetupsConsole::LiveButton button) const override;
+    void SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) override;
+    void FocusConsole() override;
 
     // The controller: what the console keeps and its steps.
     LiveConsole& Console() const { return *m_console; }
@@ -68,6 +81,10 @@ public:
     // The handlers of the controls, each into the controller.
     void cboCategories_Click();
     void lstSongList_DBLClick() { m_console->lstSongList_DBLClick(); }
+    // The song chosen in the search window.
+    void TakeSearchedSong(const QString&, const QString& recordId) override {
+        m_console->TakeSearchedSong(recordId);
+    }
     void lstQueList_DBLClick() { m_console->lstQueList_DBLClick(); }
     void scrStanza_Change();
     void scrRefrain_Change();
@@ -96,6 +113,38 @@ public:
     void mnuCloseFlash_Click() { m_console->mnuCloseFlash_Click(); }
     void mnuRecordMacro_Click() { m_console->mnuRecordMacro_Click(); }
     void mnuPlayMacro_Click() { m_console->mnuPlayMacro_Click(); }
+    // Logo and pictures (ConsolePictures); the engine's unfreeze puts the
+    // logo back through the first, macro playback shows pictures through
+    // ShowPicture and the verse window picks its colours through DoColor.
+    void mnuShowCross_Click();
+    void mnuSelectLogo_Click();
+    // The current song's choices (SongChoices). The show-info entries,
+    // "1st shown, once only", "Verse 1" to "Bridge 5", "All" and "None",
+    // share one handler by their place in the menu.
+    void mnuSongsSetupFile_Click();
+    void mnuUseDefaultSetup_Click();
+    void ShowInfoEntry_Click(int entry);
+    // The transition commands (TransitionPickers); the verse window runs
+    // the Bible verse one.
+    void mnuDefaultSongTransition_Click();
+    void mnuBibleTransition_Click();
+    void mnuLogoTransition_Click();
+    void mnuShowPictureTransition_Click();
+    void mnuClearWordsTransition_Click();
+    void mnuClearAllTransition_Click();
+    void mnuCurrentSongTransition_Click();
+    void mnuCurrentSongTransitionUseDefault_Click();
+    // Slideshow mode and the slide resolution (SlideshowModeSteps); the queue
+    // list editor detects the resolution through SlideResAutoDetect.
+    void mnuControlMouseButtonsOnly_Click();
+    void SlideResAutoDetect();
+    void mnuSlideResAutoDetect_Click();
+    void mnuShowImage_Click();
+    bool ShowPicture(const QString& path) { return m_console->ShowPicture(path); }
+    void mnuShowImageBackgroundColor_Click();
+    qint32 DoColor(const QString& Title, qint32 InitColor) {
+        return m_console->DoColor(Title, InitColor);
+    }
     // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
     // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
     // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up.
@@ -144,9 +193,11 @@ private:
     void ShowSongTitles(const QStringList& titles) override;
     int SongListCount() const override;
     int SelectedSongRow() const override;
+    void SelectSongRow(int row) override;
     void ShowCategories(const QStringList& entries) override;
     int CategoryIndex() const override;
     QString Category() const override;
+    void SetCategoryIndex(int index) override;
     void ClearTypeAhead() override;
     void FocusTypeAhead(bool whenShown) override;
     int QueueCount() const override;
@@ -166,6 +217,7 @@ private:
     void ShowTracking(bool on) override;
     void TickMode(Mode mode, bool ticked) override;
     bool ShowInfoNoneTicked() const override;
+    void TickShowInfoEntry(int entry) override;
     void ShowOpening() override;
     void RefreshMiniView() override;
     QSize MiniViewSize() const override;
@@ -181,6 +233,8 @@ private:
     QWidget* DialogOwner() override;
     void ActivateConsole() override;
     void HideConsole() override;
+    void ReopenOnNextActivation() override;
+    void ShowSlideResolution(int code, bool automatic) override;
     void ShowLogo() override;
     bool NoticeMoreThanThree(const QString& caption, const QString& text) override;
 

@@ -109,18 +109,6 @@ QString DecodeFromLine(const QString& text) {
 }
 
 namespace {
-// The lines of a CR LF text as CountLines and GetLine see them: split at CR,
-// the LF after each CR dropped.
-QStringList LyricLines(const QString& text) {
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(CR);
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (lines[i].startsWith(LF))
-            lines[i].remove(0, 1);
-    return lines;
-}
-
 QString TrimBlanks(const QString& line) {
     qsizetype start = 0;
     qsizetype end = line.size();
@@ -143,4 +131,14 @@ QString NoBlankLines(const QString& text) {
     QStringList lines = LyricLines(text);
     lines.removeAll(QString());
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList LyricLines(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(CR);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i].startsWith(LF))
+            lines[i].remove(0, 1);
+    return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // Paths, CR-separated lines, lyric marker lines and the one-line text form.
 // Paths split at "/" and also at "\", so paths written on Windows still give
@@ -12,6 +13,9 @@ QString FileNameOfPath(const QString& path);
 QString ExtensionOfPath(const QString& path);
 
 int CountLines(const QString& text);
+// Every line of a text as CountLines and GetLine see them, in one pass: split
+// at CR, the LF after each CR dropped; an empty text has none.
+QStringList LyricLines(const QString& text);
 // The n-th line (from 1) without its line end; 1 or less gives the first
 // line, a line beyond the last gives "".
 QString GetLine(int n, const QString& text);

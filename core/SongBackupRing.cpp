@@ -1,14 +1,13 @@
 #include "core/SongBackupRing.h"
 
 #include "core/BackupFolder.h"
+#include "core/GeneralDate.h"
 #include "core/PathsAndLines.h"
 #include "platform/DbConnection.h"
 #include "platform/SettingsFileReader.h"
 #include "platform/TextFileWriter.h"
 
 #include <QFileInfo>
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 const QString SongSlotPrefix = QStringLiteral("Canticorama song backup file");
@@ -99,12 +98,6 @@ QString SongBackupRing::Description(int slot, const QString& songFileName, const
     QString name = StripExtension(FileNameOfPath(songFileName));
     if (songFileName.isEmpty())
         name = QStringLiteral("Unnamed");
-    const QLocale locale;
-    // The locale's long time without its time zone.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+")));
     return QStringLiteral("Backup:") + SlotNumber(slot) + QStringLiteral("  Songfile: ") +
-           name.left(20) + QStringLiteral("  Created: ") +
-           locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), timeFormat.trimmed());
+           name.left(20) + QStringLiteral("  Created: ") + GeneralDate(when);
 }

@@ -9,8 +9,9 @@ bool IsFormLoaded(const QString& name) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
     const auto widgets = QApplication::topLevelWidgets();
+    // A window unloaded is gone at once, though Qt deletes it a moment later.
     for (const QWidget* w : widgets)
-        if (w->objectName() == name)
+        if (w->objectName() == name && !w->property("Unloading").toBool())
             return true;
     return false;
 }

@@ -11,7 +11,8 @@ enum WindowMatch : short {
     MatchExact = 2,    // the title equals the search text
 };
 
-// Whether a window of this program with exactly that name is loaded.
+// Whether a window of this program with exactly that name is loaded (and not
+// being unloaded).
 bool IsFormLoaded(const QString& name);
 
 // The first matching top-level window, topmost first; titles are compared by

@@ -15,6 +15,9 @@
 
 class QTimer;
 class QWidget;
+class SongRecord;
+class SpellCheckDialog;
+class SpellingCheck;
 
 // The song editor's rules without its window: the working copies
 // ("Tempmdb.bak", "Tempcat.bak" in the program folder) of the open song file,
@@ -119,6 +122,22 @@ public:
     // failed write is reported and the slot keeps its text.
     void DefineCategory(int line);
 
+    // --- spelling
+    // The window that asks about each unknown word of "Check spelling now":
+    // the song editor window's own, or a test's. Not owned.
+    void SetSpellCheckDialog(SpellCheckDialog* dialog) { m_spellCheckDialog = dialog; }
+    // False once the dictionary was found missing: "Check spelling now"
+    // stays disabled for the rest of the run.
+    bool CheckSpellingNowAvailable() const { return m_checkSpellingNowAvailable; }
+    // The box being checked, shown in red meanwhile; None between checks.
+    enum class SpellBox { None, Title, Verse, Chorus, Bridge };
+    SpellBox SpellCheckedBox() const { return m_spellCheckedBox; }
+    // "Check spelling now": the title, then every verse, chorus and bridge
+    // that holds text, each through the spelling window, walking the parts as
+    // the part buttons do so that each correction reaches the record; the
+    // editor is disabled meanwhile and ends on verse, chorus and bridge 1.
+    void MnuCheckSpellingNow();
+
     // --- song files
     void Open();
     void NewSongFile();
@@ -158,6 +177,8 @@ signals:
     void SingleModeChanged(bool single);
     void WorkingCopyChanged();
     void SongNameFocusWanted();
+    void CheckSpellingNowAvailableChanged();
+    void SpellCheckedBoxChanged();
 
 private:
     bool OpenWorkingCopy();
@@ -187,6 +208,12 @@ private:
     void SetEditorEnabled(bool enabled);
     SaveResult BeginSave(const QString& path);
     QString DataFolder() const;
+    void SetSpellCheckedBox(SpellBox box);
+    // Checks the text of box and shows what comes back.
+    void CheckBoxSpelling(SpellingCheck& check, SpellBox box);
+    // Back to part 1, then each of the part's boxes that holds text checked
+    // and the next one shown, then back to part 1 again.
+    void CheckPartsSpelling(SpellingCheck& check, Part part);
 
     std::unique_ptr<SongFile> m_file;
     std::unique_ptr<DbTable> m_songs;
@@ -197,4 +224,8 @@ private:
     bool m_saveCopied = false;
     QString m_rememberedRecordId;
     bool m_registered = false;
+    SpellCheckDialog* m_spellCheckDialog = nullptr;
+    bool m_checkSpellingNowAvailable = true;
+    SpellBox m_spellCheckedBox = SpellBox::None;
+    bool m_checkingSpelling = false;
 };

@@ -8,6 +8,7 @@
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -15,6 +16,7 @@
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegritySong.h"
 #include "editor/frmAutoBackup.h"
+#include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
 #include "editor/frmPlayOrder.h"
 #include "editor/frmSelectCategory.h"
@@ -117,6 +119,10 @@ frmAddEdit::frmAddEdit() {
             ui.txtSongName->setFocus();
     });
     m_editor.SetDialogParent(this);
+    m_editor.SetSpellCheckDialog(this);
+    connect(&m_editor, &SongEditor::CheckSpellingNowAvailableChanged, this,
+            &frmAddEdit::SetWorkingCopyControls);
+    connect(&m_editor, &SongEditor::SpellCheckedBoxChanged, this, &frmAddEdit::ShowSpellCheckedBox);
     m_imports.SetDialogOwner(this);
     m_printAndCopy.SetDialogOwner(this);
     m_editor.DefaultSongFileOffer = [this](const QString& fileName) {
@@ -233,10 +239,6 @@ void frmAddEdit::WireMenus() {
     const auto on = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    const auto notBuilt = [this](QAction* action, const char* what) {
-        connect(action, &QAction::triggered, this,
-                [this, what] { ShowNotBuilt(QString::fromLatin1(what)); });
-    };
     on(ui.mnuNew, [this] { m_editor.NewSongFile(); });
     on(ui.mnuOpen, [this] { m_editor.Open(); });
     on(ui.mnuSave, [this] { m_editor.Save(); });
@@ -260,7 +262,7 @@ void frmAddEdit::WireMenus() {
     on(ui.mnuSongSelect30Paste, [this] { mnuSongSelect30Paste_Click(); });
     on(ui.mnuSongSelect30Help,
        [] { ShowHelpTopic(nullptr, QStringLiteral("Song Select Paste.html")); });
-    on(ui.mnuIntegrityImport, [this] { mnuIntegImport_Click(); });
+    on(ui.mnuIntegImport, [this] { mnuIntegImport_Click(); });
     on(ui.mnuCopyQuick, [this] { mnuCopyQuick_Click(); });
     on(ui.mnuPrintSong, [this] { mnuPrintSong_Click(); });
     on(ui.mnuFormattedCopy, [this] { mnuFormattedCopy_Click(); });
@@ -268,7 +270,7 @@ void frmAddEdit::WireMenus() {
     on(ui.SongCopy, [this] { SongCopy_Click(); });
     on(ui.CutSong, [this] { CutSong_Click(); });
     on(ui.PasteSong, [this] { PasteSong_Click(); });
-    notBuilt(ui.mnuSearch, "song search");
+    on(ui.mnuSearch, [this] { mnuSearch_Click(); });
     // The three imports share one default category.
     on(ui.mnuDefaultCategory, [this] {
         frmSelectCategory::Choose(m_editor.CategoryEntries(), QStringLiteral("Normal"), this);
@@ -278,7 +280,7 @@ void frmAddEdit::WireMenus() {
             frmSelectCategory::Choose(m_editor.CategoryEntries(), QStringLiteral("Import"), this);
         });
     on(ui.mnuOptionsAutoBackup, [this] { frmAutoBackup::ShowFor(this); });
-    notBuilt(ui.MnuCheckSpellingNow, "spelling check");
+    on(ui.MnuCheckSpellingNow, [this] { MnuCheckSpellingNow_Click(); });
     on(ui.mnuSpellRemoveWord, [this] { mnuSpellRemoveWord_Click(); });
     connect(ui.mnuProjResAutoDetect, &QAction::triggered, this,
             &frmAddEdit::mnuProjResAutoDetect_Click);
@@ -495,6 +497,9 @@ void frmAddEdit::ShowCaption() {
 void frmAddEdit::SetLyricBoxColors() {
     const GeneralSettings& general = clsOptions::Instance().General;
     for (QPlainTextEdit* box : {ui.txtBridges, ui.txtStanzas, ui.txtRefrains}) {
+        // The box being spell checked stays red until its check is over.
+        if (box == m_spellRed)
+            continue;
         QPalette p = box->palette();
         p.setColor(QPalette::Text, general.UseWindowsDefaults
                                        ? QApplication::palette().color(QPalette::Text)
@@ -520,13 +525,14 @@ void frmAddEdit::SetWorkingCopyControls() {
         control->setEnabled(open && !single);
     for (QAction* action :
          {ui.mnuSave, ui.mnuSaveAs, ui.mnuNewSong, ui.mnuCCLIImport, ui.mnuSongSelect30Paste,
-          ui.mnuIntegrityImport, ui.DeleteCurrentSong, ui.mnuEditPlayOrder, ui.mnuSearch,
+          ui.mnuIntegImport, ui.DeleteCurrentSong, ui.mnuEditPlayOrder, ui.mnuSearch,
           ui.mnuViewFullScreen, ui.mnuOperatorNotes, ui.mnuViewStats, ui.mnuCopyQuick,
           ui.mnuPrintSong, ui.mnuFormattedCopy, ui.mnuPrintFormatted, ui.SongCopy, ui.CutSong})
         action->setEnabled(open);
     // A paste waits for the first special copy, which stays across song files.
     ui.PasteSong->setEnabled(open && m_printAndCopy.CanPaste());
     ui.mnuSearch->setEnabled(open && !single);
+    ui.MnuCheckSpellingNow->setEnabled(open && m_editor.CheckSpellingNowAvailable());
     for (QMenu* menu : {ui.mnuFile, ui.mnuEdit, ui.mnuCategories, ui.mnuOptions, ui.mnuView})
         menu->menuAction()->setEnabled(!single);
 }
@@ -776,6 +782,21 @@ void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
     lstSpecificSong_DblClick();
 }
 
+void frmAddEdit::TakeSearchedSong(const QString& title, const QString& recordId) {
+    HandOverSong(title, recordId);
+}
+
+void frmAddEdit::mnuSearch_Click() {
+    if (!m_editor.WriteBoxes())
+        return;
+    SongSearchWindow* search = SongSearchWindow::Load();
+    if (!search) {
+        ShowNotBuilt(QStringLiteral("song search"));
+        return;
+    }
+    search->ShowFor(this, QStringLiteral("AddEdit"), CurrentSongFileName());
+}
+
 void frmAddEdit::mousePressEvent(QMouseEvent* event) {
     // A click on the window's background closes the picker.
     HidePicker();
@@ -884,6 +905,51 @@ void frmAddEdit::mnuSpellRemoveWord_Click() {
     // Every box shares the one custom dictionary: the title box stands for all.
     if (word && !word->isEmpty())
         ui.txtSongName->RemoveWord(*word);
+}
+
+void frmAddEdit::MnuCheckSpellingNow_Click() {
+    m_editor.MnuCheckSpellingNow();
+    activateWindow();
+}
+
+SpellCheckDialog::Answer frmAddEdit::Ask(const Question& question) {
+    return frmCheckSpelling::Load(this)->Ask(question);
+}
+
+void frmAddEdit::Finish() {
+    if (auto* window =
+            qobject_cast<frmCheckSpelling*>(FindForm(QStringLiteral("frmCheckSpelling"))))
+        window->Finish();
+}
+
+void frmAddEdit::ShowSpellCheckedBox() {
+    if (m_spellRed) {
+        m_spellRed->setPalette(m_spellRedPalette);
+        m_spellRed = nullptr;
+    }
+    QWidget* box = nullptr;
+    switch (m_editor.SpellCheckedBox()) {
+    case SongEditor::SpellBox::None:
+        return;
+    case SongEditor::SpellBox::Title:
+        box = ui.txtSongName;
+        break;
+    case SongEditor::SpellBox::Verse:
+        box = ui.txtStanzas;
+        break;
+    case SongEditor::SpellBox::Chorus:
+        box = ui.txtRefrains;
+        break;
+    case SongEditor::SpellBox::Bridge:
+        box = ui.txtBridges;
+        break;
+    }
+    m_spellRed = box;
+    m_spellRedPalette = box->palette();
+    QPalette red = box->palette();
+    red.setColor(QPalette::Text, QColor(255, 0, 0));
+    box->setPalette(red);
+    box->repaint();
 }
 
 void frmAddEdit::ApplyMisc() {

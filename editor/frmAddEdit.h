@@ -3,11 +3,13 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongEditorWindow.h"
 #include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "editor/SongImports.h"
 #include "editor/SongPrintAndCopy.h"
+#include "editor/SpellCheckDialog.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>
@@ -26,7 +28,9 @@ class QTimer;
 class frmAddEdit : public QMainWindow,
                    public OperatorWindow,
                    public LookPreview,
-                   public SongEditorWindow {
+                   public SongEditorWindow,
+                   public SpellCheckDialog,
+                   public SearchedSongReceiver {
     Q_OBJECT
 public:
     frmAddEdit();
@@ -63,6 +67,11 @@ public:
     void lstSpecificSong_DblClick();
     // Chooses one song by its title and record ID, as the picker's only entry.
     void HandOverSong(const QString& title, const QString& recordId);
+    // The song chosen in the search window, through HandOverSong.
+    void TakeSearchedSong(const QString& title, const QString& recordId) override;
+    // The search window on the saved song file (the working copy while the
+    // song file has no name), after the song on screen is stored.
+    void mnuSearch_Click();
     bool PickerShown() const;
     void mnuOperatorNotes_Click();
     void mnuCCLIImport_Click();
@@ -78,6 +87,11 @@ public:
     void CutSong_Click();
     void PasteSong_Click();
     SongPrintAndCopy& PrintAndCopy() { return m_printAndCopy; }
+    void MnuCheckSpellingNow_Click();
+    // The questions of "Check spelling now" go to the spelling window,
+    // frmCheckSpelling.
+    Answer Ask(const Question& question) override;
+    void Finish() override;
     void ShowPartLabels();
     void SetLyricBoxColors();
     // Takes the projector width of the line-width check from the projector's
@@ -133,6 +147,11 @@ private:
     void CheckLineWidth(QPlainTextEdit* box);
     void mnuProjResAutoDetect_Click(bool ticked);
     void mnuSpellRemoveWord_Click();
+    // The box the spelling check is on shows its text in red; the others
+    // their own colours.
+    void ShowSpellCheckedBox();
+    QWidget* m_spellRed = nullptr;
+    QPalette m_spellRedPalette;
     // Puts the dropped text at the box's caret; false when the drop carries
     // no text.
     bool DropText(QWidget* box, const QString& text);

@@ -29,8 +29,9 @@ std::string utf8(const QString& s) {
     return s.toStdString();
 }
 
-// A scratch name in the folder of path that does not exist yet.
-QString scratchBeside(const QString& path) {
+} // namespace
+
+QString DbConnection::ScratchBeside(const QString& path) {
     QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
     if (!scratch.open())
         return {};
@@ -39,7 +40,6 @@ QString scratchBeside(const QString& path) {
     scratch.remove();
     return name;
 }
-} // namespace
 
 DbConnection::DbConnection() = default;
 
@@ -62,7 +62,11 @@ void DbConnection::Open(const QString& path, Mode mode) {
     Close();
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("The song file %1 does not exist.").arg(path));
-    const int flags = mode == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+    // A connection is used by one thread at a time (the thread that opened
+    // it), so SQLite need not lock it around every call: reading a whole
+    // table a field at a time spent a fifth of its time in those locks.
+    const int flags =
+        (mode == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | SQLite::OPEN_NOMUTEX;
     try {
         auto db = std::make_unique<SQLite::Database>(utf8(path), flags, BusyTimeoutMs);
         // SQLite opens any file lazily; reading the schema tells a database
@@ -207,7 +211,7 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
     };
     if (OpenConnections(target) > 0)
         return fail(QStringLiteral("The song file %1 is in use.").arg(target));
-    const QString scratch = scratchBeside(target);
+    const QString scratch = ScratchBeside(target);
     if (scratch.isEmpty() || !QFile::copy(source, scratch)) {
         QFile::remove(scratch);
         return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));

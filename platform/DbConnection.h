@@ -67,6 +67,9 @@ public:
     static void VacuumInto(SQLite::Database& db, const QString& scratch);
     static QStringList IntegrityProblems(SQLite::Database& db);
     static bool RenameOver(const QString& scratch, const QString& path);
+    // A name in the folder of path that no file has yet, for a file that
+    // RenameOver later puts in place of path; "" when none can be made.
+    static QString ScratchBeside(const QString& path);
     // Puts a copy of source in place of target through a scratch file and a
     // rename; refused while a connection is open on target.
     static bool ReplaceFile(const QString& source, const QString& target, QString* error);

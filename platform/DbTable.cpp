@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 QString describe(const SQLite::Exception& e) {
@@ -317,6 +318,77 @@ QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
     return values;
 }
 
+QVector<QStringList> DbTable::TextColumns(const QVector<int>& fields) const {
+    QVector<QStringList> columns(fields.size());
+    for (QStringList& column : columns)
+        column.resize(RecordCount());
+    VisitTexts(fields, [&columns](int position, int k, QByteArrayView utf8) {
+        columns[k][position] = QString::fromUtf8(utf8);
+    });
+    return columns;
+}
+
+void DbTable::VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const {
+    for (int field : fields)
+        CheckField(field);
+    EnsureLoaded();
+    if (fields.isEmpty())
+        return;
+    // Each row's position in this cursor's order, by its row id: a table of
+    // row ids without large gaps (the usual song file) is looked up directly.
+    qint64 largest = 0;
+    for (qint64 row : m_rows)
+        largest = std::max(largest, row);
+    const bool dense = largest <= 4 * qint64(m_rows.size()) + 1024;
+    std::vector<int> byRow;
+    QHash<qint64, int> positions;
+    if (dense)
+        byRow.assign(size_t(largest + 1), -1);
+    else
+        positions.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (dense && m_rows[i] >= 0)
+            byRow[size_t(m_rows[i])] = int(i);
+        else if (!dense)
+            positions.insert(m_rows[i], int(i));
+    }
+    const auto positionOf = [&](qint64 row) {
+        if (dense)
+            return row >= 0 && row <= largest ? byRow[size_t(row)] : -1;
+        return positions.value(row, -1);
+    };
+    QStringList names;
+    for (int field : fields)
+        names << DbConnection::QuoteName(m_fields[field]);
+    try {
+        SQLite::Statement query(m_db.Handle(), ("SELECT rowid, " + names.join(QLatin1Char(',')) +
+                                                " FROM " + m_quotedName)
+                                                   .toStdString());
+        while (query.executeStep()) {
+            const int at = positionOf(query.getColumn(0).getInt64());
+            // A row stored since the order was read is not in this cursor.
+            if (at < 0)
+                continue;
+            for (int k = 0; k < fields.size(); ++k) {
+                // Most fields of a song are empty: they cost no column object.
+                if (query.isColumnNull(k + 1))
+                    continue;
+                const SQLite::Column value = query.getColumn(k + 1);
+                if (value.isText()) {
+                    visit(at, k,
+                          QByteArrayView(static_cast<const char*>(value.getBlob()),
+                                         value.getBytes()));
+                } else {
+                    const QByteArray text = ColumnValue(value).toString().toUtf8();
+                    visit(at, k, text);
+                }
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
+}
+
 QVariant DbTable::Field(int field) const {
     CheckField(field);
     return Values().value(field);
@@ -496,4 +568,46 @@ void DbTable::DeleteRows(const QVector<qint64>& rowIds) {
     ClearCache();
     m_pos = -1;
     m_afterDelete = false;
+}
+
+void DbTable::AddRows(const QVector<int>& fields, const QList<QVariantList>& rows) {
+    if (rows.isEmpty())
+        return;
+    QStringList names, marks;
+    for (int f : fields) {
+        CheckField(f);
+        names << DbConnection::QuoteName(m_fields[f]);
+        marks << QStringLiteral("?");
+    }
+    const QString sql =
+        fields.isEmpty()
+            ? QStringLiteral("INSERT INTO ") + m_quotedName + QStringLiteral(" DEFAULT VALUES")
+            : QStringLiteral("INSERT INTO ") + m_quotedName + QStringLiteral(" (") +
+                  names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                  marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    const qint64 current = m_loaded && HasCurrent() ? m_rows[m_pos] : -1;
+    CancelUpdate();
+    ClearCache();
+    // The order is read again on next use, the current row staying current.
+    auto reread = [this, current] {
+        m_loaded = false;
+        m_pendingRow = current;
+        m_afterDelete = false;
+    };
+    try {
+        SQLite::Statement insert(m_db.Handle(), sql.toStdString());
+        for (const QVariantList& row : rows) {
+            if (row.size() != fields.size())
+                throw DbError(QStringLiteral("A row for \"%1\" holds the wrong number of values.")
+                                  .arg(m_name));
+            for (int i = 0; i < fields.size(); ++i)
+                BindValue(insert, i + 1, row[i]);
+            insert.exec();
+            insert.reset();
+        }
+    } catch (const SQLite::Exception& e) {
+        reread();
+        throw DbError(describe(e));
+    }
+    reread();
 }

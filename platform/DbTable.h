@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,18 @@ public:
     // Several fields of every row in one pass: the list for each field given,
     // in this cursor's order.
     QList<QVariantList> FieldValues(const QList<int>& fields) const;
+    // Several fields of every row as text (Null as the empty text, numbers in
+    // Text()'s form), in this cursor's order, in one pass over the table:
+    // column k holds fields[k] of each row. A search over many fields reads
+    // the file once instead of once a field, and makes no value it does not
+    // hand back.
+    QVector<QStringList> TextColumns(const QVector<int>& fields) const;
+    // The same values as UTF-8 bytes, handed to visit a row at a time (the
+    // row's position in this cursor's order, k for fields[k], the bytes,
+    // which live only for the call); Null values are left out. For a reader
+    // that keeps few of the values it looks at.
+    using TextVisitor = std::function<void(int position, int k, QByteArrayView utf8)>;
+    void VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.
@@ -84,10 +97,17 @@ public:
     void Delete();
     // The row ids in this cursor's order, for DeleteRows.
     QVector<qint64> RowIds() const;
-    // Deletes the rows of those ids, one prepared statement run for each;
+    // Deletes the rows of those ids, a few hundred ids a statement;
     // the cursor then stands before its first row. A caller that wants all of
     // them or none holds a DbTransaction around it.
     void DeleteRows(const QVector<qint64>& rowIds);
+
+    // Appends rows through one prepared statement: each row holds the values
+    // of fields, in that order; fields not named take their defaults. The
+    // bulk copies (merge, convert) add thousands of rows this way where
+    // AddNew and Update would prepare a statement for each. The rows join
+    // the cursor's order when it is next read.
+    void AddRows(const QVector<int>& fields, const QList<QVariantList>& rows);
 
 private:
     void Load();

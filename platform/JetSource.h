@@ -11,7 +11,8 @@
 
 // A read-only view of a Jet (.mdb) database that another program owns: its
 // tables, each table's fields in stored order, the names of its indexes and
-// its rows in table order. Values are text (numbers as their digits); a
+// its rows in table order. Values are text (numbers as their digits, dates
+// and times as "2026-12-14 10:30:00", a short date as "2026-12-14"); a
 // value the row does not hold is a null QVariant. Orders other than the
 // table's own are sorted by the caller, which keeps the readers simple and
 // the same for the real file and the in-memory stand-in of the tests.

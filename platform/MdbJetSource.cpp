@@ -48,6 +48,10 @@ MdbHandle* Prepared(MdbHandle* mdb) {
         return nullptr;
     }
     mdb_set_bind_size(mdb, kBindSize);
+    // Dates and times as ISO texts, whatever the locale, so readers can
+    // take them apart (the default follows the locale's own form).
+    mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
+    mdb_set_shortdate_fmt(mdb, "%Y-%m-%d");
     return mdb;
 }
 } // namespace

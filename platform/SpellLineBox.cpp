@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <memory>
@@ -70,5 +71,18 @@ QMenu* SpellLineBox::CreateSpellMenu(const QPoint& pos) {
 }
 
 void SpellLineBox::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu>(CreateSpellMenu(event->pos()))->exec(event->globalPos());
+    // A menu asked for by keyboard belongs to the word at the caret.
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Keyboard ? cursorRect().center() : event->pos();
+    std::unique_ptr<QMenu>(CreateSpellMenu(at))->exec(mapToGlobal(at));
+}
+
+void SpellLineBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&menu);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -20,7 +20,10 @@ public:
     QMenu* CreateSpellMenu(const QPoint& pos);
 
 protected:
+    // The Menu key and Shift+F10 open the context menu of the word at the
+    // caret.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Mark();

@@ -5,6 +5,7 @@
 #include "platform/SpellMenu.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <QTextBlock>
@@ -66,5 +67,26 @@ QMenu* SpellTextBox::CreateSpellMenu(const QPoint& pos) {
 }
 
 void SpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    // A menu asked for by keyboard comes with a point of the box, not of its
+    // viewport: it belongs to the word at the caret.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenuAtCaret();
+        return;
+    }
     std::unique_ptr<QMenu>(CreateSpellMenu(event->pos()))->exec(event->globalPos());
+}
+
+void SpellTextBox::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the context menu, as on other desktops; keyboards
+    // without a Menu key have no other way to the suggestions.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        ShowMenuAtCaret();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void SpellTextBox::ShowMenuAtCaret() {
+    const QPoint at = cursorRect().center();
+    std::unique_ptr<QMenu>(CreateSpellMenu(at))->exec(viewport()->mapToGlobal(at));
 }

@@ -30,8 +30,12 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The context menu of the word at the caret: the Menu key's and
+    // Shift+F10's.
+    void ShowMenuAtCaret();
     SpellChecker& m_checker;
     SpellHighlighter* m_highlighter;
 };

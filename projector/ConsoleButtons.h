@@ -34,4 +34,7 @@ public:
     virtual void ShowConsole() = 0;
     // The ">" button's colour (a sample song may leave it flashing).
     virtual void SetNextSubBackColor(const QColor& color) = 0;
+    // The look's TopDown as it was when slideshow mode started, which the
+    // mode forces off; leaving the mode puts it back.
+    virtual bool SlideshowSavedTopDown() const = 0;
 };

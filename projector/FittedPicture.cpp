@@ -67,3 +67,21 @@ bool PaintPictureOnObject(const QString& FileName, PictureBox& Target, bool Stre
     Target.Clear();
     return PaintFitted(FileName, Target.Image(), Stretch);
 }
+
+bool PaintPictureOnImage(const QString& FileName, QImage& Target, bool Stretch,
+                         const QColor& background) {
+    Target.fill(background);
+    return PaintFitted(FileName, Target, Stretch);
+}
+
+bool PaintPictureStretched(const QString& FileName, QImage& Target) {
+    if (Target.isNull())
+        return false;
+    // Decoded at the image's size, the picture is a plain copy.
+    const QImage picture = PictureCache::Shared().Render(FileName, Target.size());
+    if (picture.isNull())
+        return false;
+    QPainter painter(&Target);
+    painter.drawImage(0, 0, picture);
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 class PictureBox;
+class QImage;
 class PreviewBox;
 class ProjectorScene;
 
@@ -33,3 +34,10 @@ bool PaintPictureOnObject(const QString& FileName, ProjectorScene& Target, bool 
                           const QColor& background);
 bool PaintPictureOnObject(const QString& FileName, PictureBox& Target, bool Stretch,
                           const QColor& background);
+// The whole picture over the whole image, its aspect ratio not kept (the
+// logo); false, with the image as it was, when it cannot be read.
+bool PaintPictureStretched(const QString& FileName, QImage& Target);
+// For any image of the projector's size (the composition buffer, or the
+// window's picture behind a fly-out).
+bool PaintPictureOnImage(const QString& FileName, QImage& Target, bool Stretch,
+                         const QColor& background);

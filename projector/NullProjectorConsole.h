@@ -27,6 +27,7 @@ public:
     void StopNextSubTimer() override {}
     void ShowConsole() override {}
     void SetNextSubBackColor(const QColor&) override {}
+    bool SlideshowSavedTopDown() const override { return false; }
 
     bool SongInfoShown() const override { return false; }
     void SetSongInfoShown(bool) override {}

@@ -4,6 +4,7 @@
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorSetupsWindow.h"
+#include "projector/SlideshowClicks.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
@@ -40,12 +41,6 @@ bool ProjectorKeys::Gated() {
     return false;
 }
 
-bool ProjectorKeys::OnFirstQueueItemWithNothingAfter() const {
-    const ProjectorConsole& console = m_engine.Console();
-    return !console.ButtonEnabled(Button::NextFull) && console.QueueItemCount() > 0 &&
-           console.QueueSelectedIndex() == 1;
-}
-
 bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (Gated())
         return false;
@@ -77,7 +72,7 @@ bool ProjectorKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (console.ButtonEnabled(Button::NextFull))
             return press(Button::NextFull);
         // Opening the first item leaves the key to go on as it came.
-        if (OnFirstQueueItemWithNothingAfter())
+        if (SlideshowClicks::OnFirstQueueItemWithNothingAfter(console))
             console.OpenSelectedQueueItem();
         return false;
     case 8:
@@ -119,29 +114,10 @@ void ProjectorKeys::MouseDown(Qt::MouseButton button) {
         return;
 
     if (button == Qt::RightButton) {
-        if (console.ButtonEnabled(Button::PrevSub)) {
-            console.PressButton(Button::PrevSub);
-        } else if (console.ButtonEnabled(Button::PrevFull)) {
-            // Back to the last screen of the previous part while the
-            // audience still sees the old picture.
-            const bool wasFrozen = m_engine.Frozen();
-            m_engine.Freeze();
-            console.PressButton(Button::PrevFull);
-            while (console.ButtonEnabled(Button::NextSub))
-                console.PressButton(Button::NextSub);
-            if (!wasFrozen)
-                m_engine.Unfreeze();
-        } else {
+        if (!SlideshowClicks::Right(m_engine, console))
             console.PressButton(Button::PrevQue);
-        }
     } else if (button == Qt::LeftButton) {
-        if (OnFirstQueueItemWithNothingAfter())
-            console.OpenSelectedQueueItem();
-        else if (console.ButtonEnabled(Button::NextSub))
-            console.PressButton(Button::NextSub);
-        else if (console.ButtonEnabled(Button::NextFull))
-            console.PressButton(Button::NextFull);
-        else
+        if (!SlideshowClicks::Left(console))
             console.PressButton(Button::NextQue);
     }
 }
@@ -158,6 +134,9 @@ void ProjectorKeys::LeaveSlideshowMode() {
     empty.ShowSongInfo = m_engine.ShowingSongInfo();
     empty.Song = m_engine.Song();
     m_engine.Update(empty);
+    // The look's TopDown comes back as it was when the mode started: the
+    // mode's activation forced it off.
+    m_settings.Look.TopDown = console.SlideshowSavedTopDown();
     m_engine.SetTopDown(m_settings.Look.TopDown);
     m_engine.Clear(false);
     if (m_engine.ProjectorMonitorNumber() > 1 && m_engine.InitializedSuccessfuly())

@@ -41,7 +41,6 @@ private:
     // The slide window's keys go to it alone; a preview ends at the first
     // key or click. True when the event goes no further.
     bool Gated();
-    bool OnFirstQueueItemWithNothingAfter() const;
     void LeaveSlideshowMode();
 
     clsProjector& m_engine;

@@ -1018,6 +1018,39 @@ void clsProjector::Unfreeze() {
     PutBackAfterFreeze();
 }
 
+bool clsProjector::ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
+                             const TransitionPart& MirroredExit) {
+    Publishing publishing(*this);
+    const TransitionPart given = transition.Entrance();
+    // Hand-edited strings may spell the fly-out in another case; the engine
+    // itself takes only the exact word, so it is handed that.
+    const bool flyOut = TransitionPart::WordOf(given.Text(), 1)
+                            .compare(QLatin1String("FlyOut"), Qt::CaseInsensitive) == 0;
+    const TransitionPart entrance =
+        flyOut ? TransitionPart(TransitionEffect::FlyOut, given.Direction(), given.Speed()) : given;
+    const bool onWindow = flyOut && TransitionsRunStepwise();
+    if (!flyOut)
+        DoExitTransition(transition.Exit(), transition.ColorWord());
+    if (onWindow)
+        m_scene.CoverWithItsPicture();
+    else
+        m_scene.SizeBufferToPicture();
+    PictureBox& buffer = m_scene.Buffer();
+    if (!Draw(onWindow ? m_scene.Picture() : buffer.Image())) {
+        if (onWindow) {
+            // The overlay holds the old screen: it goes back under.
+            m_scene.Picture() = buffer.Image().copy();
+            buffer.SetVisible(false);
+            m_scene.Changed();
+        }
+        return false;
+    }
+    if (onWindow)
+        m_scene.Changed();
+    DoEntranceTransition(entrance, flyOut, flyOut ? TransitionPart() : MirroredExit);
+    return true;
+}
+
 void clsProjector::DrawClear(bool SkipTransition) {
     ProjectorScene& scene = m_scene;
     if (PreviewBox* mini = MiniView()) {

@@ -16,6 +16,7 @@
 #include "settings/Transition.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,6 +95,7 @@ public:
     // screens go up without their transitions (it previews its look on the
     // projector).
     void SetSetupsWindowOpen(bool open) { m_setupsWindowOpen = open; }
+    bool SetupsWindowOpen() const { return m_setupsWindowOpen; }
 
     // What the projector shows now, and the signal that carries each change.
     const ProjectorShowing& Showing() const { return m_showing; }
@@ -230,6 +232,20 @@ public:
     // mirrors; empty takes the current transition's.
     void DoEntranceTransition(const TransitionPart& PassedTransition, bool FlyOut,
                               const TransitionPart& PassedExitTransition);
+    // Puts a still picture (the logo, a picture file) on the projector with
+    // the transition of its occasion: the exit, the picture drawn into the
+    // composition buffer, the entrance. A fly-out entrance (its word in any
+    // letter case) runs no exit; when it runs step by step the old screen is
+    // laid over the window and the picture drawn on the window behind it,
+    // otherwise the picture goes through the buffer and is copied at once,
+    // so the old screen cannot come back over it. Draw paints the picture
+    // over the image it is handed, the projector's size; when it fails the
+    // projector keeps its old screen (after the exit, which has run) and the
+    // result is false. MirroredExit is the exit a
+    // "Compliment-exit-transition" entrance mirrors; empty takes the
+    // current transition's.
+    bool ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
+                   const TransitionPart& MirroredExit);
     QString LastTransitionDirection() const { return m_lastTransitionDirection; }
     QString LastExitType() const { return m_lastExitType; }
     bool DoingExitTransition() const { return m_doingExitTransition; }

@@ -3,27 +3,39 @@
 #include "core/BibleVerseTexts.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
+#include "core/FormatWindowLink.h"
+#include "core/GeneralDate.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/SongEditorWindow.h"
 #include "core/StartCommandLine.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/DbError.h"
+#include "platform/Launcher.h"
+#include "platform/LinePrinter.h"
 #include "platform/Pacer.h"
+#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "queue/QueConsoleLink.h"
+#include "queue/QueListOutputs.h"
+#include "queue/QueSongOutputs.h"
 #include "queue/QueueView.h"
+#include "queue/QueuedSongs.h"
 #include "settings/clsOptions.h"
+#include "songs/PrintPlainText.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileVersionCheck.h"
 #include "songs/SongRecord.h"
+#include "songs/UsageRecords.h"
 #include "songs/clsQue.h"
 
 #include <QCursor>
@@ -31,6 +43,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <cmath>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
@@ -76,6 +89,7 @@ void QueueEditor::SetCaption(const QString& caption) {
 }
 
 void QueueEditor::SetSongView(const QString& text) {
+    SongViewText = text;
     m_view.SetSongView(text);
 }
 
@@ -173,6 +187,20 @@ void QueueEditor::CategoryChosen() {
         // song is chosen.
     }
     ShowSongs();
+}
+
+void QueueEditor::TakeSearchedSong(const QString& recordId) {
+    if (m_view.Category() != QueSongList::AllSongs()) {
+        m_view.SetCategoryIndex(0);
+        CategoryChosen();
+    }
+    m_view.ClearSongListSelection();
+    for (int i = 0; i < Songs.recordIds.size(); ++i) {
+        if (SameRecordId(Songs.recordIds[i], recordId)) {
+            m_view.SelectSong(i);
+            return;
+        }
+    }
 }
 
 void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
@@ -847,4 +875,243 @@ void QueueEditor::Activate() {
     }
     Services::pacer().DoEvents();
     m_view.FocusFirstControl(!Songs.titles.isEmpty());
+}
+
+// ---------------------------------------------------------------- printouts and copies
+
+namespace {
+// The printer's font size for the length of a printout: 12 point, the face
+// as it stands; the earlier size comes back as a whole number.
+class PrinterFontSize12 {
+public:
+    PrinterFontSize12() : m_size(std::max(1, int(std::lround(Font().pointSizeF())))) {
+        Font().setPointSize(12);
+    }
+    ~PrinterFontSize12() { Font().setPointSize(m_size); }
+    PrinterFontSize12(const PrinterFontSize12&) = delete;
+    PrinterFontSize12& operator=(const PrinterFontSize12&) = delete;
+
+private:
+    static QFont& Font() { return Services::printer().Font; }
+    int m_size;
+};
+
+// The queue's songs for an output; a song file that cannot be read lists
+// every song by its display text.
+QueuedSongs SongsOfTheQueue() {
+    QueuedSongs songs;
+    const QString path = Model().SongFilename();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return songs;
+    try {
+        songs.Read(path);
+    } catch (const DbError&) {
+        songs.Clear();
+    }
+    return songs;
+}
+
+QString Now() {
+    return GeneralDate(Services::clock().Now());
+}
+} // namespace
+
+bool QueueEditor::ReadCurrentSong(SongRecord* song) {
+    try {
+        SongFile file;
+        file.Open(Model().SongFilename(), DbConnection::ReadOnly);
+        DbTable songs = file.Songs(DbTable::TitleOrder);
+        if (!songs.MoveFirst() || !SongFile::FindRecordId(songs, CurrentSongRecordID))
+            return false;
+        *song = SongRecord::Read(songs);
+        return true;
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("reading the song from ") +
+                         FileNameOfPath(Model().SongFilename()),
+                     e.Message());
+        return false;
+    }
+}
+
+void QueueEditor::RecordUse(const QString& kind) {
+    const QString path = Model().SongFilename();
+    if (!clsOptions::Instance().Tracking.CCLITrackingEnable || !QFileInfo(path).isFile())
+        return;
+    try {
+        RecordSongUsage(path, qint32(CurrentSongRecordID), kind, 1);
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(path),
+                     e.Message());
+    }
+}
+
+void QueueEditor::CopySongQuick() {
+    SongRecord song;
+    if (!ReadCurrentSong(&song))
+        return;
+    Services::clipboard().SetText(
+        QueSongOutputs::QuickCopyText(song, clsOptions::Instance().Misc.CCLINumber));
+    RecordUse(QStringLiteral("Copy to clipboard"));
+}
+
+void QueueEditor::PrintSongQuick() {
+    m_view.HideInsertable();
+    if (!CommonDialog1.Show(m_dialogParent))
+        return;
+    const QString text = QueSongOutputs::QuickPrintText(SongViewText);
+    if (text.isEmpty())
+        return;
+    // One use, whatever the number of copies; none when nothing came out.
+    if (PrintPlainText(text, CommonDialog1.Copies()) > 0)
+        RecordUse(QStringLiteral("Printout"));
+}
+
+void QueueEditor::CopySongFormatted() {
+    FormatWindowLink::Instance().SetupForCopy(Model().SongFilename(), qint32(CurrentSongRecordID),
+                                              m_dialogParent);
+}
+
+void QueueEditor::PrintSongFormatted() {
+    m_view.HideInsertable();
+    FormatWindowLink::Instance().SetupForPrint(Model().SongFilename(), qint32(CurrentSongRecordID),
+                                               m_dialogParent);
+}
+
+void QueueEditor::PrintSongList() {
+    m_view.HideInsertable();
+    PrinterFontSize12 fontSize;
+    const int answer = Services::prompter().MsgBox(
+        QStringLiteral(
+            "Would you like the printout sorted by song number instead of alphabetically?"),
+        vbYesNoCancel, QStringLiteral("Select sort option"));
+    if (answer == vbCancel)
+        return;
+    const bool byNumber = answer == vbYes;
+    if (!CommonDialog1.Show(m_dialogParent))
+        return;
+    QueuedSongs songs;
+    try {
+        songs.Read(Model().SongFilename());
+    } catch (const DbError&) {
+        LinePrinter::ReportPrinterError();
+        return;
+    }
+    // Every copy lists every song of the category: the lines are made once.
+    QList<int> order;
+    if (byNumber) {
+        order = QueSongOutputs::ByNumber(Songs.numbers);
+    } else {
+        for (int i = 0; i < Songs.titles.size(); ++i)
+            order << i;
+    }
+    QStringList lines;
+    lines.reserve(order.size());
+    for (int i : order) {
+        const QueuedSongs::Song* song = songs.Find(Songs.recordIds[i]);
+        lines << (song ? QueSongOutputs::SongListLine(
+                             song->number, byNumber ? song->title : Songs.titles[i], song->key)
+                       : Songs.titles[i].trimmed());
+    }
+    const QStringList heading = QueSongOutputs::SongListHeading(
+        Services::clock().Now().date(), m_view.Category(), Model().SongFilename());
+    LinePrinter::PrintCopies(CommonDialog1.Copies(), [&](LinePrinter& printer, int copy) {
+        if (copy == 1)
+            for (const QString& line : heading)
+                printer.Print(line);
+        for (const QString& line : lines)
+            printer.Print(line);
+        return true;
+    });
+    // As after the printout by number the list is filled afresh and the
+    // song view emptied.
+    if (byNumber)
+        CategoryChosen();
+}
+
+namespace {
+QList<QueListOutputs::Item> ListedItems(const QueueList& queue) {
+    QList<QueListOutputs::Item> items;
+    for (const QueueList::Row& row : queue.Rows())
+        items.append({row.text, row.code});
+    return items;
+}
+} // namespace
+
+void QueueEditor::CopyQueueList() {
+    Services::clipboard().SetText(
+        QueListOutputs::ClipboardText(ListedItems(Queue), SongsOfTheQueue(), Now()));
+}
+
+void QueueEditor::PrintQueueList(int copies, const QString& dateTime, const QString& leader) {
+    const QueuedSongs songs = SongsOfTheQueue();
+    const QList<QueListOutputs::Item> items = ListedItems(Queue);
+    QFont& font = Services::printer().Font;
+    const bool underline = font.underline();
+    {
+        PrinterFontSize12 fontSize;
+        LinePrinter::PrintCopies(copies, [&](LinePrinter& printer, int) {
+            // The date and the time of the copy's own moment.
+            for (const QueListOutputs::PrintedLine& line :
+                 QueListOutputs::Printout(items, songs, dateTime, leader, Now())) {
+                font.setUnderline(line.underlined || (underline && !line.centred));
+                if (line.centred)
+                    printer.PrintCentred(line.text);
+                else
+                    printer.Print(line.text);
+            }
+            font.setUnderline(underline);
+            return true;
+        });
+    }
+    font.setUnderline(underline);
+}
+
+bool QueueEditor::SaveBeforeEmail() {
+    m_view.HideInsertable();
+    const auto unnamed = [] {
+        return Model().FileName().isEmpty() || Model().FileName() == QLatin1String("UnNamed");
+    };
+    if ((unnamed() || Queue.Changed) &&
+        Services::prompter().MsgBox(
+            QStringLiteral(
+                "You must save your changes before emailing as an attachment. Save first?"),
+            vbYesNo, QStringLiteral("Changes not saved.")) != vbYes)
+        return false;
+    // Written again even when nothing changed, so the file attached is what
+    // the list shows; a save that failed sends nothing.
+    if (!Save())
+        return false;
+    return !unnamed() && !Queue.Changed;
+}
+
+void QueueEditor::EmailQueueList(bool attachment, const QString& dateTime, const QString& leader) {
+    QString text;
+    if (attachment) {
+        text = QueListOutputs::AttachmentText(dateTime, leader, Now());
+    } else {
+        QList<QueListOutputs::Item> stored;
+        clsQue& model = Model();
+        for (qint16 i = 0; i < model.QueCount(); ++i) {
+            model.SetQueIndex(i);
+            stored.append({model.Text(), model.RecordID()});
+        }
+        text = QueListOutputs::MessageBody(stored, SongsOfTheQueue(), dateTime, leader, Now());
+    }
+    // The mail program's compose window (xdg-email opens the desktop's mail
+    // client, or a mailto: address where there is none); the user addresses
+    // and sends the message there.
+    const QString mailer = QStringLiteral("xdg-email");
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                          QStringLiteral("Canticorama queue list"), QStringLiteral("--body"),
+                          QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))};
+    if (attachment)
+        arguments << QStringLiteral("--attach") << Model().FileName();
+    if (!Services::launcher().StartProgram(mailer, arguments))
+        Services::prompter().MsgBox(
+            QStringLiteral("The mail program could not be started, so the queue list was not "
+                           "e-mailed.") +
+                CRLF +
+                QStringLiteral("Canticorama e-mails through xdg-email (from xdg-utils) and the "
+                               "desktop's mail program."),
+            vbExclamation, QStringLiteral("E-mail error!"));
 }

@@ -28,6 +28,8 @@ public:
     // The category box's entries, the first one chosen.
     virtual void ShowCategories(const QStringList& entries) = 0;
     virtual QString Category() const = 0;
+    // Chooses entry index of the category box without running its click.
+    virtual void SetCategoryIndex(int index) = 0;
     // The song view, CR LF line ends.
     virtual void SetSongView(const QString& text) = 0;
     virtual void HidePicture() = 0;

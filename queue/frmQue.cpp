@@ -9,6 +9,7 @@
 #include "core/Help.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/ProgramFolder.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWhatsThis>
+#include <memory>
 
 namespace {
 const char* const kIconFiles[] = {"PPTbsm.ico",  "PPTsm.ico",   "Miscsm.ico",   "Pictsm.ico",
@@ -143,10 +145,6 @@ void frmQue::WireMenus() {
     const auto on = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    const auto notBuilt = [this](QAction* action, const char* what) {
-        connect(action, &QAction::triggered, this,
-                [what] { ShowNotBuilt(QString::fromLatin1(what)); });
-    };
     on(ui.mnuNew, [this] { mnuNew_Click(); });
     on(ui.mnuLoad, [this] { mnuLoad_Click(); });
     on(ui.mnuMerge, [this] { mnuMerge_Click(); });
@@ -162,24 +160,22 @@ void frmQue::WireMenus() {
     on(ui.mnuWebsite, [] { OpenWebSite(); });
     on(ui.mnuAbout, [this] { frmAbout::ShowAbout(this); });
     on(ui.mnuSearch, [this] {
-        QWidget* search = LoadForm(QStringLiteral("frmSearch"));
+        SongSearchWindow* search = SongSearchWindow::Load();
         if (!search) {
             ShowNotBuilt(QStringLiteral("song search"));
             return;
         }
-        search->setProperty("CallingForm", QStringLiteral("Que"));
-        search->setProperty("SearchSongFileName", clsQue::Instance().SongFilename());
-        search->setParent(this, search->windowFlags() | Qt::Window);
-        search->show();
+        search->ShowFor(this, QStringLiteral("Que"), clsQue::Instance().SongFilename());
     });
-    notBuilt(ui.mnuPrintQue, "queue list printout");
-    notBuilt(ui.mnuCopyQueueList, "queue list copy");
-    notBuilt(ui.mnuEmail, "queue list e-mail");
-    notBuilt(ui.mnuPrintSong, "song printout");
-    notBuilt(ui.mnuPrintFormatted, "formatted song printout");
-    notBuilt(ui.mnuPrintSongList, "song list printout");
-    notBuilt(ui.mnuCopyQuick, "song copy");
-    notBuilt(ui.mnuCopyFormatted, "formatted song copy");
+    on(ui.mnuPrintQue, [this] { mnuPrintQue_Click(); });
+    on(ui.mnuCopyQueueList, [this] { mnuCopyQueueList_Click(); });
+    on(ui.mnuEmailAsAttachment, [this] { mnuEmailAsAttachment_Click(); });
+    on(ui.mnuEmailInMessageBody, [this] { mnuEmailInMessageBody_Click(); });
+    on(ui.mnuPrintSong, [this] { mnuPrintSong_Click(); });
+    on(ui.mnuPrintFormatted, [this] { mnuPrintFormatted_Click(); });
+    on(ui.mnuPrintSongList, [this] { mnuPrintSongList_Click(); });
+    on(ui.mnuCopyQuick, [this] { mnuCopyQuick_Click(); });
+    on(ui.mnuCopyFormatted, [this] { mnuCopyFormatted_Click(); });
 }
 
 void frmQue::ApplyGeneral(ControlLayout* fontSizes) {
@@ -257,6 +253,9 @@ void frmQue::EditVerseItem(const QString& verseText) {
 void frmQue::List1_Click() {
     m_editor.SongChosen();
 }
+void frmQue::TakeSearchedSong(const QString&, const QString& recordId) {
+    m_editor.TakeSearchedSong(recordId);
+}
 void frmQue::List2_Click() {
     m_editor.QueueClicked();
 }
@@ -287,6 +286,63 @@ void frmQue::Form_Activate() {
     FirstActivate = false;
     ui.mnuOperatorNotes->setChecked(false);
     m_editor.Activate();
+}
+
+// ---------------------------------------------------------------- printouts and copies
+
+void frmQue::mnuCopyQuick_Click() {
+    m_editor.CopySongQuick();
+}
+void frmQue::mnuPrintSong_Click() {
+    m_editor.PrintSongQuick();
+}
+void frmQue::mnuCopyFormatted_Click() {
+    m_editor.CopySongFormatted();
+}
+void frmQue::mnuPrintFormatted_Click() {
+    m_editor.PrintSongFormatted();
+}
+void frmQue::mnuPrintSongList_Click() {
+    m_editor.PrintSongList();
+}
+void frmQue::mnuCopyQueueList_Click() {
+    m_editor.CopyQueueList();
+}
+
+void frmQue::mnuPrintQue_Click() {
+    HideInsertable();
+    ShowPrintQuery(frmQuePrintQuery::Use::Print);
+}
+
+void frmQue::mnuEmailAsAttachment_Click() {
+    if (m_editor.SaveBeforeEmail())
+        ShowPrintQuery(frmQuePrintQuery::Use::EmailAsAttachment);
+}
+
+void frmQue::mnuEmailInMessageBody_Click() {
+    if (m_editor.SaveBeforeEmail())
+        ShowPrintQuery(frmQuePrintQuery::Use::EmailInMessageBody);
+}
+
+void frmQue::ShowPrintQuery(frmQuePrintQuery::Use use) {
+    // A window of the program's while it is open (the hand-over asks), else
+    // one of its own.
+    std::unique_ptr<frmQuePrintQuery> own;
+    auto* query = LoadFormAs<frmQuePrintQuery>(QStringLiteral("frmQuePrintQuery"));
+    if (!query) {
+        own = std::make_unique<frmQuePrintQuery>();
+        query = own.get();
+    }
+    query->setParent(this, query->windowFlags());
+    query->SetEditor(&m_editor);
+    query->FormUse = use;
+    if (use == frmQuePrintQuery::Use::Print)
+        query->SetupForPrint();
+    else
+        query->SetupForEmail();
+    query->exec();
+    if (!own)
+        UnloadForm(QStringLiteral("frmQuePrintQuery"));
 }
 
 // ---------------------------------------------------------------- the view
@@ -342,6 +398,10 @@ QString frmQue::Category() const {
     return ui.cboCategories->currentText();
 }
 
+void frmQue::SetCategoryIndex(int index) {
+    ui.cboCategories->setCurrentIndex(index);
+}
+
 void frmQue::SetSongView(const QString& text) {
     ui.txtPreview->setPlainText(
         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -374,7 +434,7 @@ void frmQue::ShowEditButton(bool shown) {
 }
 
 void frmQue::SetQueueMenus(bool enabled) {
-    for (QAction* a : {ui.mnuPrintQue, ui.mnuCopyQueueList, ui.mnuEmail})
+    for (QAction* a : {ui.mnuPrintQue, ui.mnuCopyQueueList, ui.mnuEmail->menuAction()})
         a->setEnabled(enabled);
 }
 

@@ -3,10 +3,12 @@
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorWindow.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "platform/PrintSetupDialog.h"
 #include "queue/QueueEditor.h"
 #include "queue/QueueView.h"
+#include "queue/frmQuePrintQuery.h"
 #include "ui_frmQue.h"
 
 #include <QIcon>
@@ -25,6 +27,7 @@ class frmQue : public QMainWindow,
                public OperatorWindow,
                public LookPreview,
                public SongFileConnectionHolder,
+               public SearchedSongReceiver,
                private QueueView {
     Q_OBJECT
 public:
@@ -72,6 +75,8 @@ public:
     void EditVerseItem(const QString& verseText);
     // Song list and queue list.
     void List1_Click();
+    // The song chosen in the search window.
+    void TakeSearchedSong(const QString& title, const QString& recordId) override;
     void List2_Click();
     void cboCategories_Click();
     void txtZoom_Change();
@@ -84,10 +89,20 @@ public:
     void LoadSongList();
     bool QueueHasSongs() const { return m_editor.QueueHasSongs(); }
     void DisableItemButtons();
+    // Printouts, copies and e-mail.
+    void mnuCopyQuick_Click();
+    void mnuPrintSong_Click();
+    void mnuCopyFormatted_Click();
+    void mnuPrintFormatted_Click();
+    void mnuPrintSongList_Click();
+    void mnuCopyQueueList_Click();
+    void mnuPrintQue_Click();
+    void mnuEmailAsAttachment_Click();
+    void mnuEmailInMessageBody_Click();
     // The print dialog of the editor's printouts; true when confirmed, the
-    // copies asked for then in CommonDialog1.
-    bool PrintSetup() { return CommonDialog1.Show(this); }
-    PrintSetupDialog CommonDialog1;
+    // copies asked for then in CommonDialog1().
+    bool PrintSetup() { return m_editor.CommonDialog1.Show(this); }
+    PrintSetupDialog& CommonDialog1() { return m_editor.CommonDialog1; }
 
     void ReleaseSongFileConnection() override {}
 
@@ -108,6 +123,7 @@ private:
     void ShowSongList(const QStringList& titles) override;
     void ShowCategories(const QStringList& entries) override;
     QString Category() const override;
+    void SetCategoryIndex(int index) override;
     void SetSongView(const QString& text) override;
     void HidePicture() override;
     void ShowPicture(const QImage& image) override;
@@ -134,6 +150,8 @@ private:
     // Reads List2's selection back into the editor's rows.
     void TakeQueueSelection();
     void SavePlace();
+    // frmQuePrintQuery, set up for its use, modal over this window.
+    void ShowPrintQuery(frmQuePrintQuery::Use use);
 
     Ui::frmQue ui;
     QueueEditor m_editor;

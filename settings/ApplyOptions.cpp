@@ -55,6 +55,11 @@ void SetProjectorWindowApplier(ProjectorWindowApplier applier) {
     ProjectorApplier() = std::move(applier);
 }
 
+void ApplyToProjectorWindow(const ProjectorLook& look) {
+    if (ProjectorApplier())
+        ProjectorApplier()(look);
+}
+
 QString NormalisedBackgroundImage(const QString& name) {
     QString p = name;
     if (p.isEmpty() || p.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)

@@ -54,6 +54,9 @@ void SetOptions(clsOptions& options);
 // the settings, so the program installs it here.
 using ProjectorWindowApplier = std::function<void(const ProjectorLook& look)>;
 void SetProjectorWindowApplier(ProjectorWindowApplier applier);
+// Gives the projector window a look's text and pointer through the applier
+// installed (nothing while none is).
+void ApplyToProjectorWindow(const ProjectorLook& look);
 
 // The normalised picture names, as SetOptions stores them.
 QString NormalisedBackgroundImage(const QString& name);

@@ -219,6 +219,7 @@ ProjectorSetupFile::Result ProjectorSetupFile::Read(SettingsFileReader& reader, 
     }
 
     l.SetTailDefaults();
+    l.ProjectorTitleAuthorFrameColor = context.tailTitleFrameColor;
     LineReader tail(reader);
     ReadTail(tail, l);
     result.status = Result::Read;
@@ -226,7 +227,7 @@ ProjectorSetupFile::Result ProjectorSetupFile::Read(SettingsFileReader& reader, 
 }
 
 void ProjectorSetupFile::Write(TextFileWriter& out, Variant variant, const ProjectorLook& l,
-                               qint32 automaticFontSize) {
+                               qint32 automaticFontSize, SizeLine sizeLine) {
     const bool standard = variant != Variant::User;
     if (variant != Variant::DefaultProfile)
         out.WriteText(Header());
@@ -237,7 +238,7 @@ void ProjectorSetupFile::Write(TextFileWriter& out, Variant variant, const Proje
         out.WriteNumber(l.PreferredMinLines);
         out.WriteNumber(l.PreferredMaxLines);
     }
-    if (l.PreferredFontSize == automaticFontSize)
+    if (sizeLine == SizeLine::EmptyWhenAutomatic && l.PreferredFontSize == automaticFontSize)
         out.WriteText(QString());
     else
         out.WriteNumber(l.PreferredFontSize);

@@ -33,6 +33,9 @@ public:
         std::function<qint32()> automaticFontSize;
         std::function<bool(const QString&)> fontUsable;
         bool slideshowModeOn = false;
+        // The title and author frame colour of a file that ends before it
+        // (the setups window's own reader gives light grey).
+        qint32 tailTitleFrameColor = 0;
     };
 
     struct Result {
@@ -53,7 +56,8 @@ public:
     static Result Read(SettingsFileReader& reader, Variant variant, const ProjectorLook& current,
                        const Context& context);
     // Writes every line of the variant; a size equal to automaticFontSize is
-    // written as an empty line.
+    // written as an empty line, unless the size is always to be a number.
+    enum class SizeLine { EmptyWhenAutomatic, AlwaysNumber };
     static void Write(TextFileWriter& writer, Variant variant, const ProjectorLook& look,
-                      qint32 automaticFontSize);
+                      qint32 automaticFontSize, SizeLine sizeLine = SizeLine::EmptyWhenAutomatic);
 };

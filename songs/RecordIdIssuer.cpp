@@ -40,6 +40,12 @@ qint64 RecordIdIssuer::LargestRecordId(DbConnection& db) {
 }
 
 qint64 RecordIdIssuer::IssueNext(DbConnection& db) {
+    return IssueNext(db, 1);
+}
+
+qint64 RecordIdIssuer::IssueNext(DbConnection& db, int count) {
+    if (count < 1)
+        throw DbError(QStringLiteral("No record IDs asked for."));
     if (!db.InTransaction())
         throw DbError(QStringLiteral("Record IDs are issued inside a transaction."));
     DbTable tracking(db, SongFileLayout::TrackingTable());
@@ -56,7 +62,7 @@ qint64 RecordIdIssuer::IssueNext(DbConnection& db) {
         tracking.Edit();
     else
         tracking.AddNew();
-    tracking.SetField(0, FormatId(next));
+    tracking.SetField(0, FormatId(next + count - 1));
     tracking.Update();
     return next;
 }

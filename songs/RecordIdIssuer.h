@@ -16,6 +16,9 @@ public:
     // A missing tracking row, a value that does not begin with a number, or a
     // value below the largest ID in "Song list" issues the largest ID + 1.
     static qint64 IssueNext(DbConnection& db);
+    // count IDs in a row, the tracking value written once with the last of
+    // them: what issuing them one by one would leave. Returns the first.
+    static qint64 IssueNext(DbConnection& db, int count);
     // The largest record ID in "Song list", compared by number; 0 for none.
     static qint64 LargestRecordId(DbConnection& db);
     static QString FormatId(qint64 id);

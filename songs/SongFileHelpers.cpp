@@ -24,11 +24,13 @@ std::vector<SongFileConnectionHolder*>& holders() {
 bool makeOwnerWritable(const QString& path, QString* error) {
     if (!QFileInfo(path).isFile())
         return true;
-    const auto wanted = QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFile::setPermissions(path, wanted))
+    QFile file(path);
+    const auto wanted = file.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (file.setPermissions(wanted))
         return true;
+    // The system's own words for the failure, which the callers show.
     if (error)
-        *error = QStringLiteral("Can't make %1 writable.").arg(path);
+        *error = QStringLiteral("Can't make %1 writable: %2").arg(path, file.errorString());
     return false;
 }
 

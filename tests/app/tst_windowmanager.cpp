@@ -1,14 +1,20 @@
 #include "app/Main.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "console/LiveConsole.h"
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
 #include "editor/frmAddEdit.h"
+#include "editor/frmSearch.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
+#include "setups/frmFonts.h"
+#include "setups/frmProjectorOptions.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/RecordingPrinter.h"
@@ -154,6 +160,22 @@ template <class F> void Prepare(F change) {
     change(o);
     o.SaveMisc();
 }
+// The navigation window's Alt+A: the song editor, shown and active; nullptr
+// when it did not come.
+frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
+    frmStartup* nav = start.HandOver();
+    if (!nav || !QTest::qWaitForWindowActive(nav, EventTimeoutMs) ||
+        !TypeKeys(nav, {QStringLiteral("alt+a")}))
+        return nullptr;
+    frmAddEdit* editor = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&editor] {
+            editor = dynamic_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+            return editor && editor->isVisible();
+        },
+        EventTimeoutMs);
+    return shown && QTest::qWaitForWindowActive(editor, EventTimeoutMs) ? editor : nullptr;
+}
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -168,8 +190,11 @@ private slots:
     void mainWindowsKeepTheirPlaceBetweenOpenings();
     void fixedDialogsHaveNoMinimiseOrMaximise();
     void songEditorImportsACCLIFileByKeyboard();
+    void songEditorSearchesAndSelectsByKeyboard();
     void secondStartBringsTheProgramForward();
     void songUsageReportPrintAndPurgeByKeyboard();
+    void projectorSetupsFollowedAndKept();
+    void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -350,15 +375,8 @@ void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
     }
     WholeStart start;
     QVERIFY(start.started);
-    frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+a")}));
-    QWidget* form = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((form = FindForm(QStringLiteral("frmAddEdit"))) && form->isVisible(),
-                             EventTimeoutMs);
-    auto* editor = dynamic_cast<frmAddEdit*>(form);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
     QVERIFY(editor);
-    QVERIFY(QTest::qWaitForWindowActive(editor, EventTimeoutMs));
     start.prompter.AnswerFiles({lyrics});
     QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+i")}));
     QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), QStringLiteral("Downloaded Hymn"),
@@ -369,6 +387,36 @@ void WindowManagerTest::songEditorImportsACCLIFileByKeyboard() {
     QVERIFY(start.prompter.ScriptDone());
 }
 
+// A newcomer finds the sample songs that hold a word and takes one into the
+// song editor, by keyboard alone: Ctrl+S, the word and Enter, Tab to the
+// list, Down to the first song (which previews it), Tab past the preview and
+// "Print list" to "Select", and Space.
+void WindowManagerTest::songEditorSearchesAndSelectsByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    WholeStart start;
+    QVERIFY(start.started);
+    frmAddEdit* editor = EnterSongEditorByKeyboard(start);
+    QVERIFY(editor);
+    QVERIFY(TypeKeys(editor, {QStringLiteral("ctrl+s")}));
+    frmSearch* search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (search = qobject_cast<frmSearch*>(FindForm(QStringLiteral("frmSearch")))) &&
+            search->isVisible(),
+        EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(search, EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().txtSearchPhrase->hasFocus(), EventTimeoutMs);
+    QVERIFY(TypeKeys(search, {"h", "o", "l", "y", "Return"}));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().lstResults->count() > 0, EventTimeoutMs);
+    const QString first = search->Form().lstResults->item(0)->text();
+    QVERIFY(TypeKeys(search, {"Tab", "Tab", "Tab", "Down"}));
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().cmdSelect->isEnabled(), EventTimeoutMs);
+    QVERIFY(search->Form().txtSongText->toPlainText().contains(first));
+    QVERIFY(TypeKeys(search, {"Tab", "Tab", "Tab", "space"}));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->Form().txtSongName->text(), first, EventTimeoutMs);
+    QVERIFY(start.prompter.Questions().empty());
+}
+
 void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     TestHome home;
     ProgramStart start;
@@ -376,6 +424,7 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     nav->show();
     QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     frmAbout about(nav);
+    frmSearch search;
     frmNotice* notice = frmNotice::Load(nav);
     frmProgress* progress = frmProgress::Load(nav);
     const auto end = qScopeGuard([notice, progress] {
@@ -384,7 +433,7 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     });
     // Motif: functions minimise 0x8 and maximise 0x10, decorations minimise
     // 0x20 and maximise 0x40.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, notice, progress}) {
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &search, notice, progress}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog, EventTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -534,6 +583,75 @@ void WindowManagerTest::songUsageReportPrintAndPurgeByKeyboard() {
     QCOMPARE(clsOptions::Instance().Tracking.CCLIAuditPeriodEnd, QStringLiteral("12/31/2004"));
 }
 
+// A newcomer opens the projector setups from the console, changes the text
+// colour and font, and the projector window follows at once; the look saved
+// as a setup file and as the default is there at the next start.
+void WindowManagerTest::projectorSetupsFollowedAndKept() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString file = home.File(QStringLiteral("data/Evening.prj"));
+    {
+        WholeStart start;
+        QVERIFY(start.started);
+        frmStartup* nav = start.HandOver();
+        QVERIFY(nav);
+        QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+        nav->Form().cmdRozadid->click();
+        QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+        QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+        QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+d")}));
+        frmProjectorOptions* setups = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((setups = dynamic_cast<frmProjectorOptions*>(
+                                      FindForm(QStringLiteral("frmProjectorOptions")))) &&
+                                     setups->isVisible(),
+                                 EventTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowActive(setups, EventTimeoutMs));
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector setups -Default"));
+
+        QWidget* projector = &clsProjector::Instance().Window();
+        start.prompter.AnswerColor(QColor(255, 0, 0));
+        QTest::mouseClick(setups->Form().lblSongTextForeColor, Qt::LeftButton);
+        QCOMPARE(projector->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        setups->cmdFonts_Click();
+        auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
+        QVERIFY(fonts && fonts->isVisible());
+        start.prompter.AnswerFont(QFont(QStringLiteral("Liberation Serif"), 40));
+        QTest::mouseClick(fonts->Form().cmdSongTextFont, Qt::LeftButton);
+        QCOMPARE(projector->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector Setups  -Custom"));
+
+        start.prompter.AnswerMsgBox(vbYes); // overwrite the default settings
+        QTest::mouseClick(setups->Form().cmdSave, Qt::LeftButton);
+        QTest::mouseClick(setups->Form().cmdDone, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!setups->isVisible(), EventTimeoutMs);
+        QVERIFY(!fonts->isVisible());
+
+        // The same look saved as a setup file.
+        QTRY_VERIFY_WITH_TIMEOUT(console->isActiveWindow(), EventTimeoutMs);
+        QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+p")}));
+        QTRY_VERIFY_WITH_TIMEOUT(setups->isVisible(), EventTimeoutMs);
+        start.prompter.AnswerText(file);
+        setups->Form().mnuSaveAs->trigger();
+        QCOMPARE(setups->windowTitle(), QStringLiteral("Projector setups -Evening.prj"));
+        QTest::mouseClick(setups->Form().cmdDone, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!setups->isVisible(), EventTimeoutMs);
+        QVERIFY(start.prompter.ScriptDone());
+        console->close();
+    }
+    // The next start takes the default look, and the setup file holds it.
+    ProgramStart start;
+    clsOptions& o = clsOptions::Instance();
+    QCOMPARE(o.LoadProjector(ProjectorSetupFile::DefaultProfilePath(), false),
+             ProjectorSetupLoad::Loaded);
+    QCOMPARE(o.Look.DefaultForeColor, 255);
+    QCOMPARE(o.Look.DefaultFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(o.Look.PreferredFontSize, 40);
+    QCOMPARE(o.LoadProjector(file, false), ProjectorSetupLoad::Loaded);
+    QCOMPARE(o.Look.DefaultForeColor, 255);
+    QCOMPARE(o.Look.DefaultFontName, QStringLiteral("Liberation Serif"));
+}
+
 int main(int argc, char** argv) {
     XvfbServer x;
     WindowManager manager;
@@ -551,3 +669,50 @@ int main(int argc, char** argv) {
 }
 
 #include "tst_windowmanager.moc"
+
+// A newcomer's service by keyboard: the console shows the logo (Ctrl+X) and
+// a picture (Ctrl+I, the file dialog scripted) on the projector, then runs
+// slideshow mode (Ctrl+L) on this one monitor, where the projector window
+// takes the keys, until Escape brings the console back.
+void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
+    TestHome home;
+    Prepare([&home](clsOptions& o) {
+        o.Misc.Intro = false;
+        o.Misc.ShowMoreThanThreeMessage = false;
+        o.Misc.DefaultSongFile = home.File(QStringLiteral("data/Songs.mdb"));
+    });
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+r")}));
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+    clsProjector& projector = clsProjector::Instance();
+
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+x")}));
+    QTRY_VERIFY_WITH_TIMEOUT(projector.ShowingCross(), EventTimeoutMs);
+
+    start.prompter.AnswerText(home.File(QStringLiteral("Projector.jpg")));
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+i")}));
+    QTRY_VERIFY_WITH_TIMEOUT(projector.ShowingImage(), EventTimeoutMs);
+    QCOMPARE(console->Console().ShowingImageFileName, home.File(QStringLiteral("Projector.jpg")));
+
+    // A song to show: the type-ahead box picks it, Enter loads it.
+    QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
+                               QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
+    start.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+l")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), EventTimeoutMs);
+    QVERIFY(console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QCOMPARE(start.prompter.Titles(), QStringList{"Slideshow on single monitor system!"});
+    frmProjector& window = projector.Window();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(&window, EventTimeoutMs));
+    QVERIFY(TypeKeys(&window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
+    QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(start.prompter.ScriptDone());
+}

@@ -137,6 +137,16 @@ public:
             songs.SetField(field, value);
         songs.Update();
     }
+    // A field of the song of that title as the song file holds it.
+    static QString SongField(const QString& songFile, const QString& title, int field) {
+        DbConnection db;
+        db.Open(songFile, DbConnection::ReadOnly);
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+        if (!songs.FindFirst(SongFileLayout::Title,
+                             [&](const QVariant& v) { return v.toString() == title; }))
+            qFatal("The song %s is gone", qPrintable(title));
+        return songs.Text(field);
+    }
     // Amazing Grace with parts the tests know: three verses (the second of
     // three pages, "b1" to "b3"), one chorus "c1" and one bridge "r1",
     // played Verse 1, Chorus 1, Verse 2.

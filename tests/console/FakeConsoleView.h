@@ -40,6 +40,8 @@ public:
     bool tracking = false;
     std::map<Mode, bool> ticks;
     bool showInfoNone = false;
+    // The ticked show-info entries.
+    std::set<int> showInfoTicks;
     int openings = 0;
     bool messageVisible = false;
     std::set<Timer> running;
@@ -96,6 +98,8 @@ public:
         categoryIndex = entries.isEmpty() ? -1 : 0;
     }
     int CategoryIndex() const override { return categoryIndex; }
+    void SetCategoryIndex(int index) override { categoryIndex = index; }
+    void SelectSongRow(int row) override { songRow = row; }
     QString Category() const override { return categories.value(categoryIndex); }
     void ClearTypeAhead() override { typeAhead.clear(); }
     void FocusTypeAhead(bool) override {}
@@ -125,6 +129,23 @@ public:
         transitionCaption = song.TransitionCaption;
         showInfoNone =
             song.Fields.ShowInfoOn.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
+        showInfoTicks.clear();
+        if (const int entry = CurrentSong::ShowInfoEntry(song.Fields.ShowInfoOn); entry >= 0)
+            showInfoTicks.insert(entry);
+        useDefaultSetupTicked =
+            song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+        setupCaption = song.SetupCaption;
+        useDefaultTransitionTicked = song.UseDefaultTransition;
+    }
+    bool useDefaultSetupTicked = false;
+    bool useDefaultTransitionTicked = true;
+    QString setupCaption;
+    void TickShowInfoEntry(int entry) override {
+        if (entry < 0)
+            showInfoTicks.clear();
+        else
+            showInfoTicks.insert(entry);
+        showInfoNone = showInfoTicks.count(24) > 0;
     }
     void ShowCCLINumber(const QString& number) override { cclNumber = number; }
     void ShowTracking(bool on) override { tracking = on; }
@@ -145,6 +166,14 @@ public:
     QWidget* DialogOwner() override { return nullptr; }
     void ActivateConsole() override {}
     void HideConsole() override { shown = false; }
+    void ReopenOnNextActivation() override { reopen = true; }
+    bool reopen = false;
+    void ShowSlideResolution(int code, bool automatic) override {
+        slideResolution = code;
+        slideResolutionAuto = automatic;
+    }
+    int slideResolution = 0;
+    bool slideResolutionAuto = false;
     void ShowLogo() override { ++logoShown; }
     bool NoticeMoreThanThree(const QString& caption, const QString&) override {
         notices << caption;

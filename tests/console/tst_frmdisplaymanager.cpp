@@ -456,6 +456,13 @@ void tst_frmDisplayManager::keyboardAlone() {
     QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
     // The box keeps the focus, so Enter can project it again.
     QVERIFY(lc.GotFocus.Stanza[0]);
+    // Ctrl+X shows the logo also from the type-ahead box, which would take
+    // it as Cut.
+    clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Cross.jpg"));
+    ui.txtZoom->setFocus();
+    QTest::keyClick(ui.txtZoom, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(lc.Engine().ShowingCross());
+    QVERIFY(rig.prompter.Questions().empty());
     // Enter on Done closes the console.
     ui.cmdDone->setFocus();
     QTest::keyClick(ui.cmdDone, Qt::Key_Return);
@@ -488,8 +495,8 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
 }
 
 // What the window binds for the engine: a click on the mini view's message
-// label ends the message; the projector window's "Show logo" runs the menu
-// entry, which says the logo display is still to come.
+// label ends the message; the projector window's "Show logo" runs the
+// console's, which puts the logo up.
 void tst_frmDisplayManager::messageLabelAndLogo() {
     ConsoleRig rig;
     frmDisplayManager& c = *rig.console;
@@ -499,9 +506,11 @@ void tst_frmDisplayManager::messageLabelAndLogo() {
     QVERIFY(!ui.lblMessage->isHidden());
     QTest::mouseClick(ui.lblMessage, Qt::LeftButton);
     QVERIFY(ui.lblMessage->isHidden());
-    rig.prompter.AnswerMsgBox(vbOK);
+    clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Cross.jpg"));
     c.Console().Link().ShowLogo();
-    QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+    QVERIFY(rig.prompter.Questions().empty());
+    QVERIFY(c.Console().Engine().ShowingCross());
+    QVERIFY(ui.Has<QAction>(QStringLiteral("mnuShowCross")));
 }
 
 QTEST_MAIN(tst_frmDisplayManager)

@@ -1,6 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/QueueItemOpening.h"
+#include "console/SlideshowControl.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
 #include "projector/PreviewBox.h"
@@ -487,9 +488,7 @@ private slots:
         clsProjector& p = clsProjector::Instance();
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
-        QWidget slideshowWindow;
-        slideshowWindow.setObjectName(QStringLiteral("frmMouseOnly"));
-        slideshowWindow.setProperty("WasFrozen", windowFroze);
+        c.Slideshow().WasFrozen = windowFroze;
         c.ModeTicked(M::Slideshow, true);
         p.Freeze();
         rig.OpenItem(2);

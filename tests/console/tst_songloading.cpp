@@ -31,6 +31,7 @@ private slots:
     void songGoneBeforeTheDoubleClick();
     void badSongFile();
     void emptyListDoubleClickDoesNothing();
+    void searchedSongOpensFromAnotherCategory();
     void reloadAfterSingleEdit();
     void openSongFile();
     void openingRefusedWhileRecording();
@@ -176,6 +177,32 @@ void tst_SongLoading::emptyListDoubleClickDoesNothing() {
     ui.songRow = -1;
     c.lstSongList_DBLClick();
     QVERIFY(!c.Song.SongSelected);
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void tst_SongLoading::searchedSongOpensFromAnotherCategory() {
+    LiveConsoleRig rig;
+    rig.Open();
+    LiveConsole& c = *rig.console;
+    const QStringList all = rig.Songs().Titles;
+    const int grace = int(all.indexOf(Song));
+    // The ID as the search window lists it, without the list's own form.
+    const QString id = QString::number(qint64(RecordIdValue(rig.Songs().RecordIds[grace])));
+    rig.view.categoryIndex = int(rig.view.categories.indexOf(QStringLiteral("Worship")));
+    QVERIFY(rig.view.categoryIndex > 0);
+    c.cboCategories_Click();
+    QVERIFY(!rig.Songs().Titles.contains(Song));
+    c.TakeSearchedSong(id);
+    QCOMPARE(rig.view.categoryIndex, 0);
+    QCOMPARE(rig.Songs().Titles, all);
+    QCOMPARE(rig.view.SelectedSongRow(), grace);
+    QVERIFY(c.Song.SongSelected);
+    QCOMPARE(c.Song.Fields.SongName, Song);
+    // A song the list does not hold opens nothing and asks nothing.
+    const QString other = all.value(grace == 0 ? 1 : 0);
+    rig.OpenSong(other);
+    c.TakeSearchedSong(QStringLiteral("987654"));
+    QCOMPARE(c.Song.Fields.SongName, other);
     QVERIFY(rig.prompter.Questions().empty());
 }
 

@@ -302,7 +302,7 @@ void IntegImportTest::menuShowsTheOpenWindowAgainAndDoneClosesIt() {
     ImportRig rig;
     frmAddEdit& editor = rig.editor;
     clsOptions::Instance().Misc.IntegrityWSPath = rig.folder + QStringLiteral("iwsdata.mdb");
-    editor.Form().mnuIntegrityImport->trigger();
+    editor.Form().mnuIntegImport->trigger();
     auto* window = qobject_cast<frmIntegImport*>(FindForm(QStringLiteral("frmIntegImport")));
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -310,7 +310,7 @@ void IntegImportTest::menuShowsTheOpenWindowAgainAndDoneClosesIt() {
     window->Form().lstSongName->item(0)->setCheckState(Qt::Checked);
     window->hide();
     // Shown again as it was: the list is not read again.
-    editor.Form().mnuIntegrityImport->trigger();
+    editor.Form().mnuIntegImport->trigger();
     QCOMPARE(FindForm(QStringLiteral("frmIntegImport")), window);
     QVERIFY(window->isVisible());
     QCOMPARE(rig.opened.size(), 1);

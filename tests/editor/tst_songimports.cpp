@@ -222,8 +222,7 @@ void SongImportsTest::menusByKeyboard() {
     // The import entries: the CCLI submenu and the default category in File,
     // the Song Select entries side by side in Edit.
     const QList<QAction*> file = form.mnuFile->actions();
-    QCOMPARE(file.indexOf(form.mnuDefaultImportCategory),
-             file.indexOf(form.mnuIntegrityImport) + 1);
+    QCOMPARE(file.indexOf(form.mnuDefaultImportCategory), file.indexOf(form.mnuIntegImport) + 1);
     QVERIFY(!form.mnuCategories->actions().contains(form.mnuDefaultImportCategory));
     const QList<QAction*> edit = form.mnuEdit->actions();
     const qsizetype paste = edit.indexOf(form.mnuSongSelect30Paste);
@@ -234,6 +233,8 @@ void SongImportsTest::menusByKeyboard() {
     QCOMPARE(form.mnuCCLIImport->text(),
              QStringLiteral("&Import from CCLI Lyric service .txt file"));
     QCOMPARE(form.mnuSongSelect30Paste->text(), QStringLiteral("&Paste from Song Select 3.0"));
+    QCOMPARE(form.mnuIntegImport->text(), QStringLiteral("Integrity &Rozadid Software import..."));
+    QCOMPARE(form.mnuIntegImport->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
 
     QTemporaryDir downloads;
     QVERIFY(downloads.isValid());

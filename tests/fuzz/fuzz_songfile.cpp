@@ -1,8 +1,11 @@
 // Any file opened as a song file and read through the program's own code:
 // the song list in both orders, every record, the record IDs and the
-// categories of the songs, then a song added and found again. SQLite's own
+// categories of the songs, a search over every song with the texts of its
+// preview and printout, then a song added and found again. SQLite's own
 // handling of a damaged file is trusted; what must hold is that this code
 // survives whatever SQLite hands it.
+#include "editor/SearchMatch.h"
+#include "editor/SearchResultText.h"
 #include "platform/DbError.h"
 #include "songs/RecordIdIssuer.h"
 #include "songs/SongFile.h"
@@ -18,6 +21,8 @@ void ReadEverySong(SongFile& file, DbTable::Order order) {
     int seen = 0;
     for (bool more = songs.MoveFirst(); more; more = songs.MoveNext()) {
         const SongRecord record = SongRecord::Read(songs);
+        SearchResultText::Preview(record);
+        SearchResultText::PrintLine(record);
         QString hymnal, ccli;
         SongRecord::SplitSongNumber(record.Text(SongFileLayout::SongNumber), &hymnal, &ccli);
         CategoryMatches(QStringLiteral(" Hymns : Praise"), record.Text(SongFileLayout::Category));
@@ -32,6 +37,12 @@ void ReadEverySong(SongFile& file, DbTable::Order order) {
         const QVariantList categories = songs.FieldValues(SongFileLayout::Category);
         FuzzHome::Require(titles.size() == count && categories.size() == count,
                           "a field of every song");
+    }
+    if (songs.FieldCount() > SongFileLayout::Key) {
+        const SearchResults all = SearchMatch(QString(), QString()).Find(songs);
+        FuzzHome::Require(all.Count() == count, "an empty phrase finds every song");
+        SearchResultText::ByNumber(all.SongNumbers);
+        SearchMatch(QStringLiteral("É%_'"), QStringLiteral("g")).Find(songs);
     }
 }
 

@@ -6,6 +6,7 @@
 // repair), a song file sound and holding every change the loop had logged
 // as committed. The log is written after each commit, so it may lag the
 // file but never lead it.
+#include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
 #include "platform/CustomDictionary.h"
 #include "platform/DbConnection.h"
@@ -18,6 +19,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
+#include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileMaintenance.h"
@@ -27,6 +29,9 @@
 #include "tests/editor/EditorRig.h"
 #include "tests/fuzz/FuzzPrompter.h"
 #include "usage/UsagePurge.h"
+#include "utilities/convert/SongFileUpgrade.h"
+#include "utilities/merge/MergeLists.h"
+#include "utilities/merge/SongMerge.h"
 
 #include <QApplication>
 #include <QDir>
@@ -453,6 +458,107 @@ void CheckPurge() {
     }
 }
 
+// merge: every fourth song of a source merged into the song file, again and
+// again; a merge is whole or absent, so the songs added are always a whole
+// number of merges, and a backup copy, written atomically, is always sound.
+constexpr int MergedPerRun = 10;
+
+QString MergeSource() {
+    return Home(QStringLiteral("data/Source.mdb"));
+}
+
+int SongCount(const QString& path) {
+    SongFile file;
+    file.Open(path, DbConnection::ReadOnly);
+    return file.SongCount();
+}
+
+void PrepareMerge() {
+    SongFileGenerator::Write(MergeSource(), 4 * MergedPerRun);
+    Put(Home(QStringLiteral("songs.v0")), QByteArray::number(SongCount(SongPath())));
+}
+
+void RunMerge() {
+    const SongList list = MergeLists::ReadOne(MergeSource());
+    SongMerge::Request request = SongMerge::AllTicked(MergeSource(), SongPath(), list, true);
+    request.ticked.fill(false);
+    for (qsizetype i = 0; i < request.ticked.size(); i += 4)
+        request.ticked[i] = true;
+    for (;;) {
+        const SongMerge::Result result = SongMerge::Run(request);
+        if (result.outcome != SongMerge::Outcome::Merged)
+            Fail(QStringLiteral("The merge failed"));
+        Log(QStringLiteral("merged %1").arg(SongCount(SongPath())));
+        // The loop's own housekeeping: one backup pair at a time on disk.
+        QFile::remove(result.backupPath);
+        QFile::remove(StripExtension(result.backupPath) + QStringLiteral(".cat"));
+    }
+}
+
+void CheckMerge() {
+    RequireSound(SongPath());
+    const int base = Bytes(Home(QStringLiteral("songs.v0"))).toInt();
+    const int count = SongCount(SongPath());
+    if ((count - base) % MergedPerRun != 0)
+        Fail(QStringLiteral("A merge was cut: %1 songs after %2").arg(count).arg(base));
+    const QStringList logged = Logged();
+    if (!logged.isEmpty() && count < logged.last().section(QLatin1Char(' '), 1).toInt())
+        Fail(QStringLiteral("A committed merge is lost"));
+    const QDir data(Home(QStringLiteral("data")));
+    for (const QString& backup :
+         data.entryList({QStringLiteral("Songs backup *.mdb")}, QDir::Files))
+        RequireSound(data.filePath(backup));
+}
+
+// upgrade: a version 1.0 file put back and upgraded, again and again; the
+// file is always the old one byte for byte or a whole version 1.5 file.
+QString OldSongFile() {
+    return Home(QStringLiteral("data/Old.mdb"));
+}
+
+void PrepareUpgrade() {
+    SongFileGenerator::Write(OldSongFile(), 300, SongFileLayout::Version10);
+    Put(Home(QStringLiteral("Old.v0")), Bytes(OldSongFile()));
+}
+
+void RunUpgrade() {
+    for (;;) {
+        QString error;
+        if (!DbConnection::ReplaceFile(Home(QStringLiteral("Old.v0")), OldSongFile(), &error))
+            Fail(QStringLiteral("Putting the old file back failed: ") + error);
+        QString backup;
+        if (SongFileUpgrade::Upgrade(OldSongFile(), &backup) != SongFileUpgrade::Outcome::Converted)
+            Fail(QStringLiteral("The upgrade failed"));
+        Log(QStringLiteral("upgraded"));
+        QFile::remove(backup);
+    }
+}
+
+void CheckUpgrade() {
+    const QByteArray old = Bytes(Home(QStringLiteral("Old.v0")));
+    const QDir data(Home(QStringLiteral("data")));
+    for (const QString& backup : data.entryList({QStringLiteral("Old backup *.mdb")}, QDir::Files))
+        if (Bytes(data.filePath(backup)) != old)
+            Fail(QStringLiteral("The backup copy %1 is not the old file").arg(backup));
+    // A kill inside the transaction leaves its journal: the first opening
+    // rolls it back (the version probe opens the file for writing), and the
+    // file is the old one again.
+    const float version = SongFileVersion(OldSongFile());
+    RequireSound(OldSongFile());
+    if (Bytes(OldSongFile()) == old)
+        return;
+    if (version != SongFileVersion15)
+        Fail(QStringLiteral("The file is neither the old one nor version 1.5"));
+    SongFile file;
+    file.Open(OldSongFile(), DbConnection::ReadOnly);
+    DbTable songs = file.Songs(DbTable::StoredOrder);
+    if (songs.RecordCount() != 300)
+        Fail(QStringLiteral("The upgrade lost songs"));
+    for (const QVariant& marker : songs.FieldValues(SongFileLayout::VersionMarker))
+        if (marker != QVariant(qint64(1)))
+            Fail(QStringLiteral("A song of the upgraded file is not marked 1.5"));
+}
+
 void PrepareSongFile() {
     QStringList titles = Titles(SongPath());
     titles.sort();
@@ -463,6 +569,7 @@ void PrepareSongFile() {
 struct SongFileKind {
     std::function<void()> run;
     std::function<void()> check;
+    std::function<void()> prepare = {};
 };
 
 std::map<QString, SongFileKind> SongFileKinds() {
@@ -471,6 +578,8 @@ std::map<QString, SongFileKind> SongFileKinds() {
         {QStringLiteral("editorsave"), {RunEditorSave, CheckEditorSave}},
         {QStringLiteral("compact"), {RunCompact, CheckCompact}},
         {QStringLiteral("purge"), {RunPurge, CheckPurge}},
+        {QStringLiteral("merge"), {RunMerge, CheckMerge, PrepareMerge}},
+        {QStringLiteral("upgrade"), {RunUpgrade, CheckUpgrade, PrepareUpgrade}},
     };
 }
 
@@ -500,10 +609,13 @@ int main(int argc, char** argv) {
             if (!ProgramFolder::Seed(&error))
                 Fail(error);
             Options().ApplyBuiltInDefaults();
-            if (isText)
+            if (isText) {
                 PrepareTextFile(textKinds.at(kind));
-            else
+            } else {
                 PrepareSongFile();
+                if (songKinds.at(kind).prepare)
+                    songKinds.at(kind).prepare();
+            }
             RequireNoMessage(QStringLiteral("Preparing"));
             return 0;
         }

@@ -51,8 +51,10 @@ private slots:
     void tableNamesIgnoreCase();
     void titleOrder_data();
     void titleOrder();
+    void textColumnsFollowTheCursorsRows();
     void nullAndEmptyText();
     void addTakesColumnDefaults();
+    void addRowsInOneStatement();
     void editAndDeleteMoveTheCursor();
     void findFirstInEachOrder();
     void transactionRollsBack();
@@ -145,6 +147,36 @@ void DbTableTest::titleOrder() {
     QCOMPARE(column, ordered);
     DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
     QCOMPARE(titlesInOrder(byStorage), stored);
+    // Several fields at once as text, in the cursor's order, Null as "".
+    const QVector<QStringList> texts = byTitle.TextColumns({0, 1});
+    QStringList titles = ordered;
+    titles.replaceInStrings(QStringLiteral("<null>"), QString());
+    QCOMPARE(texts.value(0), titles);
+    QStringList numbers = texts.value(1);
+    std::sort(numbers.begin(), numbers.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    for (int i = 0; i < numbers.size(); ++i)
+        QCOMPARE(numbers[i], QString::number(i + 1));
+}
+
+void DbTableTest::textColumnsFollowTheCursorsRows() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("columns.mdb")), {"B", "A"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QCOMPARE(table.RecordCount(), 2);
+    // A row another connection stores after the order was read, far beyond
+    // the others, is not the cursor's until it reads the order again.
+    {
+        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("INSERT INTO \"Song List\" (rowid, \"Song\", \"Num\") VALUES (1000000, "
+                   "'AA', 7.5)");
+    }
+    QCOMPARE(table.TextColumns({0, 1}), (QVector<QStringList>{{"A", "B"}, {"2", "1"}}));
+    table.Requery();
+    QCOMPARE(table.TextColumns({0, 1}),
+             (QVector<QStringList>{{"A", "AA", "B"}, {"2", "7.5", "1"}}));
+    QVERIFY(table.TextColumns({}).isEmpty());
 }
 
 void DbTableTest::nullAndEmptyText() {
@@ -186,6 +218,30 @@ void DbTableTest::addTakesColumnDefaults() {
     table.AddNew();
     table.Update();
     QCOMPARE(table.Field(2), QVariant(qint64(1)));
+    QCOMPARE(table.RecordCount(), 4);
+}
+
+// The bulk copies' rows: appended in order, the fields not named to their
+// defaults, Null kept, the cursor's current row still current after them,
+// and a row of the wrong length refused.
+void DbTableTest::addRowsInOneStatement() {
+    const QString path = makeFile(m_dir.filePath(QStringLiteral("rows.mdb")), {"b", "d"});
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QVERIFY(table.MoveLast());
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    table.AddRows({1, 0}, {{qint64(7), QStringLiteral("c")}, {QVariant(), QStringLiteral("a")}});
+    QCOMPARE(table.Text(0), QStringLiteral("d"));
+    QCOMPARE(titlesInOrder(table), QStringList({"a", "b", "c", "d"}));
+    DbTable stored(db, QStringLiteral("Song List"));
+    QVERIFY(stored.MoveLast());
+    QCOMPARE(stored.Values(), QVariantList({QStringLiteral("a"), QVariant(), qint64(1)}));
+    QVERIFY(stored.MovePrevious());
+    QCOMPARE(stored.Values(), QVariantList({QStringLiteral("c"), qint64(7), qint64(1)}));
+    QVERIFY_THROWS_EXCEPTION(DbError, table.AddRows({0, 1}, {{QStringLiteral("short")}}));
+    QVERIFY_THROWS_EXCEPTION(DbError, table.AddRows({5}, {{QStringLiteral("no such field")}}));
+    table.Requery();
     QCOMPARE(table.RecordCount(), 4);
 }
 

@@ -6,12 +6,17 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
 
 // Spelling against the real en_US dictionary (hunspell-en-us is one of the
 // program's packages), each test with a custom dictionary of its own.
@@ -33,6 +38,8 @@ private slots:
     void removeWordTakesItAsTyped();
     void failedSaveKeepsTheWordUnknown();
     void lineBoxMarksToo();
+    void keyboardMenuBelongsToTheWordAtTheCaret_data();
+    void keyboardMenuBelongsToTheWordAtTheCaret();
 
 private:
     QString CustomPath() const { return m_dir->filePath(QStringLiteral("CHCUSTOM.CUD")); }
@@ -281,6 +288,69 @@ void SpellCheckTest::lineBoxMarksToo() {
     QVERIFY(box.MarkedWords().isEmpty());
     box.SetAutoSpellCheck(true);
     QCOMPARE(box.MarkedWords().size(), 1);
+}
+
+namespace {
+// The entries of the context menu that open() brings up; the menu is closed
+// as soon as it is read. None when no menu came.
+QStringList MenuEntries(const std::function<void()>& open) {
+    QStringList entries;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            watch.stop();
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    watch.start();
+    open();
+    return entries;
+}
+} // namespace
+
+void SpellCheckTest::keyboardMenuBelongsToTheWordAtTheCaret_data() {
+    QTest::addColumn<bool>("lineBox");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::newRow("lyric box, Menu key") << false << false;
+    QTest::newRow("lyric box, Shift+F10") << false << true;
+    QTest::newRow("title box, Menu key") << true << false;
+    QTest::newRow("title box, Shift+F10") << true << true;
+}
+
+void SpellCheckTest::keyboardMenuBelongsToTheWordAtTheCaret() {
+    QFETCH(bool, lineBox);
+    QFETCH(bool, shiftF10);
+    // The caret stands in the misspelt word; the point the menu event
+    // carries lies on a word spelt right.
+    SpellTextBox text;
+    SpellLineBox line;
+    QWidget* box = lineBox ? static_cast<QWidget*>(&line) : &text;
+    if (lineBox) {
+        line.setText(QStringLiteral("we recieve it"));
+        line.setCursorPosition(5);
+    } else {
+        text.setPlainText(QStringLiteral("we recieve it"));
+        QTextCursor caret(text.document());
+        caret.setPosition(5);
+        text.setTextCursor(caret);
+    }
+    box->resize(300, 60);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box, 30000));
+    const QStringList entries = MenuEntries([box, shiftF10] {
+        if (shiftF10) {
+            QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+            return;
+        }
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                  box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuKey);
+    });
+    QVERIFY2(entries.contains(QStringLiteral("receive")), qPrintable(entries.join(u'|')));
+    QVERIFY(entries.contains(QStringLiteral("Add to dictionary")));
 }
 
 QTEST_MAIN(SpellCheckTest)

@@ -85,6 +85,8 @@ public:
     void StopNextSubTimer() override { log << QStringLiteral("StopTimer"); }
     void ShowConsole() override { log << QStringLiteral("ShowConsole"); }
     void SetNextSubBackColor(const QColor& color) override { nextSubBackColor = color; }
+    bool SlideshowSavedTopDown() const override { return savedTopDown; }
+    bool savedTopDown = false;
 
     static QString ButtonName(Button b) {
         switch (b) {

@@ -257,7 +257,9 @@ void ProjectorKeysTest::macroKeysReachTheConsole() {
 
 void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     options->Set(&ProjectorLook::ProjectorDisplay, 2);
-    options->Set(&ProjectorLook::TopDown, true);
+    // The mode's activation forced TopDown off and kept what it was.
+    options->Set(&ProjectorLook::TopDown, false);
+    console.savedTopDown = true;
     options->General.MouseOnly = true;
     clsProjector p(*options, &monitors);
     ProjectorKeys keys(p, *options);
@@ -274,6 +276,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     QCOMPARE(p.ScreenCount(), 0);
     QVERIFY(p.CurrentText().isEmpty());
     QVERIFY(p.TopDown());
+    QVERIFY(options->Look.TopDown);
     QVERIFY(p.Cleared());
     // Back on the configured monitor, shown there.
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(2));

@@ -1,11 +1,13 @@
 #include "core/BibleVerseTexts.h"
 #include "platform/Services.h"
 #include "queue/frmQue.h"
+#include "queue/frmQuePrintQuery.h"
 #include "settings/clsOptions.h"
 #include "songs/clsQue.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -75,6 +78,9 @@ private slots:
     void altLettersPressTheirButtons();
     void closeBoxRunsDone();
     void laterEntriesSayNotBuilt();
+    void printQueryPrintsWithItsCaptionsWhole_data();
+    void printQueryPrintsWithItsCaptionsWhole();
+    void emailMenuSavesFirstAndOpensTheQuery();
 };
 
 void frmQueTest::opensOnTheDefaultSongFileWithCaptionsWhole() {
@@ -191,13 +197,83 @@ void frmQueTest::closeBoxRunsDone() {
 void frmQueTest::laterEntriesSayNotBuilt() {
     QueRig rig;
     rig.Enter();
-    for (const char* name : {"mnuPrintQue", "mnuSearch", "mnuVisualPrefs", "mnuCopyQuick"}) {
+    // The windows these open are not registered here, as before they exist.
+    for (const char* name : {"mnuSearch", "mnuVisualPrefs"}) {
         auto* entry = rig.Control<QAction>(name);
         rig.prompter.AnswerMsgBox(vbOK);
         entry->setEnabled(true);
         entry->trigger();
     }
-    QCOMPARE(rig.prompter.Titles(), QStringList(4, QStringLiteral("Not available yet")));
+    QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Not available yet")));
+}
+
+void frmQueTest::printQueryPrintsWithItsCaptionsWhole_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("print") << true;
+    QTest::newRow("e-mail") << false;
+}
+
+void frmQueTest::printQueryPrintsWithItsCaptionsWhole() {
+    QFETCH(bool, print);
+    QueRig rig;
+    rig.Enter();
+    frmQuePrintQuery query;
+    query.SetEditor(&rig.window->Editor());
+    if (print)
+        query.SetupForPrint();
+    else
+        query.SetupForEmail();
+    query.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&query, 30000));
+    QCOMPARE(query.windowTitle(),
+             print ? QStringLiteral("Print queue list") : QStringLiteral("Email queue list"));
+    QCOMPARE(query.Form().cmdPrint->text(),
+             print ? QStringLiteral("Print") : QStringLiteral("Send"));
+    QTRY_VERIFY_WITH_TIMEOUT(query.Form().txtDateTime->hasFocus(), 30000);
+    VERIFY_CAPTIONS_FIT(&query);
+    VERIFY_ACCESS_KEYS_UNIQUE(&query);
+    if (!print) {
+        // Esc is Cancel: nothing is sent.
+        QTest::keyClick(query.Form().txtDateTime, Qt::Key_Escape);
+        QCOMPARE(query.result(), int(QDialog::Rejected));
+        QVERIFY(rig.launcher.started.isEmpty());
+        return;
+    }
+    QTest::keyClicks(query.Form().txtDateTime, QStringLiteral("Sunday 10:00"));
+    RecordingPrinter printer;
+    rig.prompter.AnswerPrint(2);
+    // Enter presses the action button.
+    QTest::keyClick(query.Form().txtDateTime, Qt::Key_Return);
+    QCOMPARE(printer.EndedJobs(), 2);
+    QCOMPARE(printer.Lines(1).value(1), QStringLiteral("Performance queue for: Sunday 10:00"));
+    QCOMPARE(printer.Lines(1).value(5), QStringLiteral("gone.jpg - picture"));
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void frmQueTest::emailMenuSavesFirstAndOpensTheQuery() {
+    QueRig rig;
+    rig.Enter();
+    // The queue is "UnNamed": the menu asks to save it first, Save as names
+    // it, and the query window opens; Cancel there sends nothing.
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerText(rig.home.File(QStringLiteral("data/Mail.que")));
+    // The user at the modal window, once it shows: Cancel.
+    bool opened = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, rig.window.get(), [&] {
+        if (auto* query = qobject_cast<frmQuePrintQuery*>(QApplication::activeModalWidget())) {
+            user.stop();
+            opened = query->windowTitle() == QLatin1String("Email queue list");
+            query->Form().cmdDone->click();
+        }
+    });
+    user.start(20);
+    rig.Control<QAction>("mnuEmailAsAttachment")->trigger();
+    user.stop();
+    QVERIFY(opened);
+    QVERIFY(QFileInfo::exists(rig.home.File(QStringLiteral("data/Mail.que"))));
+    QVERIFY(rig.launcher.started.isEmpty());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Changes not saved.")});
 }
 
 QTEST_MAIN(frmQueTest)

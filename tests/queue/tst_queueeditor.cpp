@@ -1,20 +1,27 @@
 #include "core/BibleVerseTexts.h"
 #include "core/FormRegistry.h"
 #include "editor/frmAddEdit.h"
+#include "platform/DbTable.h"
 #include "platform/Services.h"
 #include "queue/QueueEditor.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
 #include "songs/clsQue.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
@@ -62,6 +69,7 @@ public:
         category = entries.isEmpty() ? -1 : 0;
     }
     QString Category() const override { return category >= 0 ? categories[category] : QString(); }
+    void SetCategoryIndex(int index) override { category = index; }
     void SetSongView(const QString& text) override {
         songView = text;
         editor->SongViewChanged(!text.isEmpty());
@@ -166,6 +174,42 @@ QList<std::pair<QString, QString>> ModelItems() {
 }
 
 using Command = void (QueueEditor::*)();
+
+// A song file of songs by title with their number fields and keys, record
+// IDs from 1 in the order given.
+void MakeSongFile(const QString& path, const QList<QStringList>& songs) {
+    SongFileLayout::CreateEmpty(path, SongFileLayout::Version15);
+    ::SongFile file;
+    file.Open(path);
+    for (const QStringList& s : songs) {
+        SongRecord song;
+        song.SetField(SongFileLayout::Title, s.value(0));
+        song.SetField(SongFileLayout::SongNumber, s.value(1));
+        song.SetField(SongFileLayout::Key, s.value(2));
+        song.SetField(SongFileLayout::Verse(1), QStringLiteral("line one\r\nline two"));
+        file.AddSong(song);
+    }
+}
+
+// The usage records of a song file: kind and count of each.
+QStringList UsageOf(const QString& path) {
+    ::SongFile file;
+    file.Open(path, DbConnection::ReadOnly);
+    DbTable usage(file.Connection(), SongFileLayout::UsageTable());
+    QStringList records;
+    for (bool more = usage.MoveFirst(); more; more = usage.MoveNext())
+        records << usage.Text(SongFileLayout::UsageKind) + QLatin1Char(' ') +
+                       usage.Text(SongFileLayout::UsageCount);
+    return records;
+}
+
+// Songs "A ten" 10, "B two" 2 (key G), "C none" and "D two" 2:3456.
+QString NumberedSongFile(QueRig& rig) {
+    const QString path = rig.Data(QStringLiteral("Numbered.mdb"));
+    MakeSongFile(path, {{"A ten", "10"}, {"B two", "2", "G"}, {"C none", ""}, {"D two", "2:3456"}});
+    clsOptions::Instance().Misc.DefaultSongFile = path;
+    return path;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -189,12 +233,24 @@ private slots:
     void previewOfAPicture_data();
     void previewOfAPicture();
     void songViewFollowsTheQueueAndTheSongList();
+    void searchedSongFromAnotherCategory();
     void removingTheLastItemShowsTheChosenSongAgain();
     void activationDetectsTheProjectorWidth();
     void typeAheadBySongNumber();
     void oldSongFileIsOfferedToConvert_data();
     void oldSongFileIsOfferedToConvert();
     void queueWithoutSongFileOpensWithoutQuestions();
+    void songListByNumber();
+    void songListCancelledPutsTheFontBack_data();
+    void songListCancelledPutsTheFontBack();
+    void quickPrintAndCopyRecordOneUse();
+    void queueListCopiedAndPrinted();
+    void emailArgumentsThroughTheLauncher_data();
+    void emailArgumentsThroughTheLauncher();
+    void emailThroughAFakeMailProgramOnPath();
+    void emailWithoutMailProgramSaysSo();
+    void emailStopsWhenTheSaveFails();
+    void emailOfASavedQueueWritesItAgain();
 };
 
 void QueueEditorTest::activationOpensTheDefaultSongFile() {
@@ -516,6 +572,30 @@ void QueueEditorTest::previewOfAPicture() {
     QVERIFY(!rig.view.pictureShown);
 }
 
+void QueueEditorTest::searchedSongFromAnotherCategory() {
+    QueRig rig;
+    rig.Enter();
+    const QStringList all = rig.view.songs;
+    const int grace = int(all.indexOf(QStringLiteral("Amazing Grace")));
+    QVERIFY(grace >= 0);
+    const QString id = rig.editor.Songs.recordIds[grace].trimmed();
+    rig.view.category = int(rig.view.categories.indexOf(QStringLiteral("Worship")));
+    QVERIFY(rig.view.category > 0);
+    rig.editor.CategoryChosen();
+    QVERIFY(!rig.view.songs.contains(QStringLiteral("Amazing Grace")));
+    rig.ChooseSong(0);
+    // The list goes back to every song, and the searched one alone is selected.
+    rig.editor.TakeSearchedSong(id);
+    QCOMPARE(rig.view.category, 0);
+    QCOMPARE(rig.view.songs, all);
+    QCOMPARE(rig.view.selection, QList<int>{grace});
+    QCOMPARE(rig.view.row, grace);
+    // A song the list does not hold: every entry ends deselected.
+    rig.editor.TakeSearchedSong(QStringLiteral(" 9999"));
+    QVERIFY(rig.view.selection.isEmpty());
+    QCOMPARE(rig.view.songs, all);
+}
+
 void QueueEditorTest::songViewFollowsTheQueueAndTheSongList() {
     QueRig rig;
     rig.Enter();
@@ -646,6 +726,233 @@ void QueueEditorTest::queueWithoutSongFileOpensWithoutQuestions() {
     QCOMPARE(rig.view.queue.size(), 2);
     QCOMPARE(rig.view.songs.size(), 16);
     QVERIFY(rig.editor.Queue.Changed);
+}
+
+void QueueEditorTest::songListByNumber() {
+    QueRig rig;
+    NumberedSongFile(rig);
+    rig.Enter();
+    RecordingPrinter printer;
+    rig.prompter.AnswerMsgBox(vbYes); // by number
+    rig.prompter.AnswerPrint(2);
+    rig.editor.PrintSongList();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Select sort option")});
+    QCOMPARE(printer.EndedJobs(), 2);
+    const QStringList songs{"C none", "2  B two  (G)", "2  D two", "10  A ten"};
+    const QStringList first = printer.Lines(0);
+    QVERIFY(first[0].startsWith(QStringLiteral("Canticorama song list. Printed on: ")));
+    QCOMPARE(first.mid(1, 3), (QStringList{"Category: All songs  Song file: Numbered", "", ""}));
+    QCOMPARE(first.mid(4), songs);
+    // The second copy is the whole list again, without the heading.
+    QCOMPARE(printer.Lines(1), songs);
+    QCOMPARE(printer.Ended(0).lines.front().font.pointSize(), 12);
+    // Alphabetically, one copy.
+    rig.prompter.AnswerMsgBox(vbNo);
+    rig.prompter.AnswerPrint(1);
+    rig.editor.PrintSongList();
+    QCOMPARE(printer.Lines(2).mid(4),
+             (QStringList{"10  A ten", "2  B two  (G)", "C none", "2  D two"}));
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void QueueEditorTest::songListCancelledPutsTheFontBack_data() {
+    QTest::addColumn<bool>("atQuestion");
+    QTest::newRow("cancel at the sort question") << true;
+    QTest::newRow("cancel in the print dialog") << false;
+}
+
+void QueueEditorTest::songListCancelledPutsTheFontBack() {
+    QFETCH(bool, atQuestion);
+    QueRig rig;
+    rig.Enter();
+    RecordingPrinter printer;
+    printer.Font.setPointSizeF(10.5);
+    rig.prompter.AnswerMsgBox(atQuestion ? vbCancel : vbNo);
+    if (!atQuestion)
+        rig.prompter.AnswerCancel();
+    rig.editor.PrintSongList();
+    QVERIFY(printer.jobs.empty());
+    QCOMPARE(printer.Font.pointSizeF(), 11.0);
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void QueueEditorTest::quickPrintAndCopyRecordOneUse() {
+    QueRig rig;
+    const QString path = NumberedSongFile(rig);
+    clsOptions::Instance().Tracking.CCLITrackingEnable = true;
+    clsOptions::Instance().Misc.CCLINumber = QStringLiteral("4321");
+    rig.Enter();
+    rig.ChooseSong(1); // B two
+    RecordingPrinter printer;
+    FakeClipboard clipboard;
+    rig.prompter.AnswerPrint(3);
+    rig.editor.PrintSongQuick();
+    QCOMPARE(printer.EndedJobs(), 3);
+    QCOMPARE(printer.Lines(2).mid(0, 2), (QStringList{"", "2  B two  (G)"}));
+    QCOMPARE(printer.Lines(2).last(), QStringLiteral("CCLI License: 4321"));
+    rig.editor.CopySongQuick();
+    QVERIFY(clipboard.text.startsWith(QStringLiteral("2  B two  (G)\r\n\r\nVerse 1\r\n")));
+    QVERIFY(clipboard.text.endsWith(QStringLiteral("CCLI License: 4321\r\n")));
+    QCOMPARE(UsageOf(path), (QStringList{"Printout 1", "Copy to clipboard 1"}));
+    // A cancelled print dialog prints and records nothing.
+    rig.prompter.AnswerCancel();
+    rig.editor.PrintSongQuick();
+    QCOMPARE(printer.EndedJobs(), 3);
+    QCOMPARE(UsageOf(path).size(), 2);
+    clsOptions::Instance().Tracking.CCLITrackingEnable = false;
+    clsOptions::Instance().Misc.CCLINumber.clear();
+}
+
+void QueueEditorTest::queueListCopiedAndPrinted() {
+    QueRig rig;
+    NumberedSongFile(rig);
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("B"));
+    rig.AddByKeyboard(QStringLiteral("D"));
+    FakeClipboard clipboard;
+    rig.editor.CopyQueueList();
+    QVERIFY(clipboard.text.startsWith(QStringLiteral("2  (G)  B two\r\n2  D two\r\n\r\n\r\n"
+                                                     "Created on: ")));
+    RecordingPrinter printer;
+    printer.Font.setUnderline(true);
+    printer.Font.setPointSize(9);
+    rig.editor.PrintQueueList(3, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    QCOMPARE(printer.EndedJobs(), 3);
+    for (int job = 0; job < 3; ++job) {
+        const QStringList lines = printer.Lines(job);
+        QCOMPARE(lines.mid(0, 7),
+                 (QStringList{"", "Performance queue for: Sunday", "Rozadid Leader is: Ann", "", "",
+                              "2  B two  (G)", ""}));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Printed on: ")));
+        const auto& drawn = printer.Ended(job).lines;
+        QVERIFY(drawn[1].font.underline());
+        QVERIFY(!drawn.back().font.underline());
+        // The heading is centred: it starts right of the left edge.
+        QVERIFY(drawn[1].at.x() > 0);
+        QCOMPARE(drawn[5].at.x(), 0.0);
+        QCOMPARE(drawn[5].font.pointSize(), 12);
+    }
+    QVERIFY(printer.Font.underline());
+    QCOMPARE(printer.Font.pointSize(), 9);
+}
+
+void QueueEditorTest::emailArgumentsThroughTheLauncher_data() {
+    QTest::addColumn<bool>("attachment");
+    QTest::newRow("in the message body") << false;
+    QTest::newRow("as an attachment") << true;
+}
+
+void QueueEditorTest::emailArgumentsThroughTheLauncher() {
+    QFETCH(bool, attachment);
+    QueRig rig;
+    NumberedSongFile(rig);
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("D"));
+    const QString queueFile = rig.Data(QStringLiteral("Sunday.que"));
+    rig.prompter.AnswerMsgBox(vbYes); // "Changes not saved."
+    rig.prompter.AnswerText(queueFile);
+    QVERIFY(rig.editor.SaveBeforeEmail());
+    QVERIFY(QFileInfo::exists(queueFile));
+    rig.editor.EmailQueueList(attachment, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    QCOMPARE(rig.launcher.started, QStringList{QStringLiteral("xdg-email")});
+    const QStringList arguments = rig.launcher.startedArguments.value(0);
+    QCOMPARE(arguments.mid(0, 4),
+             (QStringList{"--utf8", "--subject", "Canticorama queue list", "--body"}));
+    const QString body = arguments.value(4);
+    QVERIFY(body.startsWith(attachment ? QStringLiteral(".\nPerformance queue list for: Sunday")
+                                       : QStringLiteral("Performance queue list for: Sunday")));
+    QCOMPARE(body.contains(QStringLiteral("2  D two\n")), !attachment);
+    const QStringList attached =
+        attachment ? QStringList{QStringLiteral("--attach"), queueFile} : QStringList{};
+    QCOMPARE(arguments.mid(5), attached);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Changes not saved.")});
+}
+
+void QueueEditorTest::emailThroughAFakeMailProgramOnPath() {
+    QueRig rig;
+    NumberedSongFile(rig);
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("B"));
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerText(rig.Data(QStringLiteral("Mail.que")));
+    QVERIFY(rig.editor.SaveBeforeEmail());
+    // A mail program of the test's own that writes its arguments, each
+    // ended by a NUL, and then renames the file into place.
+    QTemporaryDir bin;
+    const QString out = bin.filePath(QStringLiteral("arguments"));
+    QFile script(bin.filePath(QStringLiteral("xdg-email")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+            .arg(out)
+            .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    Services::SetLauncher(nullptr);
+    rig.editor.EmailQueueList(true, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    qputenv("PATH", path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 30000);
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QList<QByteArray> arguments = written.readAll().split('\0');
+    arguments.removeLast();
+    QCOMPARE(arguments.size(), 7);
+    QCOMPARE(arguments[2], QByteArray("Canticorama queue list"));
+    QVERIFY(
+        arguments[4].startsWith(".\nPerformance queue list for: Sunday\n\nRozadid leader is: Ann"));
+    QCOMPARE(arguments[6], rig.Data(QStringLiteral("Mail.que")).toLocal8Bit());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Changes not saved.")});
+}
+
+void QueueEditorTest::emailWithoutMailProgramSaysSo() {
+    QueRig rig;
+    rig.Enter();
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Services::SetLauncher(nullptr);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.EmailQueueList(false, QString(), QString());
+    qputenv("PATH", path);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("E-mail error!")});
+}
+
+void QueueEditorTest::emailStopsWhenTheSaveFails() {
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    // A folder stands where the file should go.
+    const QString blocked = rig.Data(QStringLiteral("Blocked.que"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/x")));
+    rig.prompter.AnswerMsgBox(vbYes); // "Changes not saved."
+    rig.prompter.AnswerText(blocked);
+    rig.prompter.AnswerMsgBox(vbYes); // "File exists!"
+    rig.prompter.AnswerMsgBox(vbOK);  // "Save error!"
+    QVERIFY(!rig.editor.SaveBeforeEmail());
+    QVERIFY(rig.editor.Queue.Changed);
+    // Declined: nothing saved either.
+    rig.prompter.AnswerMsgBox(vbNo);
+    QVERIFY(!rig.editor.SaveBeforeEmail());
+    QCOMPARE(rig.prompter.Titles().first(), QStringLiteral("Changes not saved."));
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Changes not saved."));
+    QVERIFY(rig.launcher.started.isEmpty());
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void QueueEditorTest::emailOfASavedQueueWritesItAgain() {
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    const QString queueFile = rig.Data(QStringLiteral("Saved.que"));
+    rig.prompter.AnswerText(queueFile);
+    QVERIFY(rig.editor.SaveAs());
+    QFile::remove(queueFile);
+    // Saved and unchanged: no question, and the file is written again.
+    QVERIFY(rig.editor.SaveBeforeEmail());
+    QVERIFY(QFileInfo::exists(queueFile));
+    QVERIFY(rig.prompter.ScriptDone());
 }
 
 QTEST_MAIN(QueueEditorTest)

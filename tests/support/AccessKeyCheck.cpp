@@ -1,6 +1,9 @@
 #include "tests/support/AccessKeyCheck.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,5 +47,36 @@ QStringList SharedAccessKeys(QWidget* window) {
     QStringList shared;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>())
         CheckEntries(window->objectName() + QStringLiteral(" menu bar"), bar->actions(), &shared);
+    return shared;
+}
+
+QStringList SharedControlAccessKeys(QWidget* window) {
+    // One Alt press reaches every control of the window and the titles of
+    // its menu bar alike.
+    QMap<QChar, QStringList> captions;
+    const auto take = [&captions](const QString& caption) {
+        const QChar key = AccessKey(caption);
+        if (!key.isNull())
+            captions[key] << caption;
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->isHidden())
+            take(button->text());
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->isHidden() && label->buddy())
+            take(label->text());
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (!box->isHidden())
+            take(box->title());
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (action->isVisible() && !action->isSeparator())
+                take(action->text());
+    QStringList shared;
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        if (it->size() > 1)
+            shared << QStringLiteral("%1: %2 in %3")
+                          .arg(window->objectName(), QString(it.key()),
+                               it->join(QStringLiteral(", ")));
     return shared;
 }

@@ -16,3 +16,14 @@ QStringList SharedAccessKeys(QWidget* window);
         const QStringList shared_ = SharedAccessKeys(window);                                      \
         QVERIFY2(shared_.isEmpty(), qPrintable(shared_.join(QStringLiteral("; "))));               \
     } while (false)
+
+// The access keys a window's own controls give twice: its buttons, check
+// boxes, labels that lead to a control, group box titles and menu bar titles,
+// which one press of Alt and the letter all reach.
+QStringList SharedControlAccessKeys(QWidget* window);
+
+#define VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window)                                                  \
+    do {                                                                                           \
+        const QStringList shared_ = SharedControlAccessKeys(window);                               \
+        QVERIFY2(shared_.isEmpty(), qPrintable(shared_.join(QStringLiteral("; "))));               \
+    } while (false)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class LiveConsole;
+
+// The live console's logo and picture commands: the logo (the one picture
+// kept in the settings) and any picture file chosen at the moment, each put
+// on the projector with its own transition and mirrored into the mini view;
+// the colour around pictures that do not fill the screen; and the colour
+// dialog the console and the verse window pick their colours with.
+class ConsolePictures {
+public:
+    explicit ConsolePictures(LiveConsole& console) : m_console(console) {}
+
+    // "Show logo": the logo stretched over the projector and the mini view.
+    // A logo that cannot be shown clears the projector and says so; the
+    // macro event is recorded before anything can fail.
+    void mnuShowCross_Click();
+    // "Select logo image...": the logo file, kept in the settings.
+    void mnuSelectLogo_Click();
+    // "Show Picture": a picture file chosen in the file dialog, shown.
+    void mnuShowImage_Click();
+    // A picture file with the show-picture transition, fitted (and enlarged
+    // on the projector only) on the picture background colour. False when it
+    // could not be shown; what came before stays.
+    bool ShowPicture(const QString& path);
+    // "Picture background color...": the colour the next picture is shown on.
+    void mnuShowImageBackgroundColor_Click();
+    // The colour dialog with the title, starting on initColor (a colour
+    // number); the chosen colour number, -1 when the operator cancelled.
+    qint32 DoColor(const QString& Title, qint32 InitColor);
+
+private:
+    LiveConsole& m_console;
+};

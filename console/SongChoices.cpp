@@ -1,0 +1,141 @@
+#include "console/SongChoices.h"
+
+#include "console/LiveConsole.h"
+#include "console/SongLoading.h"
+#include "console/SongSetupField.h"
+#include "core/Dialogs.h"
+#include "core/PathsAndLines.h"
+#include "core/StartCommandLine.h"
+#include "platform/DbError.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+
+using L = SongFileLayout;
+
+std::optional<SongRecord> SongChoices::WriteField(int field, const QString& value, QString* error) {
+    LiveConsole& c = m_console;
+    try {
+        // A seek by record ID needs no title order.
+        c.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        if (!c.ReturnToCurrentSong())
+            throw DbError(QStringLiteral("The song is no longer in the song file."));
+        DbTable& songs = c.Data1.Songs();
+        songs.Edit();
+        songs.SetField(field, value);
+        songs.Update();
+        SongRecord record = SongRecord::Read(songs);
+        c.ReleaseMyDataConnections();
+        return record;
+    } catch (const DbError& e) {
+        c.ReleaseMyDataConnections();
+        if (error)
+            *error = e.Message();
+        return std::nullopt;
+    }
+}
+
+std::optional<SongRecord> SongChoices::ReadBack() {
+    return m_console.Loading().ReadSongQuietly(m_console.Song.CurrentRecordID);
+}
+
+void SongChoices::ReportNotWritten(const QString& error) {
+    Services::prompter().MsgBox(QStringLiteral("The choice could not be stored in song file ") +
+                                    FileNameOfPath(CurrentSongFileName()) +
+                                    QStringLiteral(":\r\n") + error +
+                                    QStringLiteral("\r\nThe song keeps what its record holds."),
+                                vbExclamation, QStringLiteral("Song not changed!"));
+}
+
+void SongChoices::Reload(const SongRecord& record) {
+    m_console.ResetNavigationButtons();
+    m_console.LoadCurrentSong(record);
+}
+
+void SongChoices::mnuSongsSetupFile_Click() {
+    LiveConsole& c = m_console;
+    if (!c.Song.SongSelected)
+        return;
+    const QString field = c.Song.Fields.SongSetupField;
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(
+        StartCommandLine().compare(QLatin1String("Debug"), Qt::CaseInsensitive) == 0 ? 0 : 1,
+        QStringLiteral("Select projector setup for ") + c.Song.Fields.SongName,
+        QStringLiteral("prj"), QStringLiteral("Canticorama projector setup files (*.prj)|*.prj|"),
+        ProgramFolder::File(QStringLiteral("data/")),
+        FileNameOfPath(CurrentSong::SetupFilePart(field)), c.View().DialogOwner(),
+        QStringLiteral("Open"));
+    const QString chosen = DialogFileName;
+    if (chosen.isEmpty())
+        return;
+    // The field's first ";" ends the setup part: the rest of such a path
+    // would be read as the song's transition.
+    if (chosen.contains(QLatin1Char(';'))) {
+        Services::prompter().MsgBox(
+            QStringLiteral("The projector setup file ") + chosen +
+                QStringLiteral(
+                    " cannot be given to a song: its path holds a \";\". Rename the file or "
+                    "its folder, then choose it again."),
+            vbExclamation, QStringLiteral("Setup file not usable!"));
+        return;
+    }
+    const std::optional<SongRecord> record =
+        WriteField(L::SongSetup, SongSetupField::WithSetupFile(field, chosen), nullptr);
+    if (!record)
+        return;
+    Reload(*record);
+    // The chosen file is meant to take effect.
+    if (c.Song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0)
+        mnuUseDefaultSetup_Click();
+}
+
+void SongChoices::mnuUseDefaultSetup_Click() {
+    LiveConsole& c = m_console;
+    if (!c.Song.SongSelected)
+        return;
+    const bool ticked =
+        c.Song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) != 0;
+    QString error;
+    std::optional<SongRecord> record = WriteField(
+        L::UseDefaultSetup, ticked ? QStringLiteral("Yes") : QStringLiteral("No"), &error);
+    if (!record) {
+        ReportNotWritten(error);
+        // The tick mirrors the record again.
+        c.View().ShowSongMenus(c.Song, true);
+        return;
+    }
+    Reload(*record);
+}
+
+void SongChoices::UncheckShowInfoMenus() {
+    m_console.View().TickShowInfoEntry(-1);
+}
+
+void SongChoices::ShowInfoEntry_Click(int entry) {
+    const QStringList names = CurrentSong::ShowInfoEntryNames();
+    if (entry < 0 || entry >= names.size() || !m_console.Song.SongSelected)
+        return;
+    UncheckShowInfoMenus();
+    m_console.View().TickShowInfoEntry(entry);
+    StoreShowInfoOn(names[entry]);
+}
+
+bool SongChoices::StoreShowInfoOn(const QString& value) {
+    LiveConsole& c = m_console;
+    QString error;
+    if (!WriteField(L::ShowInfoOn, value, &error)) {
+        ReportNotWritten(error);
+        if (const std::optional<SongRecord> record = ReadBack())
+            c.Song.Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
+        UncheckShowInfoMenus();
+        c.View().TickShowInfoEntry(CurrentSong::ShowInfoEntry(c.Song.Fields.ShowInfoOn));
+        return false;
+    }
+    c.Song.Fields.ShowInfoOn = value;
+    return true;
+}

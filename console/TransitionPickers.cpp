@@ -1,0 +1,179 @@
+#include "console/TransitionPickers.h"
+
+#include "console/LiveConsole.h"
+#include "console/SongChoices.h"
+#include "console/SongSetupField.h"
+#include "core/Dialogs.h"
+#include "core/FormRegistry.h"
+#include "core/SlideShowWindow.h"
+#include "core/TransitionEditorWindow.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileLayout.h"
+
+QString TransitionPickers::Caption(Occasion occasion) {
+    switch (occasion) {
+    case Occasion::DefaultSong:
+        return QStringLiteral("Select default song transition");
+    case Occasion::BibleVerse:
+        return QStringLiteral("Select Bible verse transition");
+    case Occasion::ClearWords:
+        return QStringLiteral("Select 'Clear words' transition");
+    case Occasion::ClearAll:
+        return QStringLiteral("Select 'Clear all' transition");
+    case Occasion::Logo:
+        return QStringLiteral("Select 'Show logo' transition");
+    case Occasion::ShowPicture:
+        return QStringLiteral("Select 'Show picture' transition");
+    }
+    return {};
+}
+
+Transition& TransitionPickers::Setting(Occasion occasion) const {
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    switch (occasion) {
+    case Occasion::DefaultSong:
+        return misc.TransitionDefaultSong;
+    case Occasion::BibleVerse:
+        return misc.TransitionBibleVerse;
+    case Occasion::ClearWords:
+        return misc.TransitionClearWords;
+    case Occasion::ClearAll:
+        return misc.TransitionClearAll;
+    case Occasion::Logo:
+        return misc.TransitionLogo;
+    case Occasion::ShowPicture:
+        return misc.TransitionShowPicture;
+    }
+    return misc.TransitionDefaultSong;
+}
+
+std::optional<Transition> TransitionPickers::RunEditor(const QString& caption,
+                                                       const Transition& start, bool lockExit) {
+    TransitionEditorWindow* editor = TransitionEditorWindow::Load();
+    if (!editor) {
+        ShowNotBuilt(QStringLiteral("transition window"));
+        return std::nullopt;
+    }
+    editor->SetCaption(caption);
+    if (!start.IsEmpty())
+        editor->InitControls(start.Text());
+    if (lockExit)
+        editor->LockExitForClear();
+    editor->ShowModal(m_console.View().DialogOwner());
+    std::optional<Transition> built;
+    if (!editor->Cancelled())
+        built = Transition(editor->TransitionString());
+    TransitionEditorWindow::Unload();
+    return built;
+}
+
+void TransitionPickers::ShowProjectorForEditor() {
+    clsProjector& projector = m_console.Engine();
+    if (projector.ProjectorMonitorNumber() != 1)
+        return;
+    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
+        slides->FinishSlideShow();
+    projector.Window().show();
+}
+
+void TransitionPickers::HideProjectorAfterEditor() {
+    clsProjector& projector = m_console.Engine();
+    if (projector.ProjectorMonitorNumber() == 1 && projector.Window().isVisible())
+        projector.Window().hide();
+}
+
+void TransitionPickers::PickOccasion(Occasion occasion) {
+    LiveConsole& c = m_console;
+    clsOptions& options = clsOptions::Instance();
+    if (!TransitionEditorWindow::Load()) {
+        ShowNotBuilt(QStringLiteral("transition window"));
+        return;
+    }
+    ShowProjectorForEditor();
+    const bool clear = occasion == Occasion::ClearWords || occasion == Occasion::ClearAll;
+    const std::optional<Transition> built = RunEditor(Caption(occasion), Setting(occasion), clear);
+    if (built) {
+        // Done stores and saves, whether anything changed or not.
+        Setting(occasion) = *built;
+        options.SaveMisc();
+        if (occasion == Occasion::DefaultSong) {
+            if (c.Song.SongSelected && !c.Song.SongOwnTransition.isEmpty()) {
+                c.Song.CurrentSongTransition = Transition(c.Song.SongOwnTransition);
+            } else if (c.Song.SongSelected) {
+                c.Song.CurrentSongTransition = *built;
+            }
+            options.TransitionCurrent = c.Song.SongSelected ? c.Song.CurrentSongTransition : *built;
+        }
+    }
+    HideProjectorAfterEditor();
+}
+
+void TransitionPickers::RestoreTransitionCurrent() {
+    const clsProjector& projector = m_console.Engine();
+    clsOptions& options = clsOptions::Instance();
+    const bool onlyPage = projector.LastPiece() && projector.CurrentPiece() == 1;
+    options.TransitionCurrent = projector.ShowingBibleVerse() && !onlyPage
+                                    ? options.Misc.TransitionBibleVerse
+                                    : m_console.Song.CurrentSongTransition;
+}
+
+bool TransitionPickers::WriteSetupField(const QString& field) {
+    LiveConsole& c = m_console;
+    SongChoices& choices = c.Choices();
+    QString error;
+    if (choices.WriteField(SongFileLayout::SongSetup, field, &error))
+        return true;
+    choices.ReportNotWritten(error);
+    QString held = c.Song.Fields.SongSetupField;
+    if (const std::optional<SongRecord> record = choices.ReadBack())
+        held = record->Text(SongFileLayout::SongSetup);
+    c.Song.TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
+    RestoreTransitionCurrent();
+    c.View().ShowSongMenus(c.Song, true);
+    return false;
+}
+
+void TransitionPickers::mnuCurrentSongTransition_Click() {
+    LiveConsole& c = m_console;
+    if (!c.Song.SongSelected)
+        return;
+    const clsOptions& options = clsOptions::Instance();
+    QString field = c.Song.Fields.SongSetupField;
+    if (const std::optional<SongRecord> record = c.Choices().ReadBack())
+        field = record->Text(SongFileLayout::SongSetup);
+    const QString own = CurrentSong::TransitionPart(field);
+    const std::optional<Transition> built =
+        RunEditor(QStringLiteral("Transition for: ") + c.Song.CurrentSongTitle,
+                  own.isEmpty() ? options.Misc.TransitionDefaultSong : Transition(own), false);
+    if (!built)
+        return;
+    const QString written = SongSetupField::WithTransition(field, built->Text());
+    if (!WriteSetupField(written))
+        return;
+    // Any "*" is gone: the song plays its own transition.
+    c.Song.TakeSetupField(written, options.Misc.TransitionDefaultSong);
+    RestoreTransitionCurrent();
+    c.View().ShowSongMenus(c.Song, true);
+}
+
+void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
+    LiveConsole& c = m_console;
+    if (!c.Song.SongSelected)
+        return;
+    const bool ticked = !c.Song.UseDefaultTransition;
+    QString field = c.Song.Fields.SongSetupField;
+    if (const std::optional<SongRecord> record = c.Choices().ReadBack())
+        field = record->Text(SongFileLayout::SongSetup);
+    const QString written = SongSetupField::WithUseDefaultTransition(field, ticked);
+    if (!WriteSetupField(written))
+        return;
+    // Ticked, the field holds ";*" and the song plays the default song
+    // transition; unticked, its own again when it keeps one.
+    c.Song.TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
+    // A song that keeps no transition stays unticked when unticked.
+    c.Song.UseDefaultTransition = ticked;
+    RestoreTransitionCurrent();
+    c.View().ShowSongMenus(c.Song, true);
+}

@@ -1,0 +1,9 @@
+#include "core/SongSearchWindow.h"
+
+#include "core/FormRegistry.h"
+
+#include <QWidget>
+
+SongSearchWindow* SongSearchWindow::Load() {
+    return LoadFormAs<SongSearchWindow>(FormName());
+}

@@ -1,0 +1,140 @@
+#include "editor/frmSearch.h"
+
+#include "core/ActivationHook.h"
+#include "core/Dialogs.h"
+#include "core/FormRegistry.h"
+#include "core/FormScaling.h"
+#include "core/Help.h"
+#include "core/MakeControl.h"
+#include "core/frmAbout.h"
+#include "editor/BoxText.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+
+#include <QWhatsThis>
+
+frmSearch::frmSearch() {
+    ui.setupUi(this);
+    setObjectName(SongSearchWindow::FormName());
+    SetFixedDialogFrame(this);
+    ScaleFormToScreen(this);
+    // A fixed dialog: its size is the scaled design's.
+    setFixedSize(size());
+    // Modeless beside its opener: it takes the look again whenever the
+    // visual preferences are applied.
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
+    CallOnActivation(
+        this, [this] { Form_Activate(); }, [this] { return m_firstActivate; });
+
+    connect(ui.cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
+    connect(ui.lstResults, &QListWidget::itemClicked, this, &frmSearch::lstResults_Click);
+    connect(ui.lstResults, &QListWidget::currentRowChanged, this, [this](int row) {
+        // Moving through the list by keyboard previews as a click does.
+        if (row >= 0 && ui.lstResults->hasFocus())
+            lstResults_Click();
+    });
+    connect(ui.lstResults, &QListWidget::itemDoubleClicked, this, &frmSearch::lstResults_DblClick);
+    connect(ui.cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
+    connect(ui.cmdPrintResults, &QPushButton::clicked, this, &frmSearch::cmdPrintResults_Click);
+    connect(ui.cmdDone, &QPushButton::clicked, this, &frmSearch::cmdDone_Click);
+
+    // Help contents and pages open without an owner window.
+    connect(ui.mnuHelpContents, &QAction::triggered, this, [] { ShowHelpContents(nullptr); });
+    connect(ui.mnuSearchHelp, &QAction::triggered, this,
+            [] { ShowHelpTopic(nullptr, QStringLiteral("Search.html")); });
+    connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui.mnuAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    // The shortcuts work wherever the focus is in the window.
+    for (QAction* action : {ui.mnuSearchHelp, ui.mnuWhatsThis})
+        addAction(action);
+}
+
+void frmSearch::ShowFor(QWidget* opener, const QString& callingForm, const QString& songFile) {
+    m_search.CallingForm = callingForm;
+    m_search.SearchSongFileName = songFile;
+    if (opener && parentWidget() != opener) {
+        setParent(opener, windowFlags() | Qt::Window);
+        SetFixedDialogFrame(this);
+    }
+    if (opener && !isVisible())
+        move(opener->geometry().center() - rect().center());
+    m_firstActivate = true;
+    // Shown again while it is the active window, it gets no activation of
+    // its own: it takes the new values at once.
+    if (isVisible() && isActiveWindow())
+        Form_Activate();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSearch::Form_Activate() {
+    m_firstActivate = false;
+    setWindowTitle(m_search.Caption());
+    ui.txtSearchPhrase->setFocus();
+    ui.txtSearchPhrase->selectAll();
+    m_search.Activate();
+}
+
+void frmSearch::ShowResults() {
+    const QSignalBlocker quiet(ui.lstResults);
+    ui.lstResults->clear();
+    ui.lstResults->addItems(m_search.Results.Titles);
+    ShowState();
+}
+
+void frmSearch::ShowState() {
+    ui.txtSongText->setPlainText(ForBox(m_search.Preview));
+    ui.cmdSelect->setEnabled(m_search.SelectEnabled);
+    ui.cmdPrintResults->setEnabled(m_search.PrintEnabled);
+}
+
+void frmSearch::cmdSearch_Click() {
+    m_search.Search(ui.txtSearchPhrase->text(), ui.txtKey->text());
+    ShowResults();
+}
+
+void frmSearch::lstResults_Click() {
+    m_search.PreviewResult(ui.lstResults->currentRow());
+    ShowState();
+}
+
+void frmSearch::lstResults_DblClick() {
+    cmdSelect_Click();
+}
+
+void frmSearch::cmdSelect_Click() {
+    m_search.Select(ui.lstResults->currentRow());
+    activateWindow();
+    raise();
+}
+
+void frmSearch::cmdPrintResults_Click() {
+    m_search.PrintResults(this);
+    // A printout by number lists the songs again, with nothing chosen.
+    if (m_search.SelectEnabled)
+        ShowState();
+    else
+        ShowResults();
+}
+
+void frmSearch::Clear() {
+    m_search.Clear();
+    ShowResults();
+}
+
+void frmSearch::cmdDone_Click() {
+    if (FindForm(objectName()) == this) {
+        UnloadForm(objectName());
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+void frmSearch::reject() {
+    // Esc and the close box unload the window as Done does.
+    cmdDone_Click();
+}

@@ -1,0 +1,1241 @@
+#include "setups/ProjectorSetups.h"
+
+#include "core/Dialogs.h"
+#include "core/FileIcon.h"
+#include "core/FormRegistry.h"
+#include "core/PathsAndLines.h"
+#include "core/SlideShowWindow.h"
+#include "core/StartCommandLine.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/SettingsFileReader.h"
+#include "platform/TextFileWriter.h"
+#include "projector/ColorNumber.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorConsole.h"
+#include "projector/TextEffect.h"
+#include "projector/clsDeskTop.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "settings/ApplyOptions.h"
+#include "settings/ProjectorSetupFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsView.h"
+#include "setups/SetupValidation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cmath>
+
+using Swatch = ProjectorLookRecord::Swatch;
+using FontRow = ProjectorLookRecord::FontRow;
+
+namespace {
+
+QString CurrentProfilePath() {
+    return ProgramFolder::File(QStringLiteral("Curproj.dat"));
+}
+
+bool FileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The hourglass while a step runs.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// Sets a flag for a scope and clears it after.
+class Raised {
+public:
+    explicit Raised(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Raised() { m_flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+const char* ColorTitle(Swatch swatch) {
+    switch (swatch) {
+    case Swatch::SongTextFore:
+        return "Select projector text color";
+    case Swatch::ShadeColor:
+        return "Select song text shading color";
+    case Swatch::OutlineColor:
+        return "Select song text outline color";
+    case Swatch::BackColor:
+        return "Select Projector background color";
+    case Swatch::GradientColor:
+        return "Select Projector gradient color";
+    case Swatch::SongNameFore:
+        return "Select Projector song name text color";
+    case Swatch::SongNameBack:
+        return "Select Projector song name background color";
+    case Swatch::AuthorFore:
+        return "Select Projector author name text color";
+    case Swatch::AuthorBack:
+        return "Select Projector author name background color";
+    case Swatch::CopyrightFore:
+        return "Select Projector copyright text color";
+    case Swatch::CopyrightBack:
+        return "Select Projector copyright background color";
+    case Swatch::TitleAuthorFrameColor:
+        return "Select Title/author frame color";
+    case Swatch::FrameColor:
+        return "Select picture frame color";
+    case Swatch::SwatchCount:
+        break;
+    }
+    return "";
+}
+
+const char* FontTitle(FontRow row) {
+    switch (row) {
+    case FontRow::SongTextFont:
+        return "Projector font properties";
+    case FontRow::TitleFont:
+        return "Title font properties";
+    case FontRow::AuthorFont:
+        return "Author font properties";
+    case FontRow::CopyrightFont:
+        return "Copyright font properties";
+    case FontRow::FontRowCount:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+ProjectorSetups::ProjectorSetups(clsOptions& options, clsProjector& engine,
+                                 ProjectorSetupsView& view)
+    : m_options(options), m_engine(engine), m_view(view), m_exitLink(*this) {}
+
+ProjectorSetups::~ProjectorSetups() = default;
+
+QString ProjectorSetups::ModeWord(SetupsMode mode) {
+    return mode == SetupsMode::DefaultSetup ? QStringLiteral("Default setup")
+                                            : QStringLiteral("Setup files");
+}
+
+QString ProjectorSetups::SampleText() {
+    return QStringLiteral("Jesus Loves me this I know\r\nFor the Bible tells me so\r\n"
+                          "Little ones to Him belong\r\nThey are weak but He is strong");
+}
+
+QString ProjectorSetups::SampleAuthor() {
+    return QStringLiteral(" Words: Anna B. Warner; music: William B. Bradbury");
+}
+
+void ProjectorSetups::Show() {
+    m_view.ShowRecord(*this);
+}
+
+void ProjectorSetups::Load() {
+    // The controls come back in their design state; the working values and
+    // the font window's controls (a window that is only ever hidden) stay.
+    ProjectorLookRecord fresh;
+    fresh.Fonts = Record.Fonts;
+    fresh.UnderlineTicked = Record.UnderlineTicked;
+    fresh.SizeOffsets = Record.SizeOffsets;
+    fresh.EditGradientType = Record.EditGradientType;
+    fresh.EditBackground = Record.EditBackground;
+    fresh.EditBackgroundImageFileName = Record.EditBackgroundImageFileName;
+    fresh.EditDoubleSpace = Record.EditDoubleSpace;
+    fresh.EditHorizCentering = Record.EditHorizCentering;
+    fresh.EditVerticalCentered = Record.EditVerticalCentered;
+    fresh.EditShadowPart = Record.EditShadowPart;
+    fresh.EditOutlinePart = Record.EditOutlinePart;
+    fresh.EditShade = Record.EditShade;
+    fresh.EditUseFrame = Record.EditUseFrame;
+    fresh.EditTopDown = Record.EditTopDown;
+    fresh.EditShadeColor = Record.EditShadeColor;
+    fresh.EditOutlineColor = Record.EditOutlineColor;
+    fresh.EditFrameColor = Record.EditFrameColor;
+    fresh.EditIconFileName = Record.EditIconFileName;
+    fresh.EditIconIndex = Record.EditIconIndex;
+    fresh.ProjectorFontSize = Record.ProjectorFontSize;
+    Record = fresh;
+    SettingIndicators = false;
+    Show();
+}
+
+// ---------------------------------------------------------------------------
+// Loading the record from the settings.
+
+void ProjectorSetups::TakeColors(const ProjectorLook& l) {
+    auto& s = Record.Swatches;
+    s[Swatch::FrameColor] = l.FrameColor;
+    s[Swatch::SongTextFore] = l.DefaultForeColor;
+    s[Swatch::BackColor] = l.DefaultBackColor;
+    s[Swatch::SongNameBack] = l.SongNameBackColor;
+    s[Swatch::SongNameFore] = l.SongNameForeColor;
+    s[Swatch::AuthorFore] = l.AuthorForeColor;
+    s[Swatch::AuthorBack] = l.AuthorBackColor;
+    s[Swatch::CopyrightFore] = l.CopyrightForeColor;
+    s[Swatch::CopyrightBack] = l.CopyrightBackColor;
+    s[Swatch::ShadeColor] = l.ShadeColor;
+    s[Swatch::OutlineColor] = l.OutlineColor;
+    s[Swatch::GradientColor] = l.ProjectorGradientColor;
+    s[Swatch::TitleAuthorFrameColor] = l.ProjectorTitleAuthorFrameColor;
+}
+
+void ProjectorSetups::TakeInformationFonts(const ProjectorLook& l) {
+    ProjectorLookRecord& r = Record;
+    r.SizeOffsets[FontRow::TitleFont] = l.ProjectorTitleFontSizeOffset;
+    r.SizeOffsets[FontRow::AuthorFont] = l.ProjectorAuthorFontSizeOffset;
+    r.SizeOffsets[FontRow::CopyrightFont] = l.ProjectorCopyrightFontSizeOffset;
+    r.Fonts[FontRow::TitleFont] = {l.ProjectorTitleFontName, l.ProjectorTitleFontBold,
+                                   l.ProjectorTitleFontItalic, l.ProjectorTitleFontUnderline};
+    r.Fonts[FontRow::AuthorFont] = {l.ProjectorAuthorFontName, l.ProjectorAuthorFontBold,
+                                    l.ProjectorAuthorFontItalic, l.ProjectorAuthorFontUnderline};
+    r.Fonts[FontRow::CopyrightFont] = {l.ProjectorCopyrightFontName, l.ProjectorCopyrightFontBold,
+                                       l.ProjectorCopyrightFontItalic,
+                                       l.ProjectorCopyrightFontUnderline};
+    for (int row = FontRow::TitleFont; row < FontRow::FontRowCount; ++row)
+        r.UnderlineTicked[row] = r.Fonts[row].Underline;
+}
+
+void ProjectorSetups::SetIndicators() {
+    const Raised raised(SettingIndicators);
+    Services::pacer().DoEvents();
+    const ProjectorLook& l = m_options.Look;
+    ProjectorLookRecord& r = Record;
+    for (auto& font : r.Fonts)
+        font.Name = QStringLiteral("Arial");
+    r.Label3 = FileNameOfPath(l.ProjectorBackgroundImageFileName);
+
+    TakeColors(l);
+
+    r.Fonts[FontRow::SongTextFont] = {l.DefaultFontName, l.DefaultFontBold, l.DefaultFontItalic,
+                                      l.DefaultFontUnderline};
+
+    // The list grows to the monitors there are; it is never emptied.
+    const int monitors = m_engine.DeskTop().NumberMonitors();
+    for (int k = 1; k <= monitors; ++k) {
+        if (r.MonitorEntries.size() < k)
+            r.MonitorEntries.append(QString::number(k));
+        else
+            r.MonitorEntries[k - 1] = QString::number(k);
+    }
+    // A monitor the list does not offer keeps the selection it had.
+    if (l.ProjectorDisplay >= 1 && l.ProjectorDisplay <= r.MonitorEntries.size())
+        r.MonitorIndex = l.ProjectorDisplay - 1;
+
+    r.MinLines = QString::number(l.PreferredMinLines);
+    r.MaxLines = QString::number(l.PreferredMaxLines);
+
+    // Any word but the four others stands for the bottom.
+    const QString vertical = l.VerticalCentered.Word();
+    r.TickWord(SetupGroup::Vertical,
+               BoxOfWord(SetupGroup::Vertical, vertical) >= 0 ? vertical : QStringLiteral("Bot"));
+    r.UseImage = l.UseBackgroundImage;
+    r.TickWord(SetupGroup::Horizontal, l.ProjectorHorizCentering.Word());
+    r.TickWord(SetupGroup::Spacing, l.DoubleSpace);
+    TextEffectStyle::Split(l.Shade.Word(), r.EditShadowPart, r.EditOutlinePart);
+    r.TickWord(SetupGroup::Shadow, r.EditShadowPart);
+    r.TickWord(SetupGroup::Outline, r.EditOutlinePart);
+    r.Frame = l.UseFrame;
+    r.TickWord(SetupGroup::Gradient, l.ProjectorGradientType);
+    r.TickWord(SetupGroup::FrameStyle, l.ProjectorTitleAuthorFrame.Word());
+    r.Transparant = l.ProjectorLabelsTransparant;
+    r.TransparantCopyright = l.ProjectorTransparantCopyright;
+
+    TakeInformationFonts(l);
+    r.UnderlineTicked[FontRow::SongTextFont] = l.DefaultFontUnderline;
+
+    r.EditIconIndex = l.IconIndex;
+    r.EditIconFileName = l.IconFileName;
+    r.EditUseFrame = l.UseFrame;
+    r.EditFrameColor = l.FrameColor;
+    r.ProjectorFontSize = l.PreferredFontSize;
+    r.EditShade = l.Shade.Word();
+    r.EditShadeColor = l.ShadeColor;
+    r.EditOutlineColor = l.OutlineColor;
+    r.EditTopDown = l.TopDown;
+    r.EditDoubleSpace = l.DoubleSpace;
+    r.EditVerticalCentered = l.VerticalCentered.Word();
+    r.EditGradientType = l.ProjectorGradientType;
+    r.EditBackgroundImageFileName = l.ProjectorBackgroundImageFileName;
+    r.EditBackground = r.UseImage ? l.ProjectorBackgroundImageFileName : QStringLiteral("None");
+    r.EditHorizCentering = l.ProjectorHorizCentering.Word();
+
+    m_engine.SetTitleAuthorFrameStyle(l.ProjectorTitleAuthorFrame);
+    Services::pacer().DoEvents();
+    Show();
+}
+
+// ---------------------------------------------------------------------------
+// Caption and change marks.
+
+QString ProjectorSetups::Caption() const {
+    if (ProjectorChanged)
+        return QStringLiteral("Projector Setups  -Custom");
+    if (!CaptionSetupName.isEmpty())
+        return QStringLiteral("Projector setups -") + FileNameOfPath(CaptionSetupName);
+    return QStringLiteral("Projector setups -Default");
+}
+
+void ProjectorSetups::SetCaption() {
+    m_view.ShowCaption(Caption());
+}
+
+void ProjectorSetups::MarkLookChange() {
+    m_options.ProjectorChanged = true;
+    ProjectorChanged = true;
+    SetCaption();
+}
+
+void ProjectorSetups::MarkDefaultChange() {
+    DefaultSettingChanged = true;
+    SetCaption();
+}
+
+// ---------------------------------------------------------------------------
+// The controls' rules.
+
+void ProjectorSetups::GroupBoxClicked(SetupGroup group, int box) {
+    if (SettingIndicators)
+        return;
+    if (group == SetupGroup::Vertical)
+        MarkDefaultChange();
+    else
+        MarkLookChange();
+    SettingIndicators = true;
+    Record.ClearGroup(group);
+    Record.SetTick(group, box, true);
+    const QString word = WordOfBox(group, box);
+    switch (group) {
+    case SetupGroup::Gradient:
+        Record.EditGradientType = word;
+        if (box != 0) {
+            // A picture and a gradient or vignette exclude each other.
+            Record.UseImage = false;
+            SettingIndicators = false;
+            chkUseImage_Click(false);
+            return;
+        }
+        break;
+    case SetupGroup::Spacing:
+        Record.EditDoubleSpace = word;
+        break;
+    case SetupGroup::Horizontal:
+        Record.EditHorizCentering = word;
+        break;
+    case SetupGroup::Vertical:
+        Record.EditVerticalCentered = word;
+        break;
+    case SetupGroup::Shadow:
+        Record.EditShadowPart = word;
+        Record.EditShade = JoinTextEffect(word, Record.EditOutlinePart);
+        break;
+    case SetupGroup::Outline:
+        Record.EditOutlinePart = word;
+        Record.EditShade = JoinTextEffect(Record.EditShadowPart, word);
+        break;
+    case SetupGroup::FrameStyle:
+        m_engine.SetTitleAuthorFrameStyle(TitleFrameWord(word));
+        if (!m_engine.CurrentText().isEmpty() && !m_engine.Cleared())
+            RefreshProjector(WorkingValues);
+        SettingIndicators = false;
+        Show();
+        return;
+    }
+    SettingIndicators = false;
+    RefreshProjector(WorkingValues);
+    Show();
+}
+
+void ProjectorSetups::GradientCaptionClicked(int box) {
+    if (box < 0 || box > 2 || Record.Ticked(SetupGroup::Gradient, box))
+        return;
+    GroupBoxClicked(SetupGroup::Gradient, box);
+}
+
+void ProjectorSetups::chkUseImage_Click(bool ticked) {
+    Record.UseImage = ticked;
+    if (SettingIndicators)
+        return;
+    MarkLookChange();
+    if (ticked) {
+        Record.EditBackground = Record.EditBackgroundImageFileName;
+        if (!Record.Ticked(SetupGroup::Gradient, 0))
+            GroupBoxClicked(SetupGroup::Gradient, 0);
+    } else {
+        Record.EditBackground = QStringLiteral("None");
+    }
+    RefreshProjector(WorkingValues);
+    Show();
+}
+
+void ProjectorSetups::chkFrame_Click(bool ticked) {
+    Record.Frame = ticked;
+    if (SettingIndicators)
+        return;
+    MarkLookChange();
+    Record.EditUseFrame = ticked;
+    RefreshProjector(WorkingValues);
+    Show();
+}
+
+void ProjectorSetups::chkTransparant_Click(bool ticked) {
+    Record.Transparant = ticked;
+    if (SettingIndicators)
+        return;
+    MarkLookChange();
+    // The engine dresses the title and author labels from the look of the
+    // next drawing.
+    Show();
+    RefreshProjector(WorkingValues);
+}
+
+void ProjectorSetups::chkTransparantCopyright_Click(bool ticked) {
+    Record.TransparantCopyright = ticked;
+    if (SettingIndicators)
+        return;
+    MarkLookChange();
+    Show();
+    RefreshProjector(WorkingValues);
+}
+
+qint32 ProjectorSetups::DoColor(qint32 InitColor, const QString& Title) {
+    Services::pacer().DoEvents();
+    const std::optional<QColor> chosen =
+        Services::prompter().GetColor(m_view.DialogOwner(), ColorFromNumber(InitColor), Title);
+    Show();
+    return chosen ? NumberFromColor(*chosen) : -1;
+}
+
+void ProjectorSetups::ColorCaptionClicked(Swatch swatch) {
+    const qint32 colour = DoColor(Record.Swatches[swatch], QLatin1String(ColorTitle(swatch)));
+    if (colour == -1)
+        return;
+    Record.Swatches[swatch] = colour;
+    switch (swatch) {
+    case Swatch::ShadeColor:
+        Record.EditShadeColor = colour;
+        break;
+    case Swatch::OutlineColor:
+        Record.EditOutlineColor = colour;
+        break;
+    case Swatch::FrameColor:
+        Record.EditFrameColor = colour;
+        break;
+    case Swatch::BackColor:
+        m_engine.Scene().SetGroundColor(ColorFromNumber(colour));
+        m_engine.Scene().SetNewBackColor(colour);
+        break;
+    case Swatch::SongTextFore:
+        ApplyToProjectorWindow(BuildLook(WorkingValues));
+        break;
+    default:
+        // The information labels and their frame take the look of the next
+        // drawing.
+        break;
+    }
+    RefreshProjector(WorkingValues);
+    MarkLookChange();
+    Show();
+}
+
+void ProjectorSetups::cmdProjectorBackgroundImage_Click() {
+    if (Record.EditBackgroundImageFileName == QLatin1String("None") ||
+        Record.EditBackgroundImageFileName.isEmpty())
+        Record.EditBackgroundImageFileName = ProgramFolder::File(QStringLiteral("graphics/"));
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(StartCommandLine() == QLatin1String("Debug") ? 0 : 1,
+                   QStringLiteral("Select projector background image file"), QString(),
+                   QStringLiteral("All Supported Formats|*.BMP;*.JPG|Windows Bitmap (BMP)|*.BMP|"
+                                  "JPEG (JPG)|*.JPG"),
+                   Record.EditBackgroundImageFileName,
+                   FileNameOfPath(Record.EditBackgroundImageFileName), m_view.DialogOwner(),
+                   QStringLiteral("Open"));
+    if (DialogFileName.isEmpty())
+        return;
+    Record.EditBackgroundImageFileName = DialogFileName;
+    MarkLookChange();
+    Record.Label3 = FileNameOfPath(DialogFileName);
+    Record.EditBackground = DialogFileName;
+    RefreshProjector(WorkingValues);
+    Show();
+}
+
+void ProjectorSetups::picProjectorIcon_Click() {
+    if (!DefaultOnlyEnabled())
+        return;
+    // The icon picker is the program's open dialog over icon files; an icon
+    // file's first icon is the pointer.
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(0, QStringLiteral("Select projector icon"), QStringLiteral("ico"),
+                   QStringLiteral("Icon files (*.ico)|*.ico"), m_options.Look.IconFileName,
+                   QString(), m_view.DialogOwner(), QStringLiteral("Open"));
+    if (DialogFileName.isEmpty())
+        return;
+    MarkDefaultChange();
+    Record.EditIconFileName = DialogFileName;
+    Record.EditIconIndex = 0;
+    DrawFileIcon(Record.EditIconFileName, Record.EditIconIndex, m_engine.Scene().Icon().Image());
+    m_engine.SetPointer();
+    Show();
+}
+
+void ProjectorSetups::txtMinLines_Change(const QString& text) {
+    Record.MinLines = text;
+    if (SettingIndicators)
+        return;
+    MarkDefaultChange();
+}
+
+void ProjectorSetups::txtMaxLines_Change(const QString& text) {
+    Record.MaxLines = text;
+    if (SettingIndicators)
+        return;
+    MarkDefaultChange();
+}
+
+void ProjectorSetups::cboProjectorMonitor_Click() {
+    ProjectorScene& scene = m_engine.Scene();
+    const QString title = scene.Title().Caption();
+    const QString author = scene.Author().Caption();
+    const QString copyright = scene.Copyright().Caption();
+    if (SettingIndicators)
+        return;
+    const double number = SetupValidation::NumberOf(Record.MonitorText());
+    const qint16 n = qint16(std::clamp(number, -32768.0, 32767.0));
+    MarkDefaultChange();
+    m_engine.SetProjectorMonitorNumber(n);
+    m_options.Set(&ProjectorLook::ProjectorDisplay, n);
+    m_engine.InitializeDisplayBox();
+    scene.Title().SetCaption(title);
+    scene.Author().SetCaption(author);
+    scene.Copyright().SetCaption(copyright);
+    if (n < 2) {
+        m_engine.Window().hide();
+        return;
+    }
+    ApplyLookToProjectorWindow();
+    m_view.TakeFocus();
+    if (m_engine.Cleared())
+        m_engine.Clear(false);
+    if (m_engine.ShowingSongInfo())
+        m_engine.ShowSongInfo(false, clsProjector::SongInfoTarget::Buffer);
+    RefreshProjector(WorkingValues);
+}
+
+// ---------------------------------------------------------------------------
+// The font window's rules.
+
+void ProjectorSetups::FontButtonClicked(FontRow row) {
+    ProjectorLookRecord::SampleFont& sample = Record.Fonts[row];
+    QFont start(sample.Name);
+    start.setBold(sample.Bold);
+    start.setItalic(sample.Italic);
+    start.setUnderline(sample.Underline);
+    if (row == FontRow::SongTextFont && Record.ProjectorFontSize > 0)
+        start.setPointSize(Record.ProjectorFontSize);
+    Services::pacer().DoEvents();
+    const std::optional<QFont> chosen =
+        Services::prompter().GetFont(m_view.DialogOwner(), start, QLatin1String(FontTitle(row)));
+    if (!chosen)
+        return;
+    sample.Name = chosen->family();
+    sample.Bold = chosen->bold();
+    sample.Italic = chosen->italic();
+    if (row == FontRow::SongTextFont) {
+        const double size = chosen->pointSizeF();
+        Record.ProjectorFontSize = qint32(SettingsFileReader::RoundHalfEven(size));
+        ApplyToProjectorWindow(BuildLook(WorkingValues));
+    }
+    RefreshProjector(WorkingValues);
+    MarkLookChange();
+    Show();
+}
+
+void ProjectorSetups::UnderlineClicked(FontRow row, bool ticked) {
+    Record.UnderlineTicked[row] = ticked;
+    if (SettingIndicators)
+        return;
+    Record.Fonts[row].Underline = ticked;
+    if (row == FontRow::SongTextFont)
+        ApplyToProjectorWindow(BuildLook(WorkingValues));
+    RefreshProjector(WorkingValues);
+    MarkLookChange();
+    Show();
+}
+
+void ProjectorSetups::SizeOffsetChanged(FontRow row, int value) {
+    // The up-downs' ranges.
+    const int low = row == FontRow::TitleFont ? -18 : -10;
+    const int high = row == FontRow::TitleFont ? 20 : 15;
+    Record.SizeOffsets[row] = std::clamp(value, low, high);
+    if (SettingIndicators)
+        return;
+    RefreshProjector(WorkingValues);
+    MarkLookChange();
+    Show();
+}
+
+// ---------------------------------------------------------------------------
+// The previews.
+
+ProjectorLook ProjectorSetups::BuildLook(int mode) const {
+    ProjectorLook l = m_options.Look;
+    if (mode == StoredSettings) {
+        if (!l.UseBackgroundImage)
+            l.ProjectorBackgroundImageFileName = QStringLiteral("None");
+        return l;
+    }
+    const ProjectorLookRecord& r = Record;
+    l.VerticalCentered = VerticalWord(r.EditVerticalCentered);
+    l.DoubleSpace = r.EditDoubleSpace;
+    l.TopDown = r.EditTopDown;
+    l.ProjectorBackgroundImageFileName = r.EditBackground;
+    l.Shade = TextEffectStyle(r.EditShade);
+    l.PreferredFontSize = r.ProjectorFontSize;
+    l.ProjectorGradientType = r.EditGradientType;
+    l.ProjectorGradientColor = r.Swatches[Swatch::GradientColor];
+    l.ProjectorHorizCentering = HorizontalWord(r.EditHorizCentering);
+    l.ProjectorTransparantCopyright = r.TransparantCopyright;
+    l.ProjectorLabelsTransparant = r.Transparant;
+    l.UseFrame = r.Frame;
+    l.UseBackgroundImage = r.UseImage;
+    l.OutlineColor = r.Swatches[Swatch::OutlineColor];
+    l.ShadeColor = r.Swatches[Swatch::ShadeColor];
+    l.ProjectorTitleAuthorFrameColor = r.Swatches[Swatch::TitleAuthorFrameColor];
+    l.FrameColor = r.Swatches[Swatch::FrameColor];
+    l.DefaultBackColor = r.Swatches[Swatch::BackColor];
+    l.DefaultForeColor = r.Swatches[Swatch::SongTextFore];
+    l.SongNameBackColor = r.Swatches[Swatch::SongNameBack];
+    l.SongNameForeColor = r.Swatches[Swatch::SongNameFore];
+    l.AuthorBackColor = r.Swatches[Swatch::AuthorBack];
+    l.AuthorForeColor = r.Swatches[Swatch::AuthorFore];
+    l.CopyrightBackColor = r.Swatches[Swatch::CopyrightBack];
+    l.CopyrightForeColor = r.Swatches[Swatch::CopyrightFore];
+    const auto& f = r.Fonts;
+    l.DefaultFontName = f[FontRow::SongTextFont].Name;
+    l.DefaultFontBold = f[FontRow::SongTextFont].Bold;
+    l.DefaultFontItalic = f[FontRow::SongTextFont].Italic;
+    l.DefaultFontUnderline = f[FontRow::SongTextFont].Underline;
+    l.ProjectorTitleFontName = f[FontRow::TitleFont].Name;
+    l.ProjectorTitleFontBold = f[FontRow::TitleFont].Bold;
+    l.ProjectorTitleFontItalic = f[FontRow::TitleFont].Italic;
+    l.ProjectorTitleFontUnderline = f[FontRow::TitleFont].Underline;
+    l.ProjectorAuthorFontName = f[FontRow::AuthorFont].Name;
+    l.ProjectorAuthorFontBold = f[FontRow::AuthorFont].Bold;
+    l.ProjectorAuthorFontItalic = f[FontRow::AuthorFont].Italic;
+    l.ProjectorAuthorFontUnderline = f[FontRow::AuthorFont].Underline;
+    l.ProjectorCopyrightFontName = f[FontRow::CopyrightFont].Name;
+    l.ProjectorCopyrightFontBold = f[FontRow::CopyrightFont].Bold;
+    l.ProjectorCopyrightFontItalic = f[FontRow::CopyrightFont].Italic;
+    l.ProjectorCopyrightFontUnderline = f[FontRow::CopyrightFont].Underline;
+    l.ProjectorTitleFontSizeOffset = qint16(r.SizeOffsets[FontRow::TitleFont]);
+    l.ProjectorAuthorFontSizeOffset = qint16(r.SizeOffsets[FontRow::AuthorFont]);
+    l.ProjectorCopyrightFontSizeOffset = qint16(r.SizeOffsets[FontRow::CopyrightFont]);
+    l.ProjectorTitleAuthorFrame = m_engine.TitleAuthorFrameStyle();
+    return l;
+}
+
+bool ProjectorSetups::TextPageShowing() const {
+    return !m_engine.DisplayText().isEmpty() && !m_engine.ShowingSlide() &&
+           !m_engine.ShowingImage() && !m_engine.ShowingCross() && !m_engine.WordsCleared() &&
+           !m_engine.Cleared();
+}
+
+void ProjectorSetups::RefreshProjector(int mode) {
+    if (!TextPageShowing())
+        return;
+    ProjectorConsole& console = m_engine.Console();
+    const bool songInfoShown = console.SongInfoShown();
+    const ProjectorLook look = BuildLook(mode);
+    const bool frame = mode == WorkingValues ? Record.EditUseFrame : m_options.Look.UseFrame;
+    const qint32 frameColor =
+        mode == WorkingValues ? Record.EditFrameColor : m_options.Look.FrameColor;
+    m_engine.Refresh(look, frame, frameColor);
+    Show();
+    if (m_engine.DisplayText().isEmpty() || m_engine.Cleared())
+        m_engine.Clear(false);
+    console.SetSongInfoShown(songInfoShown);
+}
+
+void ProjectorSetups::ApplyLookToProjectorWindow() {
+    const ProjectorLook look = BuildLook(WorkingValues);
+    // The projector window's text look and pointer; the information labels
+    // and their frame the engine dresses from the look it draws with.
+    ApplyToProjectorWindow(look);
+    ProjectorScene& scene = m_engine.Scene();
+    const qint32 back = Record.Swatches[Swatch::BackColor];
+    if (scene.GroundColor() != ColorFromNumber(back)) {
+        scene.SetGroundColor(ColorFromNumber(back));
+        scene.SetNewBackColor(back);
+    }
+    if (!Record.UseImage)
+        Record.EditBackground = QStringLiteral("None");
+    if (m_engine.Cleared())
+        m_engine.Clear(false);
+    if (PreviewBox* mini = m_engine.MiniView())
+        mini->SetForeColor(ColorFromNumber(Record.Swatches[Swatch::SongTextFore]));
+    m_engine.SetPointer();
+}
+
+void ProjectorSetups::PrepareMiniView() {
+    if (PreviewBox* mini = m_engine.MiniView())
+        m_engine.SetPictureBoxProperties(*mini, false);
+}
+
+void ProjectorSetups::cmdViewInPriMon_Click() {
+    const Raised raised(SettingIndicators);
+    ProjectorConsole& console = m_engine.Console();
+    const bool songInfoShown = console.SongInfoShown();
+    // An open slide show ends first, as its own Done ends it.
+    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
+        slides->FinishSlideShow();
+    m_engine.SetProjectorMonitorNumber(1);
+    m_engine.InitializeDisplayBox();
+    if (!TextPageShowing()) {
+        // The sample song goes up with its own title, author and copyright;
+        // the console's song stays as it is.
+        ProjectionRequest sample;
+        sample.Text = SampleText();
+        sample.Song.SongName = QStringLiteral("Jesus Loves Me");
+        sample.Song.Author = SampleAuthor();
+        sample.Song.Date = QStringLiteral("Public Domain");
+        m_engine.Update(sample);
+        m_engine.ShowSongInfo(true, clsProjector::SongInfoTarget::Buffer);
+        // The frame style of the last ticked box.
+        for (int box : Record.TickedBoxes(SetupGroup::FrameStyle))
+            m_engine.SetTitleAuthorFrameStyle(
+                TitleFrameWord(WordOfBox(SetupGroup::FrameStyle, box)));
+        m_engine.SetClearAfterPreview(true);
+        NextSubWasEnabled = false;
+    } else {
+        m_engine.SetClearAfterPreview(false);
+    }
+    m_engine.SetPreviewing(true);
+    m_engine.Window().show();
+    m_engine.Window().setCursor(Qt::ArrowCursor);
+    ApplyLookToProjectorWindow();
+    if (m_engine.ShowingSongInfo())
+        m_engine.ShowSongInfo(false, clsProjector::SongInfoTarget::Buffer);
+    RefreshProjector(WorkingValues);
+    Services::pacer().DoEvents();
+    console.SetSongInfoShown(songInfoShown);
+}
+
+// ---------------------------------------------------------------------------
+// Validating and storing.
+
+bool ProjectorSetups::ValidateSpecialSettings() {
+    const auto refusal =
+        SetupValidation::Check(Record.MinLines, Record.MaxLines, Record.MonitorText(),
+                               m_engine.DeskTop().NumberMonitors());
+    if (!refusal)
+        return true;
+    Warn(refusal->Text, refusal->Title);
+    return false;
+}
+
+bool ProjectorSetups::ApplySettingsToOptions() {
+    if (!ValidateSpecialSettings())
+        return false;
+    clsOptions& o = m_options;
+    const ProjectorLookRecord& r = Record;
+    const auto set = [&o](auto field, const auto& value) { o.Set(field, value); };
+
+    set(&ProjectorLook::UseBackgroundImage, r.UseImage);
+    const QString shipped = ProgramFolder::File(QStringLiteral("Projector.jpg"));
+    QString path = r.EditBackgroundImageFileName;
+    if (path == QLatin1String("NotSet"))
+        path = shipped;
+    if (path != QLatin1String("None") && !FileExists(path))
+        path = shipped;
+    if (!FileExists(path))
+        path = QStringLiteral("None");
+    if (path != QLatin1String("None") && r.UseImage) {
+        if (!m_engine.LoadPicture(path)) {
+            // A file that is there but no picture: no picture, and the
+            // operator is told which file it was.
+            m_engine.ClearPicture();
+            Warn(QStringLiteral("Projector background image: %1 could not be loaded.")
+                     .arg(QDir::toNativeSeparators(path)),
+                 QStringLiteral("Image file not loaded!"));
+            path = QStringLiteral("None");
+        }
+    } else {
+        m_engine.ClearPicture();
+    }
+    set(&ProjectorLook::ProjectorBackgroundImageFileName, path);
+
+    const ProjectorLook edited = BuildLook(WorkingValues);
+    set(&ProjectorLook::FrameColor, edited.FrameColor);
+    set(&ProjectorLook::IconIndex, r.EditIconIndex);
+    set(&ProjectorLook::IconFileName, r.EditIconFileName);
+    set(&ProjectorLook::SongNameBackColor, edited.SongNameBackColor);
+    set(&ProjectorLook::SongNameForeColor, edited.SongNameForeColor);
+    set(&ProjectorLook::AuthorBackColor, edited.AuthorBackColor);
+    set(&ProjectorLook::AuthorForeColor, edited.AuthorForeColor);
+    set(&ProjectorLook::CopyrightBackColor, edited.CopyrightBackColor);
+    set(&ProjectorLook::CopyrightForeColor, edited.CopyrightForeColor);
+    set(&ProjectorLook::ShadeColor, edited.ShadeColor);
+    set(&ProjectorLook::OutlineColor, edited.OutlineColor);
+    set(&ProjectorLook::ProjectorGradientColor, edited.ProjectorGradientColor);
+    set(&ProjectorLook::DefaultBackColor, edited.DefaultBackColor);
+    set(&ProjectorLook::DefaultForeColor, edited.DefaultForeColor);
+
+    // chkVert, chkVertMid, chkVertTop, chkVertBotMid; else the bottom.
+    const QString vertical = r.FirstTickedWord(SetupGroup::Vertical, {2, 1, 0, 3});
+    set(&ProjectorLook::VerticalCentered,
+        VerticalWord(vertical.isEmpty() ? QStringLiteral("Bot") : vertical));
+    // False, Half, True, One quarter, Three quarters; none keeps the value.
+    const QString spacing = r.FirstTickedWord(SetupGroup::Spacing, {0, 2, 4, 1, 3});
+    if (!spacing.isEmpty())
+        set(&ProjectorLook::DoubleSpace, spacing);
+    set(&ProjectorLook::Shade,
+        TextEffectStyle(JoinTextEffect(r.EditShadowPart, r.EditOutlinePart)));
+    set(&ProjectorLook::UseFrame, r.Frame);
+    const QString gradient = r.FirstTickedWord(SetupGroup::Gradient, {0, 1, 2, 3, 4, 5});
+    if (!gradient.isEmpty())
+        set(&ProjectorLook::ProjectorGradientType, gradient);
+    set(&ProjectorLook::ProjectorLabelsTransparant, r.Transparant);
+    set(&ProjectorLook::ProjectorTransparantCopyright, r.TransparantCopyright);
+    set(&ProjectorLook::ProjectorTitleAuthorFrameColor, edited.ProjectorTitleAuthorFrameColor);
+    // None, No top, Box, Shadow: the last ticked one wins.
+    for (int box : {0, 2, 1, 3}) {
+        if (r.Ticked(SetupGroup::FrameStyle, box))
+            set(&ProjectorLook::ProjectorTitleAuthorFrame,
+                TitleFrameWord(WordOfBox(SetupGroup::FrameStyle, box)));
+    }
+    set(&ProjectorLook::PreferredFontSize, r.ProjectorFontSize);
+    set(&ProjectorLook::DefaultFontBold, edited.DefaultFontBold);
+    set(&ProjectorLook::DefaultFontName, edited.DefaultFontName);
+    set(&ProjectorLook::DefaultFontItalic, edited.DefaultFontItalic);
+    set(&ProjectorLook::DefaultFontUnderline, edited.DefaultFontUnderline);
+    set(&ProjectorLook::ProjectorTitleFontSizeOffset, edited.ProjectorTitleFontSizeOffset);
+    set(&ProjectorLook::ProjectorAuthorFontSizeOffset, edited.ProjectorAuthorFontSizeOffset);
+    set(&ProjectorLook::ProjectorCopyrightFontSizeOffset, edited.ProjectorCopyrightFontSizeOffset);
+    set(&ProjectorLook::ProjectorTitleFontName, edited.ProjectorTitleFontName);
+    set(&ProjectorLook::ProjectorTitleFontBold, edited.ProjectorTitleFontBold);
+    set(&ProjectorLook::ProjectorTitleFontItalic, edited.ProjectorTitleFontItalic);
+    set(&ProjectorLook::ProjectorTitleFontUnderline, edited.ProjectorTitleFontUnderline);
+    set(&ProjectorLook::ProjectorAuthorFontName, edited.ProjectorAuthorFontName);
+    set(&ProjectorLook::ProjectorAuthorFontBold, edited.ProjectorAuthorFontBold);
+    set(&ProjectorLook::ProjectorAuthorFontItalic, edited.ProjectorAuthorFontItalic);
+    set(&ProjectorLook::ProjectorAuthorFontUnderline, edited.ProjectorAuthorFontUnderline);
+    set(&ProjectorLook::ProjectorCopyrightFontName, edited.ProjectorCopyrightFontName);
+    set(&ProjectorLook::ProjectorCopyrightFontBold, edited.ProjectorCopyrightFontBold);
+    set(&ProjectorLook::ProjectorCopyrightFontItalic, edited.ProjectorCopyrightFontItalic);
+    set(&ProjectorLook::ProjectorCopyrightFontUnderline, edited.ProjectorCopyrightFontUnderline);
+    set(&ProjectorLook::PreferredMinLines,
+        qint16(std::clamp(SetupValidation::NumberOf(r.MinLines), -32768.0, 32767.0)));
+    set(&ProjectorLook::PreferredMaxLines,
+        qint16(std::clamp(SetupValidation::NumberOf(r.MaxLines), -32768.0, 32767.0)));
+    set(&ProjectorLook::ProjectorHorizCentering, HorizontalWord(r.EditHorizCentering));
+
+    const qint16 monitor = qint16(SetupValidation::NumberOf(r.MonitorText()));
+    if (monitor != o.Look.ProjectorDisplay)
+        set(&ProjectorLook::ProjectorDisplay, monitor);
+    // The engine's monitor, not the setting, says where the window is: a
+    // monitor chosen in the list already changed the setting.
+    if (monitor != m_engine.ProjectorMonitorNumber()) {
+        m_engine.SetProjectorMonitorNumber(monitor);
+        m_engine.InitializeDisplayBox();
+        ApplyLookToProjectorWindow();
+        m_view.TakeFocus();
+    }
+    o.NotifyChanged(SettingsGroup::Look);
+    RefreshProjector(WorkingValues);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing.
+
+void ProjectorSetups::Form_Activate() {
+    if (!FirstActivate)
+        return;
+    DefaultSettingChanged = false;
+    ActivateCaptionName = CaptionSetupName;
+    ProjectorChanged = false;
+    CurrentSetupFile.clear();
+    FirstActivate = false;
+    ActivateMonitor = qint16(m_engine.ProjectorMonitorNumber());
+    // From here on screens go up without transitions: the setups show their
+    // look on the projector as it is edited.
+    m_engine.SetSetupsWindowOpen(true);
+    ActivateProjectorDisplay = m_options.Look.ProjectorDisplay;
+
+    SetupsConsole& console = SetupsConsole::Current();
+    if (console.SongSelected() && Mode != SetupsMode::DefaultSetup) {
+        const QString useDefault = console.SongUseDefaultSetup();
+        const QString file = console.SongSetupFile();
+        if ((useDefault == QLatin1String("No") || useDefault.isEmpty()) &&
+            !m_options.Misc.ProjectorDefaultOveridesSongs && FileExists(file)) {
+            CaptionSetupName = FileNameOfPath(StripExtension(file));
+            CurrentSetupFile = file;
+        } else {
+            // The song has no setup of its own: the settings hold the
+            // current profile.
+            CaptionSetupName.clear();
+        }
+    } else {
+        m_options.LoadProjector(CurrentProfilePath(), false);
+        CaptionSetupName.clear();
+    }
+    SetIndicators();
+
+    if (!TextPageShowing()) {
+        m_engine.Clear(false);
+    } else {
+        m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
+        if (PreviewBox* mini = m_engine.MiniView()) {
+            m_engine.SetPictureBoxProperties(*mini, false);
+            m_engine.UpdatePictureBox(*mini, QString());
+        }
+    }
+    ApplyLookToProjectorWindow();
+    RefreshProjector(WorkingValues);
+    m_options.ProjectorChanged = false;
+    SetCaption();
+
+    console.SetLiveControlsEnabled(false);
+    using Button = SetupsConsole::LiveButton;
+    FreezeWasEnabled = console.ButtonEnabled(Button::Freeze);
+    PrevSubWasEnabled = console.ButtonEnabled(Button::PrevSub);
+    PrevFullWasEnabled = console.ButtonEnabled(Button::PrevFull);
+    NextSubWasEnabled = console.ButtonEnabled(Button::NextSub);
+    NextFullWasEnabled = console.ButtonEnabled(Button::NextFull);
+    for (Button b :
+         {Button::Freeze, Button::PrevSub, Button::PrevFull, Button::NextSub, Button::NextFull})
+        console.SetButtonEnabled(b, false);
+    Show();
+    m_view.TakeFocus();
+}
+
+void ProjectorSetups::CloseSetupWindow() {
+    const BusyPointer busy;
+    SetupsConsole& console = SetupsConsole::Current();
+    console.SetLiveControlsEnabled(true);
+    using Button = SetupsConsole::LiveButton;
+    console.SetButtonEnabled(Button::PrevSub, PrevSubWasEnabled);
+    console.SetButtonEnabled(Button::PrevFull, PrevFullWasEnabled);
+    console.SetButtonEnabled(Button::NextSub, NextSubWasEnabled);
+    console.SetButtonEnabled(Button::NextFull, NextFullWasEnabled);
+    console.SetButtonEnabled(Button::Freeze, FreezeWasEnabled);
+
+    m_options.LoadProjector(ProjectorOptionsReloadFile, false);
+    if (!m_engine.DisplayText().isEmpty() && !m_engine.Cleared())
+        PrepareMiniView();
+    SetIndicators();
+    ApplyLookToProjectorWindow();
+    RefreshProjector(StoredSettings);
+    m_view.CloseFonts();
+    // Screens animate again.
+    m_engine.SetSetupsWindowOpen(false);
+    console.FocusConsole();
+    m_view.Unload();
+}
+
+bool ProjectorSetups::AskYesNo(const QString& text, const QString& title) {
+    return Services::prompter().MsgBox(text, vbYesNo, title) == vbYes;
+}
+
+void ProjectorSetups::Warn(const QString& text, const QString& title) {
+    Services::prompter().MsgBox(text, vbExclamation, title);
+}
+
+bool ProjectorSetups::cmdDone_Click() {
+    Pacer& pacer = Services::pacer();
+    pacer.DoEvents();
+    if (m_options.ProjectorChanged &&
+        !AskYesNo(QStringLiteral("Changes have not been saved.\nAre you sure you want to exit?"),
+                  QStringLiteral("Exit without saving?"))) {
+        pacer.DoEvents();
+        return false;
+    }
+    if (DefaultSettingChanged &&
+        !AskYesNo(QStringLiteral("Some settings were changed that can only be saved in the "
+                                 "default profile.\nYou must select 'Save as default' for these "
+                                 "settings to be saved.\nAre you sure you want to exit without "
+                                 "saving these settings?"),
+                  QStringLiteral("Exit without saving special settings?"))) {
+        pacer.DoEvents();
+        return false;
+    }
+    if (Mode == SetupsMode::DefaultSetup) {
+        if (!ApplySettingsToOptions())
+            return false;
+        m_options.SaveProjector(CurrentProfilePath(), false);
+    }
+    CloseSetupWindow();
+    pacer.DoEvents();
+    return true;
+}
+
+void ProjectorSetups::cmdCancel_Click() {
+    if (Mode != SetupsMode::DefaultSetup)
+        return;
+    if (DefaultSettingChanged &&
+        !AskYesNo(QStringLiteral("Some settings were changed that can only be saved in the "
+                                 "default profile.\nYou must select 'Save as default' for these "
+                                 "settings to be saved.\nAre you sure you want to discard these "
+                                 "settings?"),
+                  QStringLiteral("Discard special settings?")))
+        return;
+    if (m_options.ProjectorChanged || DefaultSettingChanged) {
+        if (m_options.ProjectorChanged && !DefaultSettingChanged &&
+            !AskYesNo(QStringLiteral("Are you sure? Exit and discard changes?"),
+                      QStringLiteral("Discard changes?")))
+            return;
+        const BusyPointer busy;
+        // The projector goes back to the monitor it had when the window
+        // opened; the list had moved both the engine and the setting.
+        if (m_options.Look.ProjectorDisplay != ActivateProjectorDisplay)
+            m_options.Set(&ProjectorLook::ProjectorDisplay, ActivateProjectorDisplay);
+        if (m_engine.ProjectorMonitorNumber() != ActivateMonitor) {
+            m_engine.SetProjectorMonitorNumber(ActivateMonitor);
+            m_engine.InitializeDisplayBox();
+        }
+    }
+    CaptionSetupName = ActivateCaptionName;
+    CloseSetupWindow();
+}
+
+void ProjectorSetups::cmdLoadDefault_Click() {
+    if ((m_options.ProjectorChanged || DefaultSettingChanged) &&
+        !AskYesNo(QStringLiteral("Are you sure? Discard changes?"),
+                  QStringLiteral("Discard changes?")))
+        return;
+    m_options.LoadProjector(ProjectorSetupFile::DefaultProfilePath(), false);
+    SetIndicators();
+    ApplyLookToProjectorWindow();
+    Record.EditDoubleSpace = m_options.Look.DoubleSpace;
+    Record.EditTopDown = m_options.Look.TopDown;
+    Record.EditBackground = m_options.Look.UseBackgroundImage
+                                ? m_options.Look.ProjectorBackgroundImageFileName
+                                : QStringLiteral("None");
+    RefreshProjector(WorkingValues);
+    ProjectorChanged = false;
+    CaptionSetupName.clear();
+    m_options.ProjectorChanged = false;
+    DefaultSettingChanged = false;
+    SetCaption();
+    Show();
+}
+
+void ProjectorSetups::cmdSave_Click() {
+    if (Mode != SetupsMode::DefaultSetup)
+        return;
+    if (!AskYesNo(QStringLiteral("Are you sure? Overwrite previous default settings?"),
+                  QStringLiteral("Overwrite default settings?")))
+        return;
+    if (!ApplySettingsToOptions())
+        return;
+    m_options.AdjustedFontSizeToScreenRes = false;
+    m_options.ProjectorChanged = false;
+    ProjectorChanged = false;
+    DefaultSettingChanged = false;
+    m_options.SaveProjector(ProjectorSetupFile::DefaultProfilePath(), false);
+    Services::pacer().DoEvents();
+    m_options.SaveProjector(CurrentProfilePath(), false);
+    CaptionSetupName.clear();
+    SetCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Setup files.
+
+namespace {
+
+void SetupFileDialog(QWidget* owner, bool open) {
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(StartCommandLine() == QLatin1String("Debug") ? 0 : 1,
+                   open ? QStringLiteral("Select projector setup file to open")
+                        : QStringLiteral("Enter filename for projector setup file and click "
+                                         "'Save'"),
+                   QStringLiteral("prj"),
+                   QStringLiteral("Canticorama projector setup files (*.prj)|*.prj|"),
+                   ProgramFolder::File(QStringLiteral("data/")), QString(), owner,
+                   open ? QStringLiteral("Open") : QStringLiteral("Save"));
+}
+
+} // namespace
+
+void ProjectorSetups::mnuOpen_Click() {
+    if (m_options.ProjectorChanged &&
+        !AskYesNo(QStringLiteral("Are you sure? Discard changes and load new setup?"),
+                  QStringLiteral("Discard changes?")))
+        return;
+    SetupFileDialog(m_view.DialogOwner(), true);
+    if (DialogFileName.isEmpty())
+        return;
+    const QString path = DialogFileName;
+    CurrentSetupFile = path;
+    CaptionSetupName = path;
+    m_view.TakeFocus();
+
+    // The file is read whole into a copy first: a bad one changes nothing.
+    SettingsFileReader reader;
+    ProjectorSetupFile::Result read;
+    if (!reader.Open(path))
+        return;
+    {
+        const BusyPointer busy;
+        ProjectorSetupFile::Context context;
+        context.automaticFontSize = [this] {
+            return qint32(m_options.AdjustFontSizeForProjectorRes());
+        };
+        context.fontUsable = [this](const QString& font) {
+            return m_engine.TestFontValidity(font);
+        };
+        context.tailTitleFrameColor = 13619151;
+        read = ProjectorSetupFile::Read(reader, ProjectorSetupFile::Variant::User,
+                                        BuildLook(WorkingValues), context);
+    }
+    if (read.status != ProjectorSetupFile::Result::Read) {
+        Warn(QStringLiteral("File %1 is not a valid Canticorama projector setup file.")
+                 .arg(FileNameOfPath(path)),
+             QStringLiteral("Invalid setup file!"));
+        return;
+    }
+    const BusyPointer busy;
+    // The picture: a missing one keeps the window's picture, said so.
+    const QString picture = read.look.ProjectorBackgroundImageFileName;
+    Record.EditBackgroundImageFileName = picture;
+    if (!read.noPicture && !FileExists(picture)) {
+        Warn(QStringLiteral("Projector background image: %1 not found.")
+                 .arg(QDir::toNativeSeparators(picture)),
+             QStringLiteral("Image file not found!"));
+    } else {
+        Record.EditBackground = picture;
+        Record.Label3 = FileNameOfPath(picture);
+    }
+    if (read.fontRefused)
+        Warn(QStringLiteral("Font: %1 not found.").arg(read.readFont),
+             QStringLiteral("Invalid font name!"));
+    TakeFileLook(read.look, read.noPicture);
+
+    ApplyLookToProjectorWindow();
+    ApplySettingsToOptions();
+    RefreshProjector(WorkingValues);
+    PrepareMiniView();
+    m_options.ProjectorChanged = false;
+    ProjectorChanged = false;
+    SetCaption();
+    Show();
+}
+
+void ProjectorSetups::TakeFileLook(const ProjectorLook& l, bool noPicture) {
+    const Raised raised(SettingIndicators);
+    ProjectorLookRecord& r = Record;
+    r.ProjectorFontSize = l.PreferredFontSize;
+    r.Fonts[FontRow::SongTextFont] = {l.DefaultFontName, l.DefaultFontBold, l.DefaultFontItalic,
+                                      l.DefaultFontUnderline};
+    r.UnderlineTicked[FontRow::SongTextFont] = l.DefaultFontUnderline;
+    TakeColors(l);
+    r.EditDoubleSpace = l.DoubleSpace;
+    r.TickWord(SetupGroup::Spacing, l.DoubleSpace);
+    r.UseImage = l.UseBackgroundImage;
+    if (r.UseImage)
+        r.TickWord(SetupGroup::Gradient, QStringLiteral("None"));
+    else
+        r.EditBackground = QStringLiteral("None");
+    r.EditShade = l.Shade.Word();
+    TextEffectStyle::Split(r.EditShade, r.EditShadowPart, r.EditOutlinePart);
+    r.TickWord(SetupGroup::Shadow, r.EditShadowPart);
+    r.TickWord(SetupGroup::Outline, r.EditOutlinePart);
+    r.EditShadeColor = l.ShadeColor;
+    r.Frame = l.UseFrame;
+    r.EditUseFrame = l.UseFrame;
+    r.EditFrameColor = l.FrameColor;
+    // A word no box stands for leaves the gradient "None".
+    r.TickWord(SetupGroup::Gradient, l.ProjectorGradientType);
+    r.EditGradientType = BoxOfWord(SetupGroup::Gradient, l.ProjectorGradientType) >= 0
+                             ? l.ProjectorGradientType
+                             : QStringLiteral("None");
+    r.Transparant = l.ProjectorLabelsTransparant;
+    r.TransparantCopyright = l.ProjectorTransparantCopyright;
+    const QString style = l.ProjectorTitleAuthorFrame.Word();
+    if (BoxOfWord(SetupGroup::FrameStyle, style) >= 0) {
+        r.TickWord(SetupGroup::FrameStyle, style);
+        m_engine.SetTitleAuthorFrameStyle(l.ProjectorTitleAuthorFrame);
+    } else {
+        r.TickWord(SetupGroup::FrameStyle, QStringLiteral("None"));
+        m_engine.SetTitleAuthorFrameStyle(TitleFrameWord(QStringLiteral("None")));
+    }
+    TakeInformationFonts(l);
+    const QString centring = l.ProjectorHorizCentering.Word();
+    r.TickWord(SetupGroup::Horizontal, centring);
+    r.EditHorizCentering =
+        BoxOfWord(SetupGroup::Horizontal, centring) >= 0 ? centring : QStringLiteral("True");
+    r.EditOutlineColor = l.OutlineColor;
+    if (noPicture && !r.UseImage)
+        r.EditBackground = QStringLiteral("None");
+}
+
+bool ProjectorSetups::WriteSetupFile() {
+    ProjectorLook look = BuildLook(WorkingValues);
+    look.ProjectorBackgroundImageFileName = Record.EditBackground;
+    const QString gradient = Record.FirstTickedWord(SetupGroup::Gradient, {0, 1, 2, 3, 4, 5});
+    look.ProjectorGradientType = gradient.isEmpty() ? QStringLiteral("None") : gradient;
+    TextFileWriter writer;
+    ProjectorSetupFile::Write(writer, ProjectorSetupFile::Variant::User, look,
+                              m_options.AdjustFontSizeForProjectorRes(),
+                              ProjectorSetupFile::SizeLine::AlwaysNumber);
+    // A file that cannot be written is reported there; the old one stays whole.
+    return SettingsFile::SaveReported(writer, CurrentSetupFile);
+}
+
+void ProjectorSetups::mnuSave_Click() {
+    if (CurrentSetupFile.isEmpty()) {
+        mnuSaveAs_Click();
+        return;
+    }
+    if (FileExists(CurrentSetupFile) &&
+        !AskYesNo(QStringLiteral("Setup file %1 already exists. Overwrite it?")
+                      .arg(FileNameOfPath(CurrentSetupFile)),
+                  QStringLiteral("File exists, overwrite?")))
+        return;
+    if (!WriteSetupFile())
+        return;
+    m_options.ProjectorChanged = false;
+    ProjectorChanged = false;
+    SetCaption();
+    CaptionSetupName = CurrentSetupFile;
+    SetCaption();
+}
+
+void ProjectorSetups::mnuSaveAs_Click() {
+    if (!ValidateSpecialSettings())
+        return;
+    SetupFileDialog(m_view.DialogOwner(), false);
+    if (DialogFileName.isEmpty())
+        return;
+    CurrentSetupFile = DialogFileName;
+    ProjectorChanged = false;
+    CaptionSetupName = DialogFileName;
+    if (FileExists(CurrentSetupFile) &&
+        !AskYesNo(QStringLiteral("Setup file %1 already exists. Overwrite it?")
+                      .arg(FileNameOfPath(CurrentSetupFile)),
+                  QStringLiteral("File exists, overwrite?")))
+        return;
+    if (!WriteSetupFile()) {
+        // The look stays changed.
+        ProjectorChanged = m_options.ProjectorChanged;
+        return;
+    }
+    m_options.ProjectorChanged = false;
+    ProjectorChanged = false;
+    SetCaption();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "setups/ProjectorSetups.h"
+
+#include <QString>
+
+class QWidget;
+
+// The way into the projector setups: the console opens the window in a mode
+// with the setup file to read back into the settings when it closes; the
+// window comes up modeless, owned by the console, its controls in their
+// design state and set for the mode.
+void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
+                         QWidget* owner);
+
+// Registers the setups window and the font window with the program's windows.
+void RegisterSetupsForms();

@@ -1,0 +1,69 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "core/FormRegistry.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
+#include "setups/frmProjectorOptions.h"
+#include "tests/support/Waits.h"
+
+#include <QTest>
+
+using Mode = ProjectorSetups::SetupsMode;
+
+// The console's two projector setup entries open the setups window in the
+// mode their captions name, and the window takes the console's live
+// controls while it is open.
+class tst_ConsoleSetups : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() {
+        UnloadForm(QStringLiteral("frmProjectorOptions"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void entriesOpenTheirModes_data();
+    void entriesOpenTheirModes();
+};
+
+void tst_ConsoleSetups::entriesOpenTheirModes_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Edit default projector setup")
+        << "mnuProjectorSetups" << int(Mode::DefaultSetup);
+    QTest::newRow("Edit projector setup files") << "mnuEditProjSetups" << int(Mode::SetupFiles);
+}
+
+void tst_ConsoleSetups::entriesOpenTheirModes() {
+    QFETCH(QString, entry);
+    QFETCH(int, mode);
+    ConsoleRig rig;
+    RegisterSetupsForms();
+    rig.Open();
+    ConsoleUi ui(*rig.console);
+    QAction* action = ui.Find<QAction>(entry);
+    QCOMPARE(action->text().startsWith(QStringLiteral("Edit &default")),
+             mode == int(Mode::DefaultSetup));
+    const bool freezeEnabled = ui.cmdFreeze->isEnabled();
+    action->trigger();
+    auto* window =
+        dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")));
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), EventTimeoutMs);
+    QCOMPARE(int(window->Setups().Mode), mode);
+    QCOMPARE(window->Setups().ProjectorOptionsReloadFile,
+             rig.home.File(QStringLiteral("Curproj.dat")));
+    QVERIFY(!ui.lstSongList->isEnabled());
+    QVERIFY(!ui.cmdFreeze->isEnabled());
+    QVERIFY(!ui.txtStanza[0]->isEnabled());
+    // Closing gives them back.
+    if (mode == int(Mode::DefaultSetup))
+        window->cmdCancel_Click();
+    else
+        window->cmdDone_Click();
+    QVERIFY(!window->isVisible());
+    QVERIFY(ui.lstSongList->isEnabled());
+    QVERIFY(ui.txtStanza[0]->isEnabled());
+    QCOMPARE(ui.cmdFreeze->isEnabled(), freezeEnabled);
+}
+
+QTEST_MAIN(tst_ConsoleSetups)
+#include "tst_consolesetups.moc"

@@ -1,0 +1,227 @@
+#include "tests/editor/EditorRig.h"
+#include "tests/editor/EnterEditor.h"
+
+#include "core/FormRegistry.h"
+#include "core/SongSearchWindow.h"
+#include "core/WindowLookup.h"
+#include "editor/frmAddEdit.h"
+#include "editor/frmSearch.h"
+#include "songs/SongFile.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/Waits.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+QStringList Titles(const QListWidget* list) {
+    QStringList titles;
+    for (int i = 0; i < list->count(); ++i)
+        titles << list->item(i)->text();
+    return titles;
+}
+
+// The search window registered as the program registers it, and gone
+// after each test.
+struct SearchRig : EditorRig {
+    SearchRig() {
+        RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
+    }
+    ~SearchRig() {
+        if (QWidget* w = FindForm(SongSearchWindow::FormName()))
+            delete w;
+        RegisterForm(SongSearchWindow::FormName(), {});
+    }
+    frmSearch* Window() const {
+        return qobject_cast<frmSearch*>(FindForm(SongSearchWindow::FormName()));
+    }
+};
+
+// Waits until the window is gone from the registry and destroyed.
+#define VERIFY_UNLOADED(window)                                                                    \
+    do {                                                                                           \
+        QVERIFY(!IsFormLoaded(SongSearchWindow::FormName()));                                      \
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), EventTimeoutMs);                                 \
+    } while (false)
+} // namespace
+
+class frmSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsFitAndFirstCaption();
+    void searchPreviewAndSelectByKeyboard();
+    void editorSearchesTheSavedFileAndTakesTheSong();
+    void editorDoneUnloadsTheWindow();
+    void clearAndReopening();
+    void printListByNumber();
+};
+
+void frmSearchTest::captionsFitAndFirstCaption() {
+    SearchRig rig;
+    QWidget opener;
+    opener.show();
+    SongSearchWindow* search = SongSearchWindow::Load();
+    QVERIFY(search);
+    search->ShowFor(&opener, QStringLiteral("AddEdit"), QString());
+    frmSearch* window = rig.Window();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
+    // The working copy is searched. The first activation showed its empty
+    // name; a later one names the file.
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Search songs in: ")));
+    QCOMPARE(window->Search().SearchSongFileName, SongEditor::WorkingSongFile());
+    window->Form_Activate();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Search songs in: Tempmdb.bak"));
+    QCOMPARE(window->parentWidget(), &opener);
+    QVERIFY(!window->Form().cmdSelect->isEnabled());
+    QVERIFY(!window->Form().cmdPrintResults->isEnabled());
+    QVERIFY(window->Form().cmdSearch->isDefault());
+    VERIFY_CAPTIONS_FIT(window);
+    VERIFY_ACCESS_KEYS_UNIQUE(window);
+}
+
+void frmSearchTest::searchPreviewAndSelectByKeyboard() {
+    SearchRig rig;
+    QWidget opener;
+    opener.show();
+    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("nobody"), rig.SongFile());
+    QPointer<frmSearch> window = rig.Window();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Search songs in: Songs.mdb"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->Form().txtSearchPhrase->hasFocus(), EventTimeoutMs);
+
+    // Enter presses "Begin search".
+    QTest::keyClicks(window->Form().txtSearchPhrase, QStringLiteral("holy"));
+    QTest::keyClick(window->Form().txtSearchPhrase, Qt::Key_Return);
+    const QStringList found = Titles(window->Form().lstResults);
+    QVERIFY2(found.contains(QStringLiteral("Holy, Holy, Holy")), qPrintable(found.join('|')));
+    QVERIFY(!found.contains(QStringLiteral("Amazing Grace")));
+    QVERIFY(window->Form().cmdPrintResults->isEnabled());
+    QVERIFY(!window->Form().cmdSelect->isEnabled());
+
+    // Moving through the list previews the song and enables Select.
+    window->Form().lstResults->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(window->Form().lstResults->hasFocus(), EventTimeoutMs);
+    window->Form().lstResults->setCurrentRow(
+        int(found.indexOf(QStringLiteral("Holy, Holy, Holy"))));
+    QCOMPARE(window->Form().txtSongText->toPlainText().section('\n', 0, 0),
+             QStringLiteral("1  Holy, Holy, Holy  (D)"));
+    QVERIFY(window->Form().txtSongText->toPlainText().contains(QStringLiteral("\nVerse 1\n")));
+    QVERIFY(window->Form().cmdSelect->isEnabled());
+
+    // A key that no song has: nothing found, nothing to print.
+    window->Form().txtKey->setText(QStringLiteral("Q#"));
+    window->Form().cmdSearch->click();
+    QCOMPARE(window->Form().lstResults->count(), 0);
+    QVERIFY(!window->Form().cmdPrintResults->isEnabled());
+    QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
+
+    // Esc unloads the window.
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    VERIFY_UNLOADED(window);
+}
+
+void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
+    SearchRig rig;
+    frmAddEdit editor;
+    enter(editor);
+    // The song on screen is stored before the window opens.
+    editor.Form().txtKey->setText(QStringLiteral("Bb"));
+    editor.Form().mnuSearch->trigger();
+    {
+        DbConnection db;
+        db.Open(SongEditor::WorkingSongFile(), DbConnection::ReadOnly);
+        DbTable songs(db, SongFileLayout::SongTable());
+        QVERIFY(SongFile::FindRecordId(songs, editor.Editor().CurrentRecordId()));
+        QCOMPARE(songs.Text(SongFileLayout::Key), QStringLiteral("Bb"));
+    }
+    frmSearch* window = rig.Window();
+    QVERIFY(window);
+    QCOMPARE(window->Search().CallingForm, QStringLiteral("AddEdit"));
+    QCOMPARE(window->Search().SearchSongFileName, rig.SongFile());
+    QCOMPARE(window->parentWidget(), &editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
+
+    window->Form().txtSearchPhrase->setText(QStringLiteral("grace"));
+    window->Form().cmdSearch->click();
+    const QStringList found = Titles(window->Form().lstResults);
+    const int row = int(found.indexOf(QStringLiteral("Amazing Grace")));
+    QVERIFY2(row >= 0, qPrintable(found.join('|')));
+    window->Form().lstResults->setCurrentRow(row);
+    window->lstResults_Click();
+    window->Form().cmdSelect->click();
+    QCOMPARE(editor.Editor().Boxes().SongName, QStringLiteral("Amazing Grace"));
+    QVERIFY(!editor.PickerShown());
+    // The window stays open for the next choice.
+    QCOMPARE(rig.Window(), window);
+    QVERIFY(window->isVisible());
+}
+
+void frmSearchTest::editorDoneUnloadsTheWindow() {
+    SearchRig rig;
+    frmAddEdit editor;
+    enter(editor);
+    editor.Form().mnuSearch->trigger();
+    QPointer<frmSearch> window = rig.Window();
+    QVERIFY(window);
+    editor.Form().cmdDone->click();
+    QVERIFY(!editor.isVisible());
+    VERIFY_UNLOADED(window);
+}
+
+void frmSearchTest::clearAndReopening() {
+    SearchRig rig;
+    QWidget opener;
+    opener.show();
+    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
+    frmSearch* window = rig.Window();
+    window->cmdSearch_Click();
+    QVERIFY(window->Form().lstResults->count() > 1);
+    window->Form().lstResults->setCurrentRow(0);
+    window->lstResults_Click();
+    SongSearchWindow::Load()->Clear();
+    QCOMPARE(window->Form().lstResults->count(), 0);
+    QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
+    QVERIFY(!window->Form().cmdSelect->isEnabled());
+    QVERIFY(!window->Form().cmdPrintResults->isEnabled());
+    // An opener shows the same window again with its own values.
+    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("DisplayManager"), QString());
+    QCOMPARE(rig.Window(), window);
+    QCOMPARE(window->Search().CallingForm, QStringLiteral("DisplayManager"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
+    QCOMPARE(window->Search().SearchSongFileName, SongEditor::WorkingSongFile());
+}
+
+void frmSearchTest::printListByNumber() {
+    SearchRig rig;
+    RecordingPrinter printer;
+    QWidget opener;
+    opener.show();
+    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
+    frmSearch* window = rig.Window();
+    window->Form().txtSearchPhrase->setText(QStringLiteral("holy"));
+    window->cmdSearch_Click();
+    const QStringList found = Titles(window->Form().lstResults);
+    window->Form().lstResults->setCurrentRow(0);
+    window->lstResults_Click();
+    // Text typed after the search changes neither the heading nor the list.
+    window->Form().txtSearchPhrase->setText(QStringLiteral("typed later"));
+    rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerPrint(1);
+    window->Form().cmdPrintResults->click();
+    QCOMPARE(printer.EndedJobs(), 1);
+    const QStringList lines = printer.Lines(0);
+    QCOMPARE(lines.value(1),
+             QStringLiteral("Search phrase: holy  Song Key: Blank  Song file: Songs"));
+    QCOMPARE(lines.size(), found.size() + 4);
+    // The list is built again, with nothing chosen.
+    QCOMPARE(Titles(window->Form().lstResults), found);
+    QVERIFY(!window->Form().cmdSelect->isEnabled());
+    QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
+    QVERIFY(window->Form().cmdPrintResults->isEnabled());
+}
+
+QTEST_MAIN(frmSearchTest)
+#include "tst_frmsearch.moc"

@@ -1,0 +1,194 @@
+#include "core/FormRegistry.h"
+#include "core/FormatWindowLink.h"
+#include "queue/FormatSong.h"
+#include "queue/frmFormat.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/FakeClipboard.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using L = SongFileLayout;
+
+namespace {
+// A song file of one song (record ID 1) with verses 1 and 2 and chorus 1,
+// the format window registered as the program registers it, and a window
+// named as the queue list editor calls it.
+class FormatRig {
+public:
+    FormatRig() {
+        clsOptions::Instance().ApplyBuiltInDefaults();
+        songFile = home.File(QStringLiteral("songs.mdb"));
+        L::CreateEmpty(songFile, L::Version15);
+        SongFile file;
+        file.Open(songFile);
+        SongRecord song;
+        song.SetField(L::Title, QStringLiteral("Morning Hymn"));
+        song.SetField(L::Verse(1), QStringLiteral("first verse"));
+        song.SetField(L::Verse(2), QStringLiteral("second verse"));
+        song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
+        file.AddSong(song);
+        RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+        frmFormat::InstallLink();
+        caller.setObjectName(QStringLiteral("frmQue"));
+        caller.show();
+    }
+    ~FormatRig() {
+        UnloadForm(QStringLiteral("frmFormat"));
+        FormatWindowLink::Install(nullptr);
+    }
+    frmFormat* Window() { return dynamic_cast<frmFormat*>(FindForm(QStringLiteral("frmFormat"))); }
+
+    TestHome home{false};
+    ScriptedPrompter prompter;
+    QString songFile;
+    QWidget caller;
+};
+} // namespace
+
+class frmFormatTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithCaptionsWholeAndDisablesTheCaller_data();
+    void opensWithCaptionsWholeAndDisablesTheCaller();
+    void printsOnlyThePartsTickedByKeyboard();
+    void songInNeitherFileLeavesTheCallerEnabled();
+    void spacingChangesTheSettingAndThePreview();
+    void printerFontAndCentringKeptInTheSettings();
+};
+
+void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("print") << true;
+    QTest::newRow("copy") << false;
+}
+
+void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
+    QFETCH(bool, print);
+    FormatRig rig;
+    if (print)
+        FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    else
+        FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QPointer<frmFormat> window = rig.Window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), print
+                                        ? QStringLiteral("Print format for: Morning Hymn")
+                                        : QStringLiteral("Copy format options for: Morning Hymn"));
+    QCOMPARE(window->Form().cmdCopyPrint->text(),
+             print ? QStringLiteral("Print") : QStringLiteral("Copy"));
+    QCOMPARE(window->Form().Check1->isVisibleTo(window), print);
+    QCOMPARE(window->Form().Label8->isEnabled(), print);
+    QVERIFY(!rig.caller.isEnabled());
+    // The default format: three components of four rows.
+    QCOMPARE(window->Form().List1->count(), 3);
+    QCOMPARE(window->Form().ListView1->count(), 12);
+    QVERIFY(window->Form().txtPreview->toPlainText().startsWith(
+        QStringLiteral("Verse 1\nfirst verse\n\nVerse 2\n")));
+    VERIFY_CAPTIONS_FIT(window.data());
+    VERIFY_ACCESS_KEYS_UNIQUE(window.data());
+    // Esc closes it and destroys it; the caller is enabled again.
+    QTest::keyClick(window->Form().ListView1, Qt::Key_Escape);
+    QVERIFY(rig.caller.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+    QVERIFY(!IsFormRegistered(QStringLiteral("none")));
+}
+
+void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    frmFormat* window = rig.Window();
+    QVERIFY(window);
+    QListWidget* rows = window->Form().ListView1;
+    rows->setFocus();
+    // Row 7 is Verse 2's "Full text": Space clears its box.
+    rows->setCurrentRow(6);
+    QTest::keyClick(rows, Qt::Key_Space);
+    QCOMPARE(rows->item(6)->checkState(), Qt::Unchecked);
+    QVERIFY(!window->Form().txtPreview->toPlainText().contains(QStringLiteral("second verse")));
+    RecordingPrinter printer;
+    rig.prompter.AnswerPrint(1);
+    // Enter presses Print, the window's default button.
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(printer.EndedJobs(), 1);
+    const QStringList lines = printer.Lines(0);
+    QVERIFY(lines.contains(QStringLiteral("first verse")));
+    QVERIFY(lines.contains(QStringLiteral("Verse 2")));
+    QVERIFY(!lines.contains(QStringLiteral("second verse")));
+    QVERIFY(lines.contains(QStringLiteral("the chorus")));
+    // Saved as the song's format, it opens so next time.
+    window->Form().cmdSave->click();
+    window->Form().cmdCancel->click();
+    FormatSong song;
+    QVERIFY(song.Open(rig.songFile, 1));
+    QCOMPARE(song.LoadFormat().value(1).fullText, false);
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
+    FormatRig rig;
+    rig.prompter.AnswerMsgBox(vbOK);
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 42, &rig.caller);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
+    QVERIFY(rig.caller.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), 30000);
+}
+
+void frmFormatTest::spacingChangesTheSettingAndThePreview() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    frmFormat* window = rig.Window();
+    QVERIFY(window->Form().Option1->isChecked());
+    window->Form().Option2->click();
+    QCOMPARE(clsOptions::Instance().Misc.FormattedSpacing, qint16(2));
+    QVERIFY(window->Form().txtPreview->toPlainText().startsWith(
+        QStringLiteral("Verse 1\n\nfirst verse\n\n\n\n")));
+    // Text typed into the preview is what is copied.
+    window->Form().txtPreview->setPlainText(QStringLiteral("typed"));
+    FakeClipboard clipboard;
+    window->Form().cmdCopyPrint->click();
+    QCOMPARE(clipboard.text, QStringLiteral("Morning Hymn\r\n\r\ntyped\r\n\r\n"));
+}
+
+void frmFormatTest::printerFontAndCentringKeptInTheSettings() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    frmFormat* window = rig.Window();
+    QVERIFY(!window->Form().Check1->isChecked());
+    // A click on the label "Print centered" ticks the box.
+    QTest::mouseClick(window->Form().Label7, Qt::LeftButton);
+    QVERIFY(window->Form().Check1->isChecked());
+    QVERIFY(clsOptions::Instance().Misc.PrinterCentering);
+    // A click on "Printer font:" asks for the font; its size is kept in
+    // whole points.
+    QFont chosen(QStringLiteral("Courier New"));
+    chosen.setPointSizeF(10.6);
+    chosen.setItalic(true);
+    rig.prompter.AnswerFont(chosen);
+    QTest::mouseClick(window->Form().Label8, Qt::LeftButton);
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    QCOMPARE(misc.PrinterFontName, QStringLiteral("Courier New"));
+    QCOMPARE(misc.PrinterFontSize, qint16(11));
+    QVERIFY(misc.PrinterFontItalic);
+    QVERIFY(window->Form().lblPrinterFont->font().italic());
+    // Cancelled: nothing changes.
+    rig.prompter.AnswerCancel();
+    QTest::mouseClick(window->Form().lblPrinterFont, Qt::LeftButton);
+    QCOMPARE(misc.PrinterFontSize, qint16(11));
+    QCOMPARE(rig.prompter.Questions().back().title,
+             QStringLiteral("Select printer font properties"));
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+QTEST_MAIN(frmFormatTest)
+#include "tst_frmformat.moc"

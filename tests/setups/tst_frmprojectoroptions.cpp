@@ -1,0 +1,188 @@
+#include "core/FormRegistry.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsEntry.h"
+#include "setups/frmFonts.h"
+#include "setups/frmProjectorOptions.h"
+#include "tests/setups/SetupsRig.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/Waits.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// The program's settings and engine, the setups and font windows registered.
+struct WindowRig {
+    TestHome home;
+    ScriptedPrompter prompter;
+    FakeSetupsConsole console;
+    WindowRig() {
+        clsOptions& o = clsOptions::Instance();
+        o.ApplyBuiltInDefaults();
+        // The offscreen platform has one monitor.
+        o.Look.ProjectorDisplay = 1;
+        o.SaveProjector(home.File(QStringLiteral("Curproj.dat")), false);
+        RegisterSetupsForms();
+        LoadForm(QStringLiteral("frmFonts"));
+    }
+    ~WindowRig() {
+        // The windows stay for the next test, hidden, as in the program.
+        for (const char* name : {"frmFonts", "frmProjectorOptions"})
+            if (QWidget* window = FindForm(QLatin1String(name)))
+                window->hide();
+    }
+    WindowRig(const WindowRig&) = delete;
+    WindowRig& operator=(const WindowRig&) = delete;
+    QPointer<frmProjectorOptions> Open(ProjectorSetups::SetupsMode mode) {
+        OpenProjectorSetups(mode, home.File(QStringLiteral("Curproj.dat")), nullptr);
+        QPointer<frmProjectorOptions> window =
+            dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")));
+        if (window && !QTest::qWaitForWindowExposed(window, EventTimeoutMs))
+            return {};
+        return window;
+    }
+};
+
+} // namespace
+
+// The setups window and the font window as the operator sees them.
+class tst_frmProjectorOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() {
+        UnloadForm(QStringLiteral("frmFonts"));
+        UnloadForm(QStringLiteral("frmProjectorOptions"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clsProjector::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+    void captionsFitAndAccessKeysAreUnique();
+    void modeSetsTheControls();
+    void clicksMirrorTheRecord();
+    void closeBoxRunsDone();
+    void fontWindowHidesAndKeepsItsValues();
+};
+
+void tst_frmProjectorOptions::captionsFitAndAccessKeysAreUnique() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::SetupFiles);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector setups -Default"));
+    VERIFY_CAPTIONS_FIT(window.data());
+    VERIFY_ACCESS_KEYS_UNIQUE(window.data());
+    auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
+    QVERIFY(fonts);
+    window->cmdFonts_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(fonts, EventTimeoutMs));
+    QCOMPARE(fonts->windowTitle(), QStringLiteral("Select font properties"));
+    VERIFY_CAPTIONS_FIT(fonts);
+    VERIFY_ACCESS_KEYS_UNIQUE(fonts);
+}
+
+void tst_frmProjectorOptions::modeSetsTheControls() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::SetupFiles);
+    QVERIFY(window);
+    const Ui::frmProjectorOptions& f = window->Form();
+    QVERIFY(!f.cmdSave->isEnabled());
+    QVERIFY(!f.cmdCancel->isEnabled());
+    QVERIFY(f.mnuSaveAs->isVisible());
+    QVERIFY(!f.cboProjectorMonitor->isEnabled());
+    QVERIFY(!f.chkVertBot->isEnabled());
+    QVERIFY(!f.txtMinLines->isEnabled());
+    QVERIFY(window->Setups().cmdDone_Click());
+    QVERIFY(!window->isVisible());
+    // Opened for the default setup, they take input again; the monitor list
+    // starts afresh and shows the projector's monitor.
+    window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    QVERIFY(f.cmdSave->isEnabled());
+    QVERIFY(f.cmdCancel->isEnabled());
+    QVERIFY(!f.mnuSaveAs->isVisible());
+    QVERIFY(f.cboProjectorMonitor->isEnabled());
+    QVERIFY(f.chkVertBot->isEnabled());
+    QCOMPARE(f.txtMinLines->text(), QString::number(clsOptions::Instance().Look.PreferredMinLines));
+    // Typing into a number box is a default-only change.
+    f.txtMaxLines->clear();
+    QTest::keyClicks(f.txtMaxLines, QStringLiteral("9"));
+    QCOMPARE(window->Setups().Record.MaxLines, QStringLiteral("9"));
+    QVERIFY(window->Setups().DefaultSettingChanged);
+    rig.prompter.AnswerMsgBox(vbYes);
+    QVERIFY(window->Setups().cmdDone_Click());
+}
+
+void tst_frmProjectorOptions::clicksMirrorTheRecord() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    const Ui::frmProjectorOptions& f = window->Form();
+    // Loading marked nothing.
+    QVERIFY(!clsOptions::Instance().ProjectorChanged);
+    QVERIFY(!window->Setups().DefaultSettingChanged);
+    QTest::mouseClick(f.chkSpacingHalf, Qt::LeftButton);
+    QVERIFY(f.chkSpacingHalf->isChecked());
+    QVERIFY(!f.chkSpacingFalse->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector Setups  -Custom"));
+    // A ticked box clicked again stays ticked.
+    QTest::mouseClick(f.chkSpacingHalf, Qt::LeftButton);
+    QVERIFY(f.chkSpacingHalf->isChecked());
+    QCOMPARE(window->Setups().Record.EditDoubleSpace, QStringLiteral("Half"));
+    // A gradient unticks the picture and disables its button.
+    QTest::mouseClick(f.chkGradientHor, Qt::LeftButton);
+    QVERIFY(!f.chkUseImage->isChecked());
+    QVERIFY(!f.cmdProjectorBackgroundImage->isEnabled());
+    // A colour chosen on a caption fills its swatch.
+    rig.prompter.AnswerColor(QColor(255, 0, 0));
+    QTest::mouseClick(f.lblSongTextForeColor, Qt::LeftButton);
+    QCOMPARE(f.shpSongTextForeColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+    rig.prompter.AnswerMsgBox(vbYes);
+    QVERIFY(window->Setups().cmdDone_Click());
+}
+
+void tst_frmProjectorOptions::closeBoxRunsDone() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    QTest::mouseClick(window->Form().chkFrame, Qt::LeftButton);
+    rig.prompter.AnswerMsgBox(vbNo);
+    window->close();
+    QVERIFY(window->isVisible());
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Exit without saving?"});
+    rig.prompter.AnswerMsgBox(vbYes);
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!clsProjector::Instance().SetupsWindowOpen());
+}
+
+void tst_frmProjectorOptions::fontWindowHidesAndKeepsItsValues() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
+    QVERIFY(fonts);
+    window->cmdFonts_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(fonts, EventTimeoutMs));
+    fonts->Form().udAuthorFontSize->setValue(3);
+    QCOMPARE(window->Setups().Record.SizeOffsets[ProjectorLookRecord::AuthorFont], 3);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector Setups  -Custom"));
+    QTest::mouseClick(fonts->Form().chkSongTextFontUnderline, Qt::LeftButton);
+    QVERIFY(window->Setups().Record.Fonts[ProjectorLookRecord::SongTextFont].Underline);
+    fonts->close();
+    QVERIFY(!fonts->isVisible());
+    window->cmdFonts_Click();
+    QVERIFY(fonts->isVisible());
+    QCOMPARE(fonts->Form().udAuthorFontSize->value(), 3);
+    // The up-downs stop at their ends.
+    fonts->Form().udTitleFontSize->setValue(-40);
+    QCOMPARE(fonts->Form().udTitleFontSize->value(), -18);
+    // Closing the setups window closes the font window too.
+    rig.prompter.AnswerMsgBox(vbYes);
+    QVERIFY(window->Setups().cmdDone_Click());
+    QVERIFY(!fonts->isVisible());
+}
+
+QTEST_MAIN(tst_frmProjectorOptions)
+#include "tst_frmprojectoroptions.moc"

@@ -1,0 +1,85 @@
+#include "utilities/common/SongFileBackup.h"
+
+#include "core/PathsAndLines.h"
+#include "platform/DbConnection.h"
+#include "platform/TextFileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace {
+bool fail(QString* error, const QString& message) {
+    if (error)
+        *error = message;
+    return false;
+}
+} // namespace
+
+QString SongFileBackup::BackupPath(const QString& songFile, int number) {
+    return StripExtension(songFile) + QStringLiteral(" backup") +
+           TextFileWriter::FormatNumber(qint64(number)) + QStringLiteral(".mdb");
+}
+
+QString SongFileBackup::NextBackupPath(const QString& songFile, int first) {
+    for (int n = first; n <= LastNumber; ++n) {
+        const QString path = BackupPath(songFile, n);
+        if (!QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QString SongFileBackup::CategoryFileOf(const QString& backupPath) {
+    return StripExtension(backupPath) + QStringLiteral(".cat");
+}
+
+bool SongFileBackup::CopyBytes(const QString& source, const QString& target, QString* error) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(error, out.errorString());
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            return fail(error, in.errorString());
+        if (out.write(block) != block.size())
+            return fail(error, out.errorString());
+    }
+    if (!out.commit())
+        return fail(error, out.errorString());
+    return true;
+}
+
+bool SongFileBackup::CopyLocked(DbConnection& db, const QString& target, QString* error) {
+    if (!db.InTransaction())
+        return fail(error, QStringLiteral("The song file is not locked for the copy."));
+    sqlite3_file* file = nullptr;
+    sqlite3* handle = db.Handle().getHandle();
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods)
+        return fail(error, QStringLiteral("The song file cannot be read for the copy."));
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return fail(error, QStringLiteral("The size of the song file cannot be read."));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(error, out.errorString());
+    QByteArray block;
+    for (sqlite3_int64 at = 0; at < size;) {
+        const int length = int(std::min<sqlite3_int64>(size - at, 1 << 20));
+        block.resize(length);
+        if (file->pMethods->xRead(file, block.data(), length, at) != SQLITE_OK)
+            return fail(error, QStringLiteral("The song file cannot be read for the copy."));
+        if (out.write(block) != length)
+            return fail(error, out.errorString());
+        at += length;
+    }
+    if (!out.commit())
+        return fail(error, out.errorString());
+    return true;
+}

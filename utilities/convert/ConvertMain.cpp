@@ -1,0 +1,92 @@
+#include "utilities/convert/ConvertMain.h"
+
+#include "core/PathsAndLines.h"
+#include "platform/Pacer.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "songs/SongFileHelpers.h"
+#include "utilities/common/SongFileDialog.h"
+#include "utilities/common/WaitPointer.h"
+#include "utilities/convert/JetSongImport.h"
+#include "utilities/convert/SongFileUpgrade.h"
+
+#include <QFileInfo>
+
+namespace {
+void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
+    Prompter& ask = Services::prompter();
+    const QString name = FileNameOfPath(path);
+    switch (outcome) {
+    case SongFileUpgrade::Outcome::BackupFailed:
+        ask.MsgBox(QStringLiteral("An error occurred backing up the song file: ") + name +
+                       QStringLiteral(". Conversion aborted."),
+                   vbCritical, QStringLiteral("Backup error!"));
+        return;
+    case SongFileUpgrade::Outcome::ConversionFailed:
+        ask.MsgBox(QStringLiteral("An error occurred converting the song file: ") + name +
+                       QStringLiteral(". Your original version 1.0 song file will be restored "
+                                      "from a backup automatically made. Try repairing and "
+                                      "compacting the song file first."),
+                   vbCritical, QStringLiteral("Conversion error!"));
+        return;
+    case SongFileUpgrade::Outcome::Converted:
+        Services::pacer().DoEvents();
+        ask.MsgBox(QStringLiteral("Song file: ") + name +
+                       QStringLiteral(" successfully converted to version 1.5."),
+                   vbInformation, QStringLiteral("Success!"));
+        return;
+    }
+}
+} // namespace
+
+QString ConvertMain::ArgumentText(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+void ConvertMain::Main(const QString& argumentText, QWidget* owner) {
+    QString path = argumentText;
+    if (path.isEmpty()) {
+        path = SongFileDialog::Ask(owner, QStringLiteral("Select song file to convert"));
+        if (path.isEmpty())
+            return;
+    }
+    Prompter& ask = Services::prompter();
+    if (!QFileInfo(path).isFile()) {
+        ask.MsgBox(QStringLiteral("Can't find ") + path + QStringLiteral("."), vbExclamation,
+                   QStringLiteral("File not found!"));
+        return;
+    }
+    const QString invalid =
+        FileNameOfPath(path) + QStringLiteral(" is not a valid Canticorama! song file.");
+    if (IsJetDatabase(path)) {
+        // Either layout of the Windows days is imported; only a file the
+        // version rule refuses is left alone.
+        if (JetSongImport::Version(path) == NoSongFileVersion) {
+            ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+            return;
+        }
+        SongFileUpgrade::Outcome outcome;
+        {
+            WaitPointer wait;
+            outcome = JetSongImport::Import(path);
+        }
+        reportOutcome(outcome, path);
+        return;
+    }
+    const float version = SongFileVersion(path);
+    if (version == NoSongFileVersion) {
+        ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+        return;
+    }
+    if (version == SongFileVersion15) {
+        ask.MsgBox(FileNameOfPath(path) +
+                   QStringLiteral(" is already version 1.5. It does not need to be converted."));
+        return;
+    }
+    SongFileUpgrade::Outcome outcome;
+    {
+        WaitPointer wait;
+        outcome = SongFileUpgrade::Upgrade(path);
+    }
+    reportOutcome(outcome, path);
+}

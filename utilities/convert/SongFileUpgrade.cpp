@@ -1,0 +1,175 @@
+#include "utilities/convert/SongFileUpgrade.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "songs/SongFileLayout.h"
+#include "utilities/common/SongFileBackup.h"
+
+#include <QFile>
+#include <QStringList>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace {
+struct Column {
+    QString name;
+    QString type;
+    bool notNull = false;
+    QString defaultValue; // the default's SQL text; "" for none
+    int primaryKey = 0;
+};
+
+QList<Column> columnsOf(DbConnection& db, const QString& table) {
+    QList<Column> columns;
+    SQLite::Statement query(db.Handle(), "SELECT name, type, \"notnull\", dflt_value, pk FROM "
+                                         "pragma_table_info(?) ORDER BY cid");
+    query.bind(1, table.toStdString());
+    while (query.executeStep()) {
+        Column c;
+        c.name = QString::fromStdString(query.getColumn(0).getString());
+        c.type = QString::fromStdString(query.getColumn(1).getString());
+        c.notNull = query.getColumn(2).getInt() != 0;
+        if (!query.getColumn(3).isNull())
+            c.defaultValue = QString::fromStdString(query.getColumn(3).getString());
+        c.primaryKey = query.getColumn(4).getInt();
+        columns << c;
+    }
+    return columns;
+}
+
+// A declared type as the schema wrote it, when it is made of names and
+// numbers only; a quoted type (SQLite takes one) is dropped rather than
+// spliced into a statement.
+bool plainType(const QString& type) {
+    for (QChar ch : type)
+        if (!ch.isLetterOrNumber() && !QStringLiteral(" _(),+-").contains(ch))
+            return false;
+    return true;
+}
+
+QString definition(const Column& c) {
+    QString sql = DbConnection::QuoteName(c.name);
+    if (!c.type.isEmpty() && plainType(c.type))
+        sql += QLatin1Char(' ') + c.type;
+    if (c.primaryKey)
+        sql += QStringLiteral(" PRIMARY KEY");
+    if (c.notNull)
+        sql += QStringLiteral(" NOT NULL");
+    if (!c.defaultValue.isEmpty())
+        sql += QStringLiteral(" DEFAULT (") + c.defaultValue + QLatin1Char(')');
+    return sql;
+}
+
+// The statements that make the table's indexes and triggers, from the
+// file's own schema; each is run alone, so only a single CREATE statement
+// of the kind asked for ever runs.
+QStringList companionsOf(DbConnection& db, const QString& table) {
+    QStringList statements;
+    SQLite::Statement query(db.Handle(), "SELECT sql FROM sqlite_master WHERE tbl_name = ? AND "
+                                         "type IN ('index', 'trigger') AND sql IS NOT NULL "
+                                         "ORDER BY rowid");
+    query.bind(1, table.toStdString());
+    while (query.executeStep())
+        statements << QString::fromStdString(query.getColumn(0).getString());
+    return statements;
+}
+
+// One statement alone: SQLite compiles the first statement of the text and
+// leaves the rest.
+void execOne(DbConnection& db, const QString& sql) {
+    SQLite::Statement statement(db.Handle(), sql.toStdString());
+    statement.exec();
+}
+
+void runOne(DbConnection& db, const QString& sql) {
+    const QString start = sql.trimmed().left(24).toUpper();
+    if (!start.startsWith(QLatin1String("CREATE INDEX")) &&
+        !start.startsWith(QLatin1String("CREATE UNIQUE INDEX")) &&
+        !start.startsWith(QLatin1String("CREATE TRIGGER")))
+        throw DbError(QStringLiteral("An unexpected statement in the song file's schema."));
+    execOne(db, sql);
+}
+} // namespace
+
+void SongFileUpgrade::UpgradeTables(DbConnection& db) {
+    try {
+        const QString songs = db.RequireTable(SongFileLayout::SongTable());
+        const QString usage = db.RequireTable(SongFileLayout::UsageTable());
+        QList<Column> columns = columnsOf(db, songs);
+        if (columns.size() <= SongFileLayout::VersionMarker)
+            throw DbError(QStringLiteral("\"%1\" has too few fields.").arg(songs));
+        const QString format = SongFileLayout::FieldName(SongFileLayout::Format);
+        for (const Column& c : columns)
+            if (c.name.compare(format, Qt::CaseInsensitive) == 0)
+                throw DbError(
+                    QStringLiteral("\"%1\" has a field \"%2\" already.").arg(songs, c.name));
+
+        QStringList names;
+        QStringList selected;
+        for (int i = 0; i < columns.size(); ++i) {
+            names << DbConnection::QuoteName(columns[i].name);
+            selected << (i == SongFileLayout::VersionMarker ? QStringLiteral("1") : names.last());
+        }
+        columns[SongFileLayout::VersionMarker].defaultValue = QStringLiteral("1");
+        QStringList definitions;
+        for (const Column& c : columns)
+            definitions << definition(c);
+        definitions << DbConnection::QuoteName(format) + QStringLiteral(" TEXT");
+
+        QString building = songs + QStringLiteral(" upgraded");
+        while (!db.FindTable(building).isEmpty())
+            building += QLatin1Char('_');
+        const QStringList companions = companionsOf(db, songs);
+        execOne(db, QStringLiteral("CREATE TABLE %1 (%2)")
+                        .arg(DbConnection::QuoteName(building),
+                             definitions.join(QStringLiteral(", "))));
+        execOne(db,
+                QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4 ORDER BY rowid")
+                    .arg(DbConnection::QuoteName(building), names.join(QStringLiteral(", ")),
+                         selected.join(QStringLiteral(", ")), DbConnection::QuoteName(songs)));
+        db.Execute(QStringLiteral("DROP TABLE ") + DbConnection::QuoteName(songs));
+        db.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                       .arg(DbConnection::QuoteName(building), DbConnection::QuoteName(songs)));
+        for (const QString& sql : companions)
+            runOne(db, sql);
+
+        const QString usageTable = DbConnection::QuoteName(usage);
+        db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
+                       .arg(usageTable, DbConnection::QuoteName(QStringLiteral("Type use"))));
+        db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER")
+                       .arg(usageTable, DbConnection::QuoteName(QStringLiteral("Copies"))));
+    } catch (const SQLite::Exception& e) {
+        throw DbError(QString::fromUtf8(e.what()));
+    }
+}
+
+SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* backupPath) {
+    DbConnection db;
+    const QString backup = SongFileBackup::NextBackupPath(path, 1);
+    try {
+        if (backup.isEmpty())
+            return Outcome::BackupFailed;
+        db.Open(path);
+        db.BeginTransaction();
+        if (!SongFileBackup::CopyLocked(db, backup))
+            return Outcome::BackupFailed;
+    } catch (const DbError&) {
+        return Outcome::BackupFailed;
+    }
+    if (backupPath)
+        *backupPath = backup;
+    try {
+        UpgradeTables(db);
+        db.Commit();
+        db.Close();
+        return Outcome::Converted;
+    } catch (const DbError&) {
+        // The rollback puts every page back: the file is the one copied.
+        db.Rollback();
+        db.Close();
+        QFile::remove(backup);
+        if (backupPath)
+            backupPath->clear();
+        return Outcome::ConversionFailed;
+    }
+}
