@@ -331,6 +331,7 @@ void frmStartup::tmrFileToLoad_Timer() {
 }
 
 void frmStartup::cmdSongUsage_Click() {
+    clsOptions::Instance().CCLIChanged = true;
     auto* usage = LoadFormAs<frmCCLIOptions>(QStringLiteral("frmCCLIOptions"));
     if (!usage) {
         ShowNotBuilt(QStringLiteral("song usage tracking window"));

@@ -4,14 +4,39 @@
 #include "platform/DbError.h"
 #include "platform/DbValues.h"
 
+#include <QSet>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
 QString describe(const SQLite::Exception& e) {
     return QString::fromUtf8(e.what());
+}
+
+// The text with each character folded one for one (the simple folding a
+// case-insensitive QString comparison applies), so that comparing the
+// folded texts unit by unit orders them as that comparison does.
+QString FoldedOneForOne(const QString& text) {
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            folded.append(QChar(QChar::highSurrogate(f)));
+            folded.append(QChar(QChar::lowSurrogate(f)));
+        } else {
+            folded.append(QChar(char16_t(f)));
+        }
+    }
+    return folded;
 }
 } // namespace
 
@@ -56,30 +81,47 @@ void DbTable::Load() {
                 m_rows.append(query.getColumn(0).getInt64());
             return;
         }
-        // Sorting here rather than in SQL keeps case folding right beyond ASCII
-        // (SQLite's NOCASE folds A-Z only) without a collation the file would
-        // then need wherever it is opened.
-        struct Entry {
-            qint64 row;
-            QString title;
-        };
-        std::vector<Entry> entries;
+        QVector<qint64> rows;
+        QVariantList titles;
         SQLite::Statement query(m_db.Handle(),
                                 ("SELECT rowid, " + DbConnection::QuoteName(m_fields.value(0)) +
                                  " FROM " + m_quotedName + " ORDER BY rowid")
                                     .toStdString());
-        while (query.executeStep())
-            entries.push_back(
-                {query.getColumn(0).getInt64(), ColumnValue(query.getColumn(1)).toString()});
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
-        });
-        m_rows.reserve(qsizetype(entries.size()));
-        for (const Entry& e : entries)
-            m_rows.append(e.row);
+        while (query.executeStep()) {
+            rows.append(query.getColumn(0).getInt64());
+            titles.append(ColumnValue(query.getColumn(1)));
+        }
+        m_rows.reserve(rows.size());
+        for (int at : TitleOrderOf(titles))
+            m_rows.append(rows[at]);
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
+}
+
+QVector<int> DbTable::TitleOrderOf(const QVariantList& titles) {
+    // Sorting here rather than in SQL keeps case folding right beyond ASCII
+    // (SQLite's NOCASE folds A-Z only) without a collation the file would
+    // then need wherever it is opened. Each title is folded once; the sort
+    // then compares the folded texts as they stand, in the order a
+    // case-insensitive comparison gives, without folding them again at
+    // every comparison.
+    struct Entry {
+        int at;
+        QString key;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(titles.size()));
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        entries.push_back({int(i), FoldedOneForOne(titles[i].toString())});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key.compare(b.key, Qt::CaseSensitive) < 0;
+    });
+    QVector<int> order;
+    order.reserve(qsizetype(entries.size()));
+    for (const Entry& e : entries)
+        order.append(e.at);
+    return order;
 }
 
 void DbTable::Requery() {
@@ -231,24 +273,48 @@ QVariantList DbTable::Values() const {
 }
 
 QVariantList DbTable::FieldValues(int field) const {
-    CheckField(field);
+    return FieldValues(QList<int>{field}).value(0);
+}
+
+QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
+    for (int field : fields)
+        CheckField(field);
     EnsureLoaded();
-    QHash<qint64, QVariant> byRow;
-    byRow.reserve(m_rows.size());
+    QString columns = QStringLiteral("rowid");
+    for (int field : fields)
+        columns += QStringLiteral(", ") + DbConnection::QuoteName(m_fields[field]);
+    // One pass in stored order; each row of this cursor's order is then found
+    // by its id among the ids read, which come sorted.
+    QVector<qint64> ids;
+    ids.reserve(m_rows.size());
+    QList<QVariantList> stored(fields.size());
+    for (QVariantList& list : stored)
+        list.reserve(m_rows.size());
     try {
         SQLite::Statement query(
             m_db.Handle(),
-            ("SELECT rowid, " + DbConnection::QuoteName(m_fields[field]) + " FROM " + m_quotedName)
-                .toStdString());
-        while (query.executeStep())
-            byRow.insert(query.getColumn(0).getInt64(), ColumnValue(query.getColumn(1)));
+            ("SELECT " + columns + " FROM " + m_quotedName + " ORDER BY rowid").toStdString());
+        while (query.executeStep()) {
+            ids.append(query.getColumn(0).getInt64());
+            for (qsizetype f = 0; f < fields.size(); ++f)
+                stored[f].append(ColumnValue(query.getColumn(int(f) + 1)));
+        }
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
-    QVariantList values;
-    values.reserve(m_rows.size());
-    for (qint64 row : m_rows)
-        values.append(byRow.value(row));
+    if (m_order == StoredOrder && ids == m_rows)
+        return stored;
+    QList<QVariantList> values(fields.size());
+    for (QVariantList& list : values)
+        list.reserve(m_rows.size());
+    for (qint64 row : m_rows) {
+        const auto at = std::lower_bound(ids.cbegin(), ids.cend(), row);
+        // A row another connection deleted since the order was read is Null.
+        const bool found = at != ids.cend() && *at == row;
+        // Each stored value goes to one row only, so it can be moved.
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            values[f].append(found ? std::move(stored[f][at - ids.cbegin()]) : QVariant());
+    }
     return values;
 }
 
@@ -454,6 +520,54 @@ void DbTable::Delete() {
     ClearCache();
     m_afterDelete = true;
     m_editMode = NotEditing;
+}
+
+QVector<qint64> DbTable::RowIds() const {
+    EnsureLoaded();
+    return m_rows;
+}
+
+void DbTable::DeleteRows(const QVector<qint64>& rowIds) {
+    CancelUpdate();
+    if (rowIds.isEmpty())
+        return;
+    // A statement takes up to a chunk of ids at a time: a few hundred steps
+    // for a hundred thousand rows instead of one for each.
+    constexpr qsizetype chunk = 500;
+    const auto statement = [this](qsizetype count) {
+        QString marks = QStringLiteral("?");
+        for (qsizetype i = 1; i < count; ++i)
+            marks += QStringLiteral(", ?");
+        return ("DELETE FROM " + m_quotedName + " WHERE rowid IN (" + marks + ")").toStdString();
+    };
+    try {
+        const qsizetype first = std::min(chunk, rowIds.size());
+        SQLite::Statement full(m_db.Handle(), statement(first));
+        for (qsizetype from = 0; from < rowIds.size(); from += chunk) {
+            const qsizetype count = std::min(chunk, rowIds.size() - from);
+            // The last, shorter chunk has a statement of its own.
+            std::optional<SQLite::Statement> rest;
+            if (count != first)
+                rest.emplace(m_db.Handle(), statement(count));
+            SQLite::Statement& remove = rest ? *rest : full;
+            for (qsizetype i = 0; i < count; ++i)
+                remove.bind(int(i) + 1, static_cast<int64_t>(rowIds[from + i]));
+            remove.exec();
+            remove.reset();
+        }
+    } catch (const SQLite::Exception& e) {
+        // What was deleted before the failure is the caller's transaction's
+        // to roll back; the order is read again, so it matches the file.
+        m_loaded = false;
+        ClearCache();
+        throw DbError(describe(e));
+    }
+    EnsureLoaded();
+    const QSet<qint64> gone(rowIds.begin(), rowIds.end());
+    m_rows.removeIf([&gone](qint64 row) { return gone.contains(row); });
+    ClearCache();
+    m_pos = -1;
+    m_afterDelete = false;
 }
 
 void DbTable::AddRows(const QVector<int>& fields, const QList<QVariantList>& rows) {

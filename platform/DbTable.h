@@ -31,6 +31,9 @@ public:
 
     DbTable(DbConnection& db, const QString& name, Order order = StoredOrder);
 
+    // The positions of titles (first fields) in the "Song" index order.
+    static QVector<int> TitleOrderOf(const QVariantList& titles);
+
     QString Name() const { return m_name; }
     int FieldCount() const { return int(m_fields.size()); }
     QStringList FieldNames() const { return m_fields; }
@@ -65,6 +68,9 @@ public:
     // One field of every row, in this cursor's order: what a song list is
     // filled from (titles, record IDs, categories) without reading whole songs.
     QVariantList FieldValues(int field) const;
+    // Several fields of every row in one pass: the list for each field given,
+    // in this cursor's order.
+    QList<QVariantList> FieldValues(const QList<int>& fields) const;
     // Several fields of every row as text (Null as the empty text, numbers in
     // Text()'s form), in this cursor's order, in one pass over the table:
     // column k holds fields[k] of each row. A search over many fields reads
@@ -89,6 +95,12 @@ public:
     void CancelUpdate();
     bool Editing() const { return m_editMode != NotEditing; }
     void Delete();
+    // The row ids in this cursor's order, for DeleteRows.
+    QVector<qint64> RowIds() const;
+    // Deletes the rows of those ids, a few hundred ids a statement;
+    // the cursor then stands before its first row. A caller that wants all of
+    // them or none holds a DbTransaction around it.
+    void DeleteRows(const QVector<qint64>& rowIds);
 
     // Appends rows through one prepared statement: each row holds the values
     // of fields, in that order; fields not named take their defaults. The

@@ -1,23 +1,57 @@
 #pragma once
 
+#include "ui_frmCCLIOptions.h"
+#include "usage/UsageTrackingOptions.h"
+#include "usage/UsageTrackingOptionsView.h"
+
 #include <QDialog>
 
-class QLabel;
-
-// The song usage tracking options window, opened modally from the navigation
-// window. Until its own work is built it only says so.
-class frmCCLIOptions : public QDialog {
+// "Song tracking options": song usage tracking on or off, the report and
+// purge period, the report's minimum uses, the usage report and the purges.
+// The navigation window opens it modally with FirstActivate set; Done,
+// Cancel and the close box unload it. The steps are UsageTrackingOptions';
+// the handlers hand each click on.
+class frmCCLIOptions : public QDialog, public UsageTrackingOptionsView {
     Q_OBJECT
 public:
     explicit frmCCLIOptions(QWidget* owner = nullptr);
+
     // The next activation fills the controls from the settings.
-    void SetFirstActivate(bool first) { m_firstActivate = first; }
-    bool FirstActivate() const { return m_firstActivate; }
+    void SetFirstActivate(bool first) { m_usage.FirstActivate = first; }
+    bool FirstActivate() const { return m_usage.FirstActivate; }
+    UsageTrackingOptions& Options() { return m_usage; }
+
+    void ShowOptions(const UsageTrackingOptions& options) override;
+    void ShowCaption(const QString& caption) override;
+    void Unload() override;
+    void ShowReport(const QString& text, const QString& caption) override;
+    QWidget* DialogOwner() override { return this; }
+
+    void Form_Activate();
+    void chkSongUseTracking_Click();
+    void txtAuditBegin_Change();
+    void txtAuditEnd_Change();
+    void udMinUsed_Change();
+    void cmdSaveChanges_Click();
+    void cmdDone_Click();
+    void cmdCancel_Click();
+    void cmdReport_Click();
+    void cmdPurge_Click();
+    void cmdPurgeByDate_Click();
+    void mnuHelpAbout_Click();
+
+    // The form's controls, by their names, for tests that drive the window
+    // as the user does. No other window touches them.
+    const Ui::frmCCLIOptions& Form() const { return ui; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
-    QLabel* lblNotBuilt;
-    bool m_firstActivate = false;
+    Ui::frmCCLIOptions ui;
+    UsageTrackingOptions m_usage;
+    bool m_unloading = false;
+    bool m_filling = false;
 };

@@ -436,7 +436,11 @@ void NavigationTest::songUsageOpensModal() {
         if (!usage)
             return;
         watch.stop();
-        firstActivate = usage->FirstActivate();
+        // The window was opened for a first activation, which filled it
+        // from the settings and cleared the changed mark the button set.
+        firstActivate = !usage->FirstActivate() && !clsOptions::Instance().CCLIChanged &&
+                        usage->Form().txtAuditBegin->text() ==
+                            clsOptions::Instance().Tracking.CCLIAuditPeriodStart;
         modal = usage->parentWidget() == nav;
         usage->close();
     });

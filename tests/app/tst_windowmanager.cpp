@@ -17,15 +17,20 @@
 #include "setups/frmProjectorOptions.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
+#include "tests/usage/UsageFiles.h"
+#include "usage/frmCCLIOptions.h"
+#include "usage/frmCCLIReportDisplay.h"
 #include "verses/frmBVerse.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -188,6 +193,7 @@ private slots:
     void songEditorImportsACCLIFileByKeyboard();
     void songEditorSearchesAndSelectsByKeyboard();
     void secondStartBringsTheProgramForward();
+    void songUsageReportPrintAndPurgeByKeyboard();
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
     void newcomerFindsAVerseSavesAndLoadsIt();
@@ -468,6 +474,115 @@ void WindowManagerTest::secondStartBringsTheProgramForward() {
     QTRY_VERIFY_WITH_TIMEOUT(!nav->isMinimized(), EventTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(nav->isActiveWindow(), EventTimeoutMs);
     QVERIFY(start.prompter.Questions().empty());
+}
+
+// Song usage by keyboard: the options from the navigation window, a period
+// typed, the report of a song file whose songs were projected, printed in two
+// copies, the period's records purged, the options saved on Done.
+void WindowManagerTest::songUsageReportPrintAndPurgeByKeyboard() {
+    TestHome home;
+    // The dates are typed in the form of the user's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto locale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString path = home.File(QStringLiteral("data/Projected.mdb"));
+    UsageFiles::Create(path, {{"Amen", "1:4321"}, {"Morning Light", "2"}});
+    UsageFiles::Uses(path, QStringLiteral("Amen"), QStringLiteral("2004-03-03"), 3);
+    UsageFiles::Uses(path, QStringLiteral("Morning Light"), QStringLiteral("2004-12-31"), 1);
+    UsageFiles::Uses(path, QStringLiteral("Amen"), QStringLiteral("2005-01-01"), 2);
+    WholeStart start;
+    QVERIFY(start.started);
+    RecordingPrinter printer;
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+
+    // The windows are modal, so the steps run from a timer inside them.
+    int step = 0;
+    bool busy = false;
+    QString shown;
+    QStringList leftAfterPurge;
+    QTimer steps;
+    connect(&steps, &QTimer::timeout, this, [&] {
+        if (busy)
+            return;
+        busy = true;
+        const auto done = qScopeGuard([&busy] { busy = false; });
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* options = dynamic_cast<frmCCLIOptions*>(modal);
+        auto* report = dynamic_cast<frmCCLIReportDisplay*>(modal);
+        switch (step) {
+        case 0:
+            if (options && options->isActiveWindow() &&
+                TypeKeys(options, {"alt+a", "ctrl+a", "1",     "slash",  "1", "slash", "2",     "0",
+                                   "0",     "4",      "alt+e", "ctrl+a", "1", "2",     "slash", "3",
+                                   "1",     "slash",  "2",     "0",      "0", "4"}))
+                step = 1;
+            break;
+        case 1:
+            if (options && options->Form().txtAuditEnd->text() == QLatin1String("12/31/2004")) {
+                start.prompter.AnswerText(path);
+                if (TypeKeys(options, {"alt+g"}))
+                    step = 2;
+            }
+            break;
+        case 2:
+            if (report && report->isActiveWindow()) {
+                shown = report->Report();
+                start.prompter.AnswerPrint(2);
+                if (TypeKeys(report, {"alt+p"}))
+                    step = 3;
+            }
+            break;
+        case 3:
+            if (report && printer.EndedJobs() == 2 && TypeKeys(report, {"alt+d"}))
+                step = 4;
+            break;
+        case 4:
+            if (options && options->isActiveWindow() &&
+                options->windowTitle() == QLatin1String("Song tracking options")) {
+                start.prompter.AnswerText(path);
+                start.prompter.AnswerMsgBox(vbYes);
+                if (TypeKeys(options, {"alt+d"}))
+                    step = 5;
+            }
+            break;
+        case 5:
+            if (options && start.prompter.ScriptDone() &&
+                UsageFiles::UsageTitles(path).size() == 2) {
+                leftAfterPurge = UsageFiles::UsageTitles(path);
+                start.prompter.AnswerMsgBox(vbYes);
+                if (TypeKeys(options, {"alt+n"}))
+                    step = 6;
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    steps.start(100);
+    // Should a step never come, the windows close and the test fails.
+    QTimer::singleShot(4 * EventTimeoutMs, this, [] {
+        for (const char* name : {"frmCCLIReportDisplay", "frmCCLIOptions"})
+            if (QWidget* window = FindForm(QString::fromLatin1(name)))
+                window->hide();
+    });
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+s")}));
+    QTRY_VERIFY_WITH_TIMEOUT(step == 6 && !FindForm(QStringLiteral("frmCCLIOptions")),
+                             4 * EventTimeoutMs);
+    steps.stop();
+    QVERIFY2(shown.contains(QStringLiteral("Report period is from 1/1/2004 to 12/31/2004.")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Amen          4321     3")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Morning Light  -       1")), qPrintable(shown));
+    QCOMPARE(printer.EndedJobs(), 2);
+    QCOMPARE(printer.Lines(1).value(4),
+             QStringLiteral("Report period is from 1/1/2004 to 12/31/2004."));
+    QCOMPARE(leftAfterPurge, (QStringList{"Amen", "Amen"}));
+    QCOMPARE(start.prompter.Titles(),
+             (QStringList{"Purge usage tracking data?", "Save changes first?"}));
+    clsOptions::Instance().LoadCCLI();
+    QCOMPARE(clsOptions::Instance().Tracking.CCLIAuditPeriodStart, QStringLiteral("1/1/2004"));
+    QCOMPARE(clsOptions::Instance().Tracking.CCLIAuditPeriodEnd, QStringLiteral("12/31/2004"));
 }
 
 // A newcomer opens the projector setups from the console, changes the text

@@ -12,6 +12,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/DbTransaction.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SpellChecker.h"
@@ -27,6 +28,7 @@
 #include "songs/clsQue.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/fuzz/FuzzPrompter.h"
+#include "usage/UsagePurge.h"
 #include "utilities/convert/SongFileUpgrade.h"
 #include "utilities/merge/MergeLists.h"
 #include "utilities/merge/SongMerge.h"
@@ -444,6 +446,63 @@ void CheckCompact() {
                  .arg(before.size()));
 }
 
+// Usage purge: each round adds records to keep (before the period) and
+// records to purge (in it) in one transaction, then purges the period. A kill
+// may lose the round in hand, never a committed one, and never leaves a round's
+// records half deleted.
+constexpr int kUsesPerRound = 20;
+
+void RunPurge() {
+    DbConnection db;
+    db.Open(SongPath());
+    // A round may have committed without its log line: the rounds go on
+    // from the last one in the file.
+    int first = 0;
+    for (const QVariant& title :
+         DbTable(db, SongFileLayout::UsageTable()).FieldValues(SongFileLayout::UsageTitle))
+        first = std::max(first, title.toString().section(QLatin1Char(' '), 1).toInt() + 1);
+    for (int n = first;; ++n) {
+        {
+            DbTransaction transaction(db);
+            DbTable usage(db, SongFileLayout::UsageTable());
+            for (int i = 0; i < 2 * kUsesPerRound; ++i) {
+                const bool keep = i % 2 == 0;
+                usage.AddNew();
+                usage.SetField(SongFileLayout::UsageTitle,
+                               QStringLiteral("%1 %2").arg(keep ? "Keep" : "Purge").arg(n));
+                usage.SetField(SongFileLayout::UsageDate,
+                               keep ? QStringLiteral("2003-06-01") : QStringLiteral("2004-06-01"));
+                usage.SetField(SongFileLayout::UsageKind, QStringLiteral("Projection"));
+                usage.Update();
+            }
+            transaction.Commit();
+        }
+        Log(QStringLiteral("added %1").arg(n));
+        UsagePurge::PurgeByDate(db, QDate(2004, 1, 1), QDate(2004, 12, 31));
+        Log(QStringLiteral("purged %1").arg(n));
+    }
+}
+
+void CheckPurge() {
+    RequireSound(SongPath());
+    DbConnection db;
+    db.Open(SongPath(), DbConnection::ReadOnly);
+    DbTable usage(db, SongFileLayout::UsageTable());
+    std::map<QString, int> counts;
+    for (const QVariant& title : usage.FieldValues(SongFileLayout::UsageTitle))
+        ++counts[title.toString()];
+    for (const auto& [title, count] : counts)
+        if (count != kUsesPerRound)
+            Fail(QStringLiteral("%1 holds %2 records, half a round").arg(title).arg(count));
+    for (const QString& line : Logged()) {
+        const QString n = line.section(QLatin1Char(' '), 1);
+        if (counts.count(QStringLiteral("Keep ") + n) == 0)
+            Fail(QStringLiteral("The committed records of round %1 are lost").arg(n));
+        if (line.startsWith(QLatin1String("purged")) && counts.count(QStringLiteral("Purge ") + n))
+            Fail(QStringLiteral("The committed purge of round %1 is undone").arg(n));
+    }
+}
+
 // merge: every fourth song of a source merged into the song file, again and
 // again; a merge is whole or absent, so the songs added are always a whole
 // number of merges, and a backup copy, written atomically, is always sound.
@@ -563,6 +622,7 @@ std::map<QString, SongFileKind> SongFileKinds() {
         {QStringLiteral("songrecord"), {RunRecords, CheckRecords}},
         {QStringLiteral("editorsave"), {RunEditorSave, CheckEditorSave}},
         {QStringLiteral("compact"), {RunCompact, CheckCompact}},
+        {QStringLiteral("purge"), {RunPurge, CheckPurge}},
         {QStringLiteral("merge"), {RunMerge, CheckMerge, PrepareMerge}},
         {QStringLiteral("upgrade"), {RunUpgrade, CheckUpgrade, PrepareUpgrade}},
     };

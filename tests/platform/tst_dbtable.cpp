@@ -64,6 +64,9 @@ private slots:
     void replaceFileRefusedWhileOpen();
     void replaceFileDropsALeftoverJournal();
     void writesKeepTheOrderTheyLeave();
+    void severalFieldsInOnePass();
+    void deleteRowsByTheirIds_data();
+    void deleteRowsByTheirIds();
 
 private:
     QTemporaryDir m_dir;
@@ -466,6 +469,65 @@ void DbTableTest::writesKeepTheOrderTheyLeave() {
     table.Update();
     QCOMPARE(table.Text(0), QStringLiteral("aa"));
     QCOMPARE(keptOrder(), freshOrder());
+}
+
+void DbTableTest::severalFieldsInOnePass() {
+    const QString path =
+        makeFile(m_dir.filePath(QStringLiteral("fields.mdb")), {"b", "<null>", "A", "a", "C"});
+    DbConnection db;
+    db.Open(path);
+    // A row deleted by another connection after the order was read reads Null.
+    DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    byTitle.RecordCount();
+    {
+        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("DELETE FROM \"Song List\" WHERE \"Num\" = 4");
+    }
+    const QList<QVariantList> values = byTitle.FieldValues({1, 0});
+    QCOMPARE(values.size(), 2);
+    QCOMPARE(values[0], (QVariantList{qint64(2), qint64(3), QVariant(), qint64(1), qint64(5)}));
+    QCOMPARE(values[1], (QVariantList{QVariant(), "A", QVariant(), "b", "C"}));
+    QCOMPARE(byTitle.FieldValues(1), values[0]);
+    DbTable byStorage(db, QStringLiteral("Song List"));
+    QCOMPARE(byStorage.FieldValues(QList<int>{0}).value(0),
+             (QVariantList{"b", QVariant(), "A", "C"}));
+}
+
+void DbTableTest::deleteRowsByTheirIds_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("step");
+    QTest::newRow("a few") << 10 << 3;
+    QTest::newRow("one chunk and a shorter one") << 1200 << 2;
+    QTest::newRow("exactly two chunks") << 1000 << 1;
+}
+
+void DbTableTest::deleteRowsByTheirIds() {
+    QFETCH(int, rows);
+    QFETCH(int, step);
+    QStringList titles;
+    for (int i = 0; i < rows; ++i)
+        titles << QStringLiteral("Song %1").arg(rows - i, 5, 10, QLatin1Char('0'));
+    const QString path =
+        makeFile(m_dir.filePath(QStringLiteral("delete-%1-%2.mdb").arg(rows).arg(step)), titles);
+    DbConnection db;
+    db.Open(path);
+    DbTable table(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    const QVector<qint64> ids = table.RowIds();
+    QCOMPARE(ids.size(), rows);
+    QVector<qint64> doomed;
+    QStringList left;
+    for (int i = 0; i < rows; ++i) {
+        if (i % step == 0)
+            doomed << ids[i];
+        else
+            left << titles[rows - 1 - i];
+    }
+    table.DeleteRows(doomed);
+    QVERIFY(!table.HasCurrent());
+    QCOMPARE(table.RecordCount(), int(left.size()));
+    QCOMPARE(titlesInOrder(table), left);
+    DbTable fresh(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+    QCOMPARE(titlesInOrder(fresh), left);
 }
 
 QTEST_GUILESS_MAIN(DbTableTest)
