@@ -31,6 +31,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
@@ -272,6 +273,7 @@ bool Main() {
 
     clsProjector& projector = clsProjector::Instance();
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
+    ProjectorControlPresser::Connect(projector);
     projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",

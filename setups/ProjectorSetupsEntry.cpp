@@ -2,6 +2,7 @@
 
 #include "core/FormRegistry.h"
 #include "setups/frmFonts.h"
+#include "setups/frmProjectorControl.h"
 #include "setups/frmProjectorOptions.h"
 
 void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
@@ -27,4 +28,5 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
 void RegisterSetupsForms() {
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
+    RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });
 }
