@@ -1,3 +1,4 @@
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -8,6 +9,7 @@
 #include "setups/frmCommSettings.h"
 #include "setups/frmProjectorCodes.h"
 #include "setups/frmProjectorControl.h"
+#include "tests/console/ConsoleRig.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -56,6 +58,8 @@ private slots:
     void everyWayOfClosingAsksTheSwitch();
     void flashFreezeSendsUnfreezeThenFreeze();
     void codesWindowCloseBoxCancelKeepsTheEdits();
+    void consoleOpensTheWindowAsLeft_data();
+    void consoleOpensTheWindowAsLeft();
 };
 
 void tst_frmProjectorControl::captionsFitAndAccessKeysAreUnique() {
@@ -175,6 +179,37 @@ void tst_frmProjectorControl::codesWindowCloseBoxCancelKeepsTheEdits() {
     QCOMPARE(codes.Form().txtCode_3->text(), QStringLiteral("&H05"));
     QCOMPARE(o.Serial.PCFreeze, QString());
     QCOMPARE(o.Serial.PCComPort, QString("3"));
+}
+
+void tst_frmProjectorControl::consoleOpensTheWindowAsLeft_data() {
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("open at the last end") << true;
+    QTest::newRow("closed at the last end") << false;
+}
+
+// The console's opening shows the window, at its stored place and owned by
+// the console, when it was open at the last end, and ticks its entry.
+void tst_frmProjectorControl::consoleOpensTheWindowAsLeft() {
+    QFETCH(bool, visible);
+    UnloadForm(QStringLiteral("frmProjectorControl"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ConsoleRig rig;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.ProjectorControlVisible = visible;
+    misc.PCLeft = 1500;
+    misc.PCTop = 750;
+    rig.Open();
+    QCOMPARE(ConsoleUi(*rig.console).Find<QAction>("mnuProjectorControl")->isChecked(), visible);
+    QWidget* window = FindForm(QStringLiteral("frmProjectorControl"));
+    QCOMPARE(window != nullptr, visible);
+    if (!window)
+        return;
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), rig.console.get());
+    QCOMPARE(window->pos(), QPoint(100, 50));
+    // The window outlives this console, as it would be unloaded with it.
+    window->hide();
+    window->setParent(nullptr, window->windowFlags());
 }
 
 QTEST_MAIN(tst_frmProjectorControl)
