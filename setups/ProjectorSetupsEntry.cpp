@@ -4,6 +4,7 @@
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorControl.h"
 #include "setups/frmProjectorOptions.h"
+#include "setups/frmTransitions.h"
 
 void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
                          QWidget* owner) {
@@ -29,4 +30,5 @@ void RegisterSetupsForms() {
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
     RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });
+    RegisterForm(QStringLiteral("frmTransitions"), [] { return new frmTransitions; });
 }
