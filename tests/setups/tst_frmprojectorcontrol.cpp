@@ -57,6 +57,7 @@ private slots:
     void everyWayOfClosingAsksTheSwitch_data();
     void everyWayOfClosingAsksTheSwitch();
     void flashFreezeSendsUnfreezeThenFreeze();
+    void markedInputSendsAgain();
     void codesWindowCloseBoxCancelKeepsTheEdits();
     void consoleOpensTheWindowAsLeft_data();
     void consoleOpensTheWindowAsLeft();
@@ -152,6 +153,33 @@ void tst_frmProjectorControl::flashFreezeSendsUnfreezeThenFreeze() {
     QWidget* window = FindForm(QStringLiteral("frmProjectorControl"));
     QVERIFY(window);
     QVERIFY(!window->isVisible());
+}
+
+// Choosing the marked input again sends its code again; the buttons send
+// through the window's own clicks.
+void tst_frmProjectorControl::markedInputSendsAgain() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    SocatPair pair;
+    QVERIFY2(pair.Started().isEmpty(), qPrintable(pair.Started()));
+    clsOptions& o = clsOptions::Instance();
+    o.ApplyBuiltInDefaults();
+    o.Serial.PCComPort = pair.Port();
+    o.Serial.PCVGA1Input = "&H31";
+    o.Serial.PCBlank = "&H42";
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventTimeoutMs));
+    QTest::mouseClick(window->Form().optVGA1, Qt::LeftButton);
+    QVERIFY(window->Form().optVGA1->isChecked());
+    QTest::mouseClick(window->Form().optVGA1, Qt::LeftButton);
+    QVERIFY(window->Form().optVGA1->isChecked());
+    QTest::mouseClick(window->Form().cmdBlank, Qt::LeftButton);
+    QVERIFY(prompter.Questions().empty());
+    QCOMPARE(pair.ReadPeer(3 * ProjectorCode::BufferSize, EventTimeoutMs),
+             Block("\x31") + Block("\x31") + Block("\x42"));
+    window->hide();
 }
 
 void tst_frmProjectorControl::codesWindowCloseBoxCancelKeepsTheEdits() {
