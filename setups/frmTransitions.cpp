@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/frmAbout.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
@@ -11,7 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QSignalBlocker>
+#include <QWhatsThis>
 
 frmTransitions::frmTransitions(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::frmTransitions>()), m_editor(clsOptions::Instance()) {
@@ -56,11 +57,14 @@ frmTransitions::frmTransitions(QWidget* owner)
     connect(ui->cmdPreview, &QPushButton::clicked, this, &frmTransitions::cmdPreview_Click);
     connect(ui->cmdDone, &QPushButton::clicked, this, &frmTransitions::cmdDone_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmTransitions::cmdCancel_Click);
-    connect(ui->cmdHelp, &QPushButton::clicked, this, &frmTransitions::cmdHelp_Click);
-    auto* help = new QAction(this);
-    help->setShortcut(Qt::Key_F2);
-    connect(help, &QAction::triggered, this, &frmTransitions::cmdHelp_Click);
-    addAction(help);
+    connect(ui->HelpContents, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+    connect(ui->mnuTransitionsHelp, &QAction::triggered, this, &frmTransitions::cmdHelp_Click);
+    connect(ui->mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui->mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    // F2 and F1 reach the window wherever its focus is.
+    for (QAction* action : {ui->mnuTransitionsHelp, ui->mnuWhatsThis})
+        addAction(action);
 }
 
 frmTransitions::~frmTransitions() = default;

@@ -34,6 +34,7 @@ public:
     void cmdPreview_Click();
     void cmdDone_Click();
     void cmdCancel_Click();
+    // "Transitions help..." (F2).
     void cmdHelp_Click();
 
 protected:

@@ -54,6 +54,7 @@ void tst_frmTransitions::captionsFitAndAccessKeysAreUnique() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Select 'Show picture' transition"));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_ACCESS_KEYS_UNIQUE(&window);
     QCOMPARE(window.Form().lblSpeed->text(), QStringLiteral("10"));
     QVERIFY(window.Form().cboExitDirection->isEnabled());
     window.Editor().cmdDone_Click();
