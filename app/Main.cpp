@@ -36,6 +36,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "settings/frmGeneralOptions.h"
+#include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
@@ -294,6 +295,7 @@ bool Main() {
     // Bible text is drawn in the verse display options read from "Bverse.dat".
     projector.SetVerseLookSource(&clsBVerse::Instance());
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
+    ProjectorControlPresser::Connect(projector);
     projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",

@@ -56,17 +56,12 @@ std::optional<Transition> TransitionPickers::RunEditor(const QString& caption,
         ShowNotBuilt(QStringLiteral("transition window"));
         return std::nullopt;
     }
-    editor->SetCaption(caption);
-    if (!start.IsEmpty())
-        editor->InitControls(start.Text());
-    if (lockExit)
-        editor->LockExitForClear();
-    editor->ShowModal(m_console.View().DialogOwner());
-    std::optional<Transition> built;
-    if (!editor->Cancelled())
-        built = Transition(editor->TransitionString());
+    const std::optional<QString> built =
+        editor->Edit(caption, start.Text(), lockExit, m_console.View().DialogOwner());
     TransitionEditorWindow::Unload();
-    return built;
+    if (!built)
+        return std::nullopt;
+    return Transition(*built);
 }
 
 void TransitionPickers::ShowProjectorForEditor() {

@@ -1032,6 +1032,14 @@ void frmDisplayManager::ShowOpening() {
     // The play order window comes with its own work; its tick waits for it.
     m_ui->mnuViewPlayOrder->setChecked(false);
     m_ui->mnuProjectorControl->setChecked(false);
+    if (misc.ProjectorControlVisible) {
+        if (QWidget* control = LoadForm(QStringLiteral("frmProjectorControl"))) {
+            control->setParent(this, control->windowFlags());
+            control->move(misc.PCLeft / TwipsPerPixel, misc.PCTop / TwipsPerPixel);
+            control->show();
+            m_ui->mnuProjectorControl->setChecked(true);
+        }
+    }
 }
 
 void frmDisplayManager::RefreshMiniView() {

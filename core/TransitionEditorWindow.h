@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -26,6 +27,12 @@ public:
     // The transition string of the seven value controls: type, direction,
     // speed, colour, exit type, exit direction, exit speed.
     virtual QString TransitionString() const = 0;
+
+    // The calling protocol every occasion shares: caption, the stored string
+    // (an empty one leaves the controls as loaded), the clear lock, the modal
+    // show; the string built, or nothing after Cancel.
+    std::optional<QString> Edit(const QString& caption, const QString& stored, bool lockExit,
+                                QWidget* owner);
 
     // A freshly loaded editor; nullptr when the program has none registered.
     static TransitionEditorWindow* Load();

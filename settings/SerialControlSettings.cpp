@@ -1,5 +1,7 @@
 #include "settings/SerialControlSettings.h"
 
+#include "settings/CommPortText.h"
+
 #define LINE_OF(name, ...)                                                                         \
     SettingLine<SerialControlSettings>(&SerialControlSettings::name, __VA_ARGS__)
 
@@ -13,7 +15,7 @@ const std::vector<SettingLine<SerialControlSettings>>& SerialControlSettings::Li
         LINE_OF(PCVGA2Input, QString()),
         LINE_OF(PCVideo1Input, QString()),
         LINE_OF(PCVideo2Input, QString()),
-        LINE_OF(PCComPort, 0),
+        LINE_OF(PCComPort, QStringLiteral("0"), CommPortText::Form()),
         LINE_OF(PCBaudRate, QStringLiteral("9600")),
         LINE_OF(PCParity, QStringLiteral("N")),
         LINE_OF(PCDataBits, 8),

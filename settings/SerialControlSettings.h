@@ -17,7 +17,8 @@ struct SerialControlSettings {
     QString PCVGA2Input;
     QString PCVideo1Input;
     QString PCVideo2Input;
-    qint16 PCComPort = 0;
+    // The port as its line holds it: see CommPortText.
+    QString PCComPort = QStringLiteral("0");
     QString PCBaudRate;
     QString PCParity;
     qint16 PCDataBits = 0;

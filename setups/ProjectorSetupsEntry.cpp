@@ -2,7 +2,9 @@
 
 #include "core/FormRegistry.h"
 #include "setups/frmFonts.h"
+#include "setups/frmProjectorControl.h"
 #include "setups/frmProjectorOptions.h"
+#include "setups/frmTransitions.h"
 
 void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
                          QWidget* owner) {
@@ -27,4 +29,6 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
 void RegisterSetupsForms() {
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
+    RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });
+    RegisterForm(QStringLiteral("frmTransitions"), [] { return new frmTransitions; });
 }

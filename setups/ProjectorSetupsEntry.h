@@ -13,5 +13,6 @@ class QWidget;
 void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
                          QWidget* owner);
 
-// Registers the setups window and the font window with the program's windows.
+// Registers the setups window, the font window, the projector control window
+// and the transition editor with the program's windows.
 void RegisterSetupsForms();

@@ -114,7 +114,7 @@ void OptionsTest::savedFlags_data() {
         << Setter([](clsOptions& o) { o.Set(&MiscSettings::ProjectorControlVisible, true); })
         << QStringLiteral("None");
     QTest::newRow("PCComPort") << Setter([](clsOptions& o) {
-        o.Set(&SerialControlSettings::PCComPort, qint16(3));
+        o.Set(&SerialControlSettings::PCComPort, QStringLiteral("3"));
     }) << QStringLiteral("None");
     QTest::newRow("PCPowerOn") << Setter([](clsOptions& o) {
         o.Set(&SerialControlSettings::PCPowerOn, QStringLiteral("x"));

@@ -1,4 +1,5 @@
 #include "platform/SettingsFileReader.h"
+#include "settings/CommPortText.h"
 #include "settings/clsOptions.h"
 #include "tests/settings/SettingsTestFiles.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -32,6 +33,8 @@ private slots:
     void overwriteQuestion();
     void failedSaveKeepsOldFile();
     void shortPCIsSilent();
+    void portLineKeepsItsText_data();
+    void portLineKeepsItsText();
     void miscOptionalLines_data();
     void miscOptionalLines();
     void miscGeneralBooleans_data();
@@ -116,7 +119,7 @@ void SettingsFilesTest::roundTrips() {
     a.Set(&TrackingSettings::CCLIAuditPeriodStart, "1 May, 2024");
     a.Tracking.CCLIMinUsed = -12;
     a.Serial.PCPowerOn = "PWR ON,1\\r";
-    a.Serial.PCComPort = 4;
+    a.Serial.PCComPort = "4";
     a.Set(&MiscSettings::CCLINumber, "12,345");
     a.Misc.DMLeft = -19200;
     a.Misc.DMTop = -15;
@@ -307,11 +310,73 @@ void SettingsFilesTest::shortPCIsSilent() {
     o.LoadPC();
     QVERIFY(prompter.Questions().empty());
     QCOMPARE(o.Serial.PCPowerOn, QString("on"));
-    QCOMPARE(o.Serial.PCComPort, qint16(3));
+    QCOMPARE(o.Serial.PCComPort, QString("3"));
     QCOMPARE(o.Serial.PCBaudRate, QString("19200"));
     QCOMPARE(o.Serial.PCDataBits, qint16(7));
     QCOMPARE(o.Serial.PCUnBlank, QString("keep"));
     QCOMPARE(LinesOf(home.File("PC.dat")).size(), 10);
+}
+
+// Line 9 of "PC.dat": a number, or the path of a device that has no number
+// (a USB adapter), read and written back; CommPortText gives what it names.
+void SettingsFilesTest::portLineKeepsItsText_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("none") << " 0"
+                          << "0"
+                          << " 0" << 0 << false << "";
+    QTest::newRow("number") << " 3"
+                            << "3"
+                            << " 3" << 3 << true << "/dev/ttyS2";
+    QTest::newRow("number without blank") << "1"
+                                          << "1"
+                                          << " 1" << 1 << true << "/dev/ttyS0";
+    QTest::newRow("fraction") << " 2.5"
+                              << "2"
+                              << " 2" << 2 << true << "/dev/ttyS1";
+    QTest::newRow("negative") << "-1"
+                              << "-1"
+                              << "-1" << -1 << true << "";
+    QTest::newRow("usb adapter") << "/dev/ttyUSB0"
+                                 << "/dev/ttyUSB0"
+                                 << "/dev/ttyUSB0" << 0 << true << "/dev/ttyUSB0";
+    QTest::newRow("path with blank")
+        << "/dev/serial/by-id/usb-FTDI a"
+        << "/dev/serial/by-id/usb-FTDI a"
+        << "/dev/serial/by-id/usb-FTDI a" << 0 << true << "/dev/serial/by-id/usb-FTDI a";
+    QTest::newRow("text") << "COM1"
+                          << "0"
+                          << " 0" << 0 << false << "";
+}
+
+void SettingsFilesTest::portLineKeepsItsText() {
+    QFETCH(QString, line);
+    QFETCH(QString, held);
+    QFETCH(QString, written);
+    QFETCH(int, number);
+    QFETCH(bool, chosen);
+    QFETCH(QString, device);
+    TestHome home;
+    ScriptedPrompter prompter;
+    QStringList lines{"on", "off",  "blank", "freeze", "vga1", "vga2",     "vid1",   "vid2",
+                      line, "9600", "N",     " 8",     " 1",   "unfreeze", "unblank"};
+    WriteLines(home.File("PC.dat"), lines);
+    clsOptions o;
+    o.LoadPC();
+    QCOMPARE(o.Serial.PCComPort, held);
+    QCOMPARE(int(CommPortText::Number(o.Serial.PCComPort)), number);
+    QCOMPARE(CommPortText::IsChosen(o.Serial.PCComPort), chosen);
+    QCOMPARE(CommPortText::DeviceName(o.Serial.PCComPort), device);
+    QVERIFY(o.SavePC());
+    lines[8] = written;
+    QCOMPARE(LinesOf(home.File("PC.dat")), lines);
+    clsOptions again;
+    again.LoadPC();
+    QCOMPARE(again.Serial.PCComPort, held);
 }
 
 void SettingsFilesTest::miscOptionalLines_data() {

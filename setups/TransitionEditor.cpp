@@ -1,0 +1,188 @@
+#include "setups/TransitionEditor.h"
+
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+
+#include <algorithm>
+
+namespace {
+
+const QStringList& EntranceTypes() {
+    static const QStringList types{"None",  "Wipe",   "ScrollHoriz", "ScrollVert",
+                                   "Iris",  "Spiral", "Blinds",      "Blinds-split",
+                                   "FlyIn", "FlyOut", "Zigzag",      "Compliment-exit-transition",
+                                   "Random"};
+    return types;
+}
+
+const QStringList& ExitTypes() {
+    static const QStringList types{"None",         "Blank",  "Wipe",   "ScrollHoriz",
+                                   "ScrollVert",   "Iris",   "Spiral", "Blinds",
+                                   "Blinds-split", "FlyOut", "Zigzag", "Random"};
+    return types;
+}
+
+// The directions a type offers and whether its direction list and speed bar
+// take input; a speed bar the type leaves alone keeps its state.
+struct TypeRule {
+    QStringList directions;
+    bool directionEnabled;
+    enum { Disabled, Enabled, Unchanged } speed;
+};
+
+TypeRule RuleOf(const QString& type) {
+    static const QStringList sides{"Down", "Up", "Right", "Left", "Random"};
+    static const QStringList radial{"Out", "In", "Random"};
+    if (type == QLatin1String("Random"))
+        return {{QStringLiteral("Random")}, false, TypeRule::Enabled};
+    if (type == QLatin1String("Compliment-exit-transition"))
+        return {{QStringLiteral("---")}, false, TypeRule::Unchanged};
+    if (type == QLatin1String("ScrollHoriz") || type == QLatin1String("ScrollVert") ||
+        type == QLatin1String("Iris") || type == QLatin1String("Spiral"))
+        return {radial, true, TypeRule::Enabled};
+    if (type == QLatin1String("None") || type == QLatin1String("Blank"))
+        return {{QStringLiteral("---")}, false, TypeRule::Disabled};
+    return {sides, true, TypeRule::Enabled};
+}
+
+void ApplyRule(TransitionEditor::Side& side) {
+    const TypeRule rule = RuleOf(side.TypeText());
+    side.Directions = rule.directions;
+    side.Direction = 0;
+    side.DirectionEnabled = rule.directionEnabled;
+    if (rule.speed != TypeRule::Unchanged)
+        side.SpeedEnabled = rule.speed == TypeRule::Enabled;
+}
+
+} // namespace
+
+TransitionEditor::TransitionEditor(clsOptions& options) : m_options(options) {
+    Entrance.Types = EntranceTypes();
+    Exit.Types = ExitTypes();
+}
+
+bool TransitionEditor::IsClearingCaption() const {
+    return Caption == QLatin1String("Select 'Clear words' transition") ||
+           Caption == QLatin1String("Select 'Clear all' transition");
+}
+
+void TransitionEditor::Changed() {
+    if (!Initializing)
+        TransitionChanged = true;
+}
+
+void TransitionEditor::Load() {
+    Initializing = true;
+    RestoreTransition = m_options.TransitionCurrent;
+    Entrance.Type = 0;
+    ApplyEntranceRules();
+    Exit.Direction = 0;
+    Entrance.Direction = 0;
+    Exit.Type = 0;
+    ApplyExitRules();
+    TransitionChanged = false;
+}
+
+void TransitionEditor::ApplyEntranceRules() {
+    Changed();
+    if (!IsClearingCaption())
+        Exit.TypeEnabled = true;
+    ApplyRule(Entrance);
+    if (Entrance.TypeText() == QLatin1String("FlyOut")) {
+        Exit.Type = 0;
+        ApplyExitRules();
+        Exit.TypeEnabled = false;
+    }
+}
+
+void TransitionEditor::ApplyExitRules() {
+    Changed();
+    ApplyRule(Exit);
+}
+
+void TransitionEditor::cboType_Click(int index) {
+    Entrance.Type = index;
+    ApplyEntranceRules();
+}
+
+void TransitionEditor::cboExitTransType_Click() {
+    ApplyExitRules();
+}
+
+void TransitionEditor::SelectExitType(int index) {
+    Exit.Type = index;
+    ApplyExitRules();
+}
+
+void TransitionEditor::ChooseDirection(Side& side, int index) {
+    side.Direction = index;
+    Changed();
+}
+
+void TransitionEditor::ChangeSpeed(Side& side, int value) {
+    side.Speed = std::clamp(value, SlowestSpeed, FastestSpeed);
+    Changed();
+}
+
+void TransitionEditor::ColorPicked(qint32 color) {
+    Color = color;
+    TransitionChanged = true;
+}
+
+void TransitionEditor::InitControls(const Transition& PassedDualTransition) {
+    Color = PassedDualTransition.ColorNumber();
+    // A type is reached by stepping through the list from the entry now
+    // selected, each step running the type's rules (a speed bar a type
+    // leaves alone keeps the state of the types stepped over). A word the
+    // list does not hold (another case, a type of the other side) leaves
+    // the list on its first entry.
+    const auto stepTo = [](Side& side, const QString& word, const auto& applyRules) {
+        const int target = int(side.Types.indexOf(word));
+        if (target < 0) {
+            side.Type = 0;
+            applyRules();
+            return;
+        }
+        while (side.Type != target) {
+            side.Type = (side.Type + 1) % int(side.Types.size());
+            applyRules();
+        }
+    };
+    const auto fill = [&stepTo](Side& side, const TransitionPart& part, const auto& applyRules) {
+        stepTo(side, part.Type().Word(), applyRules);
+        side.Direction = std::max(0, int(side.Directions.indexOf(part.Direction().Word())));
+        side.Speed = part.UsableSpeed();
+    };
+    fill(Entrance, PassedDualTransition.Entrance(), [this] { ApplyEntranceRules(); });
+    fill(Exit, PassedDualTransition.Exit(), [this] { ApplyExitRules(); });
+}
+
+void TransitionEditor::LockExitForClearing() {
+    Exit.Type = 0;
+    cboExitTransType_Click();
+    Exit.TypeEnabled = false;
+    ColorShown = false;
+}
+
+Transition TransitionEditor::Built() const {
+    return Transition::Join(TransitionEffectWord(Entrance.TypeText()),
+                            EffectDirectionWord(Entrance.DirectionText()), Entrance.Speed,
+                            std::max(Color, qint32(0)), TransitionEffectWord(Exit.TypeText()),
+                            EffectDirectionWord(Exit.DirectionText()), Exit.Speed);
+}
+
+void TransitionEditor::cmdDone_Click() {
+    Cancelled = false;
+    m_options.TransitionCurrent = RestoreTransition;
+}
+
+bool TransitionEditor::cmdCancel_Click() {
+    if (TransitionChanged &&
+        Services::prompter().MsgBox(QStringLiteral("Are you sure? Exit and discard changes?"),
+                                    vbYesNo, QStringLiteral("Confirm cancel")) != vbYes)
+        return false;
+    Cancelled = true;
+    m_options.TransitionCurrent = RestoreTransition;
+    return true;
+}

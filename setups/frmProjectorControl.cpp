@@ -1,0 +1,72 @@
+#include "setups/frmProjectorControl.h"
+
+#include "core/FormRegistry.h"
+#include "core/Help.h"
+#include "core/MakeControl.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorControlSwitch.h"
+#include "setups/frmProjectorCodes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+frmProjectorControl::frmProjectorControl(QWidget* owner)
+    : QDialog(owner), ui(std::make_unique<Ui::frmProjectorControl>()),
+      m_control(clsOptions::Instance()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmProjectorControl"));
+    SetFixedDialogFrame(this);
+    FollowSettings(this, SettingsGroup::General,
+                   [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
+    connect(ui->cmdPowerOn, &QPushButton::clicked, this, &frmProjectorControl::cmdPowerOn_Click);
+    connect(ui->cmdPowerOff, &QPushButton::clicked, this, &frmProjectorControl::cmdPowerOff_Click);
+    connect(ui->cmdBlank, &QPushButton::clicked, this, &frmProjectorControl::cmdBlank_Click);
+    connect(ui->cmdUnBlank, &QPushButton::clicked, this, &frmProjectorControl::cmdUnBlank_Click);
+    connect(ui->cmdFreeze, &QPushButton::clicked, this, &frmProjectorControl::cmdFreeze_Click);
+    connect(ui->cmdUnFreeze, &QPushButton::clicked, this, &frmProjectorControl::cmdUnFreeze_Click);
+    // Clicked, not toggled: choosing the marked input again sends its code
+    // again.
+    connect(ui->optVGA1, &QRadioButton::clicked, this, &frmProjectorControl::optVGA1_Click);
+    connect(ui->optVGA2, &QRadioButton::clicked, this, &frmProjectorControl::optVGA2_Click);
+    connect(ui->optVideo1, &QRadioButton::clicked, this, &frmProjectorControl::optVideo1_Click);
+    connect(ui->optVideo2, &QRadioButton::clicked, this, &frmProjectorControl::optVideo2_Click);
+    connect(ui->cmdCodes, &QPushButton::clicked, this, &frmProjectorControl::cmdCodes_Click);
+    connect(ui->cmdHelp, &QPushButton::clicked, this, &frmProjectorControl::cmdHelp_Click);
+    connect(ui->cmdDone, &QPushButton::clicked, this, &frmProjectorControl::cmdDone_Click);
+    auto* toggle = new QAction(this);
+    toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(toggle, &QAction::triggered, this, &frmProjectorControl::cmdDone_Click);
+    addAction(toggle);
+}
+
+frmProjectorControl::~frmProjectorControl() = default;
+
+void frmProjectorControl::cmdCodes_Click() {
+    frmProjectorCodes codes(m_control, this);
+    codes.exec();
+}
+
+void frmProjectorControl::cmdHelp_Click() {
+    ShowHelpTopic(this, QStringLiteral("ProjControl.html"));
+}
+
+void frmProjectorControl::cmdDone_Click() {
+    ProjectorControlSwitch::Instance().mnuProjectorControl_Click();
+}
+
+void frmProjectorControl::Unload() {
+    m_unloading = true;
+    close();
+}
+
+void frmProjectorControl::closeEvent(QCloseEvent* event) {
+    if (m_unloading || !isVisible()) {
+        event->accept();
+        return;
+    }
+    // The close box: the switch hides the window (or unloads it), or keeps
+    // it open.
+    event->ignore();
+    cmdDone_Click();
+}

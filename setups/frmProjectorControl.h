@@ -1,0 +1,49 @@
+#pragma once
+
+#include "setups/ProjectorControl.h"
+
+#include "ui_frmProjectorControl.h"
+
+#include <QDialog>
+#include <memory>
+
+// "Projector control": the projector's ten serial commands as buttons. Each
+// click runs its command in the controller; closing goes through the
+// console's switch, which may keep the window open.
+class frmProjectorControl : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmProjectorControl(QWidget* owner = nullptr);
+    ~frmProjectorControl() override;
+
+    ProjectorControl& Control() { return m_control; }
+    const Ui::frmProjectorControl& Form() const { return *ui; }
+
+    void cmdPowerOn_Click() { m_control.Run(ProjectorControl::Command::PowerOn); }
+    void cmdPowerOff_Click() { m_control.Run(ProjectorControl::Command::PowerOff); }
+    void cmdBlank_Click() { m_control.Run(ProjectorControl::Command::Blank); }
+    void cmdUnBlank_Click() { m_control.Run(ProjectorControl::Command::UnBlank); }
+    void cmdFreeze_Click() { m_control.Run(ProjectorControl::Command::Freeze); }
+    void cmdUnFreeze_Click() { m_control.Run(ProjectorControl::Command::UnFreeze); }
+    void optVGA1_Click() { m_control.Run(ProjectorControl::Command::VGA1); }
+    void optVGA2_Click() { m_control.Run(ProjectorControl::Command::VGA2); }
+    void optVideo1_Click() { m_control.Run(ProjectorControl::Command::Video1); }
+    void optVideo2_Click() { m_control.Run(ProjectorControl::Command::Video2); }
+    // "Setup...": the codes window, modal over this one.
+    void cmdCodes_Click();
+    void cmdHelp_Click();
+    // Close, Esc, Ctrl+R and the close box: the console's switch decides,
+    // and hides the window (or unloads it) when it lets it go.
+    void cmdDone_Click();
+    // The program ends: the window goes without asking the switch.
+    void Unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override { cmdDone_Click(); }
+
+private:
+    std::unique_ptr<Ui::frmProjectorControl> ui;
+    ProjectorControl m_control;
+    bool m_unloading = false;
+};

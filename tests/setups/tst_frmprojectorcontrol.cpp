@@ -1,0 +1,244 @@
+#include "console/frmDisplayManager.h"
+#include "core/FormRegistry.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorCode.h"
+#include "setups/ProjectorControlPresser.h"
+#include "setups/ProjectorControlSwitch.h"
+#include "setups/ProjectorSetupsEntry.h"
+#include "setups/frmCommSettings.h"
+#include "setups/frmProjectorCodes.h"
+#include "setups/frmProjectorControl.h"
+#include "tests/console/ConsoleRig.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SocatPair.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class CountingSwitch : public ProjectorControlSwitch {
+public:
+    CountingSwitch() { Install(this); }
+    ~CountingSwitch() override { Install(nullptr); }
+    void mnuProjectorControl_Click() override { ++clicks; }
+    int clicks = 0;
+};
+
+frmProjectorControl* ControlWindow() {
+    return LoadFormAs<frmProjectorControl>(QStringLiteral("frmProjectorControl"));
+}
+
+QByteArray Block(const QByteArray& head) {
+    return head + QByteArray(ProjectorCode::BufferSize - head.size(), '\0');
+}
+
+} // namespace
+
+// The projector control window and its two settings windows as the operator
+// sees them, and the engine's flash-freeze pressing the control window.
+class tst_frmProjectorControl : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterSetupsForms(); }
+    void cleanupTestCase() {
+        UnloadForm(QStringLiteral("frmProjectorControl"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clsProjector::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+    void captionsFitAndAccessKeysAreUnique();
+    void everyWayOfClosingAsksTheSwitch_data();
+    void everyWayOfClosingAsksTheSwitch();
+    void flashFreezeSendsUnfreezeThenFreeze();
+    void markedInputSendsAgain();
+    void codesWindowCloseBoxCancelKeepsTheEdits();
+    void consoleOpensTheWindowAsLeft_data();
+    void consoleOpensTheWindowAsLeft();
+};
+
+void tst_frmProjectorControl::captionsFitAndAccessKeysAreUnique() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventTimeoutMs));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector control"));
+    VERIFY_CAPTIONS_FIT(window);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window);
+    window->hide();
+
+    frmProjectorCodes codes(window->Control());
+    codes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&codes, EventTimeoutMs));
+    QCOMPARE(codes.windowTitle(), QStringLiteral("Projector control settings"));
+    VERIFY_CAPTIONS_FIT(&codes);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&codes);
+
+    frmCommSettings comm(codes.Codes(), window->Control(), &codes);
+    comm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&comm, EventTimeoutMs));
+    QCOMPARE(comm.windowTitle(), QStringLiteral("Comm port settings"));
+    VERIFY_CAPTIONS_FIT(&comm);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&comm);
+    QCOMPARE(comm.Form().cboBaudRate->currentText(), QStringLiteral("9600"));
+    QCOMPARE(comm.Form().cboStopBits->count(), 3);
+}
+
+void tst_frmProjectorControl::everyWayOfClosingAsksTheSwitch_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Close") << "Close";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Ctrl+R") << "Ctrl+R";
+    QTest::newRow("close box") << "close box";
+}
+
+// The switch decides; this one keeps the window open.
+void tst_frmProjectorControl::everyWayOfClosingAsksTheSwitch() {
+    QFETCH(QString, way);
+    TestHome home;
+    ScriptedPrompter prompter;
+    CountingSwitch projectorSwitch;
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventTimeoutMs));
+    if (way == "Close") {
+        QTest::mouseClick(window->Form().cmdDone, Qt::LeftButton);
+    } else if (way == "Esc") {
+        QTest::keyClick(window, Qt::Key_Escape);
+    } else if (way == "Ctrl+R") {
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), EventTimeoutMs);
+        QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    } else {
+        window->close();
+    }
+    QCOMPARE(projectorSwitch.clicks, 1);
+    QVERIFY(window->isVisible());
+    QVERIFY(prompter.Questions().empty());
+    window->hide();
+}
+
+// The engine's flash-freeze through the real control window (loaded hidden
+// by the press) and the real pacer: the unfreeze block, then the freeze
+// block.
+void tst_frmProjectorControl::flashFreezeSendsUnfreezeThenFreeze() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    SocatPair pair;
+    QVERIFY2(pair.Started().isEmpty(), qPrintable(pair.Started()));
+    UnloadForm(QStringLiteral("frmProjectorControl"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clsOptions& o = clsOptions::Instance();
+    o.ApplyBuiltInDefaults();
+    o.Serial.PCComPort = pair.Port();
+    o.Serial.PCFreeze = "&HC1 &H05";
+    o.Serial.PCUnFreeze = "&HC1 &H06";
+    clsProjector& engine = clsProjector::Instance();
+    ProjectorControlPresser::Connect(engine);
+    engine.FlashFreeze();
+    engine.SetSerialControl(nullptr);
+    QVERIFY(prompter.Questions().empty());
+    QCOMPARE(pair.ReadPeer(2 * ProjectorCode::BufferSize, EventTimeoutMs),
+             Block("\xc1\x06") + Block("\xc1\x05"));
+    QWidget* window = FindForm(QStringLiteral("frmProjectorControl"));
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+}
+
+// Choosing the marked input again sends its code again; the buttons send
+// through the window's own clicks.
+void tst_frmProjectorControl::markedInputSendsAgain() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    SocatPair pair;
+    QVERIFY2(pair.Started().isEmpty(), qPrintable(pair.Started()));
+    clsOptions& o = clsOptions::Instance();
+    o.ApplyBuiltInDefaults();
+    o.Serial.PCComPort = pair.Port();
+    o.Serial.PCVGA1Input = "&H31";
+    o.Serial.PCBlank = "&H42";
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventTimeoutMs));
+    QTest::mouseClick(window->Form().optVGA1, Qt::LeftButton);
+    QVERIFY(window->Form().optVGA1->isChecked());
+    QTest::mouseClick(window->Form().optVGA1, Qt::LeftButton);
+    QVERIFY(window->Form().optVGA1->isChecked());
+    QTest::mouseClick(window->Form().cmdBlank, Qt::LeftButton);
+    QVERIFY(prompter.Questions().empty());
+    QCOMPARE(pair.ReadPeer(3 * ProjectorCode::BufferSize, EventTimeoutMs),
+             Block("\x31") + Block("\x31") + Block("\x42"));
+    window->hide();
+}
+
+void tst_frmProjectorControl::codesWindowCloseBoxCancelKeepsTheEdits() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    clsOptions& o = clsOptions::Instance();
+    o.ApplyBuiltInDefaults();
+    o.Serial.PCComPort = "3";
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    frmProjectorCodes codes(window->Control());
+    codes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&codes, EventTimeoutMs));
+    QVERIFY(codes.Form().optComPort_2->isChecked());
+    QVERIFY(!codes.Form().optComPort_0->isChecked());
+    QTest::keyClicks(codes.Form().txtCode_3, "&H05");
+    QVERIFY(codes.Codes().PCChanged);
+    QTest::mouseClick(codes.Form().optComPort_0, Qt::LeftButton);
+    QVERIFY(codes.Form().optComPort_0->isChecked());
+    QVERIFY(!codes.Form().optComPort_2->isChecked());
+    prompter.AnswerMsgBox(vbCancel);
+    codes.close();
+    QVERIFY(codes.isVisible());
+    QCOMPARE(prompter.Titles(), QStringList{"Save changes?"});
+    QCOMPARE(codes.Form().txtCode_3->text(), QStringLiteral("&H05"));
+    QCOMPARE(o.Serial.PCFreeze, QString());
+    QCOMPARE(o.Serial.PCComPort, QString("3"));
+}
+
+void tst_frmProjectorControl::consoleOpensTheWindowAsLeft_data() {
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("open at the last end") << true;
+    QTest::newRow("closed at the last end") << false;
+}
+
+// The console's opening shows the window, at its stored place and owned by
+// the console, when it was open at the last end, and ticks its entry.
+void tst_frmProjectorControl::consoleOpensTheWindowAsLeft() {
+    QFETCH(bool, visible);
+    UnloadForm(QStringLiteral("frmProjectorControl"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ConsoleRig rig;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.ProjectorControlVisible = visible;
+    misc.PCLeft = 1500;
+    misc.PCTop = 750;
+    rig.Open();
+    QCOMPARE(ConsoleUi(*rig.console).Find<QAction>("mnuProjectorControl")->isChecked(), visible);
+    QWidget* window = FindForm(QStringLiteral("frmProjectorControl"));
+    QCOMPARE(window != nullptr, visible);
+    if (!window)
+        return;
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), rig.console.get());
+    QCOMPARE(window->pos(), QPoint(100, 50));
+    // The window outlives this console, as it would be unloaded with it.
+    window->hide();
+    window->setParent(nullptr, window->windowFlags());
+}
+
+QTEST_MAIN(tst_frmProjectorControl)
+#include "tst_frmprojectorcontrol.moc"
