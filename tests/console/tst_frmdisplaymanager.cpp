@@ -51,6 +51,8 @@ private slots:
     void handedOverQueueOpensOnceIdle_data();
     void handedOverQueueOpensOnceIdle();
     void soundClipMenus();
+    void mediaEntryNames_data();
+    void mediaEntryNames();
     void ccliNumber_data();
     void ccliNumber();
     void engineSeesTheConsole();
@@ -344,6 +346,37 @@ void tst_frmDisplayManager::soundClipMenus() {
     QCOMPARE(mini, captions);
     QVERIFY(!QDir(rig.home.File(QStringLiteral("Wavs"))).exists());
     QVERIFY(QFile::exists(rig.home.File(QStringLiteral("Sound clips/b.wav"))));
+}
+
+// The media entries of the Show menu and the mini view's pop-up, by the
+// names the rest of the program knows them by.
+void tst_frmDisplayManager::mediaEntryNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("video") << "mnuShowVideo"
+                           << "";
+    QTest::newRow("presentation") << "mnuPPPresentation"
+                                  << "";
+    QTest::newRow("other sound") << "mnuPlaySoundOther"
+                                 << "Other...";
+    QTest::newRow("mini Flash") << "mnuMiniShowFlash"
+                                << "Play Shockwave/Flash...";
+    QTest::newRow("mini close Flash") << "mnuMiniCloseFlash"
+                                      << "Close Shockwave/Flash";
+    QTest::newRow("mini other sound") << "mnuMiniPlaySoundOther"
+                                      << "Other...";
+    QTest::newRow("mini stop") << "mnuMiniStopPlayback"
+                               << "Stop playback";
+}
+
+void tst_frmDisplayManager::mediaEntryNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    ConsoleRig rig;
+    QAction* entry = ConsoleUi(*rig.console).Find<QAction>(name);
+    QVERIFY(!entry->text().isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(entry->text(), caption);
 }
 
 void tst_frmDisplayManager::ccliNumber_data() {
