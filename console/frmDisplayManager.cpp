@@ -347,8 +347,16 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuRS232Freeze, "RS232 flash-freeze mode");
     on(m_ui->mnuSingleMonitorHelp,
        [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
-    on(m_ui->mnuRecordMacro, [this] { mnuRecordMacro_Click(); });
-    on(m_ui->mnuPlayMacro, [this] { mnuPlayMacro_Click(); });
+    // The controller ticks these entries itself: the tick the click put on
+    // (which told the controller already) is taken back first.
+    on(m_ui->mnuRecordMacro, [this] {
+        m_ui->mnuRecordMacro->toggle();
+        mnuRecordMacro_Click();
+    });
+    on(m_ui->mnuPlayMacro, [this] {
+        m_ui->mnuPlayMacro->toggle();
+        mnuPlayMacro_Click();
+    });
     on(m_ui->mnuMacroHelp, [this] { ShowHelpTopic(this, QStringLiteral("Macros.html")); });
     notBuilt(m_ui->mnuPPPresentation, "PowerPoint launcher");
     notBuilt(m_ui->mnuLaunchOther, "program launcher");
