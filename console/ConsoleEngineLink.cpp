@@ -5,6 +5,7 @@
 
 #include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
+#include "console/MacroPlayer.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorShowingPublisher.h"
@@ -219,12 +220,18 @@ bool ConsoleEngineLink::MacroPause() const {
 }
 void ConsoleEngineLink::SetMacroPause(bool pause) {
     m_console.MacroPause = pause;
+    // A waiting playback pauses at once rather than after its wait.
+    m_console.Player().Recheck();
 }
 bool ConsoleEngineLink::MacroPaused() const {
     return m_console.MacroPaused;
 }
+// A paused playback goes on from where it stood.
 void ConsoleEngineLink::ResumeMacro() {
-    m_console.MacroPause = m_console.MacroPaused = false;
+    if (m_console.MacroPaused)
+        m_console.mnuPlayMacro_Click();
+    else
+        m_console.MacroPause = false;
 }
 void ConsoleEngineLink::ResetFromSingleEdit(qint64 recordId) {
     m_console.ResetFromSingleEdit(recordId);

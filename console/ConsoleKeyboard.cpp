@@ -2,6 +2,7 @@
 
 #include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
+#include "console/MacroPlayer.h"
 #include "core/CStopWatch.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
@@ -174,4 +175,5 @@ void ConsoleKeyboard::NudgeMacro(int KeyCode) {
     if (!m_console.MacroTimer)
         m_console.MacroTimer = std::make_unique<CStopWatch>();
     m_console.MacroTimer->AdjustStartTime(KeyCode == K::Left ? -100 : 100);
+    m_console.Player().Recheck();
 }

@@ -2,7 +2,10 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsoleMacroActions.h"
 #include "console/ConsolePictures.h"
+#include "console/MacroPlayer.h"
+#include "console/MacroRecorder.h"
 #include "console/ProjectorCommands.h"
 #include "console/QueueItemSteps.h"
 #include "console/QueueListSteps.h"
@@ -60,6 +63,9 @@ bool SameLabel(const QString& a, const QString& b) {
 LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
+      m_recorder(std::make_unique<MacroRecorder>(*this)),
+      m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
+      m_player(std::make_unique<MacroPlayer>(*this, *m_macroActions)),
       m_pictures(std::make_unique<ConsolePictures>(*this)),
       m_choices(std::make_unique<SongChoices>(*this)),
       m_pickers(std::make_unique<TransitionPickers>(*this)),
@@ -151,9 +157,7 @@ void LiveConsole::cmdProjWindowToggle_Click() {
 }
 
 void LiveConsole::MacroRecord(const QString& event, const QString& fileName) {
-    if (!RecordMacro)
-        return;
-    MacroEvents << (fileName.isEmpty() ? event : event + QLatin1Char('|') + fileName);
+    m_recorder->MacroRecord(event, fileName);
 }
 
 void LiveConsole::mnuShowCross_Click() {
@@ -183,14 +187,20 @@ void LiveConsole::mnuCloseFlash_Click() {
     PlayFlash = false;
 }
 
-// Recording and playing macros come later; their ticks stay off meanwhile.
 void LiveConsole::mnuRecordMacro_Click() {
-    SetMode(Mode::RecordMacro, false);
-    ShowNotBuilt(QStringLiteral("macro recorder"));
+    m_recorder->mnuRecordMacro_Click();
 }
 void LiveConsole::mnuPlayMacro_Click() {
-    SetMode(Mode::PlayMacro, false);
-    ShowNotBuilt(QStringLiteral("macro player"));
+    m_player->mnuPlayMacro_Click();
+}
+
+void LiveConsole::PlayOrderClickItem(int n) {
+    EndNextSongCue();
+    m_view.SetCaption(Button::NextFull, QStringLiteral(">>"));
+    Song.NextTextIndex = n - 1;
+    DoingPlayOrder = true;
+    cmdNextFull_Click();
+    DoingPlayOrder = false;
 }
 
 void LiveConsole::lblMessage_Click() {
@@ -336,6 +346,9 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 }
 
 void LiveConsole::Done() {
+    // Leaving the console ends a recording, and offers to save it.
+    if (RecordMacro)
+        mnuRecordMacro_Click();
     if (PlayMacro) {
         m_reactivateAfterMacro = true;
     } else {

@@ -21,6 +21,9 @@
 class CStopWatch;
 class ConsoleEngineLink;
 class ConsoleKeyboard;
+class MacroRecorder;
+class MacroPlayer;
+class ConsoleMacroActions;
 class ConsolePictures;
 class SongChoices;
 class TransitionPickers;
@@ -69,8 +72,12 @@ public:
     bool TrackingOn = false;
     // +1 or -1: which neighbour of the projected play-order entry blinks.
     int StepDirection = 1;
-    // The macro event buffer: events are added only while a recording runs.
+    // The macro buffer, shared by recording and playback: the events and
+    // their delays (slots 0 to 200; a new recording leaves the slots above
+    // MacroCount as they were) and the number of entries in use.
     QStringList MacroEvents;
+    QList<qint32> MacroDelays;
+    int MacroCount = 0;
     // The stopwatch of macro recording and playback, made on first use.
     std::unique_ptr<CStopWatch> MacroTimer;
     // The freeze button's mark: the projector holds its picture.
@@ -224,9 +231,16 @@ public:
     void mnuRecordMacro_Click();
     void mnuPlayMacro_Click();
     void lblMessage_Click();
+    // Macro recording (MacroRecorder).
     void MacroRecord(const QString& event, const QString& fileName);
     void Form_KeyDown(int& KeyCode, int Shift);
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
+    MacroRecorder& Recorder() const { return *m_recorder; }
+    // Macro playback (MacroPlayer over ConsoleMacroActions).
+    MacroPlayer& Player() const { return *m_player; }
+    // Shows entry n (from 1) of the play order as ">>" from the entry
+    // before it would, without recording "Next full".
+    void PlayOrderClickItem(int n);
 
     // ---------------------------------------------- logo and pictures
     // (ConsolePictures)
@@ -297,6 +311,9 @@ private:
     ConsoleView& m_view;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
+    std::unique_ptr<MacroRecorder> m_recorder;
+    std::unique_ptr<ConsoleMacroActions> m_macroActions;
+    std::unique_ptr<MacroPlayer> m_player;
     std::unique_ptr<ConsolePictures> m_pictures;
     std::unique_ptr<SongChoices> m_choices;
     std::unique_ptr<TransitionPickers> m_pickers;

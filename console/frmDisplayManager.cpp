@@ -201,8 +201,15 @@ void frmDisplayManager::BuildMiniViewMenu() {
                 [this, a] { ShowNotBuilt(a->text().remove(QStringLiteral("...")).toLower()); });
     }
     mnuMiniProjPopup->addSeparator();
-    for (const char* entry : {"Play Shockwave/Flash...", "Close Shockwave/Flash"})
-        connect(mnuMiniProjPopup->addAction(QString::fromLatin1(entry)), &QAction::triggered, this,
+    // The unnamed entries of the pop-up take names of their own.
+    const auto named = [this](const char* name, const char* caption) {
+        QAction* a = mnuMiniProjPopup->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    for (QAction* a : {named("mnuMiniShowFlash", "Play Shockwave/Flash..."),
+                       named("mnuMiniCloseFlash", "Close Shockwave/Flash")})
+        connect(a, &QAction::triggered, this,
                 [this] { ShowNotBuilt(QStringLiteral("Shockwave/Flash window")); });
     mnuMiniProjPopup->addSeparator();
     QMenu* sounds = mnuMiniProjPopup->addMenu(QStringLiteral("Play sound file"));
@@ -210,8 +217,9 @@ void frmDisplayManager::BuildMiniViewMenu() {
     mnuMiniWavs = {sounds->addAction(QStringLiteral("None found"))};
     mnuMiniWavs[0]->setObjectName(QStringLiteral("mnuMiniWavs_0"));
     mnuMiniProjPopup->addSeparator();
-    for (const char* entry : {"Other...", "Stop playback"})
-        connect(mnuMiniProjPopup->addAction(QString::fromLatin1(entry)), &QAction::triggered, this,
+    for (QAction* a : {named("mnuMiniPlaySoundOther", "Other..."),
+                       named("mnuMiniStopPlayback", "Stop playback")})
+        connect(a, &QAction::triggered, this,
                 [this] { ShowNotBuilt(QStringLiteral("sound clip player")); });
 }
 
@@ -285,8 +293,8 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
     notBuilt(m_ui->mnuShowFlash, "Shockwave/Flash window");
     notBuilt(m_ui->mnuCloseFlash, "Shockwave/Flash window");
-    notBuilt(m_ui->mnuVideo, "video window");
-    notBuilt(m_ui->mnuPlayOther, "sound clip player");
+    notBuilt(m_ui->mnuShowVideo, "video window");
+    notBuilt(m_ui->mnuPlaySoundOther, "sound clip player");
     notBuilt(m_ui->mnuStopPlayback, "sound clip player");
     // The console goes on running beside the preferences.
     on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
@@ -343,10 +351,18 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuRS232Freeze, "RS232 flash-freeze mode");
     on(m_ui->mnuSingleMonitorHelp,
        [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
-    on(m_ui->mnuRecordMacro, [this] { mnuRecordMacro_Click(); });
-    on(m_ui->mnuPlayMacro, [this] { mnuPlayMacro_Click(); });
+    // The controller ticks these entries itself: the tick the click put on
+    // (which told the controller already) is taken back first.
+    on(m_ui->mnuRecordMacro, [this] {
+        m_ui->mnuRecordMacro->toggle();
+        mnuRecordMacro_Click();
+    });
+    on(m_ui->mnuPlayMacro, [this] {
+        m_ui->mnuPlayMacro->toggle();
+        mnuPlayMacro_Click();
+    });
     on(m_ui->mnuMacroHelp, [this] { ShowHelpTopic(this, QStringLiteral("Macros.html")); });
-    notBuilt(m_ui->mnuLaunchPPT, "PowerPoint launcher");
+    notBuilt(m_ui->mnuPPPresentation, "PowerPoint launcher");
     notBuilt(m_ui->mnuLaunchOther, "program launcher");
     const QList<QAction*> resolutions = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
                                          m_ui->mnu1280x960, m_ui->mnu1600x1200};

@@ -80,6 +80,16 @@ void frmProgress::ShowInfo(const QString& text) {
     update();
 }
 
+void frmProgress::ShowStatus(const QString& text, int ms) {
+    setWindowTitle(QStringLiteral("Status:"));
+    Command1->hide();
+    proProgress->hide();
+    ShowInfo(text);
+    Timer1->setInterval(ms);
+    Timer1->start();
+    show();
+}
+
 void frmProgress::InitProgressBar(int minimum, int maximum) {
     proProgress->setMinimum(minimum);
     proProgress->setMaximum(maximum);
@@ -110,8 +120,12 @@ void frmProgress::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setFont(m_infoFont);
-    const int textWidth = painter.fontMetrics().horizontalAdvance(m_info);
-    const int left = frameGeometry().width() / 2 - textWidth / 2;
-    const int top = height() / 5;
-    painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()), m_info);
+    // Each line centred, one under the other.
+    int top = height() / 5;
+    for (const QString& line : m_info.split(QLatin1Char('\n'))) {
+        const int textWidth = painter.fontMetrics().horizontalAdvance(line);
+        const int left = frameGeometry().width() / 2 - textWidth / 2;
+        painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()), line);
+        top += painter.fontMetrics().height();
+    }
 }

@@ -21,6 +21,10 @@ public:
     bool Canceled() const { return InternalCanceled; }
     void SetCanceled(bool value) { InternalCanceled = value; }
     void ShowInfo(const QString& text);
+    // As the console's status window: captioned "Status:", without the
+    // Cancel button and the bar, shown modeless with text (one line a
+    // line), and closed by its timer after ms milliseconds.
+    void ShowStatus(const QString& text, int ms);
     void InitProgressBar(int minimum, int maximum);
     // Moves the bar (a value above the maximum leaves it) and lets pending
     // events run, so a click on Cancel is seen between two steps.

@@ -1,3 +1,4 @@
+#include "console/MacroPlayer.h"
 #include "tests/console/ConsoleRig.h"
 
 #include "console/ConsoleHotKeys.h"
@@ -210,14 +211,14 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     QVERIFY(c.RecordMacro);
     QVERIFY(c.PlayMacro);
     QVERIFY(rig.prompter.Questions().empty());
-    rig.prompter.AnswerMsgBox(vbOK);
-    rig.prompter.AnswerMsgBox(vbOK);
+    // The recording ends and offers to save (cancelled here); the playback
+    // is asked to stop at its next check.
+    rig.prompter.AnswerCancel();
     rig.Type(Qt::Key_Escape);
-    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
-    QVERIFY(rig.prompter.Questions()[0].text.contains(QStringLiteral("macro recorder")));
-    QVERIFY(rig.prompter.Questions()[1].text.contains(QStringLiteral("macro player")));
+    QCOMPARE(rig.prompter.FileDialogs().size(), size_t(1));
+    QCOMPARE(rig.prompter.FileDialogs()[0].Title, QStringLiteral("Save macro as..."));
     QVERIFY(!c.RecordMacro && !ui.ticks[M::RecordMacro]);
-    QVERIFY(!c.PlayMacro && !ui.ticks[M::PlayMacro]);
+    QVERIFY(c.Player().StopRequested());
 }
 
 void tst_ConsoleKeyboard::arrowsNudgeAPlayingMacro() {

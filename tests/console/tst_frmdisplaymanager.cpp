@@ -51,6 +51,9 @@ private slots:
     void handedOverQueueOpensOnceIdle_data();
     void handedOverQueueOpensOnceIdle();
     void soundClipMenus();
+    void macroEntriesStartAndStop();
+    void mediaEntryNames_data();
+    void mediaEntryNames();
     void ccliNumber_data();
     void ccliNumber();
     void engineSeesTheConsole();
@@ -344,6 +347,63 @@ void tst_frmDisplayManager::soundClipMenus() {
     QCOMPARE(mini, captions);
     QVERIFY(!QDir(rig.home.File(QStringLiteral("Wavs"))).exists());
     QVERIFY(QFile::exists(rig.home.File(QStringLiteral("Sound clips/b.wav"))));
+}
+
+// A click on "Record a macro" starts a recording (the click's own tick does
+// not count as one running), a second ends it; "Play a macro..." asks for a
+// file and, cancelled, leaves the entry unticked.
+void tst_frmDisplayManager::macroEntriesStartAndStop() {
+    ConsoleRig rig;
+    rig.Open();
+    const ConsoleUi ui(*rig.console);
+    LiveConsole& lc = rig.console->Console();
+    ui.mnuRecordMacro->trigger();
+    QVERIFY(lc.RecordMacro);
+    QVERIFY(ui.mnuRecordMacro->isChecked());
+    QVERIFY(rig.prompter.FileDialogs().empty());
+    rig.prompter.AnswerCancel();
+    ui.mnuRecordMacro->trigger();
+    QVERIFY(!lc.RecordMacro);
+    QVERIFY(!ui.mnuRecordMacro->isChecked());
+    QCOMPARE(rig.prompter.FileDialogs().back().Title, QStringLiteral("Save macro as..."));
+    rig.prompter.AnswerCancel();
+    ui.mnuPlayMacro->trigger();
+    QCOMPARE(rig.prompter.FileDialogs().back().Title,
+             QStringLiteral("Select macro file to play, then click 'Open'."));
+    QVERIFY(!lc.PlayMacro);
+    QVERIFY(!ui.mnuPlayMacro->isChecked());
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+// The media entries of the Show menu and the mini view's pop-up, by the
+// names the rest of the program knows them by.
+void tst_frmDisplayManager::mediaEntryNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("video") << "mnuShowVideo"
+                           << "";
+    QTest::newRow("presentation") << "mnuPPPresentation"
+                                  << "";
+    QTest::newRow("other sound") << "mnuPlaySoundOther"
+                                 << "Other...";
+    QTest::newRow("mini Flash") << "mnuMiniShowFlash"
+                                << "Play Shockwave/Flash...";
+    QTest::newRow("mini close Flash") << "mnuMiniCloseFlash"
+                                      << "Close Shockwave/Flash";
+    QTest::newRow("mini other sound") << "mnuMiniPlaySoundOther"
+                                      << "Other...";
+    QTest::newRow("mini stop") << "mnuMiniStopPlayback"
+                               << "Stop playback";
+}
+
+void tst_frmDisplayManager::mediaEntryNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    ConsoleRig rig;
+    QAction* entry = ConsoleUi(*rig.console).Find<QAction>(name);
+    QVERIFY(!entry->text().isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(entry->text(), caption);
 }
 
 void tst_frmDisplayManager::ccliNumber_data() {

@@ -54,6 +54,7 @@ private slots:
     void progressBar();
     void progressCancelByButtonAndEsc();
     void statusWindowClosesOnTimer();
+    void statusTextShowsWithoutCancelOrBar();
     void progressAndNoticeAskForTheLook();
     void noticeAnswers_data();
     void noticeAnswers();
@@ -144,6 +145,25 @@ void SharedWindowsTest::statusWindowClosesOnTimer() {
     status->Timer1_Timer();
     QVERIFY(!timer->isActive());
     QVERIFY(!status->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(status.isNull(), 30000);
+}
+
+// The console's status window: "Status:", no Cancel button and no bar, the
+// text in lines, and its own timer closes it after the time asked for.
+void SharedWindowsTest::statusTextShowsWithoutCancelOrBar() {
+    QPointer<frmProgress> status = frmProgress::Load();
+    status->ShowStatus(QStringLiteral("Macro recording on.\nPress Escape when finished recording."),
+                       5000);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->windowTitle(), QStringLiteral("Status:"));
+    QVERIFY(Control<QPushButton>(status, "Command1")->isHidden());
+    QVERIFY(Bar(*status)->isHidden());
+    QCOMPARE(status->Info(),
+             QStringLiteral("Macro recording on.\nPress Escape when finished recording."));
+    QTimer* timer = Control<QTimer>(status, "Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 5000);
+    status->Timer1_Timer();
     QTRY_VERIFY_WITH_TIMEOUT(status.isNull(), 30000);
 }
 

@@ -6,6 +6,7 @@
 // repair), a song file sound and holding every change the loop had logged
 // as committed. The log is written after each commit, so it may lag the
 // file but never lead it.
+#include "core/MacroFile.h"
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
 #include "platform/CustomDictionary.h"
@@ -192,6 +193,20 @@ std::map<QString, TextFileKind> TextFileKinds() {
           },
           [prj] {
               return Options().LoadProjector(Home(prj), false) == ProjectorSetupLoad::Loaded;
+          }}},
+        {QStringLiteral("macro"),
+         {QStringLiteral("data/macros/Sunday.mro"),
+          [](int v) {
+              const QStringList events{LongerText(v, QStringLiteral("Verse 1")),
+                                       QStringLiteral("Pause"), QString()};
+              if (!MacroFile::Save(Home(QStringLiteral("data/macros/Sunday.mro")), events,
+                                   {v, 10, 0}, 2, nullptr))
+                  Fail(QStringLiteral("Saving the macro failed"));
+          },
+          [] {
+              const auto read =
+                  MacroFile::Read(Home(QStringLiteral("data/macros/Sunday.mro")), nullptr);
+              return read && read->Events.size() == 2 && read->Events[1] == QLatin1String("Pause");
           }}},
         {QStringLiteral("queue"),
          {QStringLiteral("data/Sunday.que"),

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class LiveConsole;
+class MacroActions;
+class QTimer;
+
+// Macro playback: "Play a macro..." reads a macro file into the console's
+// buffer and plays its entries through MacroActions, each after its
+// recorded delay, once or in a loop until Escape. The same handler stops a
+// running playback and resumes a paused one. Waits are single-shot timers
+// that look at the stopwatch when they fire (an arrow key moves it), so the
+// program runs freely between two events; the song editor's pause request
+// is seen before the next entry.
+class MacroPlayer {
+public:
+    MacroPlayer(LiveConsole& console, MacroActions& actions);
+    ~MacroPlayer();
+
+    // Start, stop request or resume, by the state.
+    void mnuPlayMacro_Click();
+    // The stopwatch was moved, or a pause or stop was asked for: a running
+    // wait looks again at once.
+    void Recheck();
+
+    // The index of the next entry to play.
+    int MacroPosition() const { return m_position; }
+    bool StopRequested() const { return m_stopRequested; }
+    bool Waiting() const { return m_waiting; }
+
+    // Arms the wait's timer for ms milliseconds; a QTimer unless a test puts
+    // another in, which then calls TimerFired itself.
+    std::function<void(int ms)> Arm;
+    void TimerFired();
+
+    // The question before a playback: the program starts the events name
+    // are listed.
+    static QString ReadyText(const QStringList& events);
+
+private:
+    void Start();
+    void BeginPass();
+    // Waits until the stopwatch reads delay, then plays on.
+    void WaitFor(qint32 delay);
+    // The stopwatch reached the delay, or a stop or pause was asked for.
+    bool WaitOver();
+    void PlayNext();
+    void EndOfPass();
+    void EndPlayback();
+    // Plays one entry; a failure is reported and asks for the stop.
+    void Dispatch(const QString& event);
+    void MacroError(int number, const QString& description);
+    void Refuse(const QString& text, const QString& title);
+    qint64 Elapsed();
+
+    LiveConsole& m_console;
+    MacroActions& m_actions;
+    std::unique_ptr<QTimer> m_timer;
+    int m_position = 0;
+    bool m_stopRequested = false;
+    bool m_waiting = false;
+    qint32 m_waitFor = 0;
+    // What the wait goes on with: the next entry, or a pass's first.
+    bool m_inPlay = false;
+};

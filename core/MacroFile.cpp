@@ -1,0 +1,81 @@
+#include "core/MacroFile.h"
+
+#include "platform/SettingsFileReader.h"
+#include "platform/TextFileWriter.h"
+
+#include <QFile>
+#include <climits>
+
+namespace {
+
+// A line the reader would cut or unwrap goes in quotes, as the settings
+// files write it: one that holds a comma (older readers stopped an item
+// there) or that stands in quotes of its own.
+QByteArray EventLine(const QString& event) {
+    const QString bare = event.trimmed();
+    const bool ownQuotes =
+        bare.size() >= 2 && bare.startsWith(QLatin1Char('"')) && bare.endsWith(QLatin1Char('"'));
+    if (ownQuotes || event.contains(QLatin1Char(',')))
+        return '"' + event.toUtf8() + '"';
+    return event.toUtf8();
+}
+
+} // namespace
+
+QByteArray MacroFile::Bytes(const QStringList& events, const QList<qint32>& delays, int count) {
+    QByteArray bytes;
+    const int last = qMin(count, LastWritten);
+    for (int i = 0; i <= last; ++i) {
+        bytes += EventLine(events.value(i));
+        bytes += "\r\n";
+        // A number item: a blank before it when not negative, one after it.
+        bytes += TextFileWriter::FormatNumber(qint64(delays.value(i))).toUtf8();
+        bytes += " \r\n";
+    }
+    return bytes;
+}
+
+bool MacroFile::Save(const QString& path, const QStringList& events, const QList<qint32>& delays,
+                     int count, QString* error) {
+    return TextFileWriter::WriteAtomically(path, Bytes(events, delays, count), error);
+}
+
+std::optional<MacroFile::Contents> MacroFile::Parse(const QByteArray& bytes, QString* problem) {
+    SettingsFileReader reader(bytes);
+    Contents contents;
+    int pairs = 0;
+    while (!reader.AtEnd()) {
+        const QString event = reader.ReadText();
+        // A last pair without its number line has delay 0.
+        qint64 delay = 0;
+        if (!reader.AtEnd() && !reader.ReadInteger(&delay, INT_MIN, INT_MAX))
+            delay = 0;
+        ++pairs;
+        if (pairs > Slots) {
+            if (problem)
+                *problem = QStringLiteral("The macro file holds more than %1 events.").arg(Slots);
+            return std::nullopt;
+        }
+        contents.Events << event;
+        contents.Delays << qint32(delay);
+    }
+    if (pairs == 0) {
+        if (problem)
+            *problem = QStringLiteral("The macro file holds no events.");
+        return std::nullopt;
+    }
+    // The recorder's extra last pair is never played.
+    contents.Events.removeLast();
+    contents.Delays.removeLast();
+    return contents;
+}
+
+std::optional<MacroFile::Contents> MacroFile::Read(const QString& path, QString* problem) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = file.errorString();
+        return std::nullopt;
+    }
+    return Parse(file.readAll(), problem);
+}
