@@ -9,20 +9,27 @@
 #include "core/frmProgress.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmSearch.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorOptions.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/ProgramOnPath.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
@@ -31,6 +38,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 
 // The navigation window on a real X server under a window manager (openbox),
 // which frames it and places it as a desktop does, on a 1280 x 800 screen.
@@ -171,6 +180,51 @@ frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
         EventTimeoutMs);
     return shown && QTest::qWaitForWindowActive(editor, EventTimeoutMs) ? editor : nullptr;
 }
+
+// The user at a modal window: its exec() runs an event loop of its own
+// inside the step that opened it, so the test acts there from a timer, once
+// the window is up and active. Acted says the action ran; Typed what it
+// returned.
+class ModalUser {
+public:
+    ModalUser(const QString& title, std::function<bool(QWidget*)> act) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, title, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->windowTitle() != title || !modal->isActiveWindow())
+                return;
+            m_timer.stop();
+            typed = act(modal);
+            acted = true;
+        });
+        m_timer.start(50);
+    }
+    bool acted = false;
+    bool typed = false;
+
+private:
+    QTimer m_timer;
+};
+
+// The first sample songs by title, as the program's song file lists them.
+QStringList SampleSongs(int count, QStringList* recordIds) {
+    DbConnection db;
+    db.Open(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), DbConnection::ReadOnly);
+    DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+    QStringList titles;
+    for (bool more = songs.MoveFirst(); more && titles.size() < count; more = songs.MoveNext()) {
+        titles << songs.Text(SongFileLayout::Title);
+        *recordIds << songs.Text(SongFileLayout::RecordId);
+    }
+    return titles;
+}
+
+// The keys that type a plain word (letters and digits).
+QStringList Letters(const QString& word) {
+    QStringList keys;
+    for (const QChar c : word)
+        keys << QString(c);
+    return keys;
+}
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -189,6 +243,7 @@ private slots:
     void secondStartBringsTheProgramForward();
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
+    void queueListCopiedEmailedAndPrintCancelledByKeyboard();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -600,4 +655,95 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
     QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
     QVERIFY(start.prompter.ScriptDone());
+}
+
+// A newcomer's queue list by keyboard: Alt+Q opens the queue list editor,
+// File > Open queue file loads a queue of sample songs (the file dialog
+// scripted), Edit > Copy queue list puts their titles on the clipboard,
+// File > Email queue list > As attachment hands the date and leader typed in
+// the query window and the queue file to the mail program (a fake
+// xdg-email on PATH that records its arguments), and File > Print queue list
+// walks to the print dialog, which is cancelled.
+void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    QStringList ids;
+    const QStringList titles = SampleSongs(3, &ids);
+    QCOMPARE(titles.size(), 3);
+    const QString queueFile = home.File(QStringLiteral("data/Sunday.que"));
+    {
+        clsQue que;
+        que.SetFileName(queueFile);
+        que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+        for (int i = 0; i < titles.size(); ++i)
+            que.AddItem(titles[i], ids[i]);
+        QVERIFY(que.Save());
+    }
+    // The mail program: records its arguments.
+    ProgramOnPath mailer(QStringLiteral("xdg-email"));
+    QVERIFY(mailer.IsReady());
+
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+q")}));
+    QWidget* que = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible(),
+                             EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(que, EventTimeoutMs));
+    auto* list = que->findChild<QTreeWidget*>(QStringLiteral("List2"));
+    QVERIFY(list);
+
+    start.prompter.AnswerText(queueFile);
+    QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("q")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, EventTimeoutMs);
+    QCOMPARE(que->windowTitle(), QStringLiteral("Canticorama  Editing queue: Sunday.que"));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(TypeKeys(que, {QStringLiteral("alt+e"), QStringLiteral("l")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(titles.last()),
+                             EventTimeoutMs);
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const QString& title : titles)
+        QVERIFY2(copied.contains(title), qPrintable(copied));
+    QVERIFY(copied.indexOf(titles[0]) < copied.indexOf(titles[1]) &&
+            copied.indexOf(titles[1]) < copied.indexOf(titles[2]));
+
+    {
+        ModalUser user(QStringLiteral("Email queue list"), [](QWidget* query) {
+            return TypeKeys(query, Letters(QStringLiteral("Easter")) + QStringList{"Tab"} +
+                                       Letters(QStringLiteral("Ann")) + QStringList{"Return"});
+        });
+        QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("e"), QStringLiteral("t")}));
+        QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), EventTimeoutMs);
+        QVERIFY(user.acted && user.typed);
+    }
+    const QList<QByteArray> arguments = mailer.Arguments();
+    QCOMPARE(arguments.size(), 7);
+    QCOMPARE(arguments[1], QByteArray("--subject"));
+    QCOMPARE(arguments[2], QByteArray("Canticorama queue list"));
+    QVERIFY2(arguments[4].startsWith(
+                 ".\nPerformance queue list for: Easter\n\nRozadid leader is: Ann\n"),
+             arguments[4].constData());
+    QCOMPARE(arguments[5], QByteArray("--attach"));
+    QCOMPARE(arguments[6], QFile::encodeName(queueFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), EventTimeoutMs);
+
+    // No printer in tests: the print dialog comes, and the user cancels it.
+    start.prompter.AnswerCancel();
+    {
+        ModalUser user(QStringLiteral("Print queue list"),
+                       [](QWidget* query) { return TypeKeys(query, {QStringLiteral("Return")}); });
+        QVERIFY(QTest::qWaitForWindowActive(que, EventTimeoutMs));
+        QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("p")}));
+        QTRY_VERIFY_WITH_TIMEOUT(start.prompter.ScriptDone(), EventTimeoutMs);
+        QVERIFY(user.acted && user.typed);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), EventTimeoutMs);
+    QStringList asked;
+    for (const auto& question : start.prompter.Questions())
+        asked << question.kind;
+    QCOMPARE(asked, (QStringList{"Open", "Print"}));
+    QVERIFY(start.prompter.Titles().isEmpty());
 }
