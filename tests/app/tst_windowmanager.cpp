@@ -18,6 +18,8 @@
 #include "settings/clsOptions.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
@@ -30,7 +32,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -56,20 +60,103 @@ QString FocusedWindow() {
     return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// The test's X server, for the windows of the companion programs.
+XvfbServer* server = nullptr;
+
+// Waits until the X server has the focus on the window (a number, as xdotool
+// names it). A window of another program may be kept from taking the focus
+// by the window manager: after a few seconds it is activated as a user's
+// click on it would, and again now and then. False when the focus did not
+// come.
+bool WaitForFocus(const QString& id, bool activate) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nudged = 0;
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            if (FocusedWindow() == id)
+                return true;
+            if (activate && clock.elapsed() - nudged > 3000) {
+                nudged = clock.elapsed();
+                server->Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id});
+            }
+            return false;
+        },
+        EventTimeoutMs);
+    if (!focused)
+        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
+    return focused;
+}
+
 // Types keys as a user does, X events to whichever window has the focus,
 // once the X server has the focus on the window: Qt may hear of an
 // activation before a busy window manager has set it. False when the focus
 // did not come or xdotool failed.
-bool TypeKeys(const QWidget* window, const QStringList& keys) {
-    const QString id = QString::number(window->winId());
-    if (!QTest::qWaitFor([&id] { return FocusedWindow() == id; }, EventTimeoutMs)) {
-        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
-        return false;
-    }
-    return QProcess::execute(
+bool TypeKeysTo(const QString& id, const QStringList& keys, bool activate) {
+    return WaitForFocus(id, activate) &&
+           QProcess::execute(
                QStringLiteral("xdotool"),
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
                    keys) == 0;
+}
+
+bool TypeKeys(const QWidget* window, const QStringList& keys) {
+    return TypeKeysTo(QString::number(window->winId()), keys, false);
+}
+
+// A window of a companion program, keys and text typed into it as a user
+// does.
+bool TypeKeysToProgram(const QString& id, const QStringList& keys) {
+    return TypeKeysTo(id, keys, true);
+}
+
+bool TypeTextToProgram(const QString& id, const QString& text) {
+    return WaitForFocus(id, true) &&
+           QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("type"), QStringLiteral("--delay"),
+                              QStringLiteral("40"), text}) == 0;
+}
+
+// The window is gone: destroyed or no longer mapped.
+bool WindowGone(const QString& id) {
+    return !server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                .contains(QLatin1String("IsViewable"));
+}
+
+// Presses Return in a companion program's window until it goes: in a file
+// dialog the name box's completion list may take the first one. Each press
+// waits for the focus on the window, so none reaches the window that comes
+// after it. False when it stays.
+bool ReturnUntilGone(const QString& id) {
+    for (int press = 0; press < 3; ++press) {
+        if (!TypeKeysToProgram(id, {QStringLiteral("Return")}))
+            return WindowGone(id);
+        if (QTest::qWaitFor([&id] { return WindowGone(id); }, EventTimeoutMs / 3))
+            return true;
+    }
+    return false;
+}
+
+// A companion program's window by its whole name; "" when none came. This
+// program keeps handling its events meanwhile (the keys that start the
+// companion program reach it as events).
+QString ProgramWindow(const QString& name) {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
+    QString id;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            id = server
+                     ->Run(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), pattern})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+            return !id.isEmpty();
+        },
+        EventTimeoutMs);
+    if (!came)
+        qWarning("no window named %s came", qPrintable(name));
+    return id;
 }
 
 // A property of a window as xprop prints it.
@@ -205,15 +292,16 @@ private:
     QTimer m_timer;
 };
 
-// The first sample songs by title, as the program's song file lists them.
-QStringList SampleSongs(int count, QStringList* recordIds) {
+// The first songs of a song file by title, with their record ids.
+QStringList SongsByTitle(const QString& songFile, int count, QStringList* recordIds = nullptr) {
     DbConnection db;
-    db.Open(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), DbConnection::ReadOnly);
+    db.Open(songFile, DbConnection::ReadOnly);
     DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
     QStringList titles;
     for (bool more = songs.MoveFirst(); more && titles.size() < count; more = songs.MoveNext()) {
         titles << songs.Text(SongFileLayout::Title);
-        *recordIds << songs.Text(SongFileLayout::RecordId);
+        if (recordIds)
+            *recordIds << songs.Text(SongFileLayout::RecordId);
     }
     return titles;
 }
@@ -244,6 +332,7 @@ private slots:
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
     void queueListCopiedEmailedAndPrintCancelledByKeyboard();
+    void convertUpgradesAVersion10FileByKeyboard();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -595,6 +684,7 @@ void WindowManagerTest::projectorSetupsFollowedAndKept() {
 int main(int argc, char** argv) {
     XvfbServer x;
     WindowManager manager;
+    server = &x;
     if (!x.Start(QStringLiteral("1280x800x24")))
         serverError = QStringLiteral("Xvfb: ") + x.ErrorString();
     else if (!manager.Start(x.Display()))
@@ -668,7 +758,8 @@ void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
     TestHome home;
     Prepare([](clsOptions& o) { o.Misc.Intro = false; });
     QStringList ids;
-    const QStringList titles = SampleSongs(3, &ids);
+    const QStringList titles =
+        SongsByTitle(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), 3, &ids);
     QCOMPARE(titles.size(), 3);
     const QString queueFile = home.File(QStringLiteral("data/Sunday.que"));
     {
@@ -746,4 +837,32 @@ void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
         asked << question.kind;
     QCOMPARE(asked, (QStringList{"Open", "Print"}));
     QVERIFY(start.prompter.Titles().isEmpty());
+}
+
+// A newcomer upgrades an old song file: Tools > Convert starts the convert
+// program, whose file dialog takes the file's path and Enter, and whose
+// message says it succeeded; the file is version 1.5 after, with a backup of
+// the old one beside it.
+void WindowManagerTest::convertUpgradesAVersion10FileByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString old = home.File(QStringLiteral("data/Old songs.mdb"));
+    SongFileGenerator::Write(old, 8, SongFileLayout::Version10);
+    QCOMPARE(SongFileVersion(old), SongFileVersion10);
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+t"), QStringLiteral("o")}));
+    const QString dialog = ProgramWindow(QStringLiteral("Select song file to convert"));
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(TypeTextToProgram(dialog, old));
+    QVERIFY(ReturnUntilGone(dialog));
+    const QString success = ProgramWindow(QStringLiteral("Success!"));
+    QVERIFY(!success.isEmpty());
+    QVERIFY(ReturnUntilGone(success));
+    QCOMPARE(SongFileVersion(old), SongFileVersion15);
+    QVERIFY(QFileInfo::exists(home.File(QStringLiteral("data/Old songs backup 1.mdb"))));
+    QCOMPARE(SongsByTitle(old, 100).size(), 8);
+    QVERIFY(start.prompter.Questions().empty());
 }
