@@ -333,6 +333,7 @@ private slots:
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
     void queueListCopiedEmailedAndPrintCancelledByKeyboard();
     void convertUpgradesAVersion10FileByKeyboard();
+    void mergeCopiesTheTickedSongsByKeyboard();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -864,5 +865,57 @@ void WindowManagerTest::convertUpgradesAVersion10FileByKeyboard() {
     QCOMPARE(SongFileVersion(old), SongFileVersion15);
     QVERIFY(QFileInfo::exists(home.File(QStringLiteral("data/Old songs backup 1.mdb"))));
     QCOMPARE(SongsByTitle(old, 100).size(), 8);
+    QVERIFY(start.prompter.Questions().empty());
+}
+
+// A newcomer merges two song files: Tools > Merge starts the merge program,
+// whose prompts take Enter and whose file dialogs take the source's and the
+// destination's paths; in the merge window Home, Down and Space tick the
+// second and fifth source songs, Enter merges, and Esc answers "no more";
+// the destination has gained just those two songs.
+void WindowManagerTest::mergeCopiesTheTickedSongsByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString source = home.File(QStringLiteral("data/Source songs.mdb"));
+    const QString destination = home.File(QStringLiteral("data/Destination songs.mdb"));
+    SongFileGenerator::Write(source, 12);
+    SongFileGenerator::Write(destination, 3);
+    const QStringList sourceTitles = SongsByTitle(source, 100);
+    QStringList expected = SongsByTitle(destination, 100);
+    QCOMPARE(sourceTitles.size(), 12);
+    expected << sourceTitles[1] << sourceTitles[4];
+    expected.sort();
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+t"), QStringLiteral("m")}));
+    const struct {
+        const char* prompt;
+        const char* dialog;
+        QString file;
+    } choices[] = {{"Source file", "Select source file", source},
+                   {"Destination file", "Select destination file", destination}};
+    for (const auto& choice : choices) {
+        const QString prompt = ProgramWindow(QString::fromLatin1(choice.prompt));
+        QVERIFY2(!prompt.isEmpty() && ReturnUntilGone(prompt), choice.prompt);
+        const QString dialog = ProgramWindow(QString::fromLatin1(choice.dialog));
+        QVERIFY2(!dialog.isEmpty() && TypeTextToProgram(dialog, choice.file) &&
+                     ReturnUntilGone(dialog),
+                 choice.dialog);
+    }
+    const QString window = ProgramWindow(QStringLiteral("Merging Canticorama! song files"));
+    QVERIFY(!window.isEmpty());
+    QVERIFY(TypeKeysToProgram(window, {QStringLiteral("Home"), QStringLiteral("Down"),
+                                       QStringLiteral("space"), QStringLiteral("Down"),
+                                       QStringLiteral("Down"), QStringLiteral("Down"),
+                                       QStringLiteral("space"), QStringLiteral("Return")}));
+    const QString merged = ProgramWindow(QStringLiteral("Merge successful!"));
+    QVERIFY(!merged.isEmpty());
+    QVERIFY(TypeKeysToProgram(merged, {QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowGone(merged) && WindowGone(window), EventTimeoutMs);
+    QStringList titles = SongsByTitle(destination, 100);
+    titles.sort();
+    QCOMPARE(titles, expected);
     QVERIFY(start.prompter.Questions().empty());
 }
