@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -271,25 +272,39 @@ frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
 // The user at a modal window: its exec() runs an event loop of its own
 // inside the step that opened it, so the test acts there from a timer, once
 // the window is up and active. Acted says the action ran; Typed what it
-// returned.
+// returned. A window still open long after the action (its keys lost) is
+// closed, and Stuck says so: the test's own wait runs below that event loop
+// and would never end.
 class ModalUser {
 public:
     ModalUser(const QString& title, std::function<bool(QWidget*)> act) {
         QObject::connect(&m_timer, &QTimer::timeout, [this, title, act] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->windowTitle() != title || !modal->isActiveWindow())
+            const bool open = modal && modal->windowTitle() == title;
+            if (acted) {
+                if (!open)
+                    m_timer.stop();
+                else if (m_clock.elapsed() > 2 * EventTimeoutMs && qobject_cast<QDialog*>(modal)) {
+                    stuck = true;
+                    qobject_cast<QDialog*>(modal)->reject();
+                }
                 return;
-            m_timer.stop();
-            typed = act(modal);
+            }
+            if (!open || !modal->isActiveWindow())
+                return;
             acted = true;
+            m_clock.start();
+            typed = act(modal);
         });
         m_timer.start(50);
     }
     bool acted = false;
     bool typed = false;
+    bool stuck = false;
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_clock;
 };
 
 // The first songs of a song file by title, with their record ids.
@@ -809,7 +824,7 @@ void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
         });
         QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("e"), QStringLiteral("t")}));
         QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), EventTimeoutMs);
-        QVERIFY(user.acted && user.typed);
+        QVERIFY(user.acted && user.typed && !user.stuck);
     }
     const QList<QByteArray> arguments = mailer.Arguments();
     QCOMPARE(arguments.size(), 7);
@@ -830,7 +845,7 @@ void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
         QVERIFY(QTest::qWaitForWindowActive(que, EventTimeoutMs));
         QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("p")}));
         QTRY_VERIFY_WITH_TIMEOUT(start.prompter.ScriptDone(), EventTimeoutMs);
-        QVERIFY(user.acted && user.typed);
+        QVERIFY(user.acted && user.typed && !user.stuck);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), EventTimeoutMs);
     QStringList asked;
