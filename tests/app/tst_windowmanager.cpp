@@ -9,14 +9,22 @@
 #include "core/frmProgress.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmSearch.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/ProjectorSetupFile.h"
 #include "settings/clsOptions.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorOptions.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/ProgramOnPath.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
@@ -28,7 +36,11 @@
 #include "verses/frmBVerse.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QProcess>
@@ -37,6 +49,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 
 // The navigation window on a real X server under a window manager (openbox),
 // which frames it and places it as a desktop does, on a 1280 x 800 screen.
@@ -53,20 +67,103 @@ QString FocusedWindow() {
     return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// The test's X server, for the windows of the companion programs.
+XvfbServer* server = nullptr;
+
+// Waits until the X server has the focus on the window (a number, as xdotool
+// names it). A window of another program may be kept from taking the focus
+// by the window manager: after a few seconds it is activated as a user's
+// click on it would, and again now and then. False when the focus did not
+// come.
+bool WaitForFocus(const QString& id, bool activate) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nudged = 0;
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            if (FocusedWindow() == id)
+                return true;
+            if (activate && clock.elapsed() - nudged > 3000) {
+                nudged = clock.elapsed();
+                server->Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id});
+            }
+            return false;
+        },
+        EventTimeoutMs);
+    if (!focused)
+        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
+    return focused;
+}
+
 // Types keys as a user does, X events to whichever window has the focus,
 // once the X server has the focus on the window: Qt may hear of an
 // activation before a busy window manager has set it. False when the focus
 // did not come or xdotool failed.
-bool TypeKeys(const QWidget* window, const QStringList& keys) {
-    const QString id = QString::number(window->winId());
-    if (!QTest::qWaitFor([&id] { return FocusedWindow() == id; }, EventTimeoutMs)) {
-        qWarning("the X focus is on %s, not on %s", qPrintable(FocusedWindow()), qPrintable(id));
-        return false;
-    }
-    return QProcess::execute(
+bool TypeKeysTo(const QString& id, const QStringList& keys, bool activate) {
+    return WaitForFocus(id, activate) &&
+           QProcess::execute(
                QStringLiteral("xdotool"),
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
                    keys) == 0;
+}
+
+bool TypeKeys(const QWidget* window, const QStringList& keys) {
+    return TypeKeysTo(QString::number(window->winId()), keys, false);
+}
+
+// A window of a companion program, keys and text typed into it as a user
+// does.
+bool TypeKeysToProgram(const QString& id, const QStringList& keys) {
+    return TypeKeysTo(id, keys, true);
+}
+
+bool TypeTextToProgram(const QString& id, const QString& text) {
+    return WaitForFocus(id, true) &&
+           QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("type"), QStringLiteral("--delay"),
+                              QStringLiteral("40"), text}) == 0;
+}
+
+// The window is gone: destroyed or no longer mapped.
+bool WindowGone(const QString& id) {
+    return !server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                .contains(QLatin1String("IsViewable"));
+}
+
+// Presses Return in a companion program's window until it goes: in a file
+// dialog the name box's completion list may take the first one. Each press
+// waits for the focus on the window, so none reaches the window that comes
+// after it. False when it stays.
+bool ReturnUntilGone(const QString& id) {
+    for (int press = 0; press < 3; ++press) {
+        if (!TypeKeysToProgram(id, {QStringLiteral("Return")}))
+            return WindowGone(id);
+        if (QTest::qWaitFor([&id] { return WindowGone(id); }, EventTimeoutMs / 3))
+            return true;
+    }
+    return false;
+}
+
+// A companion program's window by its whole name; "" when none came. This
+// program keeps handling its events meanwhile (the keys that start the
+// companion program reach it as events).
+QString ProgramWindow(const QString& name) {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$');
+    QString id;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            id = server
+                     ->Run(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), pattern})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+            return !id.isEmpty();
+        },
+        EventTimeoutMs);
+    if (!came)
+        qWarning("no window named %s came", qPrintable(name));
+    return id;
 }
 
 // A property of a window as xprop prints it.
@@ -177,6 +274,66 @@ frmAddEdit* EnterSongEditorByKeyboard(WholeStart& start) {
         EventTimeoutMs);
     return shown && QTest::qWaitForWindowActive(editor, EventTimeoutMs) ? editor : nullptr;
 }
+
+// The user at a modal window: its exec() runs an event loop of its own
+// inside the step that opened it, so the test acts there from a timer, once
+// the window is up and active. Acted says the action ran; Typed what it
+// returned. A window still open long after the action (its keys lost) is
+// closed, and Stuck says so: the test's own wait runs below that event loop
+// and would never end.
+class ModalUser {
+public:
+    ModalUser(const QString& title, std::function<bool(QWidget*)> act) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, title, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool open = modal && modal->windowTitle() == title;
+            if (acted) {
+                if (!open)
+                    m_timer.stop();
+                else if (m_clock.elapsed() > 2 * EventTimeoutMs && qobject_cast<QDialog*>(modal)) {
+                    stuck = true;
+                    qobject_cast<QDialog*>(modal)->reject();
+                }
+                return;
+            }
+            if (!open || !modal->isActiveWindow())
+                return;
+            acted = true;
+            m_clock.start();
+            typed = act(modal);
+        });
+        m_timer.start(50);
+    }
+    bool acted = false;
+    bool typed = false;
+    bool stuck = false;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+// The first songs of a song file by title, with their record ids.
+QStringList SongsByTitle(const QString& songFile, int count, QStringList* recordIds = nullptr) {
+    DbConnection db;
+    db.Open(songFile, DbConnection::ReadOnly);
+    DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+    QStringList titles;
+    for (bool more = songs.MoveFirst(); more && titles.size() < count; more = songs.MoveNext()) {
+        titles << songs.Text(SongFileLayout::Title);
+        if (recordIds)
+            *recordIds << songs.Text(SongFileLayout::RecordId);
+    }
+    return titles;
+}
+
+// The keys that type a plain word (letters and digits).
+QStringList Letters(const QString& word) {
+    QStringList keys;
+    for (const QChar c : word)
+        keys << QString(c);
+    return keys;
+}
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -197,6 +354,9 @@ private slots:
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
     void newcomerFindsAVerseSavesAndLoadsIt();
+    void queueListCopiedEmailedAndPrintCancelledByKeyboard();
+    void convertUpgradesAVersion10FileByKeyboard();
+    void mergeCopiesTheTickedSongsByKeyboard();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -703,6 +863,7 @@ void WindowManagerTest::newcomerFindsAVerseSavesAndLoadsIt() {
 int main(int argc, char** argv) {
     XvfbServer x;
     WindowManager manager;
+    server = &x;
     if (!x.Start(QStringLiteral("1280x800x24")))
         serverError = QStringLiteral("Xvfb: ") + x.ErrorString();
     else if (!manager.Start(x.Display()))
@@ -763,4 +924,176 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
     QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
     QVERIFY(start.prompter.ScriptDone());
+}
+
+// A newcomer's queue list by keyboard: Alt+Q opens the queue list editor,
+// File > Open queue file loads a queue of sample songs (the file dialog
+// scripted), Edit > Copy queue list puts their titles on the clipboard,
+// File > Email queue list > As attachment hands the date and leader typed in
+// the query window and the queue file to the mail program (a fake
+// xdg-email on PATH that records its arguments), and File > Print queue list
+// walks to the print dialog, which is cancelled.
+void WindowManagerTest::queueListCopiedEmailedAndPrintCancelledByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    QStringList ids;
+    const QStringList titles =
+        SongsByTitle(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), 3, &ids);
+    QCOMPARE(titles.size(), 3);
+    const QString queueFile = home.File(QStringLiteral("data/Sunday.que"));
+    {
+        clsQue que;
+        que.SetFileName(queueFile);
+        que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+        for (int i = 0; i < titles.size(); ++i)
+            que.AddItem(titles[i], ids[i]);
+        QVERIFY(que.Save());
+    }
+    // The mail program: records its arguments.
+    ProgramOnPath mailer(QStringLiteral("xdg-email"));
+    QVERIFY(mailer.IsReady());
+
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+q")}));
+    QWidget* que = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible(),
+                             EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(que, EventTimeoutMs));
+    auto* list = que->findChild<QTreeWidget*>(QStringLiteral("List2"));
+    QVERIFY(list);
+
+    start.prompter.AnswerText(queueFile);
+    QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("q")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, EventTimeoutMs);
+    QCOMPARE(que->windowTitle(), QStringLiteral("Canticorama  Editing queue: Sunday.que"));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(TypeKeys(que, {QStringLiteral("alt+e"), QStringLiteral("l")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(titles.last()),
+                             EventTimeoutMs);
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const QString& title : titles)
+        QVERIFY2(copied.contains(title), qPrintable(copied));
+    QVERIFY(copied.indexOf(titles[0]) < copied.indexOf(titles[1]) &&
+            copied.indexOf(titles[1]) < copied.indexOf(titles[2]));
+
+    {
+        ModalUser user(QStringLiteral("Email queue list"), [](QWidget* query) {
+            return TypeKeys(query, Letters(QStringLiteral("Easter")) + QStringList{"Tab"} +
+                                       Letters(QStringLiteral("Ann")) + QStringList{"Return"});
+        });
+        QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("e"), QStringLiteral("t")}));
+        QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), EventTimeoutMs);
+        QVERIFY(user.acted && user.typed && !user.stuck);
+    }
+    const QList<QByteArray> arguments = mailer.Arguments();
+    QCOMPARE(arguments.size(), 7);
+    QCOMPARE(arguments[1], QByteArray("--subject"));
+    QCOMPARE(arguments[2], QByteArray("Canticorama queue list"));
+    QVERIFY2(arguments[4].startsWith(
+                 ".\nPerformance queue list for: Easter\n\nRozadid leader is: Ann\n"),
+             arguments[4].constData());
+    QCOMPARE(arguments[5], QByteArray("--attach"));
+    QCOMPARE(arguments[6], QFile::encodeName(queueFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), EventTimeoutMs);
+
+    // No printer in tests: the print dialog comes, and the user cancels it.
+    start.prompter.AnswerCancel();
+    {
+        ModalUser user(QStringLiteral("Print queue list"),
+                       [](QWidget* query) { return TypeKeys(query, {QStringLiteral("Return")}); });
+        QVERIFY(QTest::qWaitForWindowActive(que, EventTimeoutMs));
+        QVERIFY(TypeKeys(que, {QStringLiteral("alt+f"), QStringLiteral("p")}));
+        QTRY_VERIFY_WITH_TIMEOUT(start.prompter.ScriptDone(), EventTimeoutMs);
+        QVERIFY(user.acted && user.typed && !user.stuck);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), EventTimeoutMs);
+    QStringList asked;
+    for (const auto& question : start.prompter.Questions())
+        asked << question.kind;
+    QCOMPARE(asked, (QStringList{"Open", "Print"}));
+    QVERIFY(start.prompter.Titles().isEmpty());
+}
+
+// A newcomer upgrades an old song file: Tools > Convert starts the convert
+// program, whose file dialog takes the file's path and Enter, and whose
+// message says it succeeded; the file is version 1.5 after, with a backup of
+// the old one beside it.
+void WindowManagerTest::convertUpgradesAVersion10FileByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString old = home.File(QStringLiteral("data/Old songs.mdb"));
+    SongFileGenerator::Write(old, 8, SongFileLayout::Version10);
+    QCOMPARE(SongFileVersion(old), SongFileVersion10);
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+t"), QStringLiteral("o")}));
+    const QString dialog = ProgramWindow(QStringLiteral("Select song file to convert"));
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(TypeTextToProgram(dialog, old));
+    QVERIFY(ReturnUntilGone(dialog));
+    const QString success = ProgramWindow(QStringLiteral("Success!"));
+    QVERIFY(!success.isEmpty());
+    QVERIFY(ReturnUntilGone(success));
+    QCOMPARE(SongFileVersion(old), SongFileVersion15);
+    QVERIFY(QFileInfo::exists(home.File(QStringLiteral("data/Old songs backup 1.mdb"))));
+    QCOMPARE(SongsByTitle(old, 100).size(), 8);
+    QVERIFY(start.prompter.Questions().empty());
+}
+
+// A newcomer merges two song files: Tools > Merge starts the merge program,
+// whose prompts take Enter and whose file dialogs take the source's and the
+// destination's paths; in the merge window Home, Down and Space tick the
+// second and fifth source songs, Enter merges, and Esc answers "no more";
+// the destination has gained just those two songs.
+void WindowManagerTest::mergeCopiesTheTickedSongsByKeyboard() {
+    TestHome home;
+    Prepare([](clsOptions& o) { o.Misc.Intro = false; });
+    const QString source = home.File(QStringLiteral("data/Source songs.mdb"));
+    const QString destination = home.File(QStringLiteral("data/Destination songs.mdb"));
+    SongFileGenerator::Write(source, 12);
+    SongFileGenerator::Write(destination, 3);
+    const QStringList sourceTitles = SongsByTitle(source, 100);
+    QStringList expected = SongsByTitle(destination, 100);
+    QCOMPARE(sourceTitles.size(), 12);
+    expected << sourceTitles[1] << sourceTitles[4];
+    expected.sort();
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(nav && QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+t"), QStringLiteral("m")}));
+    const struct {
+        const char* prompt;
+        const char* dialog;
+        QString file;
+    } choices[] = {{"Source file", "Select source file", source},
+                   {"Destination file", "Select destination file", destination}};
+    for (const auto& choice : choices) {
+        const QString prompt = ProgramWindow(QString::fromLatin1(choice.prompt));
+        QVERIFY2(!prompt.isEmpty() && ReturnUntilGone(prompt), choice.prompt);
+        const QString dialog = ProgramWindow(QString::fromLatin1(choice.dialog));
+        QVERIFY2(!dialog.isEmpty() && TypeTextToProgram(dialog, choice.file) &&
+                     ReturnUntilGone(dialog),
+                 choice.dialog);
+    }
+    const QString window = ProgramWindow(QStringLiteral("Merging Canticorama! song files"));
+    QVERIFY(!window.isEmpty());
+    QVERIFY(TypeKeysToProgram(window, {QStringLiteral("Home"), QStringLiteral("Down"),
+                                       QStringLiteral("space"), QStringLiteral("Down"),
+                                       QStringLiteral("Down"), QStringLiteral("Down"),
+                                       QStringLiteral("space"), QStringLiteral("Return")}));
+    const QString merged = ProgramWindow(QStringLiteral("Merge successful!"));
+    QVERIFY(!merged.isEmpty());
+    QVERIFY(TypeKeysToProgram(merged, {QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowGone(merged) && WindowGone(window), EventTimeoutMs);
+    QStringList titles = SongsByTitle(destination, 100);
+    titles.sort();
+    QCOMPARE(titles, expected);
+    QVERIFY(start.prompter.Questions().empty());
 }

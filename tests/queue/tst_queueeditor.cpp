@@ -12,6 +12,7 @@
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/ProgramOnPath.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -876,28 +877,14 @@ void QueueEditorTest::emailThroughAFakeMailProgramOnPath() {
     rig.prompter.AnswerMsgBox(vbYes);
     rig.prompter.AnswerText(rig.Data(QStringLiteral("Mail.que")));
     QVERIFY(rig.editor.SaveBeforeEmail());
-    // A mail program of the test's own that writes its arguments, each
-    // ended by a NUL, and then renames the file into place.
-    QTemporaryDir bin;
-    const QString out = bin.filePath(QStringLiteral("arguments"));
-    QFile script(bin.filePath(QStringLiteral("xdg-email")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
-            .arg(out)
-            .toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    // A mail program of the test's own that records its arguments.
+    ProgramOnPath mailer(QStringLiteral("xdg-email"));
+    QVERIFY(mailer.IsReady());
     Services::SetLauncher(nullptr);
     rig.editor.EmailQueueList(true, QStringLiteral("Sunday"), QStringLiteral("Ann"));
-    qputenv("PATH", path);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 30000);
-    QFile written(out);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QList<QByteArray> arguments = written.readAll().split('\0');
-    arguments.removeLast();
+    mailer.RestorePath();
+    QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), 30000);
+    const QList<QByteArray> arguments = mailer.Arguments();
     QCOMPARE(arguments.size(), 7);
     QCOMPARE(arguments[2], QByteArray("Canticorama queue list"));
     QVERIFY(
