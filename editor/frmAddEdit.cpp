@@ -239,10 +239,6 @@ void frmAddEdit::WireMenus() {
     const auto on = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    const auto notBuilt = [this](QAction* action, const char* what) {
-        connect(action, &QAction::triggered, this,
-                [this, what] { ShowNotBuilt(QString::fromLatin1(what)); });
-    };
     on(ui.mnuNew, [this] { m_editor.NewSongFile(); });
     on(ui.mnuOpen, [this] { m_editor.Open(); });
     on(ui.mnuSave, [this] { m_editor.Save(); });
