@@ -33,7 +33,7 @@ void SoundPlayer::CloseAll() {
 // the operator would wait for a sound that never comes.
 void SoundPlayer::Play(const QString& path) {
     CloseAll();
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!HasAudioOutput()) {
         ReportError(QStringLiteral("No audio output device is available to play the file."));
         return;
     }
@@ -55,4 +55,8 @@ void SoundPlayer::Play(const QString& path) {
 
 bool SoundPlayer::Playing() const {
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+bool SoundPlayer::HasAudioOutput() {
+    return !QMediaDevices::audioOutputs().isEmpty();
 }

@@ -26,6 +26,9 @@ public:
     // Whether a clip is playing now.
     virtual bool Playing() const;
 
+    // Whether the machine has an audio output to play on.
+    static bool HasAudioOutput();
+
     // Receives every error of the clip being played.
     void SetErrorHandler(std::function<void(const QString&)> handler);
 
