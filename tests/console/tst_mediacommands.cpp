@@ -9,6 +9,7 @@
 #include "tests/support/RecordingLauncher.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void closeFlash();
     void showFlashTakesTheLoopTick_data();
     void showFlashTakesTheLoopTick();
+    void openingAMenuClosesFlash_data();
+    void openingAMenuClosesFlash();
 };
 
 // Each command refuses with its own box in RS-232 flash-freeze mode, Flash
@@ -249,6 +252,25 @@ void tst_MediaCommands::showFlashTakesTheLoopTick() {
     rig.Media().ShowFlash(rig.file, loop);
     QCOMPARE(loop, taken);
     QVERIFY(!rig.console->PlayFlash);
+}
+
+void tst_MediaCommands::openingAMenuClosesFlash_data() {
+    QTest::addColumn<QString>("menu");
+    for (const char* menu :
+         {"mnuFile", "mnuEdit", "mnuView", "mnuShow", "mnuOptions", "mnuControl"})
+        QTest::newRow(menu) << QString::fromLatin1(menu);
+}
+
+void tst_MediaCommands::openingAMenuClosesFlash() {
+    QFETCH(QString, menu);
+    ConsoleRig rig;
+    LiveConsole& c = rig.console->Console();
+    c.PlayFlash = true;
+    c.RecordMacro = true;
+    emit ConsoleUi(*rig.console).Find<QMenu>(menu)->aboutToShow();
+    QVERIFY(!c.PlayFlash);
+    QCOMPARE(c.MacroEvents, QStringList{"NFlash"});
+    c.RecordMacro = false;
 }
 
 QTEST_MAIN(tst_MediaCommands)
