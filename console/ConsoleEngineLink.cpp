@@ -242,20 +242,18 @@ bool ConsoleEngineLink::SlideshowSavedTopDown() const {
 }
 
 void ConsoleEngineLink::PlaySound(const QString& path) {
-    Q_UNUSED(path);
-    ShowNotBuilt(QStringLiteral("sound clip player"));
+    m_console.PlaySound(path);
+}
+void ConsoleEngineLink::StopPlayback() {
+    m_console.mnuStopPlayback_Click();
 }
 
 void ConsoleEngineLink::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
-    Q_UNUSED(path);
-    Q_UNUSED(owner);
-    ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
+    m_console.LaunchOtherProjDisplay(path, owner);
 }
 
 void ConsoleEngineLink::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
-    Q_UNUSED(path);
-    Q_UNUSED(owner);
-    ShowNotBuilt(QStringLiteral("PowerPoint support"));
+    m_console.LaunchPPTProjDisplay(path, owner);
 }
 
 void ConsoleEngineLink::SlideResAutoDetect() {

@@ -62,9 +62,9 @@ public:
     void SetNextSubBackColor(const QColor& color) override;
     bool SlideshowSavedTopDown() const override;
 
-    // The queue list editor's previews: sound and launches come with their
-    // own subsystems and say so; nothing plays that could be stopped.
-    void StopPlayback() override {}
+    // The queue list editor's previews: the sound clips play; the launches
+    // come with their own subsystems and say so.
+    void StopPlayback() override;
     void PlaySound(const QString& path) override;
     void LaunchOtherProjDisplay(const QString& path, QWidget* owner) override;
     void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;

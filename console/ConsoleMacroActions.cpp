@@ -142,17 +142,17 @@ void ConsoleMacroActions::ProjectSpontaneous(const QString&) {
 bool ConsoleMacroActions::LaunchPrimary(const QString& path) {
     return Services::launcher().OpenFile(path);
 }
-void ConsoleMacroActions::LaunchPresentationOnProjector(const QString&) {
-    ShowNotBuilt(QStringLiteral("launching onto the projector monitor"));
+void ConsoleMacroActions::LaunchPresentationOnProjector(const QString& path) {
+    m_console.LaunchPPTProjDisplay(path, m_console.View().DialogOwner());
 }
-void ConsoleMacroActions::LaunchOtherOnProjector(const QString&) {
-    ShowNotBuilt(QStringLiteral("launching onto the projector monitor"));
+void ConsoleMacroActions::LaunchOtherOnProjector(const QString& path) {
+    m_console.LaunchOtherProjDisplay(path, m_console.View().DialogOwner());
 }
-void ConsoleMacroActions::PlaySound(const QString&) {
-    ShowNotBuilt(QStringLiteral("sound clip player"));
+void ConsoleMacroActions::PlaySound(const QString& path) {
+    m_console.PlaySound(path);
 }
 void ConsoleMacroActions::StopSound() {
-    ShowNotBuilt(QStringLiteral("sound clip player"));
+    m_console.mnuStopPlayback_Click();
 }
 void ConsoleMacroActions::ShowMessage(const QString&, const QString&) {
     ShowNotBuilt(QStringLiteral("message window"));

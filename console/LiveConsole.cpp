@@ -6,13 +6,17 @@
 #include "console/ConsolePictures.h"
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
+#include "console/MediaCommands.h"
 #include "console/ProjectorCommands.h"
+#include "console/ProjectorLaunch.h"
 #include "console/QueueItemSteps.h"
 #include "console/QueueListSteps.h"
 #include "console/SlideshowControl.h"
 #include "console/SlideshowModeSteps.h"
+#include "console/SlideshowView.h"
 #include "console/SongChoices.h"
 #include "console/SongLoading.h"
+#include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
 #include "core/BibleVerseTexts.h"
 #include "core/CStopWatch.h"
@@ -22,6 +26,7 @@
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
 #include "platform/DbError.h"
+#include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -30,6 +35,7 @@
 #include "projector/Pagination.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
 #include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
@@ -71,6 +77,9 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_pickers(std::make_unique<TransitionPickers>(*this)),
       m_slideshowMode(std::make_unique<SlideshowModeSteps>(*this)),
       m_slideshow(std::make_unique<SlideshowControl>(*this)),
+      m_sounds(std::make_unique<SoundCommands>(*this, Services::soundPlayer())),
+      m_media(std::make_unique<MediaCommands>(*this)),
+      m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
       m_queueList(std::make_unique<QueueListSteps>(*this)) {
@@ -170,6 +179,45 @@ qint32 LiveConsole::DoColor(const QString& Title, qint32 InitColor) {
     return m_pictures->DoColor(Title, InitColor);
 }
 
+void LiveConsole::PlaySound(const QString& PassedFilename) {
+    m_sounds->PlaySound(PassedFilename);
+}
+void LiveConsole::mnuStopPlayback_Click() {
+    m_sounds->mnuStopPlayback_Click();
+}
+
+void LiveConsole::UseWindows(ForegroundWindows* windows) {
+    m_windows = windows ? windows : m_desktopWindows.get();
+}
+
+namespace {
+ProjectorLaunch::Projector ProjectorNow(clsProjector& engine) {
+    ProjectorLaunch::Projector p;
+    p.InitializedSuccessfuly = engine.InitializedSuccessfuly();
+    p.ProjectorMonitorNumber = engine.ProjectorMonitorNumber();
+    if (p.InitializedSuccessfuly)
+        p.Place = engine.Window().geometry();
+    return p;
+}
+quint32 WindowId(QWidget* owner) {
+    return owner ? quint32(owner->window()->winId()) : 0;
+}
+} // namespace
+
+void LiveConsole::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
+    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
+        .LaunchOtherProjDisplay(path, WindowId(owner), ProjectorNow(Engine()));
+}
+
+void LiveConsole::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
+    ProjectorLaunch::Pointer pointer;
+    pointer.SlideshowMode = SlideshowMode;
+    pointer.SlideshowControlVisible = m_slideshow->View() && m_slideshow->View()->WindowVisible();
+    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
+        .LaunchPPTProjDisplay(path, clsOptions::Instance().Misc.PPTLaunchMode, WindowId(owner),
+                              ProjectorNow(Engine()), pointer);
+}
+
 void LiveConsole::mnuControlMouseButtonsOnly_Click() {
     m_slideshowMode->mnuControlMouseButtonsOnly_Click();
 }
@@ -181,9 +229,13 @@ void LiveConsole::Form_KeyDown(int& KeyCode, int Shift) {
     m_keyboard->KeyDown(KeyCode, Shift);
 }
 
-// The Flash window comes with the media windows: with none open there is
-// nothing to close but the console's mark of it.
+// The Flash window comes with the media windows: until then there is
+// nothing to close but the console's mark of it. Nothing open, nothing
+// recorded.
 void LiveConsole::mnuCloseFlash_Click() {
+    if (!PlayFlash)
+        return;
+    MacroRecord(QStringLiteral("NFlash"), QString());
     PlayFlash = false;
 }
 
@@ -346,6 +398,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 }
 
 void LiveConsole::Done() {
+    mnuCloseFlash_Click();
     // Leaving the console ends a recording, and offers to save it.
     if (RecordMacro)
         mnuRecordMacro_Click();

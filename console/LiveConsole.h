@@ -26,10 +26,15 @@ class MacroPlayer;
 class ConsoleMacroActions;
 class ConsolePictures;
 class SongChoices;
+class SoundCommands;
+class MediaCommands;
 class TransitionPickers;
 class SlideshowModeSteps;
 class SlideshowControl;
 class ProjectorCommands;
+class ProjectorLaunch;
+class ForegroundWindows;
+class QWidget;
 class QueueItemSteps;
 class QueueListSteps;
 class SongLoading;
@@ -260,6 +265,20 @@ public:
     void mnuControlMouseButtonsOnly_Click();
     void SlideResAutoDetect();
 
+    // The sound clips (SoundCommands).
+    void PlaySound(const QString& PassedFilename);
+    void mnuStopPlayback_Click();
+    SoundCommands& Sounds() const { return *m_sounds; }
+    // Flash, video, presentations and other programs (MediaCommands).
+    MediaCommands& Media() const { return *m_media; }
+    // Opens the file and moves its program's window onto the projector
+    // monitor (ProjectorLaunch); owner is the window in the foreground now.
+    void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
+    void LaunchPPTProjDisplay(const QString& path, QWidget* owner);
+    // The window service the launches move windows with: the desktop's, or
+    // a test's.
+    void UseWindows(ForegroundWindows* windows);
+
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
     QueueListSteps& QueueSteps() const { return *m_queueList; }
@@ -319,6 +338,10 @@ private:
     std::unique_ptr<TransitionPickers> m_pickers;
     std::unique_ptr<SlideshowModeSteps> m_slideshowMode;
     std::unique_ptr<SlideshowControl> m_slideshow;
+    std::unique_ptr<SoundCommands> m_sounds;
+    std::unique_ptr<MediaCommands> m_media;
+    std::unique_ptr<ForegroundWindows> m_desktopWindows;
+    ForegroundWindows* m_windows = nullptr;
     std::unique_ptr<QueueItemSteps> m_queueItems;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<QueueListSteps> m_queueList;

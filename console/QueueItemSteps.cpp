@@ -1,6 +1,7 @@
 #include "console/QueueItemSteps.h"
 
 #include "console/LiveConsole.h"
+#include "console/MediaCommands.h"
 #include "console/SlideshowControl.h"
 #include "console/SlideshowView.h"
 #include "core/Dialogs.h"
@@ -197,9 +198,7 @@ void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
 }
 
 void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
-    Q_UNUSED(path);
-    Q_UNUSED(owner);
-    ShowNotBuilt(QStringLiteral("launch onto the projector monitor"));
+    m_console.LaunchOtherProjDisplay(path, owner);
 }
 
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
@@ -214,12 +213,10 @@ void QueueItemSteps::OpenQueuedVideo(const QString& path) {
 }
 
 void QueueItemSteps::PlaySound(const QString& path) {
-    Q_UNUSED(path);
-    ShowNotBuilt(QStringLiteral("sound clip player"));
+    m_console.PlaySound(path);
 }
 
 void QueueItemSteps::ShowFlash(const QString& path, const QString& loop) {
-    Q_UNUSED(path);
-    Q_UNUSED(loop);
-    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+    QString passedLoop = loop;
+    m_console.Media().ShowFlash(path, passedLoop);
 }

@@ -3,9 +3,11 @@
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsolePictures.h"
 #include "console/LiveConsole.h"
+#include "console/MediaCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongChoices.h"
 #include "console/SoundClips.h"
+#include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
 #include "core/ActivationHook.h"
 #include "core/Dialogs.h"
@@ -183,9 +185,14 @@ void frmDisplayManager::BuildSoundMenus(const QStringList& clips) {
         mnuWavs[i]->setText(caption);
         mnuMiniWavs[i]->setText(caption);
     }
-    for (QAction* entry : mnuWavs + mnuMiniWavs)
-        connect(entry, &QAction::triggered, this,
-                [this] { ShowNotBuilt(QStringLiteral("sound clip player")); });
+    m_console->Sounds().SetClips(clips);
+    // Entry i of either menu plays the clip entry i of the console menu names.
+    for (const QList<QAction*>& menu : {mnuWavs, mnuMiniWavs})
+        for (int i = 0; i < menu.size(); ++i) {
+            disconnect(menu[i], &QAction::triggered, this, nullptr);
+            connect(menu[i], &QAction::triggered, this,
+                    [this, i] { m_console->Sounds().mnuWavs_Click(i); });
+        }
 }
 
 void frmDisplayManager::BuildMiniViewMenu() {
@@ -207,20 +214,20 @@ void frmDisplayManager::BuildMiniViewMenu() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    for (QAction* a : {named("mnuMiniShowFlash", "Play Shockwave/Flash..."),
-                       named("mnuMiniCloseFlash", "Close Shockwave/Flash")})
-        connect(a, &QAction::triggered, this,
-                [this] { ShowNotBuilt(QStringLiteral("Shockwave/Flash window")); });
+    connect(named("mnuMiniShowFlash", "Play Shockwave/Flash..."), &QAction::triggered, this,
+            [this] { m_console->Media().mnuShowFlash_Click(); });
+    connect(named("mnuMiniCloseFlash", "Close Shockwave/Flash"), &QAction::triggered, this,
+            [this] { mnuCloseFlash_Click(); });
     mnuMiniProjPopup->addSeparator();
     QMenu* sounds = mnuMiniProjPopup->addMenu(QStringLiteral("Play sound file"));
     sounds->setObjectName(QStringLiteral("mnuMiniPlaySound"));
     mnuMiniWavs = {sounds->addAction(QStringLiteral("None found"))};
     mnuMiniWavs[0]->setObjectName(QStringLiteral("mnuMiniWavs_0"));
     mnuMiniProjPopup->addSeparator();
-    for (QAction* a : {named("mnuMiniPlaySoundOther", "Other..."),
-                       named("mnuMiniStopPlayback", "Stop playback")})
-        connect(a, &QAction::triggered, this,
-                [this] { ShowNotBuilt(QStringLiteral("sound clip player")); });
+    connect(named("mnuMiniPlaySoundOther", "Other..."), &QAction::triggered, this,
+            [this] { m_console->Sounds().mnuPlaySoundOther_Click(); });
+    connect(named("mnuMiniStopPlayback", "Stop playback"), &QAction::triggered, this,
+            [this] { m_console->mnuStopPlayback_Click(); });
 }
 
 void frmDisplayManager::Load() {
@@ -291,11 +298,15 @@ void frmDisplayManager::WireMenus() {
     notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
     on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
     on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
-    notBuilt(m_ui->mnuShowFlash, "Shockwave/Flash window");
-    notBuilt(m_ui->mnuCloseFlash, "Shockwave/Flash window");
-    notBuilt(m_ui->mnuShowVideo, "video window");
-    notBuilt(m_ui->mnuPlaySoundOther, "sound clip player");
-    notBuilt(m_ui->mnuStopPlayback, "sound clip player");
+    on(m_ui->mnuShowFlash, [this] { m_console->Media().mnuShowFlash_Click(); });
+    on(m_ui->mnuCloseFlash, [this] { mnuCloseFlash_Click(); });
+    on(m_ui->mnuShowVideo, [this] { m_console->Media().mnuShowVideo_Click(); });
+    // Opening a menu closes a Flash movie that is showing.
+    for (QMenu* menu : {m_ui->mnuFile, m_ui->mnuEdit, m_ui->mnuView, m_ui->mnuShow,
+                        m_ui->mnuOptions, m_ui->mnuControl})
+        connect(menu, &QMenu::aboutToShow, this, [this] { mnuCloseFlash_Click(); });
+    on(m_ui->mnuPlaySoundOther, [this] { m_console->Sounds().mnuPlaySoundOther_Click(); });
+    on(m_ui->mnuStopPlayback, [this] { m_console->mnuStopPlayback_Click(); });
     // The console goes on running beside the preferences.
     on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
     // The setups read back the song's own setup when they close, else the
@@ -362,8 +373,8 @@ void frmDisplayManager::WireMenus() {
         mnuPlayMacro_Click();
     });
     on(m_ui->mnuMacroHelp, [this] { ShowHelpTopic(this, QStringLiteral("Macros.html")); });
-    notBuilt(m_ui->mnuPPPresentation, "PowerPoint launcher");
-    notBuilt(m_ui->mnuLaunchOther, "program launcher");
+    on(m_ui->mnuPPPresentation, [this] { m_console->Media().mnuPPPresentation_Click(); });
+    on(m_ui->mnuLaunchOther, [this] { m_console->Media().mnuLaunchOther_Click(); });
     const QList<QAction*> resolutions = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
                                          m_ui->mnu1280x960, m_ui->mnu1600x1200};
     for (int i = 0; i < resolutions.size(); ++i)

@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 #include "platform/SpellChecker.h"
 
 namespace {
@@ -46,6 +47,10 @@ Slot<Printer>& printerSlot() {
 }
 Slot<SpellChecker>& spellerSlot() {
     static Slot<SpellChecker> s;
+    return s;
+}
+Slot<SoundPlayer>& soundPlayerSlot() {
+    static Slot<SoundPlayer> s;
     return s;
 }
 } // namespace
@@ -99,4 +104,11 @@ SpellChecker& Services::speller() {
 }
 void Services::SetSpeller(SpellChecker* s) {
     spellerSlot().current = s;
+}
+
+SoundPlayer& Services::soundPlayer() {
+    return soundPlayerSlot().get();
+}
+void Services::SetSoundPlayer(SoundPlayer* p) {
+    soundPlayerSlot().current = p;
 }

@@ -8,6 +8,7 @@ class Launcher;
 class Clipboard;
 class Printer;
 class SpellChecker;
+class SoundPlayer;
 
 // The services that stand between the program and the desktop. Each has a
 // real default; tests install their own for the length of a test and put
@@ -24,6 +25,8 @@ public:
     static Printer& printer();
     // The spelling dictionary every spell-checking box shares.
     static SpellChecker& speller();
+    // The one sound clip player of the program.
+    static SoundPlayer& soundPlayer();
 
     static void SetPrompter(Prompter* p);
     static void SetClock(Clock* c);
@@ -33,4 +36,5 @@ public:
     static void SetClipboard(Clipboard* c);
     static void SetPrinter(Printer* p);
     static void SetSpeller(SpellChecker* s);
+    static void SetSoundPlayer(SoundPlayer* p);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -110,6 +111,50 @@ bool isIconic(xcb_connection_t* c, const Atoms& a, xcb_window_t w) {
     std::memcpy(&state, bytes.constData(), 4);
     return state == 3; // IconicState
 }
+// A request to the window manager about window w, sent to the root window as
+// the EWMH conventions ask; a source of 2 says it comes from a tool acting for
+// the user, which managers honour.
+bool sendToManager(const char* message, quint32 w, std::initializer_list<uint32_t> data) {
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return false;
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = w;
+    ev.type = atom(conn.c, message);
+    int i = 0;
+    for (uint32_t d : data)
+        ev.data.data32[i++] = d;
+    xcb_send_event(conn.c, 0, conn.screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(conn.c);
+    return true;
+}
+
+bool maximised(quint32 w, uint32_t action) {
+    Connection conn;
+    if (!conn.c)
+        return false;
+    const uint32_t vert = atom(conn.c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const uint32_t horz = atom(conn.c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    return sendToManager("_NET_WM_STATE", w, {action, vert, horz, 2});
+}
+
+quint32 rootWindowProperty(const char* name) {
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return 0;
+    QByteArray bytes;
+    if (!property(conn.c, conn.screen->root, atom(conn.c, name), XCB_ATOM_WINDOW, &bytes) ||
+        bytes.size() < 4)
+        return 0;
+    quint32 id = 0;
+    std::memcpy(&id, bytes.constData(), 4);
+    return id;
+}
 } // namespace
 
 std::vector<X11WindowList::Window> X11WindowList::TopLevelWindows() {
@@ -163,4 +208,29 @@ bool X11WindowList::Activate(quint32 id) {
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(conn.c);
     return true;
+}
+
+// A conforming manager names its own check window on the root.
+bool X11WindowList::WindowManagerRuns() {
+    return rootWindowProperty("_NET_SUPPORTING_WM_CHECK") != 0;
+}
+
+quint32 X11WindowList::ActiveWindow() {
+    return rootWindowProperty("_NET_ACTIVE_WINDOW");
+}
+
+bool X11WindowList::ShowNormal(quint32 id) {
+    return maximised(id, 0); // _NET_WM_STATE_REMOVE
+}
+
+bool X11WindowList::Maximise(quint32 id) {
+    return maximised(id, 1); // _NET_WM_STATE_ADD
+}
+
+// Flags 0xF00 say that x, y, width and height are all given; gravity 0 keeps
+// the window's own.
+bool X11WindowList::MoveTo(quint32 id, int x, int y, int width, int height) {
+    return sendToManager(
+        "_NET_MOVERESIZE_WINDOW", id,
+        {0xF00u | (2u << 12), uint32_t(x), uint32_t(y), uint32_t(width), uint32_t(height)});
 }

@@ -18,4 +18,17 @@ public:
     // Restores the window when minimised, raises it and asks the window
     // manager (when there is one) to activate it. False without an X server.
     static bool Activate(quint32 id);
+
+    // Whether a window manager that follows the EWMH conventions runs: only
+    // then can the foreground window be read and another program's window be
+    // moved and maximised.
+    static bool WindowManagerRuns();
+    // The foreground (active) window, 0 when there is none or no way to know.
+    static quint32 ActiveWindow();
+    // Asks the window manager to take the window out of its maximised state,
+    // to place it at x, y with that size, and to maximise it. False without
+    // an X server.
+    static bool ShowNormal(quint32 id);
+    static bool MoveTo(quint32 id, int x, int y, int width, int height);
+    static bool Maximise(quint32 id);
 };

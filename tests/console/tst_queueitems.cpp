@@ -4,6 +4,8 @@
 #include "console/SlideshowControl.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
+#include "platform/Services.h"
+#include "platform/SoundPlayer.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorSerialControl.h"
 #include "songs/QueItemCode.h"
@@ -46,6 +48,17 @@ private:
 // The console with the sample song file, Amazing Grace loaded from the song
 // list (so there is a current song to forget) and files of every kind in
 // the program folder's "media" folder.
+// The sound items' player while a test lives: it keeps what it was asked to
+// play and plays nothing.
+class SilentPlayer : public SoundPlayer {
+public:
+    SilentPlayer() { Services::SetSoundPlayer(this); }
+    ~SilentPlayer() override { Services::SetSoundPlayer(nullptr); }
+    void CloseAll() override {}
+    void Play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
 class ItemRig : public LiveConsoleRig {
 public:
     ItemRig() {
@@ -271,14 +284,14 @@ private slots:
         row("other file", K::OtherPrimary, false, false, none);
         row("other file, RS-232", K::OtherPrimary, true, false,
             {"Launch other not available in RS232 flash-freeze mode"});
-        row("other file on projector", K::OtherProjector, false, false, later);
+        row("other file on projector", K::OtherProjector, false, false, none);
         row("picture", K::Picture, false, false, none);
         row("picture, both", K::Picture, true, true, none);
         row("verse, RS-232", K::BibleVerse, true, false, later);
         row("video", K::Video, false, false, later);
         row("video, RS-232", K::Video, true, false,
             {"Video clips not available in RS232 flash-freeze mode"});
-        row("sound, both", K::Audio, true, true, later);
+        row("sound, both", K::Audio, true, true, none);
         row("Flash", K::Flash, false, false, later);
         row("Flash, recording", K::Flash, false, true, {"No macro support"});
     }
@@ -287,6 +300,7 @@ private slots:
         QFETCH(bool, rs232);
         QFETCH(bool, recording);
         QFETCH(QStringList, titles);
+        SilentPlayer player;
         ItemRig rig;
         RecordingLauncher launches;
         LiveConsole& c = *rig.console;
@@ -309,8 +323,9 @@ private slots:
         QCOMPARE(c.SelectedSong, caption);
         QVERIFY(ui.title.contains(caption));
         QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
-        QCOMPARE(launches.opened, kind == K::OtherPrimary && !rs232 ? QStringList{rig.FileFor(kind)}
-                                                                    : QStringList{});
+        const bool launched = (kind == K::OtherPrimary || kind == K::OtherProjector) && !rs232;
+        QCOMPARE(launches.opened, launched ? QStringList{rig.FileFor(kind)} : QStringList{});
+        QCOMPARE(player.played, kind == K::Audio ? QStringList{rig.FileFor(kind)} : QStringList{});
         QCOMPARE(clsProjector::Instance().ShowingImage(), kind == K::Picture);
     }
 

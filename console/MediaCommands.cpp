@@ -1,0 +1,133 @@
+#include "console/MediaCommands.h"
+
+#include "console/LiveConsole.h"
+#include "console/ProjectorLaunch.h"
+#include "core/Dialogs.h"
+#include "core/PathsAndLines.h"
+#include "platform/Launcher.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString SlideshowHint = QStringLiteral(" Try using Slideshow mode.");
+const QString SingleMonitorHint =
+    QStringLiteral(" Try using Slideshow mode instead. To turn off RS232 flash-freeze mode or to "
+                   "select Slideshow mode, select 'Control' then 'Single monitor control modes' "
+                   "from the menu.");
+
+// A folder kept in the settings that no longer exists starts the dialog in
+// the fallback instead.
+QString ExistingOr(const QString& folder, const QString& fallback) {
+    return folder.isEmpty() || !QDir(folder).exists() ? fallback : folder;
+}
+
+QString FolderOf(const QString& path) {
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+} // namespace
+
+bool MediaCommands::Refuse(bool refused, const QString& title, const QString& text) {
+    if (refused)
+        Services::prompter().MsgBox(text, vbInformation, title);
+    return refused;
+}
+
+void MediaCommands::mnuShowFlash_Click() {
+    LiveConsole& c = m_console;
+    if (Refuse(c.RS232Freeze,
+               QStringLiteral("Shockwave/Flash not available in RS232 flash-freeze mode."),
+               QStringLiteral("Cannot show Shockwave/Flash in RS232 flash-freeze mode.") +
+                   SingleMonitorHint))
+        return;
+    if (Refuse(c.PlayMacro, QStringLiteral("No macro support"),
+               QStringLiteral("Shockwave/Flash not supported in macros.")))
+        return;
+    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+}
+
+void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop) {
+    Q_UNUSED(PassedFilename);
+    if (PassedLoop.isEmpty())
+        PassedLoop = clsOptions::Instance().Misc.FlashLoop ? QStringLiteral("True")
+                                                           : QStringLiteral("False");
+    m_console.PlayFlash = false;
+    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+}
+
+void MediaCommands::mnuShowVideo_Click() {
+    LiveConsole& c = m_console;
+    c.mnuCloseFlash_Click();
+    if (Refuse(c.RS232Freeze,
+               QStringLiteral("Video playback not available in RS232 flash-freeze mode."),
+               QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
+                   SingleMonitorHint))
+        return;
+    ShowNotBuilt(QStringLiteral("video window"));
+}
+
+void MediaCommands::mnuPPPresentation_Click() {
+    LiveConsole& c = m_console;
+    c.mnuCloseFlash_Click();
+    if (Refuse(c.RS232Freeze,
+               QStringLiteral("Powerpoint support not available in RS232 flash-freeze mode"),
+               QStringLiteral("Powerpoint slideshows cannot be shown in RS232 flash-freeze "
+                              "mode.") +
+                   SlideshowHint))
+        return;
+    ShowNotBuilt(QStringLiteral("presentation options window"));
+}
+
+void MediaCommands::mnuLaunchOther_Click() {
+    LiveConsole& c = m_console;
+    clsOptions& options = clsOptions::Instance();
+    c.mnuCloseFlash_Click();
+    if (Refuse(c.RS232Freeze,
+               QStringLiteral("Launch other not available in RS232 flash-freeze mode"),
+               QStringLiteral("Launch other feature cannot not supported in RS232 flash-freeze "
+                              "mode.") +
+                   SlideshowHint))
+        return;
+    options.Misc.LaunchOtherDirectory =
+        ExistingOr(options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(0, QStringLiteral("Launch external file/app"), QString(),
+                   QStringLiteral("AVI movies (*.avi)|*.avi|MPEG movies (*.mpg)|*.mpg|Wave sound "
+                                  "files (*.wav)|*.wav|Midi song files (*.mid)|*.mid|All files "
+                                  "(*.*)|*.*"),
+                   options.Misc.LaunchOtherDirectory, QString(), c.View().DialogOwner(),
+                   QStringLiteral("Open"));
+    const QString path = DialogFileName;
+    if (path.isEmpty())
+        return;
+    if (c.PictureBoxDirty)
+        c.RefreshMiniProjector();
+    clsProjector& projector = c.Engine();
+    int answer = vbNo;
+    if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1)
+        answer = Services::prompter().MsgBox(
+            QStringLiteral("Would you like ") + FileNameOfPath(path) +
+                QStringLiteral(" to launch in the projector's display? Click 'Yes' to launch in "
+                               "the projector's display, or 'No' to launch in the primary "
+                               "display."),
+            vbYesNoCancel, QStringLiteral("Launch in projector's display?"));
+    if (answer == vbCancel)
+        return;
+    options.Misc.LaunchOtherDirectory = FolderOf(path);
+    options.SaveMisc();
+    if (answer == vbYes) {
+        c.MacroRecord(QStringLiteral("Launch other projector  ") + path, QString());
+        c.LaunchOtherProjDisplay(path, c.View().DialogOwner());
+        return;
+    }
+    c.MacroRecord(QStringLiteral("Launch other primary ") + path, QString());
+    // A failed open says so, as a launch onto the projector does.
+    if (!Services::launcher().OpenFile(path))
+        ProjectorLaunch::ReportLaunchError(path);
+}

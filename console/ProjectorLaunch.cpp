@@ -1,0 +1,102 @@
+#include "console/ProjectorLaunch.h"
+
+#include "core/Dialogs.h"
+#include "platform/ForegroundWindows.h"
+#include "platform/Launcher.h"
+#include "platform/Pacer.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/WaitCursor.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+// Said once a run: where windows cannot be moved the launched program stays
+// where it opened, and the operator should know why.
+bool toldCannotMove = false;
+} // namespace
+
+ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows)
+    : m_launcher(launcher), m_pacer(pacer), m_windows(windows) {}
+
+bool ProjectorLaunch::Open(const QString& path, const QString& verb) {
+    if (verb.compare(QStringLiteral("Open"), Qt::CaseInsensitive) != 0) {
+        ShowNotBuilt(QStringLiteral("presentation slide show launch"));
+        return false;
+    }
+    if (m_launcher.OpenFile(path))
+        return true;
+    ReportLaunchError(path);
+    return false;
+}
+
+void ProjectorLaunch::ReportLaunchError(const QString& path) {
+    Services::prompter().MsgBox(QStringLiteral("An error occurred trying to launch ") +
+                                    QFileInfo(path).fileName() + QStringLiteral(" ."),
+                                vbExclamation | vbOKOnly, QStringLiteral("Error!"));
+}
+
+void ProjectorLaunch::LaunchOtherProjDisplay(const QString& path, quint32 owner,
+                                             const Projector& projector) {
+    if (!Open(path, QStringLiteral("Open")))
+        return;
+    const QRect corner(projector.Place.topLeft(), QSize(500, 500));
+    MoveForeground(owner, projector, corner, {OtherPolls, OtherPollMs, 1500, 200, 200});
+}
+
+// Without the presentation program's automation (never here) the launch
+// gives it three more seconds before it looks for its window.
+void ProjectorLaunch::LaunchPPTProjDisplay(const QString& path, const QString& verb, quint32 owner,
+                                           const Projector& projector, const Pointer& pointer) {
+    {
+        std::optional<WaitCursor> hourglass;
+        if (!pointer.SlideshowMode || pointer.SlideshowControlVisible)
+            hourglass.emplace();
+        m_pacer.Sleep(2000);
+    }
+    if (!Open(path, verb))
+        return;
+    if (!projector.InitializedSuccessfuly || projector.ProjectorMonitorNumber <= 1)
+        return;
+    m_pacer.Sleep(3000);
+    MoveForeground(owner, projector, projector.Place,
+                   {PresentationPolls, PresentationPollMs, 0, 50, 50});
+}
+
+void ProjectorLaunch::MoveForeground(quint32 owner, const Projector& projector, const QRect& place,
+                                     const Steps& steps) {
+    if (!projector.InitializedSuccessfuly || projector.ProjectorMonitorNumber <= 1)
+        return;
+    if (!m_windows.CanMoveWindows()) {
+        if (!toldCannotMove) {
+            toldCannotMove = true;
+            Services::prompter().MsgBox(
+                QStringLiteral("The program was started, but this desktop does not let "
+                               "Canticorama move it onto the projector's monitor. It stays "
+                               "where it opened."),
+                vbInformation | vbOKOnly);
+        }
+        return;
+    }
+    // The window that first takes the foreground from the owner is the
+    // started program's; seen only at the last poll, it is too late.
+    quint32 window = owner;
+    int polls = 0;
+    while (window == owner && polls < steps.Polls) {
+        // Not knowing the foreground window is no sign of a new one.
+        const quint32 now = m_windows.Foreground();
+        window = now ? now : owner;
+        m_pacer.Sleep(steps.PollMs);
+        ++polls;
+    }
+    if (window == owner || polls >= steps.Polls)
+        return;
+    if (steps.AfterForeground > 0)
+        m_pacer.Sleep(steps.AfterForeground);
+    m_windows.ShowNormal(window);
+    m_pacer.Sleep(steps.AfterNormal);
+    m_windows.Move(window, place);
+    m_pacer.Sleep(steps.BeforeMaximise);
+    m_windows.ShowMaximised(window);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class ForegroundWindows;
+class Launcher;
+class Pacer;
+
+// Opens a file with the program the desktop gives it and, when the projector
+// sits on a monitor of its own, moves the window that then comes to the
+// foreground onto that monitor and maximises it there. The waits let the
+// program's events run (its windows repaint, its timers fire); the steps after
+// a wait come only once it is over.
+class ProjectorLaunch {
+public:
+    // Where the projector window stands when a launch starts.
+    struct Projector {
+        bool InitializedSuccessfuly = false;
+        int ProjectorMonitorNumber = 1;
+        // The projector window's place on the desktop, in pixels.
+        QRect Place;
+    };
+    // What the console's slideshow mode tells a presentation's launch.
+    struct Pointer {
+        bool SlideshowMode = false;
+        bool SlideshowControlVisible = false;
+    };
+
+    ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows);
+
+    // Any file: opened at once, its window moved to the projector window's
+    // corner, 500 by 500 pixels, then maximised.
+    void LaunchOtherProjDisplay(const QString& path, quint32 owner, const Projector& projector);
+    // A presentation, opened with the verb (only "Open" opens files here)
+    // after a pause for the presentation program still closing; its window
+    // takes the projector window's place, then is maximised.
+    void LaunchPPTProjDisplay(const QString& path, const QString& verb, quint32 owner,
+                              const Projector& projector, const Pointer& pointer);
+
+    // "An error occurred trying to launch": the file could not be opened.
+    static void ReportLaunchError(const QString& path);
+
+    // Polling limits and pauses, in milliseconds.
+    static constexpr int OtherPolls = 50, OtherPollMs = 200;
+    static constexpr int PresentationPolls = 500, PresentationPollMs = 20;
+
+private:
+    struct Steps {
+        int Polls, PollMs, AfterForeground, AfterNormal, BeforeMaximise;
+    };
+    // Steps 2 on: the file opened, then the move. False when it could not be
+    // opened (the operator was told).
+    bool Open(const QString& path, const QString& verb);
+    void MoveForeground(quint32 owner, const Projector& projector, const QRect& place,
+                        const Steps& steps);
+
+    Launcher& m_launcher;
+    Pacer& m_pacer;
+    ForegroundWindows& m_windows;
+};

@@ -1,0 +1,279 @@
+#include "tests/console/ConsoleRig.h"
+
+#include "console/MediaCommands.h"
+#include "platform/ForegroundWindows.h"
+#include "platform/Pacer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Services.h"
+#include "tests/projector/FakeMonitors.h"
+#include "tests/support/RecordingLauncher.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+// The started program's window comes forward at the first poll; the moves
+// and every pause are written down, none taken.
+class Desk : public Pacer, public ForegroundWindows {
+public:
+    QStringList log;
+    void Sleep(int ms, bool) override { log << QStringLiteral("Sleep %1").arg(ms); }
+    void DoEvents(bool) override {}
+    bool CanMoveWindows() override { return true; }
+    quint32 Foreground() override { return 99; }
+    void ShowNormal(quint32) override { log << QStringLiteral("normal"); }
+    void Move(quint32, const QRect& r) override {
+        log << QStringLiteral("move %1,%2").arg(r.x()).arg(r.y());
+    }
+    void ShowMaximised(quint32) override { log << QStringLiteral("maximise"); }
+};
+
+// The console driving a projector on the second of two monitors.
+class MediaRig : public LiveConsoleRig {
+public:
+    MediaRig() {
+        monitors.Add({0, 0, 800, 600});
+        monitors.Add({800, 0, 640, 480});
+        engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
+        console->UseEngine(engine.get());
+        engine->SetProjectorMonitorNumber(2);
+        engine->InitializeDisplayBox();
+        console->UseWindows(&desk);
+        Services::SetPacer(&desk);
+        Open();
+        file = home.File(QStringLiteral("clips/hymn.avi"));
+        QDir().mkpath(home.File(QStringLiteral("clips")));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("The sample file could not be written");
+    }
+    ~MediaRig() {
+        Services::SetPacer(nullptr);
+        console->UseWindows(nullptr);
+        console->UseEngine(nullptr);
+        engine.reset();
+    }
+    MediaCommands& Media() const { return console->Media(); }
+    void Record() {
+        console->MacroEvents.clear();
+        console->RecordMacro = true;
+    }
+
+    FakeMonitors monitors;
+    std::unique_ptr<clsProjector> engine;
+    Desk desk;
+    RecordingLauncher launcher;
+    QString file;
+};
+} // namespace
+
+class tst_MediaCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals_data();
+    void refusals();
+    void launchOther_data();
+    void launchOther();
+    void launchOtherOnMonitorOneAsksNothing();
+    void launchOtherFailureIsReported();
+    void closeFlash();
+    void showFlashTakesTheLoopTick_data();
+    void showFlashTakesTheLoopTick();
+    void openingAMenuClosesFlash_data();
+    void openingAMenuClosesFlash();
+};
+
+// Each command refuses with its own box in RS-232 flash-freeze mode, Flash
+// also while a macro plays; a refusal opens no dialog and records nothing.
+void tst_MediaCommands::refusals_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("rs232");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("flash, RS-232")
+        << "flash" << true << "Shockwave/Flash not available in RS232 flash-freeze mode."
+        << "Cannot show Shockwave/Flash in RS232 flash-freeze mode. Try using Slideshow mode "
+           "instead. To turn off RS232 flash-freeze mode or to select Slideshow mode, select "
+           "'Control' then 'Single monitor control modes' from the menu.";
+    QTest::newRow("flash, macro playing") << "flash" << false << "No macro support"
+                                          << "Shockwave/Flash not supported in macros.";
+    QTest::newRow("video, RS-232")
+        << "video" << true << "Video playback not available in RS232 flash-freeze mode."
+        << "Cannot show video clips in RS232 flash-freeze mode. Try using Slideshow mode "
+           "instead. To turn off RS232 flash-freeze mode or to select Slideshow mode, select "
+           "'Control' then 'Single monitor control modes' from the menu.";
+    QTest::newRow("presentation, RS-232")
+        << "presentation" << true << "Powerpoint support not available in RS232 flash-freeze mode"
+        << "Powerpoint slideshows cannot be shown in RS232 flash-freeze mode. Try using "
+           "Slideshow mode.";
+    QTest::newRow("launch other, RS-232")
+        << "other" << true << "Launch other not available in RS232 flash-freeze mode"
+        << "Launch other feature cannot not supported in RS232 flash-freeze mode. Try using "
+           "Slideshow mode.";
+}
+
+void tst_MediaCommands::refusals() {
+    QFETCH(QString, command);
+    QFETCH(bool, rs232);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    MediaRig rig;
+    rig.Record();
+    rig.console->RS232Freeze = rs232;
+    rig.console->PlayMacro = !rs232;
+    rig.prompter.AnswerMsgBox(vbOK);
+    if (command == u"flash")
+        rig.Media().mnuShowFlash_Click();
+    else if (command == u"video")
+        rig.Media().mnuShowVideo_Click();
+    else if (command == u"presentation")
+        rig.Media().mnuPPPresentation_Click();
+    else
+        rig.Media().mnuLaunchOther_Click();
+    rig.console->PlayMacro = false;
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QCOMPARE(rig.prompter.Questions()[0].title, title);
+    QCOMPARE(rig.prompter.Questions()[0].text, text);
+    QCOMPARE(rig.prompter.Questions()[0].style, int(vbInformation));
+    QCOMPARE(rig.console->MacroEvents, QStringList());
+    QCOMPARE(rig.launcher.opened, QStringList());
+}
+
+// Above monitor 1 the operator picks the display: Yes moves the program onto
+// the projector (two blanks in its event), No opens it on the primary
+// display, Cancel does nothing and keeps the folder as it was.
+void tst_MediaCommands::launchOther_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("projector") << int(vbYes) << "Launch other projector  "
+                               << QStringList{"Sleep 200",  "Sleep 1500", "normal",  "Sleep 200",
+                                              "move 800,0", "Sleep 200",  "maximise"};
+    QTest::newRow("primary") << int(vbNo) << "Launch other primary " << QStringList{};
+    QTest::newRow("cancel") << int(vbCancel) << "" << QStringList{};
+}
+
+void tst_MediaCommands::launchOther() {
+    QFETCH(int, answer);
+    QFETCH(QString, event);
+    QFETCH(QStringList, moves);
+    MediaRig rig;
+    rig.Record();
+    clsOptions::Instance().Misc.LaunchOtherDirectory = rig.home.File(QStringLiteral("gone"));
+    rig.prompter.AnswerText(rig.file);
+    rig.prompter.AnswerMsgBox(answer);
+    rig.Media().mnuLaunchOther_Click();
+    const auto& asked = rig.prompter.Questions();
+    QCOMPARE(asked.size(), size_t(2));
+    QCOMPARE(asked[0].title, QStringLiteral("Launch external file/app"));
+    QCOMPARE(asked[1].title, QStringLiteral("Launch in projector's display?"));
+    QCOMPARE(asked[1].text,
+             QStringLiteral("Would you like hymn.avi to launch in the projector's display? Click "
+                            "'Yes' to launch in the projector's display, or 'No' to launch in the "
+                            "primary display."));
+    QCOMPARE(asked[1].style, int(vbYesNoCancel));
+    if (event.isEmpty()) {
+        QCOMPARE(rig.console->MacroEvents, QStringList());
+        QCOMPARE(rig.launcher.opened, QStringList());
+        QCOMPARE(clsOptions::Instance().Misc.LaunchOtherDirectory,
+                 ProgramFolder::File(QStringLiteral("data")));
+        return;
+    }
+    QCOMPARE(rig.console->MacroEvents, QStringList{event + rig.file});
+    QCOMPARE(rig.launcher.opened, QStringList{rig.file});
+    QCOMPARE(clsOptions::Instance().Misc.LaunchOtherDirectory,
+             rig.home.File(QStringLiteral("clips/")));
+    QCOMPARE(rig.desk.log, moves);
+}
+
+void tst_MediaCommands::launchOtherOnMonitorOneAsksNothing() {
+    MediaRig rig;
+    rig.engine->SetProjectorMonitorNumber(1);
+    rig.prompter.AnswerText(rig.file);
+    rig.Media().mnuLaunchOther_Click();
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QCOMPARE(rig.launcher.opened, QStringList{rig.file});
+    QCOMPARE(rig.desk.log, QStringList());
+}
+
+// A file no program takes says so on the primary display too.
+void tst_MediaCommands::launchOtherFailureIsReported() {
+    MediaRig rig;
+    rig.engine->SetProjectorMonitorNumber(1);
+    rig.launcher.works = false;
+    rig.prompter.AnswerText(rig.file);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.Media().mnuLaunchOther_Click();
+    QCOMPARE(rig.prompter.Questions().size(), size_t(2));
+    QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Error!"));
+    QCOMPARE(rig.prompter.Questions()[1].text,
+             QStringLiteral("An error occurred trying to launch hymn.avi ."));
+}
+
+// Closing records "NFlash" only when a movie was showing; Done closes first,
+// before it ends the recording (whose save is cancelled here).
+void tst_MediaCommands::closeFlash() {
+    MediaRig rig;
+    rig.Record();
+    rig.console->mnuCloseFlash_Click();
+    QCOMPARE(rig.console->MacroEvents, QStringList());
+    rig.console->PlayFlash = true;
+    rig.console->mnuCloseFlash_Click();
+    QCOMPARE(rig.console->MacroEvents, QStringList{"NFlash"});
+    QVERIFY(!rig.console->PlayFlash);
+    rig.console->PlayFlash = true;
+    rig.prompter.AnswerCancel();
+    rig.console->Done();
+    QVERIFY(!rig.console->PlayFlash);
+    QCOMPARE(rig.console->MacroEvents.mid(0, 2), (QStringList{"NFlash", "NFlash"}));
+}
+
+// An empty loop word follows the tick; a given one stays. The window itself
+// is still to come and says so, leaving no movie marked as showing.
+void tst_MediaCommands::showFlashTakesTheLoopTick_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("ticked") << true << ""
+                            << "True";
+    QTest::newRow("unticked") << false << ""
+                              << "False";
+    QTest::newRow("given") << true << "0"
+                           << "0";
+}
+
+void tst_MediaCommands::showFlashTakesTheLoopTick() {
+    QFETCH(bool, ticked);
+    QFETCH(QString, given);
+    QFETCH(QString, taken);
+    MediaRig rig;
+    clsOptions::Instance().Misc.FlashLoop = ticked;
+    rig.prompter.AnswerMsgBox(vbOK);
+    QString loop = given;
+    rig.Media().ShowFlash(rig.file, loop);
+    QCOMPARE(loop, taken);
+    QVERIFY(!rig.console->PlayFlash);
+}
+
+void tst_MediaCommands::openingAMenuClosesFlash_data() {
+    QTest::addColumn<QString>("menu");
+    for (const char* menu :
+         {"mnuFile", "mnuEdit", "mnuView", "mnuShow", "mnuOptions", "mnuControl"})
+        QTest::newRow(menu) << QString::fromLatin1(menu);
+}
+
+void tst_MediaCommands::openingAMenuClosesFlash() {
+    QFETCH(QString, menu);
+    ConsoleRig rig;
+    LiveConsole& c = rig.console->Console();
+    c.PlayFlash = true;
+    c.RecordMacro = true;
+    emit ConsoleUi(*rig.console).Find<QMenu>(menu)->aboutToShow();
+    QVERIFY(!c.PlayFlash);
+    QCOMPARE(c.MacroEvents, QStringList{"NFlash"});
+    c.RecordMacro = false;
+}
+
+QTEST_MAIN(tst_MediaCommands)
+#include "tst_mediacommands.moc"

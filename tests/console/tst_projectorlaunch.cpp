@@ -1,0 +1,213 @@
+#include "console/ProjectorLaunch.h"
+#include "platform/ForegroundWindows.h"
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QTest>
+
+namespace {
+constexpr quint32 Owner = 7, Started = 99;
+
+// The pauses and the window moves in one log, so the test sees their order;
+// the started program's window comes forward at poll ForegroundAt (counted
+// from 1), never when 0.
+class Desk : public Pacer, public ForegroundWindows {
+public:
+    QStringList log;
+    int ForegroundAt = 0;
+    bool CanMove = true;
+    int Polls = 0;
+
+    void Sleep(int ms, bool programHeld) override {
+        log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
+    }
+    void DoEvents(bool) override {}
+    bool CanMoveWindows() override { return CanMove; }
+    quint32 Foreground() override {
+        ++Polls;
+        return ForegroundAt && Polls >= ForegroundAt ? Started : Owner;
+    }
+    void ShowNormal(quint32 id) override { log << QStringLiteral("normal %1").arg(id); }
+    void Move(quint32 id, const QRect& r) override {
+        log << QStringLiteral("move %1 %2,%3 %4x%5")
+                   .arg(id)
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    void ShowMaximised(quint32 id) override { log << QStringLiteral("maximise %1").arg(id); }
+};
+
+ProjectorLaunch::Projector OnMonitor(int monitor) {
+    ProjectorLaunch::Projector p;
+    p.InitializedSuccessfuly = true;
+    p.ProjectorMonitorNumber = monitor;
+    p.Place = QRect(1024, 10, 800, 600);
+    return p;
+}
+} // namespace
+
+class tst_ProjectorLaunch : public QObject {
+    Q_OBJECT
+private slots:
+    void otherFile_data();
+    void otherFile();
+    void presentation_data();
+    void presentation();
+    void noMoveWithoutSecondMonitor_data();
+    void noMoveWithoutSecondMonitor();
+    void failedOpenIsReported();
+    void desktopThatCannotMoveSaysSoOnce();
+};
+
+// The window that comes forward at poll k is moved to the projector's
+// corner and maximised after the fixed pauses; one seen at the last poll, or
+// none, is left alone.
+void tst_ProjectorLaunch::otherFile_data() {
+    QTest::addColumn<int>("foregroundAt");
+    QTest::addColumn<int>("polls");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("first poll") << 1 << 1 << true;
+    QTest::newRow("poll 7") << 7 << 7 << true;
+    QTest::newRow("poll before the last") << 49 << 49 << true;
+    QTest::newRow("last poll") << 50 << 50 << false;
+    QTest::newRow("never") << 0 << 50 << false;
+}
+
+void tst_ProjectorLaunch::otherFile() {
+    QFETCH(int, foregroundAt);
+    QFETCH(int, polls);
+    QFETCH(bool, moved);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = foregroundAt;
+    ProjectorLaunch(launcher, desk, desk)
+        .LaunchOtherProjDisplay(QStringLiteral("/d/film.avi"), Owner, OnMonitor(2));
+    QCOMPARE(launcher.opened, QStringList{"/d/film.avi"});
+    QCOMPARE(desk.Polls, polls);
+    QStringList expected;
+    for (int i = 0; i < polls; ++i)
+        expected << QStringLiteral("Sleep 200");
+    if (moved)
+        expected << QStringList{"Sleep 1500", "normal 99",  "Sleep 200", "move 99 1024,10 500x500",
+                                "Sleep 200",  "maximise 99"};
+    QCOMPARE(desk.log, expected);
+    QCOMPARE(prompter.Questions().size(), size_t(0));
+}
+
+// A presentation waits for the presentation program before it opens, and
+// three seconds more before it looks for the window, which takes the
+// projector window's place.
+void tst_ProjectorLaunch::presentation_data() {
+    QTest::addColumn<int>("foregroundAt");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList before{"Sleep 2000", "Sleep 3000"};
+    QTest::newRow("poll 3") << 3
+                            << before + QStringList{"normal 99", "Sleep 50",
+                                                    "move 99 1024,10 800x600", "Sleep 50",
+                                                    "maximise 99"};
+    QTest::newRow("poll 499") << 499
+                              << before + QStringList{"normal 99", "Sleep 50",
+                                                      "move 99 1024,10 800x600", "Sleep 50",
+                                                      "maximise 99"};
+    QTest::newRow("last poll") << 500 << before;
+}
+
+void tst_ProjectorLaunch::presentation() {
+    QFETCH(int, foregroundAt);
+    QFETCH(QStringList, steps);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = foregroundAt;
+    ProjectorLaunch(launcher, desk, desk)
+        .LaunchPPTProjDisplay(QStringLiteral("/d/talk.ppt"), QStringLiteral("Open"), Owner,
+                              OnMonitor(3), {});
+    QCOMPARE(launcher.opened, QStringList{"/d/talk.ppt"});
+    QCOMPARE(desk.Polls, foregroundAt);
+    QStringList polls;
+    for (int i = 0; i < foregroundAt; ++i)
+        polls << QStringLiteral("Sleep 20");
+    steps = steps.mid(0, 2) + polls + steps.mid(2);
+    QCOMPARE(desk.log, steps);
+    // No wait holds the program: its windows repaint meanwhile.
+    for (const QString& entry : desk.log)
+        QVERIFY2(!entry.endsWith(QStringLiteral(" held")), qPrintable(entry));
+}
+
+// Without the projector on a monitor of its own the file opens where the
+// desktop puts it, with no polling; a presentation still waits before.
+void tst_ProjectorLaunch::noMoveWithoutSecondMonitor_data() {
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<bool>("presentation");
+    QTest::newRow("other file, monitor 1") << true << 1 << false;
+    QTest::newRow("other file, projector not set up") << false << 2 << false;
+    QTest::newRow("presentation, monitor 1") << true << 1 << true;
+    QTest::newRow("presentation, projector not set up") << false << 2 << true;
+}
+
+void tst_ProjectorLaunch::noMoveWithoutSecondMonitor() {
+    QFETCH(bool, ready);
+    QFETCH(int, monitor);
+    QFETCH(bool, presentation);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = 1;
+    ProjectorLaunch::Projector projector = OnMonitor(monitor);
+    projector.InitializedSuccessfuly = ready;
+    ProjectorLaunch launch(launcher, desk, desk);
+    if (presentation)
+        launch.LaunchPPTProjDisplay(QStringLiteral("/d/t.ppt"), QStringLiteral("open"), Owner,
+                                    projector, {});
+    else
+        launch.LaunchOtherProjDisplay(QStringLiteral("/d/t.txt"), Owner, projector);
+    QCOMPARE(launcher.opened.size(), 1);
+    QCOMPARE(desk.Polls, 0);
+    QCOMPARE(desk.log, presentation ? QStringList{"Sleep 2000"} : QStringList{});
+}
+
+void tst_ProjectorLaunch::failedOpenIsReported() {
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    launcher.works = false;
+    Desk desk;
+    desk.ForegroundAt = 1;
+    prompter.AnswerMsgBox(vbOK);
+    ProjectorLaunch(launcher, desk, desk)
+        .LaunchOtherProjDisplay(QStringLiteral("/d/odd file.xyz"), Owner, OnMonitor(2));
+    QCOMPARE(prompter.Questions().size(), size_t(1));
+    QCOMPARE(prompter.Questions()[0].title, QStringLiteral("Error!"));
+    QCOMPARE(prompter.Questions()[0].text,
+             QStringLiteral("An error occurred trying to launch odd file.xyz ."));
+    QCOMPARE(prompter.Questions()[0].style, int(vbExclamation));
+    QCOMPARE(desk.Polls, 0);
+    QCOMPARE(desk.log, QStringList());
+}
+
+// Under Wayland or without a window manager the program stays where it
+// opened; the first launch of the run says why, the next ones do not.
+void tst_ProjectorLaunch::desktopThatCannotMoveSaysSoOnce() {
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.CanMove = false;
+    desk.ForegroundAt = 1;
+    prompter.AnswerMsgBox(vbOK);
+    ProjectorLaunch launch(launcher, desk, desk);
+    launch.LaunchOtherProjDisplay(QStringLiteral("/d/a.avi"), Owner, OnMonitor(2));
+    launch.LaunchOtherProjDisplay(QStringLiteral("/d/b.avi"), Owner, OnMonitor(2));
+    QCOMPARE(launcher.opened, (QStringList{"/d/a.avi", "/d/b.avi"}));
+    QCOMPARE(prompter.Questions().size(), size_t(1));
+    QVERIFY(prompter.Questions()[0].text.contains(QStringLiteral("projector's monitor")));
+    QCOMPARE(desk.Polls, 0);
+    QCOMPARE(desk.log, QStringList());
+}
+
+QTEST_MAIN(tst_ProjectorLaunch)
+#include "tst_projectorlaunch.moc"
