@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "projector/FittedPicture.h"
 #include "projector/ProjectionRequest.h"
+#include "projector/ProjectorConsole.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
@@ -232,4 +233,5 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
 
     m_options.TransitionCurrent = keptCurrent;
     m_options.Misc.TransitionsEnabled = keptEnabled;
+    projector.Console().SampleShown();
 }

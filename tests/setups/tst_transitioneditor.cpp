@@ -272,8 +272,11 @@ void tst_TransitionEditor::previewsAlternateTheSamples() {
         rig.pacer.onSleep = [&] {
             during.append({o.TransitionCurrent.Text(), o.Misc.TransitionsEnabled});
         };
+        rig.console.log.clear();
         editor.cmdPreview_Click(rig.p());
         QCOMPARE(rig.p().DisplayText(), sample + QStringLiteral("\r\n"));
+        // The console's ">" no longer pages the song's part.
+        QCOMPARE(rig.console.log.count(QStringLiteral("SampleShown")), 1);
         QCOMPARE(o.TransitionCurrent.Text(), current.Text());
         QCOMPARE(o.Misc.TransitionsEnabled, transitionsEnabled);
         // The sample went up animated, with the edited transition.
