@@ -180,6 +180,13 @@ void ConsoleEngineLink::ShowConsole() {
 void ConsoleEngineLink::SetNextSubBackColor(const QColor& color) {
     m_console.View().SetNextPageColor(color);
 }
+void ConsoleEngineLink::SampleShown() {
+    ConsoleView& view = m_console.View();
+    view.RestoreNextPageLook();
+    view.ResetTextBoxColors();
+    view.SetEnabled(ConsoleView::Button::NextSub, false);
+    view.StopTimer(ConsoleView::Timer::NextSub);
+}
 
 bool ConsoleEngineLink::SongInfoShown() const {
     return m_console.Song.SongInfoShown;

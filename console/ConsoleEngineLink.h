@@ -60,6 +60,7 @@ public:
     void StopNextSubTimer() override;
     void ShowConsole() override;
     void SetNextSubBackColor(const QColor& color) override;
+    void SampleShown() override;
     bool SlideshowSavedTopDown() const override;
 
     // The queue list editor's previews: the sound clips play; the launches

@@ -34,6 +34,10 @@ public:
     virtual void ShowConsole() = 0;
     // The ">" button's colour (a sample song may leave it flashing).
     virtual void SetNextSubBackColor(const QColor& color) = 0;
+    // A sample text went up in place of the song's part (the transition
+    // editor's preview): ">" back in its own caption and colour, disabled
+    // and not blinking, and the part boxes in their plain colours.
+    virtual void SampleShown() = 0;
     // The look's TopDown as it was when slideshow mode started, which the
     // mode forces off; leaving the mode puts it back.
     virtual bool SlideshowSavedTopDown() const = 0;

@@ -27,6 +27,7 @@ public:
     void StopNextSubTimer() override {}
     void ShowConsole() override {}
     void SetNextSubBackColor(const QColor&) override {}
+    void SampleShown() override {}
     bool SlideshowSavedTopDown() const override { return false; }
 
     bool SongInfoShown() const override { return false; }

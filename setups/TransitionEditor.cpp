@@ -1,7 +1,12 @@
 #include "setups/TransitionEditor.h"
 
+#include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/FittedPicture.h"
+#include "projector/ProjectionRequest.h"
+#include "projector/ProjectorConsole.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
 #include <algorithm>
@@ -185,4 +190,48 @@ bool TransitionEditor::cmdCancel_Click() {
     Cancelled = true;
     m_options.TransitionCurrent = RestoreTransition;
     return true;
+}
+
+const QString TransitionEditor::SampleA =
+    QStringLiteral("Jesus Loves me this I know\r\nFor the Bible tells me so\r\n"
+                   "Little ones to Him belong\r\nThey are weak but He is strong");
+const QString TransitionEditor::SampleB =
+    QStringLiteral("Yes Jesus loves me\r\nYes Jesus loves me\r\nYes Jesus loves me\r\n"
+                   "The Bible tells me so");
+
+void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
+    // The pauses hold the program, as a transition does: nothing else may
+    // reach the projector between the logo and the sample.
+    constexpr int PreviewPause = 500;
+    // The engine's current screen ends each line with CR LF.
+    bool showsSampleB =
+        !projector.Cleared() && projector.DisplayText() == SampleB + QStringLiteral("\r\n");
+    if (projector.Cleared()) {
+        const QString logo = m_options.Misc.LogoFilename;
+        // The logo goes up at once, the edited transition being for the
+        // sample that follows; a logo that does not read is skipped.
+        projector.ShowStill(
+            Transition(QStringLiteral("None --- 25 0 None --- 25")),
+            [&logo](QImage& target) { return PaintPictureStretched(logo, target); },
+            TransitionPart());
+        Services::pacer().Sleep(PreviewPause, true);
+        showsSampleB = true;
+    }
+
+    const Transition keptCurrent = m_options.TransitionCurrent;
+    const bool keptEnabled = m_options.Misc.TransitionsEnabled;
+    m_options.Misc.TransitionsEnabled = true;
+    m_options.TransitionCurrent = Built();
+
+    ProjectionRequest request;
+    request.TextKind = ProjectionRequest::Kind::Song;
+    request.ShowSongInfo = false;
+    request.Text = showsSampleB ? SampleA : SampleB;
+    projector.Update(request);
+    if (showsSampleB)
+        Services::pacer().Sleep(PreviewPause, true);
+
+    m_options.TransitionCurrent = keptCurrent;
+    m_options.Misc.TransitionsEnabled = keptEnabled;
+    projector.Console().SampleShown();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class clsOptions;
+class clsProjector;
 
 // The transition editor's rules: the seven values (entrance type, direction
 // and speed, the colour, exit type, direction and speed), which entries and
@@ -71,6 +72,16 @@ public:
     void cmdDone_Click();
     // True when the window closes (asks after changes).
     bool cmdCancel_Click();
+    // Plays the edited transition on the projector with one of two sample
+    // texts, the other one than the projector shows, so that presses
+    // alternate them; from a cleared projector the logo goes up first. The
+    // transition runs even with transitions disabled; the current
+    // transition and that setting are as they were afterwards. A step that
+    // fails (a missing logo) is skipped without a message.
+    void cmdPreview_Click(clsProjector& projector);
+
+    static const QString SampleA;
+    static const QString SampleB;
 
     // The label beside a speed bar: the bar's value less 10.
     static int SpeedLabel(int speed) { return speed - SlowestSpeed; }

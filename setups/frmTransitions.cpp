@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
+#include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -144,7 +145,7 @@ void frmTransitions::lblColor_Click() {
 }
 
 void frmTransitions::cmdPreview_Click() {
-    ShowNotBuilt(QStringLiteral("transition preview"));
+    m_editor.cmdPreview_Click(clsProjector::Instance());
 }
 
 void frmTransitions::cmdDone_Click() {

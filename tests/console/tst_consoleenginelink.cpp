@@ -50,6 +50,23 @@ private slots:
             QCOMPARE(link.ButtonEnabled(other), other != engineButton);
     }
 
+    // A sample on the projector leaves ">" nothing of the song to page:
+    // plain, disabled and still, whatever it showed before.
+    void sampleShownStopsTheNextPageButton() {
+        LiveConsoleRig rig;
+        rig.view.SetCaption(B::NextSub, QStringLiteral("> 2"));
+        rig.view.SetNextPageColor(Qt::red);
+        rig.view.StartTimer(ConsoleView::Timer::NextSub);
+        rig.view.StartTimer(ConsoleView::Timer::FlashSlow);
+        rig.console->Link().SampleShown();
+        QCOMPARE(rig.view.Caption(B::NextSub), QStringLiteral(">"));
+        QCOMPARE(rig.view.nextPageColor, QColor());
+        QVERIFY(!rig.view.Enabled(B::NextSub));
+        QVERIFY(rig.view.Enabled(B::PrevSub));
+        QCOMPARE(rig.view.running.count(ConsoleView::Timer::NextSub), 0u);
+        QCOMPARE(rig.view.running.count(ConsoleView::Timer::FlashSlow), 1u);
+    }
+
     void modes_data() {
         QTest::addColumn<M>("mode");
         QTest::addColumn<int>("reading");

@@ -85,6 +85,7 @@ public:
     void StopNextSubTimer() override { log << QStringLiteral("StopTimer"); }
     void ShowConsole() override { log << QStringLiteral("ShowConsole"); }
     void SetNextSubBackColor(const QColor& color) override { nextSubBackColor = color; }
+    void SampleShown() override { log << QStringLiteral("SampleShown"); }
     bool SlideshowSavedTopDown() const override { return savedTopDown; }
     bool savedTopDown = false;
 

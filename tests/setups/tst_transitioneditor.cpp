@@ -1,5 +1,6 @@
 #include "settings/clsOptions.h"
 #include "setups/TransitionEditor.h"
+#include "tests/projector/ProjectorRig.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -44,6 +45,8 @@ private slots:
     void malformedStringsOpen();
     void cancelAsksOnlyAfterChanges();
     void leavingPutsTheCurrentTransitionBack();
+    void previewsAlternateTheSamples_data();
+    void previewsAlternateTheSamples();
 };
 
 void tst_TransitionEditor::logoDefaultOpens() {
@@ -124,7 +127,7 @@ void tst_TransitionEditor::entranceTypeRules() {
 
 void tst_TransitionEditor::clearingCaptionsKeepTheExitLocked() {
     for (const QString& caption : {QStringLiteral("Select 'Clear words' transition"),
-                                  QStringLiteral("Select 'Clear all' transition")}) {
+                                   QStringLiteral("Select 'Clear all' transition")}) {
         EditorRig rig("Wipe Down 20 255 Iris Out 12", caption);
         TransitionEditor& e = rig.editor;
         e.LockExitForClearing();
@@ -231,6 +234,57 @@ void tst_TransitionEditor::leavingPutsTheCurrentTransitionBack() {
     rig.o.TransitionCurrent = Transition("Spiral In 30 0 None --- 25");
     QVERIFY(rig.editor.cmdCancel_Click());
     QCOMPARE(rig.o.TransitionCurrent.Text(), QString("Wipe Up 20 0 None --- 25"));
+}
+
+void tst_TransitionEditor::previewsAlternateTheSamples_data() {
+    QTest::addColumn<bool>("transitionsEnabled");
+    QTest::addColumn<bool>("startCleared");
+    QTest::addColumn<QStringList>("shown");
+    const QString& a = TransitionEditor::SampleA;
+    const QString& b = TransitionEditor::SampleB;
+    QTest::newRow("song part, transitions on") << true << false << QStringList{b, a, b};
+    QTest::newRow("song part, transitions off") << false << false << QStringList{b, a, b};
+    // From a cleared projector the logo goes up first, then sample A.
+    QTest::newRow("cleared projector") << true << true << QStringList{a, b, a};
+}
+
+void tst_TransitionEditor::previewsAlternateTheSamples() {
+    QFETCH(bool, transitionsEnabled);
+    QFETCH(bool, startCleared);
+    QFETCH(QStringList, shown);
+    TestHome home;
+    ProjectorRig rig;
+    clsOptions& o = rig.o();
+    const Transition current("Iris Out 20 0 None --- 25");
+    const QString edited = QStringLiteral("Wipe Down 15 0 Wipe Up 15");
+    o.TransitionCurrent = current;
+    o.Misc.TransitionsEnabled = transitionsEnabled;
+    rig.Show(QStringLiteral("Amazing grace\r\nhow sweet the sound"));
+    if (startCleared)
+        rig.p().Clear(true);
+    TransitionEditor editor(o);
+    editor.Load();
+    editor.InitControls(Transition(edited));
+    editor.Form_Activate();
+    for (const QString& sample : shown) {
+        // Each pause notes the transition and the setting it ran under.
+        QList<QPair<QString, bool>> during;
+        rig.pacer.onSleep = [&] {
+            during.append({o.TransitionCurrent.Text(), o.Misc.TransitionsEnabled});
+        };
+        rig.console.log.clear();
+        editor.cmdPreview_Click(rig.p());
+        QCOMPARE(rig.p().DisplayText(), sample + QStringLiteral("\r\n"));
+        // The console's ">" no longer pages the song's part.
+        QCOMPARE(rig.console.log.count(QStringLiteral("SampleShown")), 1);
+        QCOMPARE(o.TransitionCurrent.Text(), current.Text());
+        QCOMPARE(o.Misc.TransitionsEnabled, transitionsEnabled);
+        // The sample went up animated, with the edited transition.
+        QVERIFY(during.contains(QPair<QString, bool>(edited, true)));
+        for (const auto& [text, enabled] : during)
+            QVERIFY(text == current.Text() || (text == edited && enabled));
+    }
+    rig.pacer.onSleep = nullptr;
 }
 
 QTEST_MAIN(tst_TransitionEditor)
