@@ -7,6 +7,7 @@
 #include "console/frmDisplayManager.h"
 #include "console/frmMouseOnly.h"
 #include "console/frmOperatorNotes.h"
+#include "console/frmShowPlayOrder.h"
 #include "core/FileIcon.h"
 #include "core/Form1.h"
 #include "core/FormLook.h"
@@ -217,6 +218,11 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
         return console ? new frmMouseOnly(console->Console().Slideshow()) : nullptr;
+    });
+    // A click in the play order window makes the console project an entry.
+    RegisterForm(QStringLiteral("frmShowPlayOrder"), []() -> QWidget* {
+        auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+        return console ? new frmShowPlayOrder(console->Console()) : nullptr;
     });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });

@@ -24,6 +24,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
+#include "core/PlayOrderLink.h"
 #include "core/SongEditorWindow.h"
 #include "platform/DbError.h"
 #include "platform/ForegroundWindows.h"
@@ -538,6 +539,7 @@ void LiveConsole::ClearCurrentSong() {
     ClearPartBoxes();
     ResetNavigationButtons();
     Engine().SongClosed();
+    MarkPlayOrder();
 }
 
 void LiveConsole::ClearPartBoxes() {
@@ -763,6 +765,7 @@ bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
 void LiveConsole::MarkPlayOrder() {
     PlayOrderShown = PartNavigation::PlayOrderMark(Song.SongSelected, Song.Fields.PlayOrderField,
                                                    Song.NextTextIndex);
+    PlayOrderLink::Instance().PrintPlayOrder(PlayOrderShown.Text, PlayOrderShown.Index);
 }
 
 void LiveConsole::FlashFreezeUnlessFrozen() {

@@ -110,7 +110,7 @@ public:
     bool PlayInPrimary = false;
     bool RecordMacro = false;
     // What the play order window shows and marks after each part step; the
-    // window itself comes later and reads it when it opens.
+    // window is drawn with it then and when it opens.
     PartNavigation::Mark PlayOrderShown;
     // Appends a song's use to its song file; RecordSongUsage unless a test
     // puts another in. A failure throws.

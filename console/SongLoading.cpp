@@ -276,6 +276,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     View().SetScroll(Row::Verses, 1, m_console.Song.Parts.ScrollMax(Row::Verses));
     View().SetScroll(Row::Refrains, 1, m_console.Song.Parts.ScrollMax(Row::Refrains));
     m_console.ShowPartBoxes();
+    m_console.MarkPlayOrder();
     View().SetSongMenus(true);
     View().SetEnabled(Button::ClearWords, true);
     View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.PlayMacro);

@@ -16,6 +16,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormatWindowLink.h"
 #include "core/Help.h"
+#include "core/PlayOrderLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
@@ -68,6 +69,8 @@ frmDisplayManager::frmDisplayManager()
     m_ui->setupUi(this);
     SetupsConsole::Register(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
+    // The play order window's close box unticks its entry here.
+    PlayOrderLink::SetClosedListener([this] { m_ui->mnuViewPlayOrder->setChecked(false); });
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     BuildPartBoxes();
@@ -131,6 +134,7 @@ frmDisplayManager::frmDisplayManager()
 }
 
 frmDisplayManager::~frmDisplayManager() {
+    PlayOrderLink::SetClosedListener({});
     if (&SetupsConsole::Current() == this)
         SetupsConsole::Register(nullptr);
     UnregisterSongFileConnection(this);
@@ -284,7 +288,7 @@ void frmDisplayManager::WireMenus() {
     });
     notBuilt(m_ui->mnuSearch, "song search");
     notBuilt(m_ui->mnuOperatorNotes, "operator notes window");
-    notBuilt(m_ui->mnuViewPlayOrder, "play order window");
+    on(m_ui->mnuViewPlayOrder, [this] { mnuViewPlayOrder_Click(); });
     notBuilt(m_ui->mnuStats, "song file statistics of the live console");
     on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
     notBuilt(m_ui->mnuProjectorControl, "projector control window");
@@ -599,6 +603,7 @@ void frmDisplayManager::cmdDone_Click() {
         .Save(this);
     clsOptions::Instance().SaveMisc();
     m_console->Done();
+    PlayOrderLink::Instance().Hide();
     hide();
     emit Closed();
 }
@@ -1056,8 +1061,9 @@ void frmDisplayManager::ShowOpening() {
     if (QWidget* projector = FindForm(QStringLiteral("frmProjector")))
         SetTextColor(projector, QPalette::WindowText,
                      ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
-    // The play order window comes with its own work; its tick waits for it.
-    m_ui->mnuViewPlayOrder->setChecked(false);
+    m_ui->mnuViewPlayOrder->setChecked(misc.PlayOrderVisible);
+    if (misc.PlayOrderVisible)
+        ShowPlayOrder();
     m_ui->mnuProjectorControl->setChecked(false);
     if (misc.ProjectorControlVisible) {
         if (QWidget* control = LoadForm(QStringLiteral("frmProjectorControl"))) {
@@ -1209,4 +1215,22 @@ void frmDisplayManager::SetButtonEnabled(SetupsConsole::LiveButton button, bool 
 
 void frmDisplayManager::FocusConsole() {
     activateWindow();
+}
+
+void frmDisplayManager::ShowPlayOrder() {
+    const PartNavigation::Mark& shown = m_console->PlayOrderShown;
+    PlayOrderLink& window = PlayOrderLink::Instance();
+    window.PrintPlayOrder(shown.Text, shown.Index);
+    window.Show();
+}
+
+void frmDisplayManager::mnuViewPlayOrder_Click() {
+    const bool ticked = m_ui->mnuViewPlayOrder->isChecked();
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.PlayOrderVisible = ticked;
+    options.SaveMisc();
+    if (ticked)
+        ShowPlayOrder();
+    else
+        PlayOrderLink::Instance().Hide();
 }

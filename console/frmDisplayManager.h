@@ -65,6 +65,7 @@ public:
     // Window events, callable directly.
     void Form_Activate();
     void cmdDone_Click();
+    void mnuViewPlayOrder_Click();
     // The console is in its opening: a queue file handed over now waits.
     bool Activating() const { return m_console->DoingActivate; }
     // A queue file handed over while the console is not yet open: it is
@@ -174,6 +175,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Draws the play order the console last marked and shows the window.
+    void ShowPlayOrder();
     // What the controller shows, over the form.
     void SetEnabled(Button button, bool enabled) override;
     bool Enabled(Button button) const override;

@@ -1,0 +1,141 @@
+#include "console/frmShowPlayOrder.h"
+
+#include "console/LiveConsole.h"
+#include "core/FormRegistry.h"
+#include "core/FormScaling.h"
+#include "settings/ApplyOptions.h"
+#include "settings/clsOptions.h"
+#include "ui_frmShowPlayOrder.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
+    : m_ui(std::make_unique<Ui::frmShowPlayOrder>()), m_console(console) {
+    m_ui->setupUi(this);
+    // A small floating window: no minimise or maximise box, not in the task
+    // bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    Form_Load();
+    PlayOrderLink::Install(this);
+    FollowSettings(this, SettingsGroup::General, [this](bool again) {
+        OptionSetForm(clsOptions::Instance(), this);
+        if (again)
+            RefreshPlayOrder();
+    });
+}
+
+frmShowPlayOrder::~frmShowPlayOrder() {
+    PlayOrderLink::Install(nullptr);
+}
+
+void frmShowPlayOrder::Form_Load() {
+    // Designed for a 640-pixel-wide screen: the font and the width grow with
+    // the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double factor = screen ? screen->geometry().width() / 640.0 : 1.0;
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    setFont(f);
+    setFixedWidth(int(std::lround(width() * factor)));
+    m_lines.LinesClickable = false;
+}
+
+int frmShowPlayOrder::SampleHeight() const {
+    return fontMetrics().boundingRect(QStringLiteral("Whatever")).height();
+}
+
+void frmShowPlayOrder::PrintPlayOrder(const QString& text, int index) {
+    const int sample = SampleHeight();
+    m_lines.Take(text, sample);
+    m_marked = index >= 1 && index <= m_lines.LineCount ? index : 0;
+    setFixedHeight(m_lines.InnerHeight(sample));
+    update();
+}
+
+void frmShowPlayOrder::RefreshPlayOrder() {
+    PrintPlayOrder(m_lines.PlayOrderText, -1);
+}
+
+void frmShowPlayOrder::Show() {
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    move(misc.PlayOrderLeft / TwipsPerPixel, misc.PlayOrderTop / TwipsPerPixel);
+    show();
+}
+
+void frmShowPlayOrder::Hide() {
+    hide();
+}
+
+void frmShowPlayOrder::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    const QColor text = palette().color(QPalette::WindowText);
+    // The entry on the projector stands out in the colour of a text box's
+    // background.
+    const QColor marked = QGuiApplication::palette().color(QPalette::Base);
+    for (int n = 1; n <= m_lines.LineCount; ++n) {
+        const QString line = m_lines.Line(n);
+        const int top = m_lines.FirstLineTop + (n - 1) * m_lines.LineHeight;
+        p.setPen(n == m_marked ? marked : text);
+        p.drawText(QRect(0, top, width(), m_lines.LineHeight), Qt::AlignHCenter | Qt::AlignTop,
+                   line);
+    }
+}
+
+void frmShowPlayOrder::ClickItem(const QVariant& PassedClickedItem) {
+    if (const std::optional<int> n = PlayOrderLines::EntryNumber(PassedClickedItem))
+        m_console.PlayOrderClickItem(*n);
+}
+
+void frmShowPlayOrder::Form_MouseDown(int Y) {
+    if (const std::optional<int> n = m_lines.LineAt(Y)) {
+        m_console.MacroRecord(PlayOrderLines::MacroEvent(*n), QString());
+        ClickItem(*n);
+    }
+    // A playing macro keeps the focus where it puts it.
+    if (!m_console.PlayMacro)
+        if (QWidget* console = FindForm(QStringLiteral("frmDisplayManager")))
+            console->activateWindow();
+}
+
+void frmShowPlayOrder::mousePressEvent(QMouseEvent* event) {
+    Form_MouseDown(int(event->position().y()));
+}
+
+void frmShowPlayOrder::Form_Deactivate() {
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.PlayOrderLeft = x() * TwipsPerPixel;
+    options.Misc.PlayOrderTop = y() * TwipsPerPixel;
+    options.SaveMisc();
+}
+
+void frmShowPlayOrder::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        Form_Deactivate();
+    QWidget::changeEvent(event);
+}
+
+void frmShowPlayOrder::closeEvent(QCloseEvent* event) {
+    // Closing by the program unloads it; the operator's close box only
+    // hides it and unticks the "&Play order" entries.
+    if (property("Unloading").toBool()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    PlayOrderLink::ClosedByOperator();
+    const QWidget* format = FindForm(QStringLiteral("frmFormat"));
+    const QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
+    if (!(format && format->isVisible()) && console && console->isVisible()) {
+        clsOptions& options = clsOptions::Instance();
+        options.Misc.PlayOrderVisible = false;
+        options.SaveMisc();
+    }
+    hide();
+}

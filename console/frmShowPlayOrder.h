@@ -1,0 +1,56 @@
+#pragma once
+
+#include "console/PlayOrderLines.h"
+#include "core/PlayOrderLink.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+class LiveConsole;
+namespace Ui {
+class frmShowPlayOrder;
+}
+
+// The small floating window "Play order": the current song's play order, one
+// label a line, centred, the entry on the projector marked. A click on a line
+// has the console project that entry. Where the lines stand is PlayOrderLines;
+// the jump is the console's. Loaded hidden at start-up; its close box only
+// hides it. It installs itself as the play order window while it lives.
+class frmShowPlayOrder : public QWidget, public PlayOrderLink {
+    Q_OBJECT
+public:
+    explicit frmShowPlayOrder(LiveConsole& console);
+    ~frmShowPlayOrder() override;
+
+    const PlayOrderLines& Lines() const { return m_lines; }
+    // The line drawn marked, 0 for none.
+    int MarkedLine() const { return m_marked; }
+
+    void PrintPlayOrder(const QString& text, int index) override;
+    void RefreshPlayOrder() override;
+    bool IsShown() const override { return isVisible(); }
+    void Show() override;
+    void Hide() override;
+    // The entry as a number, or as text (a leading blank is accepted).
+    void ClickItem(const QVariant& PassedClickedItem);
+
+    // Window events, callable directly.
+    void Form_MouseDown(int Y);
+    void Form_Deactivate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    int SampleHeight() const;
+
+    std::unique_ptr<Ui::frmShowPlayOrder> m_ui;
+    LiveConsole& m_console;
+    PlayOrderLines m_lines;
+    int m_marked = 0;
+};

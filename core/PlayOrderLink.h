@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the live console (and later the format window and the visual
+// preferences) use of the play order window: drawing a play order text with
+// one line marked, drawing the last text again unmarked, and showing or hiding
+// it at its stored place. The window implements it and installs itself; until
+// it exists a stand-in draws nothing.
+class PlayOrderLink {
+public:
+    virtual ~PlayOrderLink() = default;
+    // text: labels each ended by CR LF, or a placeholder; index: the 1-based
+    // line to mark, any other number for none.
+    virtual void PrintPlayOrder(const QString& text, int index) = 0;
+    virtual void RefreshPlayOrder() = 0;
+    virtual bool IsShown() const = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+
+    // The installed play order window, else the stand-in.
+    static PlayOrderLink& Instance();
+    // nullptr puts the stand-in back.
+    static void Install(PlayOrderLink* link);
+
+    // The windows with a "&Play order" tick untick it when the operator
+    // closes the window with its close box; one listener, replaced by the
+    // next (an empty function removes it).
+    static void SetClosedListener(std::function<void()> listener);
+    static void ClosedByOperator();
+};

@@ -1,0 +1,194 @@
+#include "console/frmShowPlayOrder.h"
+#include "tests/console/ConsoleRig.h"
+#include "tests/support/CaptionCheck.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+namespace {
+const QString FiveParts =
+    QStringLiteral("Verse 1\r\nChorus 1\r\nVerse 2\r\nChorus 1\r\nVerse 3\r\n");
+
+int SampleHeight(const QWidget& w) {
+    return w.fontMetrics().boundingRect(QStringLiteral("Whatever")).height();
+}
+
+// The middle of line n of the drawn play order.
+int MiddleOfLine(const frmShowPlayOrder& w, int n) {
+    return w.Lines().FirstLineTop + (n - 1) * w.Lines().LineHeight + w.Lines().LineHeight / 2;
+}
+} // namespace
+
+class tst_frmShowPlayOrder : public QObject {
+    Q_OBJECT
+private slots:
+    // The window grows with the screen from its 640-pixel design, and is
+    // the play order window while it lives.
+    void loadsScaledAndInstalled() {
+        LiveConsoleRig rig;
+        {
+            frmShowPlayOrder w(*rig.console);
+            VERIFY_CAPTIONS_FIT(&w);
+            QCOMPARE(w.windowTitle(), QStringLiteral("Play order"));
+            const double factor = QGuiApplication::primaryScreen()->geometry().width() / 640.0;
+            QCOMPARE(w.width(), int(std::lround(99 * factor)));
+            QCOMPARE(w.font().pointSizeF(), 8 * factor);
+            QVERIFY(!w.Lines().LinesClickable);
+            QCOMPARE(&PlayOrderLink::Instance(), static_cast<PlayOrderLink*>(&w));
+        }
+        // The stand-in draws nothing once the window is gone.
+        PlayOrderLink::Instance().PrintPlayOrder(FiveParts, 1);
+        QVERIFY(!PlayOrderLink::Instance().IsShown());
+    }
+
+    // The window is the lines high plus an empty line above and below; one
+    // line is marked only when the index falls on a line.
+    void drawsTheLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<bool>("clickable");
+        QTest::newRow("five entries, third on the projector") << FiveParts << 3 << 5 << 3 << true;
+        QTest::newRow("none marked") << FiveParts << -1 << 5 << 0 << true;
+        QTest::newRow("index 0") << FiveParts << 0 << 5 << 0 << true;
+        QTest::newRow("index past the lines") << FiveParts << 6 << 5 << 0 << true;
+        QTest::newRow("no song") << QStringLiteral("No song\r\n") << 1 << 1 << 1 << false;
+        QTest::newRow("not defined") << QStringLiteral("Not defined\r\n") << -1 << 1 << 0 << false;
+    }
+    void drawsTheLines() {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(int, lines);
+        QFETCH(int, marked);
+        QFETCH(bool, clickable);
+        LiveConsoleRig rig;
+        frmShowPlayOrder w(*rig.console);
+        PlayOrderLink::Instance().PrintPlayOrder(text, index);
+        QCOMPARE(w.Lines().LineCount, lines);
+        QCOMPARE(w.height(), (lines + 2) * SampleHeight(w));
+        QCOMPARE(w.MarkedLine(), marked);
+        QCOMPARE(w.Lines().LinesClickable, clickable);
+        // Drawing again unmarked keeps the text.
+        PlayOrderLink::Instance().RefreshPlayOrder();
+        QCOMPARE(w.Lines().PlayOrderText, text);
+        QCOMPARE(w.MarkedLine(), 0);
+    }
+
+    // The marked line is drawn in a text box's background colour, the
+    // others in the window's text colour.
+    void markedLineStandsOut() {
+        LiveConsoleRig rig;
+        frmShowPlayOrder w(*rig.console);
+        w.PrintPlayOrder(FiveParts, 2);
+        const QImage picture = w.grab().toImage();
+        const QColor marked = QGuiApplication::palette().color(QPalette::Base);
+        const auto lineHas = [&](int n, const QColor& colour) {
+            const int top = w.Lines().FirstLineTop + (n - 1) * w.Lines().LineHeight;
+            for (int y = top; y < top + w.Lines().LineHeight; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixelColor(x, y) == colour)
+                        return true;
+            return false;
+        };
+        QVERIFY(lineHas(2, marked));
+        QVERIFY(!lineHas(1, marked));
+        QVERIFY(lineHas(1, w.palette().color(QPalette::WindowText)));
+    }
+
+    // A click on a line projects that entry and records it; a placeholder
+    // or the empty lines do nothing.
+    void clickProjectsTheEntry_data() {
+        QTest::addColumn<bool>("placeholder");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("nextTextIndex");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("line 2") << false << 2 << 2 << QStringLiteral("Play order  2");
+        QTest::newRow("empty line above") << false << 0 << 0 << QString();
+        QTest::newRow("empty line below") << false << 99 << 0 << QString();
+        QTest::newRow("no song") << true << 1 << 0 << QString();
+    }
+    void clickProjectsTheEntry() {
+        QFETCH(bool, placeholder);
+        QFETCH(int, line);
+        QFETCH(int, nextTextIndex);
+        QFETCH(QString, event);
+        LiveConsoleRig rig;
+        rig.KnownParts();
+        rig.Open();
+        rig.OpenSong(QStringLiteral("Amazing Grace"));
+        LiveConsole& c = *rig.console;
+        frmShowPlayOrder w(*rig.console);
+        w.PrintPlayOrder(placeholder ? QStringLiteral("No song\r\n") : c.PlayOrderShown.Text, 1);
+        QVERIFY(w.Lines().LineCount >= (placeholder ? 1 : 3));
+        const int before = c.Song.NextTextIndex;
+        QCOMPARE(before, 0);
+        c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+        const int lastLine = w.Lines().LineCount;
+        const int y = line == 0    ? w.Lines().FirstLineTop / 2
+                      : line == 99 ? MiddleOfLine(w, lastLine + 1)
+                                   : MiddleOfLine(w, line);
+        w.show();
+        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() / 2, y));
+        QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
+        const QStringList played = c.MacroEvents.filter(QStringLiteral("Play order"));
+        QCOMPARE(played, event.isEmpty() ? QStringList{} : QStringList{event});
+        QVERIFY(!c.MacroEvents.contains(QStringLiteral("Next full")));
+        if (!event.isEmpty())
+            QCOMPARE(w.MarkedLine(), line);
+        c.ModeTicked(ConsoleView::Mode::RecordMacro, false);
+    }
+
+    // Opening a song draws its play order, nothing marked yet.
+    void followsTheConsole() {
+        LiveConsoleRig rig;
+        frmShowPlayOrder w(*rig.console);
+        rig.KnownParts();
+        rig.Open();
+        rig.OpenSong(QStringLiteral("Amazing Grace"));
+        QCOMPARE(w.Lines().PlayOrderText, QStringLiteral("Verse 1\r\nChorus 1\r\nVerse 2\r\n"));
+        QVERIFY(w.Lines().LinesClickable);
+        QCOMPARE(w.MarkedLine(), 0);
+    }
+
+    // The macro player hands the entry as a number or as text with a
+    // leading blank.
+    void clickItemTakesNumberOrText_data() {
+        QTest::addColumn<QVariant>("item");
+        QTest::addColumn<int>("nextTextIndex");
+        QTest::newRow("number") << QVariant(2) << 2;
+        QTest::newRow("text with a leading blank") << QVariant(QStringLiteral(" 3")) << 3;
+    }
+    void clickItemTakesNumberOrText() {
+        QFETCH(QVariant, item);
+        QFETCH(int, nextTextIndex);
+        LiveConsoleRig rig;
+        rig.KnownParts();
+        rig.Open();
+        rig.OpenSong(QStringLiteral("Amazing Grace"));
+        frmShowPlayOrder w(*rig.console);
+        w.ClickItem(item);
+        QCOMPARE(rig.console->Song.NextTextIndex, nextTextIndex);
+        QCOMPARE(w.MarkedLine(), nextTextIndex);
+    }
+
+    // The close box only hides the window and tells the console to untick
+    // its entry.
+    void closeBoxHidesAndUnticks() {
+        LiveConsoleRig rig;
+        frmShowPlayOrder w(*rig.console);
+        bool unticked = false;
+        PlayOrderLink::SetClosedListener([&] { unticked = true; });
+        PlayOrderLink::Instance().Show();
+        QVERIFY(PlayOrderLink::Instance().IsShown());
+        QVERIFY(!w.close());
+        QVERIFY(!w.isVisible());
+        QVERIFY(unticked);
+        PlayOrderLink::SetClosedListener({});
+    }
+};
+
+QTEST_MAIN(tst_frmShowPlayOrder)
+#include "tst_frmshowplayorder.moc"
