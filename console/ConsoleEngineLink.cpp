@@ -6,6 +6,7 @@
 #include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
 #include "console/MacroPlayer.h"
+#include "console/TransitionPickers.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorShowingPublisher.h"
@@ -23,6 +24,7 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
     QueConsoleLink::Install(this);
+    VersePanelConsole::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -36,6 +38,8 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     if (QueConsoleLink::Instance() == this)
         QueConsoleLink::Install(nullptr);
     ConsoleLink::Install(nullptr);
+    if (&VersePanelConsole::Instance() == this)
+        VersePanelConsole::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
@@ -265,4 +269,16 @@ void ConsoleEngineLink::LaunchPPTProjDisplay(const QString& path, QWidget* owner
 
 void ConsoleEngineLink::SlideResAutoDetect() {
     m_console.SlideResAutoDetect();
+}
+
+qint32 ConsoleEngineLink::DoColor(const QString& Title, qint32 InitColor) {
+    return m_console.DoColor(Title, InitColor);
+}
+
+void ConsoleEngineLink::MacroRecord(const QString& event, const QString& fileName) {
+    m_console.MacroRecord(event, fileName);
+}
+
+void ConsoleEngineLink::mnuBibleTransition_Click() {
+    m_console.Pickers().mnuBibleTransition_Click();
 }

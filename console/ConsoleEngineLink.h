@@ -2,6 +2,7 @@
 
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
+#include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "queue/QueConsoleLink.h"
@@ -29,7 +30,8 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
                           public ConsoleLink,
-                          public QueConsoleLink {
+                          public QueConsoleLink,
+                          public VersePanelConsole {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -89,6 +91,10 @@ public:
     bool MacroPaused() const override;
     void ResumeMacro() override;
     void ResetFromSingleEdit(qint64 recordId) override;
+
+    qint32 DoColor(const QString& Title, qint32 InitColor) override;
+    void MacroRecord(const QString& event, const QString& fileName) override;
+    void mnuBibleTransition_Click() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);

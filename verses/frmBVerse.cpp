@@ -3,8 +3,10 @@
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/Help.h"
+#include "core/PathsAndLines.h"
 #include "editor/BoxText.h"
 #include "editor/LineWidthCheck.h"
+#include "projector/ColorNumber.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleVersions.h"
@@ -37,7 +39,8 @@ void Fill(QComboBox* box, const PassageBoxes::Box& state) {
 } // namespace
 
 frmBVerse::frmBVerse(QWidget* parent)
-    : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()) {
+    : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()),
+      m_panel(*this, clsBVerse::Instance()) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,8 +94,11 @@ frmBVerse::frmBVerse(QWidget* parent)
     Connect(ui.cboToChapter, &PassageBoxes::cboToChapter_Click, &PassageBoxes::cboToChapter_Change);
     Connect(ui.cboToVerse, &PassageBoxes::cboToVerse_Click, &PassageBoxes::cboToVerse_Change);
 
+    ConnectPanel();
+
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplySettings(); });
     m_steps.Load();
+    ui.mnuFile->menuAction()->setVisible(false);
 }
 
 frmBVerse::~frmBVerse() = default;
@@ -129,7 +135,9 @@ void frmBVerse::Init(int mode) {
     const int width = clsOptions::Instance().Misc.ProjectorWidth;
     ui.ProgressBar1->setMaximum(qMax(1, (width > 0 ? width : 800) - 100) * TwipsPerPixel);
     ui.ProgressBar1->setValue(1);
+    m_panel.HidePanel();
     m_steps.Init(mode);
+    m_panel.ShowDisplayOptions();
 }
 
 QString frmBVerse::VerseText() const {
@@ -211,7 +219,7 @@ void frmBVerse::cmdProject_Click() {
 }
 
 void frmBVerse::cmdOptions_Click() {
-    ShowNotBuilt(QStringLiteral("Bible verse display options panel"));
+    m_panel.cmdOptions_Click();
 }
 
 void frmBVerse::cmdGo_Click() {
@@ -287,6 +295,15 @@ void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
 }
 
 bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (const auto& [label, click] : m_labelClicks)
+            if (label == watched) {
+                click();
+                return true;
+            }
+    }
+    if (event->type() == QEvent::FocusIn && watched == ui.txtLines)
+        QTimer::singleShot(0, ui.txtLines, &QLineEdit::selectAll);
     if (event->type() == QEvent::FocusIn && watched != ui.lstResults) {
         HideResults();
         if (watched == ui.txtSearch)
@@ -314,5 +331,190 @@ void frmBVerse::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    m_steps.cmdCancel_Click();
+    // While the panel shows, the close box is its Cancel.
+    if (m_panel.Shown)
+        m_panel.cmdDOCancel_Click();
+    else
+        m_steps.cmdCancel_Click();
+}
+
+void frmBVerse::ConnectPanel() {
+    auto words = [](std::initializer_list<std::pair<QRadioButton*, const char*>> list) {
+        std::vector<std::pair<QRadioButton*, QString>> out;
+        for (const auto& [button, word] : list)
+            out.emplace_back(button, QString::fromLatin1(word));
+        return out;
+    };
+    m_shade = words({{ui.optShadeLeftMax, "LeftMax"},
+                     {ui.optShadeLeftMed, "LeftMed"},
+                     {ui.optShadeLeftMin, "LeftMin"},
+                     {ui.optShadeNone, "None"},
+                     {ui.optShadeRightMin, "RightMin"},
+                     {ui.optShadeRightMed, "RightMed"},
+                     {ui.optShadeRightMax, "RightMax"}});
+    m_outline = words({{ui.optOutlineNone, "None"},
+                       {ui.optOutlineMin, "Min"},
+                       {ui.optOutlineMed1, "Med1"},
+                       {ui.optOutlineMed2, "Med2"},
+                       {ui.optOutlineMax, "Max"}});
+    m_vertical = words({{ui.optVcentTop, "False"},
+                        {ui.optVCentMid, "Mid"},
+                        {ui.optVCentCent, "True"},
+                        {ui.chkVertBotMid, "BotMid"},
+                        {ui.chkVertBot, "Bot"}});
+    m_horizontal = words({{ui.optLeft, "Left"}, {ui.optCenter, "True"}, {ui.optRight, "Right"}});
+    m_gradient = words({{ui.Option1, "None"},
+                        {ui.Option2, "Hor"},
+                        {ui.Option3, "Ver"},
+                        {ui.optVMin, "VigMin"},
+                        {ui.optVMed, "VigMed"},
+                        {ui.optVMax, "VigMax"}});
+    // clicked comes from the operator only, never from a fill.
+    auto bind = [this](const std::vector<std::pair<QRadioButton*, QString>>& group,
+                       void (VerseOptionsPanel::*click)(const QString&)) {
+        for (const auto& [button, word] : group)
+            connect(button, &QRadioButton::clicked, this,
+                    [this, click, word] { (m_panel.*click)(word); });
+    };
+    bind(m_shade, &VerseOptionsPanel::optShade_Click);
+    bind(m_outline, &VerseOptionsPanel::optOutline_Click);
+    bind(m_vertical, &VerseOptionsPanel::optVertical_Click);
+    bind(m_horizontal, &VerseOptionsPanel::optHorizontal_Click);
+    bind(m_gradient, &VerseOptionsPanel::optGradient_Click);
+
+    connect(ui.chkUseBackground, &QCheckBox::clicked, this,
+            [this](bool on) { m_panel.chkUseBackground_Click(on); });
+    connect(ui.chkUseFrame, &QCheckBox::clicked, this,
+            [this](bool on) { m_panel.chkUseFrame_Click(on); });
+    connect(ui.chkFirstLineSpace, &QCheckBox::clicked, this,
+            [this](bool on) { m_panel.chkFirstLineSpace_Click(on); });
+    connect(ui.chkFirstLineCentered, &QCheckBox::clicked, this,
+            [this](bool on) { m_panel.chkFirstLineCentered_Click(on); });
+
+    connect(ui.cmdDOCancel, &QPushButton::clicked, this, [this] { m_panel.cmdDOCancel_Click(); });
+    connect(ui.cmdDODone, &QPushButton::clicked, this, [this] { m_panel.cmdDODone_Click(); });
+    connect(ui.cmdDOSave, &QPushButton::clicked, this, [this] { m_panel.cmdDOSave_Click(); });
+    connect(ui.cmdLoadDefaults, &QPushButton::clicked, this,
+            [this] { m_panel.cmdLoadDefaults_Click(); });
+    connect(ui.cmdTransition, &QPushButton::clicked, this,
+            [this] { m_panel.cmdTransition_Click(); });
+    connect(ui.cmdPreview, &QPushButton::clicked, this, [this] { cmdProject_Click(); });
+    connect(ui.cmdBackground, &QPushButton::clicked, this,
+            [this] { m_panel.cmdBackground_Click(); });
+    connect(ui.mnuLoadOptions, &QAction::triggered, this,
+            [this] { m_panel.mnuLoadOptions_Click(); });
+    connect(ui.mnuSaveOptions, &QAction::triggered, this,
+            [this] { m_panel.mnuSaveOptions_Click(); });
+
+    // The up-down writes its number into the box, whose change handler
+    // takes it like typing.
+    connect(ui.udLines, &QSpinBox::valueChanged, this,
+            [this](int value) { ui.txtLines->setText(QString::number(value)); });
+    connect(ui.txtLines, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_panel.txtLines_Change(text); });
+    ui.txtLines->installEventFilter(this);
+
+    const std::pair<QLabel*, ColorRow> rows[] = {
+        {ui.lblTextColor, ColorRow::Text},         {ui.lblBackgroundColor, ColorRow::Background},
+        {ui.lblGradientColor, ColorRow::Gradient}, {ui.lblShadeColor, ColorRow::Shade},
+        {ui.lblOutlineColor, ColorRow::Outline},   {ui.lblFrameColor, ColorRow::Frame}};
+    for (const auto& [label, row] : rows)
+        m_labelClicks.emplace_back(label, [this, row] { m_panel.lblColor_Click(row); });
+    m_labelClicks.emplace_back(ui.lblFont, [this] { m_panel.lblFont_Click(); });
+    m_labelClicks.emplace_back(ui.Label6, [this] { m_panel.lblFont_Click(); });
+    m_labelClicks.emplace_back(ui.lblBackgroundFilename, [this] {
+        if (ui.cmdBackground->isEnabled())
+            m_panel.cmdBackground_Click();
+    });
+    for (const auto& entry : m_labelClicks)
+        entry.first->installEventFilter(this);
+}
+
+namespace {
+
+// Selects the button carrying word; none carrying it changes nothing.
+void SelectWord(const std::vector<std::pair<QRadioButton*, QString>>& group, const QString& word) {
+    for (const auto& [button, carried] : group)
+        if (carried == word)
+            button->setChecked(true);
+}
+
+} // namespace
+
+QFrame* frmBVerse::Shape(ColorRow row) const {
+    switch (row) {
+    case ColorRow::Text:
+        return ui.shpTextColor;
+    case ColorRow::Background:
+        return ui.shpBackgroundColor;
+    case ColorRow::Gradient:
+        return ui.shpGradientColor;
+    case ColorRow::Shade:
+        return ui.shpShadeColor;
+    case ColorRow::Outline:
+        return ui.shpOutlineColor;
+    case ColorRow::Frame:
+        break;
+    }
+    return ui.shpFrameColor;
+}
+
+void frmBVerse::FillControls() {
+    const VerseOptions& o = clsBVerse::Instance().Options;
+    ShowBackgroundName(FileNameOfPath(o.BackgroundImageFileName));
+    ShowFont();
+    ShowColor(ColorRow::Text, o.TextColor);
+    ShowColor(ColorRow::Background, o.BackgroundColor);
+    ShowColor(ColorRow::Shade, o.ShadeColor);
+    ShowColor(ColorRow::Outline, o.OutlineColor);
+    ShowColor(ColorRow::Frame, o.FrameColor);
+    ui.optOutlineNone->setChecked(true);
+    ui.optShadeNone->setChecked(true);
+    SelectWord(m_shade, m_panel.ShadeWord);
+    SelectWord(m_outline, m_panel.OutlineWord);
+    ui.chkUseFrame->setChecked(o.UseFrame);
+    SelectWord(m_gradient, o.GradientType);
+    ShowUseBackground(o.UseBackgroundImage);
+    ShowColor(ColorRow::Gradient, o.GradientColor());
+    ui.udLines->setValue(o.LinesPerPage);
+    ui.txtLines->setText(QString::number(o.LinesPerPage));
+    SelectWord(m_vertical, o.VerticalCentered);
+    SelectWord(m_horizontal, o.HorizontalCentering);
+    ui.chkFirstLineCentered->setChecked(o.BibleFirstLineCentered);
+    ui.chkFirstLineSpace->setChecked(o.BibleFirstLineSpace);
+}
+
+void frmBVerse::ShowPanel(bool shown) {
+    ui.mnuFile->menuAction()->setVisible(shown);
+    ui.fraDisplayOpts->setVisible(shown);
+    if (shown)
+        ui.fraDisplayOpts->raise();
+}
+
+void frmBVerse::ShowUseBackground(bool ticked) {
+    ui.chkUseBackground->setChecked(ticked);
+    ui.cmdBackground->setEnabled(ticked);
+}
+
+void frmBVerse::ShowGradient(const QString& word) {
+    SelectWord(m_gradient, word);
+}
+
+void frmBVerse::ShowColor(ColorRow row, qint32 color) {
+    QFrame* shape = Shape(row);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, ColorFromNumber(color));
+    shape->setPalette(p);
+}
+
+void frmBVerse::ShowBackgroundName(const QString& name) {
+    ui.lblBackgroundFilename->setText(name);
+}
+
+void frmBVerse::ShowFont() {
+    const VerseOptions& o = clsBVerse::Instance().Options;
+    QFont font(o.FontName, 18);
+    font.setBold(o.FontBold);
+    font.setItalic(o.FontItalic);
+    ui.lblFont->setFont(font);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verses/VerseOptionsPanel.h"
+#include "verses/VersePanelView.h"
 #include "verses/VerseView.h"
 #include "verses/VerseWindow.h"
 
@@ -11,7 +13,7 @@
 // The verse window: a Bible passage to project, the Bible verse items of a
 // queue list, spontaneous text. The steps live in VerseWindow; each handler
 // is a line into it.
-class frmBVerse : public QMainWindow, public VerseView {
+class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
     explicit frmBVerse(QWidget* parent = nullptr);
@@ -19,6 +21,7 @@ public:
 
     void Init(int mode);
     VerseWindow& Steps() { return m_steps; }
+    VerseOptionsPanel& Panel() { return m_panel; }
 
     // VerseView
     QString VerseText() const override;
@@ -29,6 +32,16 @@ public:
     void ShowBoxes() override;
     void ShowMode() override;
     void Unload() override;
+
+    // VersePanelView
+    void FillControls() override;
+    void ShowPanel(bool shown) override;
+    void ShowUseBackground(bool ticked) override;
+    void ShowGradient(const QString& word) override;
+    void ShowColor(ColorRow row, qint32 color) override;
+    void ShowBackgroundName(const QString& name) override;
+    void ShowFont() override;
+    QWidget* DialogOwner() override { return this; }
 
     void cmdCancel_Click();
     void cmdClose_Click() { cmdCancel_Click(); }
@@ -57,10 +70,18 @@ protected:
 
 private:
     void ApplySettings();
+    void ConnectPanel();
+    QFrame* Shape(ColorRow row) const;
     void Connect(QComboBox* box, void (PassageBoxes::*click)(int),
                  void (PassageBoxes::*change)(const QString&));
     Ui::frmBVerse ui;
     VerseWindow m_steps;
+    VerseOptionsPanel m_panel;
+    // The panel's option buttons with their words, group by group.
+    std::vector<std::pair<QRadioButton*, QString>> m_shade, m_outline, m_vertical, m_horizontal,
+        m_gradient;
+    // The panel's clickable labels with what a click on each does.
+    std::vector<std::pair<QObject*, std::function<void()>>> m_labelClicks;
     QTimer Timer1;
     bool m_filling = false;
     bool m_unloading = false;

@@ -69,6 +69,46 @@ private slots:
         QCOMPARE(w->Form().cmdSave->isVisible(), mode != 4);
     }
 
+    // The display options panel over the window: its captions, the File
+    // menu while it shows, clicks reaching the options, and Cancel after a
+    // change bringing the snapshot back.
+    void DisplayOptionsPanel() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(1);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w));
+        const Ui::frmBVerse& f = w->Form();
+        QVERIFY(!f.fraDisplayOpts->isVisible());
+        QVERIFY(!f.mnuFile->menuAction()->isVisible());
+
+        QTest::mouseClick(f.cmdOptions, Qt::LeftButton);
+        QVERIFY(f.fraDisplayOpts->isVisible());
+        QVERIFY(f.mnuFile->menuAction()->isVisible());
+        VERIFY_CAPTIONS_FIT(w.w);
+        VERIFY_ACCESS_KEYS_UNIQUE(w.w);
+
+        const VerseOptions before = clsBVerse::Instance().Options;
+        QTest::mouseClick(f.Option3, Qt::LeftButton);
+        QCOMPARE(clsBVerse::Instance().Options.GradientType, QStringLiteral("Ver"));
+        if (!f.chkUseBackground->isChecked())
+            QTest::mouseClick(f.chkUseBackground, Qt::LeftButton);
+        QVERIFY(clsBVerse::Instance().Options.UseBackgroundImage);
+        QVERIFY(f.Option1->isChecked());
+        QVERIFY(f.cmdBackground->isEnabled());
+        QCOMPARE(clsBVerse::Instance().Options.GradientType, QStringLiteral("None"));
+        f.txtLines->setText(QStringLiteral("9"));
+        QCOMPARE(clsBVerse::Instance().Options.LinesPerPage, qint16(9));
+
+        prompter.AnswerMsgBox(vbYes);
+        QTest::mouseClick(f.cmdDOCancel, Qt::LeftButton);
+        QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
+        QCOMPARE(clsBVerse::Instance().Options, before);
+        QVERIFY(!f.fraDisplayOpts->isVisible());
+        QVERIFY(!f.mnuFile->menuAction()->isVisible());
+    }
+
     // Close asks only for a changed, non-empty text outside spontaneous text.
     void CloseAsksBeforeDiscarding_data() {
         QTest::addColumn<int>("mode");

@@ -1,0 +1,3 @@
+#include "verses/VersePanelView.h"
+
+VersePanelView::~VersePanelView() = default;
