@@ -1,6 +1,7 @@
 #include "editor/frmAddEdit.h"
 
 #include "core/ActivationHook.h"
+#include "core/BoxText.h"
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
@@ -12,7 +13,6 @@
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
-#include "editor/BoxText.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegritySong.h"
 #include "editor/frmAutoBackup.h"

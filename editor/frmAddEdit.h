@@ -5,11 +5,11 @@
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongEditorWindow.h"
-#include "editor/LineWidthCheck.h"
 #include "editor/SongEditor.h"
 #include "editor/SongImports.h"
 #include "editor/SongPrintAndCopy.h"
 #include "editor/SpellCheckDialog.h"
+#include "projector/LineWidthCheck.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
 #include "editor/frmPlayOrder.h"
 
+#include "core/BoxText.h"
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
-#include "editor/BoxText.h"
 #include "editor/PlayOrderText.h"
 #include "editor/SongEditor.h"
 #include "settings/ApplyOptions.h"

@@ -1,13 +1,13 @@
 #include "editor/frmSearch.h"
 
 #include "core/ActivationHook.h"
+#include "core/BoxText.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
-#include "editor/BoxText.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 

@@ -1,12 +1,12 @@
 #include "verses/frmBVerse.h"
 
+#include "core/BoxText.h"
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/Help.h"
 #include "core/PathsAndLines.h"
-#include "editor/BoxText.h"
-#include "editor/LineWidthCheck.h"
 #include "projector/ColorNumber.h"
+#include "projector/LineWidthCheck.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleVersions.h"
@@ -372,9 +372,9 @@ void frmBVerse::ConnectPanel() {
     // clicked comes from the operator only, never from a fill.
     auto bind = [this](const std::vector<std::pair<QRadioButton*, QString>>& group,
                        void (VerseOptionsPanel::*click)(const QString&)) {
-        for (const auto& [button, word] : group)
-            connect(button, &QRadioButton::clicked, this,
-                    [this, click, word] { (m_panel.*click)(word); });
+        for (const auto& entry : group)
+            connect(entry.first, &QRadioButton::clicked, this,
+                    [this, click, word = entry.second] { (m_panel.*click)(word); });
     };
     bind(m_shade, &VerseOptionsPanel::optShade_Click);
     bind(m_outline, &VerseOptionsPanel::optOutline_Click);
@@ -418,8 +418,9 @@ void frmBVerse::ConnectPanel() {
         {ui.lblTextColor, ColorRow::Text},         {ui.lblBackgroundColor, ColorRow::Background},
         {ui.lblGradientColor, ColorRow::Gradient}, {ui.lblShadeColor, ColorRow::Shade},
         {ui.lblOutlineColor, ColorRow::Outline},   {ui.lblFrameColor, ColorRow::Frame}};
-    for (const auto& [label, row] : rows)
-        m_labelClicks.emplace_back(label, [this, row] { m_panel.lblColor_Click(row); });
+    for (const auto& entry : rows)
+        m_labelClicks.emplace_back(entry.first,
+                                   [this, row = entry.second] { m_panel.lblColor_Click(row); });
     m_labelClicks.emplace_back(ui.lblFont, [this] { m_panel.lblFont_Click(); });
     m_labelClicks.emplace_back(ui.Label6, [this] { m_panel.lblFont_Click(); });
     m_labelClicks.emplace_back(ui.lblBackgroundFilename, [this] {

@@ -1,8 +1,8 @@
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
 
-#include "editor/LineWidthCheck.h"
 #include "editor/frmAddEdit.h"
+#include "projector/LineWidthCheck.h"
 #include "projector/clsMonitor.h"
 #include "projector/clsProjector.h"
 

@@ -1,4 +1,4 @@
-#include "editor/BoxText.h"
+#include "core/BoxText.h"
 
 QString ForBox(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,4 +1,4 @@
-#include "editor/LineWidthCheck.h"
+#include "projector/LineWidthCheck.h"
 
 #include "projector/ImageSurface.h"
 #include "projector/ScreenLook.h"
