@@ -90,9 +90,11 @@ void PassageBoxes::cboFromVerse_Click(int index) {
 }
 
 void PassageBoxes::cboTo_Click(int index) {
-    To.Set(index < From.index ? From.index : index);
-    if (!FillChapters(To.text, &ToChapter, nullptr))
+    // As for From: a book whose chapter file cannot be read is not taken.
+    const int taken = index < From.index ? From.index : index;
+    if (!FillChapters(To.entries.value(taken), &ToChapter, nullptr))
         return;
+    To.Set(taken);
     cboToChapter_Click(0);
 }
 

@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(failures,
                  QStringList{QStringLiteral("The chapter file of Exodus cannot be read.")});
         QCOMPARE(Shown(boxes), QStringLiteral("Genesis 1:1 / Genesis 1:1"));
+        boxes.cboTo_Click(1);
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(Shown(boxes), QStringLiteral("Genesis 1:1 / Genesis 1:1"));
     }
 };
 
