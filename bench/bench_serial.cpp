@@ -37,28 +37,47 @@ void SetCodes(clsOptions& o, const QString& port) {
     o.Serial.PCUnFreeze = QStringLiteral("&HC1 &H06");
 }
 
+// A serial peer and a prompter that fails on any message, for as long as a
+// figure runs; Ready says why not when the peer did not start.
+struct SerialBench {
+    SocatPair pair;
+    FailingPrompter prompter;
+
+    SerialBench() { Services::SetPrompter(&prompter); }
+    ~SerialBench() { Services::SetPrompter(nullptr); }
+    SerialBench(const SerialBench&) = delete;
+    SerialBench& operator=(const SerialBench&) = delete;
+
+    bool Ready(benchmark::State& state) const {
+        if (pair.Started().isEmpty())
+            return true;
+        state.SkipWithError(qPrintable(pair.Started()));
+        return false;
+    }
+    // The peer takes count blocks, as a projector would.
+    void TakeBlocks(benchmark::State& state, int count) {
+        state.PauseTiming();
+        if (pair.ReadPeer(count * ProjectorCode::BufferSize, 30000).size() !=
+            count * ProjectorCode::BufferSize)
+            state.SkipWithError(count == 1 ? "the block did not arrive"
+                                           : "the blocks did not arrive");
+        state.ResumeTiming();
+    }
+};
+
 } // namespace
 
 static void serial_command_ms(benchmark::State& state) {
-    SocatPair pair;
-    if (!pair.Started().isEmpty()) {
-        state.SkipWithError(qPrintable(pair.Started()));
+    SerialBench bench;
+    if (!bench.Ready(state))
         return;
-    }
-    FailingPrompter prompter;
-    Services::SetPrompter(&prompter);
     clsOptions options;
-    SetCodes(options, pair.Port());
+    SetCodes(options, bench.pair.Port());
     ProjectorControl control(options);
     for (auto _ : state) {
         control.Run(ProjectorControl::Command::Blank);
-        state.PauseTiming();
-        // The peer takes the block, as a projector would.
-        if (pair.ReadPeer(ProjectorCode::BufferSize, 30000).size() != ProjectorCode::BufferSize)
-            state.SkipWithError("the block did not arrive");
-        state.ResumeTiming();
+        bench.TakeBlocks(state, 1);
     }
-    Services::SetPrompter(nullptr);
 }
 BENCHMARK(serial_command_ms)
     ->Unit(benchmark::kMillisecond)
@@ -67,28 +86,19 @@ BENCHMARK(serial_command_ms)
     ->ReportAggregatesOnly(true);
 
 static void flash_freeze_ms(benchmark::State& state) {
-    SocatPair pair;
-    if (!pair.Started().isEmpty()) {
-        state.SkipWithError(qPrintable(pair.Started()));
+    SerialBench bench;
+    if (!bench.Ready(state))
         return;
-    }
-    FailingPrompter prompter;
-    Services::SetPrompter(&prompter);
     clsOptions& options = clsOptions::Instance();
     Stage stage(&options);
-    SetCodes(options, pair.Port());
+    SetCodes(options, bench.pair.Port());
     RegisterSetupsForms();
     ProjectorControlPresser::Connect(*stage.projector);
     for (auto _ : state) {
         stage.projector->FlashFreeze();
-        state.PauseTiming();
-        if (pair.ReadPeer(2 * ProjectorCode::BufferSize, 30000).size() !=
-            2 * ProjectorCode::BufferSize)
-            state.SkipWithError("the blocks did not arrive");
-        state.ResumeTiming();
+        bench.TakeBlocks(state, 2);
     }
     stage.projector->SetSerialControl(nullptr);
-    Services::SetPrompter(nullptr);
 }
 BENCHMARK(flash_freeze_ms)
     ->Unit(benchmark::kMillisecond)

@@ -609,15 +609,16 @@ void frmDisplayManager::cmdDone_Click() {
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
-    // "Show logo" is Ctrl+X wherever the focus is: the type-ahead box would
-    // take it as Cut and the menu's key would never come.
+    // The menus' keys work wherever the focus is: the type-ahead box would
+    // take Ctrl+X ("Show logo"), Ctrl+V, Ctrl+A, Ctrl+Z and Ctrl+U as its own
+    // editing keys and the menu's key would never come.
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X) &&
-            m_ui->mnuShowCross->isEnabled()) {
-            event->ignore();
-            return true;
-        }
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : findChildren<QAction*>())
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
     }
     // Only the control the key was typed into: a key it leaves goes on to
     // its parents, which must not run the hot keys a second time. Menus

@@ -1,8 +1,10 @@
 #include "console/frmShowPlayOrder.h"
 
 #include "console/LiveConsole.h"
+#include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
+#include "core/SideLookPreviews.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "ui_frmShowPlayOrder.h"
@@ -23,6 +25,7 @@ frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
                    Qt::WindowCloseButtonHint);
     Form_Load();
     PlayOrderLink::Install(this);
+    SideLookPreviews::Join(this);
     FollowSettings(this, SettingsGroup::General, [this](bool again) {
         OptionSetForm(clsOptions::Instance(), this);
         if (again)
@@ -31,6 +34,7 @@ frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
 }
 
 frmShowPlayOrder::~frmShowPlayOrder() {
+    SideLookPreviews::Leave(this);
     PlayOrderLink::Install(nullptr);
 }
 
@@ -91,6 +95,19 @@ void frmShowPlayOrder::paintEvent(QPaintEvent*) {
 void frmShowPlayOrder::ClickItem(const QVariant& PassedClickedItem) {
     if (const std::optional<int> n = PlayOrderLines::EntryNumber(PassedClickedItem))
         m_console.PlayOrderClickItem(*n);
+}
+
+void frmShowPlayOrder::PreviewLook(const WindowLook& look, LookChoice changed) {
+    if (!isVisible())
+        return;
+    if (changed == LookChoice::WindowBackground)
+        SetFormBackColor(this, ColorFromValue(look.WindowBackColor));
+    else if (changed == LookChoice::WindowsDefaults)
+        SetFormBackColor(
+            this, ColorFromValue(look.UseWindowsDefaults ? SystemWorkspace : look.WindowBackColor));
+    else
+        return;
+    RefreshPlayOrder();
 }
 
 void frmShowPlayOrder::Form_MouseDown(int Y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/PlayOrderLines.h"
+#include "core/LookPreview.h"
 #include "core/PlayOrderLink.h"
 
 #include <QVariant>
@@ -16,8 +17,10 @@ class frmShowPlayOrder;
 // label a line, centred, the entry on the projector marked. A click on a line
 // has the console project that entry. Where the lines stand is PlayOrderLines;
 // the jump is the console's. Loaded hidden at start-up; its close box only
-// hides it. It installs itself as the play order window while it lives.
-class frmShowPlayOrder : public QWidget, public PlayOrderLink {
+// hides it. It installs itself as the play order window while it lives, and
+// shows the visual preferences' background choice beside the window that
+// opened them.
+class frmShowPlayOrder : public QWidget, public PlayOrderLink, public LookPreview {
     Q_OBJECT
 public:
     explicit frmShowPlayOrder(LiveConsole& console);
@@ -34,6 +37,10 @@ public:
     void Hide() override;
     // The entry as a number, or as text (a leading blank is accepted).
     void ClickItem(const QVariant& PassedClickedItem);
+    // While shown: the window background chosen (the workspace under the
+    // desktop's colours), drawn again with no line marked. Other choices do
+    // not reach it.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     // Window events, callable directly.
     void Form_MouseDown(int Y);

@@ -87,6 +87,9 @@ void frmProgress::ShowStatus(const QString& text, int ms) {
     ShowInfo(text);
     Timer1->setInterval(ms);
     Timer1->start();
+    // It only informs: the console keeps the keys, so the operator's first
+    // steps of a recording (and Escape) are not lost to it while it shows.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
 }
 

@@ -23,7 +23,8 @@ public:
     void ShowInfo(const QString& text);
     // As the console's status window: captioned "Status:", without the
     // Cancel button and the bar, shown modeless with text (one line a
-    // line), and closed by its timer after ms milliseconds.
+    // line) without taking the focus, and closed by its timer after ms
+    // milliseconds.
     void ShowStatus(const QString& text, int ms);
     void InitProgressBar(int minimum, int maximum);
     // Moves the bar (a value above the maximum leaves it) and lets pending

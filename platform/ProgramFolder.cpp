@@ -35,8 +35,8 @@ bool ProgramFolder::Seed(QString* error) {
         return false;
     }
     // The folders every part of the program expects, even when empty.
-    for (const char* folder : {"data", "graphics", "template", "help", "temp", "Sound clips",
-                               "Bible versions"})
+    for (const char* folder : {"data", "data/macros", "graphics", "template", "help", "temp",
+                               "Sound clips", "Bible versions"})
         QDir(target).mkpath(QString::fromLatin1(folder));
     if (!QFileInfo(source).isDir()) {
         if (error)

@@ -4,7 +4,8 @@
 
 namespace {
 // A counter's unit is the last word of its name: "..._ms" is a time,
-// "..._ratio" a ratio, "..._mib" mebibytes; anything else is a count.
+// "..._ratio" a ratio, "..._mib" mebibytes, "..._percent" a percentage;
+// anything else is a count.
 const char* UnitOf(const std::string& name) {
     const auto ends = [&](const char* suffix) {
         const std::string s(suffix);
@@ -16,6 +17,8 @@ const char* UnitOf(const std::string& name) {
         return "ratio";
     if (ends("_mib"))
         return "MiB";
+    if (ends("_percent"))
+        return "percent";
     return "count";
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/Waits.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -59,6 +60,8 @@ private slots:
     void engineSeesTheConsole();
     void moreThanThreeNoticeOncePerRun();
     void keyboardAlone();
+    void menuKeysFromTheTypeAheadBox_data();
+    void menuKeysFromTheTypeAheadBox();
     void editCurrentSongAlone();
     void messageLabelAndLogo();
 };
@@ -490,6 +493,46 @@ void tst_frmDisplayManager::moreThanThreeNoticeOncePerRun() {
     rig.OpenSong(Song);
     QCOMPARE(captions, QStringList{"More than three verses..."});
     QVERIFY(!clsOptions::Instance().Misc.ShowMoreThanThreeMessage);
+}
+
+// The menus' keys reach their entries from the type-ahead box, which has
+// the focus most of the time and would take them as its editing keys (select
+// all, paste, undo, delete the line); a disabled entry leaves the key to the
+// box. The entries' own steps are left out: only the key's way is tested.
+void tst_frmDisplayManager::menuKeysFromTheTypeAheadBox_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Launch other, Ctrl+U") << "mnuLaunchOther" << int(Qt::Key_U) << true;
+    QTest::newRow("Show video, Ctrl+V") << "mnuShowVideo" << int(Qt::Key_V) << true;
+    QTest::newRow("Play order, Ctrl+A") << "mnuViewPlayOrder" << int(Qt::Key_A) << true;
+    QTest::newRow("RS232 flash-freeze, Ctrl+Z") << "mnuRS232Freeze" << int(Qt::Key_Z) << true;
+    QTest::newRow("Play order disabled: select all")
+        << "mnuViewPlayOrder" << int(Qt::Key_A) << false;
+}
+
+void tst_frmDisplayManager::menuKeysFromTheTypeAheadBox() {
+    QFETCH(QString, entry);
+    QFETCH(int, key);
+    QFETCH(bool, enabled);
+    ConsoleRig rig;
+    frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowActive(&c, 30000));
+    rig.Open();
+    auto* action = c.findChild<QAction*>(entry);
+    QVERIFY(action);
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    action->setEnabled(enabled);
+    int triggered = 0;
+    connect(action, &QAction::triggered, this, [&triggered] { ++triggered; });
+    ui.txtZoom->setFocus();
+    QTest::keyClicks(ui.txtZoom, QStringLiteral("zz"));
+    QTest::keyClick(ui.txtZoom, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(triggered, enabled ? 1 : 0);
+    QCOMPARE(ui.txtZoom->text(), QStringLiteral("zz"));
+    QCOMPARE(ui.txtZoom->selectedText(), enabled ? QString() : QStringLiteral("zz"));
 }
 
 void tst_frmDisplayManager::keyboardAlone() {

@@ -1,10 +1,14 @@
 #include "console/frmShowPlayOrder.h"
+#include "core/FormLook.h"
+#include "core/LookPreview.h"
+#include "core/SideLookPreviews.h"
 #include "tests/console/ConsoleRig.h"
 #include "tests/support/CaptionCheck.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -172,6 +176,65 @@ private slots:
         w.ClickItem(item);
         QCOMPARE(rig.console->Song.NextTextIndex, nextTextIndex);
         QCOMPARE(w.MarkedLine(), nextTextIndex);
+    }
+
+    // Beside the window that opened the visual preferences, the shown window
+    // takes the background chosen, or the workspace under the desktop's
+    // colours, and is drawn again with no line marked; hidden, or for the
+    // other choices, it is left as it is. It is a side window only while it
+    // lives.
+    void previewShowsTheBackground_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("windowsDefaults");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<QColor>("background");
+        const QColor chosen(0x10, 0x20, 0x30);
+        const QColor workspace = ColorFromValue(SystemWorkspace);
+        using C = LookChoice;
+        QTest::newRow("window background")
+            << true << int(C::WindowBackground) << false << true << chosen;
+        QTest::newRow("desktop's colours on")
+            << true << int(C::WindowsDefaults) << true << true << workspace;
+        QTest::newRow("desktop's colours off")
+            << true << int(C::WindowsDefaults) << false << true << chosen;
+        QTest::newRow("hidden") << false << int(C::WindowBackground) << false << false << chosen;
+        QTest::newRow("text colour") << true << int(C::TextColor) << false << false << chosen;
+        QTest::newRow("buttons") << true << int(C::Buttons) << false << false << chosen;
+    }
+    void previewShowsTheBackground() {
+        QFETCH(bool, shown);
+        QFETCH(int, choice);
+        QFETCH(bool, windowsDefaults);
+        QFETCH(bool, changes);
+        QFETCH(QColor, background);
+        LiveConsoleRig rig;
+        LookPreview* joined = nullptr;
+        {
+            frmShowPlayOrder w(*rig.console);
+            joined = &w;
+            const std::vector<LookPreview*> open = SideLookPreviews::Open();
+            QCOMPARE(std::count(open.begin(), open.end(), joined), 1);
+            w.PrintPlayOrder(FiveParts, 2);
+            if (shown) {
+                w.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
+            }
+            // A colour none of the rows gives.
+            SetFormBackColor(&w, QColor(0x99, 0x88, 0x77));
+            const QColor before = FormBackColor(&w);
+            WindowLook look;
+            look.UseWindowsDefaults = windowsDefaults;
+            look.WindowBackColor = 0x302010;
+            look.TextColor = 0x0000FF;
+            look.ButtonColor = 0x00FF00;
+            w.PreviewLook(look, LookChoice(choice));
+            QCOMPARE(FormBackColor(&w), changes ? background : before);
+            QCOMPARE(w.MarkedLine(), changes ? 0 : 2);
+            QCOMPARE(w.Lines().PlayOrderText, FiveParts);
+        }
+        const std::vector<LookPreview*> open = SideLookPreviews::Open();
+        QCOMPARE(std::count(open.begin(), open.end(), joined), 0);
     }
 
     // The close box only hides the window and tells the console to untick

@@ -155,6 +155,8 @@ void SharedWindowsTest::statusTextShowsWithoutCancelOrBar() {
     status->ShowStatus(QStringLiteral("Macro recording on.\nPress Escape when finished recording."),
                        5000);
     QVERIFY(status->isVisible());
+    // The console it informs keeps the keys.
+    QVERIFY(status->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(status->windowTitle(), QStringLiteral("Status:"));
     QVERIFY(Control<QPushButton>(status, "Command1")->isHidden());
     QVERIFY(Bar(*status)->isHidden());

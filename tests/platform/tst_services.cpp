@@ -61,8 +61,8 @@ void ServicesTest::seedingNeverOverwrites() {
 
     QString error;
     QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
-    for (const char* folder :
-         {"data", "graphics", "template", "help", "temp", "Sound clips", "Bible versions"})
+    for (const char* folder : {"data", "data/macros", "graphics", "template", "help", "temp",
+                               "Sound clips", "Bible versions"})
         QVERIFY2(QFileInfo(home.File(QString::fromLatin1(folder))).isDir(), folder);
     for (const char* file : {"Blank.ico", "Projector.jpg", "Cross.jpg"})
         QVERIFY2(QFileInfo::exists(home.File(QString::fromLatin1(file))), file);

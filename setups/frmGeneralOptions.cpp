@@ -1,4 +1,4 @@
-#include "settings/frmGeneralOptions.h"
+#include "setups/frmGeneralOptions.h"
 
 #include "core/Dialogs.h"
 #include "core/FormLook.h"

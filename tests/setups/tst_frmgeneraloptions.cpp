@@ -5,7 +5,7 @@
 #include "core/SharedMenuEntries.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
-#include "settings/frmGeneralOptions.h"
+#include "setups/frmGeneralOptions.h"
 #include "tests/settings/LookRecorder.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
