@@ -138,9 +138,9 @@ void InstallTest::EndProgram(const QString& home) {
         const qint64 pid = proc.fileName().toLongLong(&number);
         if (!number)
             continue;
-        QFile environ(proc.filePath() + QStringLiteral("/environ"));
-        if (!environ.open(QIODevice::ReadOnly) ||
-            !environ.readAll().split('\0').contains("HOME=" + folder.toLocal8Bit()))
+        QFile environment(proc.filePath() + QStringLiteral("/environ"));
+        if (!environment.open(QIODevice::ReadOnly) ||
+            !environment.readAll().split('\0').contains("HOME=" + folder.toLocal8Bit()))
             continue;
         if (QFileInfo(proc.filePath() + QStringLiteral("/exe")).symLinkTarget() ==
             Prefix() + QStringLiteral("/bin/canticorama"))
