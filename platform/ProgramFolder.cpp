@@ -17,18 +17,28 @@ QString ProgramFolder::File(const QString& relative) {
     return Path() + QLatin1Char('/') + relative;
 }
 
-QString ProgramFolder::ResourceDir() {
+QString ProgramFolder::SeedDir() {
     const QString env = qEnvironmentVariable("CANTICORAMA_RESOURCES");
     if (!env.isEmpty())
-        return QDir::cleanPath(env);
-    const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QDir::currentPath();
-    return QDir::cleanPath(base + QStringLiteral("/../resources"));
+        return QDir::cleanPath(env + QStringLiteral("/seed"));
+    return SeedDirBeside(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QDir::currentPath());
+}
+
+QString ProgramFolder::SeedDirBeside(const QString& binDir) {
+    // The build gives the installed data folder's path relative to the
+    // installed bin/, so that the installed tree can be moved as a whole.
+    const QString installed =
+        QDir::cleanPath(binDir + QLatin1Char('/') + QStringLiteral(CANTICORAMA_DATA_FROM_BIN));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    const QString built = QDir::cleanPath(binDir + QStringLiteral("/../resources/seed"));
+    return QFileInfo(built).isDir() ? built : installed;
 }
 
 bool ProgramFolder::Seed(QString* error) {
     const QString target = Path();
-    const QString source = ResourceDir() + QStringLiteral("/seed");
+    const QString source = SeedDir();
     if (!QDir().mkpath(target)) {
         if (error)
             *error = QStringLiteral("Can't create the program folder %1.").arg(target);

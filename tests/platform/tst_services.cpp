@@ -6,8 +6,10 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,8 @@ private slots:
     void scriptedAnswers();
     void unscriptedQuestionFails();
     void seedingNeverOverwrites();
+    void seedFoundBesideTheProgram_data();
+    void seedFoundBesideTheProgram();
     void pacerLetsEventsRun();
     void heldPacerFiresNoTimer();
     void randomBetween();
@@ -69,6 +73,42 @@ void ServicesTest::seedingNeverOverwrites() {
     QVERIFY(mine.open(QIODevice::ReadOnly));
     QCOMPARE(mine.readAll(), QByteArray("my own picture"));
     QCOMPARE(ProgramFolder::Path(), home.Path());
+}
+
+void ServicesTest::seedFoundBesideTheProgram_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("seed");
+    const QString installed = QStringLiteral("share/canticorama");
+    const QString built = QStringLiteral("resources/seed");
+    QTest::newRow("installed") << QStringList{installed} << installed;
+    QTest::newRow("build tree") << QStringList{built} << built;
+    // An installed tree that also holds a stray resources/seed uses its own.
+    QTest::newRow("both") << QStringList{built, installed} << installed;
+    // Neither: the installed path, which the missing-seed message names.
+    QTest::newRow("neither") << QStringList{} << installed;
+    // A file in the seed's place is no seed.
+    QTest::newRow("file in the installed place")
+        << QStringList{built, QStringLiteral("share/canticorama:file")} << built;
+}
+
+void ServicesTest::seedFoundBesideTheProgram() {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, seed);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    for (const QString& entry : folders) {
+        if (entry.endsWith(QLatin1String(":file"))) {
+            const QString path = root.filePath(entry.chopped(5));
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir(root.path()).mkpath(entry));
+        }
+    }
+    QCOMPARE(ProgramFolder::SeedDirBeside(root.filePath(QStringLiteral("bin"))),
+             root.filePath(seed));
 }
 
 void ServicesTest::pacerLetsEventsRun() {
