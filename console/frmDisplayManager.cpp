@@ -630,12 +630,15 @@ void frmDisplayManager::cmdDone_Click() {
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
-    // "Show logo" is Ctrl+X wherever the focus is: the type-ahead box would
-    // take it as Cut and the menu's key would never come.
+    // "Show logo" is Ctrl+X and the flash-freeze mode Ctrl+Z wherever the
+    // focus is: the type-ahead box would take them as Cut and Undo and the
+    // menu's key would never come.
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X) &&
-            m_ui->mnuShowCross->isEnabled()) {
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        if ((key == QKeyCombination(Qt::ControlModifier, Qt::Key_X) &&
+             m_ui->mnuShowCross->isEnabled()) ||
+            (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) &&
+             m_ui->mnuRS232Freeze->isEnabled())) {
             event->ignore();
             return true;
         }

@@ -3,15 +3,17 @@
 #include "console/FlashFreezeMode.h"
 #include "core/FormRegistry.h"
 #include "platform/Pacer.h"
-#include "projector/frmProjector.h"
 #include "platform/Services.h"
+#include "projector/frmProjector.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorControlSwitch.h"
 #include "setups/ProjectorControlWindow.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "tests/console/FakeControlWindow.h"
 #include "tests/projector/FakeMonitors.h"
+#include "tests/support/Waits.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -85,6 +87,7 @@ private slots:
     void doneInAMacroKeepsTheMode();
     void portThatWillNotOpenSaysSoAtEachFlash();
     void menuEntriesFlipOnce();
+    void ctrlZFromTheTypeAheadBox();
 };
 
 void tst_FlashFreezeMode::enteringPressesFreezeOnlyForOneCode_data() {
@@ -314,6 +317,31 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
     QVERIFY(!ui.mnuRS232Freeze->isChecked() && !c.RS232Freeze);
     QCOMPARE(window.log, (QStringList{"open 0,0", "close", "open 300,450", "Unfreeze"}));
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+// The type-ahead box, which has the focus after a song loads, would take
+// Ctrl+Z as Undo.
+void tst_FlashFreezeMode::ctrlZFromTheTypeAheadBox() {
+    ConsoleRig rig;
+    FakeControlWindow window;
+    clsOptions& o = clsOptions::Instance();
+    o.Serial.PCFreeze = QStringLiteral("&H05");
+    o.Serial.PCUnFreeze = QStringLiteral("&H06");
+    o.Serial.PCComPort = QStringLiteral("1");
+    frmDisplayManager& c = *rig.console;
+    c.show();
+    QVERIFY(QTest::qWaitForWindowActive(&c, EventTimeoutMs));
+    rig.Open();
+    c.Console().FlashFreeze().ShowStatus = [](const QString&, int) {};
+    const ConsoleUi ui(c);
+    QCOMPARE(QApplication::focusWidget(), ui.txtZoom);
+    QTest::keyClick(ui.txtZoom, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(c.Console().RS232Freeze);
+    QVERIFY(ui.mnuRS232Freeze->isChecked());
+    QTest::keyClick(ui.txtZoom, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!c.Console().RS232Freeze);
+    QVERIFY(rig.prompter.Questions().empty());
+    c.hide();
 }
 
 QTEST_MAIN(tst_FlashFreezeMode)
