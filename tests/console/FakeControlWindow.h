@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/clsOptions.h"
 #include "setups/ProjectorControlWindow.h"
 
 #include <QStringList>
@@ -23,6 +24,14 @@ public:
     }
     void PressFreeze() override { log << QStringLiteral("Freeze"); }
     void PressUnfreeze() override { log << QStringLiteral("Unfreeze"); }
+
+    // Two codes and a port: what the flash-freeze mode needs to come on.
+    static void SetUpSerialControl() {
+        SerialControlSettings& serial = clsOptions::Instance().Serial;
+        serial.PCFreeze = QStringLiteral("&HC1 &H05");
+        serial.PCUnFreeze = QStringLiteral("&HC1 &H06");
+        serial.PCComPort = QStringLiteral("1");
+    }
 
     QStringList log;
     bool open = false;

@@ -33,9 +33,7 @@ public:
         monitors.Add({800, 0, 640, 480});
         clsOptions& o = clsOptions::Instance();
         o.Look.ProjectorDisplay = 2;
-        o.Serial.PCFreeze = QStringLiteral("&HC1 &H05");
-        o.Serial.PCUnFreeze = QStringLiteral("&HC1 &H06");
-        o.Serial.PCComPort = QStringLiteral("1");
+        FakeControlWindow::SetUpSerialControl();
         engine = std::make_unique<clsProjector>(o, &monitors);
         console->UseEngine(engine.get());
         engine->SetProjectorMonitorNumber(2);
@@ -297,9 +295,7 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
     ConsoleRig rig;
     FakeControlWindow window;
     clsOptions& o = clsOptions::Instance();
-    o.Serial.PCFreeze = QStringLiteral("&H05");
-    o.Serial.PCUnFreeze = QStringLiteral("&H06");
-    o.Serial.PCComPort = QStringLiteral("1");
+    FakeControlWindow::SetUpSerialControl();
     o.Misc.PCLeft = o.Misc.PCTop = 0;
     rig.Open();
     rig.console->Console().FlashFreeze().ShowStatus = [](const QString&, int) {};
@@ -324,10 +320,7 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
 void tst_FlashFreezeMode::ctrlZFromTheTypeAheadBox() {
     ConsoleRig rig;
     FakeControlWindow window;
-    clsOptions& o = clsOptions::Instance();
-    o.Serial.PCFreeze = QStringLiteral("&H05");
-    o.Serial.PCUnFreeze = QStringLiteral("&H06");
-    o.Serial.PCComPort = QStringLiteral("1");
+    FakeControlWindow::SetUpSerialControl();
     frmDisplayManager& c = *rig.console;
     c.show();
     QVERIFY(QTest::qWaitForWindowActive(&c, EventTimeoutMs));

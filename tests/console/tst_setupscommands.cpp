@@ -139,10 +139,7 @@ void tst_SetupsCommands::flashFreezeQuestionOnlyForTheDefaultSetup() {
     SetupsRig rig;
     FakeControlWindow control;
     FakeOpening opening;
-    clsOptions& o = clsOptions::Instance();
-    o.Serial.PCFreeze = QStringLiteral("&H05");
-    o.Serial.PCUnFreeze = QStringLiteral("&H06");
-    o.Serial.PCComPort = QStringLiteral("1");
+    FakeControlWindow::SetUpSerialControl();
     rig.console->FlashFreeze().ShowStatus = [](const QString&, int) {};
     rig.console->FlashFreeze().mnuRS232Freeze_Click();
     QVERIFY(rig.console->RS232Freeze);
