@@ -4,10 +4,12 @@
 #include "console/SetupsCommands.h"
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Services.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/ProjectorSetupsOpening.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/console/FakeControlWindow.h"
+#include "tests/projector/ProjectorRig.h"
 #include "tests/projector/TextRequest.h"
 #include "tests/support/Waits.h"
 
@@ -196,8 +198,16 @@ void tst_SetupsCommands::verseClearedOnOk() {
 void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
     SetupsRig rig;
     RegisterSetupsForms();
-    rig.ShowVerse();
+    CountingPacer pacer;
+    Services::SetPacer(&pacer);
+    clsOptions::Instance().Misc.TransitionsEnabled = true;
     clsProjector& engine = rig.console->Engine();
+    const auto animates = [&] {
+        pacer.pauses.clear();
+        engine.DoEntranceTransition(QStringLiteral("Wipe Left 20"), false, QString());
+        return !pacer.pauses.isEmpty();
+    };
+    rig.ShowVerse();
     rig.prompter.AnswerMsgBox(vbCancel);
     rig.Entry(SetupsMode::DefaultSetup);
     QVERIFY(!engine.SetupsWindowOpen());
@@ -205,14 +215,19 @@ void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
         dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")));
     QVERIFY(window);
     QVERIFY(!window->isVisible());
-    // Opened and closed for good, the window holds the engine only meanwhile.
+    QVERIFY(animates());
+    // Opened, the window holds the screens still until it closes.
+    rig.ShowVerse();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.Entry(SetupsMode::SetupFiles);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), EventTimeoutMs);
     QVERIFY(engine.SetupsWindowOpen());
+    QVERIFY(!animates());
     window->cmdDone_Click();
     QVERIFY(!window->isVisible());
     QVERIFY(!engine.SetupsWindowOpen());
+    QVERIFY(animates());
+    Services::SetPacer(nullptr);
 }
 
 QTEST_MAIN(tst_SetupsCommands)
