@@ -35,14 +35,16 @@ public:
     enum class Timer { FlashNextSong, NextSub, FlashSlow, CCLI };
     // Menu entries whose enabled state the steps set.
     enum class Menu { EditCurrentSong, Search, Stats, CloseQue };
-    // The mode ticks of the menus.
+    // The mode ticks of the menus, and the tick of the projector control
+    // window, which the flash-freeze mode keeps open.
     enum class Mode {
         RS232Freeze,
         DisableTransitions,
         Slideshow,
         PlayMacro,
         PlayInPrimary,
-        RecordMacro
+        RecordMacro,
+        ProjectorControl
     };
 
     virtual ~ConsoleView() = default;

@@ -4,6 +4,7 @@
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsoleMacroActions.h"
 #include "console/ConsolePictures.h"
+#include "console/FlashFreezeMode.h"
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
 #include "console/MediaCommands.h"
@@ -11,10 +12,12 @@
 #include "console/ProjectorLaunch.h"
 #include "console/QueueItemSteps.h"
 #include "console/QueueListSteps.h"
+#include "console/SetupsCommands.h"
 #include "console/SlideshowControl.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SlideshowView.h"
 #include "console/SongChoices.h"
+#include "console/SongFileCommands.h"
 #include "console/SongLoading.h"
 #include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
@@ -26,6 +29,7 @@
 #include "core/PathsAndLines.h"
 #include "core/PlayOrderLink.h"
 #include "core/SongEditorWindow.h"
+#include "core/SongSearchWindow.h"
 #include "platform/DbError.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
@@ -80,6 +84,9 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_slideshow(std::make_unique<SlideshowControl>(*this)),
       m_sounds(std::make_unique<SoundCommands>(*this, Services::soundPlayer())),
       m_media(std::make_unique<MediaCommands>(*this)),
+      m_fileCommands(std::make_unique<SongFileCommands>(*this)),
+      m_flashFreeze(std::make_unique<FlashFreezeMode>(*this)),
+      m_setups(std::make_unique<SetupsCommands>(*this)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
@@ -117,6 +124,8 @@ bool LiveConsole::*ModeMember(Mode mode) {
         return &LiveConsole::PlayInPrimary;
     case Mode::RecordMacro:
         return &LiveConsole::RecordMacro;
+    case Mode::ProjectorControl:
+        return &LiveConsole::ProjectorControl;
     }
     return &LiveConsole::RecordMacro;
 }
@@ -350,6 +359,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     // Tool tips, the menus of a song, the licence number and the ticks of
     // the windows still to come.
     m_view.ShowOpening();
+    m_flashFreeze->ShowAtOpening();
     m_view.SetEnabled(Button::ClearWords, false);
 
     Song.SongSelected = Song.SongChanged = false;
@@ -400,6 +410,8 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 
 void LiveConsole::Done() {
     mnuCloseFlash_Click();
+    if (RS232Freeze && !PlayMacro)
+        m_flashFreeze->mnuRS232Freeze_Click();
     // Leaving the console ends a recording, and offers to save it.
     if (RecordMacro)
         mnuRecordMacro_Click();
@@ -407,6 +419,9 @@ void LiveConsole::Done() {
         m_reactivateAfterMacro = true;
     } else {
         CloseSongFileConnections();
+        if (FindForm(SongSearchWindow::FormName()))
+            UnloadForm(SongSearchWindow::FormName());
+        m_flashFreeze->CloseWindowAtDone();
         m_view.StopTimer(Timer::NextSub);
         m_view.ResetTextBoxColors();
         m_view.StartTimer(Timer::NextSub);

@@ -28,6 +28,9 @@ class ConsolePictures;
 class SongChoices;
 class SoundCommands;
 class MediaCommands;
+class FlashFreezeMode;
+class SongFileCommands;
+class SetupsCommands;
 class TransitionPickers;
 class SlideshowModeSteps;
 class SlideshowControl;
@@ -109,6 +112,8 @@ public:
     bool PlayMacro = false;
     bool PlayInPrimary = false;
     bool RecordMacro = false;
+    // "P&rojector control" is ticked: the projector control window is open.
+    bool ProjectorControl = false;
     // What the play order window shows and marks after each part step; the
     // window is drawn with it then and when it opens.
     PartNavigation::Mark PlayOrderShown;
@@ -271,6 +276,14 @@ public:
     SoundCommands& Sounds() const { return *m_sounds; }
     // Flash, video, presentations and other programs (MediaCommands).
     MediaCommands& Media() const { return *m_media; }
+    // Printing, searching and the statistics of the song file
+    // (SongFileCommands).
+    SongFileCommands& FileCommands() const { return *m_fileCommands; }
+    // The RS-232 flash-freeze mode and the projector control window's switch
+    // (FlashFreezeMode).
+    FlashFreezeMode& FlashFreeze() const { return *m_flashFreeze; }
+    // The ways into the projector setups window (SetupsCommands).
+    SetupsCommands& Setups() const { return *m_setups; }
     // Opens the file and moves its program's window onto the projector
     // monitor (ProjectorLaunch); owner is the window in the foreground now.
     void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
@@ -340,6 +353,9 @@ private:
     std::unique_ptr<SlideshowControl> m_slideshow;
     std::unique_ptr<SoundCommands> m_sounds;
     std::unique_ptr<MediaCommands> m_media;
+    std::unique_ptr<SongFileCommands> m_fileCommands;
+    std::unique_ptr<FlashFreezeMode> m_flashFreeze;
+    std::unique_ptr<SetupsCommands> m_setups;
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
     ForegroundWindows* m_windows = nullptr;
     std::unique_ptr<QueueItemSteps> m_queueItems;

@@ -173,23 +173,28 @@ void SongLoading::ShowOpenedSong() {
 }
 
 void SongLoading::RecordProjection() {
+    RecordUse(qint32(RecordIdValue(m_console.Song.Fields.UniqueRecordId)),
+              QStringLiteral("Projection"), QStringLiteral("The song is loaded"));
+}
+
+void SongLoading::RecordUse(qint32 recordId, const QString& kind, const QString& done) {
     if (!clsOptions::Instance().Tracking.CCLITrackingEnable)
         return;
     const QString path = CurrentSongFileName();
     try {
-        m_console.RecordUsage(path, qint32(RecordIdValue(m_console.Song.Fields.UniqueRecordId)),
-                              QStringLiteral("Projection"), 1);
+        m_console.RecordUsage(path, recordId, kind, 1);
     } catch (const DbError& error) {
-        // The song stays on the console; a file that refuses the records is
-        // reported once, not at every song of the service.
+        // What was done stands; a file that refuses the records is reported
+        // once, not at every song of the service.
         if (m_usageFailureReported == path)
             return;
         m_usageFailureReported = path;
         Services::prompter().MsgBox(
             QStringLiteral("The use of this song could not be recorded in song file ") +
                 FileNameOfPath(path) + QStringLiteral(":\r\n") + error.Message() +
-                QStringLiteral("\r\nThe song is loaded; further failures with this song file "
-                               "will not be reported again."),
+                QStringLiteral("\r\n") + done +
+                QStringLiteral("; further failures with this song file will not be reported "
+                               "again."),
             vbExclamation, QStringLiteral("Song usage tracking error!"));
     }
 }
@@ -252,6 +257,7 @@ void SongLoading::LoadSongFile(const QString& path) {
 }
 
 void SongLoading::mnuEditCurrentSong_Click() {
+    m_console.mnuCloseFlash_Click();
     SongEditorWindow* editor = SongEditorWindow::Load();
     if (!editor || !m_console.Song.SongSelected) {
         ShowNotBuilt(QStringLiteral("song editor"));

@@ -51,10 +51,15 @@ public:
     // Appends a projection of the current song to its song file when usage
     // tracking is on.
     void RecordProjection();
+    // Appends a use of that kind, count 1, of the song of recordId to the
+    // current song file when usage tracking is on. A file that refuses it is
+    // reported once, saying that what was done (done) stands.
+    void RecordUse(qint32 recordId, const QString& kind, const QString& done);
+    // "Song file error!": the song file could not be read.
+    void ReportSongFileError(const QString& path);
 
 private:
     ConsoleView& View() const;
-    void ReportSongFileError(const QString& path);
     void ApplySongSetup();
     void LoadSongSetupFile(const QString& path);
     void ShowMoreThanThreeNotices();

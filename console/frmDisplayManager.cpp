@@ -2,10 +2,13 @@
 
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsolePictures.h"
+#include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
+#include "console/SetupsCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongChoices.h"
+#include "console/SongFileCommands.h"
 #include "console/SoundClips.h"
 #include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
@@ -31,7 +34,6 @@
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
-#include "setups/ProjectorSetupsEntry.h"
 #include "songs/SongFileHelpers.h"
 #include "ui_frmDisplayManager.h"
 
@@ -278,20 +280,23 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuLoadQueList, [this] { mnuLoadQueList_Click(); });
     on(m_ui->mnuLoadSongList, [this] { mnuLoadSongList_Click(); });
     on(m_ui->mnuCloseQue, [this] { mnuCloseQue_Click(); });
-    notBuilt(m_ui->mnuPrintSong, "song printout");
-    notBuilt(m_ui->mnuPrintFormatted, "format window");
+    on(m_ui->mnuPrintSong, [this] { mnuPrintSong_Click(); });
+    on(m_ui->mnuPrintFormatted, [this] { mnuPrintFormatted_Click(); });
     on(m_ui->mnuDone, [this] { cmdDone_Click(); });
     on(m_ui->mnuEditCurrentSong, [this] { mnuEditCurrentSong_Click(); });
     on(m_ui->mnuCopyFormatted, [this] {
         FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(),
                                                   qint32(m_console->Song.CurrentRecordID), this);
     });
-    notBuilt(m_ui->mnuSearch, "song search");
+    on(m_ui->mnuSearch, [this] { mnuSearch_Click(); });
     notBuilt(m_ui->mnuOperatorNotes, "operator notes window");
     on(m_ui->mnuViewPlayOrder, [this] { mnuViewPlayOrder_Click(); });
-    notBuilt(m_ui->mnuStats, "song file statistics of the live console");
+    on(m_ui->mnuStats, [this] { mnuStats_Click(); });
     on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
-    notBuilt(m_ui->mnuProjectorControl, "projector control window");
+    on(m_ui->mnuProjectorControl, [this] {
+        m_ui->mnuProjectorControl->toggle();
+        mnuProjectorControl_Click();
+    });
     on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
     on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
     on(m_ui->mnuBVerse, [this] {
@@ -313,22 +318,8 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuStopPlayback, [this] { m_console->mnuStopPlayback_Click(); });
     // The console goes on running beside the preferences.
     on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
-    // The setups read back the song's own setup when they close, else the
-    // current one.
-    const auto openSetups = [this](ProjectorSetups::SetupsMode mode) {
-        const ConsoleSong& song = m_console->Song;
-        QString reload = song.SongSelected
-                             ? song.Fields.OwnSetupFile(
-                                   clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs)
-                             : QString();
-        if (reload.isEmpty())
-            reload = ProgramFolder::File(QStringLiteral("Curproj.dat"));
-        OpenProjectorSetups(mode, reload, this);
-    };
-    on(m_ui->mnuProjectorSetups,
-       [openSetups] { openSetups(ProjectorSetups::SetupsMode::DefaultSetup); });
-    on(m_ui->mnuEditProjSetups,
-       [openSetups] { openSetups(ProjectorSetups::SetupsMode::SetupFiles); });
+    on(m_ui->mnuProjectorSetups, [this] { mnuProjectorSetups_Click(); });
+    on(m_ui->mnuEditProjSetups, [this] { mnuEditProjSetups_Click(); });
     on(m_ui->mnuDefaultSongTransition, [this] { mnuDefaultSongTransition_Click(); });
     on(m_ui->mnuBibleTransition, [this] { mnuBibleTransition_Click(); });
     on(m_ui->mnuLogoTransition, [this] { mnuLogoTransition_Click(); });
@@ -363,7 +354,10 @@ void frmDisplayManager::WireMenus() {
     on(m_ui->mnuTrackingOn, [this] { mnuTrackingOn_Click(); });
     on(m_ui->mnuTrackingOff, [this] { mnuTrackingOff_Click(); });
     on(m_ui->mnuControlMouseButtonsOnly, [this] { mnuControlMouseButtonsOnly_Click(); });
-    notBuilt(m_ui->mnuRS232Freeze, "RS232 flash-freeze mode");
+    on(m_ui->mnuRS232Freeze, [this] {
+        m_ui->mnuRS232Freeze->toggle();
+        mnuRS232Freeze_Click();
+    });
     on(m_ui->mnuSingleMonitorHelp,
        [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
     // The controller ticks these entries itself: the tick the click put on
@@ -406,7 +400,7 @@ void frmDisplayManager::WireMenus() {
 // The mode ticks are the controller's: the menu's ticks tell it.
 void frmDisplayManager::WireModes() {
     for (Mode mode : {Mode::RS232Freeze, Mode::DisableTransitions, Mode::Slideshow, Mode::PlayMacro,
-                      Mode::PlayInPrimary, Mode::RecordMacro}) {
+                      Mode::PlayInPrimary, Mode::RecordMacro, Mode::ProjectorControl}) {
         QAction* action = ModeAction(mode);
         m_console->ModeTicked(mode, action->isChecked());
         connect(action, &QAction::toggled, this,
@@ -428,6 +422,8 @@ QAction* frmDisplayManager::ModeAction(Mode mode) const {
         return m_ui->mnuPlayInPrimary;
     case Mode::RecordMacro:
         return m_ui->mnuRecordMacro;
+    case Mode::ProjectorControl:
+        return m_ui->mnuProjectorControl;
     }
     return m_ui->mnuRecordMacro;
 }
@@ -542,6 +538,31 @@ void frmDisplayManager::mnuShowImage_Click() {
 }
 void frmDisplayManager::mnuShowImageBackgroundColor_Click() {
     m_console->Pictures().mnuShowImageBackgroundColor_Click();
+}
+
+void frmDisplayManager::mnuPrintSong_Click() {
+    m_console->FileCommands().mnuPrintSong_Click();
+}
+void frmDisplayManager::mnuPrintFormatted_Click() {
+    m_console->FileCommands().mnuPrintFormatted_Click();
+}
+void frmDisplayManager::mnuSearch_Click() {
+    m_console->FileCommands().mnuSearch_Click();
+}
+void frmDisplayManager::mnuStats_Click() {
+    m_console->FileCommands().mnuStats_Click();
+}
+void frmDisplayManager::mnuRS232Freeze_Click() {
+    m_console->FlashFreeze().mnuRS232Freeze_Click();
+}
+void frmDisplayManager::mnuProjectorControl_Click() {
+    m_console->FlashFreeze().mnuProjectorControl_Click();
+}
+void frmDisplayManager::mnuProjectorSetups_Click() {
+    m_console->Setups().mnuProjectorSetups_Click();
+}
+void frmDisplayManager::mnuEditProjSetups_Click() {
+    m_console->Setups().mnuEditProjSetups_Click();
 }
 
 // ---------------------------------------------------------------- window
@@ -1065,15 +1086,6 @@ void frmDisplayManager::ShowOpening() {
     m_ui->mnuViewPlayOrder->setChecked(misc.PlayOrderVisible);
     if (misc.PlayOrderVisible)
         ShowPlayOrder();
-    m_ui->mnuProjectorControl->setChecked(false);
-    if (misc.ProjectorControlVisible) {
-        if (QWidget* control = LoadForm(QStringLiteral("frmProjectorControl"))) {
-            control->setParent(this, control->windowFlags());
-            control->move(misc.PCLeft / TwipsPerPixel, misc.PCTop / TwipsPerPixel);
-            control->show();
-            m_ui->mnuProjectorControl->setChecked(true);
-        }
-    }
 }
 
 void frmDisplayManager::RefreshMiniView() {

@@ -106,6 +106,18 @@ public:
     void mnuLoadSongList_Click() { m_console->mnuLoadSongList_Click(); }
     void mnuCloseQue_Click() { m_console->mnuCloseQue_Click(); }
     void mnuEditCurrentSong_Click() { m_console->mnuEditCurrentSong_Click(); }
+    // Printing, search and statistics (SongFileCommands).
+    void mnuPrintSong_Click();
+    void mnuPrintFormatted_Click();
+    void mnuSearch_Click();
+    void mnuStats_Click();
+    // The RS-232 flash-freeze mode and the projector control window's switch
+    // (FlashFreezeMode).
+    void mnuRS232Freeze_Click();
+    void mnuProjectorControl_Click();
+    // The ways into the projector setups window (SetupsCommands).
+    void mnuProjectorSetups_Click();
+    void mnuEditProjSetups_Click();
     void mnuAutoPrevSetup_Click();
     void mnuCCLINumber_Click() { m_console->mnuCCLINumber_Click(); }
     void mnuViewTooltips_Click();

@@ -10,8 +10,9 @@
 class SongEditorWindow {
 public:
     virtual ~SongEditorWindow() = default;
-    // Shows the editor on that song alone; it hands the song back to the
-    // console through ConsoleLink::ResetFromSingleEdit when it is done.
+    // Shows the editor on that song alone, in the state and at the place it
+    // was left, holding every other window until it hands the song back to
+    // the console through ConsoleLink::ResetFromSingleEdit when it is done.
     virtual void EditSingleSong(qint64 recordId) = 0;
     // Takes the projector's width for the line check from its monitor, when
     // the editor is set to detect it.

@@ -24,6 +24,7 @@
 #include "songs/FullSongText.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
+#include "songs/SongFileStats.h"
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
 
@@ -759,19 +760,17 @@ QString SongEditor::FullScreenText() {
 
 QString SongEditor::StatsTitle() const {
     const QString file = CurrentSongFileName();
-    return QStringLiteral("Current stats for ") +
-           (file.isEmpty() ? QStringLiteral("UnNamed") : NameWithoutExtension(file));
+    return SongFileStats::Title(file.isEmpty() ? QStringLiteral("UnNamed")
+                                               : NameWithoutExtension(file));
 }
 
 QString SongEditor::StatsText() {
     const QString file = CurrentSongFileName();
     const QFileInfo onDisk(file.isEmpty() ? WorkingSongFile() : file);
-    const QChar CR(13);
-    return QStringLiteral("Total songs: ") + QString::number(SongCount()) + CR +
-           QStringLiteral("FileSize: ") + QString::number(onDisk.size()) +
-           QStringLiteral(" bytes") + CR + QStringLiteral("Last saved: ") +
-           (file.isEmpty() ? QStringLiteral("not yet")
-                           : QLocale().toString(onDisk.lastModified(), QLocale::ShortFormat));
+    return SongFileStats::Text(
+        SongCount(), onDisk.size(),
+        file.isEmpty() ? QStringLiteral("not yet")
+                       : QLocale().toString(onDisk.lastModified(), QLocale::ShortFormat));
 }
 
 void SongEditor::ShowStats() {

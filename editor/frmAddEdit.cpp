@@ -339,6 +339,12 @@ void frmAddEdit::EditSingleSong(qint64 recordId) {
     m_editor.SingleMode = true;
     m_editor.SingleSongRecord = recordId;
     FirstActivate = true;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    WindowPlace(misc.AEWindowState, misc.AEWidth, misc.AEHEight, misc.AELeft, misc.AETop)
+        .Restore(this);
+    // The console waits for the song: nothing of it takes input until the
+    // editor hands the song back at Done.
+    setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
 }
@@ -679,6 +685,7 @@ void frmAddEdit::cmdDone_Click() {
     if (auto* import = qobject_cast<frmIntegImport*>(FindForm(QStringLiteral("frmIntegImport"))))
         import->cmdClose_Click();
     hide();
+    setWindowModality(Qt::NonModal);
     if (!single)
         emit Closed();
 }

@@ -142,6 +142,9 @@ void ProjectorSetups::Show() {
 }
 
 void ProjectorSetups::Load() {
+    // From here until the window closes screens go up without transitions:
+    // the setups show their look on the projector as it is edited.
+    m_engine.SetSetupsWindowOpen(true);
     // The controls come back in their design state; the working values and
     // the font window's controls (a window that is only ever hidden) stay.
     ProjectorLookRecord fresh;
@@ -870,9 +873,6 @@ void ProjectorSetups::Form_Activate() {
     CurrentSetupFile.clear();
     FirstActivate = false;
     ActivateMonitor = qint16(m_engine.ProjectorMonitorNumber());
-    // From here on screens go up without transitions: the setups show their
-    // look on the projector as it is edited.
-    m_engine.SetSetupsWindowOpen(true);
     ActivateProjectorDisplay = m_options.Look.ProjectorDisplay;
 
     SetupsConsole& console = SetupsConsole::Current();
@@ -943,6 +943,11 @@ void ProjectorSetups::CloseSetupWindow() {
     // Screens animate again.
     m_engine.SetSetupsWindowOpen(false);
     console.FocusConsole();
+    m_view.Unload();
+}
+
+void ProjectorSetups::Unload() {
+    m_engine.SetSetupsWindowOpen(false);
     m_view.Unload();
 }
 

@@ -53,8 +53,12 @@ public:
     bool DefaultOnlyEnabled() const { return Mode == SetupsMode::DefaultSetup; }
 
     // The window was loaded afresh: its controls are in their design state
-    // (the working values and the font window stay).
+    // (the working values and the font window stay). The engine knows the
+    // window open from here until it closes.
     void Load();
+    // The loaded window goes unshown, without its closing steps; the engine
+    // animates screens again.
+    void Unload();
     // The window became active; only the first activation after an opening
     // does anything.
     void Form_Activate();

@@ -14,5 +14,6 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
                          QWidget* owner);
 
 // Registers the setups window, the font window, the projector control window
-// and the transition editor with the program's windows.
+// with its codes and port settings windows, and the transition editor with
+// the program's windows.
 void RegisterSetupsForms();

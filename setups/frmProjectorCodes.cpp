@@ -1,5 +1,6 @@
 #include "setups/frmProjectorCodes.h"
 
+#include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "settings/ApplyOptions.h"
@@ -54,8 +55,10 @@ void frmProjectorCodes::ShowCodes() {
 void frmProjectorCodes::cmdConfigureComPort_Click() {
     if (!m_codes.cmdConfigureComPort_Click())
         return;
-    frmCommSettings settings(m_codes, m_control, this);
-    settings.exec();
+    // Made afresh for each use, so it shows the line settings as stored now.
+    const std::unique_ptr<QWidget> made(LoadForm(QStringLiteral("frmCommSettings")));
+    if (auto* settings = qobject_cast<frmCommSettings*>(made.get()))
+        settings->exec();
 }
 
 void frmProjectorCodes::cmdDone_Click() {

@@ -1,8 +1,10 @@
 #include "setups/frmProjectorControl.h"
 
+#include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/SideLookPreviews.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorControlSwitch.h"
@@ -38,13 +40,46 @@ frmProjectorControl::frmProjectorControl(QWidget* owner)
     toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(toggle, &QAction::triggered, this, &frmProjectorControl::cmdDone_Click);
     addAction(toggle);
+    SideLookPreviews::Join(this);
 }
 
-frmProjectorControl::~frmProjectorControl() = default;
+frmProjectorControl::~frmProjectorControl() {
+    SideLookPreviews::Leave(this);
+}
+
+void frmProjectorControl::PreviewLook(const WindowLook& look, LookChoice changed) {
+    const bool windows = look.UseWindowsDefaults;
+    const auto background = [this](qint64 color) {
+        SetFormBackColor(this, ColorFromValue(color));
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->fraInput, ui->optVGA1, ui->optVGA2,
+                                                          ui->optVideo1, ui->optVideo2})
+            SetControlBackColor(w, color);
+    };
+    const auto buttons = [this](qint64 color) {
+        for (QPushButton* b : findChildren<QPushButton*>())
+            SetControlBackColor(b, color);
+    };
+    switch (changed) {
+    case LookChoice::WindowBackground:
+        background(look.WindowBackColor);
+        break;
+    case LookChoice::Buttons:
+        buttons(look.ButtonColor);
+        break;
+    case LookChoice::WindowsDefaults:
+        background(windows ? SystemWorkspace : look.WindowBackColor);
+        buttons(windows ? SystemButtonFace : look.ButtonColor);
+        break;
+    default:
+        break;
+    }
+}
 
 void frmProjectorControl::cmdCodes_Click() {
-    frmProjectorCodes codes(m_control, this);
-    codes.exec();
+    // Made afresh for each use, so it shows the codes as stored now.
+    const std::unique_ptr<QWidget> made(LoadForm(QStringLiteral("frmProjectorCodes")));
+    if (auto* codes = qobject_cast<frmProjectorCodes*>(made.get()))
+        codes->exec();
 }
 
 void frmProjectorControl::cmdHelp_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LookPreview.h"
 #include "setups/ProjectorControl.h"
 
 #include "ui_frmProjectorControl.h"
@@ -9,8 +10,10 @@
 
 // "Projector control": the projector's ten serial commands as buttons. Each
 // click runs its command in the controller; closing goes through the
-// console's switch, which may keep the window open.
-class frmProjectorControl : public QDialog {
+// console's switch, which may keep the window open. While it is loaded the
+// visual preferences show their window colours and button colour on it at
+// once.
+class frmProjectorControl : public QDialog, public LookPreview {
     Q_OBJECT
 public:
     explicit frmProjectorControl(QWidget* owner = nullptr);
@@ -37,6 +40,10 @@ public:
     void cmdDone_Click();
     // The program ends: the window goes without asking the switch.
     void Unload();
+
+    // Its background and that of its frame and input options, and its
+    // command buttons' colour.
+    void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,11 +7,12 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 void AddParts(QString& text, const SongRecord& song, const QString& label, int count,
-              int (*field)(int)) {
+              int (*field)(int), const QString& lineEnd) {
     for (int n = 1; n <= count; ++n) {
         const QString part = song.Text(field(n));
         if (!part.isEmpty())
-            text += label + QLatin1Char(' ') + QString::number(n) + CRLF + part + CRLF + CRLF;
+            text +=
+                label + QLatin1Char(' ') + QString::number(n) + lineEnd + part + lineEnd + lineEnd;
     }
 }
 
@@ -26,7 +27,7 @@ int BridgeField(int n) {
 }
 } // namespace
 
-QString SongHeadingAndParts(const SongRecord& song) {
+QString SongHeadingAndParts(const SongRecord& song, const QString& lineEnd) {
     QString hymnal;
     QString ccli;
     SongRecord::SplitSongNumber(song.Text(SongFileLayout::SongNumber), &hymnal, &ccli);
@@ -40,20 +41,24 @@ QString SongHeadingAndParts(const SongRecord& song) {
     const QString author = song.Text(SongFileLayout::Author);
     if (!author.isEmpty())
         text += QStringLiteral("  By: ") + author;
-    text += CRLF + CRLF;
-    AddParts(text, song, QStringLiteral("Verse"), SongFileLayout::Verses, VerseField);
-    AddParts(text, song, QStringLiteral("Chorus"), SongFileLayout::Choruses, ChorusField);
-    AddParts(text, song, QStringLiteral("Bridge"), SongFileLayout::Bridges, BridgeField);
+    text += lineEnd + lineEnd;
+    AddParts(text, song, QStringLiteral("Verse"), SongFileLayout::Verses, VerseField, lineEnd);
+    AddParts(text, song, QStringLiteral("Chorus"), SongFileLayout::Choruses, ChorusField, lineEnd);
+    AddParts(text, song, QStringLiteral("Bridge"), SongFileLayout::Bridges, BridgeField, lineEnd);
     return text;
 }
 
-QString FullSongText(const SongRecord& song) {
-    QString text = SongHeadingAndParts(song) + CRLF;
+QString SongCopyrightLine(const SongRecord& song) {
+    QString line;
     const QString copyright = song.Text(SongFileLayout::Copyright);
     if (!copyright.isEmpty())
-        text += QStringLiteral("Copyright ") + copyright;
+        line += QStringLiteral("Copyright ") + copyright;
     const QString publisher = song.Text(SongFileLayout::Publisher);
     if (!publisher.isEmpty())
-        text += QLatin1Char(' ') + publisher;
-    return text;
+        line += QLatin1Char(' ') + publisher;
+    return line;
+}
+
+QString FullSongText(const SongRecord& song) {
+    return SongHeadingAndParts(song) + CRLF + SongCopyrightLine(song);
 }

@@ -13,5 +13,12 @@ QString FullSongText(const SongRecord& song);
 // The heading line and the parts of FullSongText, which the song editor's
 // quick copy shares: the heading, an empty line, then each part that holds
 // text as its label ("Verse 3"), its text and an empty line, in the order
-// verses, choruses, bridges. Every line ends with CR LF.
-QString SongHeadingAndParts(const SongRecord& song);
+// verses, choruses, bridges. Every line ends with lineEnd, CR LF unless the
+// caller prints with another; the parts' own texts go in as stored.
+QString SongHeadingAndParts(const SongRecord& song,
+                            const QString& lineEnd = QStringLiteral("\r\n"));
+
+// The last line of FullSongText, without a line end: "Copyright " and the
+// year when the song has one, then a blank and the publisher when it has
+// one; empty for a song with neither.
+QString SongCopyrightLine(const SongRecord& song);

@@ -63,6 +63,8 @@ private slots:
     void menuKeysFromTheTypeAheadBox_data();
     void menuKeysFromTheTypeAheadBox();
     void editCurrentSongAlone();
+    void editCurrentSongModalAtItsPlace_data();
+    void editCurrentSongModalAtItsPlace();
     void messageLabelAndLogo();
 };
 
@@ -593,6 +595,49 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     QVERIFY(!editor->isVisible());
     QCOMPARE(lc.Song.CurrentSongTitle, Song);
     QCOMPARE(lc.Song.NextTextIndex, 3);
+    UnloadForm(QStringLiteral("frmAddEdit"));
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("maximised") << 2;
+}
+
+// The editor closes a Flash movie first, then comes up in the state and at
+// the place it was left, and holds the console until it hands the song back.
+void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
+    QFETCH(int, state);
+    ConsoleRig rig;
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.AEWindowState = qint16(state);
+    misc.AEWidth = 9000;
+    misc.AEHEight = 7500;
+    misc.AELeft = 1500;
+    misc.AETop = 900;
+    rig.Open();
+    rig.OpenSong(Song);
+    LiveConsole& lc = rig.console->Console();
+    lc.PlayFlash = true;
+    ConsoleUi(*rig.console).mnuEditCurrentSong->trigger();
+    QVERIFY(!lc.PlayFlash);
+    auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivatePending(), 30000);
+    QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(FormWindowState(editor), state);
+    if (state == 0) {
+        const FormGeometry place = SavedFormGeometry(editor);
+        QCOMPARE(place.width, 9000);
+        QCOMPARE(place.height, 7500);
+        QCOMPARE(place.left, 1500);
+        QCOMPARE(place.top, 900);
+    }
+    editor->cmdDone_Click();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(editor->windowModality(), Qt::NonModal);
     UnloadForm(QStringLiteral("frmAddEdit"));
     QVERIFY(rig.prompter.Questions().empty());
 }

@@ -17,9 +17,13 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
+#include "core/FormLook.h"
+#include "core/SideLookPreviews.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -61,6 +65,9 @@ private slots:
     void codesWindowCloseBoxCancelKeepsTheEdits();
     void consoleOpensTheWindowAsLeft_data();
     void consoleOpensTheWindowAsLeft();
+    void setupAndConfigureOpenTheirWindows();
+    void previewShowsWindowAndButtonColours_data();
+    void previewShowsWindowAndButtonColours();
 };
 
 void tst_frmProjectorControl::captionsFitAndAccessKeysAreUnique() {
@@ -238,6 +245,126 @@ void tst_frmProjectorControl::consoleOpensTheWindowAsLeft() {
     // The window outlives this console, as it would be unloaded with it.
     window->hide();
     window->setParent(nullptr, window->windowFlags());
+}
+
+// "Setup..." opens the codes window over the control window, its
+// "Configure..." the port settings window over the codes window; each is made
+// for its use, shows the stored values and is gone when closed.
+void tst_frmProjectorControl::setupAndConfigureOpenTheirWindows() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    clsOptions& o = clsOptions::Instance();
+    o.ApplyBuiltInDefaults();
+    o.Serial.PCComPort = "2";
+    o.Serial.PCBaudRate = "19200";
+    o.Serial.PCFreeze = "&H05";
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventTimeoutMs));
+    QStringList seen;
+    // The windows are modal: what is done in them runs from the event loop
+    // each turns while it is open.
+    const auto shown = [](const char* name) -> QWidget* {
+        QWidget* w = nullptr;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                w = FindForm(QString::fromLatin1(name));
+                return w && w->isVisible();
+            },
+            EventTimeoutMs);
+        return found ? w : nullptr;
+    };
+    QTimer::singleShot(0, window, [&] {
+        auto* codes = dynamic_cast<frmProjectorCodes*>(shown("frmProjectorCodes"));
+        if (!codes)
+            return;
+        seen << codes->windowTitle();
+        if (codes->parentWidget() == window && codes->Form().optComPort_1->isChecked() &&
+            codes->Form().txtCode_3->text() == "&H05")
+            seen << "codes as stored";
+        QTimer::singleShot(0, codes, [&] {
+            auto* comm = dynamic_cast<frmCommSettings*>(shown("frmCommSettings"));
+            if (!comm)
+                return;
+            seen << comm->windowTitle();
+            if (comm->parentWidget() == codes && comm->Form().cboBaudRate->currentText() == "19200")
+                seen << "settings as stored";
+            QTest::mouseClick(comm->Form().cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(codes->Form().cmdConfigureComPort, Qt::LeftButton);
+        seen << (FindForm(QStringLiteral("frmCommSettings")) ? "still there" : "gone");
+        QTest::mouseClick(codes->Form().cmdDone, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Form().cmdCodes, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{"Projector control settings", "codes as stored",
+                                "Comm port settings", "settings as stored", "gone"}));
+    QVERIFY(!FindForm(QStringLiteral("frmProjectorCodes")));
+    QVERIFY(prompter.Questions().empty());
+    QVERIFY(window->isVisible());
+    window->hide();
+}
+
+void tst_frmProjectorControl::previewShowsWindowAndButtonColours_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("windowsDefaults");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("buttons");
+    QTest::newRow("window background")
+        << int(LookChoice::WindowBackground) << false << true << false;
+    QTest::newRow("buttons") << int(LookChoice::Buttons) << false << false << true;
+    QTest::newRow("windows defaults off")
+        << int(LookChoice::WindowsDefaults) << false << true << true;
+    QTest::newRow("windows defaults on")
+        << int(LookChoice::WindowsDefaults) << true << true << true;
+    QTest::newRow("text colour") << int(LookChoice::TextColor) << false << false << false;
+}
+
+// The visual preferences reach the loaded control window, hidden or not:
+// the window, its frame and input options take the window colour, its
+// command buttons the button colour.
+void tst_frmProjectorControl::previewShowsWindowAndButtonColours() {
+    QFETCH(int, choice);
+    QFETCH(bool, windowsDefaults);
+    QFETCH(bool, background);
+    QFETCH(bool, buttons);
+    TestHome home;
+    ScriptedPrompter prompter;
+    UnloadForm(QStringLiteral("frmProjectorControl"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    frmProjectorControl* window = ControlWindow();
+    QVERIFY(window);
+    const auto joined = [window] {
+        const std::vector<LookPreview*> open = SideLookPreviews::Open();
+        return std::find(open.begin(), open.end(), window) != open.end();
+    };
+    QVERIFY(joined());
+    const QColor buttonBefore = window->Form().cmdFreeze->palette().color(QPalette::Button);
+    const QColor optionBefore = window->Form().optVGA1->palette().color(QPalette::Window);
+    WindowLook look;
+    look.UseWindowsDefaults = windowsDefaults;
+    look.WindowBackColor = 0x00336699;
+    look.ButtonColor = 0x00114477;
+    look.TextColor = 0x000000FF;
+    window->PreviewLook(look, LookChoice(choice));
+    const QColor windowColour = ColorFromValue(windowsDefaults ? SystemWorkspace : 0x00336699);
+    const QColor buttonColour = ColorFromValue(windowsDefaults ? SystemButtonFace : 0x00114477);
+    if (background) {
+        QCOMPARE(FormBackColor(window), windowColour);
+        QCOMPARE(window->Form().fraInput->palette().color(QPalette::Window), windowColour);
+        QCOMPARE(window->Form().optVGA1->palette().color(QPalette::Window), windowColour);
+        QCOMPARE(window->Form().optVideo2->palette().color(QPalette::Window), windowColour);
+    } else {
+        QCOMPARE(window->Form().optVGA1->palette().color(QPalette::Window), optionBefore);
+    }
+    for (QPushButton* b :
+         {window->Form().cmdFreeze, window->Form().cmdCodes, window->Form().cmdDone})
+        QCOMPARE(b->palette().color(QPalette::Button), buttons ? buttonColour : buttonBefore);
+    UnloadForm(QStringLiteral("frmProjectorControl"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FindForm(QStringLiteral("frmProjectorControl")));
+    QVERIFY(!joined());
 }
 
 QTEST_MAIN(tst_frmProjectorControl)

@@ -1,0 +1,64 @@
+#include "console/SetupsCommands.h"
+
+#include "console/FlashFreezeMode.h"
+#include "console/LiveConsole.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+#include "setups/ProjectorSetupsOpening.h"
+
+using SetupsMode = ProjectorSetups::SetupsMode;
+
+QString SetupsCommands::ReloadFile(const ConsoleSong& song, bool defaultOverridesSongs) {
+    const QString own =
+        song.SongSelected ? song.Fields.OwnSetupFile(defaultOverridesSongs) : QString();
+    return own.isEmpty() ? ProgramFolder::File(QStringLiteral("Curproj.dat")) : own;
+}
+
+void SetupsCommands::mnuProjectorSetups_Click() {
+    Open(SetupsMode::DefaultSetup);
+}
+
+void SetupsCommands::mnuEditProjSetups_Click() {
+    Open(SetupsMode::SetupFiles);
+}
+
+void SetupsCommands::Open(SetupsMode mode) {
+    LiveConsole& c = m_console;
+    Prompter& prompter = Services::prompter();
+    c.mnuCloseFlash_Click();
+    if (mode == SetupsMode::DefaultSetup && c.RS232Freeze) {
+        if (prompter.MsgBox(QStringLiteral("This will deactivate RS232 flash-freeze mode. Click "
+                                           "'OK' to proceed or 'Cancel' to cancel."),
+                            vbOKCancel,
+                            QStringLiteral("This will exit RS232 flash-freeze mode")) != vbOK)
+            return;
+        c.FlashFreeze().mnuRS232Freeze_Click();
+    }
+    ProjectorSetupsOpening& window = ProjectorSetupsOpening::Instance();
+    if (!window.Load(mode))
+        return;
+    clsProjector& engine = c.Engine();
+    // The freeze button lets go of the picture; it stays let go whatever
+    // comes next.
+    if (engine.Frozen())
+        c.cmdFreeze_Click();
+    if (engine.ShowingBibleVerse()) {
+        if (prompter.MsgBox(
+                QStringLiteral("Because a Bible verse is currently showing and the projector "
+                               "setups window is for songs, this action will clear the projector. "
+                               "Click 'Ok' to proceed anyway. If you want to change the display "
+                               "options for Bible verses, select 'Options' 'Show Bible verse' and "
+                               "click the 'Display options' button."),
+                vbOKCancel, QStringLiteral("Bible verse showing.")) != vbOK) {
+            // Left loaded, the window would keep the engine from animating
+            // until it was next opened and closed.
+            window.Unload();
+            return;
+        }
+        engine.Clear(false);
+    }
+    window.Show(ReloadFile(c.Song, clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
+                c.View().DialogOwner());
+}
