@@ -3,10 +3,13 @@
 #include "console/ConsoleEngineLink.h"
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsoleMacroActions.h"
+#include "console/ConsoleMenus.h"
+#include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
 #include "console/MediaCommands.h"
+#include "console/MiniViewCommands.h"
 #include "console/ProjectorCommands.h"
 #include "console/ProjectorLaunch.h"
 #include "console/QueueItemSteps.h"
@@ -80,6 +83,9 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_slideshow(std::make_unique<SlideshowControl>(*this)),
       m_sounds(std::make_unique<SoundCommands>(*this, Services::soundPlayer())),
       m_media(std::make_unique<MediaCommands>(*this)),
+      m_notes(std::make_unique<ConsoleNotes>(*this)),
+      m_menus(std::make_unique<ConsoleMenus>(*this)),
+      m_miniView(std::make_unique<MiniViewCommands>(*this)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
@@ -350,6 +356,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     // Tool tips, the menus of a song, the licence number and the ticks of
     // the windows still to come.
     m_view.ShowOpening();
+    m_notes->ShowAtOpening();
     m_view.SetEnabled(Button::ClearWords, false);
 
     Song.SongSelected = Song.SongChanged = false;
@@ -411,6 +418,7 @@ void LiveConsole::Done() {
         m_view.ResetTextBoxColors();
         m_view.StartTimer(Timer::NextSub);
     }
+    m_notes->HideAtDone();
     ReleaseMyDataConnections();
 }
 
@@ -540,6 +548,7 @@ void LiveConsole::ClearCurrentSong() {
     ResetNavigationButtons();
     Engine().SongClosed();
     MarkPlayOrder();
+    m_notes->ShowSongNotes();
 }
 
 void LiveConsole::ClearPartBoxes() {

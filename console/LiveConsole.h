@@ -28,6 +28,9 @@ class ConsolePictures;
 class SongChoices;
 class SoundCommands;
 class MediaCommands;
+class ConsoleNotes;
+class ConsoleMenus;
+class MiniViewCommands;
 class TransitionPickers;
 class SlideshowModeSteps;
 class SlideshowControl;
@@ -271,6 +274,12 @@ public:
     SoundCommands& Sounds() const { return *m_sounds; }
     // Flash, video, presentations and other programs (MediaCommands).
     MediaCommands& Media() const { return *m_media; }
+    // The operator notes window for the console (ConsoleNotes).
+    ConsoleNotes& Notes() const { return *m_notes; }
+    // The small menu commands and toggles (ConsoleMenus).
+    ConsoleMenus& Menus() const { return *m_menus; }
+    // Drops onto the mini view and the desktop wallpaper (MiniViewCommands).
+    MiniViewCommands& MiniView() const { return *m_miniView; }
     // Opens the file and moves its program's window onto the projector
     // monitor (ProjectorLaunch); owner is the window in the foreground now.
     void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
@@ -340,6 +349,9 @@ private:
     std::unique_ptr<SlideshowControl> m_slideshow;
     std::unique_ptr<SoundCommands> m_sounds;
     std::unique_ptr<MediaCommands> m_media;
+    std::unique_ptr<ConsoleNotes> m_notes;
+    std::unique_ptr<ConsoleMenus> m_menus;
+    std::unique_ptr<MiniViewCommands> m_miniView;
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
     ForegroundWindows* m_windows = nullptr;
     std::unique_ptr<QueueItemSteps> m_queueItems;
