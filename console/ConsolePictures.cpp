@@ -158,22 +158,30 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
     // A frozen projector keeps its picture; the file name lets the unfreeze
     // paint this one (the decoded picture stays in the picture cache).
     if (!projector.Frozen()) {
+        // Painted apart and put in place whole, so a picture that fails
+        // leaves the projector as it was without a copy of its screen.
         ProjectorScene& scene = projector.Scene();
-        const QImage before = scene.Picture().copy();
-        const QColor ground = scene.GroundColor();
-        if (!PaintPictureOnObject(path, scene, true, back)) {
-            scene.Picture() = before;
-            scene.SetGroundColor(ground);
-            scene.Changed();
+        QImage picture(scene.Picture().size(), scene.Picture().format());
+        if (!PaintPictureOnImage(path, picture, true, back))
             return false;
-        }
+        scene.Picture() = std::move(picture);
+        scene.SetGroundColor(back);
+        scene.Changed();
     }
     c.ShowingImageFileName = path;
     projector.PictureShown(clsProjector::Picture::Image);
     if (PreviewBox* mini = projector.MiniView()) {
         mini->SetBackColor(back);
         QPainter painter(&mini->Image());
-        painter.drawImage(mini->Image().rect(), sketch);
+        if (sketch.isNull()) {
+            const QImage& shown = projector.Scene().Picture();
+            const QRect place =
+                FittedPictureRect(shown.size(), mini->Image().size(), true).toRect();
+            painter.drawImage(place.topLeft(), shown.scaled(place.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+        } else {
+            painter.drawImage(mini->Image().rect(), sketch);
+        }
         painter.end();
         // The mini view shows what the projector shows again: no setup
         // preview is left to put back.

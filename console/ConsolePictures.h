@@ -34,6 +34,8 @@ public:
     // sketch into the mini view: what a queued or dropped picture does. A
     // frozen projector keeps its picture and takes this one when it is
     // unfrozen. False, the projector as it was, when it cannot be painted.
+    // Without a sketch, the mini view shows the projector's new picture
+    // fitted (only for a projector that is not frozen).
     bool ShowPictureAtOnce(const QString& path, const QImage& sketch);
     // "Picture background color...": the colour the next picture is shown on.
     void mnuShowImageBackgroundColor_Click();

@@ -12,6 +12,7 @@
 #include "platform/WallpaperSetter.h"
 #include "projector/clsProjector.h"
 
+#include <QImageReader>
 #include <QSaveFile>
 
 void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringList& files) {
@@ -38,6 +39,15 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
 
 bool MiniViewCommands::DropPicture(const QString& path) {
     ConsolePictures& pictures = m_console.Pictures();
+    // A picture no smaller than the mini view looks there as the projector
+    // shows it: the sketch is drawn from the projector's picture, and the
+    // file is read once. A frozen projector is not painted, and a smaller
+    // picture is shown in the mini view without growing.
+    const QSize picture = QImageReader(path).size();
+    const QSize mini = m_console.View().MiniViewSize();
+    if (!m_console.Engine().Frozen() && picture.isValid() &&
+        (picture.width() >= mini.width() || picture.height() >= mini.height()))
+        return pictures.ShowPictureAtOnce(path, QImage());
     QImage sketch;
     return pictures.SketchPicture(path, sketch) && pictures.ShowPictureAtOnce(path, sketch);
 }

@@ -104,6 +104,8 @@ private slots:
     void rules();
     void droppedPictureGoesStraightUp();
     void frozenProjectorTakesItAtUnfreeze();
+    void miniViewFitsThePicture_data();
+    void miniViewFitsThePicture();
     void filesOpenWithTheirPrograms_data();
     void filesOpenWithTheirPrograms();
     void textGoesToTheVerseWindow();
@@ -193,6 +195,33 @@ void MiniViewDropsTest::frozenProjectorTakesItAtUnfreeze() {
     rig.console->cmdFreeze_Click();
     QVERIFY(!rig.console->Engine().Frozen());
     QVERIFY(DropRig::Centre(rig.Projected(), Blue));
+}
+
+void MiniViewDropsTest::miniViewFitsThePicture_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fillsTheMiniView");
+    // The mini view is 160 x 120 here: a larger picture is fitted into it, a
+    // smaller one keeps its size there while the projector enlarges it.
+    QTest::newRow("large") << QSize(1600, 1200) << true;
+    QTest::newRow("wider than the mini view") << QSize(400, 300) << true;
+    QTest::newRow("smaller than the mini view") << QSize(40, 30) << false;
+}
+
+void MiniViewDropsTest::miniViewFitsThePicture() {
+    QFETCH(QSize, size);
+    QFETCH(bool, fillsTheMiniView);
+    DropRig rig;
+    clsOptions::Instance().Misc.ShowImageBackgroundColor = 0;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Blue);
+    const QString path = rig.home.File(QStringLiteral("Fit.bmp"));
+    QVERIFY(image.save(path, "BMP"));
+    rig.Drop({path});
+    QVERIFY(DropRig::Centre(rig.Projected(), Blue));
+    const QImage mini = rig.Mini();
+    QVERIFY(DropRig::Centre(mini, Blue));
+    // Half way from the centre to the left edge.
+    QCOMPARE(Near(mini.pixelColor(mini.width() / 4, mini.height() / 2), Blue), fillsTheMiniView);
 }
 
 void MiniViewDropsTest::filesOpenWithTheirPrograms_data() {
