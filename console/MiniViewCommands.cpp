@@ -71,7 +71,7 @@ void MiniViewCommands::DropFile(const QString& path) {
     // A program or script runs only after the operator agreed; a document
     // opens with its program, moved onto the projector's monitor.
     if (QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program)
-        QueuedFileLaunch::Open(path);
+        QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
     else
         c.LaunchOtherProjDisplay(path, view.DialogOwner());
 }

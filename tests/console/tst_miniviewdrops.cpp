@@ -108,6 +108,8 @@ private slots:
     void miniViewFitsThePicture();
     void filesOpenWithTheirPrograms_data();
     void filesOpenWithTheirPrograms();
+    void droppedScriptAsksFirst_data();
+    void droppedScriptAsksFirst();
     void textGoesToTheVerseWindow();
     void wallpaperIsWhatTheProjectorShows_data();
     void wallpaperIsWhatTheProjectorShows();
@@ -249,6 +251,30 @@ void MiniViewDropsTest::filesOpenWithTheirPrograms() {
     QCOMPARE(rig.pacer.sleeps.contains(2000), presentation);
     QCOMPARE(rig.Projected(), before);
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+void MiniViewDropsTest::droppedScriptAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("agreed") << int(vbYes);
+    QTest::newRow("declined") << int(vbNo);
+}
+
+// A dropped program or script runs only after the operator agreed, asked
+// about the dropped file (not a queue item); it starts from an argument list.
+void MiniViewDropsTest::droppedScriptAsksFirst() {
+    QFETCH(int, answer);
+    DropRig rig;
+    QFile script(rig.home.File(QStringLiteral("tidy.sh")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    rig.prompter.AnswerMsgBox(answer);
+    rig.Drop({script.fileName()});
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QVERIFY(rig.prompter.Questions()[0].text.startsWith(QStringLiteral("The dropped file ")));
+    QCOMPARE(rig.launcher.started,
+             answer == vbYes ? QStringList{script.fileName()} : QStringList());
+    QVERIFY(rig.launcher.opened.isEmpty());
 }
 
 void MiniViewDropsTest::textGoesToTheVerseWindow() {
