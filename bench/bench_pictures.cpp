@@ -4,6 +4,7 @@
 #include "bench/support/ProjectorStage.h"
 #include "console/ConsolePictures.h"
 #include "console/LiveConsole.h"
+#include "console/MiniViewCommands.h"
 #include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
 #include "console/frmMouseOnly.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 // What the operator waits for when a picture goes up: the logo, a camera
 // picture chosen at the moment (read afresh and read before), and a click
@@ -97,15 +99,16 @@ BENCHMARK(show_logo_ms)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// ShowPicture of a 4000 x 3000 JPEG: read afresh each time, and held in the
-// picture cache from the time before.
-static void ShowPhoto(benchmark::State& state, bool cached) {
+// A 4000 x 3000 JPEG put up by the step: read afresh each time, or held in
+// the picture cache from the time before.
+using PhotoStep = std::function<bool(LiveConsole&, const QString&)>;
+static void ShowPhoto(benchmark::State& state, bool cached, const PhotoStep& step) {
     PictureService service;
     if (service.Failed(state))
         return;
     const QString photo = WritePhoto(service.console.dir);
     LiveConsole& c = service.window.Console();
-    const auto show = [&c, &photo] { return c.ShowPicture(photo); };
+    const auto show = [&c, &photo, &step] { return step(c, photo); };
     service.TimedMs(show);
     for (auto _ : state) {
         if (!cached)
@@ -117,12 +120,28 @@ static void ShowPhoto(benchmark::State& state, bool cached) {
     }
     service.Failed(state);
 }
+// ShowPicture.
+static bool Shown(LiveConsole& c, const QString& photo) {
+    return c.ShowPicture(photo);
+}
 static void show_picture_ms(benchmark::State& state) {
-    ShowPhoto(state, false);
+    ShowPhoto(state, false, Shown);
 }
 static void show_picture_cached_ms(benchmark::State& state) {
-    ShowPhoto(state, true);
+    ShowPhoto(state, true, Shown);
 }
+// Dropped on the console's mini view: onto the 1920 x 1080 projector without
+// transition and into the mini view.
+static void drop_picture_ms(benchmark::State& state) {
+    ShowPhoto(state, false,
+              [](LiveConsole& c, const QString& photo) { return c.MiniView().DropPicture(photo); });
+}
+BENCHMARK(drop_picture_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(show_picture_ms)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

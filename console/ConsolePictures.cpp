@@ -14,6 +14,8 @@
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
+#include <QPainter>
+
 namespace {
 const QString PictureFilter =
     QStringLiteral("All Supported Formats|*.BMP;*.JPG|Windows Bitmap (BMP)|*.BMP|JPEG (JPG)|*.JPG");
@@ -132,6 +134,61 @@ bool ConsolePictures::ShowPicture(const QString& path) {
     c.PictureBoxDirty = false;
     if (c.RS232Freeze)
         projector.FlashFreeze();
+    return true;
+}
+
+bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
+    // Drawn at the mini view's size, this decoding is the one the mini view
+    // shows; a console without a mini view yet still tries the file.
+    QSize size = m_console.View().MiniViewSize();
+    if (size.isEmpty())
+        size = QSize(160, 120);
+    PreviewBox box(PreviewBox::Role::MiniView, size.width(), size.height());
+    if (!DrawPictureFitted(path, box,
+                           ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)))
+        return false;
+    sketch = box.Image();
+    return true;
+}
+
+bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketch) {
+    LiveConsole& c = m_console;
+    clsProjector& projector = c.Engine();
+    const QColor back = ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor);
+    // A frozen projector keeps its picture; the file name lets the unfreeze
+    // paint this one (the decoded picture stays in the picture cache).
+    if (!projector.Frozen()) {
+        // Painted apart and put in place whole, so a picture that fails
+        // leaves the projector as it was without a copy of its screen.
+        ProjectorScene& scene = projector.Scene();
+        QImage picture(scene.Picture().size(), scene.Picture().format());
+        if (!PaintPictureOnImage(path, picture, true, back))
+            return false;
+        scene.Picture() = std::move(picture);
+        scene.SetGroundColor(back);
+        scene.Changed();
+    }
+    c.ShowingImageFileName = path;
+    projector.PictureShown(clsProjector::Picture::Image);
+    if (PreviewBox* mini = projector.MiniView()) {
+        mini->SetBackColor(back);
+        QPainter painter(&mini->Image());
+        if (sketch.isNull()) {
+            const QImage& shown = projector.Scene().Picture();
+            const QRect place =
+                FittedPictureRect(shown.size(), mini->Image().size(), true).toRect();
+            painter.drawImage(place.topLeft(), shown.scaled(place.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+        } else {
+            painter.drawImage(mini->Image().rect(), sketch);
+        }
+        painter.end();
+        // The mini view shows what the projector shows again: no setup
+        // preview is left to put back.
+        c.PictureBoxDirty = false;
+        projector.Scene().MiniViewChanged();
+    }
+    c.View().RefreshMiniView();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class LiveConsole;
@@ -25,6 +26,17 @@ public:
     // on the projector only) on the picture background colour. False when it
     // could not be shown; what came before stays.
     bool ShowPicture(const QString& path);
+    // A picture file drawn fitted at the mini view's size, on the picture
+    // background colour; false when the file cannot be drawn (nothing has
+    // changed then).
+    bool SketchPicture(const QString& path, QImage& sketch) const;
+    // A picture straight onto the projector, without transition, and its
+    // sketch into the mini view: what a queued or dropped picture does. A
+    // frozen projector keeps its picture and takes this one when it is
+    // unfrozen. False, the projector as it was, when it cannot be painted.
+    // Without a sketch, the mini view shows the projector's new picture
+    // fitted (only for a projector that is not frozen).
+    bool ShowPictureAtOnce(const QString& path, const QImage& sketch);
     // "Picture background color...": the colour the next picture is shown on.
     void mnuShowImageBackgroundColor_Click();
     // The colour dialog with the title, starting on initColor (a colour

@@ -3,11 +3,14 @@
 #include "console/ConsoleEngineLink.h"
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsoleMacroActions.h"
+#include "console/ConsoleMenus.h"
+#include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
 #include "console/FlashFreezeMode.h"
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
 #include "console/MediaCommands.h"
+#include "console/MiniViewCommands.h"
 #include "console/ProjectorCommands.h"
 #include "console/ProjectorLaunch.h"
 #include "console/QueueItemSteps.h"
@@ -87,6 +90,9 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_fileCommands(std::make_unique<SongFileCommands>(*this)),
       m_flashFreeze(std::make_unique<FlashFreezeMode>(*this)),
       m_setups(std::make_unique<SetupsCommands>(*this)),
+      m_notes(std::make_unique<ConsoleNotes>(*this)),
+      m_menus(std::make_unique<ConsoleMenus>(*this)),
+      m_miniView(std::make_unique<MiniViewCommands>(*this)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
@@ -360,6 +366,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     // the windows still to come.
     m_view.ShowOpening();
     m_flashFreeze->ShowAtOpening();
+    m_notes->ShowAtOpening();
     m_view.SetEnabled(Button::ClearWords, false);
 
     Song.SongSelected = Song.SongChanged = false;
@@ -426,6 +433,7 @@ void LiveConsole::Done() {
         m_view.ResetTextBoxColors();
         m_view.StartTimer(Timer::NextSub);
     }
+    m_notes->HideAtDone();
     ReleaseMyDataConnections();
 }
 
@@ -555,6 +563,7 @@ void LiveConsole::ClearCurrentSong() {
     ResetNavigationButtons();
     Engine().SongClosed();
     MarkPlayOrder();
+    m_notes->ShowSongNotes();
 }
 
 void LiveConsole::ClearPartBoxes() {

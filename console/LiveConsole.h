@@ -31,6 +31,9 @@ class MediaCommands;
 class FlashFreezeMode;
 class SongFileCommands;
 class SetupsCommands;
+class ConsoleNotes;
+class ConsoleMenus;
+class MiniViewCommands;
 class TransitionPickers;
 class SlideshowModeSteps;
 class SlideshowControl;
@@ -284,6 +287,12 @@ public:
     FlashFreezeMode& FlashFreeze() const { return *m_flashFreeze; }
     // The ways into the projector setups window (SetupsCommands).
     SetupsCommands& Setups() const { return *m_setups; }
+    // The operator notes window for the console (ConsoleNotes).
+    ConsoleNotes& Notes() const { return *m_notes; }
+    // The small menu commands and toggles (ConsoleMenus).
+    ConsoleMenus& Menus() const { return *m_menus; }
+    // Drops onto the mini view and the desktop wallpaper (MiniViewCommands).
+    MiniViewCommands& MiniView() const { return *m_miniView; }
     // Opens the file and moves its program's window onto the projector
     // monitor (ProjectorLaunch); owner is the window in the foreground now.
     void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
@@ -356,6 +365,9 @@ private:
     std::unique_ptr<SongFileCommands> m_fileCommands;
     std::unique_ptr<FlashFreezeMode> m_flashFreeze;
     std::unique_ptr<SetupsCommands> m_setups;
+    std::unique_ptr<ConsoleNotes> m_notes;
+    std::unique_ptr<ConsoleMenus> m_menus;
+    std::unique_ptr<MiniViewCommands> m_miniView;
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
     ForegroundWindows* m_windows = nullptr;
     std::unique_ptr<QueueItemSteps> m_queueItems;

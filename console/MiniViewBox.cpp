@@ -1,10 +1,42 @@
 #include "console/MiniViewBox.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
+
+namespace {
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+} // namespace
 
 MiniViewBox::MiniViewBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+}
+
+void MiniViewBox::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasText() || !LocalFiles(data).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MiniViewBox::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    const QStringList files = LocalFiles(data);
+    const QString text = data->hasText() ? data->text() : QString();
+    if (files.isEmpty() && text.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit Dropped(text, files);
 }
 
 void MiniViewBox::paintEvent(QPaintEvent*) {

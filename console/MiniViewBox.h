@@ -5,7 +5,8 @@
 #include <functional>
 
 // The console's mini projector view: paints the sketch the projector engine
-// keeps of its screen, at the top-left corner, on the box's back colour.
+// keeps of its screen, at the top-left corner, on the box's back colour. It
+// takes drops of text and files from other programs and hands them on.
 class MiniViewBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,8 +17,12 @@ public:
 
 signals:
     void RightPressed(const QPoint& at);
+    // Dropped: the plain text, and the local files (either may be empty).
+    void Dropped(const QString& text, const QStringList& files);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

@@ -1,5 +1,6 @@
 #include "console/QueueItemSteps.h"
 
+#include "console/ConsolePictures.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
 #include "console/SlideshowControl.h"
@@ -9,15 +10,10 @@
 #include "core/QueuedFileLaunch.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "projector/ColorNumber.h"
-#include "projector/FittedPicture.h"
-#include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
-#include "settings/clsOptions.h"
 #include "songs/clsQue.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QWidget>
 
 using Button = ConsoleView::Button;
@@ -63,7 +59,7 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     // A picture that cannot be drawn is turned away like a missing file,
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
-    if (item.WhatToDo() == Action::Picture && !SketchQueuedPicture(item.Path(), sketch)) {
+    if (item.WhatToDo() == Action::Picture && !c.Pictures().SketchPicture(item.Path(), sketch)) {
         notOpened(item.UnreadablePicture());
         return;
     }
@@ -128,63 +124,22 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     view.NormalPointers();
 }
 
-bool QueueItemSteps::SketchQueuedPicture(const QString& path, QImage& sketch) const {
-    // Drawn at the mini view's size, this decoding is the one the mini view
-    // shows; a console without a mini view yet still tries the file.
-    QSize size = m_console.View().MiniViewSize();
-    if (size.isEmpty())
-        size = QSize(160, 120);
-    PreviewBox box(PreviewBox::Role::MiniView, size.width(), size.height());
-    if (!DrawPictureFitted(path, box,
-                           ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)))
-        return false;
-    sketch = box.Image();
-    return true;
-}
-
 bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
-    const QString path = item.Path();
-    clsProjector& projector = c.Engine();
-    const QColor back = ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor);
     if (QueueItemOpening::ShowsHourglass(c.PlayMacro, c.SlideshowMode, SlideshowWindowVisible())) {
         view.Hourglass();
         view.PaintNow();
     }
-    // No transition: the picture goes straight onto the projector. A frozen
-    // projector keeps its picture; the file name lets the unfreeze paint
-    // this one (the decoded picture stays in the picture cache).
-    if (!projector.Frozen()) {
-        ProjectorScene& scene = projector.Scene();
-        const QImage before = scene.Picture().copy();
-        const QColor ground = scene.GroundColor();
-        if (!PaintPictureOnObject(path, scene, true, back)) {
-            scene.Picture() = before;
-            scene.SetGroundColor(ground);
-            scene.Changed();
-            view.NormalPointers();
-            const QueueItemOpening::Message failed = item.PictureNotShown();
-            Services::prompter().MsgBox(failed.Text, vbExclamation, failed.Title);
-            return false;
-        }
-    }
-    c.ShowingImageFileName = path;
-    projector.PictureShown(clsProjector::Picture::Image);
-    if (PreviewBox* mini = projector.MiniView()) {
-        mini->SetBackColor(back);
-        QPainter painter(&mini->Image());
-        painter.drawImage(mini->Image().rect(), sketch);
-        painter.end();
-        // The mini view shows what the projector shows again: no setup
-        // preview is left to put back.
-        c.PictureBoxDirty = false;
-        projector.Scene().MiniViewChanged();
-    }
-    view.RefreshMiniView();
+    const bool shown = c.Pictures().ShowPictureAtOnce(item.Path(), sketch);
     view.NormalPointers();
+    if (!shown) {
+        const QueueItemOpening::Message failed = item.PictureNotShown();
+        Services::prompter().MsgBox(failed.Text, vbExclamation, failed.Title);
+        return false;
+    }
     if (QueueItemOpening::FlashFreezeAfterPicture(QueueItemModes()))
-        projector.FlashFreeze();
+        c.Engine().FlashFreeze();
     return true;
 }
 

@@ -31,9 +31,6 @@ private:
     // was frozen at the start of its last key or click.
     bool SlideshowWindowVisible() const;
     bool SlideshowWindowWasFrozen() const;
-    // The picture of the item drawn for the mini view; false when the file
-    // cannot be drawn (nothing has changed then).
-    bool SketchQueuedPicture(const QString& path, QImage& sketch) const;
     // Puts a queued picture on the projector (unless frozen) and into the
     // mini view; false, with the projector as it was, when it failed.
     bool ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch);

@@ -1,5 +1,6 @@
 #include "console/SongLoading.h"
 
+#include "console/ConsoleNotes.h"
 #include "console/LiveConsole.h"
 #include "console/QueueListSteps.h"
 #include "core/Dialogs.h"
@@ -286,6 +287,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     View().SetSongMenus(true);
     View().SetEnabled(Button::ClearWords, true);
     View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.PlayMacro);
+    m_console.Notes().ShowSongNotes();
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();
     ShowMoreThanThreeNotices();

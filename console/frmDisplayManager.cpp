@@ -1,11 +1,14 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsoleMenus.h"
+#include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
 #include "console/SetupsCommands.h"
+#include "console/MiniViewCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongChoices.h"
 #include "console/SongFileCommands.h"
@@ -86,6 +89,13 @@ frmDisplayManager::frmDisplayManager()
     BuildMiniViewMenu();
     connect(m_ui->Picture1, &MiniViewBox::RightPressed, this,
             [this](const QPoint& at) { mnuMiniProjPopup->popup(m_ui->Picture1->mapToGlobal(at)); });
+    // A drop runs once the drag is over, so the program it came from is not
+    // held while a file is shown or started.
+    connect(m_ui->Picture1, &MiniViewBox::Dropped, this, &frmDisplayManager::Picture1_OLEDragDrop,
+            Qt::QueuedConnection);
+    m_console->Notes().ShowTick = [this](bool ticked) {
+        m_ui->mnuOperatorNotes->setChecked(ticked);
+    };
 
     const auto timer = [this](const char* name, int ms, void (frmDisplayManager::*handler)()) {
         auto* t = new QTimer(this);
@@ -210,8 +220,7 @@ void frmDisplayManager::BuildMiniViewMenu() {
     for (int i = 0; i < 6; ++i) {
         QAction* a = mnuMiniProjPopup->addAction(QString::fromLatin1(entries[i]));
         a->setObjectName(QStringLiteral("mnuMiniProjPop_%1").arg(i));
-        connect(a, &QAction::triggered, this,
-                [this, a] { ShowNotBuilt(a->text().remove(QStringLiteral("...")).toLower()); });
+        connect(a, &QAction::triggered, this, [this, i] { mnuMiniProjPop_Click(i); });
     }
     mnuMiniProjPopup->addSeparator();
     // The unnamed entries of the pop-up take names of their own.
@@ -289,7 +298,7 @@ void frmDisplayManager::WireMenus() {
                                                   qint32(m_console->Song.CurrentRecordID), this);
     });
     on(m_ui->mnuSearch, [this] { mnuSearch_Click(); });
-    notBuilt(m_ui->mnuOperatorNotes, "operator notes window");
+    on(m_ui->mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
     on(m_ui->mnuViewPlayOrder, [this] { mnuViewPlayOrder_Click(); });
     on(m_ui->mnuStats, [this] { mnuStats_Click(); });
     on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
@@ -299,12 +308,9 @@ void frmDisplayManager::WireMenus() {
     });
     on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
     on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
-    on(m_ui->mnuBVerse, [this] {
-        VerseWindowLink::Instance().Init(1);
-        VerseWindowLink::Instance().Show(this);
-    });
-    notBuilt(m_ui->mnuMessage, "message window");
-    notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
+    on(m_ui->mnuBVerse, [this] { mnuBVerse_Click(); });
+    on(m_ui->mnuMessage, [this] { mnuMessage_Click(); });
+    on(m_ui->mnuSpontaneous, [this] { mnuSpontaneous_Click(); });
     on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
     on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
     on(m_ui->mnuShowFlash, [this] { m_console->Media().mnuShowFlash_Click(); });
@@ -343,12 +349,12 @@ void frmDisplayManager::WireMenus() {
     ToggleSetting(m_ui->mnuShowkey, &MiscSettings::ShowKey);
     ToggleSetting(m_ui->mnuFlashLoop, &MiscSettings::FlashLoop);
     ToggleSetting(m_ui->mnuShowSongInfoInMini, &MiscSettings::ShowSongInfoInMini);
-    ToggleSetting(m_ui->mnuDisableScreenSaver, &MiscSettings::ScreenSaverDisable);
+    on(m_ui->mnuDisableScreenSaver, [this] { mnuDisableScreenSaver_Click(); });
     ToggleSetting(m_ui->mnuPlayInPrimary, &MiscSettings::PlayMacrosInPrimaryMonitor);
     ToggleSetting(m_ui->mnuMacrosLoopCont, &MiscSettings::MacrosLoopContinuously);
     on(m_ui->mnuAutoPrevSetup, [this] { mnuAutoPrevSetup_Click(); });
-    notBuilt(m_ui->mnuTempWallpaper, "desktop wallpaper setting");
-    notBuilt(m_ui->mnuPermanentWallpaper, "desktop wallpaper setting");
+    on(m_ui->mnuTempWallpaper, [this] { mnuTempWallpaper_Click(); });
+    on(m_ui->mnuPermanentWallpaper, [this] { mnuPermanentWallpaper_Click(); });
     on(m_ui->mnuWallpaperHelp, [this] { ShowHelpTopic(this, QStringLiteral("Wallpaper.html")); });
     on(m_ui->mnuCCLINumber, [this] { mnuCCLINumber_Click(); });
     on(m_ui->mnuTrackingOn, [this] { mnuTrackingOn_Click(); });
@@ -464,7 +470,9 @@ void frmDisplayManager::mnuViewTooltips_Click() {
         tip(txtStanza[i], "Click right on the verse to project it.");
         tip(txtRefrain[i], "Click right on the chorus or bridge to show it.");
     }
-    tip(m_ui->cmdProjWindowToggle, "Show or hide the projector window.");
+    tip(m_ui->cmdProjWindowToggle,
+        "Toggles the lyrics, Bible verse, and picture projection window on+off. Turn off to allow "
+        "programs running in the background to show.");
 }
 
 void frmDisplayManager::CheckShowInfoMenu(const QString& value) {
@@ -563,6 +571,63 @@ void frmDisplayManager::mnuProjectorSetups_Click() {
 }
 void frmDisplayManager::mnuEditProjSetups_Click() {
     m_console->Setups().mnuEditProjSetups_Click();
+}
+void frmDisplayManager::mnuOperatorNotes_Click() {
+    m_console->Notes().mnuOperatorNotes_Click();
+}
+bool frmDisplayManager::WriteOperatorNotes(const QString& text) {
+    return m_console->Notes().WriteOperatorNotes(text);
+}
+void frmDisplayManager::OperatorNotesClosed() {
+    m_console->Notes().NotesClosed();
+}
+void frmDisplayManager::mnuBVerse_Click() {
+    VerseWindowLink::Instance().Init(1);
+    VerseWindowLink::Instance().Show(this);
+}
+void frmDisplayManager::mnuMessage_Click() {
+    m_console->Menus().mnuMessage_Click();
+}
+void frmDisplayManager::mnuSpontaneous_Click() {
+    m_console->Menus().mnuSpontaneous_Click();
+}
+void frmDisplayManager::mnuDisableScreenSaver_Click() {
+    m_console->Menus().mnuDisableScreenSaver_Click(m_ui->mnuDisableScreenSaver->isChecked());
+}
+void frmDisplayManager::Picture1_OLEDragDrop(const QString& text, const QStringList& files) {
+    m_console->MiniView().Picture1_OLEDragDrop(text, files);
+}
+void frmDisplayManager::mnuTempWallpaper_Click() {
+    m_console->MiniView().mnuTempWallpaper_Click();
+}
+void frmDisplayManager::mnuPermanentWallpaper_Click() {
+    m_console->MiniView().mnuPermanentWallpaper_Click();
+}
+
+// The pop-up's six commands are the console's own entries.
+void frmDisplayManager::mnuMiniProjPop_Click(int Index) {
+    switch (Index) {
+    case 0:
+        mnuShowCross_Click();
+        break;
+    case 1:
+        mnuBVerse_Click();
+        break;
+    case 2:
+        m_console->Media().mnuShowVideo_Click();
+        break;
+    case 3:
+        mnuShowImage_Click();
+        break;
+    case 4:
+        mnuMessage_Click();
+        break;
+    case 5:
+        mnuSpontaneous_Click();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---------------------------------------------------------------- window
@@ -1231,7 +1296,10 @@ void frmDisplayManager::FocusConsole() {
 }
 
 void frmDisplayManager::ShowPlayOrder() {
-    const PartNavigation::Mark& shown = m_console->PlayOrderShown;
+    // From the song as it stands: the console's opening marks nothing yet.
+    const ConsoleSong& song = m_console->Song;
+    const PartNavigation::Mark shown = PartNavigation::PlayOrderMark(
+        song.SongSelected, song.Fields.PlayOrderField, song.NextTextIndex);
     PlayOrderLink& window = PlayOrderLink::Instance();
     window.PrintPlayOrder(shown.Text, shown.Index);
     window.Show();

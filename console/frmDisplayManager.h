@@ -5,6 +5,7 @@
 #include "console/QueueIcons.h"
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
+#include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
@@ -39,7 +40,8 @@ class frmDisplayManager : public QMainWindow,
                           public SongFileConnectionHolder,
                           public SearchedSongReceiver,
                           public ConsoleView,
-                          public SetupsConsole {
+                          public SetupsConsole,
+                          public OperatorNotesOpener {
     Q_OBJECT
 public:
     frmDisplayManager();
@@ -158,6 +160,20 @@ public:
     qint32 DoColor(const QString& Title, qint32 InitColor) {
         return m_console->DoColor(Title, InitColor);
     }
+    // The operator notes (ConsoleNotes), the small menu commands
+    // (ConsoleMenus), the mini view's pop-up, drops and the wallpaper
+    // (MiniViewCommands).
+    void mnuOperatorNotes_Click();
+    bool WriteOperatorNotes(const QString& text) override;
+    void OperatorNotesClosed() override;
+    void mnuBVerse_Click();
+    void mnuMessage_Click();
+    void mnuSpontaneous_Click();
+    void mnuDisableScreenSaver_Click();
+    void mnuMiniProjPop_Click(int Index);
+    void Picture1_OLEDragDrop(const QString& text, const QStringList& files);
+    void mnuTempWallpaper_Click();
+    void mnuPermanentWallpaper_Click();
     // The console's hot keys (ConsoleKeyboard): KeyCode is a Windows
     // virtual-key code, Shift the mask 1 Shift, 2 Ctrl, 4 Alt
     // (ConsoleHotKeys); KeyCode comes back 0 when the key is used up.
@@ -187,7 +203,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws the play order the console last marked and shows the window.
+    // Draws the current song's play order, its position marked, and shows the
+    // window.
     void ShowPlayOrder();
     // What the controller shows, over the form.
     void SetEnabled(Button button, bool enabled) override;

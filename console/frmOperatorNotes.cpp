@@ -2,33 +2,47 @@
 
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/FormScaling.h"
+#include "core/OperatorNotesOpener.h"
 #include "core/SideLookPreviews.h"
 #include "core/WindowPlace.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
+
+OperatorNotesOpener* LoadedOpener(const QString& name) {
+    return dynamic_cast<OperatorNotesOpener*>(FindForm(name));
+}
+
+int ToPixels(int twips) {
+    return twips / TwipsPerPixel;
+}
 } // namespace
 
-frmOperatorNotes::frmOperatorNotes() {
+frmOperatorNotes::frmOperatorNotes() : m_notes(LoadedOpener) {
     setObjectName(QStringLiteral("frmOperatorNotes"));
-    setWindowFlag(Qt::Tool);
+    // A small floating window: sizable, with a close box only, outside the
+    // task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Notes"));
-    resize(320, 240);
-    auto* layout = new QVBoxLayout(this);
+    resize(3585 / TwipsPerPixel, 1545 / TwipsPerPixel);
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    lblNotBuilt = new QLabel(this);
-    lblNotBuilt->setObjectName(QStringLiteral("lblNotBuilt"));
-    lblNotBuilt->setWordWrap(true);
-    layout->addWidget(Text1);
-    layout->addWidget(lblNotBuilt);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setGeometry(140 / TwipsPerPixel, 140 / TwipsPerPixel, width() - 400 / TwipsPerPixel,
+                       height() - 700 / TwipsPerPixel);
+    Text1->installEventFilter(this);
+    ScaleFormToScreen(this);
+    m_notes.NotesActivated = false;
     OperatorNotesLink::Install(this);
     SideLookPreviews::Join(this);
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplyFont(); });
@@ -37,10 +51,6 @@ frmOperatorNotes::frmOperatorNotes() {
 frmOperatorNotes::~frmOperatorNotes() {
     SideLookPreviews::Leave(this);
     OperatorNotesLink::Install(nullptr);
-}
-
-QString frmOperatorNotes::CallingForm() const {
-    return property("CallingForm").toString();
 }
 
 QString frmOperatorNotes::Text() const {
@@ -58,17 +68,18 @@ void frmOperatorNotes::SetCaption(const QString& caption) {
 }
 
 void frmOperatorNotes::Show() {
-    // Only the song editor stores what is typed here, with its song.
-    const bool editable = CallingForm().isEmpty() || CallingForm() == QLatin1String("frmAddEdit");
-    Text1->setReadOnly(!editable);
-    lblNotBuilt->setText(editable ? QString()
-                                  : QStringLiteral("Editing notes from this window is not built "
-                                                   "yet in this version of Canticorama."));
     MiscSettings& misc = clsOptions::Instance().Misc;
     // A size never saved keeps the window's own.
     if (misc.ONWidth > 0 && misc.ONHEight > 0)
         WindowPlace(misc.ONWindowState, misc.ONWidth, misc.ONHEight, misc.ONLeft, misc.ONTop)
             .Restore(this);
+    // Owned by the calling window for the window manager (it stays above
+    // it), while the program keeps the window itself.
+    if (QWidget* opener = FindForm(m_notes.CallingForm)) {
+        winId();
+        if (QWindow* own = windowHandle())
+            own->setTransientParent(opener->window()->windowHandle());
+    }
     show();
 }
 
@@ -76,12 +87,60 @@ void frmOperatorNotes::Hide() {
     hide();
 }
 
+void frmOperatorNotes::FitNotesBox() {
+    const QRect frame = frameGeometry();
+    const QRect box =
+        OperatorNotes::NotesBoxTwips(QSize(frame.width(), frame.height()) * TwipsPerPixel);
+    Text1->setGeometry(ToPixels(box.left()), ToPixels(box.top()), ToPixels(box.width()),
+                       ToPixels(box.height()));
+}
+
+void frmOperatorNotes::Form_Activate() {
+    m_notes.NotesActivated = true;
+    FitNotesBox();
+}
+
+void frmOperatorNotes::Form_Resize() {
+    if (m_notes.NotesActivated)
+        FitNotesBox();
+}
+
+void frmOperatorNotes::Form_Deactivate() {
+    clsOptions& options = clsOptions::Instance();
+    MiscSettings& misc = options.Misc;
+    WindowPlace(misc.ONWindowState, misc.ONWidth, misc.ONHEight, misc.ONLeft, misc.ONTop)
+        .Save(this);
+    options.SaveMisc();
+}
+
+bool frmOperatorNotes::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate && isVisible())
+        Form_Deactivate();
+    return QWidget::event(event);
+}
+
+void frmOperatorNotes::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmOperatorNotes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyRelease)
+        Text1_KeyUp();
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmOperatorNotes::closeEvent(QCloseEvent* event) {
     if (property("Unloading").toBool()) {
         event->accept();
         return;
     }
+    // The close box only hides the window, and the calling window unticks
+    // its entry.
     event->ignore();
+    m_notes.ClosedByOperator();
     hide();
 }
 

@@ -22,7 +22,11 @@ QueuedFileLaunch::Kind QueuedFileLaunch::KindOf(const QString& path) {
     return Kind::Document;
 }
 
-QString QueuedFileLaunch::ConfirmText(const QString& path) {
+QString QueuedFileLaunch::ConfirmText(const QString& path, Origin origin) {
+    if (origin == Origin::Dropped)
+        return QStringLiteral("The dropped file ") + path +
+               QStringLiteral(" is a program or script and would run on this computer.\r\n"
+                              "Start it only if you trust where it came from. Start it?");
     return QStringLiteral("The queue list item ") + path +
            QStringLiteral(" is a program or script and would run on this computer.\r\n"
                           "Start it only if you trust where the queue list came from. Start it?");
@@ -34,11 +38,11 @@ void QueuedFileLaunch::ReportLaunchFailure(const QString& path) {
                                 vbExclamation, QStringLiteral("Error!"));
 }
 
-QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path) {
+QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path, Origin origin) {
     Launcher& launcher = Services::launcher();
     bool started = false;
     if (KindOf(path) == Kind::Program) {
-        if (Services::prompter().MsgBox(ConfirmText(path),
+        if (Services::prompter().MsgBox(ConfirmText(path, origin),
                                         vbYesNo | vbExclamation | vbDefaultButton2,
                                         ConfirmTitle()) != vbYes)
             return Result::Declined;

@@ -12,15 +12,17 @@ class QueuedFileLaunch {
 public:
     enum class Kind { Document, Program };
     enum class Result { Started, Declined, Failed };
+    // Where the file was named: the question says so.
+    enum class Origin { QueueItem, Dropped };
 
     // Program for a desktop entry, a file that starts with "#!", or a file
     // the user may execute; Document for everything else.
     static Kind KindOf(const QString& path);
     // Asks first when the file is a program; reports a failed start under
     // "Error!" naming the file name, as every queue launch does.
-    static Result Open(const QString& path);
+    static Result Open(const QString& path, Origin origin = Origin::QueueItem);
     // The question Open asks before it starts a program.
-    static QString ConfirmText(const QString& path);
+    static QString ConfirmText(const QString& path, Origin origin = Origin::QueueItem);
     static QString ConfirmTitle() { return QStringLiteral("Start a program?"); }
     // "An error occurred trying to launch <file name> ." under "Error!".
     static void ReportLaunchFailure(const QString& path);

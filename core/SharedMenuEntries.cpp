@@ -32,10 +32,8 @@ void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro)
         return;
     }
     entry->setChecked(true);
-    // The notes window edits the song of the window that showed it last; it
-    // reads its CallingForm as it is shown.
-    if (QWidget* window = FindForm(QStringLiteral("frmOperatorNotes")))
-        window->setProperty("CallingForm", opener->objectName());
+    // The notes window edits the song of the window that showed it last.
+    notes.SetCallingForm(opener->objectName());
     notes.Show();
     opener->activateWindow();
 }

@@ -861,6 +861,10 @@ void frmAddEdit::mnuOperatorNotes_Click() {
     ToggleOperatorNotes(this, ui.mnuOperatorNotes);
 }
 
+void frmAddEdit::OperatorNotesClosed() {
+    ui.mnuOperatorNotes->setChecked(false);
+}
+
 void frmAddEdit::mnuVisualPrefs_Click() {
     OpenVisualPrefs(this, this);
 }

@@ -2,6 +2,7 @@
 
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
+#include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongEditorWindow.h"
@@ -30,7 +31,8 @@ class frmAddEdit : public QMainWindow,
                    public LookPreview,
                    public SongEditorWindow,
                    public SpellCheckDialog,
-                   public SearchedSongReceiver {
+                   public SearchedSongReceiver,
+                   public OperatorNotesOpener {
     Q_OBJECT
 public:
     frmAddEdit();
@@ -74,6 +76,12 @@ public:
     void mnuSearch_Click();
     bool PickerShown() const;
     void mnuOperatorNotes_Click();
+    // The notes are stored with the song: typing in them changes it.
+    bool WriteOperatorNotes(const QString&) override {
+        m_editor.DataEntered = true;
+        return true;
+    }
+    void OperatorNotesClosed() override;
     void mnuCCLIImport_Click();
     void mnuSongSelect30Paste_Click();
     void mnuVisualPrefs_Click();

@@ -227,6 +227,19 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     Services::prompter().MsgBox(notFound, vbExclamation, QStringLiteral("Song not found!"));
 }
 
+bool QueueEditor::WriteOperatorNotes(const QString& text) {
+    if (SongViewText.isEmpty())
+        return true;
+    try {
+        SongFile file;
+        file.Open(Model().SongFilename());
+        DbTable songs = file.Songs(DbTable::StoredOrder);
+        return SongFile::WriteNotes(songs, CurrentSongRecordID, text);
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 void QueueEditor::SongViewChanged(bool shown) {
     if (!shown) {
         OperatorNotesLink::Instance().SetText(QString());

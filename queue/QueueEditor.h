@@ -40,6 +40,10 @@ public:
     bool PlayFlash = false;
     // The record ID of the song shown in the song view.
     qint64 CurrentSongRecordID = 0;
+    // The operator notes typed for the song in the song view, written into
+    // its song file; nothing while the view shows no song. False when the
+    // write failed (the file keeps its notes).
+    bool WriteOperatorNotes(const QString& text);
     // A song file the next Open song file opens without dialog or question.
     QString PendingSongFile;
     // Set while the model is rebuilt from the rows.

@@ -272,11 +272,16 @@ void frmFormat::mnuOperatorNotes_Click() {
     const SongRecord& song = m_ctl.Song.Song();
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     if (!notes.IsShown()) {
-        // Shown read-only: the notes are the format window's song's.
+        // The notes of the format window's song, shown only: nothing typed
+        // there is written.
         notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
         notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     }
     ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+}
+
+void frmFormat::OperatorNotesClosed() {
+    ui.mnuOperatorNotes->setChecked(false);
 }
 
 void frmFormat::mnuPlayOrder_Click() {

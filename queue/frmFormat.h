@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OperatorNotesOpener.h"
 #include "core/SongFileConnectionHolder.h"
 #include "queue/FormatView.h"
 #include "queue/FormatWindow.h"
@@ -16,7 +17,10 @@
 // while it is open. Its steps and state live in FormatWindow (Controller()).
 // Created on first use through the program's windows and destroyed when it
 // closes.
-class frmFormat : public QMainWindow, public SongFileConnectionHolder, private FormatView {
+class frmFormat : public QMainWindow,
+                  public SongFileConnectionHolder,
+                  public OperatorNotesOpener,
+                  private FormatView {
     Q_OBJECT
 public:
     frmFormat();
@@ -45,6 +49,9 @@ public:
     void cmdCancel_Click();
     void mnuPlayOrder_Click();
     void mnuOperatorNotes_Click();
+    // The format window only shows the notes: nothing is written.
+    bool WriteOperatorNotes(const QString&) override { return true; }
+    void OperatorNotesClosed() override;
 
     void ReleaseSongFileConnection() override { m_ctl.Song.ReleaseConnection(); }
 

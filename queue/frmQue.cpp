@@ -518,6 +518,10 @@ void frmQue::mnuOperatorNotes_Click() {
     ToggleOperatorNotes(this, ui.mnuOperatorNotes);
 }
 
+void frmQue::OperatorNotesClosed() {
+    ui.mnuOperatorNotes->setChecked(false);
+}
+
 void frmQue::mnuVisualPrefs_Click() {
     OpenVisualPrefs(this, this);
 }

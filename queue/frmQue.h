@@ -2,6 +2,7 @@
 
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
+#include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
@@ -28,6 +29,7 @@ class frmQue : public QMainWindow,
                public LookPreview,
                public SongFileConnectionHolder,
                public SearchedSongReceiver,
+               public OperatorNotesOpener,
                private QueueView {
     Q_OBJECT
 public:
@@ -37,6 +39,11 @@ public:
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     QueueEditor& Editor() { return m_editor; }
+    // The notes of the song in the song view go into the song file at once.
+    bool WriteOperatorNotes(const QString& text) override {
+        return m_editor.WriteOperatorNotes(text);
+    }
+    void OperatorNotesClosed() override;
     const QueueEditor& Editor() const { return m_editor; }
     // The design layout from which resizes rescale the controls, recorded at
     // start-up once every window has its fonts.

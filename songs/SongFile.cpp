@@ -90,6 +90,15 @@ void SongFile::UpdateSong(DbTable& songs, const SongRecord& changes) {
     }
 }
 
+bool SongFile::WriteNotes(DbTable& songs, qint64 recordId, const QString& notes) {
+    if (!FindRecordId(songs, recordId))
+        return false;
+    songs.Edit();
+    songs.SetField(SongFileLayout::OperatorNotes, notes);
+    songs.Update();
+    return true;
+}
+
 bool SongFile::FindRecordId(DbTable& songs, qint64 recordId) {
     const double wanted = double(recordId);
     return songs.FindFirst(SongFileLayout::RecordId,

@@ -43,6 +43,10 @@ public:
 
     // Moves the cursor to the song with that record ID, compared by number.
     static bool FindRecordId(DbTable& songs, qint64 recordId);
+    // Writes the operator notes (field 35) of the song with that record ID
+    // through the cursor, one statement; false when the file no longer holds
+    // the song.
+    static bool WriteNotes(DbTable& songs, qint64 recordId, const QString& notes);
 
     // The words the song editor shows when the only song may not go.
     static QString OnlySongMessage() {

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -353,6 +354,7 @@ private slots:
     void songUsageReportPrintAndPurgeByKeyboard();
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
+    void consoleKeepsOperatorNotesBesideIt();
     void newcomerFindsAVerseSavesAndLoadsIt();
     void queueListCopiedEmailedAndPrintCancelledByKeyboard();
     void convertUpgradesAVersion10FileByKeyboard();
@@ -924,6 +926,59 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
     QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
     QVERIFY(start.prompter.ScriptDone());
+}
+
+// A newcomer keeps operator notes beside the console: Ctrl+N shows the notes
+// window with the song's notes, what is typed there (the window activated as
+// a click on it does) is in the song file at once, and Ctrl+N in the console
+// hides the window again.
+void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
+    TestHome home;
+    const QString songFile = home.File(QStringLiteral("data/Songs.mdb"));
+    Prepare([&songFile](clsOptions& o) {
+        o.Misc.Intro = false;
+        o.Misc.ShowMoreThanThreeMessage = false;
+        o.Misc.OperatorNotesVisible = false;
+        o.Misc.DefaultSongFile = songFile;
+    });
+    WholeStart start;
+    QVERIFY(start.started);
+    frmStartup* nav = start.HandOver();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+r")}));
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+    QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
+                               QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
+    const QString title = console->Console().Song.Fields.SongName;
+
+    QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+n")}));
+    QWidget* notes = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((notes = FindForm(QStringLiteral("frmOperatorNotes"))) &&
+                                 notes->isVisible(),
+                             EventTimeoutMs);
+    QCOMPARE(notes->windowTitle(), QStringLiteral("Notes for: ") + title);
+    VERIFY_CAPTIONS_FIT(notes);
+    auto* box = notes->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(box);
+    box->clear();
+    QVERIFY(TypeTextToProgram(QString::number(notes->winId()), QStringLiteral("Capo two")));
+    QTRY_COMPARE_WITH_TIMEOUT(console->Console().Song.Fields.Notes, QStringLiteral("Capo two"),
+                              EventTimeoutMs);
+    {
+        DbConnection db;
+        db.Open(songFile, DbConnection::ReadOnly);
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+        QVERIFY(songs.FindFirst(SongFileLayout::Title,
+                                [&title](const QVariant& v) { return v.toString() == title; }));
+        QCOMPARE(songs.Text(SongFileLayout::OperatorNotes), QStringLiteral("Capo two"));
+    }
+    QVERIFY(TypeKeysToProgram(QString::number(console->winId()), {QStringLiteral("ctrl+n")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!notes->isVisible(), EventTimeoutMs);
+    QVERIFY(start.prompter.ScriptDone());
+    QVERIFY(start.prompter.Questions().empty());
 }
 
 // A newcomer's queue list by keyboard: Alt+Q opens the queue list editor,

@@ -1,10 +1,13 @@
 #include "console/frmOperatorNotes.h"
+#include "core/FormRegistry.h"
 #include "core/LookPreview.h"
+#include "core/OperatorNotesOpener.h"
+#include "platform/Prompter.h"
 #include "settings/clsOptions.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -12,8 +15,12 @@ class frmOperatorNotesTest : public QObject {
     Q_OBJECT
 private slots:
     void isTheNotesWindowWhileItLives();
-    void onlyTheSongEditorEditsTheNotes_data();
-    void onlyTheSongEditorEditsTheNotes();
+    void keysReachTheOpener_data();
+    void keysReachTheOpener();
+    void failedWritesSaySoOnce();
+    void boxFitsOnlyOnceActivated();
+    void placeKeptOnlyWhenNormal_data();
+    void placeKeptOnlyWhenNormal();
     void textBoxTakesTheChosenFont();
     void previewReachesTheNotes_data();
     void previewReachesTheNotes();
@@ -40,23 +47,130 @@ void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
     QVERIFY(!OperatorNotesLink::Installed());
 }
 
-void frmOperatorNotesTest::onlyTheSongEditorEditsTheNotes_data() {
+// An opener as the notes window finds it: a window of that name.
+class FakeOpener : public QWidget, public OperatorNotesOpener {
+public:
+    explicit FakeOpener(const QString& name) { setObjectName(name); }
+    bool WriteOperatorNotes(const QString& text) override {
+        written << text;
+        return works;
+    }
+    void OperatorNotesClosed() override { ++closed; }
+    QStringList written;
+    bool works = true;
+    int closed = 0;
+};
+
+void frmOperatorNotesTest::keysReachTheOpener_data() {
     QTest::addColumn<QString>("caller");
-    QTest::addColumn<bool>("editable");
-    QTest::newRow("song editor") << "frmAddEdit" << true;
-    QTest::newRow("queue list editor") << "frmQue" << false;
+    QTest::newRow("song editor") << "frmAddEdit";
+    QTest::newRow("queue list editor") << "frmQue";
+    QTest::newRow("console") << "frmDisplayManager";
+    QTest::newRow("format window") << "frmFormat";
 }
 
-void frmOperatorNotesTest::onlyTheSongEditorEditsTheNotes() {
+// Every opener edits the notes: each key released hands the whole text to the
+// window named CallingForm, and the close box tells it; other openers hear
+// nothing.
+void frmOperatorNotesTest::keysReachTheOpener() {
     QFETCH(QString, caller);
-    QFETCH(bool, editable);
+    TestHome home;
+    ScriptedPrompter prompter;
+    frmOperatorNotes notes;
+    FakeOpener opener(caller);
+    FakeOpener other(caller == QLatin1String("frmQue") ? QStringLiteral("frmAddEdit")
+                                                       : QStringLiteral("frmQue"));
+    OperatorNotesLink& link = OperatorNotesLink::Instance();
+    link.SetCallingForm(caller);
+    link.SetText(QStringLiteral("Slow"));
+    link.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes, 30000));
+    auto* text = notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(!text->isReadOnly());
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("er"));
+    QCOMPARE(opener.written.size(), 3);
+    QCOMPARE(opener.written.last(), QStringLiteral("Slow\r\ner"));
+    QVERIFY(other.written.isEmpty());
+    notes.close();
+    QVERIFY(!notes.isVisible());
+    QCOMPARE(opener.closed, 1);
+    QCOMPARE(other.closed, 0);
+    VERIFY_CAPTIONS_FIT(&notes);
+}
+
+// A failed write keeps the text in the box and says so once, until a write
+// succeeds again.
+void frmOperatorNotesTest::failedWritesSaySoOnce() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    frmOperatorNotes notes;
+    FakeOpener opener(QStringLiteral("frmDisplayManager"));
+    opener.works = false;
+    notes.SetCallingForm(opener.objectName());
+    auto* text = notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    prompter.AnswerMsgBox(vbOK);
+    QTest::keyClicks(text, QStringLiteral("abc"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(prompter.Titles(), QStringList{OperatorNotes::WriteFailedTitle()});
+    opener.works = true;
+    QTest::keyClicks(text, QStringLiteral("d"));
+    opener.works = false;
+    prompter.AnswerMsgBox(vbOK);
+    QTest::keyClicks(text, QStringLiteral("ef"));
+    QCOMPARE(prompter.Titles().size(), 2);
+    QVERIFY(prompter.ScriptDone());
+}
+
+// The box fills the window less its margins once the window was first
+// activated; before that a resize leaves it where it is.
+void frmOperatorNotesTest::boxFitsOnlyOnceActivated() {
     TestHome home;
     frmOperatorNotes notes;
-    notes.setProperty("CallingForm", caller);
-    notes.Show();
-    QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->isReadOnly(), !editable);
-    QCOMPARE(notes.findChild<QLabel*>(QStringLiteral("lblNotBuilt"))->text().isEmpty(), editable);
-    VERIFY_CAPTIONS_FIT(&notes);
+    auto* text = notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QRect before = text->geometry();
+    notes.resize(400, 300);
+    QCOMPARE(text->geometry(), before);
+    notes.Form_Activate();
+    const QRect frame = notes.frameGeometry();
+    QCOMPARE(text->geometry(), QRect(140 / 15, 140 / 15, (frame.width() * 15 - 400) / 15,
+                                     (frame.height() * 15 - 700) / 15));
+    notes.resize(20, 20);
+    QVERIFY(text->width() >= 0);
+    QVERIFY(text->height() >= 0);
+}
+
+void frmOperatorNotesTest::placeKeptOnlyWhenNormal_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("sizeKept");
+    QTest::addColumn<int>("storedState");
+    QTest::newRow("normal") << 0 << true << 0;
+    QTest::newRow("minimised") << 1 << false << 2;
+    QTest::newRow("maximised") << 2 << false << 2;
+}
+
+// Leaving the window stores its normal size and place; minimised or
+// maximised it keeps the stored normal ones, and a minimised one keeps the
+// stored state as well.
+void frmOperatorNotesTest::placeKeptOnlyWhenNormal() {
+    QFETCH(int, state);
+    QFETCH(bool, sizeKept);
+    QFETCH(int, storedState);
+    TestHome home;
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    misc.ONWindowState = 2;
+    misc.ONWidth = 6000;
+    misc.ONHEight = 5000;
+    frmOperatorNotes notes;
+    notes.resize(300, 200);
+    notes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes, 30000));
+    SetFormWindowState(&notes, state);
+    notes.Form_Deactivate();
+    QCOMPARE(misc.ONWidth == 6000, !sizeKept);
+    QCOMPARE(misc.ONHEight == 5000, !sizeKept);
+    QCOMPARE(int(misc.ONWindowState), state == 0 ? 0 : storedState);
 }
 
 void frmOperatorNotesTest::textBoxTakesTheChosenFont() {

@@ -28,13 +28,16 @@ public:
     QString Text() const override { return {}; }
     void SetText(const QString&) override {}
     void SetCaption(const QString&) override {}
+    QString CallingForm() const override { return calling; }
+    void SetCallingForm(const QString& opener) override { calling = opener; }
     bool IsShown() const override { return shown; }
     void Show() override {
         shown = true;
-        shownFor = property("CallingForm").toString();
+        shownFor = calling;
     }
     void Hide() override { shown = false; }
     bool shown = false;
+    QString calling;
     QString shownFor;
 };
 

@@ -14,6 +14,7 @@ private slots:
     void showsTheSongWithCaptionsWhole();
     void typingAndDoneByKeyboard();
     void closeBoxRunsDone();
+    void typedNotesChangeTheSong();
     void partKeysFollowTheFocusMark();
     void fullScreenView();
     void laterPartsSayNotBuilt();
@@ -63,6 +64,23 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
     enter(window);
     QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A newsong"));
     QVERIFY(rig.prompter.ScriptDone());
+}
+
+// The song editor keeps typed notes with the song: a key in the notes
+// window marks the song changed, and the notes window's close box unticks
+// the entry.
+void frmAddEditTest::typedNotesChangeTheSong() {
+    EditorRig rig;
+    frmAddEdit window;
+    enter(window);
+    QVERIFY(!window.Editor().DataEntered);
+    OperatorNotesOpener& opener = window;
+    QVERIFY(opener.WriteOperatorNotes(QStringLiteral("Capo 2")));
+    QVERIFY(window.Editor().DataEntered);
+    auto* entry = window.findChild<QAction*>(QStringLiteral("mnuOperatorNotes"));
+    entry->setChecked(true);
+    opener.OperatorNotesClosed();
+    QVERIFY(!entry->isChecked());
 }
 
 void frmAddEditTest::closeBoxRunsDone() {

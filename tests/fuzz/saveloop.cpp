@@ -6,6 +6,7 @@
 // repair), a song file sound and holding every change the loop had logged
 // as committed. The log is written after each commit, so it may lag the
 // file but never lead it.
+#include "console/MiniViewCommands.h"
 #include "core/MacroFile.h"
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
@@ -39,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -193,6 +195,19 @@ std::map<QString, TextFileKind> TextFileKinds() {
           },
           [prj] {
               return Options().LoadProjector(Home(prj), false) == ProjectorSetupLoad::Loaded;
+          }}},
+        {QStringLiteral("wallpaper"),
+         {MiniViewCommands::PermanentWallpaperFile(),
+          [](int v) {
+              // Two pictures of different sizes, so the files differ in length.
+              QImage picture(v ? QSize(640, 480) : QSize(320, 240), QImage::Format_RGB32);
+              picture.fill(v ? Qt::red : Qt::blue);
+              if (!MiniViewCommands::SaveWallpaperBitmap(
+                      picture, Home(MiniViewCommands::PermanentWallpaperFile())))
+                  Fail(QStringLiteral("Saving the wallpaper failed"));
+          },
+          [] {
+              return !QImage(Home(MiniViewCommands::PermanentWallpaperFile()), "BMP").isNull();
           }}},
         {QStringLiteral("macro"),
          {QStringLiteral("data/macros/Sunday.mro"),

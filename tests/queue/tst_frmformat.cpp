@@ -62,6 +62,7 @@ private slots:
     void opensWithCaptionsWholeAndDisablesTheCaller();
     void printsOnlyThePartsTickedByKeyboard();
     void songInNeitherFileLeavesTheCallerEnabled();
+    void typedNotesAreNotWritten();
     void spacingChangesTheSettingAndThePreview();
     void printerFontAndCentringKeptInTheSettings();
 };
@@ -142,6 +143,21 @@ void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
     QVERIFY(rig.caller.isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), 30000);
+}
+
+// Opened from the format window the notes are only shown: a key in them
+// writes nothing into the song file.
+void frmFormatTest::typedNotesAreNotWritten() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QVERIFY(rig.Window());
+    OperatorNotesOpener& opener = *rig.Window();
+    QVERIFY(opener.WriteOperatorNotes(QStringLiteral("typed")));
+    SongFile file;
+    file.Open(rig.songFile, DbConnection::ReadOnly);
+    DbTable songs = file.Songs();
+    QVERIFY(songs.MoveFirst());
+    QCOMPARE(songs.Text(L::OperatorNotes), QString());
 }
 
 void frmFormatTest::spacingChangesTheSettingAndThePreview() {

@@ -234,6 +234,7 @@ private slots:
     void previewOfAPicture_data();
     void previewOfAPicture();
     void songViewFollowsTheQueueAndTheSongList();
+    void notesWrittenForTheSongInView();
     void searchedSongFromAnotherCategory();
     void removingTheLastItemShowsTheChosenSongAgain();
     void activationDetectsTheProjectorWidth();
@@ -623,6 +624,32 @@ void QueueEditorTest::songViewFollowsTheQueueAndTheSongList() {
     rig.editor.QueueClicked();
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
     QVERIFY(rig.view.songView.isEmpty());
+}
+
+// The notes typed for the song in the song view go into its record at once;
+// with no song in view nothing is written.
+void QueueEditorTest::notesWrittenForTheSongInView() {
+    QueRig rig;
+    rig.Enter();
+    const auto notesOf = [&rig] {
+        SongFile file;
+        file.Open(rig.SongFile(), DbConnection::ReadOnly);
+        DbTable songs = file.Songs(DbTable::TitleOrder);
+        QStringList notes;
+        for (const QVariant& v : songs.FieldValues(SongFileLayout::OperatorNotes))
+            notes << v.toString();
+        return notes;
+    };
+    const QStringList before = notesOf();
+    QVERIFY(rig.editor.SongViewText.isEmpty());
+    QVERIFY(rig.editor.WriteOperatorNotes(QStringLiteral("nowhere")));
+    QCOMPARE(notesOf(), before);
+    rig.ChooseSong(1);
+    QVERIFY(!rig.editor.SongViewText.isEmpty());
+    QVERIFY(rig.editor.WriteOperatorNotes(QStringLiteral("Capo 3\r\nslow")));
+    QStringList expected = before;
+    expected[1] = QStringLiteral("Capo 3\r\nslow");
+    QCOMPARE(notesOf(), expected);
 }
 
 void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class LiveConsole;
+
+// The live console's small menu commands that belong to no larger feature:
+// the message and spontaneous text commands (each closes a running Flash
+// movie first; the message refuses in RS-232 flash-freeze mode, where its
+// timed line would never reach the frozen projector), the screen saver
+// switch, and the text helper the multimedia steps use on texts from the
+// system.
+class ConsoleMenus {
+public:
+    explicit ConsoleMenus(LiveConsole& console);
+
+    // "Show &message..."
+    void mnuMessage_Click();
+    // "Spo&ntaneous song text..."
+    void mnuSpontaneous_Click();
+    // "Disable scr&eensaver": the tick is kept in the settings and the
+    // program takes the desktop's screen saver hold exactly while it is on.
+    void mnuDisableScreenSaver_Click(bool ticked);
+    // Takes (true) or lets go of (false) the screen saver hold: core's
+    // ScreenSaver, unless a test puts another in.
+    std::function<void(bool hold)> HoldScreenSaver;
+
+    // The text before its first NUL character; the whole text when it holds
+    // none.
+    static QString RemoveNulls(const QString& sText);
+
+    static QString MessageRefusedText() {
+        return QStringLiteral("Cannot display Message in flash-freeze mode. Try using the 'Show "
+                              "spontaneous song text' feature instead.");
+    }
+    static QString MessageRefusedTitle() {
+        return QStringLiteral("Message not available in flash-freeze mode.");
+    }
+
+private:
+    LiveConsole& m_console;
+};

@@ -1,0 +1,85 @@
+#include "console/ConsoleNotes.h"
+
+#include "console/LiveConsole.h"
+#include "core/OperatorNotesLink.h"
+#include "platform/DbError.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
+
+void ConsoleNotes::Tick(bool ticked) {
+    Ticked = ticked;
+    if (ShowTick)
+        ShowTick(ticked);
+}
+
+void ConsoleNotes::ShowSongNotes() {
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    if (notes.IsShown() && notes.CallingForm() != FormName())
+        return;
+    const ConsoleSong& song = m_console.Song;
+    notes.SetCaption(song.SongSelected ? QStringLiteral("Notes for: ") + song.Fields.SongName
+                                       : QStringLiteral("Notes"));
+    notes.SetText(song.SongSelected ? song.Fields.Notes : QString());
+}
+
+void ConsoleNotes::mnuOperatorNotes_Click() {
+    clsOptions& options = clsOptions::Instance();
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    if (Ticked) {
+        Tick(false);
+        notes.Hide();
+        options.Misc.OperatorNotesVisible = false;
+    } else {
+        Tick(true);
+        notes.SetCallingForm(FormName());
+        ShowSongNotes();
+        // Where the operator left it: the window takes the kept state and
+        // normal place as it shows.
+        notes.Show();
+        m_console.View().ActivateConsole();
+        options.Misc.OperatorNotesVisible = true;
+    }
+    options.SaveMisc();
+}
+
+void ConsoleNotes::ShowAtOpening() {
+    Tick(false);
+    if (clsOptions::Instance().Misc.OperatorNotesVisible)
+        mnuOperatorNotes_Click();
+}
+
+void ConsoleNotes::HideAtDone() {
+    if (!Ticked)
+        return;
+    Tick(false);
+    OperatorNotesLink::Instance().Hide();
+}
+
+bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
+    LiveConsole& c = m_console;
+    if (!c.Song.SongSelected)
+        return true;
+    bool written = false;
+    try {
+        // A seek by record ID needs no title order, which a long song file
+        // would take a while to read at every key.
+        c.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        written = SongFile::WriteNotes(c.Data1.Songs(),
+                                       qint64(RecordIdValue(c.Song.Fields.UniqueRecordId)), text);
+    } catch (const DbError&) {
+        written = false;
+    }
+    c.ReleaseMyDataConnections();
+    // The song keeps what the file now holds, so a song opened again, or
+    // shown again in the notes, has them.
+    if (written)
+        c.Song.Fields.Notes = text;
+    return written;
+}
+
+void ConsoleNotes::NotesClosed() {
+    Tick(false);
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.OperatorNotesVisible = false;
+    options.SaveMisc();
+}

@@ -1,0 +1,106 @@
+#include "console/MiniViewCommands.h"
+
+#include "console/ConsolePictures.h"
+#include "console/DropRules.h"
+#include "console/LiveConsole.h"
+#include "core/Dialogs.h"
+#include "core/QueuedFileLaunch.h"
+#include "core/VerseWindowLink.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/WallpaperSetter.h"
+#include "projector/clsProjector.h"
+
+#include <QImageReader>
+#include <QSaveFile>
+
+void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringList& files) {
+    const DropRules::Drop drop = DropRules::Of(text, files);
+    switch (drop.What) {
+    case DropRules::Action::Nothing:
+        break;
+    case DropRules::Action::VerseText: {
+        // The operator projects it from the verse window.
+        VerseWindowLink& verses = VerseWindowLink::Instance();
+        verses.Init(1);
+        verses.Show(m_console.View().DialogOwner());
+        verses.SetText(drop.Subject);
+        break;
+    }
+    case DropRules::Action::Picture:
+        DropPicture(drop.Subject);
+        break;
+    default:
+        DropFile(drop.Subject);
+        break;
+    }
+}
+
+bool MiniViewCommands::DropPicture(const QString& path) {
+    ConsolePictures& pictures = m_console.Pictures();
+    // A picture no smaller than the mini view looks there as the projector
+    // shows it: the sketch is drawn from the projector's picture, and the
+    // file is read once. A frozen projector is not painted, and a smaller
+    // picture is shown in the mini view without growing.
+    const QSize picture = QImageReader(path).size();
+    const QSize mini = m_console.View().MiniViewSize();
+    if (!m_console.Engine().Frozen() && picture.isValid() &&
+        (picture.width() >= mini.width() || picture.height() >= mini.height()))
+        return pictures.ShowPictureAtOnce(path, QImage());
+    QImage sketch;
+    return pictures.SketchPicture(path, sketch) && pictures.ShowPictureAtOnce(path, sketch);
+}
+
+void MiniViewCommands::DropFile(const QString& path) {
+    LiveConsole& c = m_console;
+    ConsoleView& view = c.View();
+    switch (DropRules::ForFile(path)) {
+    case DropRules::Action::Video:
+        // The video window comes with the slides and media.
+        ShowNotBuilt(QStringLiteral("video window"));
+        return;
+    case DropRules::Action::Presentation:
+        view.ActivateConsole();
+        c.LaunchPPTProjDisplay(path, view.DialogOwner());
+        return;
+    default:
+        break;
+    }
+    view.ActivateConsole();
+    // A program or script runs only after the operator agreed; a document
+    // opens with its program, moved onto the projector's monitor.
+    if (QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program)
+        QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
+    else
+        c.LaunchOtherProjDisplay(path, view.DialogOwner());
+}
+
+void MiniViewCommands::mnuTempWallpaper_Click() {
+    SetWallpaper(false);
+}
+
+void MiniViewCommands::mnuPermanentWallpaper_Click() {
+    SetWallpaper(true);
+}
+
+void MiniViewCommands::SetWallpaper(bool permanent) {
+    if (!WallpaperSetter::Current()) {
+        Services::prompter().MsgBox(UnavailableText(), vbInformation, UnavailableTitle());
+        return;
+    }
+    const QString path =
+        ProgramFolder::File(permanent ? PermanentWallpaperFile() : TemporaryWallpaperFile());
+    if (SaveWallpaperBitmap(m_console.Engine().Scene().Picture(), path))
+        SetDesktopWallpaper(path, permanent);
+}
+
+bool MiniViewCommands::SaveWallpaperBitmap(const QImage& picture, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+}
+
+void MiniViewCommands::SetDesktopWallpaper(const QString& path, bool permanent) {
+    if (WallpaperSetter* setter = WallpaperSetter::Current())
+        setter->SetWallpaper(path, permanent);
+}

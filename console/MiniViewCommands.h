@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class LiveConsole;
+class QImage;
+
+// What the console's mini view does beyond showing the projector: text and
+// files dropped on it are projected or started at once (DropRules says
+// which), and the desktop wallpaper is set to what the projector shows.
+// Neither consults the console's modes nor records a macro event, and a drop
+// that cannot be used ends without a word.
+class MiniViewCommands {
+public:
+    explicit MiniViewCommands(LiveConsole& console) : m_console(console) {}
+
+    // A drop: the dropped plain text, and the local files dropped.
+    void Picture1_OLEDragDrop(const QString& text, const QStringList& files);
+    // A dropped picture straight onto the projector, without transition
+    // (frozen: into the mini view only, onto the projector at the unfreeze).
+    // False when the file cannot be shown; nothing changed then.
+    bool DropPicture(const QString& path);
+
+    // "Temporarily (until reboot)" and "Permanently": the projector's
+    // picture saved as a bitmap in the program folder, then made the
+    // wallpaper. Without a way to set it on this desktop the entries say so
+    // and write nothing.
+    void mnuTempWallpaper_Click();
+    void mnuPermanentWallpaper_Click();
+    // Writes the picture as a Windows bitmap, whole or not at all: the
+    // desktop may be showing the file from the last time.
+    static bool SaveWallpaperBitmap(const QImage& picture, const QString& path);
+    // Hands the bitmap to the desktop; its answer is not waited for.
+    static void SetDesktopWallpaper(const QString& path, bool permanent);
+
+    static QString TemporaryWallpaperFile() { return QStringLiteral("QX temporary wallpaper.bmp"); }
+    static QString PermanentWallpaperFile() { return QStringLiteral("Canticorama wallpaper.bmp"); }
+    static QString UnavailableText() {
+        return QStringLiteral("Canticorama cannot set the wallpaper of this desktop.");
+    }
+    static QString UnavailableTitle() { return QStringLiteral("Wallpaper not available"); }
+
+private:
+    void SetWallpaper(bool permanent);
+    void DropFile(const QString& path);
+
+    LiveConsole& m_console;
+};
