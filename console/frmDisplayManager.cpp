@@ -298,8 +298,8 @@ void frmDisplayManager::WireMenus() {
         VerseWindowLink::Instance().Init(1);
         VerseWindowLink::Instance().Show(this);
     });
-    notBuilt(m_ui->mnuMessage, "message window");
-    notBuilt(m_ui->mnuSpontaneous, "spontaneous song text window");
+    on(m_ui->mnuMessage, [this] { m_console->mnuMessage_Click(); });
+    on(m_ui->mnuSpontaneous, [this] { m_console->mnuSpontaneous_Click(); });
     on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
     on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
     on(m_ui->mnuShowFlash, [this] { m_console->Media().mnuShowFlash_Click(); });
