@@ -3,11 +3,9 @@
 // window against an engine on fake monitors and a recording console.
 #include "core/PathsAndLines.h"
 #include "core/QueueVerseItems.h"
-#include "core/VerseConsole.h"
-#include "projector/ProjectorSerialControl.h"
-#include "tests/projector/ProjectorRig.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/verses/TestEngine.h"
 #include "verses/BibleVersions.h"
 #include "verses/SpontTextHistory.h"
 #include "verses/VerseProjection.h"
@@ -53,42 +51,6 @@ public:
     }
 };
 
-class RecordingConsole : public VerseConsole {
-public:
-    RecordingConsole() { Install(this); }
-    ~RecordingConsole() override { Install(nullptr); }
-    QStringList events;
-    QStringList log;
-    QString displayed = QStringLiteral("unset");
-    QString songTransition;
-    bool rs232 = false;
-    // The screen buttons as NewTextShown leaves them.
-    bool nextEnabled = true, prevEnabled = true, clearWordsEnabled = false, blinking = false;
-
-    void MacroRecord(const QString& event, const QString& fileName) override {
-        events << event + fileName;
-    }
-    void ClearCurrentSong() override { log << QStringLiteral("ClearCurrentSong"); }
-    void SetDisplayedText(const QString& text) override { displayed = text; }
-    QString CurrentSongTransition() const override { return songTransition; }
-    void NewTextShown(bool LastPiece) override {
-        prevEnabled = false;
-        nextEnabled = !LastPiece;
-        blinking = !LastPiece;
-        clearWordsEnabled = true;
-        log << QStringLiteral("NewTextShown");
-    }
-    void ResetTextBoxColors() override { log << QStringLiteral("ResetTextBoxColors"); }
-    bool RS232FreezeTicked() const override { return rs232; }
-};
-
-class CountingSerial : public ProjectorSerialControl {
-public:
-    int unfreezes = 0, freezes = 0;
-    void PressUnfreeze() override { ++unfreezes; }
-    void PressFreeze() override { ++freezes; }
-};
-
 class RecordingQueue : public QueueVerseItems {
 public:
     RecordingQueue() { Install(this); }
@@ -118,30 +80,20 @@ QString Passage(int verses) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// The verse window's steps over an engine of their own on the program's
-// settings, projecting onto monitor 2 (or 1, the operator's).
+// The verse window's steps over the test engine.
 struct VerseRig {
     TestHome home;
     ScriptedPrompter prompter;
-    FakeMonitors monitors;
-    FakeConsole engineConsole;
-    CountingPacer pacer;
-    StillClock clock;
-    CountingSerial serial;
     RecordingConsole console;
     RecordingQueue queue;
     clsBVerse verse;
-    std::unique_ptr<clsProjector> engine;
+    TestEngine engine;
     FakeVerseView view;
     VerseWindow window{view, verse, BibleVersions::Folder()};
     VerseProjection projection{view, window, verse};
 
-    explicit VerseRig(int projectorMonitor = 2) {
-        Services::SetPacer(&pacer);
-        Services::SetClock(&clock);
+    explicit VerseRig(int projectorMonitor = 2) : engine(projectorMonitor, &verse) {
         clsOptions& o = clsOptions::Instance();
-        o.ApplyBuiltInDefaults();
-        o.Misc.TransitionsEnabled = false;
         o.Misc.TransitionBibleVerse = Transition(QStringLiteral("Iris Out 15 0 None --- 10"));
         o.Misc.CloseBverseWindow = false;
         o.Misc.AutoDeleteBlankLines = false;
@@ -150,31 +102,16 @@ struct VerseRig {
         verse.Options.FontSize = 20;
         verse.Options.BackgroundColor = 0x00FF00;
         verse.Options.UseBackgroundImage = false;
-        monitors.Add({0, 0, 800, 600});
-        monitors.Add({800, 0, 640, 480});
-        engine = std::make_unique<clsProjector>(o, &monitors);
-        engine->SetConsole(&engineConsole);
-        engine->SetVerseLookSource(&verse);
-        engine->SetSerialControl(&serial);
-        engine->SetProjectorMonitorNumber(qint16(projectorMonitor));
-        engine->InitializeDisplayBox();
         view.window = &window;
-        projection.UseEngine(engine.get());
+        projection.UseEngine(engine.engine.get());
     }
-    ~VerseRig() {
-        engine.reset();
-        Services::SetPacer(nullptr);
-        Services::SetClock(nullptr);
-    }
-    VerseRig(const VerseRig&) = delete;
-    VerseRig& operator=(const VerseRig&) = delete;
 
     void Type(int mode, const QString& text) {
         window.Init(mode);
         view.SetVerseText(text);
     }
     void Press() { projection.cmdProject_Click(); }
-    int FlashFreezes() const { return serial.freezes; }
+    int FlashFreezes() const { return engine.serial.freezes; }
 };
 
 } // namespace
@@ -205,7 +142,7 @@ private slots:
         QVERIFY(rig.window.DataChanged);
         rig.Press();
 
-        clsProjector& p = *rig.engine;
+        clsProjector& p = *rig.engine.engine;
         QVERIFY(p.ShowingBibleVerse());
         QVERIFY(!p.ShowingSpontaneousText());
         QCOMPARE(p.LastPiece(), oneScreen);
@@ -268,8 +205,8 @@ private slots:
         rig.Press();
         QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Bible verse")});
         QVERIFY(rig.prompter.Questions().front().text.contains(QLatin1String("Broken.jpg")));
-        QVERIFY(rig.engine->ShowingBibleVerse());
-        QVERIFY(rig.engine->Scene().Background().Image().isNull());
+        QVERIFY(rig.engine.engine->ShowingBibleVerse());
+        QVERIFY(rig.engine.engine->Scene().Background().Image().isNull());
     }
 
     void PictureGoesIntoTheScene() {
@@ -282,12 +219,12 @@ private slots:
         rig.verse.Options.BackgroundImageFileName = path;
         rig.Type(1, Passage(2));
         rig.Press();
-        QVERIFY(!rig.engine->Scene().Background().Image().isNull());
+        QVERIFY(!rig.engine.engine->Scene().Background().Image().isNull());
         // Switched off, the picture goes.
         rig.verse.Options.UseBackgroundImage = false;
         rig.Type(1, Passage(2));
         rig.Press();
-        QVERIFY(rig.engine->Scene().Background().Image().isNull());
+        QVERIFY(rig.engine.engine->Scene().Background().Image().isNull());
     }
 
     // ------------------------------------------------ every mode
@@ -311,12 +248,12 @@ private slots:
         VerseRig rig;
         rig.console.rs232 = true;
         if (frozen)
-            rig.engine->Freeze();
+            rig.engine.engine->Freeze();
         rig.Type(mode, QStringLiteral("Romans 8:28\r\nAnd we know"));
         const int fills = rig.view.spontFills;
         rig.Press();
         QCOMPARE(rig.FlashFreezes(), flashes);
-        QCOMPARE(rig.serial.unfreezes, flashes);
+        QCOMPARE(rig.engine.serial.unfreezes, flashes);
         QCOMPARE(rig.view.spontFills, fills + 1);
     }
 
@@ -337,7 +274,7 @@ private slots:
         QCOMPARE(rig.view.text, QString());
         QCOMPARE(rig.view.unloads, 1);
         // Nothing goes on the projector.
-        QVERIFY(!rig.engine->ShowingBibleVerse());
+        QVERIFY(!rig.engine.engine->ShowingBibleVerse());
         QVERIFY(rig.console.log.isEmpty());
     }
 
@@ -375,7 +312,7 @@ private slots:
         rig.console.songTransition = QStringLiteral("Fade In 10 0 None --- 10");
         rig.Type(4, QStringLiteral("Sing to the Lord\r\na new song"));
         rig.Press();
-        clsProjector& p = *rig.engine;
+        clsProjector& p = *rig.engine.engine;
         QVERIFY(p.ShowingSpontaneousText());
         QVERIFY(!p.ShowingBibleVerse());
         QCOMPARE(clsOptions::Instance().TransitionCurrent.Text(), rig.console.songTransition);
@@ -398,7 +335,7 @@ private slots:
         rig.Type(4, QStringLiteral("One\r\n\r\nTwo\r\n"));
         rig.Press();
         QCOMPARE(rig.view.text, QStringLiteral("One\r\nTwo"));
-        QCOMPARE(rig.engine->CurrentText(), QStringLiteral("One\r\nTwo\r\n"));
+        QCOMPARE(rig.engine.engine->CurrentText(), QStringLiteral("One\r\nTwo\r\n"));
         QCOMPARE(SpontTextHistory::Read(SpontTextHistory::FileName()).first(),
                  (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
         QCOMPARE(rig.console.events, QStringList{QStringLiteral("Spontaneous One@&@&Two@&")});
@@ -410,8 +347,8 @@ private slots:
         QVERIFY(QDir().mkpath(SpontTextHistory::FileName()));
         rig.Type(4, QStringLiteral("Hallelujah"));
         rig.Press();
-        QVERIFY(rig.engine->ShowingSpontaneousText());
-        QCOMPARE(rig.engine->CurrentText(), QStringLiteral("Hallelujah\r\n"));
+        QVERIFY(rig.engine.engine->ShowingSpontaneousText());
+        QCOMPARE(rig.engine.engine->CurrentText(), QStringLiteral("Hallelujah\r\n"));
         QVERIFY(rig.prompter.Titles().isEmpty());
         QCOMPARE(rig.view.focus > 0, true);
     }
@@ -449,8 +386,8 @@ private slots:
         rig.window.DataChanged = true;
         bool optionsChanged = true;
         rig.projection.cmdPreview_Click(optionsChanged);
-        QVERIFY(rig.engine->ShowingBibleVerse());
-        QVERIFY(rig.engine->CurrentText().startsWith(QLatin1String("Psalms 133")));
+        QVERIFY(rig.engine.engine->ShowingBibleVerse());
+        QVERIFY(rig.engine.engine->CurrentText().startsWith(QLatin1String("Psalms 133")));
         QCOMPARE(rig.view.text, QString());
         QVERIFY(rig.window.DataChanged);
         QVERIFY(optionsChanged);
@@ -458,7 +395,7 @@ private slots:
         QCOMPARE(rig.console.displayed, QString());
         QCOMPARE(rig.console.events, QStringList());
         // On monitor 2 no preview window is involved.
-        QVERIFY(!rig.engine->Previewing());
+        QVERIFY(!rig.engine.engine->Previewing());
     }
 
     void PreviewOnTheOperatorsMonitor() {
@@ -466,9 +403,9 @@ private slots:
         rig.Type(1, Passage(2));
         bool optionsChanged = false;
         rig.projection.cmdPreview_Click(optionsChanged);
-        QVERIFY(rig.engine->Previewing());
-        QVERIFY(rig.engine->PreviewingBverse());
-        QVERIFY(rig.engine->Window().isVisible());
+        QVERIFY(rig.engine.engine->Previewing());
+        QVERIFY(rig.engine.engine->PreviewingBverse());
+        QVERIFY(rig.engine.engine->Window().isVisible());
         // The box keeps the passage.
         QCOMPARE(rig.view.text, Passage(2));
         QVERIFY(!optionsChanged);
