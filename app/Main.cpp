@@ -42,9 +42,11 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
+#include "verses/MessageWindowOpener.h"
 #include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
+#include "verses/frmMessage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -233,6 +235,9 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);
+    RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
+    static MessageWindowOpener messageWindow;
+    MessageWindowLink::Install(&messageWindow);
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

@@ -1,9 +1,12 @@
+#include "bench/support/ProjectorStage.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleSearch.h"
 #include "verses/BibleVersions.h"
 #include "verses/PassageSelect.h"
+#include "verses/SpontTextHistory.h"
 #include "verses/clsBVerse.h"
+#include "verses/frmBVerse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +92,70 @@ static void verse_format_ms(benchmark::State& state) {
     }
 }
 
+// Project in the verse window (mode 1, the window staying open): John
+// 3:16-20 from the sample King James Version, one verse a line, composed on
+// the 1920 x 1080 projector in the verse look with its background picture,
+// no transition.
+static void verse_project_1080p_ms(benchmark::State& state) {
+    Prepare();
+    Stage stage(&clsOptions::Instance());
+    clsOptions& o = clsOptions::Instance();
+    o.Misc.CloseBverseWindow = false;
+    o.Misc.TransitionBibleVerse = Transition();
+    o.Misc.TransitionsEnabled = false;
+    clsBVerse& verse = clsBVerse::Instance();
+    verse.Options.FontName = QStringLiteral("Liberation Sans");
+    verse.Options.FontSize = 40;
+    verse.Options.LinesPerPage = 8;
+    verse.Options.UseBackgroundImage = true;
+    verse.Options.BackgroundImageFileName = o.Look.ProjectorBackgroundImageFileName;
+    stage.projector->SetVerseLookSource(&verse);
+    QString passage, error;
+    if (!PassageSelect::Run(Passage(QStringLiteral("John"), 3, 16, 20), verse, &passage, &error))
+        state.SkipWithError(qPrintable(error));
+    frmBVerse window;
+    window.Projection().UseEngine(stage.projector.get());
+    window.Init(1);
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.SetVerseText(passage);
+        state.ResumeTiming();
+        window.cmdProject_Click();
+        benchmark::DoNotOptimize(stage.projector->Scene());
+    }
+    if (!stage.projector->ShowingBibleVerse() || !window.VerseText().isEmpty())
+        state.SkipWithError("the passage was not projected");
+}
+
+// One rewrite of the spontaneous text history as a projection makes it:
+// ten entries of 20 lines, the text shown last moving to the top.
+static void spont_history_update_ms(benchmark::State& state) {
+    Prepare();
+    const auto text = [](int n) {
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("Text %1, line %2: sing to the Lord a new song").arg(n).arg(i);
+        return lines.join(QStringLiteral("\r\n"));
+    };
+    const QString path = SpontTextHistory::FileName();
+    for (int n = 10; n >= 1; --n)
+        SpontTextHistory::Update(path, text(n));
+    int next = 0;
+    for (auto _ : state) {
+        if (!SpontTextHistory::Update(path, text(1 + next++ % 10)))
+            state.SkipWithError("the history could not be written");
+    }
+}
+
+BENCHMARK(verse_project_1080p_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(spont_history_update_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(bible_search_kjv_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)

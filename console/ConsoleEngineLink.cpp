@@ -25,6 +25,7 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     m_options->SetSlideshowMode(this);
     QueConsoleLink::Install(this);
     VersePanelConsole::Install(this);
+    VerseConsole::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -40,6 +41,8 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     ConsoleLink::Install(nullptr);
     if (&VersePanelConsole::Instance() == this)
         VersePanelConsole::Install(nullptr);
+    if (&VerseConsole::Instance() == this)
+        VerseConsole::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
@@ -281,4 +284,33 @@ void ConsoleEngineLink::MacroRecord(const QString& event, const QString& fileNam
 
 void ConsoleEngineLink::mnuBibleTransition_Click() {
     m_console.Pickers().mnuBibleTransition_Click();
+}
+
+void ConsoleEngineLink::ClearCurrentSong() {
+    m_console.ClearCurrentSong();
+}
+
+void ConsoleEngineLink::SetDisplayedText(const QString& text) {
+    m_console.Song.DisplayedText = text;
+}
+
+QString ConsoleEngineLink::CurrentSongTransition() const {
+    return m_console.Song.CurrentSongTransition.Text();
+}
+
+void ConsoleEngineLink::NewTextShown(bool LastPiece) {
+    ConsoleView& view = m_console.View();
+    view.SetEnabled(ConsoleView::Button::PrevSub, false);
+    if (LastPiece) {
+        view.SetEnabled(ConsoleView::Button::NextSub, false);
+        view.RestoreNextPageLook();
+    } else {
+        view.SetEnabled(ConsoleView::Button::NextSub, true);
+        view.StartTimer(ConsoleView::Timer::NextSub);
+    }
+    view.SetEnabled(ConsoleView::Button::ClearWords, true);
+}
+
+void ConsoleEngineLink::ResetTextBoxColors() {
+    m_console.View().ResetTextBoxColors();
 }

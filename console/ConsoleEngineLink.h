@@ -2,6 +2,7 @@
 
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
+#include "core/VerseConsole.h"
 #include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
@@ -18,6 +19,7 @@ class clsProjector;
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
+// the verse window's console,
 // the slideshow mode source of the settings, the song editor's link back
 // and the queue list editor's link to the console.
 // It registers itself with each while it lives. The projector window's keys
@@ -31,7 +33,8 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public SlideshowModeSource,
                           public ConsoleLink,
                           public QueConsoleLink,
-                          public VersePanelConsole {
+                          public VersePanelConsole,
+                          public VerseConsole {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -95,6 +98,13 @@ public:
     qint32 DoColor(const QString& Title, qint32 InitColor) override;
     void MacroRecord(const QString& event, const QString& fileName) override;
     void mnuBibleTransition_Click() override;
+
+    // What projecting from the verse window does to the console.
+    void ClearCurrentSong() override;
+    void SetDisplayedText(const QString& text) override;
+    QString CurrentSongTransition() const override;
+    void NewTextShown(bool LastPiece) override;
+    void ResetTextBoxColors() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);

@@ -2,6 +2,8 @@
 
 #include "console/LiveConsole.h"
 #include "core/Dialogs.h"
+#include "core/MessageWindowLink.h"
+#include "core/VerseWindowLink.h"
 #include "core/frmProgress.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Launcher.h"
@@ -129,15 +131,24 @@ void ConsoleMacroActions::RemoveMessage() {
     m_console.lblMessage_Click();
 }
 
-// The windows and players these events drive come with their own work.
-void ConsoleMacroActions::ProjectBibleVerse(const QString&) {
-    ShowNotBuilt(QStringLiteral("Bible verse window"));
+// The verse window projects as when the operator presses Project, hidden;
+// a window the press left loaded goes after the events it raised have run.
+void ConsoleMacroActions::ProjectVerseText(int mode, const QString& text) {
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    verses.Init(mode);
+    verses.SetText(text);
+    verses.cmdProject();
+    Services::pacer().DoEvents();
+    verses.cmdClose();
+}
+void ConsoleMacroActions::ProjectBibleVerse(const QString& text) {
+    ProjectVerseText(1, text);
 }
 void ConsoleMacroActions::LoadVerseDisplaySettings(const QString&) {
     ShowNotBuilt(QStringLiteral("Bible verse window"));
 }
-void ConsoleMacroActions::ProjectSpontaneous(const QString&) {
-    ShowNotBuilt(QStringLiteral("spontaneous text window"));
+void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
+    ProjectVerseText(4, text);
 }
 bool ConsoleMacroActions::LaunchPrimary(const QString& path) {
     return Services::launcher().OpenFile(path);
@@ -154,8 +165,8 @@ void ConsoleMacroActions::PlaySound(const QString& path) {
 void ConsoleMacroActions::StopSound() {
     m_console.mnuStopPlayback_Click();
 }
-void ConsoleMacroActions::ShowMessage(const QString&, const QString&) {
-    ShowNotBuilt(QStringLiteral("message window"));
+void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& text) {
+    MessageWindowLink::Instance().Display(seconds, text);
 }
 void ConsoleMacroActions::OpenVideo(const QString&) {
     ShowNotBuilt(QStringLiteral("video window"));

@@ -46,5 +46,7 @@ public:
     void CloseVideo() override;
 
 private:
+    // Mode 1 (a passage) or 4 (spontaneous text) of the verse window.
+    void ProjectVerseText(int mode, const QString& text);
     LiveConsole& m_console;
 };

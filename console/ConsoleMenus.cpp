@@ -22,12 +22,11 @@ void ConsoleMenus::mnuMessage_Click() {
         Services::prompter().MsgBox(MessageRefusedText(), vbInformation, MessageRefusedTitle());
         return;
     }
-    ShowNotBuilt(QStringLiteral("message window"));
+    m_console.mnuMessage_Click();
 }
 
 void ConsoleMenus::mnuSpontaneous_Click() {
-    m_console.mnuCloseFlash_Click();
-    ShowNotBuilt(QStringLiteral("spontaneous song text window"));
+    m_console.mnuSpontaneous_Click();
 }
 
 void ConsoleMenus::mnuDisableScreenSaver_Click(bool ticked) {

@@ -29,10 +29,12 @@
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
+#include "core/MessageWindowLink.h"
 #include "core/PathsAndLines.h"
 #include "core/PlayOrderLink.h"
 #include "core/SongEditorWindow.h"
 #include "core/SongSearchWindow.h"
+#include "core/VerseWindowLink.h"
 #include "platform/DbError.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
@@ -279,6 +281,18 @@ void LiveConsole::lblMessage_Click() {
     m_view.SetMessageVisible(false);
 }
 
+void LiveConsole::mnuMessage_Click() {
+    mnuCloseFlash_Click();
+    MessageWindowLink::Instance().Show(m_view.DialogOwner());
+}
+
+void LiveConsole::mnuSpontaneous_Click() {
+    mnuCloseFlash_Click();
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    verses.Init(4);
+    verses.Show(m_view.DialogOwner());
+}
+
 // The number is the settings' alone: every window that captions it follows
 // the settings' change signal, this one too.
 void LiveConsole::mnuCCLINumber_Click() {
@@ -419,6 +433,10 @@ void LiveConsole::Done() {
     mnuCloseFlash_Click();
     if (RS232Freeze && !PlayMacro)
         m_flashFreeze->mnuRS232Freeze_Click();
+    // The message window goes, and the verse window (asking first about an
+    // edited passage).
+    MessageWindowLink::Instance().Unload();
+    VerseWindowLink::Instance().cmdClose();
     // Leaving the console ends a recording, and offers to save it.
     if (RecordMacro)
         mnuRecordMacro_Click();

@@ -244,6 +244,10 @@ public:
     void mnuRecordMacro_Click();
     void mnuPlayMacro_Click();
     void lblMessage_Click();
+    // "Show &message..." and "Spo&ntaneous song text...": the message
+    // window, or the verse window for spontaneous text, owned by the console.
+    void mnuMessage_Click();
+    void mnuSpontaneous_Click();
     // Macro recording (MacroRecorder).
     void MacroRecord(const QString& event, const QString& fileName);
     void Form_KeyDown(int& KeyCode, int Shift);

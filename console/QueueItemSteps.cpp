@@ -8,6 +8,7 @@
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/QueuedFileLaunch.h"
+#include "core/VerseWindowLink.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
@@ -156,10 +157,19 @@ void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner)
     m_console.LaunchOtherProjDisplay(path, owner);
 }
 
+// A macro or slideshow mode projects the verse at once; otherwise the
+// operator projects it from the verse window.
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
     Q_UNUSED(slot);
-    Q_UNUSED(verseText);
-    ShowNotBuilt(QStringLiteral("Bible verse window"));
+    m_console.RefreshMiniProjector();
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    verses.Init(1);
+    verses.SetText(verseText);
+    verses.SetDataChanged(false);
+    if (m_console.PlayMacro || m_console.SlideshowMode)
+        verses.cmdProject();
+    else
+        verses.Show(m_console.View().DialogOwner());
 }
 
 void QueueItemSteps::OpenQueuedVideo(const QString& path) {

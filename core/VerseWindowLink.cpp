@@ -9,6 +9,7 @@ public:
     void SetText(const QString&) override {}
     void SetDataChanged(bool) override {}
     void Show(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
+    void ShowModal(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
     void cmdProject() override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
     void cmdClose() override {}
 };

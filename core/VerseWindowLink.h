@@ -17,6 +17,8 @@ public:
     virtual void SetDataChanged(bool changed) = 0;
     // Modeless, owned by owner.
     virtual void Show(QWidget* owner) = 0;
+    // Modal, owned by owner: returns when the window has closed.
+    virtual void ShowModal(QWidget* owner) = 0;
     virtual void cmdProject() = 0;
     virtual void cmdClose() = 0;
 

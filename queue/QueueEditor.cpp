@@ -11,6 +11,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/SongEditorWindow.h"
 #include "core/StartCommandLine.h"
+#include "core/VerseWindowLink.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/DbError.h"
@@ -480,39 +481,67 @@ void QueueEditor::InsertImage() {
     AppendFileItem(path, QueItemCode::Picture);
 }
 
+void QueueEditor::ReportVersesFull() {
+    Services::prompter().MsgBox(
+        QStringLiteral("This queue list has used all of its 51 Bible verse places (a removed "
+                       "verse keeps its place until the queue list is opened again). Save the "
+                       "queue list and open it again to add more verses."),
+        vbExclamation, QStringLiteral("Too many Bible verses"));
+}
+
 void QueueEditor::InsertVerse() {
     m_view.HideInsertable();
     if (!BibleVerseTexts::ValidSlot(Queue.BverseIndex)) {
-        Services::prompter().MsgBox(
-            QStringLiteral("This queue list has used all of its 51 Bible verse places (a removed "
-                           "verse keeps its place until the queue list is opened again). Save the "
-                           "queue list and open it again to add more verses."),
-            vbExclamation, QStringLiteral("Too many Bible verses"));
+        ReportVersesFull();
         return;
     }
-    if (!LoadForm(QStringLiteral("frmBVerse")))
-        ShowNotBuilt(QStringLiteral("Bible verse window"));
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    verses.Init(2);
+    verses.Show(m_dialogParent);
+    // The new item goes after the last one, which shows selected meanwhile.
+    if (Queue.Count() > 0) {
+        Queue.SelectOnly(Queue.Count() - 1);
+        ShowQueue();
+        QueueClicked();
+    }
 }
 
 void QueueEditor::EditVerse() {
     m_view.HideInsertable();
-    if (!LoadForm(QStringLiteral("frmBVerse")))
-        ShowNotBuilt(QStringLiteral("Bible verse window"));
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    // An edited text in the open window is asked about first.
+    verses.cmdClose();
+    Services::pacer().DoEvents();
+    const int row = Queue.Current();
+    if (row < 0 || !QueItemCode::IsVerseCode(Queue.Rows()[row].code))
+        return;
+    verses.SetText(QueueList::VerseTextOf(Queue.Rows()[row].code));
+    verses.Init(5);
+    verses.ShowModal(m_dialogParent);
 }
 
 int QueueEditor::AddVerseItem(const QString& verseText) {
     const int slot = Queue.AddVerse(verseText);
-    if (slot >= 0) {
-        m_view.SetPrintQueueMenu(true);
-        ShowQueue();
+    if (slot < 0) {
+        ReportVersesFull();
+        return slot;
     }
+    m_view.SetPrintQueueMenu(true);
+    ShowQueue();
     return slot;
 }
 
-void QueueEditor::EditVerseItem(const QString& verseText) {
-    Queue.EditVerse(Queue.Current(), verseText);
+bool QueueEditor::EditVerseItem(const QString& verseText) {
+    if (!Queue.EditVerse(Queue.Current(), verseText)) {
+        Services::prompter().MsgBox(
+            QStringLiteral("The selected queue list item is not a Bible verse item any more; the "
+                           "edited text was not stored."),
+            vbExclamation, QStringLiteral("Bible verse"));
+        return false;
+    }
     m_view.SetPrintQueueMenu(true);
     ShowQueue();
+    return true;
 }
 
 void QueueEditor::Preview() {
@@ -567,9 +596,15 @@ void QueueEditor::Preview() {
         else
             console->LaunchPPTProjDisplay(path, m_dialogParent);
         break;
-    case QueItemCode::BibleVerse:
-        ShowNotBuilt(QStringLiteral("Bible verse window"));
+    case QueItemCode::BibleVerse: {
+        // The operator projects the verse from the window.
+        VerseWindowLink& verses = VerseWindowLink::Instance();
+        verses.Init(1);
+        verses.SetText(QueueList::VerseTextOf(code));
+        verses.SetDataChanged(false);
+        verses.Show(m_dialogParent);
         break;
+    }
     case QueItemCode::Video:
         ShowNotBuilt(QStringLiteral("video panel"));
         break;

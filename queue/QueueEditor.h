@@ -113,9 +113,11 @@ public:
     void InsertVerse();
     void EditVerse();
     // The verse window's procedures: a new verse item, and a new text for the
-    // current verse item. AddVerseItem returns the slot, -1 when all are taken.
+    // current verse item. AddVerseItem returns the slot, -1 when all are
+    // taken; EditVerseItem false when the current item holds no verse slot.
+    // Either tells the operator before it refuses.
     int AddVerseItem(const QString& verseText);
-    void EditVerseItem(const QString& verseText);
+    bool EditVerseItem(const QString& verseText);
     // Ends a Flash preview this editor opened; false when none was open.
     bool EndFlashPreview();
 
@@ -139,6 +141,7 @@ public:
     void EmailQueueList(bool attachment, const QString& dateTime, const QString& leader);
 
 private:
+    void ReportVersesFull();
     // Shows the song of that record ID from the queue's song file in the
     // song view; notFound is the message when it is not there.
     void ShowSong(const QString& recordId, const QString& notFound);

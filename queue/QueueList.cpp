@@ -129,15 +129,16 @@ int QueueList::AddVerse(const QString& verseText) {
     return slot;
 }
 
-void QueueList::EditVerse(int row, const QString& verseText) {
+bool QueueList::EditVerse(int row, const QString& verseText) {
     if (row < 0 || row >= Count())
-        return;
+        return false;
     const int slot = QueItemCode::VerseSlot(m_rows[row].code);
     if (!QueItemCode::IsVerseCode(m_rows[row].code) || !BibleVerseTexts::ValidSlot(slot))
-        return;
+        return false;
     BibleVerseTexts::SetText(slot, verseText);
     m_rows[row].text = FirstLine(verseText);
     Changed = true;
+    return true;
 }
 
 QString QueueList::VerseTextOf(const QString& code) {

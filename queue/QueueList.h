@@ -58,7 +58,8 @@ public:
     // -1 (nothing added) when all 51 slots are taken.
     int AddVerse(const QString& verseText);
     // A new text for the verse of that row: its first line shows.
-    void EditVerse(int row, const QString& verseText);
+    // False (nothing changed) when the row holds no verse slot.
+    bool EditVerse(int row, const QString& verseText);
     // The text of a verse row's slot ("" when the code names none).
     static QString VerseTextOf(const QString& code);
     // The first line of a verse text, as its row shows it.

@@ -42,6 +42,7 @@ QString frmQue::IconFile(int kind) {
 
 frmQue::frmQue() : m_editor(*this) {
     ui.setupUi(this);
+    QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
@@ -75,6 +76,8 @@ frmQue::frmQue() : m_editor(*this) {
 }
 
 frmQue::~frmQue() {
+    if (&QueueVerseItems::Instance() == this)
+        QueueVerseItems::Install(nullptr);
     UnregisterSongFileConnection(this);
 }
 
@@ -247,8 +250,8 @@ void frmQue::InsertThroughDialog(int kind) {
 int frmQue::AddVerseItem(const QString& verseText) {
     return m_editor.AddVerseItem(verseText);
 }
-void frmQue::EditVerseItem(const QString& verseText) {
-    m_editor.EditVerseItem(verseText);
+bool frmQue::EditVerseItem(const QString& verseText) {
+    return m_editor.EditVerseItem(verseText);
 }
 void frmQue::List1_Click() {
     m_editor.SongChosen();

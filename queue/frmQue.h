@@ -4,6 +4,7 @@
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
+#include "core/QueueVerseItems.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "platform/PrintSetupDialog.h"
@@ -30,6 +31,7 @@ class frmQue : public QMainWindow,
                public SongFileConnectionHolder,
                public SearchedSongReceiver,
                public OperatorNotesOpener,
+               public QueueVerseItems,
                private QueueView {
     Q_OBJECT
 public:
@@ -78,8 +80,8 @@ public:
     void InsertThroughDialog(int kind);
     // The verse window's procedures: a new verse item, and a new text for the
     // current verse item. AddVerseItem returns the slot, -1 when all are taken.
-    int AddVerseItem(const QString& verseText);
-    void EditVerseItem(const QString& verseText);
+    int AddVerseItem(const QString& verseText) override;
+    bool EditVerseItem(const QString& verseText) override;
     // Song list and queue list.
     void List1_Click();
     // The song chosen in the search window.

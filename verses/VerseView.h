@@ -18,4 +18,10 @@ public:
     virtual void ShowBoxes() = 0;
     virtual void ShowMode() = 0;
     virtual void Unload() = 0;
+    // The window is on the screen (not loaded hidden for a macro or a
+    // queue item in slideshow mode).
+    virtual bool IsShown() const = 0;
+    // The spontaneous text history list: its prompt, then the entries, the
+    // prompt selected.
+    virtual void ShowSpontTextList(const QStringList& entries) = 0;
 };

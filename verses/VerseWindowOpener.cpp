@@ -3,9 +3,28 @@
 #include "core/FormRegistry.h"
 #include "verses/frmBVerse.h"
 
+#include <QEventLoop>
+
 namespace {
 frmBVerse* Window() {
     return LoadFormAs<frmBVerse>(QStringLiteral("frmBVerse"));
+}
+
+frmBVerse* ShowOwned(QWidget* owner, Qt::WindowModality modality) {
+    frmBVerse* w = Window();
+    if (!w)
+        return nullptr;
+    if (owner && w->parentWidget() != owner)
+        w->setParent(owner, w->windowFlags() | Qt::Dialog);
+    // A window already up takes another modality only when shown afresh.
+    if (w->isVisible() && w->windowModality() != modality)
+        w->hide();
+    w->setWindowModality(modality);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->FocusVerseText();
+    return w;
 }
 } // namespace
 
@@ -25,15 +44,17 @@ void VerseWindowOpener::SetDataChanged(bool changed) {
 }
 
 void VerseWindowOpener::Show(QWidget* owner) {
-    frmBVerse* w = Window();
+    ShowOwned(owner, Qt::NonModal);
+}
+
+void VerseWindowOpener::ShowModal(QWidget* owner) {
+    frmBVerse* w = ShowOwned(owner, Qt::ApplicationModal);
     if (!w)
         return;
-    if (owner && w->parentWidget() != owner)
-        w->setParent(owner, w->windowFlags() | Qt::Dialog);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->FocusVerseText();
+    // The window deletes itself on closing: the loop ends then.
+    QEventLoop loop;
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void VerseWindowOpener::cmdProject() {

@@ -10,6 +10,7 @@ public:
     void SetText(const QString& text) override;
     void SetDataChanged(bool changed) override;
     void Show(QWidget* owner) override;
+    void ShowModal(QWidget* owner) override;
     void cmdProject() override;
     void cmdClose() override;
 };

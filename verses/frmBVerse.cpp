@@ -40,8 +40,9 @@ void Fill(QComboBox* box, const PassageBoxes::Box& state) {
 
 frmBVerse::frmBVerse(QWidget* parent)
     : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()),
-      m_panel(*this, clsBVerse::Instance()) {
+      m_panel(*this, clsBVerse::Instance()), m_projection(*this, m_steps, clsBVerse::Instance()) {
     ui.setupUi(this);
+    m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);
     Timer1.setInterval(350);
@@ -76,6 +77,8 @@ frmBVerse::frmBVerse(QWidget* parent)
     // Arrow keys through the list pick each line in turn.
     connect(ui.lstResults, &QListWidget::currentRowChanged, this, [this] { lstResults_Click(); });
     connect(ui.lstResults, &QListWidget::itemClicked, this, [this] { lstResults_Click(); });
+    connect(ui.cboSelectSpontText, &QComboBox::activated, this,
+            [this](int index) { cboSelectSpontText_Click(index); });
     connect(ui.chkAutoClose, &QCheckBox::clicked, this, [this] { chkAutoClose_Click(); });
     connect(ui.chkNewLineEachVerse, &QCheckBox::clicked, this,
             [this] { chkNewLineEachVerse_Click(); });
@@ -137,6 +140,8 @@ void frmBVerse::Init(int mode) {
     ui.ProgressBar1->setValue(1);
     m_panel.HidePanel();
     m_steps.Init(mode);
+    if (mode == 4)
+        m_projection.LoadSpontTextList();
     m_panel.ShowDisplayOptions();
 }
 
@@ -198,6 +203,16 @@ void frmBVerse::ShowMode() {
     for (QWidget* w : {static_cast<QWidget*>(ui.cmdOptions), static_cast<QWidget*>(ui.cmdLoad),
                        static_cast<QWidget*>(ui.cmdSave)})
         w->setVisible(verse);
+    // Spontaneous text: the history list above the box, which moves down
+    // under it.
+    ui.cboSelectSpontText->setVisible(!verse);
+    QRect box = m_verseBoxPlace;
+    if (!verse) {
+        const QRect list = ui.cboSelectSpontText->geometry();
+        box.setTop(list.top() + list.height() * 5 / 4);
+        box.setHeight(m_verseBoxPlace.height() - list.height() * 3 / 2);
+    }
+    ui.txtVerse->setGeometry(box);
     // Spontaneous text ends under the buttons: the passage and the search
     // are out of view.
     const int bottom = verse ? ui.cmdClose->geometry().bottom() : ui.cmdCancel->geometry().bottom();
@@ -215,7 +230,27 @@ void frmBVerse::cmdCancel_Click() {
 }
 
 void frmBVerse::cmdProject_Click() {
-    ShowNotBuilt(QStringLiteral("projection of Bible verses and spontaneous text"));
+    m_projection.cmdProject_Click();
+}
+
+void frmBVerse::cmdPreview_Click() {
+    m_projection.cmdPreview_Click(m_panel.OptionsChanged);
+}
+
+void frmBVerse::cboSelectSpontText_Click(int index) {
+    m_projection.cboSelectSpontText_Click(index);
+    // The list goes back to its prompt for the next pick.
+    ui.cboSelectSpontText->setCurrentIndex(0);
+    FocusVerseText();
+}
+
+void frmBVerse::ShowSpontTextList(const QStringList& entries) {
+    m_filling = true;
+    ui.cboSelectSpontText->clear();
+    ui.cboSelectSpontText->addItem(VerseProjection::SpontTextPrompt());
+    ui.cboSelectSpontText->addItems(entries);
+    ui.cboSelectSpontText->setCurrentIndex(0);
+    m_filling = false;
 }
 
 void frmBVerse::cmdOptions_Click() {
@@ -398,7 +433,7 @@ void frmBVerse::ConnectPanel() {
             [this] { m_panel.cmdLoadDefaults_Click(); });
     connect(ui.cmdTransition, &QPushButton::clicked, this,
             [this] { m_panel.cmdTransition_Click(); });
-    connect(ui.cmdPreview, &QPushButton::clicked, this, [this] { cmdProject_Click(); });
+    connect(ui.cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
     connect(ui.cmdBackground, &QPushButton::clicked, this,
             [this] { m_panel.cmdBackground_Click(); });
     connect(ui.mnuLoadOptions, &QAction::triggered, this,

@@ -2,6 +2,7 @@
 
 #include "verses/VerseOptionsPanel.h"
 #include "verses/VersePanelView.h"
+#include "verses/VerseProjection.h"
 #include "verses/VerseView.h"
 #include "verses/VerseWindow.h"
 
@@ -22,6 +23,7 @@ public:
     void Init(int mode);
     VerseWindow& Steps() { return m_steps; }
     VerseOptionsPanel& Panel() { return m_panel; }
+    VerseProjection& Projection() { return m_projection; }
 
     // VerseView
     QString VerseText() const override;
@@ -32,6 +34,8 @@ public:
     void ShowBoxes() override;
     void ShowMode() override;
     void Unload() override;
+    bool IsShown() const override { return isVisible(); }
+    void ShowSpontTextList(const QStringList& entries) override;
 
     // VersePanelView
     void FillControls() override;
@@ -46,6 +50,8 @@ public:
     void cmdCancel_Click();
     void cmdClose_Click() { cmdCancel_Click(); }
     void cmdProject_Click();
+    void cmdPreview_Click();
+    void cboSelectSpontText_Click(int index);
     void cmdOptions_Click();
     void cmdGo_Click();
     void cmdSearch_Click();
@@ -77,6 +83,9 @@ private:
     Ui::frmBVerse ui;
     VerseWindow m_steps;
     VerseOptionsPanel m_panel;
+    VerseProjection m_projection;
+    // The text box's design place, which mode 4 moves under the history list.
+    QRect m_verseBoxPlace;
     // The panel's option buttons with their words, group by group.
     std::vector<std::pair<QRadioButton*, QString>> m_shade, m_outline, m_vertical, m_horizontal,
         m_gradient;

@@ -34,6 +34,8 @@
 #include "utilities/convert/SongFileUpgrade.h"
 #include "utilities/merge/MergeLists.h"
 #include "utilities/merge/SongMerge.h"
+#include "verses/MessageHistory.h"
+#include "verses/SpontTextHistory.h"
 #include "verses/clsBVerse.h"
 
 #include <QApplication>
@@ -291,6 +293,36 @@ std::map<QString, TextFileKind> TextFileKinds() {
           [] {
               clsBVerse verse;
               return verse.LoadOptions() && verse.Options.LinesPerPage == 4;
+          }}},
+        // The two histories are rewritten from what they hold: with two
+        // texts shown in turn they hold both, the one shown last first.
+        {QStringLiteral("sponttext"),
+         {QStringLiteral("SpontText.dat"),
+          [](int v) {
+              const QString path = Home(QStringLiteral("SpontText.dat"));
+              if (!QFile::exists(path))
+                  SpontTextHistory::Update(path, LongerText(1 - v, QStringLiteral("Sing\r\nit")));
+              if (!SpontTextHistory::Update(path, LongerText(v, QStringLiteral("Sing\r\nit"))))
+                  Fail(QStringLiteral("Rewriting the spontaneous text history failed"));
+          },
+          [] {
+              const auto entries = SpontTextHistory::Read(Home(QStringLiteral("SpontText.dat")));
+              return entries.size() == SpontTextHistory::Entries &&
+                     entries.first().value(0) == QLatin1String("Sing");
+          }}},
+        {QStringLiteral("messages"),
+         {QStringLiteral("Messages.dat"),
+          [](int v) {
+              const QString path = Home(QStringLiteral("Messages.dat"));
+              if (!QFile::exists(path))
+                  MessageHistory::Update(path, LongerText(1 - v, QStringLiteral("Car, lights on")));
+              if (!MessageHistory::Update(path, LongerText(v, QStringLiteral("Car, lights on"))))
+                  Fail(QStringLiteral("Rewriting the message history failed"));
+          },
+          [] {
+              const QStringList messages =
+                  MessageHistory::Read(Home(QStringLiteral("Messages.dat")));
+              return messages.size() == 2 && messages.first().startsWith(QLatin1String("Car, "));
           }}},
         // The custom dictionary as a box saves it: a word added, a word
         // removed (no hunspell dictionary needed for the file's part).

@@ -6,6 +6,7 @@
 #include "queue/QueueEditor.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileLayout.h"
@@ -229,6 +230,8 @@ private slots:
     void verseItemsListedBySlotAndStoredBackByDone();
     void verseButtonRefusesWhenSlotsAreTaken_data();
     void verseButtonRefusesWhenSlotsAreTaken();
+    void verseDoneFillsTheLastSlotThenRefuses();
+    void verseEditKeepsSlotAndCode();
     void overNinetyNineItemsSaysSo();
     void previewOfAQueuedProgramAsksFirst();
     void previewOfAPicture_data();
@@ -485,6 +488,56 @@ void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken() {
     rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.InsertVerse();
     QCOMPARE(rig.prompter.Titles(), QStringList{title});
+}
+
+// The verse window's Done in mode 2: slot 50 is the last; past it the
+// operator is told before the list changes.
+void QueueEditorTest::verseDoneFillsTheLastSlotThenRefuses() {
+    QueRig rig;
+    rig.Enter();
+    rig.editor.Queue.BverseIndex = 50;
+    QCOMPARE(rig.editor.AddVerseItem(QStringLiteral("Psalm 1:1\r\nBlessed is the man")), 50);
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("Psalm 1:1")});
+    QCOMPARE(rig.Codes(), QStringList{QStringLiteral("-7 50")});
+    QCOMPARE(BibleVerseTexts::Text(50), QStringLiteral("Psalm 1:1\r\nBlessed is the man"));
+    QVERIFY(rig.editor.Queue.Changed);
+    QVERIFY(rig.view.printQueueMenu);
+    QVERIFY(rig.prompter.Titles().isEmpty());
+
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.AddVerseItem(QStringLiteral("Psalm 2:1\r\nWhy do the heathen rage")), -1);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Too many Bible verses")});
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("Psalm 1:1")});
+    QCOMPARE(rig.Codes(), QStringList{QStringLiteral("-7 50")});
+    QCOMPARE(BibleVerseTexts::Text(50), QStringLiteral("Psalm 1:1\r\nBlessed is the man"));
+}
+
+// The verse window's Done in mode 5: the row shows the new first line, the
+// slot takes the text, the code stays; a row without a slot is refused.
+void QueueEditorTest::verseEditKeepsSlotAndCode() {
+    QueRig rig;
+    clsQue& queue = clsQue::Instance();
+    queue.SetFileName(QStringLiteral("UnNamed"));
+    queue.SetSongFilename(rig.SongFile());
+    queue.AddItem(QStringLiteral("*Psalm 23:1"), QStringLiteral("Psalm 23:1\r\nThe Lord"));
+    queue.AddItem(QStringLiteral("*John 3:16"), QStringLiteral("John 3:16\r\nFor God"));
+    rig.Enter();
+    rig.ClickQueueRow(1);
+    QVERIFY(rig.editor.EditVerseItem(QStringLiteral("John 3:17\r\nFor God sent")));
+    QCOMPARE(rig.view.queue,
+             (QStringList{QStringLiteral("Psalm 23:1"), QStringLiteral("John 3:17")}));
+    QCOMPARE(rig.Codes(), (QStringList{QStringLiteral("-7 0"), QStringLiteral("-7 1")}));
+    QCOMPARE(BibleVerseTexts::Text(1), QStringLiteral("John 3:17\r\nFor God sent"));
+    QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nThe Lord"));
+    QVERIFY(rig.editor.Queue.Changed);
+
+    rig.editor.Queue.AppendItem(QStringLiteral("a.jpg"), QueItemCode::Picture,
+                                QStringLiteral("-4/a.jpg"));
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!rig.editor.EditVerseItem(QStringLiteral("Genesis 1:1\r\nIn the beginning")));
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Bible verse")});
+    QCOMPARE(rig.editor.Queue.Rows().last().text, QStringLiteral("a.jpg"));
+    QCOMPARE(BibleVerseTexts::Text(1), QStringLiteral("John 3:17\r\nFor God sent"));
 }
 
 void QueueEditorTest::overNinetyNineItemsSaysSo() {

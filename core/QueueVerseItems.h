@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the verse window does to the queue list editor when its Done is
+// pressed: a new Bible verse item appended, or the verse item being edited
+// given its new text. The queue list editor installs itself; until it does a
+// stand-in says it is not built yet and stores nothing.
+class QueueVerseItems {
+public:
+    virtual ~QueueVerseItems() = default;
+    // The text in the next free verse slot, with its row (the first line)
+    // appended and selected; the slot, or -1 after telling the operator
+    // that every slot is taken (nothing changes then).
+    virtual int AddVerseItem(const QString& verseText) = 0;
+    // The current item's slot takes the text and its row the first line;
+    // false after telling the operator, when the current item holds no
+    // verse slot (nothing changes then).
+    virtual bool EditVerseItem(const QString& verseText) = 0;
+
+    static QueueVerseItems& Instance();
+    // nullptr puts the stand-in back.
+    static void Install(QueueVerseItems* items);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What projecting from the verse window does to the live console, which sits
+// above it: the macro event, the current song forgotten before a passage,
+// the console's label of what shows, the transition of the current song
+// (spontaneous text enters with it), the screen buttons for a new text, the
+// part boxes' colours and the RS-232 flash-freeze tick. The console installs
+// itself; until then a stand-in does nothing and reports no tick, so the
+// window projects with no console to follow it.
+class VerseConsole {
+public:
+    virtual ~VerseConsole() = default;
+    // Appends the event while a macro is being recorded; else nothing.
+    virtual void MacroRecord(const QString& event, const QString& fileName) = 0;
+    virtual void ClearCurrentSong() = 0;
+    virtual void SetDisplayedText(const QString& text) = 0;
+    // The transition string in force for the current song.
+    virtual QString CurrentSongTransition() const = 0;
+    // A new text went up: "<" off; ">" off in its own caption and colour
+    // when the text has one screen (LastPiece), else on and blinking;
+    // "Clear words" on.
+    virtual void NewTextShown(bool LastPiece) = 0;
+    virtual void ResetTextBoxColors() = 0;
+    virtual bool RS232FreezeTicked() const = 0;
+
+    static VerseConsole& Instance();
+    // nullptr puts the stand-in back.
+    static void Install(VerseConsole* console);
+};

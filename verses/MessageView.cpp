@@ -1,0 +1,3 @@
+#include "verses/MessageView.h"
+
+MessageView::~MessageView() = default;

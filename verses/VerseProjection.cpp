@@ -1,0 +1,211 @@
+#include "verses/VerseProjection.h"
+
+#include "core/FormRegistry.h"
+#include "core/PathsAndLines.h"
+#include "core/QueueVerseItems.h"
+#include "core/SlideShowWindow.h"
+#include "core/VerseConsole.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "projector/Pagination.h"
+#include "projector/ProjectionRequest.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
+#include "verses/SpontTextHistory.h"
+#include "verses/VerseView.h"
+#include "verses/VerseWindow.h"
+#include "verses/clsBVerse.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString Title = QStringLiteral("Bible verse");
+} // namespace
+
+VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse)
+    : m_view(view), m_window(window), m_verse(verse) {}
+
+clsProjector& VerseProjection::Engine() const {
+    return m_engine ? *m_engine : clsProjector::Instance();
+}
+
+QString VerseProjection::SpontTextPrompt() {
+    return QStringLiteral("Click here to select a previous text...");
+}
+
+QString VerseProjection::PreviewSample() {
+    return QStringLiteral(
+        "Psalms 133\r\n\r\nBehold, how good and how pleasant it is for brethren to dwell together "
+        "in unity! It is like the precious ointment upon the head, that ran down upon the beard, "
+        "even Aaron's beard: that went down to the skirts of his garments.");
+}
+
+void VerseProjection::cmdProject_Click() {
+    const QString text = m_view.VerseText();
+    const int mode = m_window.BverseMode;
+    VerseConsole& console = VerseConsole::Instance();
+    const bool closeAfter = clsOptions::Instance().Misc.CloseBverseWindow;
+    // The event carries the text as typed, before any blank lines go.
+    if (mode == 4)
+        console.MacroRecord(QStringLiteral("Spontaneous ") + EncodeForLine(text), QString());
+    else if (mode == 1)
+        console.MacroRecord(QStringLiteral("Bible verse project") + EncodeForLine(text), QString());
+
+    bool close = false;
+    switch (mode) {
+    case 2:
+        if (QueueVerseItems::Instance().AddVerseItem(text) < 0)
+            return;
+        m_view.SetVerseText(QString());
+        close = true;
+        break;
+    case 5:
+        if (!QueueVerseItems::Instance().EditVerseItem(text))
+            return;
+        m_view.SetVerseText(QString());
+        close = true;
+        break;
+    case 4:
+        ProjectSpontaneous(text);
+        close = closeAfter;
+        break;
+    default:
+        if (!ProjectPassage(text))
+            return;
+        close = closeAfter;
+        break;
+    }
+
+    clsProjector& engine = Engine();
+    if (console.RS232FreezeTicked() && !engine.Frozen())
+        engine.FlashFreeze();
+    LoadSpontTextList();
+    if (close || !m_view.IsShown())
+        m_view.Unload();
+    else
+        m_view.FocusVerseText();
+}
+
+bool VerseProjection::ProjectPassage(const QString& text) {
+    clsOptions& options = clsOptions::Instance();
+    VerseConsole& console = VerseConsole::Instance();
+    Engine().Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
+    console.ClearCurrentSong();
+    m_view.SetVerseText(QString());
+    m_window.DataChanged = false;
+    LoadBackgroundPicture();
+    options.TransitionCurrent = options.Misc.TransitionBibleVerse;
+    if (!Projected(text, true))
+        return false;
+    console.SetDisplayedText(QStringLiteral("Bible verse"));
+    console.NewTextShown(Engine().LastPiece());
+    return true;
+}
+
+void VerseProjection::ProjectSpontaneous(const QString& typed) {
+    clsOptions& options = clsOptions::Instance();
+    VerseConsole& console = VerseConsole::Instance();
+    QString text = typed;
+    if (options.Misc.AutoDeleteBlankLines) {
+        text = NoBlankLines(text);
+        m_view.SetVerseText(text);
+    }
+    // From here on nothing stops the projection: a history that cannot be
+    // written stays as it was.
+    SpontTextHistory::Update(SpontTextHistory::FileName(), text);
+    options.TransitionCurrent = Transition(console.CurrentSongTransition());
+    Projected(text, false);
+    console.SetDisplayedText(QString());
+    console.NewTextShown(Engine().LastPiece());
+    console.ResetTextBoxColors();
+}
+
+bool VerseProjection::Projected(const QString& text, bool passage) {
+    ProjectionRequest request;
+    request.TextKind =
+        passage ? ProjectionRequest::Kind::BibleVerse : ProjectionRequest::Kind::SpontaneousText;
+    request.Text = text;
+    if (Engine().Update(request))
+        return true;
+    Services::prompter().MsgBox(
+        QStringLiteral("The text has more than %1 lines and cannot be projected.")
+            .arg(MaxPagedLines),
+        vbExclamation, QStringLiteral("Text too long"));
+    return false;
+}
+
+void VerseProjection::LoadBackgroundPicture() {
+    clsProjector& engine = Engine();
+    const VerseOptions& o = m_verse.Options;
+    if (!o.UseBackgroundImage || !QFileInfo(o.BackgroundImageFileName).isFile()) {
+        engine.ClearPicture();
+        return;
+    }
+    if (engine.LoadPicture(o.BackgroundImageFileName))
+        return;
+    engine.ClearPicture();
+    Services::prompter().MsgBox(
+        QStringLiteral("The background picture \"%1\" cannot be read; the text is shown without "
+                       "it.")
+            .arg(FileNameOfPath(o.BackgroundImageFileName)),
+        vbExclamation, Title);
+}
+
+void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
+    clsOptions& options = clsOptions::Instance();
+    VerseConsole& console = VerseConsole::Instance();
+    clsProjector& engine = Engine();
+    const Transition transition = options.TransitionCurrent;
+    options.TransitionCurrent = options.Misc.TransitionBibleVerse;
+    const bool dataChanged = m_window.DataChanged;
+    const bool optionsChanged = OptionsChanged;
+
+    engine.Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
+    console.ClearCurrentSong();
+    const bool sample = m_view.VerseText().isEmpty();
+    if (sample) {
+        m_view.SetVerseText(PreviewSample());
+        m_window.cmdFormat_Click();
+    }
+    LoadBackgroundPicture();
+    if (Projected(m_view.VerseText(), true)) {
+        console.SetDisplayedText(QString());
+        console.NewTextShown(engine.LastPiece());
+    }
+    if (sample)
+        m_view.SetVerseText(QString());
+    if (engine.ProjectorMonitorNumber() == 1) {
+        // An open slide show ends first, as its own Done ends it.
+        if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
+            slides->FinishSlideShow();
+        engine.SetPreviewing(true);
+        engine.SetPreviewingBverse(true);
+        frmProjector& window = engine.Window();
+        window.show();
+        window.raise();
+        window.activateWindow();
+        window.setCursor(Qt::ArrowCursor);
+    }
+    OptionsChanged = optionsChanged;
+    m_window.DataChanged = dataChanged;
+    options.TransitionCurrent = transition;
+}
+
+void VerseProjection::LoadSpontTextList() {
+    SpontTexts.clear();
+    for (const SpontTextHistory::Entry& entry :
+         SpontTextHistory::Read(SpontTextHistory::FileName()))
+        SpontTexts << SpontTextHistory::ListText(entry);
+    m_view.ShowSpontTextList(SpontTexts);
+}
+
+void VerseProjection::cboSelectSpontText_Click(int index) {
+    if (index < 1)
+        return;
+    const QList<SpontTextHistory::Entry> entries =
+        SpontTextHistory::Read(SpontTextHistory::FileName());
+    if (index > entries.size())
+        return;
+    m_view.SetVerseText(m_view.VerseText() + SpontTextHistory::BoxText(entries.at(index - 1)));
+}

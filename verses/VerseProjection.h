@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class VerseView;
+class VerseWindow;
+class clsBVerse;
+class clsProjector;
+
+// What the verse window does with its text: Project (or Done) in each mode,
+// the display options panel's Preview, and the spontaneous text history
+// list. Mode 1 projects a Bible passage in the verse look, mode 4 projects
+// spontaneous text in the song look and keeps it in the history, modes 2
+// and 5 store a Bible verse item in the queue list editor. The console and
+// the queue list editor are reached through their small interfaces, the
+// engine directly.
+class VerseProjection {
+public:
+    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse);
+
+    // The engine the window projects with: the program's one unless a test
+    // or a benchmark gives its own (nullptr goes back to the program's).
+    clsProjector& Engine() const;
+    void UseEngine(clsProjector* engine) { m_engine = engine; }
+
+    // The entries of the history list after its prompt, as LoadSpontTextList
+    // last filled it.
+    QStringList SpontTexts;
+    static QString SpontTextPrompt();
+    // The Preview's sample passage, put in when the box is empty.
+    static QString PreviewSample();
+
+    void cmdProject_Click();
+    // OptionsChanged is the display options panel's flag, which the Preview
+    // leaves as it found it.
+    void cmdPreview_Click(bool& OptionsChanged);
+    void LoadSpontTextList();
+    // Entry index of the history list (0 is the prompt).
+    void cboSelectSpontText_Click(int index);
+
+private:
+    // The mode's own steps; false when the press ends there (nothing was
+    // projected or stored, and the operator was told).
+    bool ProjectPassage(const QString& text);
+    void ProjectSpontaneous(const QString& text);
+    bool Projected(const QString& text, bool passage);
+    void LoadBackgroundPicture();
+
+    VerseView& m_view;
+    VerseWindow& m_window;
+    clsBVerse& m_verse;
+    clsProjector* m_engine = nullptr;
+};
