@@ -20,6 +20,12 @@ public:
 PresentationLink* installed = nullptr;
 } // namespace
 
+QString PresentationLink::DeckFilter() {
+    return QStringLiteral("Presentations and shows (*.ppt & *.pps) (*.ppt *.pps);;Presentations "
+                          "(*.ppt);;Shows (*.pps);;Other slide decks (*.pptx *.ppsx *.odp);;All "
+                          "files (*)");
+}
+
 PresentationLink& PresentationLink::Instance() {
     static PresentationStandIn standIn;
     return installed ? *installed : standIn;

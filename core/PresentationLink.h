@@ -24,6 +24,11 @@ public:
     // nothing (the user was told).
     virtual bool ClosePowerPointWindows() = 0;
 
+    // The file dialog's filter for choosing a deck, the given three first
+    // (the third, presentations and shows, chosen at the start), then the
+    // decks LibreOffice and later PowerPoints save.
+    static QString DeckFilter();
+
     static PresentationLink& Instance();
     // nullptr puts the stand-in back.
     static void Install(PresentationLink* link);
