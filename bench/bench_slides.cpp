@@ -1,3 +1,4 @@
+#include "bench/support/FailingPrompter.h"
 #include "bench/support/PaintCounter.h"
 #include "bench/support/ProjectorStage.h"
 #include "media/SlideExport.h"
@@ -23,15 +24,6 @@
 // pictures loaded into the slide window, and a click that puts a slide on
 // the projector and into the mini view.
 namespace {
-
-// Any message would stop the figure: it counts as a failed run.
-class FailingPrompter : public Prompter {
-public:
-    int MsgBox(const QString& text, int, const QString&) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-};
 
 // The pause before the conversion is the program's choice, not its work:
 // not counted.
