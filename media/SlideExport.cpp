@@ -17,21 +17,6 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-// Written aside and renamed into place: a picture that fails half way
-// leaves no broken file for the loading to trip over.
-bool SaveJpeg(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(90);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 // What every way out of the export does: the progress window and the
 // hourglasses go.
 void EndExport(frmProgress* progress) {
@@ -82,6 +67,19 @@ QString SlideExport::SlideFile(int number) {
            QStringLiteral(".jpg");
 }
 
+bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(90);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
     // Nothing can stop LibreOffice half way: the export has no Cancel.
@@ -107,7 +105,7 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     int written = 0;
     for (int k = 1; k <= count; ++k) {
         const QImage picture = deck->Render(k - 1, size);
-        if (!picture.isNull() && SaveJpeg(picture, SlideFile(written + 1))) {
+        if (!picture.isNull() && SaveSlidePicture(picture, SlideFile(written + 1))) {
             ++written;
         } else {
             const int answer = Services::prompter().MsgBox(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     static QString TempFolder();
     // "<temp>/slide N.jpg".
     static QString SlideFile(int number);
+    // Writes a slide picture as a JPEG, aside and renamed into place, so a
+    // failure (or the program's end) half way leaves no broken picture.
+    static bool SaveSlidePicture(const QImage& picture, const QString& path);
 
     // The number of slide pictures written; -1 when the deck could not be
     // converted or read ("Powerpoint error!") or when the operator chose to
