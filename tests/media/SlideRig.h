@@ -5,14 +5,11 @@
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestPdf.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSizeF>
 #include <functional>
 
@@ -30,31 +27,6 @@ public:
     }
     void DoEvents(bool) override {}
 };
-
-// The colour page i (from 0) of a test deck is filled with.
-inline QColor PageColor(int i) {
-    return QColor::fromHsv((i * 47) % 360, 200, 220);
-}
-
-// Writes a PDF whose pages have these sizes in points, page i filled with
-// PageColor(i).
-inline bool WriteTestPdf(const QString& path, const QList<QSizeF>& pages) {
-    QPdfWriter writer(path);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72);
-    if (pages.isEmpty())
-        return false;
-    writer.setPageSize(QPageSize(pages[0], QPageSize::Point));
-    QPainter painter(&writer);
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(QPageSize(pages[i], QPageSize::Point));
-            writer.newPage();
-        }
-        painter.fillRect(QRectF(QPointF(0, 0), pages[i]), PageColor(i));
-    }
-    return painter.end();
-}
 
 // soffice as the tests see it: it notes its argument list and, as told,
 // writes a PDF of these pages where --outdir points, or none, or is not
