@@ -22,6 +22,7 @@
 #include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
 #include "editor/frmSearch.h"
+#include "media/SlideWindows.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -238,6 +239,8 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
     static MessageWindowOpener messageWindow;
     MessageWindowLink::Install(&messageWindow);
+    // The slide window and the presentation choices.
+    SlideWindows::Register();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

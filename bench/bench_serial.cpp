@@ -1,3 +1,4 @@
+#include "bench/support/FailingPrompter.h"
 #include "bench/support/ProjectorStage.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -16,15 +17,6 @@
 // for the console to stay responsive.
 
 namespace {
-
-// Any message would stop the figure: it counts as a failed run.
-class FailingPrompter : public Prompter {
-public:
-    int MsgBox(const QString& text, int, const QString&) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-};
 
 void SetCodes(clsOptions& o, const QString& port) {
     o.Serial.PCComPort = port;

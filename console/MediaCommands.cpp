@@ -4,6 +4,8 @@
 #include "console/ProjectorLaunch.h"
 #include "core/Dialogs.h"
 #include "core/PathsAndLines.h"
+#include "core/PresentationLink.h"
+#include "core/QueuedFileLaunch.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -80,7 +82,45 @@ void MediaCommands::mnuPPPresentation_Click() {
                               "mode.") +
                    SlideshowHint))
         return;
-    ShowNotBuilt(QStringLiteral("presentation options window"));
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.LaunchPPDirectory =
+        ExistingOr(options.Misc.LaunchPPDirectory, ProgramFolder::File(QStringLiteral("data")));
+    Services::pacer().DoEvents();
+    const QString path = Services::prompter().GetOpenFileName(
+        c.View().DialogOwner(), QStringLiteral("Launch Powerpoint presentation"),
+        options.Misc.LaunchPPDirectory, PresentationLink::DeckFilter());
+    if (path.isEmpty())
+        return;
+    if (c.PictureBoxDirty)
+        c.RefreshMiniProjector();
+    options.Misc.LaunchPPDirectory = FolderOf(path);
+    options.SaveMisc();
+    PresentationLink& slides = PresentationLink::Instance();
+    using Choice = PresentationLink::Choice;
+    const Choice choice = slides.AskPresentationChoice(
+        FileNameOfPath(path), QStringLiteral("Launch"), c.View().DialogOwner());
+    if (choice == Choice::Cancelled)
+        return;
+    if (choice == Choice::Import) {
+        if (Refuse(c.RecordMacro, QStringLiteral("Powerpoint import not supported"),
+                   QStringLiteral("Powerpoint import not supported in macro mode.")))
+            return;
+        if (options.Misc.SlideExportResAutodetect)
+            c.SlideResAutoDetect();
+        slides.ImportPowerPointShow(path, c.View().DialogOwner());
+    }
+    // Whatever the choice, slide shows still running close first; with
+    // Impress itself open nothing is launched.
+    if (slides.ClosePowerPointWindows())
+        return;
+    c.View().PaintNow();
+    if (choice == Choice::PrimaryDisplay) {
+        c.MacroRecord(QStringLiteral("Powerpoint primary ") + path, QString());
+        QueuedFileLaunch::OpenPresentation(path, options.Misc.PPTLaunchMode);
+    } else if (choice == Choice::ProjectorDisplay) {
+        c.MacroRecord(QStringLiteral("Powerpoint projector ") + path, QString());
+        c.LaunchPPTProjDisplay(path, c.View().DialogOwner());
+    }
 }
 
 void MediaCommands::mnuLaunchOther_Click() {

@@ -1,6 +1,6 @@
 #include "console/ProjectorLaunch.h"
 
-#include "core/Dialogs.h"
+#include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
@@ -21,11 +21,9 @@ ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWin
     : m_launcher(launcher), m_pacer(pacer), m_windows(windows) {}
 
 bool ProjectorLaunch::Open(const QString& path, const QString& verb) {
-    if (verb.compare(QStringLiteral("Open"), Qt::CaseInsensitive) != 0) {
-        ShowNotBuilt(QStringLiteral("presentation slide show launch"));
-        return false;
-    }
-    if (m_launcher.OpenFile(path))
+    // "Show" starts the slide show at once; "Open" (or anything else) opens
+    // the file with the desktop's program.
+    if (QueuedFileLaunch::StartPresentation(m_launcher, path, verb))
         return true;
     ReportLaunchError(path);
     return false;

@@ -32,7 +32,7 @@ public:
     // Any file: opened at once, its window moved to the projector window's
     // corner, 500 by 500 pixels, then maximised.
     void LaunchOtherProjDisplay(const QString& path, quint32 owner, const Projector& projector);
-    // A presentation, opened with the verb (only "Open" opens files here)
+    // A presentation, opened with the verb ("Show" starts the slide show)
     // after a pause for the presentation program still closing; its window
     // takes the projector window's place, then is maximised.
     void LaunchPPTProjDisplay(const QString& path, const QString& verb, quint32 owner,

@@ -7,11 +7,14 @@
 #include "console/SlideshowView.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 
 #include <QFileInfo>
@@ -32,6 +35,13 @@ QueueItemOpening::Modes QueueItemSteps::QueueItemModes() const {
 bool QueueItemSteps::SlideshowWindowVisible() const {
     const SlideshowView* window = m_console.Slideshow().View();
     return window && window->WindowVisible();
+}
+
+QWidget* QueueItemSteps::LaunchOwner() const {
+    return QueueItemOpening::OwnerFor(SlideshowWindowVisible()) ==
+                   QueueItemOpening::Owner::SlideshowWindow
+               ? FindForm(QStringLiteral("frmMouseOnly"))
+               : m_console.View().DialogOwner();
 }
 
 bool QueueItemSteps::SlideshowWindowWasFrozen() const {
@@ -101,14 +111,9 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     case Action::Picture:
         ShowQueuedPicture(item, sketch);
         break;
-    case Action::LaunchOnProjector: {
-        QWidget* owner = QueueItemOpening::OwnerFor(SlideshowWindowVisible()) ==
-                                 QueueItemOpening::Owner::SlideshowWindow
-                             ? FindForm(QStringLiteral("frmMouseOnly"))
-                             : view.DialogOwner();
-        LaunchOtherProjDisplay(item.Path(), owner);
+    case Action::LaunchOnProjector:
+        LaunchOtherProjDisplay(item.Path(), LaunchOwner());
         break;
-    }
     case Action::BibleVerse:
         ProjectQueuedVerse(item.Path(), QueueItemOpening::VerseText(clsQue::Instance(), n, code));
         break;
@@ -144,14 +149,32 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
     return true;
 }
 
+void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
+    LiveConsole& c = m_console;
+    ConsoleView& view = c.View();
+    PresentationLink& slides = PresentationLink::Instance();
+    if (kind == QueItemCode::PowerPointImport) {
+        if (clsOptions::Instance().Misc.SlideExportResAutodetect)
+            c.SlideResAutoDetect();
+        slides.ImportPowerPointShow(path, view.DialogOwner());
+        return;
+    }
+    if (QueueItemOpening::ShowsHourglass(c.PlayMacro, c.SlideshowMode, SlideshowWindowVisible()))
+        view.Hourglass();
+    // Slide shows still running from an earlier launch close first; with
+    // Impress itself open nothing is launched (the operator was told).
+    if (slides.ClosePowerPointWindows())
+        return;
+    view.NormalPointers();
+    if (kind == QueItemCode::PowerPointPrimary) {
+        QueuedFileLaunch::OpenPresentation(path, clsOptions::Instance().Misc.PPTLaunchMode);
+        return;
+    }
+    c.LaunchPPTProjDisplay(path, LaunchOwner());
+}
+
 // The subsystems still to come: each of these opens its window or player
 // once it exists.
-
-void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
-    Q_UNUSED(kind);
-    Q_UNUSED(path);
-    ShowNotBuilt(QStringLiteral("PowerPoint support"));
-}
 
 void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
     m_console.LaunchOtherProjDisplay(path, owner);

@@ -31,6 +31,12 @@ private:
     // was frozen at the start of its last key or click.
     bool SlideshowWindowVisible() const;
     bool SlideshowWindowWasFrozen() const;
+    // The window a launch onto the projector takes the foreground from: the
+    // slideshow control window when it shows, else the console.
+    QWidget* LaunchOwner() const;
+    // The picture of the item drawn for the mini view; false when the file
+    // cannot be drawn (nothing has changed then).
+    bool SketchQueuedPicture(const QString& path, QImage& sketch) const;
     // Puts a queued picture on the projector (unless frozen) and into the
     // mini view; false, with the projector as it was, when it failed.
     bool ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch);

@@ -61,3 +61,27 @@ QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path, Origin orig
     }
     return Result::Started;
 }
+
+bool QueuedFileLaunch::StartPresentation(Launcher& launcher, const QString& path,
+                                         const QString& verb) {
+    if (verb.compare(QLatin1String("Show"), Qt::CaseInsensitive) != 0)
+        return launcher.OpenFile(path);
+    const QFileInfo deck(path);
+    if (!deck.isFile())
+        return false;
+    // The deck by its absolute path: a name beginning with "-" is no option.
+    return launcher.StartProgram(QStringLiteral("soffice"),
+                                 {QStringLiteral("--show"), deck.absoluteFilePath()},
+                                 deck.absolutePath());
+}
+
+QueuedFileLaunch::Result QueuedFileLaunch::OpenPresentation(const QString& path,
+                                                            const QString& verb) {
+    if (verb.compare(QLatin1String("Show"), Qt::CaseInsensitive) != 0)
+        return Open(path);
+    if (!StartPresentation(Services::launcher(), path, verb)) {
+        ReportLaunchFailure(path);
+        return Result::Failed;
+    }
+    return Result::Started;
+}

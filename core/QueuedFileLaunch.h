@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Launcher;
+
 // Opening a file named by a queue item (the queue list editor's Preview, the
 // live console's launches). A queue file comes from outside, so a queued file
 // that would run something (a program, a script, a desktop entry) runs only
@@ -21,6 +23,13 @@ public:
     // Asks first when the file is a program; reports a failed start under
     // "Error!" naming the file name, as every queue launch does.
     static Result Open(const QString& path, Origin origin = Origin::QueueItem);
+    // A slide deck with the launch verb of the settings: "Show" starts the
+    // slide show at once (LibreOffice's "soffice --show" with the deck),
+    // anything else opens it as Open does. A failed start is reported as
+    // Open reports it.
+    static Result OpenPresentation(const QString& path, const QString& verb);
+    // The same start without a report: whether it started.
+    static bool StartPresentation(Launcher& launcher, const QString& path, const QString& verb);
     // The question Open asks before it starts a program.
     static QString ConfirmText(const QString& path, Origin origin = Origin::QueueItem);
     static QString ConfirmTitle() { return QStringLiteral("Start a program?"); }

@@ -80,6 +80,10 @@ void frmProgress::ShowInfo(const QString& text) {
     update();
 }
 
+void frmProgress::SetCancelVisible(bool visible) {
+    Command1->setVisible(visible);
+}
+
 void frmProgress::ShowStatus(const QString& text, int ms) {
     setWindowTitle(QStringLiteral("Status:"));
     Command1->hide();

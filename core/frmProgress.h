@@ -21,6 +21,9 @@ public:
     bool Canceled() const { return InternalCanceled; }
     void SetCanceled(bool value) { InternalCanceled = value; }
     void ShowInfo(const QString& text);
+    // The Cancel button shows after every load; a caller whose work cannot
+    // stop half way hides it.
+    void SetCancelVisible(bool visible);
     // As the console's status window: captioned "Status:", without the
     // Cancel button and the bar, shown modeless with text (one line a
     // line) without taking the focus, and closed by its timer after ms

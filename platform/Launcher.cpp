@@ -1,9 +1,11 @@
 #include "platform/Launcher.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -60,4 +62,46 @@ bool Launcher::ProgramAvailable(const QString& program) {
     if (program.contains(QLatin1Char('/')))
         return QFileInfo(program).isExecutable();
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+Launcher::RunResult Launcher::RunAndWait(const QString& program, const QStringList& arguments,
+                                         int timeoutMs, const QString& workingFolder) {
+    RunResult result;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&process, &QProcess::finished, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            ended = true;
+            loop.quit();
+        }
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    process.start();
+    if (!process.waitForStarted())
+        return result;
+    result.Started = true;
+    limit.start(timeoutMs);
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+        return result;
+    }
+    result.Finished = true;
+    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
 }

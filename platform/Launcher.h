@@ -17,4 +17,19 @@ public:
                               const QString& workingFolder = {});
     // Whether a program of that name can be found on PATH (or the path exists).
     virtual bool ProgramAvailable(const QString& program);
+
+    // How a program run to its end went.
+    struct RunResult {
+        bool Started = false;
+        // False when it was still running at the time limit and was killed.
+        bool Finished = false;
+        // Its exit code when it ended by itself (a crash gives -1).
+        int ExitCode = -1;
+    };
+    // Runs the program and waits for it to end, at most timeoutMs, then kills
+    // it. While it waits, windows repaint and timers fire, but keys and
+    // clicks stay queued until it is over: the user cannot start a second
+    // run, or close the window that waits, half way through.
+    virtual RunResult RunAndWait(const QString& program, const QStringList& arguments,
+                                 int timeoutMs, const QString& workingFolder = {});
 };

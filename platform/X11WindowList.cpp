@@ -114,23 +114,32 @@ bool isIconic(xcb_connection_t* c, const Atoms& a, xcb_window_t w) {
 // A request to the window manager about window w, sent to the root window as
 // the EWMH conventions ask; a source of 2 says it comes from a tool acting for
 // the user, which managers honour.
-bool sendToManager(const char* message, quint32 w, std::initializer_list<uint32_t> data) {
-    Connection conn;
-    if (!conn.c || !conn.screen)
-        return false;
+// A client message of 32-bit items about window w, sent to target: the
+// root window for the window manager (as the EWMH conventions ask), or the
+// window itself for its own program.
+void sendMessage(const Connection& conn, xcb_window_t target, xcb_window_t w, xcb_atom_t type,
+                 std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t ev;
     std::memset(&ev, 0, sizeof ev);
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = w;
-    ev.type = atom(conn.c, message);
+    ev.type = type;
     int i = 0;
     for (uint32_t d : data)
         ev.data.data32[i++] = d;
-    xcb_send_event(conn.c, 0, conn.screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
+    const uint32_t mask = target == conn.screen->root ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                                                            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                                                      : XCB_EVENT_MASK_NO_EVENT;
+    xcb_send_event(conn.c, 0, target, mask, reinterpret_cast<const char*>(&ev));
     xcb_flush(conn.c);
+}
+
+bool sendToManager(const char* message, quint32 w, std::initializer_list<uint32_t> data) {
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return false;
+    sendMessage(conn, conn.screen->root, w, atom(conn.c, message), data);
     return true;
 }
 
@@ -185,6 +194,15 @@ std::vector<X11WindowList::Window> X11WindowList::TopLevelWindows() {
         result.push_back(w);
     }
     return result;
+}
+
+bool X11WindowList::Close(quint32 id) {
+    Connection conn;
+    if (!conn.c || !conn.screen || id == 0)
+        return false;
+    sendMessage(conn, id, id, atom(conn.c, "WM_PROTOCOLS"),
+                {atom(conn.c, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
+    return true;
 }
 
 bool X11WindowList::Activate(quint32 id) {

@@ -18,6 +18,11 @@ public:
     // Restores the window when minimised, raises it and asks the window
     // manager (when there is one) to activate it. False without an X server.
     static bool Activate(quint32 id);
+    // Asks the window's program to close it, as a close box does: the
+    // WM_DELETE_WINDOW message of the ICCCM, sent to the window itself (no
+    // window manager needed). The program may ask its user first, or refuse.
+    // False without an X server.
+    static bool Close(quint32 id);
 
     // Whether a window manager that follows the EWMH conventions runs: only
     // then can the foreground window be read and another program's window be

@@ -13,6 +13,7 @@
 #include "projector/Pagination.h"
 #include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSerialControl.h"
 #include "projector/ProjectorShowingPublisher.h"
 #include "projector/ProjectorTransitionWindow.h"
@@ -221,6 +222,22 @@ void clsProjector::PictureShown(Picture picture) {
         break;
     }
     m_showing.SongInfoOnProjector = false;
+}
+
+void clsProjector::ShowSlide(const QImage& slide) {
+    ProjectorScene& scene = m_scene;
+    PaintStretched(scene.Picture(), slide);
+    scene.Changed();
+    if (PreviewBox* mini = MiniView()) {
+        mini->PaintPicture(slide, 0, 0, mini->Width(), mini->Height());
+        scene.MiniViewChanged();
+    }
+    PictureShown(Picture::Slide);
+    scene.Slide().Image() = slide;
+}
+
+ProjectorKeys* clsProjector::Keys() const {
+    return dynamic_cast<ProjectorKeys*>(m_windowInput);
 }
 
 void clsProjector::PageAsPassage() {

@@ -30,6 +30,7 @@ class PictureBox;
 class PreviewBox;
 class ProjectorShowingPublisher;
 class ProjectorWindowInput;
+class ProjectorKeys;
 class ProjectorSerialControl;
 struct ProjectorLook;
 class ScreenSurface;
@@ -89,6 +90,8 @@ public:
     // now and in every window InitializeDisplayBox makes; not owned.
     void SetWindowInput(ProjectorWindowInput* input);
     ProjectorWindowInput* WindowInput() const { return m_windowInput; }
+    // The window input when it is the program's projector keys, else nullptr.
+    ProjectorKeys* Keys() const;
     // The console set, or the null console.
     ProjectorConsole& Console() const;
     // The projector setups window tells whether it is open: while it is,
@@ -127,6 +130,10 @@ public:
     // The caller has put a picture on the projector: it is what shows now,
     // in place of any text, other picture or clear.
     void PictureShown(Picture picture);
+    // A slide goes up at once, no transition and whether frozen or not:
+    // stretched over the whole projector picture and the mini view, and kept
+    // (the scene's Slide) so an unfreeze and the mini view can paint it again.
+    void ShowSlide(const QImage& slide);
     // The text now paged is a passage from here on (the console pages on
     // through a text with no song behind it): its next screens take the
     // verse look, and it is what shows, in place of a picture or a clear.

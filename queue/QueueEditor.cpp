@@ -8,6 +8,7 @@
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
+#include "core/PresentationLink.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/SongEditorWindow.h"
 #include "core/StartCommandLine.h"
@@ -44,6 +45,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -423,10 +425,26 @@ void QueueEditor::AppendFileItem(const QString& path, int kind) {
 
 void QueueEditor::InsertPresentation() {
     m_view.HideInsertable();
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    Services::pacer().DoEvents();
+    const QString path = Services::prompter().GetOpenFileName(
+        m_dialogParent, QStringLiteral("Select Powerpoint presentation"),
+        StartFolder(misc.LaunchPPDirectory, ProgramFolder::File(QStringLiteral("data"))),
+        PresentationLink::DeckFilter());
+    if (path.isEmpty())
+        return;
     // The presentation's choices (import, primary or projector display) come
-    // from the PowerPoint options window.
-    if (!LoadForm(QStringLiteral("frmPPTOptions")))
-        ShowNotBuilt(QStringLiteral("PowerPoint options window"));
+    // from the presentation options window; a cancel adds nothing.
+    using Choice = PresentationLink::Choice;
+    const Choice choice = PresentationLink::Instance().AskPresentationChoice(
+        FileNameOfPath(path), QStringLiteral("Done"), m_dialogParent);
+    if (choice == Choice::Cancelled)
+        return;
+    misc.LaunchPPDirectory = FolderOf(path);
+    clsOptions::Instance().SaveMisc();
+    AppendFileItem(path, choice == Choice::Import           ? QueItemCode::PowerPointImport
+                         : choice == Choice::PrimaryDisplay ? QueItemCode::PowerPointPrimary
+                                                            : QueItemCode::PowerPointProjector);
 }
 
 void QueueEditor::InsertOther() {
@@ -563,9 +581,21 @@ void QueueEditor::Preview() {
     QueConsoleLink* console = QueConsoleLink::Instance();
     switch (kind) {
     case QueItemCode::PowerPointImport:
-        ShowNotBuilt(QStringLiteral("slide import"));
+        if (console && clsOptions::Instance().Misc.SlideExportResAutodetect)
+            console->SlideResAutoDetect();
+        PresentationLink::Instance().ImportPowerPointShow(path, m_dialogParent);
         break;
-    case QueItemCode::PowerPointPrimary:
+    case QueItemCode::PowerPointPrimary: {
+        WaitCursor wait;
+        // Slide shows still running close first; with Impress itself open
+        // nothing is launched (the user was told).
+        if (PresentationLink::Instance().ClosePowerPointWindows())
+            break;
+        if (m_dialogParent)
+            m_dialogParent->repaint();
+        QueuedFileLaunch::OpenPresentation(path, clsOptions::Instance().Misc.PPTLaunchMode);
+        break;
+    }
     case QueItemCode::OtherPrimary: {
         WaitCursor wait;
         QueuedFileLaunch::Open(path);
@@ -586,16 +616,22 @@ void QueueEditor::Preview() {
         break;
     }
     case QueItemCode::OtherProjector:
-    case QueItemCode::PowerPointProjector:
-        if (!console) {
-            ShowNotBuilt(QStringLiteral("live console's projector launch"));
-            break;
+    case QueItemCode::PowerPointProjector: {
+        WaitCursor wait;
+        if (kind == QueItemCode::PowerPointProjector) {
+            if (PresentationLink::Instance().ClosePowerPointWindows())
+                break;
+            if (m_dialogParent)
+                m_dialogParent->repaint();
         }
-        if (kind == QueItemCode::OtherProjector)
+        if (!console)
+            ShowNotBuilt(QStringLiteral("live console's projector launch"));
+        else if (kind == QueItemCode::OtherProjector)
             console->LaunchOtherProjDisplay(path, m_dialogParent);
         else
             console->LaunchPPTProjDisplay(path, m_dialogParent);
         break;
+    }
     case QueItemCode::BibleVerse: {
         // The operator projects the verse from the window.
         VerseWindowLink& verses = VerseWindowLink::Instance();

@@ -1,6 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/MediaCommands.h"
+#include "core/PresentationLink.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -27,6 +28,29 @@ public:
         log << QStringLiteral("move %1,%2").arg(r.x()).arg(r.y());
     }
     void ShowMaximised(quint32) override { log << QStringLiteral("maximise"); }
+};
+
+// The slide windows as the console sees them: the choice the operator
+// makes, whether Impress is open, and what was asked of them.
+class FakePresentations : public PresentationLink {
+public:
+    Choice choice = Choice::Cancelled;
+    bool impressOpen = false;
+    QStringList log;
+    FakePresentations() { PresentationLink::Install(this); }
+    ~FakePresentations() override { PresentationLink::Install(nullptr); }
+    void ImportPowerPointShow(const QString& path, QWidget*) override {
+        log << QStringLiteral("import ") + path;
+    }
+    Choice AskPresentationChoice(const QString& fileName, const QString& caption,
+                                 QWidget*) override {
+        log << QStringLiteral("ask %1 %2").arg(fileName, caption);
+        return choice;
+    }
+    bool ClosePowerPointWindows() override {
+        log << QStringLiteral("close shows");
+        return impressOpen;
+    }
 };
 
 // The console driving a projector on the second of two monitors.
@@ -75,6 +99,8 @@ private slots:
     void refusals();
     void launchOther_data();
     void launchOther();
+    void presentation_data();
+    void presentation();
     void launchOtherOnMonitorOneAsksNothing();
     void launchOtherFailureIsReported();
     void closeFlash();
@@ -152,6 +178,74 @@ void tst_MediaCommands::launchOther_data() {
                                               "move 800,0", "Sleep 200",  "maximise"};
     QTest::newRow("primary") << int(vbNo) << "Launch other primary " << QStringList{};
     QTest::newRow("cancel") << int(vbCancel) << "" << QStringList{};
+}
+
+// The presentation command: the deck chosen, its folder kept, the
+// operator's choice carried out after the running slide shows are closed.
+void tst_MediaCommands::presentation_data() {
+    using C = PresentationLink::Choice;
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("impressOpen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("opened");
+    const QStringList ask{"ask hymn.avi Launch"};
+    QTest::newRow("cancelled") << int(C::Cancelled) << false << false << ask << QStringList{} << ""
+                               << false;
+    QTest::newRow("import") << int(C::Import) << false << false
+                            << ask + QStringList{"import *", "close shows"} << QStringList{} << ""
+                            << false;
+    QTest::newRow("import while recording")
+        << int(C::Import) << true << false << ask << QStringList{"Powerpoint import not supported"}
+        << "" << false;
+    QTest::newRow("primary display")
+        << int(C::PrimaryDisplay) << true << false << ask + QStringList{"close shows"}
+        << QStringList{} << "Powerpoint primary *" << true;
+    QTest::newRow("projector display")
+        << int(C::ProjectorDisplay) << true << false << ask + QStringList{"close shows"}
+        << QStringList{} << "Powerpoint projector *" << true;
+    QTest::newRow("Impress open: nothing launched")
+        << int(C::PrimaryDisplay) << true << true << ask + QStringList{"close shows"}
+        << QStringList{} << "" << false;
+}
+
+void tst_MediaCommands::presentation() {
+    QFETCH(int, choice);
+    QFETCH(bool, recording);
+    QFETCH(bool, impressOpen);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, event);
+    QFETCH(bool, opened);
+    MediaRig rig;
+    FakePresentations slides;
+    slides.choice = PresentationLink::Choice(choice);
+    slides.impressOpen = impressOpen;
+    if (recording)
+        rig.Record();
+    clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
+    clsOptions::Instance().Misc.LaunchPPDirectory = rig.home.File(QStringLiteral("gone"));
+    rig.prompter.AnswerText(rig.file);
+    for (int i = 0; i < titles.size(); ++i)
+        rig.prompter.AnswerMsgBox(vbOK);
+    rig.Media().mnuPPPresentation_Click();
+
+    const auto& asked = rig.prompter.Questions();
+    QCOMPARE(asked[0].title, QStringLiteral("Launch Powerpoint presentation"));
+    QStringList expected;
+    for (const QString& call : calls)
+        expected << QString(call).replace(QLatin1Char('*'), rig.file);
+    QCOMPARE(slides.log, expected);
+    QCOMPARE(rig.prompter.Titles(), titles);
+    QCOMPARE(clsOptions::Instance().Misc.LaunchPPDirectory,
+             QFileInfo(rig.file).absolutePath() + QLatin1Char('/'));
+    const QStringList events =
+        event.isEmpty() ? QStringList{}
+                        : QStringList{QString(event).replace(QLatin1Char('*'), rig.file)};
+    QCOMPARE(rig.console->MacroEvents.filter(QStringLiteral("Powerpoint")), events);
+    QCOMPARE(rig.launcher.opened, opened ? QStringList{rig.file} : QStringList{});
 }
 
 void tst_MediaCommands::launchOther() {

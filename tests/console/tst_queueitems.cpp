@@ -279,8 +279,9 @@ private slots:
         row("import, recording", K::PowerPointImport, false, true, {"No macro support"});
         row("import, both", K::PowerPointImport, true, true,
             {"Powerpoint support not available in RS232 flash-freeze mode"});
-        row("slide show, recording", K::PowerPointPrimary, false, true, later);
-        row("slide show on projector", K::PowerPointProjector, false, false, later);
+        // With nothing of Impress running, the deck opens at once.
+        row("slide show, recording", K::PowerPointPrimary, false, true, none);
+        row("slide show on projector", K::PowerPointProjector, false, false, none);
         row("other file", K::OtherPrimary, false, false, none);
         row("other file, RS-232", K::OtherPrimary, true, false,
             {"Launch other not available in RS232 flash-freeze mode"});
@@ -323,7 +324,9 @@ private slots:
         QCOMPARE(c.SelectedSong, caption);
         QVERIFY(ui.title.contains(caption));
         QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
-        const bool launched = (kind == K::OtherPrimary || kind == K::OtherProjector) && !rs232;
+        const bool launched = (kind == K::OtherPrimary || kind == K::OtherProjector ||
+                               kind == K::PowerPointPrimary || kind == K::PowerPointProjector) &&
+                              !rs232;
         QCOMPARE(launches.opened, launched ? QStringList{rig.FileFor(kind)} : QStringList{});
         QCOMPARE(player.played, kind == K::Audio ? QStringList{rig.FileFor(kind)} : QStringList{});
         QCOMPARE(clsProjector::Instance().ShowingImage(), kind == K::Picture);

@@ -31,6 +31,8 @@ private slots:
     void programAsksNamingItsPath();
     void failedStartIsReported();
     void verseSlotsStayInside();
+    void presentationByVerb_data();
+    void presentationByVerb();
 
 private:
     QTemporaryDir m_dir;
@@ -117,6 +119,54 @@ void QueuedFileLaunchTest::verseSlotsStayInside() {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, BibleVerseTexts::SetText(-1, QString()));
     BibleVerseTexts::Clear();
     QCOMPARE(BibleVerseTexts::Text(50), QString());
+}
+
+// "Show" starts the slide show from an argument list with the deck's whole
+// path; any other verb opens the deck with the desktop's program.
+void QueuedFileLaunchTest::presentationByVerb_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("works");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("Show") << "Sunday talk.pps"
+                          << "Show" << true << true << false << false;
+    QTest::newRow("show, any letter case") << "a.ppt"
+                                           << "show" << true << true << false << false;
+    QTest::newRow("a name like an option") << "-h.pps"
+                                           << "Show" << true << true << false << false;
+    QTest::newRow("Open") << "a.ppt"
+                          << "Open" << true << false << true << false;
+    QTest::newRow("an empty verb opens") << "a.ppt"
+                                         << "" << true << false << true << false;
+    QTest::newRow("Show that fails") << "a.ppt"
+                                     << "Show" << false << true << false << true;
+}
+
+void QueuedFileLaunchTest::presentationByVerb() {
+    QFETCH(QString, name);
+    QFETCH(QString, verb);
+    QFETCH(bool, works);
+    QFETCH(bool, shown);
+    QFETCH(bool, opened);
+    QFETCH(bool, reported);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    launcher.works = works;
+    const QString deck = Make(m_dir, name, "deck", false);
+    if (reported)
+        prompter.AnswerMsgBox(vbOK);
+    const QueuedFileLaunch::Result result = QueuedFileLaunch::OpenPresentation(deck, verb);
+    QCOMPARE(result,
+             reported ? QueuedFileLaunch::Result::Failed : QueuedFileLaunch::Result::Started);
+    QCOMPARE(launcher.started, shown ? QStringList{"soffice"} : QStringList{});
+    if (shown) {
+        QCOMPARE(launcher.startedArguments[0], (QStringList{"--show", deck}));
+        QCOMPARE(launcher.folders[0], m_dir.path());
+    }
+    QCOMPARE(launcher.opened, opened ? QStringList{deck} : QStringList{});
+    QCOMPARE(prompter.Titles(), reported ? QStringList{"Error!"} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(QueuedFileLaunchTest)

@@ -10,6 +10,7 @@
 #include "core/MacroFile.h"
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
+#include "media/SlideExport.h"
 #include "platform/CustomDictionary.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
@@ -343,6 +344,16 @@ std::map<QString, TextFileKind> TextFileKinds() {
               return file.open(QIODevice::ReadOnly) &&
                      CustomDictionary::Parse(file.readAll()).value(0) == QLatin1String("Zorp");
           }}},
+        {QStringLiteral("slidepicture"),
+         {QStringLiteral("temp/slide 1.jpg"),
+          [](int v) {
+              // Two slides of different sizes and colours.
+              QImage picture(320 * (v + 1), 240 * (v + 1), QImage::Format_RGB32);
+              picture.fill(v ? Qt::darkBlue : Qt::darkRed);
+              if (!SlideExport::SaveSlidePicture(picture, SlideExport::SlideFile(1)))
+                  Fail(QStringLiteral("SaveSlidePicture failed"));
+          },
+          [] { return !QImage(SlideExport::SlideFile(1)).isNull(); }}},
     };
 }
 

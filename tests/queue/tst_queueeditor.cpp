@@ -1,5 +1,6 @@
 #include "core/BibleVerseTexts.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -234,6 +236,8 @@ private slots:
     void verseEditKeepsSlotAndCode();
     void overNinetyNineItemsSaysSo();
     void previewOfAQueuedProgramAsksFirst();
+    void presentationInsertAndPreview_data();
+    void presentationInsertAndPreview();
     void previewOfAPicture_data();
     void previewOfAPicture();
     void songViewFollowsTheQueueAndTheSongList();
@@ -584,6 +588,85 @@ void QueueEditorTest::previewOfAQueuedProgramAsksFirst() {
     rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Preview();
     QCOMPARE(rig.prompter.Titles().back(), QStringLiteral("File not found!"));
+}
+
+namespace {
+// The slide windows as the editor sees them.
+class QueuePresentations : public PresentationLink {
+public:
+    Choice choice = Choice::Cancelled;
+    bool impressOpen = false;
+    QStringList log;
+    QueuePresentations() { PresentationLink::Install(this); }
+    ~QueuePresentations() override { PresentationLink::Install(nullptr); }
+    void ImportPowerPointShow(const QString&, QWidget*) override { log << "import"; }
+    Choice AskPresentationChoice(const QString& fileName, const QString& caption,
+                                 QWidget*) override {
+        log << QStringLiteral("ask %1 %2").arg(fileName, caption);
+        return choice;
+    }
+    bool ClosePowerPointWindows() override {
+        log << "close shows";
+        return impressOpen;
+    }
+};
+} // namespace
+
+// "PowerPoint" stores the choice as the item's kind; Preview carries it out,
+// a launch only once the running slide shows are closed.
+void QueueEditorTest::presentationInsertAndPreview_data() {
+    using C = PresentationLink::Choice;
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("impressOpen");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("previewCalls");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancelled: nothing added")
+        << int(C::Cancelled) << false << "" << QStringList{} << false;
+    QTest::newRow("import") << int(C::Import) << false << "-1" << QStringList{"import"} << false;
+    QTest::newRow("primary display")
+        << int(C::PrimaryDisplay) << false << "-2" << QStringList{"close shows"} << true;
+    QTest::newRow("primary display, Impress open")
+        << int(C::PrimaryDisplay) << true << "-2" << QStringList{"close shows"} << false;
+    QTest::newRow("projector display")
+        << int(C::ProjectorDisplay) << true << "-6" << QStringList{"close shows"} << false;
+}
+
+void QueueEditorTest::presentationInsertAndPreview() {
+    QFETCH(int, choice);
+    QFETCH(bool, impressOpen);
+    QFETCH(QString, code);
+    QFETCH(QStringList, previewCalls);
+    QFETCH(bool, opened);
+    QueRig rig;
+    QueuePresentations slides;
+    slides.choice = PresentationLink::Choice(choice);
+    slides.impressOpen = impressOpen;
+    clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
+    const QString deck = rig.Data(QStringLiteral("Sunday.pps"));
+    {
+        QFile f(deck);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    rig.Enter();
+    rig.prompter.AnswerText(deck);
+    rig.editor.InsertPresentation();
+    QCOMPARE(slides.log, QStringList{"ask Sunday.pps Done"});
+    if (code.isEmpty()) {
+        QVERIFY(rig.Codes().isEmpty());
+        // The chosen deck's folder is not stored.
+        QVERIFY(clsOptions::Instance().Misc.LaunchPPDirectory !=
+                QFileInfo(deck).absolutePath() + QLatin1Char('/'));
+        return;
+    }
+    QCOMPARE(rig.Codes(), QStringList{code + deck});
+    QCOMPARE(rig.view.queue, QStringList{QStringLiteral("Sunday.pps")});
+    QCOMPARE(clsOptions::Instance().Misc.LaunchPPDirectory,
+             QFileInfo(deck).absolutePath() + QLatin1Char('/'));
+    slides.log.clear();
+    rig.editor.Preview();
+    QCOMPARE(slides.log, previewCalls);
+    QCOMPARE(rig.launcher.opened, opened ? QStringList{deck} : QStringList{});
 }
 
 void QueueEditorTest::previewOfAPicture_data() {

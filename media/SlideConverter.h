@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class Launcher;
+
+// Turns a slide deck (a PowerPoint or Impress file) into a PDF with
+// LibreOffice: one headless "soffice --convert-to pdf" run, every slide a
+// page, hidden slides included. The run has a profile of its own (two
+// conversions sharing one profile fail without a word) and writes into a
+// private temporary folder that lives as long as this object; the program's
+// "temp" folder is the slide pictures' alone.
+class SlideConverter {
+public:
+    enum class Outcome {
+        Converted,
+        // soffice could not be started (it is not installed).
+        NotStarted,
+        // Still running at the time limit: killed.
+        TimedOut,
+        // It ended without a PDF, which is how soffice says it could not
+        // load the deck (its exit code is 0 all the same).
+        NoPdf,
+    };
+
+    explicit SlideConverter(Launcher& launcher);
+    ~SlideConverter();
+
+    // The program started, by name on PATH.
+    static QString Program() { return QStringLiteral("soffice"); }
+    static constexpr int TimeoutMs = 120000;
+
+    // The argument list of the run, for the deck at that path.
+    QStringList Arguments(const QString& deckPath) const;
+    Outcome Convert(const QString& deckPath);
+    // The PDF written by the last Convert that gave Converted.
+    QString PdfPath() const { return m_pdf; }
+
+private:
+    Launcher& m_launcher;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_pdf;
+};

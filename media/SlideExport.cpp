@@ -1,0 +1,127 @@
+#include "media/SlideExport.h"
+
+#include "core/frmProgress.h"
+#include "media/SlideConverter.h"
+#include "media/SlidePointers.h"
+#include "platform/Launcher.h"
+#include "platform/Pacer.h"
+#include "platform/PdfPages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+// What every way out of the export does: the progress window and the
+// hourglasses go.
+void EndExport(frmProgress* progress) {
+    progress->hide();
+    SlidePointers::AllNormal();
+    progress->Unload();
+}
+
+int StartupFailure(frmProgress* progress) {
+    if (progress->isVisible())
+        progress->hide();
+    SlidePointers::AllNormal();
+    Services::prompter().MsgBox(
+        QStringLiteral("An error occurred running Powerpoint.") + CRLF +
+            QStringLiteral("Canticorama was unable to import your slideshow. If PowerPoint is "
+                           "already running, try closing it first and try again."),
+        vbExclamation, QStringLiteral("Powerpoint error!"));
+    progress->Unload();
+    return -1;
+}
+} // namespace
+
+QSize SlideExport::ExportSize(int resolutionCode) {
+    switch (resolutionCode) {
+    case 1:
+        return {640, 480};
+    case 2:
+        return {800, 600};
+    case 3:
+        return {1024, 768};
+    case 4:
+        return {1280, 960};
+    case 5:
+        return {1600, 1200};
+    default:
+        return {};
+    }
+}
+
+QString SlideExport::TempFolder() {
+    const QString folder = ProgramFolder::File(QStringLiteral("temp"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString SlideExport::SlideFile(int number) {
+    return TempFolder() + QStringLiteral("/slide ") + QString::number(number) +
+           QStringLiteral(".jpg");
+}
+
+bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(90);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
+    frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
+    // Nothing can stop LibreOffice half way: the export has no Cancel.
+    progress->SetCancelVisible(false);
+    SlidePointers::WorkHourglass();
+    const QSize size = ExportSize(resolutionCode);
+
+    // Keys and clicks wait with the program: the operator cannot start a
+    // second import during the pause or the conversion.
+    Services::pacer().Sleep(WaitBeforeMs, true);
+    SlideConverter converter(Services::launcher());
+    if (converter.Convert(path) != SlideConverter::Outcome::Converted)
+        return StartupFailure(progress);
+    const std::unique_ptr<PdfPages> deck = PdfPages::Open(converter.PdfPath());
+    if (!deck)
+        return StartupFailure(progress);
+    const int count = deck->Count();
+    progress->InitProgressBar(0, count);
+    progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
+    progress->show();
+    progress->repaint();
+
+    int written = 0;
+    for (int k = 1; k <= count; ++k) {
+        const QImage picture = deck->Render(k - 1, size);
+        if (!picture.isNull() && SaveSlidePicture(picture, SlideFile(written + 1))) {
+            ++written;
+        } else {
+            const int answer = Services::prompter().MsgBox(
+                QStringLiteral("An error occurred importing slide# ") + QString::number(k) +
+                    QStringLiteral(". This slide could not be imported. Click OK to continue, "
+                                   "or Cancel to abort"),
+                vbOKCancel, QStringLiteral("Slide import error!"));
+            if (answer == vbCancel) {
+                EndExport(progress);
+                return -1;
+            }
+        }
+        progress->Update(k);
+        if (progress->Canceled())
+            break;
+    }
+    EndExport(progress);
+    return written;
+}

@@ -1,0 +1,56 @@
+#include "media/SlideImport.h"
+
+#include "console/LiveConsole.h"
+#include "console/frmDisplayManager.h"
+#include "core/FormRegistry.h"
+#include "core/PathsAndLines.h"
+#include "media/SlideExport.h"
+#include "media/SlidePointers.h"
+#include "media/frmPPT.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "settings/clsOptions.h"
+
+namespace {
+bool SlideshowMode() {
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    return console && console->Console().SlideshowMode;
+}
+} // namespace
+
+void SlideImport::ImportPowerPointShow(const QString& path, QWidget* owner) {
+    SlidePointers::ImportHourglass(owner, SlideshowMode());
+    const auto end = [owner] { SlidePointers::AllNormal(owner); };
+
+    if (auto* old = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")))) {
+        if (Services::prompter().MsgBox(
+                QStringLiteral("There already is a PowerPoint presentation imported. Would you "
+                               "like to clear it? Select 'Yes' to clear the existing PowerPoint "
+                               "presentation and import the new one, or 'No' to cancel."),
+                vbYesNo, QStringLiteral("Clear existing presentation?")) != vbYes) {
+            end();
+            return;
+        }
+        old->setWindowState(Qt::WindowMaximized);
+        old->cmdDone_Click();
+    }
+
+    auto* window = LoadFormAs<frmPPT>(QStringLiteral("frmPPT"));
+    if (!window) {
+        end();
+        return;
+    }
+    int count = SlideExport::PPTSlideshow2jpegs(path, clsOptions::Instance().Misc.SlideResolution);
+    if (count < 1 || !window->Steps().LoadSlides(count)) {
+        window->Unload();
+        end();
+        return;
+    }
+    window->setWindowTitle(QStringLiteral("PowerPoint slides from: ") + FileNameOfPath(path));
+    window->Steps().FrameVisible = false;
+    window->ShowGrid();
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags());
+    window->showMaximized();
+    end();
+}

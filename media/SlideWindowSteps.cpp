@@ -1,0 +1,216 @@
+#include "media/SlideWindowSteps.h"
+
+#include "core/frmProgress.h"
+#include "media/SlideExport.h"
+#include "media/SlidePointers.h"
+#include "media/SlideWindowView.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/WaitCursor.h"
+#include "projector/ProjectorKeys.h"
+#include "projector/clsProjector.h"
+
+#include <QDir>
+#include <QImageReader>
+
+SlideWindowSteps::SlideWindowSteps(SlideWindowView& view, clsProjector& engine)
+    : m_view(view), m_engine(engine) {}
+
+bool SlideWindowSteps::LoadSlides(int& count) {
+    frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
+    progress->SetCancelVisible(true);
+    if (count > SlideGrid::MaxSlides) {
+        count = SlideGrid::MaxSlides;
+        if (Services::prompter().MsgBox(
+                QStringLiteral("There is a 50 slide limit, so only the first 50 will be loaded."),
+                vbOKCancel, QStringLiteral("50 slides max!")) == vbCancel)
+            progress->SetCanceled(true);
+    }
+    Grid.Start(count);
+    SlidePointers::WorkHourglass();
+    progress->InitProgressBar(0, count);
+    progress->ShowInfo(QStringLiteral("Loading images..."));
+    progress->show();
+    progress->repaint();
+
+    bool loaded = false;
+    m_pictures.assign(size_t(Grid.SlideCount), QImage());
+    m_thumbnails.assign(size_t(Grid.SlideCount), QImage());
+    for (int i = 0; i < Grid.SlideCount; ++i) {
+        QImageReader reader(SlideExport::SlideFile(i + 1));
+        m_pictures[size_t(i)] = reader.read();
+        if (m_pictures[size_t(i)].isNull())
+            break;
+        progress->Update(i);
+        if (progress->Canceled()) {
+            progress->hide();
+            break;
+        }
+        if (i == Grid.SlideCount - 1)
+            loaded = true;
+    }
+    if (loaded) {
+        progress->InitProgressBar(0, 2);
+        progress->ShowInfo(QStringLiteral("Preparing to show slides..."));
+        progress->repaint();
+        Grid.ComputeGridPositions();
+        progress->Update(1);
+        SizeThumbnails();
+        progress->Update(2);
+        Grid.SetScrollRange();
+        // Cancel pressed while the grid was being built ends the import too.
+        loaded = !progress->Canceled();
+        if (loaded)
+            m_view.ShowGrid();
+        progress->hide();
+    }
+    if (!loaded) {
+        m_pictures.clear();
+        m_thumbnails.clear();
+    }
+    Grid.CurrentSlide = -1;
+    SlidePointers::AllNormal();
+    progress->Unload();
+    return loaded;
+}
+
+void SlideWindowSteps::Relayout() {
+    if (m_pictures.empty())
+        return;
+    Grid.ComputeGridPositions();
+    SizeThumbnails();
+    FrameCurrentSlide();
+    m_view.ShowGrid();
+}
+
+void SlideWindowSteps::SizeThumbnails() {
+    // Stretched both ways, as the projector shows them.
+    const QSize size = Grid.ThumbSize();
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        m_thumbnails[i] =
+            m_pictures[i].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void SlideWindowSteps::FrameCurrentSlide() {
+    FrameVisible = Grid.CurrentSlide != -1 && Grid.IsVisible(Grid.CurrentSlide);
+}
+
+void SlideWindowSteps::Project(int slide) {
+    if (slide < 0 || slide >= Grid.SlideCount || size_t(slide) >= m_pictures.size())
+        return;
+    Grid.CurrentSlide = slide;
+    m_engine.ShowSlide(m_pictures[size_t(slide)]);
+    FrameCurrentSlide();
+    m_view.ShowGrid();
+    m_view.MiniViewClean();
+}
+
+void SlideWindowSteps::picSlide_Click(int slide) {
+    Project(slide);
+}
+
+void SlideWindowSteps::cmdNextSlide_Click() {
+    if (!Grid.Next())
+        return;
+    Project(Grid.CurrentSlide);
+    m_view.FocusThumbnail(Grid.CurrentSlide);
+}
+
+void SlideWindowSteps::cmdPreviousSlide_Click() {
+    if (!Grid.Previous())
+        return;
+    Project(Grid.CurrentSlide);
+    m_view.FocusThumbnail(Grid.CurrentSlide);
+}
+
+void SlideWindowSteps::cmdFirstSlide_Click() {
+    if (Grid.SlideCount < 1)
+        return;
+    Grid.First();
+    Project(0);
+    m_view.FocusThumbnail(0);
+}
+
+void SlideWindowSteps::cmdLastSlide_Click() {
+    if (Grid.SlideCount < 1)
+        return;
+    Grid.Last();
+    Project(Grid.SlideCount - 1);
+    m_view.FocusThumbnail(Grid.SlideCount - 1);
+}
+
+void SlideWindowSteps::Command1_Click() {
+    m_engine.Clear(false);
+    Grid.CurrentSlide = -1;
+    FrameVisible = false;
+    m_view.ShowGrid();
+}
+
+void SlideWindowSteps::cmdZoomPlus_Click() {
+    WaitCursor hourglass;
+    if (!Grid.ZoomPlus())
+        return;
+    SizeThumbnails();
+    FrameCurrentSlide();
+    m_view.ShowGrid();
+}
+
+void SlideWindowSteps::cmdZoomMinus_Click() {
+    WaitCursor hourglass;
+    if (!Grid.ZoomMinus())
+        return;
+    SizeThumbnails();
+    FrameCurrentSlide();
+    m_view.ShowGrid();
+}
+
+void SlideWindowSteps::VScroll1_Change(int value) {
+    Grid.ScrollTo(value);
+    FrameCurrentSlide();
+    m_view.ShowGrid();
+}
+
+void SlideWindowSteps::cmdDone_Click() {
+    // Everything in "temp" is the slide import's: pictures of an earlier,
+    // longer deck too.
+    QDir temp(SlideExport::TempFolder());
+    for (const QString& name :
+         temp.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        temp.remove(name);
+    m_pictures.clear();
+    m_thumbnails.clear();
+    Grid.Start(0);
+    FrameVisible = false;
+    m_view.Unload();
+}
+
+bool SlideWindowSteps::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (keypad && key == Qt::Key_Plus)
+        cmdZoomPlus_Click();
+    else if (keypad && key == Qt::Key_Minus)
+        cmdZoomMinus_Click();
+    else if (key == Qt::Key_PageUp)
+        cmdFirstSlide_Click();
+    else if (key == Qt::Key_PageDown)
+        cmdLastSlide_Click();
+    else if (key == Qt::Key_Escape)
+        cmdDone_Click();
+    else
+        switch (ProjectorKeys::KeypadDigit(key, modifiers)) {
+        case 0:
+            Command1_Click();
+            break;
+        case 2:
+            cmdNextSlide_Click();
+            break;
+        case 8:
+            cmdPreviousSlide_Click();
+            break;
+        default:
+            break;
+        }
+    return true;
+}

@@ -1,0 +1,49 @@
+#include "media/SlideWindows.h"
+
+#include "core/FormRegistry.h"
+#include "media/OtherWindows.h"
+#include "media/SlideImport.h"
+#include "media/SlideShowCloser.h"
+#include "media/frmPPT.h"
+#include "media/frmPPTOptions.h"
+#include "media/frmPrompt.h"
+#include "platform/Services.h"
+
+void SlideWindows::Register() {
+    RegisterForm(QStringLiteral("frmPPT"), [] { return new frmPPT; });
+    RegisterForm(QStringLiteral("frmPPTOptions"), [] { return new frmPPTOptions; });
+    RegisterForm(QStringLiteral("frmPrompt"), [] { return new frmPrompt; });
+    static SlideWindows link;
+    PresentationLink::Install(&link);
+}
+
+void SlideWindows::ImportPowerPointShow(const QString& path, QWidget* owner) {
+    SlideImport::ImportPowerPointShow(path, owner);
+}
+
+PresentationLink::Choice SlideWindows::AskPresentationChoice(const QString& fileName,
+                                                             const QString& buttonCaption,
+                                                             QWidget* owner) {
+    auto* window = LoadFormAs<frmPPTOptions>(QStringLiteral("frmPPTOptions"));
+    if (!window)
+        return Choice::Cancelled;
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags());
+    window->Options().FileName = fileName;
+    window->Init(buttonCaption);
+    window->exec();
+    const PresentationOptions& options = window->Options();
+    Choice choice = Choice::Cancelled;
+    if (!options.Cancelled) {
+        using Option = PresentationOptions::Option;
+        choice = options.Selected == Option::Import        ? Choice::Import
+                 : options.Selected == Option::ProjDisplay ? Choice::ProjectorDisplay
+                                                           : Choice::PrimaryDisplay;
+    }
+    window->Unload();
+    return choice;
+}
+
+bool SlideWindows::ClosePowerPointWindows() {
+    return SlideShowCloser(OtherWindows::Desktop(), Services::pacer()).ClosePowerPointWindows();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/TestPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QSizeF>
+#include <functional>
+
+// Takes no time and notes each pause and whether it held the program.
+class NotingPacer : public Pacer {
+public:
+    QList<int> pauses;
+    QList<bool> held;
+    std::function<void(int)> onSleep;
+    void Sleep(int ms, bool programHeld) override {
+        pauses.append(ms);
+        held.append(programHeld);
+        if (onSleep)
+            onSleep(ms);
+    }
+    void DoEvents(bool) override {}
+};
+
+// soffice as the tests see it: it notes its argument list and, as told,
+// writes a PDF of these pages where --outdir points, or none, or is not
+// there at all, or hangs until killed.
+class FakeConverter : public RecordingLauncher {
+public:
+    QList<QSizeF> pages;
+    bool writesPdf = true;
+    bool installed = true;
+    bool hangs = false;
+    // Written as the PDF in place of the pages when not empty.
+    QByteArray pdfBytes;
+    QStringList runPrograms;
+    QList<QStringList> runArguments;
+
+    void Pages(int count, const QSizeF& size = QSizeF(720, 540)) {
+        pages.clear();
+        for (int i = 0; i < count; ++i)
+            pages << size;
+    }
+
+    RunResult RunAndWait(const QString& program, const QStringList& arguments, int,
+                         const QString&) override {
+        runPrograms << program;
+        runArguments << arguments;
+        RunResult result;
+        if (!installed)
+            return result;
+        result.Started = true;
+        if (hangs)
+            return result;
+        result.Finished = true;
+        result.ExitCode = 0;
+        const int at = arguments.indexOf(QStringLiteral("--outdir"));
+        if (writesPdf && at >= 0 && at + 2 < arguments.size()) {
+            QDir().mkpath(arguments[at + 1]);
+            const QString pdf = arguments[at + 1] + QStringLiteral("/deck.pdf");
+            if (pdfBytes.isEmpty()) {
+                WriteTestPdf(pdf, pages);
+            } else {
+                QFile file(pdf);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(pdfBytes);
+            }
+        }
+        return result;
+    }
+};
+
+// A program folder, prompter, pacer and converter of the test's own.
+struct SlideRig {
+    TestHome home;
+    ScriptedPrompter prompter;
+    NotingPacer pacer;
+    FakeConverter converter;
+    QString deck;
+
+    SlideRig() {
+        Services::SetPacer(&pacer);
+        deck = home.File(QStringLiteral("data/Sunday.pps"));
+        QFile file(deck);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("a deck");
+    }
+    ~SlideRig() { Services::SetPacer(nullptr); }
+    QString Temp(const QString& name) const { return home.File(QStringLiteral("temp/") + name); }
+};

@@ -1,0 +1,406 @@
+#include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
+#include "media/SlideExport.h"
+#include "media/SlideGrid.h"
+#include "media/SlideThumbnail.h"
+#include "media/SlideWindows.h"
+#include "media/frmPPT.h"
+#include "projector/ProjectorKeys.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "tests/media/SlideRig.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/Waits.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+bool NearColour(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
+           qAbs(a.blue() - b.blue()) < 24;
+}
+
+// A grid on a 1024-pixel screen, in a window of that width.
+SlideGrid GridOf(int count) {
+    SlideGrid grid;
+    grid.SetMetrics(1024, 1024, 700, 16);
+    grid.Start(count);
+    grid.ComputeGridPositions();
+    grid.SetScrollRange();
+    return grid;
+}
+
+// The program's settings, engine and keys of one test, with slide
+// pictures of their own colours in "temp".
+struct SlideWindowRig : SlideRig {
+    std::unique_ptr<ProjectorKeys> keys;
+
+    SlideWindowRig() {
+        clsOptions::ReleaseInstance();
+        clsOptions::WriteMissingSettingsFiles();
+        clsOptions::Instance().LoadMisc();
+        clsProjector& engine = clsProjector::Instance();
+        engine.Scene().Fit(QSize(640, 480));
+        keys = std::make_unique<ProjectorKeys>(engine, clsOptions::Instance());
+        engine.SetWindowInput(keys.get());
+        SlideWindows::Register();
+    }
+    ~SlideWindowRig() {
+        if (QWidget* w = FindForm(QStringLiteral("frmPPT")))
+            delete w;
+        PresentationLink::Install(nullptr);
+        RegisterForm(QStringLiteral("frmPPT"), {});
+        clsProjector::Instance().SetWindowInput(nullptr);
+        keys.reset();
+        clsProjector::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+    void WriteSlides(int count) {
+        for (int i = 0; i < count; ++i) {
+            QImage image(320, 240, QImage::Format_RGB32);
+            image.fill(PageColor(i));
+            QImageWriter(SlideExport::SlideFile(i + 1), "jpg").write(image);
+        }
+    }
+    // A slide window loaded with count slides, as the import leaves it.
+    frmPPT* Loaded(int count) {
+        WriteSlides(count);
+        auto* w = LoadFormAs<frmPPT>(QStringLiteral("frmPPT"));
+        w->resize(1024, 700);
+        int n = count;
+        if (!w->Steps().LoadSlides(n))
+            return nullptr;
+        w->show();
+        return w;
+    }
+    QColor ProjectedCentre() {
+        const QImage& picture = clsProjector::Instance().Scene().Picture();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    }
+};
+} // namespace
+
+class SlideWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gridOfEachSize_data();
+    void gridOfEachSize();
+    void stepsThroughTheSlides_data();
+    void stepsThroughTheSlides();
+    void zoomKeepsTheCurrentSlideFramed();
+    void clickPutsTheSlideOnTheProjector();
+    void keys_data();
+    void keys();
+    void typedCharacterOnAThumbnailProjectsIt();
+    void doneDeletesEveryFileInTemp();
+    void projectorKeysAreTheWindowsWhileItIsLoaded();
+    void importShowsTheSlides();
+    void secondImportAsksFirst();
+    void overFiftySlides_data();
+    void overFiftySlides();
+    void captionsFit();
+};
+
+void SlideWindowTest::gridOfEachSize_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("gridSize");
+    QTest::addColumn<int>("scrollMax");
+    QTest::addColumn<int>("afterMinus");
+    QTest::addColumn<int>("afterPlus");
+    QTest::addColumn<int>("scrollMaxAfterPlus");
+    QTest::newRow("1: one large thumbnail") << 1 << 1 << 0 << 1 << 1 << 0;
+    QTest::newRow("2: 2 x 2 showing both") << 2 << 2 << 0 << 2 << 1 << 1;
+    QTest::newRow("9: 3 x 3, no room to scroll") << 9 << 3 << 0 << 3 << 2 << 3;
+    QTest::newRow("10: scrolls a row") << 10 << 3 << 1 << 4 << 2 << 3;
+    QTest::newRow("50") << 50 << 3 << 14 << 4 << 2 << 23;
+}
+
+void SlideWindowTest::gridOfEachSize() {
+    QFETCH(int, count);
+    QFETCH(int, gridSize);
+    QFETCH(int, scrollMax);
+    QFETCH(int, afterMinus);
+    QFETCH(int, afterPlus);
+    QFETCH(int, scrollMaxAfterPlus);
+    SlideGrid grid = GridOf(count);
+    QCOMPARE(grid.GridSize, gridSize);
+    QCOMPARE(grid.ScrollMax, scrollMax);
+    QCOMPARE(int(grid.VisibleSlides().size()), std::min(count, gridSize * gridSize));
+    // The margin of a 1024-pixel screen; the first place two margins in.
+    QCOMPARE(grid.GridMargin, 16);
+    QCOMPARE(grid.ThumbRect(0).topLeft(), QPoint(32, 32));
+    // The last column ends two margins before the scroll bar.
+    const QRect last = grid.ThumbRect(std::min(count, gridSize) - 1);
+    QVERIFY(qAbs(last.right() + 1 + 2 * grid.GridMargin - grid.GridWidth - 2 * grid.GridMargin) <=
+            gridSize);
+
+    SlideGrid minus = grid;
+    QCOMPARE(minus.ZoomMinus(), afterMinus != gridSize);
+    QCOMPARE(minus.GridSize, afterMinus);
+    SlideGrid plus = grid;
+    QCOMPARE(plus.ZoomPlus(), afterPlus != gridSize);
+    QCOMPARE(plus.GridSize, afterPlus);
+    QCOMPARE(plus.ScrollMax, scrollMaxAfterPlus);
+    QCOMPARE(plus.ScrollValue, 0);
+}
+
+void SlideWindowTest::stepsThroughTheSlides_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("scrollTo");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("acted");
+    QTest::newRow("> with none current") << 5 << -1 << 0 << ">" << -1 << false;
+    QTest::newRow("< with none current") << 5 << -1 << 0 << "<" << -1 << false;
+    QTest::newRow("<< with none current") << 5 << -1 << 0 << "<<" << 0 << true;
+    QTest::newRow(">> with none current") << 20 << -1 << 0 << ">>" << 19 << true;
+    QTest::newRow("> on the last stays") << 5 << 4 << 0 << ">" << 4 << true;
+    QTest::newRow("< on the first stays") << 5 << 0 << 0 << "<" << 0 << true;
+    QTest::newRow("> after scrolling away below") << 20 << 1 << 3 << ">" << 2 << true;
+    QTest::newRow("< after scrolling away above") << 20 << 18 << 0 << "<" << 17 << true;
+}
+
+void SlideWindowTest::stepsThroughTheSlides() {
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(int, scrollTo);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(bool, acted);
+    SlideGrid grid = GridOf(count);
+    grid.CurrentSlide = current;
+    grid.ScrollTo(scrollTo);
+    bool result = true;
+    if (button == ">")
+        result = grid.Next();
+    else if (button == "<")
+        result = grid.Previous();
+    else if (button == "<<")
+        grid.First();
+    else
+        grid.Last();
+    QCOMPARE(result, acted);
+    QCOMPARE(grid.CurrentSlide, expected);
+    if (expected >= 0)
+        QVERIFY(grid.IsVisible(expected));
+    QVERIFY(grid.ScrollValue >= 0 && grid.ScrollValue <= grid.ScrollMax);
+}
+
+void SlideWindowTest::zoomKeepsTheCurrentSlideFramed() {
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(20);
+    QVERIFY(w);
+    SlideWindowSteps& steps = w->Steps();
+    steps.picSlide_Click(1);
+    steps.cmdLastSlide_Click();
+    QCOMPARE(steps.Grid.CurrentSlide, 19);
+    for (const bool plus : {true, true, false, false, false}) {
+        if (plus)
+            steps.cmdZoomPlus_Click();
+        else
+            steps.cmdZoomMinus_Click();
+        QVERIFY(steps.Grid.IsVisible(19));
+        QVERIFY(steps.FrameVisible);
+        // The frame stands centred behind the thumbnail, half a margin out.
+        const QRect thumb = w->Thumbnail(19)->geometry();
+        const QRect frame = w->findChild<QWidget*>(QStringLiteral("Text1"))->geometry();
+        QVERIFY(w->Thumbnail(19)->isVisible());
+        QVERIFY(frame.contains(thumb));
+        QVERIFY(qAbs(frame.center().x() - thumb.center().x()) <= 1);
+    }
+    QCOMPARE(steps.Grid.GridSize, 4);
+}
+
+void SlideWindowTest::clickPutsTheSlideOnTheProjector() {
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(3);
+    QVERIFY(w);
+    clsProjector& engine = clsProjector::Instance();
+    engine.Clear(true);
+    QTest::mouseClick(w->Thumbnail(2), Qt::LeftButton);
+    QCOMPARE(w->Steps().Grid.CurrentSlide, 2);
+    QVERIFY(engine.ShowingSlide());
+    QVERIFY(!engine.Cleared());
+    QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(2)));
+    // Kept for an unfreeze to paint again, at the exported size.
+    QCOMPARE(engine.Scene().Slide().Image().size(), QSize(320, 240));
+    QVERIFY(w->Steps().FrameVisible);
+    // Clear takes it off, and no slide is current any more.
+    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QVERIFY(engine.Cleared());
+    QVERIFY(!engine.ShowingSlide());
+    QCOMPARE(w->Steps().Grid.CurrentSlide, -1);
+    QVERIFY(!w->Steps().FrameVisible);
+}
+
+void SlideWindowTest::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("gridSize");
+    QTest::newRow("keypad 2: >") << int(Qt::Key_2) << int(Qt::KeypadModifier) << 5 << 3;
+    QTest::newRow("keypad 8: <") << int(Qt::Key_8) << int(Qt::KeypadModifier) << 3 << 3;
+    QTest::newRow("keypad 0: Clear") << int(Qt::Key_0) << int(Qt::KeypadModifier) << -1 << 3;
+    QTest::newRow("Page Up: <<") << int(Qt::Key_PageUp) << 0 << 0 << 3;
+    QTest::newRow("Page Down: >>") << int(Qt::Key_PageDown) << 0 << 11 << 3;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 4 << 2;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 4 << 4;
+    QTest::newRow("the digit 2 off the keypad does nothing") << int(Qt::Key_2) << 0 << 4 << 3;
+}
+
+void SlideWindowTest::keys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, current);
+    QFETCH(int, gridSize);
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(12);
+    QVERIFY(w);
+    w->Steps().picSlide_Click(4);
+    // Sent to the focused button: the window sees the key first.
+    auto* clear = w->findChild<QPushButton*>(QStringLiteral("Command1"));
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w->Steps().Grid.CurrentSlide, current);
+    QCOMPARE(w->Steps().Grid.GridSize, gridSize);
+}
+
+void SlideWindowTest::typedCharacterOnAThumbnailProjectsIt() {
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(4);
+    QVERIFY(w);
+    w->activateWindow();
+    w->Thumbnail(3)->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(w->Thumbnail(3)->hasFocus(), EventTimeoutMs);
+    QTest::keyClick(w->Thumbnail(3), 'a');
+    QCOMPARE(w->Steps().Grid.CurrentSlide, 3);
+    QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(3)));
+}
+
+void SlideWindowTest::doneDeletesEveryFileInTemp() {
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(2);
+    QVERIFY(w);
+    QFile foreign(rig.Temp(QStringLiteral("notes.txt")));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+    w->Steps().picSlide_Click(1);
+    QPointer<frmPPT> window = w;
+    // Escape presses Done.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(!FindForm(QStringLiteral("frmPPT")));
+    QTRY_VERIFY_WITH_TIMEOUT(!window, EventTimeoutMs);
+    // The projector keeps the slide.
+    QVERIFY(clsProjector::Instance().ShowingSlide());
+    QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(1)));
+}
+
+void SlideWindowTest::projectorKeysAreTheWindowsWhileItIsLoaded() {
+    SlideWindowRig rig;
+    clsProjector& engine = clsProjector::Instance();
+    QPointer<frmPPT> w = rig.Loaded(1);
+    QVERIFY(w);
+    engine.SetPreviewing(true);
+    // A key on the projector window would end the preview: not while the
+    // slide window is loaded.
+    QVERIFY(!rig.keys->KeyDown(Qt::Key_6, Qt::KeypadModifier));
+    QVERIFY(engine.Previewing());
+    w->cmdDone_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
+    rig.keys->KeyDown(Qt::Key_6, Qt::KeypadModifier);
+    QVERIFY(!engine.Previewing());
+}
+
+void SlideWindowTest::importShowsTheSlides() {
+    SlideWindowRig rig;
+    rig.converter.Pages(3);
+    QWidget console;
+    console.setObjectName(QStringLiteral("frmDisplayManager"));
+    PresentationLink::Instance().ImportPowerPointShow(rig.deck, &console);
+    auto* w = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("PowerPoint slides from: Sunday.pps"));
+    QCOMPARE(w->Steps().Grid.SlideCount, 3);
+    QCOMPARE(w->Steps().Grid.CurrentSlide, -1);
+    QVERIFY(!w->Steps().FrameVisible);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(w->Thumbnail(i)->isVisible());
+    QVERIFY(!w->Thumbnail(3)->isVisible());
+    QCOMPARE(console.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+void SlideWindowTest::secondImportAsksFirst() {
+    SlideWindowRig rig;
+    rig.converter.Pages(3);
+    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    QPointer<frmPPT> first = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
+    QVERIFY(first);
+    // No: the slides shown stay, nothing is converted.
+    rig.prompter.AnswerMsgBox(vbNo);
+    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Clear existing presentation?")});
+    QCOMPARE(rig.converter.runPrograms.size(), 1);
+    QCOMPARE(FindForm(QStringLiteral("frmPPT")), first.data());
+    // Yes: the old window goes through Done before the new deck converts.
+    rig.converter.Pages(2);
+    rig.prompter.AnswerMsgBox(vbYes);
+    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    auto* second = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
+    QVERIFY(second && second != first.data());
+    QCOMPARE(second->Steps().Grid.SlideCount, 2);
+    QVERIFY(!QFileInfo::exists(rig.Temp(QStringLiteral("slide 3.jpg"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!first, EventTimeoutMs);
+    // The old window's end does not give the projector keys back.
+    clsProjector::Instance().SetPreviewing(true);
+    rig.keys->KeyDown(Qt::Key_6, Qt::KeypadModifier);
+    QVERIFY(clsProjector::Instance().Previewing());
+}
+
+void SlideWindowTest::overFiftySlides_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("OK loads the first 50") << int(vbOK) << true;
+    QTest::newRow("Cancel ends the import") << int(vbCancel) << false;
+}
+
+void SlideWindowTest::overFiftySlides() {
+    QFETCH(int, answer);
+    QFETCH(bool, shown);
+    SlideWindowRig rig;
+    clsOptions::Instance().Misc.SlideResolution = 1;
+    rig.converter.Pages(60, QSizeF(64, 48));
+    rig.prompter.AnswerMsgBox(answer);
+    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("50 slides max!")});
+    QCOMPARE(rig.prompter.Questions()[0].text,
+             QStringLiteral("There is a 50 slide limit, so only the first 50 will be loaded."));
+    auto* w = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
+    QCOMPARE(w != nullptr, shown);
+    if (shown) {
+        QCOMPARE(w->Steps().Grid.SlideCount, 50);
+        QVERIFY(NearColour(w->Steps().Picture(49).pixelColor(5, 5), PageColor(49)));
+    }
+    // The pictures past 50 wait in "temp" for Done.
+    QVERIFY(QFileInfo::exists(rig.Temp(QStringLiteral("slide 60.jpg"))));
+}
+
+void SlideWindowTest::captionsFit() {
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(2);
+    QVERIFY(w);
+    VERIFY_CAPTIONS_FIT(w);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(w);
+}
+
+QTEST_MAIN(SlideWindowTest)
+#include "tst_slidewindow.moc"
