@@ -32,6 +32,8 @@ frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
 frmVideoPlayWindow::~frmVideoPlayWindow() {
     Timer1.stop();
     MediaPlayer1->SetPlayStateHandler(nullptr);
+    if (QWidget* display = MediaPlayer1->Display())
+        display->removeEventFilter(this);
     MediaPlayer1.reset();
 }
 
@@ -105,7 +107,7 @@ void frmVideoPlayWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool frmVideoPlayWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MediaPlayer1->Display()) {
+    if (MediaPlayer1 && watched == MediaPlayer1->Display()) {
         switch (event->type()) {
         case QEvent::MouseMove:
             m_steps.MediaPlayer1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
