@@ -22,6 +22,7 @@
 #include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
 #include "editor/frmSearch.h"
+#include "media/VideoForms.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -233,6 +234,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);
+    RegisterVideoForms();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

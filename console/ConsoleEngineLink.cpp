@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
@@ -25,6 +26,7 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     m_options->SetSlideshowMode(this);
     QueConsoleLink::Install(this);
     VersePanelConsole::Install(this);
+    MediaConsoleLink::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -40,6 +42,8 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     ConsoleLink::Install(nullptr);
     if (&VersePanelConsole::Instance() == this)
         VersePanelConsole::Install(nullptr);
+    if (&MediaConsoleLink::Instance() == this)
+        MediaConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
@@ -281,4 +285,20 @@ void ConsoleEngineLink::MacroRecord(const QString& event, const QString& fileNam
 
 void ConsoleEngineLink::mnuBibleTransition_Click() {
     m_console.Pickers().mnuBibleTransition_Click();
+}
+
+void ConsoleEngineLink::Form_KeyDown(int& KeyCode, int Shift) {
+    m_console.Form_KeyDown(KeyCode, Shift);
+}
+
+bool ConsoleEngineLink::ConsoleVisible() const {
+    const QWidget* window = m_console.View().DialogOwner();
+    return window && window->isVisible();
+}
+
+void ConsoleEngineLink::FocusConsole() {
+    if (QWidget* window = m_console.View().DialogOwner(); window && window->isVisible()) {
+        window->activateWindow();
+        window->setFocus();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
+#include "core/MediaConsoleLink.h"
 #include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
@@ -31,7 +32,8 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public SlideshowModeSource,
                           public ConsoleLink,
                           public QueConsoleLink,
-                          public VersePanelConsole {
+                          public VersePanelConsole,
+                          public MediaConsoleLink {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -95,6 +97,12 @@ public:
     qint32 DoColor(const QString& Title, qint32 InitColor) override;
     void MacroRecord(const QString& event, const QString& fileName) override;
     void mnuBibleTransition_Click() override;
+
+    // The video panel and the Flash window.
+    bool SlideshowMode() const override { return SlideshowModeTicked(); }
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    bool ConsoleVisible() const override;
+    void FocusConsole() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,9 +19,13 @@ public:
     virtual bool IsVisible() const = 0;
     // Modeless, owned by owner.
     virtual void Show(QWidget* owner) = 0;
-    // Loads the clip (the panel loaded first when it is not): empty when
-    // done, else the error's description.
-    virtual QString OpenMovie(const QString& path) = 0;
+    struct OpenError {
+        int Number = 0;
+        QString Description;
+    };
+    // Loads the clip (the panel loaded first when it is not): nothing when
+    // done, else the error (53: no such file).
+    virtual std::optional<OpenError> OpenMovie(const QString& path) = 0;
     virtual void SetFocus() = 0;
     virtual bool Playing() const = 0;
     // The play/pause button and the Close button, pressed.
@@ -29,7 +34,12 @@ public:
     // Unloads the panel without its Close button's macro event.
     virtual void Unload() = 0;
 
+    // "Video play error!": a clip could not be opened.
+    static void ReportPlayError();
+
     static VideoWindowLink& Instance();
+    // Whether the panel has installed itself; else the stand-in answers.
+    static bool Installed();
     // nullptr puts the stand-in back.
     static void Install(VideoWindowLink* link);
 };

@@ -44,12 +44,14 @@ void VideoWindowOpener::Show(QWidget* owner) {
     w->raise();
 }
 
-QString VideoWindowOpener::OpenMovie(const QString& path) {
+std::optional<VideoWindowLink::OpenError> VideoWindowOpener::OpenMovie(const QString& path) {
     frmVideo* w = Window();
     if (!w)
-        return QStringLiteral("The video window could not be loaded.");
+        return OpenError{0, QStringLiteral("The video window could not be loaded.")};
     const auto error = w->OpenMovie(path);
-    return error ? error->Description : QString();
+    if (!error)
+        return std::nullopt;
+    return OpenError{error->Number, error->Description};
 }
 
 void VideoWindowOpener::SetFocus() {

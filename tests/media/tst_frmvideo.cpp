@@ -8,6 +8,8 @@
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
+#include "tests/media/TestClip.h"
+#include "tests/media/TwoScreens.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -16,8 +18,6 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -60,22 +60,8 @@ void ProjectorOn(int monitor) {
     engine.InitializeDisplayBox();
 }
 
-// A clip of four seconds, 320 x 240, made with GStreamer's own tools.
 QString MakeClip(const QString& folder) {
-    const QString path = folder + QStringLiteral("/clip.avi");
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
-    if (tool.isEmpty())
-        return QString();
-    QProcess gst;
-    gst.start(tool, {QStringLiteral("-q"), QStringLiteral("videotestsrc"),
-                     QStringLiteral("num-buffers=100"), QStringLiteral("!"),
-                     QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"),
-                     QStringLiteral("!"), QStringLiteral("avenc_mpeg4"), QStringLiteral("!"),
-                     QStringLiteral("avimux"), QStringLiteral("!"), QStringLiteral("filesink"),
-                     QStringLiteral("location=") + path});
-    if (!gst.waitForFinished(EventTimeoutMs) || gst.exitCode() != 0)
-        return QString();
-    return path;
+    return MakeTestClip(folder, EventTimeoutMs);
 }
 
 } // namespace
@@ -237,24 +223,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char* argv[]) {
-    // Two monitors side by side, the primary one first.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens":[)"
-               R"({"name":"A","x":0,"y":0,"width":1280,"height":800,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1},)"
-               R"({"name":"B","x":1280,"y":0,"width":1920,"height":1080,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    QApplication app(argc, argv);
     TestFrmVideo test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnTwoScreens(test, argc, argv, SecondScreen);
 }
 
 #include "tst_frmvideo.moc"
