@@ -23,6 +23,7 @@
 #include "editor/frmIntegImport.h"
 #include "editor/frmSearch.h"
 #include "media/SlideWindows.h"
+#include "media/VideoForms.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -241,6 +242,7 @@ void RegisterProgramForms() {
     MessageWindowLink::Install(&messageWindow);
     // The slide window and the presentation choices.
     SlideWindows::Register();
+    RegisterVideoForms();
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

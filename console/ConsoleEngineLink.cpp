@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
@@ -26,6 +27,7 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     QueConsoleLink::Install(this);
     VersePanelConsole::Install(this);
     VerseConsole::Install(this);
+    MediaConsoleLink::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -43,6 +45,8 @@ ConsoleEngineLink::~ConsoleEngineLink() {
         VersePanelConsole::Install(nullptr);
     if (&VerseConsole::Instance() == this)
         VerseConsole::Install(nullptr);
+    if (&MediaConsoleLink::Instance() == this)
+        MediaConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
@@ -313,4 +317,20 @@ void ConsoleEngineLink::NewTextShown(bool LastPiece) {
 
 void ConsoleEngineLink::ResetTextBoxColors() {
     m_console.View().ResetTextBoxColors();
+}
+
+void ConsoleEngineLink::Form_KeyDown(int& KeyCode, int Shift) {
+    m_console.Form_KeyDown(KeyCode, Shift);
+}
+
+bool ConsoleEngineLink::ConsoleVisible() const {
+    const QWidget* window = m_console.View().DialogOwner();
+    return window && window->isVisible();
+}
+
+void ConsoleEngineLink::FocusConsole() {
+    if (QWidget* window = m_console.View().DialogOwner(); window && window->isVisible()) {
+        window->activateWindow();
+        window->setFocus();
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
 #include "core/VerseConsole.h"
+#include "core/MediaConsoleLink.h"
 #include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
@@ -34,7 +35,8 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public ConsoleLink,
                           public QueConsoleLink,
                           public VersePanelConsole,
-                          public VerseConsole {
+                          public VerseConsole,
+                          public MediaConsoleLink {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -105,6 +107,11 @@ public:
     QString CurrentSongTransition() const override;
     void NewTextShown(bool LastPiece) override;
     void ResetTextBoxColors() override;
+    // The video panel and the Flash window.
+    bool SlideshowMode() const override { return SlideshowModeTicked(); }
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    bool ConsoleVisible() const override;
+    void FocusConsole() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);

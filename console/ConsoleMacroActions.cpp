@@ -1,9 +1,11 @@
 #include "console/ConsoleMacroActions.h"
 
 #include "console/LiveConsole.h"
+#include "console/MacroPlayer.h"
 #include "core/Dialogs.h"
 #include "core/MessageWindowLink.h"
 #include "core/VerseWindowLink.h"
+#include "core/VideoWindowLink.h"
 #include "core/frmProgress.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Launcher.h"
@@ -49,7 +51,10 @@ void ConsoleMacroActions::ShowStatus(const QString& text, int ms) {
     frmProgress::Load(m_console.View().DialogOwner())->ShowStatus(text, ms);
 }
 
+// A clip a macro opened closes with the macro.
 void ConsoleMacroActions::AfterPlayback() {
+    if (VideoWindowLink::Instance().IsLoaded())
+        VideoWindowLink::Instance().Command4();
     if (m_console.ReactivateAfterMacro()) {
         m_console.View().ReopenOnNextActivation();
         m_console.View().ActivateConsole();
@@ -168,12 +173,22 @@ void ConsoleMacroActions::StopSound() {
 void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& text) {
     MessageWindowLink::Instance().Display(seconds, text);
 }
-void ConsoleMacroActions::OpenVideo(const QString&) {
-    ShowNotBuilt(QStringLiteral("video window"));
+// The panel stays hidden while a macro plays; the play window shows.
+void ConsoleMacroActions::OpenVideo(const QString& path) {
+    if (!VideoWindowLink::Installed()) {
+        ShowNotBuilt(QStringLiteral("video window"));
+        return;
+    }
+    VideoWindowLink& video = VideoWindowLink::Instance();
+    video.Load();
+    if (const auto error = video.OpenMovie(path)) {
+        video.Unload();
+        m_console.Player().MacroError(error->Number, error->Description);
+    }
 }
 void ConsoleMacroActions::PlayPauseVideo() {
-    ShowNotBuilt(QStringLiteral("video window"));
+    VideoWindowLink::Instance().Command1();
 }
 void ConsoleMacroActions::CloseVideo() {
-    ShowNotBuilt(QStringLiteral("video window"));
+    VideoWindowLink::Instance().Command4();
 }

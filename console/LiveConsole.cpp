@@ -27,6 +27,7 @@
 #include "core/BibleVerseTexts.h"
 #include "core/CStopWatch.h"
 #include "core/Dialogs.h"
+#include "core/FlashWindowLink.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/MessageWindowLink.h"
@@ -102,12 +103,14 @@ LiveConsole::LiveConsole(ConsoleView& view)
     RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
         RecordSongUsage(file, id, kind, count);
     };
+    m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
 LiveConsole::~LiveConsole() {
     // Unload: every sound stops (none plays until sound is built) and the
     // macro event buffer goes.
     MacroEvents.clear();
+    FlashWindowLink::Unwatch(m_flashWatch);
     m_link.reset();
 }
 
@@ -247,14 +250,13 @@ void LiveConsole::Form_KeyDown(int& KeyCode, int Shift) {
     m_keyboard->KeyDown(KeyCode, Shift);
 }
 
-// The Flash window comes with the media windows: until then there is
-// nothing to close but the console's mark of it. Nothing open, nothing
-// recorded.
+// Nothing open, nothing recorded.
 void LiveConsole::mnuCloseFlash_Click() {
     if (!PlayFlash)
         return;
     MacroRecord(QStringLiteral("NFlash"), QString());
     PlayFlash = false;
+    FlashWindowLink::Instance().Unload();
 }
 
 void LiveConsole::mnuRecordMacro_Click() {

@@ -378,6 +378,8 @@ private:
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<QueueListSteps> m_queueList;
     std::unique_ptr<ConsoleEngineLink> m_link;
+    // The Flash window's unload clears PlayFlash, however it went.
+    int m_flashWatch = 0;
     clsProjector* m_engine = nullptr;
     bool m_reactivateAfterMacro = false;
     bool m_partClickBusy = false;

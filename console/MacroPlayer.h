@@ -40,6 +40,8 @@ public:
     // The question before a playback: the program starts the events name
     // are listed.
     static QString ReadyText(const QStringList& events);
+    // Reports a failed entry ("Macro error") and asks for the stop.
+    void MacroError(int number, const QString& description);
 
 private:
     void Start();
@@ -53,7 +55,6 @@ private:
     void EndPlayback();
     // Plays one entry; a failure is reported and asks for the stop.
     void Dispatch(const QString& event);
-    void MacroError(int number, const QString& description);
     void Refuse(const QString& text, const QString& title);
     qint64 Elapsed();
 

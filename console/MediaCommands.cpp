@@ -3,9 +3,12 @@
 #include "console/LiveConsole.h"
 #include "console/ProjectorLaunch.h"
 #include "core/Dialogs.h"
+#include "core/FlashWindowLink.h"
+#include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/PresentationLink.h"
 #include "core/QueuedFileLaunch.h"
+#include "core/VideoWindowLink.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -15,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 const QString SlideshowHint = QStringLiteral(" Try using Slideshow mode.");
@@ -34,6 +38,18 @@ QString FolderOf(const QString& path) {
 }
 } // namespace
 
+// The folder kept in the settings starts the dialog, or the fallback when it
+// is gone (and stays so in the settings).
+QString MediaCommands::ChooseFile(const QString& title, const QString& filter, QString& folder,
+                                  const QString& fallback) {
+    folder = ExistingOr(folder, fallback);
+    DialogFileName.clear();
+    Services::pacer().DoEvents();
+    ShowFileDialog(0, title, QString(), filter, folder, QString(), m_console.View().DialogOwner(),
+                   QStringLiteral("Open"));
+    return DialogFileName;
+}
+
 bool MediaCommands::Refuse(bool refused, const QString& title, const QString& text) {
     if (refused)
         Services::prompter().MsgBox(text, vbInformation, title);
@@ -50,16 +66,43 @@ void MediaCommands::mnuShowFlash_Click() {
     if (Refuse(c.PlayMacro, QStringLiteral("No macro support"),
                QStringLiteral("Shockwave/Flash not supported in macros.")))
         return;
-    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+    clsOptions& options = clsOptions::Instance();
+    const QString path =
+        ChooseFile(QStringLiteral("Select Shockwave/Flash file"),
+                   QStringLiteral("Shockwave and Flash files (*.swf, *.dcr)|*.swf;*.dcr|"),
+                   options.Misc.FlashFolder, ProgramFolder::Path());
+    if (path.isEmpty())
+        return;
+    if (c.PictureBoxDirty)
+        c.RefreshMiniProjector();
+    options.Misc.FlashFolder = FolderOf(path);
+    options.SaveMisc();
+    QString loop;
+    ShowFlash(path, loop);
 }
 
+// A movie that cannot play has been reported by the Flash window, which
+// unloaded itself and so cleared PlayFlash.
 void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop) {
-    Q_UNUSED(PassedFilename);
     if (PassedLoop.isEmpty())
         PassedLoop = clsOptions::Instance().Misc.FlashLoop ? QStringLiteral("True")
                                                            : QStringLiteral("False");
-    m_console.PlayFlash = false;
-    ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+    FlashWindowLink& flash = FlashWindowLink::Instance();
+    m_console.PlayFlash = true;
+    flash.Load();
+    flash.SetLoop(clsOptions::TextToBoolean(PassedLoop).value_or(false));
+    flash.Show(nullptr);
+    if (!flash.SetMovie(PassedFilename).isEmpty()) {
+        m_console.PlayFlash = false;
+        return;
+    }
+    flash.SetPlaying(true);
+    QWidget* console = m_console.View().DialogOwner();
+    QWidget* back = console && console->isVisible() ? console : FindForm(QStringLiteral("frmQue"));
+    if (back) {
+        back->activateWindow();
+        back->setFocus();
+    }
 }
 
 void MediaCommands::mnuShowVideo_Click() {
@@ -70,7 +113,47 @@ void MediaCommands::mnuShowVideo_Click() {
                QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
         return;
-    ShowNotBuilt(QStringLiteral("video window"));
+    VideoWindowLink& video = VideoWindowLink::Instance();
+    if (video.IsVisible())
+        video.Command4();
+    clsOptions& options = clsOptions::Instance();
+    const QString path = ChooseFile(
+        QStringLiteral("Select video file"),
+        QStringLiteral(
+            "AVI movies (*.avi)|*.avi|MPEG movies (*.mpg, *.mpeg, *.m1v, *.mp2, *.mp3, *.mpa, "
+            "*.mpe, *.mpv2, *.m3u)|*.mpg;*.mpeg;*.m1v;*.mp2;*.mp3;*.mpa;*.mpe;*.mpv2;*.m3u|Windows "
+            "Media files (*.wmv)|*.wmv|All supported (*.avi, *.mpg, *.mpeg, *.m1v, *.mp2, *.mp3, "
+            "*.mpa, *.mpe, *.mpv2, *.m3u, *.wmv)|*.avi;*.mpg;*.mpeg;*.m1v;*.mp2;*.mp3;*.mpa;*.mpe;"
+            "*.mpv2;*.m3u;*.wmv|All files (*.*)|*.*"),
+        options.Misc.VideoDirectory, ProgramFolder::Path());
+    if (path.isEmpty())
+        return;
+    c.MacroRecord(QStringLiteral("LVideo"), path);
+    if (c.PictureBoxDirty)
+        c.RefreshMiniProjector();
+    options.Misc.VideoDirectory = FolderOf(path);
+    options.SaveMisc();
+    OpenVideo(path);
+}
+
+bool MediaCommands::OpenVideo(const QString& path) {
+    LiveConsole& c = m_console;
+    if (!VideoWindowLink::Installed()) {
+        ShowNotBuilt(QStringLiteral("video window"));
+        return false;
+    }
+    VideoWindowLink& video = VideoWindowLink::Instance();
+    video.Load();
+    if (!c.PlayMacro)
+        video.Show(c.View().DialogOwner());
+    if (video.OpenMovie(path)) {
+        VideoWindowLink::ReportPlayError();
+        video.Unload();
+        return false;
+    }
+    if (!c.PlayMacro)
+        video.SetFocus();
+    return true;
 }
 
 void MediaCommands::mnuPPPresentation_Click() {
@@ -133,17 +216,12 @@ void MediaCommands::mnuLaunchOther_Click() {
                               "mode.") +
                    SlideshowHint))
         return;
-    options.Misc.LaunchOtherDirectory =
-        ExistingOr(options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
-    DialogFileName.clear();
-    Services::pacer().DoEvents();
-    ShowFileDialog(0, QStringLiteral("Launch external file/app"), QString(),
+    const QString path =
+        ChooseFile(QStringLiteral("Launch external file/app"),
                    QStringLiteral("AVI movies (*.avi)|*.avi|MPEG movies (*.mpg)|*.mpg|Wave sound "
                                   "files (*.wav)|*.wav|Midi song files (*.mid)|*.mid|All files "
                                   "(*.*)|*.*"),
-                   options.Misc.LaunchOtherDirectory, QString(), c.View().DialogOwner(),
-                   QStringLiteral("Open"));
-    const QString path = DialogFileName;
+                   options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
     if (path.isEmpty())
         return;
     if (c.PictureBoxDirty)

@@ -6,11 +6,11 @@ class LiveConsole;
 
 // The console's commands that bring outside material onto the projector:
 // Flash movies, video clips, presentations and any other file or program.
-// Each refuses in the modes that cannot take it, with its own box. The
-// Flash, video and presentation windows come with the slides and media, so
-// past their refusals these commands say that they are not built yet; a
-// file or program opens on the primary display or is moved onto the
-// projector's monitor.
+// Each refuses in the modes that cannot take it, with its own box. Flash
+// movies and video clips open their windows (through their links in core/);
+// the presentation window comes with the slides and says it is not built
+// yet past its refusal; a file or program opens on the primary display or
+// is moved onto the projector's monitor.
 class MediaCommands {
 public:
     explicit MediaCommands(LiveConsole& console) : m_console(console) {}
@@ -20,10 +20,17 @@ public:
     // looping of "Shockwave/Flash movies loop continuously".
     void ShowFlash(const QString& PassedFilename, QString& PassedLoop);
     void mnuShowVideo_Click();
+    // The video panel with the clip loaded: shown, owned by the console, and
+    // given the focus unless a macro plays. A clip that cannot be opened is
+    // reported ("Video play error!") and the panel unloads: false.
+    bool OpenVideo(const QString& path);
     void mnuPPPresentation_Click();
     void mnuLaunchOther_Click();
 
 private:
+    // The program's open dialog: the chosen path, "" after a cancel.
+    QString ChooseFile(const QString& title, const QString& filter, QString& folder,
+                       const QString& fallback);
     // The information box of a refusal; true when refused.
     static bool Refuse(bool refused, const QString& title, const QString& text);
 

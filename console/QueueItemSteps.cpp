@@ -196,8 +196,9 @@ void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& vers
 }
 
 void QueueItemSteps::OpenQueuedVideo(const QString& path) {
-    Q_UNUSED(path);
-    ShowNotBuilt(QStringLiteral("video window"));
+    if (m_console.PictureBoxDirty)
+        m_console.RefreshMiniProjector();
+    m_console.Media().OpenVideo(path);
 }
 
 void QueueItemSteps::PlaySound(const QString& path) {

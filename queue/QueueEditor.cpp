@@ -2,6 +2,7 @@
 
 #include "core/BibleVerseTexts.h"
 #include "core/Dialogs.h"
+#include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/FormatWindowLink.h"
 #include "core/GeneralDate.h"
@@ -13,6 +14,7 @@
 #include "core/SongEditorWindow.h"
 #include "core/StartCommandLine.h"
 #include "core/VerseWindowLink.h"
+#include "core/VideoWindowLink.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/DbError.h"
@@ -45,6 +47,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -82,7 +85,13 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view) : m_view(view) {}
+QueueEditor::QueueEditor(QueueView& view) : m_view(view) {
+    m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
+}
+
+QueueEditor::~QueueEditor() {
+    FlashWindowLink::Unwatch(m_flashWatch);
+}
 
 // ---------------------------------------------------------------- showing
 
@@ -262,8 +271,46 @@ bool QueueEditor::EndFlashPreview() {
     if (!PlayFlash)
         return false;
     PlayFlash = false;
-    UnloadForm(QStringLiteral("frmFlashWindow"));
+    FlashWindowLink::Instance().Unload();
     return true;
+}
+
+// A quarter of the primary screen at its top left corner, owned by the
+// editor. A movie that cannot play has been reported and its window gone.
+void QueueEditor::PreviewFlash(const QString& path) {
+    FlashWindowLink& flash = FlashWindowLink::Instance();
+    flash.Load();
+    QRect quarter(0, 0, 320, 240);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        quarter = QRect(screen->geometry().topLeft(), screen->geometry().size() / 4);
+    flash.SetGeometry(quarter);
+    flash.Show(m_dialogParent);
+    if (!flash.SetMovie(path).isEmpty())
+        return;
+    flash.SetPlaying(true);
+    PlayFlash = true;
+    if (m_dialogParent) {
+        m_dialogParent->activateWindow();
+        m_dialogParent->setFocus();
+    }
+}
+
+void QueueEditor::PreviewVideo(const QString& path) {
+    if (!VideoWindowLink::Installed()) {
+        ShowNotBuilt(QStringLiteral("video panel"));
+        return;
+    }
+    VideoWindowLink& video = VideoWindowLink::Instance();
+    if (video.IsVisible())
+        video.Command4();
+    video.Load();
+    video.Show(m_dialogParent);
+    if (video.OpenMovie(path)) {
+        VideoWindowLink::ReportPlayError();
+        video.Unload();
+        return;
+    }
+    video.SetFocus();
 }
 
 void QueueEditor::SongChosen() {
@@ -642,7 +689,7 @@ void QueueEditor::Preview() {
         break;
     }
     case QueItemCode::Video:
-        ShowNotBuilt(QStringLiteral("video panel"));
+        PreviewVideo(path);
         break;
     case QueItemCode::Audio:
         if (console)
@@ -652,7 +699,7 @@ void QueueEditor::Preview() {
         break;
     case QueItemCode::Flash:
         if (!EndFlashPreview())
-            ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
+            PreviewFlash(path);
         break;
     default:
         break;

@@ -22,6 +22,7 @@ class QWidget;
 class QueueEditor {
 public:
     explicit QueueEditor(QueueView& view);
+    ~QueueEditor();
     QueueEditor(const QueueEditor&) = delete;
     QueueEditor& operator=(const QueueEditor&) = delete;
 
@@ -172,6 +173,11 @@ private:
     // A use of the current song, when tracking is on and the file exists.
     void RecordUse(const QString& kind);
 
+    // The Flash window's unload clears PlayFlash, however it went.
+    void PreviewFlash(const QString& path);
+    void PreviewVideo(const QString& path);
+
     QueueView& m_view;
     QWidget* m_dialogParent = nullptr;
+    int m_flashWatch = 0;
 };

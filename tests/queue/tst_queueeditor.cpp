@@ -1,7 +1,11 @@
 #include "core/BibleVerseTexts.h"
+#include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
+#include "core/VideoWindowLink.h"
 #include "editor/frmAddEdit.h"
+#include "media/VideoForms.h"
+#include "media/frmVideo.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
 #include "queue/QueueEditor.h"
@@ -13,6 +17,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
+#include "tests/media/VideoFakes.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/RecordingLauncher.h"
@@ -240,6 +245,7 @@ private slots:
     void presentationInsertAndPreview();
     void previewOfAPicture_data();
     void previewOfAPicture();
+    void previewOfAVideoAndAFlashMovie();
     void songViewFollowsTheQueueAndTheSongList();
     void notesWrittenForTheSongInView();
     void searchedSongFromAnotherCategory();
@@ -708,6 +714,52 @@ void QueueEditorTest::previewOfAPicture() {
     // Choosing a song hides the preview.
     rig.ChooseSong(0);
     QVERIFY(!rig.view.pictureShown);
+}
+
+// A video item opens the video panel with its clip, closing the one shown
+// first; a Flash item is refused (no Flash player here) and leaves no movie
+// marked as showing. The console closing the Flash window clears the
+// editor's mark too.
+void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
+    QueRig rig;
+    RegisterVideoForms();
+    VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
+    const QString clip = rig.Data(QStringLiteral("clip.avi"));
+    const QString movie = rig.Data(QStringLiteral("intro.swf"));
+    for (const QString& path : {clip, movie}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    rig.Enter();
+    rig.prompter.AnswerText(clip);
+    rig.editor.InsertThroughDialog(QueItemCode::Video);
+    rig.editor.Preview();
+    QPointer<frmVideo> panel = qobject_cast<frmVideo*>(FindForm(QStringLiteral("frmVideo")));
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->Form().Label1->text(), QStringLiteral("Loaded - clip.avi"));
+    rig.editor.Preview();
+    QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), 30000);
+    QVERIFY(FindForm(QStringLiteral("frmVideo")));
+
+    rig.prompter.AnswerText(movie);
+    rig.editor.InsertThroughDialog(QueItemCode::Flash);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Preview();
+    QCOMPARE(rig.prompter.Questions().back().text,
+             QStringLiteral("Flash movies cannot be played on this system."));
+    QVERIFY(!rig.editor.PlayFlash);
+    QVERIFY(!FlashWindowLink::Instance().IsLoaded());
+
+    rig.editor.PlayFlash = true;
+    FlashWindowLink::Instance().Load();
+    FlashWindowLink::Instance().Unload();
+    QVERIFY(!rig.editor.PlayFlash);
+
+    UnloadForm(QStringLiteral("frmVideo"));
+    VideoWindowLink::Install(nullptr);
+    FlashWindowLink::Install(nullptr);
+    VideoPlayer::SetMaker(nullptr);
 }
 
 void QueueEditorTest::searchedSongFromAnotherCategory() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the video panel and the Flash window use of the live console, which
+// sits above them: its macro recorder, its slideshow mode, its hot keys (the
+// Flash window hands it every key) and its window's visibility and focus.
+// The console installs itself; until then a stand-in records nothing, takes
+// no key and is not there to be focused.
+class MediaConsoleLink {
+public:
+    virtual ~MediaConsoleLink() = default;
+    // Appends the event while a macro is being recorded; else nothing.
+    virtual void MacroRecord(const QString& event, const QString& fileName) = 0;
+    virtual bool SlideshowMode() const = 0;
+    // The console's key handling; KeyCode may come back changed (0: taken).
+    virtual void Form_KeyDown(int& KeyCode, int Shift) = 0;
+    virtual bool ConsoleVisible() const = 0;
+    virtual void FocusConsole() = 0;
+
+    static MediaConsoleLink& Instance();
+    // nullptr puts the stand-in back.
+    static void Install(MediaConsoleLink* link);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// What the live console and the queue list editor use of the video panel:
+// loading it, showing it owned by their window, opening a clip, its focus,
+// its play/pause and Close buttons and whether a clip plays. The panel
+// implements it and installs itself; until then a stand-in says it is not
+// built yet.
+class VideoWindowLink {
+public:
+    virtual ~VideoWindowLink() = default;
+    // Loads the panel (hidden) when it is not loaded.
+    virtual void Load() = 0;
+    virtual bool IsLoaded() const = 0;
+    virtual bool IsVisible() const = 0;
+    // Modeless, owned by owner.
+    virtual void Show(QWidget* owner) = 0;
+    struct OpenError {
+        int Number = 0;
+        QString Description;
+    };
+    // Loads the clip (the panel loaded first when it is not): nothing when
+    // done, else the error (53: no such file).
+    virtual std::optional<OpenError> OpenMovie(const QString& path) = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Playing() const = 0;
+    // The play/pause button and the Close button, pressed.
+    virtual void Command1() = 0;
+    virtual void Command4() = 0;
+    // Unloads the panel without its Close button's macro event.
+    virtual void Unload() = 0;
+
+    // "Video play error!": a clip could not be opened.
+    static void ReportPlayError();
+
+    static VideoWindowLink& Instance();
+    // Whether the panel has installed itself; else the stand-in answers.
+    static bool Installed();
+    // nullptr puts the stand-in back.
+    static void Install(VideoWindowLink* link);
+};

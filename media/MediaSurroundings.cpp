@@ -1,0 +1,79 @@
+#include "media/MediaSurroundings.h"
+
+#include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
+#include "core/MediaConsoleLink.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+bool MediaSurroundings::ProjectorReady() const {
+    const clsProjector* engine = clsProjector::ExistingInstance();
+    return engine && engine->InitializedSuccessfuly();
+}
+
+int MediaSurroundings::ProjectorMonitorNumber() const {
+    const clsProjector* engine = clsProjector::ExistingInstance();
+    return engine ? engine->ProjectorMonitorNumber() : 1;
+}
+
+QRect MediaSurroundings::ProjectorRect() const {
+    clsProjector* engine = clsProjector::ExistingInstance();
+    return engine ? engine->Window().geometry() : PrimaryScreen();
+}
+
+QRect MediaSurroundings::PrimaryScreen() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+
+void MediaSurroundings::MacroRecord(const QString& event) {
+    MediaConsoleLink::Instance().MacroRecord(event, QString());
+}
+
+bool MediaSurroundings::SlideshowMode() const {
+    return MediaConsoleLink::Instance().SlideshowMode();
+}
+
+bool MediaSurroundings::MacroPlaying() const {
+    return MacroPlayState::MacroPlaying();
+}
+
+bool MediaSurroundings::IsVisible(Window window) const {
+    switch (window) {
+    case Window::Console:
+        return MediaConsoleLink::Instance().ConsoleVisible();
+    case Window::SlideshowControl: {
+        const QWidget* w = FindForm(QStringLiteral("frmMouseOnly"));
+        return w && w->isVisible();
+    }
+    case Window::Projector: {
+        clsProjector* engine = clsProjector::ExistingInstance();
+        return engine && engine->Window().isVisible();
+    }
+    }
+    return false;
+}
+
+void MediaSurroundings::Focus(Window window) {
+    QWidget* target = nullptr;
+    switch (window) {
+    case Window::Console:
+        MediaConsoleLink::Instance().FocusConsole();
+        return;
+    case Window::SlideshowControl:
+        target = FindForm(QStringLiteral("frmMouseOnly"));
+        break;
+    case Window::Projector:
+        if (clsProjector* engine = clsProjector::ExistingInstance())
+            target = &engine->Window();
+        break;
+    }
+    if (target && target->isVisible()) {
+        target->activateWindow();
+        target->setFocus();
+    }
+}

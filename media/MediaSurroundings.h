@@ -1,0 +1,19 @@
+#pragma once
+
+#include "media/VideoSurroundings.h"
+
+// The video windows' surroundings in the program: the projector engine and
+// its window, the primary screen, the console through its link, the
+// slideshow control window by name.
+class MediaSurroundings : public VideoSurroundings {
+public:
+    bool ProjectorReady() const override;
+    int ProjectorMonitorNumber() const override;
+    QRect ProjectorRect() const override;
+    QRect PrimaryScreen() const override;
+    void MacroRecord(const QString& event) override;
+    bool SlideshowMode() const override;
+    bool MacroPlaying() const override;
+    bool IsVisible(Window window) const override;
+    void Focus(Window window) override;
+};

@@ -1,0 +1,142 @@
+#include "media/QtVideoPlayer.h"
+
+#include "media/VolumeBar.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+
+QtVideoPlayer::QtVideoPlayer(QWidget* parent) : m_player(new QMediaPlayer) {
+    m_display = new QVideoWidget(parent);
+    m_display->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    m_player->setVideoOutput(m_display.data());
+    // Without any output device the audio goes nowhere, as it would on a
+    // muted machine; asking for the default one there fails or waits.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        m_output = new QAudioOutput(m_player);
+        m_player->setAudioOutput(m_output);
+    }
+    // Queued: the play window's answer to the end of a clip plays it again,
+    // which is better done after the player has finished telling.
+    QObject::connect(
+        m_player, &QMediaPlayer::playbackStateChanged, m_player, [this] { PlayStateChanged(); },
+        Qt::QueuedConnection);
+}
+
+QtVideoPlayer::~QtVideoPlayer() {
+    m_player->stop();
+    delete m_player;
+    delete m_display.data();
+}
+
+// The callers read the clip's length and picture size right after they set
+// the file, so this waits for the player to have read them. The wait runs
+// timers and painting, not the operator's input.
+QString QtVideoPlayer::SetFileName(const QString& path) {
+    m_fileName = path;
+    QEventLoop wait;
+    QString refused;
+    bool done = false;
+    auto check = [&] {
+        switch (m_player->mediaStatus()) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::BufferingMedia:
+            done = true;
+            break;
+        case QMediaPlayer::InvalidMedia:
+            refused = m_player->errorString();
+            if (refused.isEmpty())
+                refused = QStringLiteral("The file is not a clip that can be played.");
+            done = true;
+            break;
+        default:
+            break;
+        }
+        if (done)
+            wait.quit();
+    };
+    QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, &wait, check);
+    QObject::connect(m_player, &QMediaPlayer::errorOccurred, &wait,
+                     [&](QMediaPlayer::Error, const QString& text) {
+                         refused =
+                             text.isEmpty() ? QStringLiteral("The player refused the file.") : text;
+                         done = true;
+                         wait.quit();
+                     });
+    QTimer::singleShot(LoadWaitMs, &wait, [&] {
+        if (!done)
+            refused = QStringLiteral("The clip did not load within 5 seconds.");
+        done = true;
+        wait.quit();
+    });
+    m_player->setSource(QUrl::fromLocalFile(path));
+    check();
+    if (!done)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return refused;
+}
+
+double QtVideoPlayer::Duration() const {
+    return m_player->duration() / 1000.0;
+}
+
+QSize QtVideoPlayer::SourceSize() const {
+    return m_player->metaData().value(QMediaMetaData::Resolution).toSize();
+}
+
+// The player tells whether a clip is seekable only once it plays; a clip
+// whose length it knows can be positioned, which is what the back and
+// forward buttons need.
+bool QtVideoPlayer::CanSeek() const {
+    return m_player->duration() > 0;
+}
+
+void QtVideoPlayer::Play() {
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->setPosition(0);
+    m_player->play();
+}
+
+void QtVideoPlayer::Pause() {
+    m_player->pause();
+}
+
+void QtVideoPlayer::Stop() {
+    m_player->stop();
+}
+
+void QtVideoPlayer::Back() {
+    m_player->setPosition(0);
+}
+
+void QtVideoPlayer::Forward() {
+    m_player->setPosition(m_player->duration());
+}
+
+double QtVideoPlayer::CurrentPosition() const {
+    return m_player->position() / 1000.0;
+}
+
+void QtVideoPlayer::SetCurrentPosition(double seconds) {
+    m_player->setPosition(qint64(seconds * 1000.0));
+}
+
+void QtVideoPlayer::SetVolume(qint32 hundredthsOfDecibel) {
+    if (m_output)
+        m_output->setVolume(VolumeBar::LinearVolume(hundredthsOfDecibel));
+}
+
+bool QtVideoPlayer::Stopped() const {
+    return m_player->playbackState() == QMediaPlayer::StoppedState;
+}
+
+QWidget* QtVideoPlayer::Display() {
+    return m_display.data();
+}

@@ -1,0 +1,407 @@
+#include "media/VideoControl.h"
+
+#include "core/PathsAndLines.h"
+#include "media/PlayWindowView.h"
+#include "media/PositionBar.h"
+#include "media/VideoControlView.h"
+#include "media/VideoDrop.h"
+#include "media/VideoPlayer.h"
+#include "media/VideoSurroundings.h"
+#include "media/VolumeBar.h"
+#include "settings/clsOptions.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+const QString PlayGlyph = QStringLiteral("4");
+const QString PauseGlyph = QStringLiteral(";");
+
+int HeightFor(int width, double ratio) {
+    return int(std::lrint(width / ratio));
+}
+} // namespace
+
+VideoControl::VideoControl(VideoControlView& view, VideoSurroundings& surroundings)
+    : m_view(view), m_surroundings(surroundings) {}
+
+PlayWindowView& VideoControl::Play() {
+    if (!m_play)
+        m_play = &m_view.LoadPlayWindow();
+    return *m_play;
+}
+
+VideoPlayer& VideoControl::Player() {
+    return Play().Player();
+}
+
+bool VideoControl::FullScreenConditions() const {
+    return !clsOptions::Instance().Misc.VideoPreviewMode &&
+           m_surroundings.ProjectorMonitorNumber() != 1 && m_surroundings.ProjectorReady();
+}
+
+// ---------------------------------------------------------------- the panel
+
+void VideoControl::Form_Load() {
+    AllowMacro = true;
+    m_noStart = false;
+    m_view.SetCaption(QStringLiteral("Playing:"));
+    Play().Hide();
+    m_view.ShowBar(m_barColumns = 0);
+    m_view.ShowVolume(0);
+    const MiscSettings& misc = clsOptions::Instance().Misc;
+    m_loading = true;
+    m_view.SetChecks(misc.LoopVideoPlayback, !misc.VideoShowStillFrameWhenPaused,
+                     misc.VideoPreviewMode);
+    m_loading = false;
+}
+
+std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return Error{53, QStringLiteral("File: ") + path + QStringLiteral(" not found")};
+    if (std::optional<Error> failed = LoadClip(path))
+        return failed;
+    m_view.SetCaption(QStringLiteral("Playing: ") + FileNameOfPath(path));
+    return std::nullopt;
+}
+
+std::optional<VideoControl::Error> VideoControl::LoadClip(const QString& path) {
+    VideoPlayer& player = Player();
+    const QString refused = player.SetFileName(path);
+    if (!refused.isEmpty())
+        return Error{5, refused};
+    Clip = ClipTime::SplitTime(ClipTime::WholeSeconds(player.Duration()));
+    m_view.SetLabel2(ClipTime::LoadedLine(Clip));
+    check = FileNameOfPath(player.FileName());
+    if (check.isEmpty())
+        check = player.FileName();
+    m_view.SetLabel1(QStringLiteral("Loaded - ") + check);
+    Play().SetTimerOn(true);
+    // Fitting the window to the clip: a picture without a height (a sound
+    // file) has no shape to fit, which ends the opening here.
+    const QSize source = player.SourceSize();
+    if (source.height() <= 0 || source.width() <= 0)
+        return Error{11, QStringLiteral("The clip has no picture to size the play window by.")};
+    {
+        QRect r = Play().Geometry();
+        r.setSize(source);
+        Play().SetGeometry(r);
+        Play().SetPlayerGeometry(QRect(QPoint(0, 0), source));
+    }
+    m_view.EnablePlay(true);
+    m_view.EnableBar(true);
+    VideoAspectRatio = double(source.width()) / source.height();
+    {
+        QRect r = Play().Geometry();
+        r.setSize(QSize(source.width(), HeightFor(source.width(), VideoAspectRatio)));
+        Play().SetGeometry(r);
+        Play().SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
+    }
+    if (player.CanSeek())
+        m_view.EnableBackForward(true);
+    return std::nullopt;
+}
+
+void VideoControl::Form_OLEDragDrop(const QStringList& files, bool holdsFiles) {
+    if (!holdsFiles)
+        return;
+    // Any drop ends the clip and closes the play window, before the file is
+    // looked at. The flag goes first: the player's stop is no end of a clip.
+    playing = false;
+    if (m_play) {
+        m_play->Player().Stop();
+        m_view.UnloadPlayWindow();
+        m_play = nullptr;
+    }
+    m_view.SetCommand1Caption(PlayGlyph);
+    if (files.isEmpty() || !VideoDrop::Accepted(files.first()))
+        return;
+    // A file that cannot be played leaves the panel as far as it got.
+    LoadClip(files.first());
+    Play();
+}
+
+void VideoControl::Command1_Click() {
+    if (AllowMacro)
+        m_surroundings.MacroRecord(QStringLiteral("PVideo"));
+    if (playing) {
+        playing = false;
+        Player().Pause();
+        m_view.SetLabel1(QStringLiteral("Paused - ") + check);
+        m_view.SetCommand1Caption(PlayGlyph);
+        PlayWindowView& play = Play();
+        if (FullScreenConditions()) {
+            play.SetGeometry(m_surroundings.ProjectorRect());
+            play.SetPlayerGeometry(QRect(QPoint(0, 0), m_surroundings.ProjectorRect().size()));
+        } else {
+            fullscreen = false;
+            play.SetGeometry(
+                QRect(m_surroundings.PrimaryScreen().topLeft(), play.Geometry().size()));
+        }
+        if (!clsOptions::Instance().Misc.VideoShowStillFrameWhenPaused) {
+            play.Hide();
+        } else {
+            play.Show();
+            if (!fullscreen)
+                play.SetGeometry(
+                    QRect(m_surroundings.PrimaryScreen().topLeft(), play.Geometry().size()));
+        }
+    } else {
+        playing = true;
+        Form_Activate();
+        Form_Initialize();
+        Form_Activate();
+        if (!Play().IsVisible())
+            Play().Show();
+        if (!m_noStart) {
+            Player().Play();
+            m_view.SetLabel1(QStringLiteral("Playing - ") + check);
+            m_view.SetCommand1Caption(PauseGlyph);
+            FillBar(m_barColumns = 0);
+        }
+    }
+    m_view.FocusPanel();
+}
+
+void VideoControl::Command2_Click() {
+    Player().Back();
+}
+
+void VideoControl::Command3_Click() {
+    Player().Forward();
+}
+
+void VideoControl::Command4_Click() {
+    m_surroundings.MacroRecord(QStringLiteral("CVideo"));
+    m_view.Unload();
+}
+
+void VideoControl::Form_Unload() {
+    if (playing)
+        PressCommand1Quietly();
+    m_view.DoEvents();
+    if (m_play) {
+        m_view.UnloadPlayWindow();
+        m_play = nullptr;
+    }
+    using W = VideoSurroundings::Window;
+    if (m_surroundings.SlideshowMode()) {
+        m_surroundings.Focus(m_surroundings.IsVisible(W::SlideshowControl) ? W::SlideshowControl
+                                                                           : W::Projector);
+    } else if (m_surroundings.IsVisible(W::Console) && !m_surroundings.MacroPlaying()) {
+        m_surroundings.Focus(W::Console);
+    }
+}
+
+void VideoControl::PressCommand1Quietly() {
+    AllowMacro = false;
+    Command1_Click();
+    AllowMacro = true;
+}
+
+void VideoControl::chkLoop_Click(bool ticked) {
+    if (m_loading)
+        return;
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.LoopVideoPlayback = ticked;
+    options.SaveMisc();
+}
+
+void VideoControl::chkHideWhenPaused_Click(bool ticked) {
+    if (m_loading)
+        return;
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.VideoShowStillFrameWhenPaused = !ticked;
+    options.SaveMisc();
+    if (playing)
+        return;
+    // The pause step again, at once: the still picture goes or comes back.
+    playing = true;
+    m_noStart = true;
+    PressCommand1Quietly();
+    m_noStart = false;
+}
+
+void VideoControl::chkPreview_Click(bool ticked) {
+    if (m_loading)
+        return;
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.VideoPreviewMode = ticked;
+    options.SaveMisc();
+    // A playing clip goes through the play step without a new play command
+    // (only the window moves); a paused one through the pause step.
+    playing = !playing;
+    m_noStart = true;
+    PressCommand1Quietly();
+    m_noStart = false;
+}
+
+void VideoControl::FillBar(int columns) {
+    m_barColumns = std::max(m_barColumns, columns);
+    m_view.ShowBar(m_barColumns);
+}
+
+void VideoControl::Seek(int x) {
+    const int width = m_view.BarWidth();
+    currentpos = PositionBar::SeekPercent(x, width);
+    m_barColumns = 0;
+    VideoPlayer& player = Player();
+    player.SetCurrentPosition(PositionBar::SeekPosition(player.Duration(), currentpos));
+    FillBar(PositionBar::Clamp(x, width));
+}
+
+void VideoControl::Picture3_MouseDown(int x) {
+    down = true;
+    Seek(x);
+}
+
+void VideoControl::Picture3_MouseMove(int x) {
+    if (down)
+        Seek(PositionBar::Clamp(x, m_view.BarWidth()));
+}
+
+void VideoControl::Picture3_MouseUp() {
+    down = false;
+}
+
+void VideoControl::Volume(int y) {
+    y = VolumeBar::Clamp(y);
+    m_view.ShowVolume(y);
+    Player().SetVolume(VolumeBar::VolumeAt(y));
+}
+
+void VideoControl::voldisp_MouseDown(int y) {
+    volchange = true;
+    Volume(y);
+}
+
+void VideoControl::voldisp_MouseMove(int y) {
+    if (volchange)
+        Volume(y);
+}
+
+void VideoControl::voldisp_MouseUp() {
+    volchange = false;
+}
+
+// ---------------------------------------------------------------- the play window
+
+void VideoControl::Form_Activate() {
+    PlayWindowView& play = Play();
+    play.ShowTopMost(QRect(100, 100, 400, 141));
+    if (FullScreenConditions()) {
+        fullscreen = true;
+        savedRect = play.Geometry();
+        const QRect projector = m_surroundings.ProjectorRect();
+        play.SetGeometry(projector);
+        play.SetPlayerGeometry(QRect(QPoint(0, 0), projector.size()));
+    } else {
+        fullscreen = false;
+        play.SetGeometry(QRect(m_surroundings.PrimaryScreen().topLeft(), play.Geometry().size()));
+    }
+}
+
+void VideoControl::Form_Initialize() {
+    PlayWindowView& play = Play();
+    const QSize source = play.Player().SourceSize();
+    if (source.height() <= 0 || source.width() <= 0)
+        return;
+    VideoAspectRatio = double(source.width()) / source.height();
+    QRect r = play.Geometry();
+    r.setSize(QSize(source.width(), HeightFor(source.width(), VideoAspectRatio)));
+    play.SetGeometry(r);
+    play.SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
+}
+
+// The corner window keeps the clip's shape whatever the operator drags it
+// to, and never gets narrower than MinimumWidth; over the projector (or the
+// whole primary screen) the player fills the window.
+void VideoControl::Form_Resize() {
+    if (!m_play || m_resizing)
+        return;
+    PlayWindowView& play = *m_play;
+    QRect r = play.Geometry();
+    if (fullscreen) {
+        play.SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
+        return;
+    }
+    const QSize source = play.Player().SourceSize();
+    if (source.height() > 0 && source.width() > 0) {
+        VideoAspectRatio = double(source.width()) / source.height();
+        int width = std::max(r.width(), MinimumWidth);
+        r.setSize(QSize(width, HeightFor(width, VideoAspectRatio)));
+        if (r != play.Geometry()) {
+            m_resizing = true;
+            play.SetGeometry(r);
+            m_resizing = false;
+        }
+    }
+    play.SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
+}
+
+void VideoControl::MediaPlayer1_DblClick() {
+    PlayWindowView& play = Play();
+    if (fullscreen || clsOptions::Instance().Misc.VideoPreviewMode) {
+        fullscreen = false;
+        play.SetPointer(PlayWindowView::Pointer::Arrow);
+        // Nothing saved yet (a corner window in preview mode): it stays.
+        if (savedRect.isValid()) {
+            play.SetGeometry(savedRect);
+            play.SetPlayerGeometry(QRect(QPoint(0, 0), savedRect.size()));
+        }
+    } else {
+        fullscreen = true;
+        savedRect = play.Geometry();
+        const QRect screen = m_surroundings.PrimaryScreen();
+        play.SetGeometry(screen);
+        play.SetPlayerGeometry(QRect(QPoint(0, 0), screen.size()));
+    }
+}
+
+void VideoControl::MediaPlayer1_MouseMove(QPoint pos) {
+    const QSize player = Play().PlayerSize();
+    cornerFlag = pos.x() > player.width() - CornerSize && pos.y() > player.height() - CornerSize;
+    Play().SetPointer(cornerFlag ? PlayWindowView::Pointer::SizeCorner
+                                 : PlayWindowView::Pointer::Arrow);
+}
+
+void VideoControl::MediaPlayer1_MouseDown(QPoint pos) {
+    MediaPlayer1_MouseMove(pos);
+    if (cornerFlag) {
+        Play().StartResize();
+        Play().SetPointer(PlayWindowView::Pointer::SizeCorner);
+    } else {
+        Play().StartMove();
+    }
+}
+
+void VideoControl::MediaPlayer1_MouseUp() {
+    cornerFlag = false;
+    if (m_play)
+        m_play->SetPointer(PlayWindowView::Pointer::Arrow);
+}
+
+void VideoControl::MediaPlayer1_PlayStateChange() {
+    if (!m_play || !m_play->Player().Stopped() || !playing)
+        return;
+    if (clsOptions::Instance().Misc.LoopVideoPlayback) {
+        m_barColumns = 0;
+        m_view.ShowBar(0);
+        playing = false;
+    }
+    PressCommand1Quietly();
+}
+
+void VideoControl::Timer1_Timer() {
+    if (!m_play)
+        return;
+    VideoPlayer& player = m_play->Player();
+    FillBar(
+        PositionBar::FilledColumns(player.CurrentPosition(), player.Duration(), m_view.BarWidth()));
+    const ClipTime position = ClipTime::SplitTime(ClipTime::WholeSeconds(player.CurrentPosition()));
+    m_view.SetLabel2(ClipTime::PlayingLine(position, Clip));
+}
+
+void VideoControl::PlayWindowUnloaded() {
+    m_play = nullptr;
+}

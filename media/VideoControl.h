@@ -1,0 +1,115 @@
+#pragma once
+
+#include "media/ClipTime.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class PlayWindowView;
+class VideoControlView;
+class VideoPlayer;
+class VideoSurroundings;
+
+// The steps of the video panel (frmVideo) and of the play window it drives
+// (frmVideoPlayWindow): opening a clip, play and pause, seeking, volume,
+// the three setting boxes, placing and sizing the play window over the
+// projector or in the corner of the primary screen, the end of a clip and
+// the one-second position timer. It owns the state both windows keep; the
+// windows show it and hand their events here. Sizes are in pixels.
+class VideoControl {
+public:
+    struct Error {
+        int Number = 0;
+        QString Description;
+    };
+
+    VideoControl(VideoControlView& view, VideoSurroundings& surroundings);
+
+    // ---- the panel (frmVideo)
+    void Form_Load();
+    // Loads the clip and readies the panel; the play window stays hidden and
+    // nothing plays. A missing file is error 53 before anything changes; a
+    // clip the player refuses, or one without a picture height, ends it at
+    // that step with the error.
+    std::optional<Error> OpenMovie(const QString& path);
+    // A drop: nothing without files; else the clip playing ends and the play
+    // window closes, and the first file is opened when its ending is taken.
+    void Form_OLEDragDrop(const QStringList& files, bool holdsFiles);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Form_Unload();
+    void chkLoop_Click(bool ticked);
+    void chkHideWhenPaused_Click(bool ticked);
+    void chkPreview_Click(bool ticked);
+    void Picture3_MouseDown(int x);
+    void Picture3_MouseMove(int x);
+    void Picture3_MouseUp();
+    void voldisp_MouseDown(int y);
+    void voldisp_MouseMove(int y);
+    void voldisp_MouseUp();
+
+    // ---- the play window (frmVideoPlayWindow)
+    // Placement: over the projector window, or the top left corner of the
+    // primary screen.
+    void Form_Activate();
+    // Sizing to the clip's picture.
+    void Form_Initialize();
+    void Form_Resize();
+    void MediaPlayer1_DblClick();
+    void MediaPlayer1_MouseMove(QPoint pos);
+    void MediaPlayer1_MouseDown(QPoint pos);
+    void MediaPlayer1_MouseUp();
+    // The player's play state changed: the end of a clip plays it again
+    // (loop) or pauses.
+    void MediaPlayer1_PlayStateChange();
+    void Timer1_Timer();
+    // The play window went (closed with the panel, or by a drop).
+    void PlayWindowUnloaded();
+
+    // The panel's state, as the Parts name it.
+    bool playing = false;
+    QString check;
+    int currentpos = 0;
+    bool down = false;
+    bool volchange = false;
+    bool AllowMacro = true;
+    // The loaded clip's length.
+    ClipTime Clip;
+    double VideoAspectRatio = 0;
+    // The play window's state.
+    bool fullscreen = false;
+    bool cornerFlag = false;
+    QRect savedRect;
+    // How many columns of the position bar's scratch buffer are filled.
+    int BarColumns() const { return m_barColumns; }
+
+    // Within this of the player's bottom right corner a press sizes the play
+    // window; below this width a corner window snaps back to it.
+    static constexpr int CornerSize = 10;
+    static constexpr int MinimumWidth = 150;
+
+private:
+    bool FullScreenConditions() const;
+    PlayWindowView& Play();
+    // The player of the play window, loading the window when it is not.
+    VideoPlayer& Player();
+    // OpenMovie's steps after the existence test.
+    std::optional<Error> LoadClip(const QString& path);
+    void PressCommand1Quietly();
+    void Seek(int x);
+    void Volume(int y);
+    void FillBar(int columns);
+
+    VideoControlView& m_view;
+    VideoSurroundings& m_surroundings;
+    PlayWindowView* m_play = nullptr;
+    bool m_loading = false;
+    bool m_noStart = false;
+    int m_barColumns = 0;
+    bool m_resizing = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The media player the video play window holds: what the video panel and
+// the play window ask of it, in seconds and pixels. Setting the file name
+// takes effect at once: the length, the picture size and the capability are
+// readable when it returns. The program's player plays through Qt Multimedia;
+// tests put in their own through SetMaker.
+class VideoPlayer {
+public:
+    virtual ~VideoPlayer();
+
+    // Opens the clip and waits until it is loaded or refused: empty when
+    // loaded, else why it was refused.
+    virtual QString SetFileName(const QString& path) = 0;
+    virtual QString FileName() const = 0;
+    // The clip's length in seconds, 0 while none is loaded.
+    virtual double Duration() const = 0;
+    // The clip's picture in pixels; an empty size for a clip without one.
+    virtual QSize SourceSize() const = 0;
+    // Whether the clip can be positioned: the back and forward buttons.
+    virtual bool CanSeek() const = 0;
+    // Starts or resumes playback; a clip that has ended starts again from
+    // its beginning.
+    virtual void Play() = 0;
+    // Holds the current picture.
+    virtual void Pause() = 0;
+    // Ends playback before another clip is opened.
+    virtual void Stop() = 0;
+    // To the start and to the end of the clip.
+    virtual void Back() = 0;
+    virtual void Forward() = 0;
+    virtual double CurrentPosition() const = 0;
+    virtual void SetCurrentPosition(double seconds) = 0;
+    // 0 is full volume, -8500 the least, in hundredths of a decibel.
+    virtual void SetVolume(qint32 hundredthsOfDecibel) = 0;
+    // Neither playing nor paused: not started, or at the end of the clip.
+    virtual bool Stopped() const = 0;
+    // The widget that shows the picture, for the play window to lay out;
+    // nullptr for a player without one.
+    virtual QWidget* Display() = 0;
+
+    // Called after every change of the play state (the end of a clip too).
+    void SetPlayStateHandler(std::function<void()> handler);
+
+    using Maker = std::function<std::unique_ptr<VideoPlayer>(QWidget* parent)>;
+    // A new player with its display a child of parent.
+    static std::unique_ptr<VideoPlayer> Make(QWidget* parent);
+    // An empty maker puts the program's own player back.
+    static void SetMaker(Maker maker);
+
+protected:
+    void PlayStateChanged();
+
+private:
+    std::function<void()> m_onPlayState;
+};

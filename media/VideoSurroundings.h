@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// What the video windows read and tell of the rest of the program: the
+// projector window they cover, the primary screen, the console's macro
+// recording and modes, and where the focus goes when the panel closes.
+class VideoSurroundings {
+public:
+    virtual ~VideoSurroundings() = default;
+    // The projector engine set up (InitializedSuccessfuly) and its monitor.
+    virtual bool ProjectorReady() const = 0;
+    virtual int ProjectorMonitorNumber() const = 0;
+    virtual QRect ProjectorRect() const = 0;
+    virtual QRect PrimaryScreen() const = 0;
+    // Appends the event while the console records a macro.
+    virtual void MacroRecord(const QString& event) = 0;
+    virtual bool SlideshowMode() const = 0;
+    virtual bool MacroPlaying() const = 0;
+    enum class Window { Console, SlideshowControl, Projector };
+    virtual bool IsVisible(Window window) const = 0;
+    virtual void Focus(Window window) = 0;
+};

@@ -1,0 +1,73 @@
+#include "media/frmFlashWindow.h"
+
+#include "console/ConsoleHotKeys.h"
+#include "core/FlashWindowLink.h"
+#include "core/FormRegistry.h"
+#include "core/MediaConsoleLink.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+frmFlashWindow::frmFlashWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmFlashWindow"));
+    setWindowTitle(QStringLiteral("Shockwave/Flash"));
+    resize(312, 213);
+    ShockwaveFlash1 = new FlashPlayer(this);
+    ShockwaveFlash1->setObjectName(QStringLiteral("ShockwaveFlash1"));
+    ShockwaveFlash1->setGeometry(64, 40, 161, 113);
+    // Key preview: the player's keys reach the window's handler first.
+    ShockwaveFlash1->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    Form_Load();
+}
+
+frmFlashWindow::~frmFlashWindow() {
+    Form_Unload();
+}
+
+void frmFlashWindow::Form_Load() {
+    // Over the projector window exactly, wherever its monitor lies.
+    if (clsProjector* engine = clsProjector::ExistingInstance())
+        setGeometry(engine->Window().geometry());
+}
+
+void frmFlashWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ShockwaveFlash1->setGeometry(rect());
+}
+
+void frmFlashWindow::keyPressEvent(QKeyEvent* event) {
+    ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(event->key(), event->modifiers());
+    if (key.KeyCode == ConsoleHotKeys::None)
+        return;
+    MediaConsoleLink::Instance().Form_KeyDown(key.KeyCode, key.Shift);
+}
+
+bool frmFlashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ShockwaveFlash1 && event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmFlashWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Unload();
+}
+
+void frmFlashWindow::Unload() {
+    Form_Unload();
+    UnloadForm(objectName());
+}
+
+// Both marks go, whichever of the console and the editor opened the window.
+void frmFlashWindow::Form_Unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    FlashWindowLink::Unloaded();
+}

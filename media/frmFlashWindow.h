@@ -1,0 +1,32 @@
+#pragma once
+
+#include "media/FlashPlayer.h"
+
+#include <QWidget>
+
+// The Flash window: borderless, out of the task bar, laid over the projector
+// window when it loads, its player filling it. Every key pressed in it goes
+// to the console's hot keys; its unload tells whoever marked a movie showing
+// (the console, the queue list editor) that none is.
+class frmFlashWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFlashWindow(QWidget* parent = nullptr);
+    ~frmFlashWindow() override;
+
+    FlashPlayer* ShockwaveFlash1;
+
+    void Form_Load();
+    // Runs the unload step and lets the window go.
+    void Unload();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Unload();
+    bool m_unloaded = false;
+};

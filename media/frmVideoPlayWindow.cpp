@@ -1,0 +1,129 @@
+#include "media/frmVideoPlayWindow.h"
+
+#include "media/VideoControl.h"
+#include "media/VideoPlayer.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
+      m_steps(steps) {
+    setObjectName(QStringLiteral("frmVideoPlayWindow"));
+    setWindowTitle(QStringLiteral("Video"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    resize(620, 494);
+    MediaPlayer1 = VideoPlayer::Make(this);
+    MediaPlayer1->SetPlayStateHandler([this] { m_steps.MediaPlayer1_PlayStateChange(); });
+    if (QWidget* display = MediaPlayer1->Display()) {
+        display->setMouseTracking(true);
+        display->installEventFilter(this);
+    }
+    setMouseTracking(true);
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { m_steps.Timer1_Timer(); });
+}
+
+frmVideoPlayWindow::~frmVideoPlayWindow() {
+    Timer1.stop();
+    MediaPlayer1->SetPlayStateHandler(nullptr);
+    if (QWidget* display = MediaPlayer1->Display())
+        display->removeEventFilter(this);
+    MediaPlayer1.reset();
+}
+
+void frmVideoPlayWindow::SetGeometry(const QRect& rect) {
+    setGeometry(rect);
+}
+
+void frmVideoPlayWindow::ShowTopMost(const QRect& rect) {
+    setGeometry(rect);
+    show();
+    raise();
+}
+
+void frmVideoPlayWindow::Show() {
+    show();
+    raise();
+}
+
+void frmVideoPlayWindow::SetPlayerGeometry(const QRect& rect) {
+    m_playerRect = rect;
+    if (QWidget* display = MediaPlayer1->Display())
+        display->setGeometry(rect);
+}
+
+void frmVideoPlayWindow::SetTimerOn(bool on) {
+    if (on)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void frmVideoPlayWindow::SetPointer(Pointer pointer) {
+    switch (pointer) {
+    case Pointer::Arrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case Pointer::SizeCorner:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case Pointer::Hidden:
+        setCursor(Qt::BlankCursor);
+        break;
+    }
+}
+
+// The window manager moves or sizes the window until the button is let go;
+// without one (or one that will not) the window stays where it is.
+void frmVideoPlayWindow::StartMove() {
+    if (QWindow* w = windowHandle())
+        w->startSystemMove();
+}
+
+void frmVideoPlayWindow::StartResize() {
+    if (QWindow* w = windowHandle())
+        w->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+}
+
+void frmVideoPlayWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_steps.Form_Resize();
+}
+
+void frmVideoPlayWindow::mousePressEvent(QMouseEvent* event) {
+    Q_UNUSED(event);
+    StartMove();
+}
+
+void frmVideoPlayWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    Q_UNUSED(event);
+    m_steps.MediaPlayer1_DblClick();
+}
+
+bool frmVideoPlayWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (MediaPlayer1 && watched == MediaPlayer1->Display()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            m_steps.MediaPlayer1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonPress:
+            m_steps.MediaPlayer1_MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            m_steps.MediaPlayer1_MouseUp();
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_steps.MediaPlayer1_DblClick();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

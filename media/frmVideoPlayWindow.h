@@ -1,0 +1,48 @@
+#pragma once
+
+#include "media/PlayWindowView.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class VideoControl;
+
+// The window the audience sees a clip in: frameless, top-most, never taking
+// the focus, black around the player's picture. The video panel's steps
+// place, size and show it; its events (resizes, the mouse on the player, the
+// end of a clip, the one-second timer) go to those steps.
+class frmVideoPlayWindow : public QWidget, public PlayWindowView {
+    Q_OBJECT
+public:
+    explicit frmVideoPlayWindow(VideoControl& steps);
+    ~frmVideoPlayWindow() override;
+
+    // PlayWindowView
+    VideoPlayer& Player() override { return *MediaPlayer1; }
+    QRect Geometry() const override { return geometry(); }
+    void SetGeometry(const QRect& rect) override;
+    void ShowTopMost(const QRect& rect) override;
+    void Show() override;
+    void Hide() override { hide(); }
+    bool IsVisible() const override { return isVisible(); }
+    void SetPlayerGeometry(const QRect& rect) override;
+    QSize PlayerSize() const override { return m_playerRect.size(); }
+    void SetTimerOn(bool on) override;
+    void SetPointer(Pointer pointer) override;
+    void StartMove() override;
+    void StartResize() override;
+
+    QTimer Timer1;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    VideoControl& m_steps;
+    std::unique_ptr<VideoPlayer> MediaPlayer1;
+    QRect m_playerRect;
+};

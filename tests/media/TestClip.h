@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+// A clip of four seconds, 320 x 240 MPEG-4 in AVI, made with GStreamer's own
+// tools into folder: its path, or "" when the tools are missing or failed.
+inline QString MakeTestClip(const QString& folder, int waitMs) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (tool.isEmpty())
+        return QString();
+    const QString path = folder + QStringLiteral("/clip.avi");
+    QProcess gst;
+    gst.start(tool, {QStringLiteral("-q"), QStringLiteral("videotestsrc"),
+                     QStringLiteral("num-buffers=100"), QStringLiteral("!"),
+                     QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"),
+                     QStringLiteral("!"), QStringLiteral("avenc_mpeg4"), QStringLiteral("!"),
+                     QStringLiteral("avimux"), QStringLiteral("!"), QStringLiteral("filesink"),
+                     QStringLiteral("location=") + path});
+    return gst.waitForFinished(waitMs) && gst.exitCode() == 0 ? path : QString();
+}

@@ -1,0 +1,230 @@
+// The video panel and its play window as the operator meets them: its
+// captions, its buttons over a fake player, and a real clip made by the test
+// played over the projector window of two monitors, or in the corner of the
+// primary one.
+#include "core/MediaConsoleLink.h"
+#include "media/frmVideo.h"
+#include "media/frmVideoPlayWindow.h"
+#include "projector/clsProjector.h"
+#include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
+#include "tests/media/TestClip.h"
+#include "tests/media/TwoScreens.h"
+#include "tests/media/VideoFakes.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+const QRect PrimaryScreen(0, 0, 1280, 800);
+const QRect SecondScreen(1280, 0, 1920, 1080);
+
+// The console as the panel sees it: a recorder that is always recording.
+class RecordingConsole : public MediaConsoleLink {
+public:
+    void MacroRecord(const QString& event, const QString& fileName) override {
+        events << (fileName.isEmpty() ? event : event + QLatin1Char(' ') + fileName);
+    }
+    bool SlideshowMode() const override { return false; }
+    void Form_KeyDown(int&, int) override {}
+    bool ConsoleVisible() const override { return false; }
+    void FocusConsole() override {}
+    QStringList events;
+};
+
+struct Settings {
+    Settings() {
+        clsOptions::ReleaseInstance();
+        clsOptions::WriteMissingSettingsFiles();
+        clsOptions::Instance().LoadMisc();
+        clsOptions::Instance().Misc.VideoPreviewMode = false;
+        clsOptions::Instance().Misc.LoopVideoPlayback = false;
+        clsOptions::Instance().Misc.VideoShowStillFrameWhenPaused = false;
+    }
+    ~Settings() {
+        clsProjector::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+};
+
+// The projector engine set up on a monitor of the two the platform has.
+void ProjectorOn(int monitor) {
+    clsProjector& engine = clsProjector::Instance();
+    engine.SetProjectorMonitorNumber(qint16(monitor));
+    engine.InitializeDisplayBox();
+}
+
+QString MakeClip(const QString& folder) {
+    return MakeTestClip(folder, EventTimeoutMs);
+}
+
+} // namespace
+
+class TestFrmVideo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MediaConsoleLink::Install(&console);
+        console.events.clear();
+    }
+    void cleanup() {
+        VideoPlayer::SetMaker(nullptr);
+        MediaConsoleLink::Install(nullptr);
+    }
+
+    void CaptionsFit() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        FakeSurroundings around;
+        VideoPlayer::SetMaker(
+            [](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
+        frmVideo w(&around);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Playing:"));
+        QCOMPARE(w.Form().Label1->text(), QStringLiteral("No file loaded"));
+        QCOMPARE(w.Form().Label2->text(), QStringLiteral("0:00:00 - 0:00:00"));
+        QVERIFY(!w.Form().Command1->isEnabled());
+        QVERIFY(!w.Form().Picture3->isEnabled());
+        QVERIFY(w.PlayWindow() && !w.PlayWindow()->isVisible());
+        VERIFY_CAPTIONS_FIT(&w);
+        VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&w);
+    }
+
+    // Enter plays (the default button), Escape closes (the cancel button):
+    // a press of play records "PVideo", the close "CVideo" alone.
+    void KeysPlayAndClose() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        FakeSurroundings around;
+        around.events.clear();
+        FakeVideoPlayer* player = nullptr;
+        VideoPlayer::SetMaker([&player](QWidget*) {
+            auto made = std::make_unique<FakeVideoPlayer>(FakeClip{});
+            player = made.get();
+            return made;
+        });
+        const QString clip = home.File(QStringLiteral("clip.avi"));
+        QFile(clip).open(QIODevice::WriteOnly);
+        QPointer<frmVideo> w = new frmVideo(&around);
+        w->setObjectName(QStringLiteral("frmVideo"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->OpenMovie(clip));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Playing: clip.avi"));
+        // Enter presses a focused button, else the default one.
+        w->Form().chkLoop->setFocus();
+        QTest::keyClick(w->Form().chkLoop, Qt::Key_Return);
+        QCOMPARE(player->plays, 1);
+        QCOMPARE(w->Form().Command1->text(), QStringLiteral(";"));
+        QTest::keyClick(w->Form().chkLoop, Qt::Key_Escape);
+        QCOMPARE(around.events, (QStringList{QStringLiteral("PVideo"), QStringLiteral("CVideo")}));
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
+    }
+
+    // A clip made by the test, through the real player.
+    void RealClipOpens() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeClip(home.Path());
+        QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools, gstreamer1.0-libav) "
+                                  "could not make the test clip");
+        frmVideo w;
+        const auto error = w.OpenMovie(clip);
+        QVERIFY2(!error, error ? qPrintable(error->Description) : "");
+        QCOMPARE(w.Form().Label2->text(), QStringLiteral("00:00:00 - 0:00:04"));
+        QCOMPARE(w.Form().Label1->text(), QStringLiteral("Loaded - clip.avi"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Playing: clip.avi"));
+        QVERIFY(w.Form().Command1->isEnabled());
+        QVERIFY(w.Form().Command2->isEnabled());
+        QCOMPARE(w.PlayWindow()->size(), QSize(320, 240));
+        QVERIFY(!w.PlayWindow()->isVisible());
+        // Not a clip at all.
+        const QString text = home.File(QStringLiteral("notes.avi"));
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("These are no pictures.\n");
+        f.close();
+        QVERIFY(w.OpenMovie(text));
+    }
+
+    // Play covers the projector window on the second monitor, and plays to
+    // the end; without loop the panel then pauses.
+    void RealClipPlaysOverTheProjector() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeClip(home.Path());
+        QVERIFY(!clip.isEmpty());
+        ProjectorOn(2);
+        QCOMPARE(clsProjector::Instance().Window().geometry(), SecondScreen);
+        frmVideo w;
+        w.show();
+        QVERIFY(!w.OpenMovie(clip));
+        w.Command1_Click();
+        frmVideoPlayWindow* play = w.PlayWindow();
+        QVERIFY(play->isVisible());
+        QCOMPARE(play->geometry(), SecondScreen);
+        QVERIFY(w.Steps().fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.Form().Label1->text(), QStringLiteral("Paused - clip.avi"),
+                                  EventTimeoutMs);
+        QVERIFY(!w.Steps().playing);
+        QVERIFY(!play->isVisible());
+    }
+
+    // With the projector on monitor 1 the window goes to the primary screen's
+    // top left corner and keeps the clip's shape when it is resized.
+    void RealClipInTheCorner() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeClip(home.Path());
+        QVERIFY(!clip.isEmpty());
+        ProjectorOn(1);
+        frmVideo w;
+        w.show();
+        QVERIFY(!w.OpenMovie(clip));
+        w.Command1_Click();
+        frmVideoPlayWindow* play = w.PlayWindow();
+        QVERIFY(play->isVisible());
+        QVERIFY(!w.Steps().fullscreen);
+        QCOMPARE(play->geometry().topLeft(), PrimaryScreen.topLeft());
+        for (int width : {400, 333, 100, 1000}) {
+            play->resize(width, 50);
+            const QSize size = play->size();
+            QCOMPARE(size.width(), std::max(width, 150));
+            QVERIFY2(std::abs(size.height() * 4 - size.width() * 3) <= 2,
+                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        }
+        w.Command1_Click();
+        QVERIFY(!w.Steps().playing);
+    }
+
+private:
+    RecordingConsole console;
+};
+
+// The GStreamer back end's video windows are owned from inside GLib, whose
+// leaks the suppressions leave out; the leak checker sees that owner only
+// with whole stacks.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
+int main(int argc, char* argv[]) {
+    TestFrmVideo test;
+    return RunOnTwoScreens(test, argc, argv, SecondScreen);
+}
+
+#include "tst_frmvideo.moc"

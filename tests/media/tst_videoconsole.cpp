@@ -1,0 +1,141 @@
+// The video panel as the console opens it: from its menu, for a clip that
+// cannot be opened, and from a replayed macro, over a fake player.
+#include "console/ConsoleMacroActions.h"
+#include "console/MediaCommands.h"
+#include "core/FormRegistry.h"
+#include "core/VideoWindowLink.h"
+#include "media/VideoForms.h"
+#include "media/frmVideo.h"
+#include "tests/console/ConsoleRig.h"
+#include "tests/media/VideoFakes.h"
+#include "tests/support/Waits.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+class VideoRig : public LiveConsoleRig {
+public:
+    explicit VideoRig(FakeClip clip = {}) {
+        VideoPlayer::SetMaker([this, clip](QWidget*) {
+            auto made = std::make_unique<FakeVideoPlayer>(clip);
+            player = made.get();
+            return made;
+        });
+        console->UseEngine(&clsProjector::Instance());
+        Open();
+        QDir().mkpath(home.File(QStringLiteral("clips")));
+        file = home.File(QStringLiteral("clips/hymn.avi"));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("The sample clip could not be written");
+    }
+    ~VideoRig() {
+        UnloadForm(QStringLiteral("frmVideo"));
+        QTest::qWait(0);
+        VideoPlayer::SetMaker(nullptr);
+        console->UseEngine(nullptr);
+    }
+    frmVideo* Panel() { return qobject_cast<frmVideo*>(FindForm(QStringLiteral("frmVideo"))); }
+
+    FakeVideoPlayer* player = nullptr;
+    QString file;
+};
+
+} // namespace
+
+class TestVideoConsole : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterVideoForms(); }
+
+    // The menu: the clip's folder kept, "LVideo" with the path recorded, the
+    // panel shown with the clip loaded and nothing playing yet.
+    void MenuOpensTheClip() {
+        VideoRig rig;
+        rig.console->RecordMacro = true;
+        rig.console->MacroEvents.clear();
+        clsOptions::Instance().Misc.VideoDirectory = rig.home.File(QStringLiteral("gone"));
+        rig.prompter.AnswerText(rig.file);
+        rig.console->Media().mnuShowVideo_Click();
+        QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+        QCOMPARE(rig.prompter.Questions()[0].title, QStringLiteral("Select video file"));
+        QVERIFY(rig.console->MacroEvents.first().startsWith(QStringLiteral("LVideo ") + rig.file));
+        QCOMPARE(clsOptions::Instance().Misc.VideoDirectory,
+                 rig.home.File(QStringLiteral("clips/")));
+        frmVideo* panel = rig.Panel();
+        QVERIFY(panel);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->Form().Label1->text(), QStringLiteral("Loaded - hymn.avi"));
+        QCOMPARE(rig.player->plays, 0);
+        QVERIFY(!VideoWindowLink::Instance().Playing());
+    }
+
+    // Opening another clip from the menu closes the one shown first.
+    void MenuClosesTheShownPanelFirst() {
+        VideoRig rig;
+        rig.prompter.AnswerText(rig.file);
+        rig.console->Media().mnuShowVideo_Click();
+        QPointer<frmVideo> first = rig.Panel();
+        first->Command1_Click();
+        rig.prompter.AnswerText(rig.file);
+        rig.console->Media().mnuShowVideo_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.Panel() && rig.Panel()->isVisible(), EventTimeoutMs);
+    }
+
+    void AClipThatCannotBeOpened() {
+        VideoRig rig(FakeClip{0, {}, false, QStringLiteral("no decoder")});
+        rig.prompter.AnswerText(rig.file);
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.console->Media().mnuShowVideo_Click();
+        QCOMPARE(rig.prompter.Questions().size(), size_t(2));
+        QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Video play error!"));
+        QCOMPARE(rig.prompter.Questions()[1].style, int(vbExclamation));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
+    }
+
+    // "LVideo", "PVideo", "CVideo" replayed: the clip loads with the panel
+    // hidden, plays in the play window and both windows close.
+    void ReplayedMacro() {
+        VideoRig rig;
+        rig.console->PlayMacro = true;
+        ConsoleMacroActions actions(*rig.console);
+        actions.OpenVideo(rig.file);
+        QPointer<frmVideo> panel = rig.Panel();
+        QVERIFY(panel);
+        QVERIFY(!panel->isVisible());
+        actions.PlayPauseVideo();
+        QCOMPARE(rig.player->plays, 1);
+        QPointer<frmVideoPlayWindow> play = panel->PlayWindow();
+        QVERIFY(play && play->isVisible());
+        QVERIFY(VideoWindowLink::Instance().Playing());
+        actions.CloseVideo();
+        QVERIFY(play.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), EventTimeoutMs);
+        rig.console->PlayMacro = false;
+        QCOMPARE(rig.prompter.Questions().size(), size_t(0));
+    }
+
+    // A replayed clip that is gone stops the macro with its error.
+    void ReplayedMacroOfAMissingClip() {
+        VideoRig rig;
+        rig.console->PlayMacro = true;
+        rig.prompter.AnswerMsgBox(vbOK);
+        ConsoleMacroActions actions(*rig.console);
+        const QString gone = rig.home.File(QStringLiteral("clips/gone.avi"));
+        actions.OpenVideo(gone);
+        rig.console->PlayMacro = false;
+        QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+        QCOMPARE(rig.prompter.Questions()[0].title, QStringLiteral("Macro error"));
+        QCOMPARE(rig.prompter.Questions()[0].text,
+                 QStringLiteral("An error occurred while playing the macro. Error: 53. File: ") +
+                     gone + QStringLiteral(" not found"));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
+    }
+};
+
+QTEST_MAIN(TestVideoConsole)
+#include "tst_videoconsole.moc"
