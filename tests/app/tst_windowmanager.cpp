@@ -3,7 +3,9 @@
 #include "app/frmStartup.h"
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
+#include "core/CStopWatch.h"
 #include "core/FormRegistry.h"
+#include "core/MacroFile.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
@@ -12,6 +14,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SoundPlayer.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/ProjectorSetupFile.h"
@@ -335,6 +339,24 @@ QStringList Letters(const QString& word) {
         keys << QString(c);
     return keys;
 }
+// Alt+R in the navigation window opens the console, which becomes the
+// active window; nullptr when it did not come.
+frmDisplayManager* ConsoleByKeyboard(WholeStart& start) {
+    frmStartup* nav = start.HandOver();
+    if (!nav || !QTest::qWaitForWindowActive(nav, EventTimeoutMs) ||
+        !TypeKeys(nav, {QStringLiteral("alt+r")}))
+        return nullptr;
+    frmDisplayManager* console = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&console] {
+            console =
+                dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+            return console && console->isVisible();
+        },
+        EventTimeoutMs);
+    return shown && QTest::qWaitForWindowActive(console, EventTimeoutMs) ? console : nullptr;
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -355,6 +377,7 @@ private slots:
     void projectorSetupsFollowedAndKept();
     void consoleShowsTheLogoAPictureAndRunsSlideshowMode();
     void consoleKeepsOperatorNotesBesideIt();
+    void consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard();
     void newcomerFindsAVerseSavesAndLoadsIt();
     void queueListCopiedEmailedAndPrintCancelledByKeyboard();
     void convertUpgradesAVersion10FileByKeyboard();
@@ -894,12 +917,8 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     });
     WholeStart start;
     QVERIFY(start.started);
-    frmStartup* nav = start.HandOver();
-    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QVERIFY(TypeKeys(nav, {QStringLiteral("alt+r")}));
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
-    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), EventTimeoutMs);
-    QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
+    frmDisplayManager* console = ConsoleByKeyboard(start);
+    QVERIFY(console);
     clsProjector& projector = clsProjector::Instance();
 
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+x")}));
@@ -979,6 +998,98 @@ void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
     QTRY_VERIFY_WITH_TIMEOUT(!notes->isVisible(), EventTimeoutMs);
     QVERIFY(start.prompter.ScriptDone());
     QVERIFY(start.prompter.Questions().empty());
+}
+
+// A newcomer's macro by keyboard: Control > Macros > Record a macro, three
+// verses projected with Ctrl and their digits while the status window says
+// the recording is on (the console keeps the keys), Escape saves it in
+// data/macros (the save dialog scripted); Play a macro plays them back in
+// their order and never sooner than recorded. Show > Play sound file plays
+// the clip, or says why it cannot where there is no audio output.
+void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
+    TestHome home;
+    Prepare([&home](clsOptions& o) {
+        o.Misc.Intro = false;
+        o.Misc.ShowMoreThanThreeMessage = false;
+        o.Misc.MacrosLoopContinuously = false;
+        o.Misc.PlayMacrosInPrimaryMonitor = false;
+        o.Misc.DefaultSongFile = home.File(QStringLiteral("data/Songs.mdb"));
+    });
+    QVERIFY(QDir().mkpath(home.File(QStringLiteral("Sound clips"))));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("sox"),
+                          {QStringLiteral("-n"), home.File(QStringLiteral("Sound clips/Chime.wav")),
+                           QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
+                           QStringLiteral("440")}),
+        0);
+    WholeStart start;
+    QVERIFY(start.started);
+    frmDisplayManager* console = ConsoleByKeyboard(start);
+    QVERIFY(console);
+    LiveConsole& lc = console->Console();
+    QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
+                               QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Song.SongSelected, EventTimeoutMs);
+
+    QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("e")}));
+    QTRY_VERIFY_WITH_TIMEOUT(lc.RecordMacro, EventTimeoutMs);
+    QWidget* status = FindForm(QStringLiteral("frmProgress"));
+    QVERIFY(status && status->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(status, EventTimeoutMs));
+    QCOMPARE(FocusedWindow(), QString::number(console->winId()));
+    const QStringList verses{"Verse 1", "Verse 3", "Verse 2"};
+    for (const QString& verse : verses) {
+        QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+") + verse.right(1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(lc.Song.DisplayedText, verse, EventTimeoutMs);
+    }
+    const QString macro = home.File(QStringLiteral("data/macros/service.mro"));
+    start.prompter.AnswerText(macro);
+    QVERIFY(TypeKeys(console, {QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(macro), EventTimeoutMs);
+    QVERIFY(!lc.RecordMacro);
+    QCOMPARE(start.prompter.FileDialogs().back().Folder, home.File(QStringLiteral("data/macros")));
+    const auto recorded = MacroFile::Read(macro, nullptr);
+    QVERIFY(recorded);
+    QCOMPARE(recorded->Events, verses + QStringList{"Pause"});
+
+    // Each screen the playback puts up, with the time its entry began: the
+    // player restarts its stopwatch as it begins an entry.
+    QStringList shown;
+    QList<qint64> began;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&clsProjector::Instance().Publisher(), &ProjectorShowingPublisher::Changed, this,
+            [&](const ProjectorShowing&) {
+                if (lc.PlayMacro && lc.MacroTimer &&
+                    (shown.isEmpty() || shown.last() != lc.Song.DisplayedText)) {
+                    shown << lc.Song.DisplayedText;
+                    began << clock.elapsed() - lc.MacroTimer->Elapsed();
+                }
+            });
+    start.prompter.AnswerText(macro);
+    start.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("p")}));
+    QTRY_VERIFY_WITH_TIMEOUT(lc.PlayMacro, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!lc.PlayMacro, EventTimeoutMs);
+    QCOMPARE(start.prompter.Titles().last(), QStringLiteral("Macro ready"));
+    QCOMPARE(shown, verses);
+    for (int i = 1; i < verses.size(); ++i)
+        QVERIFY2(began[i] - began[i - 1] >= recorded->Delays[i] - 2,
+                 qPrintable(QStringLiteral("%1 after %2 ms, recorded %3 ms")
+                                .arg(verses[i])
+                                .arg(began[i] - began[i - 1])
+                                .arg(recorded->Delays[i])));
+
+    const bool audio = SoundPlayer::HasAudioOutput();
+    if (!audio)
+        start.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(TypeKeys(console,
+                     {QStringLiteral("alt+s"), QStringLiteral("y"), QStringLiteral("Return")}));
+    if (!audio)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            start.prompter.Questions().back().text.contains(QStringLiteral("audio output")),
+            EventTimeoutMs);
+    QVERIFY(start.prompter.ScriptDone());
 }
 
 // A newcomer's queue list by keyboard: Alt+Q opens the queue list editor,
