@@ -6,6 +6,7 @@
 #include "core/Dialogs.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
+#include "core/VideoWindowLink.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -56,10 +57,18 @@ void MiniViewCommands::DropFile(const QString& path) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
     switch (DropRules::ForFile(path)) {
-    case DropRules::Action::Video:
-        // The video window comes with the slides and media.
-        ShowNotBuilt(QStringLiteral("video window"));
+    case DropRules::Action::Video: {
+        // A clip already playing pauses before the dropped one opens; a
+        // clip that cannot be opened ends the drop without a message.
+        VideoWindowLink& video = VideoWindowLink::Instance();
+        video.Load();
+        video.Show(view.DialogOwner());
+        video.SetFocus();
+        if (video.Playing())
+            video.Command1();
+        (void)video.OpenMovie(path);
         return;
+    }
     case DropRules::Action::Presentation:
         view.ActivateConsole();
         c.LaunchPPTProjDisplay(path, view.DialogOwner());

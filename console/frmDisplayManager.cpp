@@ -278,14 +278,6 @@ void frmDisplayManager::WireMenus() {
     const auto on = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
-    // Ticks of windows and modes still to come stay off while they say so.
-    const auto notBuilt = [this](QAction* action, const char* what) {
-        connect(action, &QAction::triggered, this, [this, action, what] {
-            if (action->isCheckable())
-                action->setChecked(false);
-            ShowNotBuilt(QString::fromLatin1(what));
-        });
-    };
     on(m_ui->mnuLoadQueList, [this] { mnuLoadQueList_Click(); });
     on(m_ui->mnuLoadSongList, [this] { mnuLoadSongList_Click(); });
     on(m_ui->mnuCloseQue, [this] { mnuCloseQue_Click(); });

@@ -32,6 +32,7 @@ public:
     void SetText(const QString&) override {}
     void SetDataChanged(bool) override {}
     void Show(QWidget*) override {}
+    void ShowModal(QWidget*) override {}
     void cmdProject() override {}
     void cmdClose() override {}
     int mode = 0;
@@ -207,7 +208,7 @@ void ConsoleMenusTest::popUpEntriesRunTheirCommands_data() {
         << 2 << "Video playback not available in RS232 flash-freeze mode.";
     QTest::newRow("picture") << 3 << "Select image file to display";
     QTest::newRow("message in flash-freeze mode") << 4 << ConsoleMenus::MessageRefusedTitle();
-    QTest::newRow("spontaneous text") << 5 << "Not available yet";
+    QTest::newRow("spontaneous text") << 5 << "";
 }
 
 // Each of the pop-up's six entries runs the console's command of the same
@@ -233,7 +234,7 @@ void ConsoleMenusTest::popUpEntriesRunTheirCommands() {
     else
         QCOMPARE(rig.prompter.Questions().back().title, asked);
     QCOMPARE(rig.console->Console().Engine().ShowingCross(), index == 0);
-    QCOMPARE(verses.mode, index == 1 ? 1 : 0);
+    QCOMPARE(verses.mode, index == 1 ? 1 : index == 5 ? 4 : 0);
 }
 
 QTEST_MAIN(ConsoleMenusTest)

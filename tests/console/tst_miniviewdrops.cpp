@@ -3,6 +3,7 @@
 #include "console/DropRules.h"
 #include "console/MiniViewCommands.h"
 #include "core/VerseWindowLink.h"
+#include "core/VideoWindowLink.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -44,12 +45,41 @@ public:
     void SetText(const QString& t) override { text = t; }
     void SetDataChanged(bool) override {}
     void Show(QWidget*) override { shown = true; }
+    void ShowModal(QWidget*) override { shown = true; }
     void cmdProject() override { ++projected; }
     void cmdClose() override {}
     int mode = 0;
     QString text;
     bool shown = false;
     int projected = 0;
+};
+
+class FakeVideoWindow : public VideoWindowLink {
+public:
+    FakeVideoWindow() { Install(this); }
+    ~FakeVideoWindow() override { Install(nullptr); }
+    void Load() override { calls << QStringLiteral("load"); }
+    bool IsLoaded() const override { return true; }
+    bool IsVisible() const override { return shown; }
+    void Show(QWidget*) override {
+        shown = true;
+        calls << QStringLiteral("show");
+    }
+    std::optional<OpenError> OpenMovie(const QString& path) override {
+        calls << QStringLiteral("open ") + path;
+        return OpenError{53, QStringLiteral("File not found")};
+    }
+    void SetFocus() override { calls << QStringLiteral("focus"); }
+    bool Playing() const override { return playing; }
+    void Command1() override {
+        playing = !playing;
+        calls << QStringLiteral("play/pause");
+    }
+    void Command4() override { calls << QStringLiteral("close"); }
+    void Unload() override {}
+    bool shown = false;
+    bool playing = false;
+    QStringList calls;
 };
 
 class FakeSetter : public WallpaperSetter {
@@ -111,6 +141,8 @@ private slots:
     void droppedScriptAsksFirst_data();
     void droppedScriptAsksFirst();
     void textGoesToTheVerseWindow();
+    void videoOpensInTheVideoWindow_data();
+    void videoOpensInTheVideoWindow();
     void wallpaperIsWhatTheProjectorShows_data();
     void wallpaperIsWhatTheProjectorShows();
     void wallpaperUnavailableSaysSo();
@@ -286,6 +318,29 @@ void MiniViewDropsTest::textGoesToTheVerseWindow() {
     QCOMPARE(verses.mode, 1);
     QCOMPARE(verses.text, QStringLiteral("For God so loved the world"));
     QCOMPARE(verses.projected, 0);
+    QCOMPARE(rig.Projected(), before);
+}
+
+// A clip playing pauses before the dropped one opens; a clip that cannot be
+// opened ends the drop without a message (the rig's prompter fails on any).
+void MiniViewDropsTest::videoOpensInTheVideoWindow_data() {
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("idle") << false << QStringList{"load", "show", "focus", "open /v/Clip.AVI"};
+    QTest::newRow("playing") << true
+                             << QStringList{"load", "show", "focus", "play/pause",
+                                            "open /v/Clip.AVI"};
+}
+
+void MiniViewDropsTest::videoOpensInTheVideoWindow() {
+    QFETCH(bool, playing);
+    QFETCH(QStringList, calls);
+    DropRig rig;
+    FakeVideoWindow video;
+    video.playing = playing;
+    const QImage before = rig.Projected().copy();
+    rig.Drop({QStringLiteral("/v/Clip.AVI"), QStringLiteral("/v/b.jpg")});
+    QCOMPARE(video.calls, calls);
     QCOMPARE(rig.Projected(), before);
 }
 
