@@ -131,8 +131,11 @@ void sendMessage(const Connection& conn, xcb_window_t target, xcb_window_t w, xc
     const uint32_t mask = target == conn.screen->root ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
                                                             XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
                                                       : XCB_EVENT_MASK_NO_EVENT;
-    xcb_send_event(conn.c, 0, target, mask, reinterpret_cast<const char*>(&ev));
-    xcb_flush(conn.c);
+    // Checked, so the server has taken the request before the connection
+    // closes behind it.
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(conn.c, 0, target, mask, reinterpret_cast<const char*>(&ev));
+    std::free(xcb_request_check(conn.c, sent));
 }
 
 bool sendToManager(const char* message, quint32 w, std::initializer_list<uint32_t> data) {

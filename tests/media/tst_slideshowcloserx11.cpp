@@ -31,6 +31,14 @@ private slots:
         QVERIFY(show.waitForStarted(EventTimeoutMs));
         QVERIFY(!m_server.WaitForWindow(QStringLiteral("^Presenting: Sunday$"), EventTimeoutMs)
                      .isEmpty());
+        // The program takes close requests once it has said so on its window.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_server
+                .Run(QStringLiteral("xprop"),
+                     {QStringLiteral("-name"), QStringLiteral("Presenting: Sunday"),
+                      QStringLiteral("WM_PROTOCOLS")})
+                .contains(QStringLiteral("WM_DELETE_WINDOW")),
+            EventTimeoutMs);
         OtherWindows& desktop = OtherWindows::Desktop();
         QVERIFY(desktop.FindTitlePrefix(QStringLiteral("Presenting: ")) != 0);
         QCOMPARE(desktop.FindTitlePrefix(QStringLiteral("presenting: ")), quint32(0));
