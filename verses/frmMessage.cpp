@@ -17,15 +17,11 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent), m_steps(*this) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    // The prompt on the yellow label stays readable whatever the look.
-    QPalette label = ui.lblEnterMessage->palette();
-    label.setColor(QPalette::WindowText, Qt::yellow);
-    label.setColor(QPalette::Window, Qt::black);
-    ui.lblEnterMessage->setPalette(label);
-    ui.lblEnterMessage->setAutoFillBackground(true);
+    // Tab leaves the message box; Ctrl+Enter is its line break.
+    ui.stxtMessage->setTabChangesFocus(true);
     // The list's edit part shows the prompt and takes no typing.
     ui.cboMessage->lineEdit()->setReadOnly(true);
     ui.cboMessage->setInsertPolicy(QComboBox::NoInsert);
@@ -65,6 +61,13 @@ frmMessage::~frmMessage() = default;
 void frmMessage::ApplySettings() {
     const clsOptions& o = clsOptions::Instance();
     OptionSetForm(o, this);
+    // The yellow prompt, on black so that it reads whatever the look gave
+    // the window.
+    QPalette label = ui.lblEnterMessage->palette();
+    label.setColor(QPalette::WindowText, Qt::yellow);
+    label.setColor(QPalette::Window, Qt::black);
+    ui.lblEnterMessage->setPalette(label);
+    ui.lblEnterMessage->setAutoFillBackground(true);
     ui.stxtMessage->SetAutoSpellCheck(o.Misc.EnableAutoSpellCheck);
     ShowTooWide(false);
 }

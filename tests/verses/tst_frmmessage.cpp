@@ -63,6 +63,9 @@ private slots:
         QCOMPARE(rig.f().cboMessage->currentText(),
                  QStringLiteral("Click to select a previous message..."));
         QVERIFY(rig.f().cmdDisplay->isDefault());
+        // The yellow prompt keeps its colour over the look the settings give.
+        QCOMPARE(rig.f().lblEnterMessage->palette().color(QPalette::WindowText),
+                 QColor(Qt::yellow));
         // The message box has the focus.
         QTRY_VERIFY_WITH_TIMEOUT(rig.f().stxtMessage->hasFocus(), 30000);
     }
