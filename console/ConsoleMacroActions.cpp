@@ -149,8 +149,8 @@ void ConsoleMacroActions::ProjectVerseText(int mode, const QString& text) {
 void ConsoleMacroActions::ProjectBibleVerse(const QString& text) {
     ProjectVerseText(1, text);
 }
-void ConsoleMacroActions::LoadVerseDisplaySettings(const QString&) {
-    ShowNotBuilt(QStringLiteral("Bible verse window"));
+void ConsoleMacroActions::LoadVerseDisplaySettings(const QString& path) {
+    VerseWindowLink::Instance().LoadDisplaySettings(path);
 }
 void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);

@@ -12,6 +12,9 @@ public:
     void ShowModal(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
     void cmdProject() override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
     void cmdClose() override {}
+    void LoadDisplaySettings(const QString&) override {
+        ShowNotBuilt(QStringLiteral("Bible verse window"));
+    }
 };
 
 VerseWindowLink* installed = nullptr;

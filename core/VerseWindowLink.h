@@ -21,6 +21,9 @@ public:
     virtual void ShowModal(QWidget* owner) = 0;
     virtual void cmdProject() = 0;
     virtual void cmdClose() = 0;
+    // Loads a verse display options file (".bvd") into the window, loaded
+    // hidden when it is not: the next passage projects in that look.
+    virtual void LoadDisplaySettings(const QString& path) = 0;
 
     static VerseWindowLink& Instance();
     // nullptr puts the stand-in back.

@@ -62,6 +62,11 @@ void VerseWindowOpener::cmdProject() {
         w->cmdProject_Click();
 }
 
+void VerseWindowOpener::LoadDisplaySettings(const QString& path) {
+    if (frmBVerse* w = Window())
+        w->Panel().LoadDisplaySettingsFile(path);
+}
+
 void VerseWindowOpener::cmdClose() {
     if (QWidget* w = FindForm(QStringLiteral("frmBVerse")))
         static_cast<frmBVerse*>(w)->cmdClose_Click();

@@ -13,4 +13,5 @@ public:
     void ShowModal(QWidget* owner) override;
     void cmdProject() override;
     void cmdClose() override;
+    void LoadDisplaySettings(const QString& path) override;
 };

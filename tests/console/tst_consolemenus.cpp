@@ -35,6 +35,7 @@ public:
     void ShowModal(QWidget*) override {}
     void cmdProject() override {}
     void cmdClose() override {}
+    void LoadDisplaySettings(const QString&) override {}
     int mode = 0;
 };
 

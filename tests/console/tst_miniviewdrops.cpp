@@ -48,6 +48,7 @@ public:
     void ShowModal(QWidget*) override { shown = true; }
     void cmdProject() override { ++projected; }
     void cmdClose() override {}
+    void LoadDisplaySettings(const QString&) override {}
     int mode = 0;
     QString text;
     bool shown = false;

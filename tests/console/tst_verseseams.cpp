@@ -35,6 +35,9 @@ public:
     void ShowModal(QWidget*) override { log << QStringLiteral("ShowModal"); }
     void cmdProject() override { log << QStringLiteral("cmdProject"); }
     void cmdClose() override { log << QStringLiteral("cmdClose"); }
+    void LoadDisplaySettings(const QString& path) override {
+        log << QStringLiteral("LoadDisplaySettings ") + path;
+    }
     void Display(const QString& duration, const QString& message) override {
         log << QStringLiteral("Display ") + duration + QLatin1Char('|') + message;
     }
@@ -80,6 +83,9 @@ private slots:
         windows.log.clear();
         actions.ShowMessage(QStringLiteral("5"), QStringLiteral("a, b"));
         QCOMPARE(windows.log, QStringList{"Display 5|a, b"});
+        windows.log.clear();
+        actions.LoadVerseDisplaySettings(QStringLiteral("/d/Bible/large.bvd"));
+        QCOMPARE(windows.log, QStringList{"LoadDisplaySettings /d/Bible/large.bvd"});
     }
 
     // A queued verse: shown for the operator to project, or projected at
