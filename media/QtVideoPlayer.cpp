@@ -120,7 +120,11 @@ void QtVideoPlayer::Forward() {
     m_player->setPosition(m_player->duration());
 }
 
+// At the end of a clip the player puts its position back to the start; the
+// time line and the bar show the end.
 double QtVideoPlayer::CurrentPosition() const {
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        return Duration();
     return m_player->position() / 1000.0;
 }
 
