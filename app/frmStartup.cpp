@@ -8,6 +8,7 @@
 #include "core/ActivationHook.h"
 #include "core/CompanionPrograms.h"
 #include "core/Dialogs.h"
+#include "core/FlashWindowLink.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
@@ -202,7 +203,7 @@ void frmStartup::Form_Activate() {
     clsOptions& options = clsOptions::Instance();
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
         que && que->Editor().PlayFlash)
-        UnloadForm(QStringLiteral("frmFlashWindow"));
+        FlashWindowLink::Instance().Unload();
     if (options.Misc.ToolTips) {
         ui.cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
         ui.cmdEditQue->setToolTip(QStringLiteral("Create and edit queue lists."));

@@ -15,8 +15,9 @@ static void video_open_ms(benchmark::State& state) {
         state.SkipWithError("gst-launch-1.0 could not make the clip");
         return;
     }
-    clsOptions::WriteMissingSettingsFiles();
-    clsOptions::Instance().LoadMisc();
+    // The built-in settings: reading the files would ask about the backup
+    // folder of a program folder that has none.
+    clsOptions::Instance().ApplyBuiltInDefaults();
     for (auto _ : state) {
         frmVideo panel;
         QElapsedTimer timer;

@@ -24,6 +24,11 @@ QtVideoPlayer::QtVideoPlayer(QWidget* parent) : m_player(new QMediaPlayer) {
     }
     // Queued: the play window's answer to the end of a clip plays it again,
     // which is better done after the player has finished telling.
+    QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia)
+                             m_ended = true;
+                     });
     QObject::connect(
         m_player, &QMediaPlayer::playbackStateChanged, m_player, [this] { PlayStateChanged(); },
         Qt::QueuedConnection);
@@ -40,6 +45,7 @@ QtVideoPlayer::~QtVideoPlayer() {
 // timers and painting, not the operator's input.
 QString QtVideoPlayer::SetFileName(const QString& path) {
     m_fileName = path;
+    m_ended = false;
     QEventLoop wait;
     QString refused;
     bool done = false;
@@ -99,8 +105,9 @@ bool QtVideoPlayer::CanSeek() const {
 }
 
 void QtVideoPlayer::Play() {
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+    if (m_ended || m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
+    m_ended = false;
     m_player->play();
 }
 
@@ -113,6 +120,7 @@ void QtVideoPlayer::Stop() {
 }
 
 void QtVideoPlayer::Back() {
+    m_ended = false;
     m_player->setPosition(0);
 }
 
@@ -120,11 +128,16 @@ void QtVideoPlayer::Forward() {
     m_player->setPosition(m_player->duration());
 }
 
+// At the end of a clip the player puts its position back to the start; the
+// time line and the bar show the end until the clip plays or moves again.
 double QtVideoPlayer::CurrentPosition() const {
+    if (m_ended)
+        return Duration();
     return m_player->position() / 1000.0;
 }
 
 void QtVideoPlayer::SetCurrentPosition(double seconds) {
+    m_ended = false;
     m_player->setPosition(qint64(seconds * 1000.0));
 }
 

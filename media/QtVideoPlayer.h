@@ -40,4 +40,6 @@ private:
     QAudioOutput* m_output = nullptr;
     QPointer<QVideoWidget> m_display;
     QString m_fileName;
+    // The clip ran to its end and has not been played or positioned since.
+    bool m_ended = false;
 };

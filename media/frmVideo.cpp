@@ -40,8 +40,8 @@ QPixmap Loudspeaker() {
 } // namespace
 
 frmVideo::frmVideo(VideoSurroundings* surroundings, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_steps(*this, Chosen(surroundings, m_ownSurroundings)) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmVideo"));

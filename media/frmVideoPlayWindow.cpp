@@ -4,6 +4,8 @@
 #include "media/VideoPlayer.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWindow>
 
 frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
@@ -37,12 +39,19 @@ frmVideoPlayWindow::~frmVideoPlayWindow() {
     MediaPlayer1.reset();
 }
 
+QRect frmVideoPlayWindow::Geometry() const {
+    return m_requested.isValid() ? m_requested : geometry();
+}
+
 void frmVideoPlayWindow::SetGeometry(const QRect& rect) {
+    m_requested = rect;
+    if (rect.size() != size())
+        m_pendingSizes.append(rect.size());
     setGeometry(rect);
 }
 
 void frmVideoPlayWindow::ShowTopMost(const QRect& rect) {
-    setGeometry(rect);
+    SetGeometry(rect);
     show();
     raise();
 }
@@ -93,7 +102,27 @@ void frmVideoPlayWindow::StartResize() {
 
 void frmVideoPlayWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    const qsizetype answered = m_pendingSizes.indexOf(event->size());
+    if (answered >= 0) {
+        // The answer to a request: only the last one counts.
+        const bool last = answered == m_pendingSizes.size() - 1;
+        m_pendingSizes.remove(0, answered + 1);
+        if (!last)
+            return;
+    } else if (m_pendingSizes.isEmpty()) {
+        // The operator (or the manager alone) sized the window.
+        m_requested = QRect(geometry().topLeft(), event->size());
+    } else {
+        return;
+    }
     m_steps.Form_Resize();
+}
+
+// A move while no placement is waiting is the operator's drag.
+void frmVideoPlayWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_pendingSizes.isEmpty() && m_requested.isValid())
+        m_requested.moveTopLeft(event->pos());
 }
 
 void frmVideoPlayWindow::mousePressEvent(QMouseEvent* event) {

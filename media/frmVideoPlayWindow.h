@@ -2,6 +2,7 @@
 
 #include "media/PlayWindowView.h"
 
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -20,7 +21,7 @@ public:
 
     // PlayWindowView
     VideoPlayer& Player() override { return *MediaPlayer1; }
-    QRect Geometry() const override { return geometry(); }
+    QRect Geometry() const override;
     void SetGeometry(const QRect& rect) override;
     void ShowTopMost(const QRect& rect) override;
     void Show() override;
@@ -37,12 +38,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     VideoControl& m_steps;
+    // Under a window manager a placement takes effect later: the rectangle
+    // last asked for stands for the window's until the manager has answered
+    // every request, and answers to earlier requests are no resize by the
+    // operator.
+    QRect m_requested;
+    QList<QSize> m_pendingSizes;
     std::unique_ptr<VideoPlayer> MediaPlayer1;
     QRect m_playerRect;
 };

@@ -181,6 +181,9 @@ private slots:
                                   EventTimeoutMs);
         QVERIFY(!w.Steps().playing);
         QVERIFY(!play->isVisible());
+        // The time line ends at the clip's end, not back at its start.
+        QTRY_COMPARE_WITH_TIMEOUT(w.Form().Label2->text(), QStringLiteral("0:00:04 - 0:00:04"),
+                                  EventTimeoutMs);
     }
 
     // With the projector on monitor 1 the window goes to the primary screen's
