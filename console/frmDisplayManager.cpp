@@ -7,8 +7,8 @@
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
-#include "console/SetupsCommands.h"
 #include "console/MiniViewCommands.h"
+#include "console/SetupsCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongChoices.h"
 #include "console/SongFileCommands.h"
@@ -75,7 +75,7 @@ frmDisplayManager::frmDisplayManager()
     SetupsConsole::Register(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
-    PlayOrderLink::SetClosedListener([this] { m_ui->mnuViewPlayOrder->setChecked(false); });
+    PlayOrderLink::SetClosedListener(this, [this] { m_ui->mnuViewPlayOrder->setChecked(false); });
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     BuildPartBoxes();
@@ -146,7 +146,7 @@ frmDisplayManager::frmDisplayManager()
 }
 
 frmDisplayManager::~frmDisplayManager() {
-    PlayOrderLink::SetClosedListener({});
+    PlayOrderLink::SetClosedListener(this, {});
     if (&SetupsConsole::Current() == this)
         SetupsConsole::Register(nullptr);
     UnregisterSongFileConnection(this);

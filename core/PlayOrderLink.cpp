@@ -1,5 +1,7 @@
 #include "core/PlayOrderLink.h"
 
+#include <map>
+
 namespace {
 class PlayOrderStandIn : public PlayOrderLink {
 public:
@@ -12,9 +14,9 @@ public:
 
 PlayOrderLink* installed = nullptr;
 
-std::function<void()>& Listener() {
-    static std::function<void()> listener;
-    return listener;
+std::map<const void*, std::function<void()>>& Listeners() {
+    static std::map<const void*, std::function<void()>> listeners;
+    return listeners;
 }
 } // namespace
 
@@ -23,15 +25,24 @@ PlayOrderLink& PlayOrderLink::Instance() {
     return installed ? *installed : standIn;
 }
 
+bool PlayOrderLink::Installed() {
+    return installed != nullptr;
+}
+
 void PlayOrderLink::Install(PlayOrderLink* link) {
     installed = link;
 }
 
-void PlayOrderLink::SetClosedListener(std::function<void()> listener) {
-    Listener() = std::move(listener);
+void PlayOrderLink::SetClosedListener(const void* owner, std::function<void()> listener) {
+    if (listener)
+        Listeners()[owner] = std::move(listener);
+    else
+        Listeners().erase(owner);
 }
 
 void PlayOrderLink::ClosedByOperator() {
-    if (Listener())
-        Listener()();
+    // A listener may remove itself or another as it runs.
+    const auto listeners = Listeners();
+    for (const auto& entry : listeners)
+        entry.second();
 }

@@ -4,11 +4,10 @@
 
 #include <functional>
 
-// What the live console (and later the format window and the visual
-// preferences) use of the play order window: drawing a play order text with
-// one line marked, drawing the last text again unmarked, and showing or hiding
-// it at its stored place. The window implements it and installs itself; until
-// it exists a stand-in draws nothing.
+// What the live console, the format window and the visual preferences use of the play order window:
+// drawing a play order text with one line marked, drawing the last text again unmarked, and showing
+// or hiding it at its stored place. The window implements it and installs itself; until it exists a
+// stand-in draws nothing.
 class PlayOrderLink {
 public:
     virtual ~PlayOrderLink() = default;
@@ -22,12 +21,14 @@ public:
 
     // The installed play order window, else the stand-in.
     static PlayOrderLink& Instance();
+    // Whether a play order window has installed itself.
+    static bool Installed();
     // nullptr puts the stand-in back.
     static void Install(PlayOrderLink* link);
 
-    // The windows with a "&Play order" tick untick it when the operator
-    // closes the window with its close box; one listener, replaced by the
-    // next (an empty function removes it).
-    static void SetClosedListener(std::function<void()> listener);
+    // The windows with a "&Play order" tick (the console, the format window)
+    // untick it when the operator closes the window with its close box: one
+    // listener a window, replaced by its next (an empty function removes it).
+    static void SetClosedListener(const void* owner, std::function<void()> listener);
     static void ClosedByOperator();
 };

@@ -192,3 +192,8 @@ void FormatWindow::ChoosePrinterFont(QWidget* parent) {
     clsOptions::Instance().SaveMisc();
     m_view.ShowPrintSettings();
 }
+
+QString FormatWindow::PlayOrderText() {
+    const QString order = Song.PlayOrder(FromSongEditor);
+    return order.isEmpty() ? QStringLiteral("Not defined\r\n") : order;
+}

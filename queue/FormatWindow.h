@@ -26,6 +26,9 @@ public:
 
     // --- state
     FormatSong Song;
+    // The play order the window shows: the song's, "Not defined" when it
+    // has none; each line ended by CR LF.
+    QString PlayOrderText();
     FormatRows Rows;
     // The song editor opened the window ("frmAddEdit" is the calling form).
     bool FromSongEditor = false;

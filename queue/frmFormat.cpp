@@ -7,6 +7,7 @@
 #include "core/Help.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
+#include "core/PlayOrderLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/frmAbout.h"
 #include "platform/Prompter.h"
@@ -59,10 +60,12 @@ frmFormat::frmFormat() : m_ctl(*this) {
     setFixedSize(size());
     Wire();
     RegisterSongFileConnection(this);
+    PlayOrderLink::SetClosedListener(this, [this] { ui.mnuPlayOrder->setChecked(false); });
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplySettings(); });
 }
 
 frmFormat::~frmFormat() {
+    PlayOrderLink::SetClosedListener(this, {});
     UnregisterSongFileConnection(this);
     if (m_callingForm)
         m_callingForm->setEnabled(true);
@@ -141,6 +144,10 @@ void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* calling
     const bool notesShown = OperatorNotesLink::Instance().IsShown();
     ui.mnuOperatorNotes->setChecked(notesShown);
     ui.mnuOperatorNotes->setEnabled(!notesShown);
+    // So is the play order window.
+    const bool playOrderShown = PlayOrderLink::Instance().IsShown();
+    ui.mnuPlayOrder->setChecked(playOrderShown);
+    ui.mnuPlayOrder->setEnabled(!playOrderShown);
     ui.cmdCopyPrint->setWhatsThis(print ? QStringLiteral("Prints the formatted song (help 1520).")
                                         : QStringLiteral("Copies the formatted song (help 1510)."));
     const bool fromSongEditor =
@@ -173,6 +180,9 @@ void frmFormat::CloseFormatWindow() {
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     if (notes.IsShown() && ui.mnuOperatorNotes->isEnabled() && ui.mnuOperatorNotes->isChecked())
         notes.Hide();
+    PlayOrderLink& playOrder = PlayOrderLink::Instance();
+    if (playOrder.IsShown() && ui.mnuPlayOrder->isEnabled() && ui.mnuPlayOrder->isChecked())
+        playOrder.Hide();
     for (QAction* entry : {ui.mnuOperatorNotes, ui.mnuPlayOrder}) {
         entry->setChecked(false);
         entry->setEnabled(true);
@@ -285,14 +295,32 @@ void frmFormat::OperatorNotesClosed() {
 }
 
 void frmFormat::mnuPlayOrder_Click() {
-    ui.mnuPlayOrder->setChecked(false);
+    // The entry is ticked or unticked by the click already; a refusal takes
+    // the click back.
     if (MacroPlayState::MacroPlaying()) {
+        ui.mnuPlayOrder->setChecked(!ui.mnuPlayOrder->isChecked());
         Services::prompter().MsgBox(
             QStringLiteral("Can't view play order window while a macro is playing."), vbInformation,
             QStringLiteral("Macro is playing"));
         return;
     }
-    ShowNotBuilt(QStringLiteral("play order window"));
+    if (!ui.mnuPlayOrder->isChecked()) {
+        PlayOrderLink::Instance().Hide();
+        return;
+    }
+    // The play order window belongs to the live console and comes with it.
+    if (!PlayOrderLink::Installed() && !LoadForm(QStringLiteral("frmShowPlayOrder"))) {
+        ui.mnuPlayOrder->setChecked(false);
+        Services::prompter().MsgBox(
+            QStringLiteral("The play order window comes with the live console: open the live "
+                           "console to see the play order here."),
+            vbInformation, QStringLiteral("Play order"));
+        return;
+    }
+    PlayOrderLink& window = PlayOrderLink::Instance();
+    window.PrintPlayOrder(m_ctl.PlayOrderText(), 0);
+    window.Show();
+    activateWindow();
 }
 
 // ---------------------------------------------------------------- the view

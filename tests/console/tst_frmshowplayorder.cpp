@@ -243,13 +243,13 @@ private slots:
         LiveConsoleRig rig;
         frmShowPlayOrder w(*rig.console);
         bool unticked = false;
-        PlayOrderLink::SetClosedListener([&] { unticked = true; });
+        PlayOrderLink::SetClosedListener(&unticked, [&] { unticked = true; });
         PlayOrderLink::Instance().Show();
         QVERIFY(PlayOrderLink::Instance().IsShown());
         QVERIFY(!w.close());
         QVERIFY(!w.isVisible());
         QVERIFY(unticked);
-        PlayOrderLink::SetClosedListener({});
+        PlayOrderLink::SetClosedListener(&unticked, {});
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormatWindowLink.h"
+#include "core/MacroPlayState.h"
+#include "core/PlayOrderLink.h"
 #include "queue/FormatSong.h"
 #include "queue/frmFormat.h"
 #include "settings/clsOptions.h"
@@ -53,6 +55,31 @@ public:
     QString songFile;
     QWidget caller;
 };
+
+// The play order window as the format window sees it.
+class FakePlayOrder : public PlayOrderLink {
+public:
+    FakePlayOrder() { Install(this); }
+    ~FakePlayOrder() override { Install(nullptr); }
+    void PrintPlayOrder(const QString& t, int index) override {
+        text = t;
+        marked = index;
+    }
+    void RefreshPlayOrder() override {}
+    bool IsShown() const override { return shown; }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    QString text;
+    int marked = -1;
+    bool shown = false;
+};
+
+class Playing : public MacroPlayState {
+public:
+    Playing() { Install(this); }
+    ~Playing() override { Install(nullptr); }
+    bool IsMacroPlaying() const override { return true; }
+};
 } // namespace
 
 class frmFormatTest : public QObject {
@@ -63,6 +90,11 @@ private slots:
     void printsOnlyThePartsTickedByKeyboard();
     void songInNeitherFileLeavesTheCallerEnabled();
     void typedNotesAreNotWritten();
+    void playOrderShownAndHidden_data();
+    void playOrderShownAndHidden();
+    void playOrderRefusedWhileAMacroPlays();
+    void playOrderOfTheCallerStaysItsOwn();
+    void playOrderWithoutTheConsoleSaysSo();
     void spacingChangesTheSettingAndThePreview();
     void printerFontAndCentringKeptInTheSettings();
 };
@@ -158,6 +190,95 @@ void frmFormatTest::typedNotesAreNotWritten() {
     DbTable songs = file.Songs();
     QVERIFY(songs.MoveFirst());
     QCOMPARE(songs.Text(L::OperatorNotes), QString());
+}
+
+// The song's play order, or "Not defined", in the play order window with no
+// line marked; the entry hides it again, the window's close box unticks the
+// entry, and Done hides what the format window showed.
+void frmFormatTest::playOrderShownAndHidden_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("defined") << "Verse 1\r\nChorus 1\r\n"
+                             << "Verse 1\r\nChorus 1\r\n";
+    QTest::newRow("none") << ""
+                          << "Not defined\r\n";
+}
+
+void frmFormatTest::playOrderShownAndHidden() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    FormatRig rig;
+    {
+        SongFile file;
+        file.Open(rig.songFile);
+        DbTable songs = file.Songs();
+        QVERIFY(songs.MoveFirst());
+        SongRecord changes;
+        changes.SetField(L::PlayOrder, stored);
+        SongFile::UpdateSong(songs, changes);
+    }
+    FakePlayOrder window;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QVERIFY(rig.Window());
+    auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
+    QVERIFY(entry && entry->isEnabled() && !entry->isChecked());
+    entry->trigger();
+    QVERIFY(entry->isChecked());
+    QVERIFY(window.shown);
+    QCOMPARE(window.text, shown);
+    QCOMPARE(window.marked, 0);
+    entry->trigger();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!window.shown);
+
+    entry->trigger();
+    PlayOrderLink::ClosedByOperator();
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QVERIFY(window.shown);
+    rig.Window()->cmdCancel_Click();
+    QVERIFY(!window.shown);
+}
+
+void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
+    FormatRig rig;
+    FakePlayOrder window;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QVERIFY(rig.Window());
+    Playing playing;
+    rig.prompter.AnswerMsgBox(vbOK);
+    auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
+    entry->trigger();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Macro is playing")});
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!window.shown);
+}
+
+// A play order window the calling window showed stays its own: the entry is
+// ticked and disabled, and Done leaves the window up.
+void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
+    FormatRig rig;
+    FakePlayOrder window;
+    window.shown = true;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QVERIFY(rig.Window());
+    auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
+    QVERIFY(entry->isChecked());
+    QVERIFY(!entry->isEnabled());
+    rig.Window()->cmdCancel_Click();
+    QVERIFY(window.shown);
+}
+
+// Without the live console there is no play order window to show.
+void frmFormatTest::playOrderWithoutTheConsoleSaysSo() {
+    FormatRig rig;
+    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    QVERIFY(rig.Window());
+    rig.prompter.AnswerMsgBox(vbOK);
+    auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
+    entry->trigger();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Play order")});
+    QVERIFY(!entry->isChecked());
 }
 
 void frmFormatTest::spacingChangesTheSettingAndThePreview() {
