@@ -29,6 +29,12 @@ void ConsoleMenus::mnuSpontaneous_Click() {
     m_console.mnuSpontaneous_Click();
 }
 
+void ConsoleMenus::mnuViewTooltips_Click(bool ticked) {
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.ToolTips = ticked;
+    options.SaveMisc();
+}
+
 void ConsoleMenus::mnuDisableScreenSaver_Click(bool ticked) {
     clsOptions& options = clsOptions::Instance();
     options.Misc.ScreenSaverDisable = ticked;

@@ -22,6 +22,8 @@ public:
     // "Disable scr&eensaver": the tick is kept in the settings and the
     // program takes the desktop's screen saver hold exactly while it is on.
     void mnuDisableScreenSaver_Click(bool ticked);
+    // The tool tips setting; the window puts its tips on or takes them off.
+    void mnuViewTooltips_Click(bool ticked);
     // Takes (true) or lets go of (false) the screen saver hold: core's
     // ScreenSaver, unless a test puts another in.
     std::function<void(bool hold)> HoldScreenSaver;

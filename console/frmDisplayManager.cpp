@@ -8,6 +8,7 @@
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
 #include "console/MiniViewCommands.h"
+#include "console/NextSubBlink.h"
 #include "console/SetupsCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongChoices.h"
@@ -447,10 +448,8 @@ void frmDisplayManager::mnuAutoPrevSetup_Click() {
 }
 
 void frmDisplayManager::mnuViewTooltips_Click() {
-    clsOptions& options = clsOptions::Instance();
     const bool on = m_ui->mnuViewTooltips->isChecked();
-    options.Misc.ToolTips = on;
-    options.SaveMisc();
+    m_console->Menus().mnuViewTooltips_Click(on);
     const auto tip = [on](QWidget* w, const char* text) {
         w->setToolTip(on ? QString::fromLatin1(text) : QString());
     };
@@ -741,28 +740,34 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- timers
 
 void frmDisplayManager::tmrNextSub_Timer() {
-    const clsProjector& projector = m_console->Engine();
+    using Tint = NextSubBlink::Tint;
+    const bool lastPiece = m_console->Engine().LastPiece();
     const QColor red(255, 0, 0);
     const QColor button = ButtonColor();
-    const QColor now = m_ui->cmdNextSub->palette().color(QPalette::Button);
-    if (!projector.LastPiece() && m_ui->cmdNextSub->isEnabled())
-        SetTextColor(m_ui->cmdNextSub, QPalette::Button, now == button ? red : button);
-    if (!m_ui->cmdNextSub->isEnabled() && now != button)
-        SetTextColor(m_ui->cmdNextSub, QPalette::Button, button);
+    const bool nowRed = m_ui->cmdNextSub->palette().color(QPalette::Button) != button;
+    const Tint next = NextSubBlink::NextButton(lastPiece, m_ui->cmdNextSub->isEnabled(), nowRed);
+    if (next != Tint::Unchanged)
+        SetTextColor(m_ui->cmdNextSub, QPalette::Button, next == Tint::Red ? red : button);
     const QString& shown = m_console->Song.DisplayedText;
-    if (shown.isEmpty())
-        return;
     for (int i = 0; i < 3; ++i)
         for (auto [box, label] :
              {std::pair{txtStanza[i], lblStanza[i]}, std::pair{txtRefrain[i], lblRefrain[i]}}) {
-            if (label->text().compare(shown, Qt::CaseInsensitive) != 0)
+            if (!NextSubBlink::IsShownPart(label->text(), shown))
                 continue;
-            if (TextColorOf(box, QPalette::Text) != TextColor())
+            switch (NextSubBlink::ShownBox(TextColorOf(box, QPalette::Text) == TextColor(),
+                                           lastPiece)) {
+            case Tint::Normal:
                 SetTextColor(box, QPalette::Text, TextColor());
-            else if (projector.LastPiece())
+                break;
+            case Tint::Hidden:
                 SetTextColor(box, QPalette::Text, box->palette().color(QPalette::Base));
-            else
+                break;
+            case Tint::Red:
                 SetTextColor(box, QPalette::Text, red);
+                break;
+            case Tint::Unchanged:
+                break;
+            }
         }
 }
 
