@@ -40,7 +40,8 @@ void VideoWindowLink::Install(VideoWindowLink* link) {
 
 void VideoWindowLink::ReportPlayError() {
     Services::prompter().MsgBox(
-        QStringLiteral("Could not initialize Windows Media Player. Make sure Windows Media Player "
-                       "is properly installed and working correctly and try again."),
+        QStringLiteral("Could not play the clip. Make sure GStreamer and its plugins "
+                       "(gstreamer1.0-plugins-good, gstreamer1.0-libav) are properly installed and "
+                       "working correctly and try again."),
         vbExclamation, QStringLiteral("Video play error!"));
 }

@@ -10,7 +10,15 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
+
+namespace {
+QSize QtPlayerToldSize(const QMediaPlayer& player) {
+    return player.metaData().value(QMediaMetaData::Resolution).toSize();
+}
+} // namespace
 
 QtVideoPlayer::QtVideoPlayer(QWidget* parent) : m_player(new QMediaPlayer) {
     m_display = new QVideoWidget(parent);
@@ -46,6 +54,7 @@ QtVideoPlayer::~QtVideoPlayer() {
 QString QtVideoPlayer::SetFileName(const QString& path) {
     m_fileName = path;
     m_ended = false;
+    m_firstPicture = QSize();
     QEventLoop wait;
     QString refused;
     bool done = false;
@@ -82,11 +91,47 @@ QString QtVideoPlayer::SetFileName(const QString& path) {
         done = true;
         wait.quit();
     });
-    m_player->setSource(QUrl::fromLocalFile(path));
+    const QUrl source = QUrl::fromLocalFile(path);
+    m_player->setSource(source);
     check();
     if (!done)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (refused.isEmpty() && m_player->hasVideo() && QtPlayerToldSize(*m_player).isEmpty())
+        m_firstPicture = FirstPictureSize(source);
     return refused;
+}
+
+// Some clips (Motion-JPEG in AVI) leave the size out of what the player reads
+// on loading, and the player shows no picture until it plays. A player of its
+// own, silent and unseen, plays the clip to its first picture: the clip's
+// own player keeps its place and tells the play window of no playing.
+QSize QtVideoPlayer::FirstPictureSize(const QUrl& source) {
+    QVideoSink sink;
+    QMediaPlayer probe;
+    probe.setVideoSink(&sink);
+    QEventLoop wait;
+    QSize size;
+    // The sink tells from the decoder's thread: the size is taken here.
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &wait, [&](const QVideoFrame& frame) {
+        if (frame.isValid() && !frame.size().isEmpty() && size.isEmpty()) {
+            size = frame.size();
+            wait.quit();
+        }
+    });
+    QObject::connect(&probe, &QMediaPlayer::errorOccurred, &wait, [&] { wait.quit(); });
+    QObject::connect(
+        &probe, &QMediaPlayer::mediaStatusChanged, &wait, [&](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
+                wait.quit();
+        });
+    QTimer::singleShot(LoadWaitMs, &wait, [&] { wait.quit(); });
+    probe.setSource(source);
+    probe.play();
+    if (size.isEmpty())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    // Stopped, not paused: a pause this early fails in the back end.
+    probe.stop();
+    return size;
 }
 
 double QtVideoPlayer::Duration() const {
@@ -94,7 +139,8 @@ double QtVideoPlayer::Duration() const {
 }
 
 QSize QtVideoPlayer::SourceSize() const {
-    return m_player->metaData().value(QMediaMetaData::Resolution).toSize();
+    const QSize told = QtPlayerToldSize(*m_player);
+    return told.isEmpty() ? m_firstPicture : told;
 }
 
 // The player tells whether a clip is seekable only once it plays; a clip

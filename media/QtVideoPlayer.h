@@ -6,6 +6,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QUrl;
 class QVideoWidget;
 
 // The program's video player: Qt Multimedia (its GStreamer back end) with a
@@ -36,10 +37,15 @@ public:
     static constexpr int LoadWaitMs = 5000;
 
 private:
+    static QSize FirstPictureSize(const QUrl& source);
+
     QMediaPlayer* m_player;
     QAudioOutput* m_output = nullptr;
     QPointer<QVideoWidget> m_display;
     QString m_fileName;
+    // The size of the clip's first picture, for clips whose size the player
+    // does not read on loading.
+    QSize m_firstPicture;
     // The clip ran to its end and has not been played or positioned since.
     bool m_ended = false;
 };

@@ -4,9 +4,11 @@
 #include <QStandardPaths>
 #include <QString>
 
-// A clip of four seconds, 320 x 240 MPEG-4 in AVI, made with GStreamer's own
-// tools into folder: its path, or "" when the tools are missing or failed.
-inline QString MakeTestClip(const QString& folder, int waitMs) {
+// A clip of four seconds, 320 x 240 in AVI, made with GStreamer's own tools
+// into folder: its path, or "" when the tools are missing or failed. MPEG-4
+// tells the player its size on loading; Motion-JPEG leaves it to the first
+// picture.
+inline QString MakeTestClip(const QString& folder, int waitMs, bool motionJpeg = false) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (tool.isEmpty())
         return QString();
@@ -15,8 +17,11 @@ inline QString MakeTestClip(const QString& folder, int waitMs) {
     gst.start(tool, {QStringLiteral("-q"), QStringLiteral("videotestsrc"),
                      QStringLiteral("num-buffers=100"), QStringLiteral("!"),
                      QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"),
-                     QStringLiteral("!"), QStringLiteral("avenc_mpeg4"), QStringLiteral("!"),
-                     QStringLiteral("avimux"), QStringLiteral("!"), QStringLiteral("filesink"),
-                     QStringLiteral("location=") + path});
+                     QStringLiteral("!"),
+                     motionJpeg ? QStringLiteral("videoconvert") : QStringLiteral("avenc_mpeg4"),
+                     QStringLiteral("!"),
+                     motionJpeg ? QStringLiteral("jpegenc") : QStringLiteral("identity"),
+                     QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("!"),
+                     QStringLiteral("filesink"), QStringLiteral("location=") + path});
     return gst.waitForFinished(waitMs) && gst.exitCode() == 0 ? path : QString();
 }

@@ -60,8 +60,8 @@ void ProjectorOn(int monitor) {
     engine.InitializeDisplayBox();
 }
 
-QString MakeClip(const QString& folder) {
-    return MakeTestClip(folder, EventTimeoutMs);
+QString MakeClip(const QString& folder, bool motionJpeg = false) {
+    return MakeTestClip(folder, EventTimeoutMs, motionJpeg);
 }
 
 } // namespace
@@ -131,12 +131,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
     }
 
+    void RealClipOpens_data() {
+        QTest::addColumn<bool>("motionJpeg");
+        QTest::newRow("MPEG-4") << false;
+        QTest::newRow("Motion-JPEG, its size only in its pictures") << true;
+    }
+
     // A clip made by the test, through the real player.
     void RealClipOpens() {
+        QFETCH(bool, motionJpeg);
         TestHome home;
         ScriptedPrompter prompter;
         Settings settings;
-        const QString clip = MakeClip(home.Path());
+        const QString clip = MakeClip(home.Path(), motionJpeg);
         QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools, gstreamer1.0-libav) "
                                   "could not make the test clip");
         frmVideo w;
@@ -158,13 +165,16 @@ private slots:
         QVERIFY(w.OpenMovie(text));
     }
 
+    void RealClipPlaysOverTheProjector_data() { RealClipOpens_data(); }
+
     // Play covers the projector window on the second monitor, and plays to
     // the end; without loop the panel then pauses.
     void RealClipPlaysOverTheProjector() {
+        QFETCH(bool, motionJpeg);
         TestHome home;
         ScriptedPrompter prompter;
         Settings settings;
-        const QString clip = MakeClip(home.Path());
+        const QString clip = MakeClip(home.Path(), motionJpeg);
         QVERIFY(!clip.isEmpty());
         ProjectorOn(2);
         QCOMPARE(clsProjector::Instance().Window().geometry(), SecondScreen);
