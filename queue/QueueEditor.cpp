@@ -468,6 +468,7 @@ void QueueEditor::AppendFileItem(const QString& path, int kind) {
     m_view.SetQueueMenus(true);
     ShowQueue();
     QueueClicked();
+    m_view.FocusQueueList();
 }
 
 void QueueEditor::InsertPresentation() {
@@ -593,6 +594,7 @@ int QueueEditor::AddVerseItem(const QString& verseText) {
     }
     m_view.SetPrintQueueMenu(true);
     ShowQueue();
+    m_view.FocusQueueList();
     return slot;
 }
 

@@ -59,6 +59,8 @@ public:
     // The focus after the first activation: the type-ahead box when there
     // are songs to choose from, else the queue list.
     virtual void FocusFirstControl(bool songs) = 0;
+    // After an item is added: Enter there previews the new item.
+    virtual void FocusQueueList() = 0;
     // Done and Cancel end here: the window saves its place and hides.
     virtual void Leave() = 0;
 };

@@ -422,7 +422,11 @@ void frmQue::ShowPicture(const QImage& image) {
     ui.Picture1->setFocus();
 }
 
+// A focused button inside the frame would hand the focus on to the next
+// control in the tab order, Cancel, where Enter offers to discard the queue.
 void frmQue::HideInsertable() {
+    if (ui.fraInsertable->isVisible() && ui.fraInsertable->isAncestorOf(focusWidget()))
+        ui.cmdInsertable->setFocus();
     ui.fraInsertable->hide();
 }
 
@@ -492,6 +496,10 @@ void frmQue::ClearTypeAhead(bool quietly) {
 
 void frmQue::FocusFirstControl(bool songs) {
     (songs ? static_cast<QWidget*>(ui.txtZoom) : static_cast<QWidget*>(ui.List2))->setFocus();
+}
+
+void frmQue::FocusQueueList() {
+    ui.List2->setFocus();
 }
 
 // ---------------------------------------------------------------- leaving

@@ -151,6 +151,7 @@ private:
     QString TypeAhead() const override;
     void ClearTypeAhead(bool quietly) override;
     void FocusFirstControl(bool songs) override;
+    void FocusQueueList() override;
     void Leave() override;
 
     void WireControls();

@@ -77,6 +77,8 @@ private slots:
     void altLettersPressTheirButtons_data();
     void altLettersPressTheirButtons();
     void closeBoxRunsDone();
+    void otherItemsLeaveEnterToTheQueueList_data();
+    void otherItemsLeaveEnterToTheQueueList();
     void laterEntriesSayNotBuilt();
     void printQueryPrintsWithItsCaptionsWhole_data();
     void printQueryPrintsWithItsCaptionsWhole();
@@ -174,6 +176,57 @@ void frmQueTest::altLettersPressTheirButtons() {
         QTRY_VERIFY_WITH_TIMEOUT(rig.Control<QGroupBox>("fraInsertable")->isVisible(), 30000);
     else
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
+}
+
+void frmQueTest::otherItemsLeaveEnterToTheQueueList_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Picture") << "cmdInsertImage"
+                             << "late.jpg";
+    QTest::newRow("Audio") << "cmdInsertAudio"
+                           << "late.wav";
+    QTest::newRow("Video") << "cmdVideo"
+                           << "late.avi";
+    QTest::newRow("Shk/Flash") << "cmdFlash"
+                               << "late.swf";
+    QTest::newRow("Other") << "cmdInsertOther"
+                           << "late.txt";
+    QTest::newRow("file dialog cancelled") << "cmdInsertImage" << QString();
+}
+
+// The frame's buttons pressed from the keyboard; Enter after an insert
+// previews the new item (its file is missing, which Preview says), and never
+// reaches Cancel, which would offer to throw the queue away.
+void frmQueTest::otherItemsLeaveEnterToTheQueueList() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QueRig rig;
+    rig.Enter();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get(), 30000));
+    auto* other = rig.Control<QPushButton>("cmdInsertable");
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Space);
+    QVERIFY(rig.Control<QGroupBox>("fraInsertable")->isVisible());
+    auto* insert = rig.Control<QPushButton>(button.toLatin1().constData());
+    insert->setFocus();
+    if (file.isEmpty())
+        rig.prompter.AnswerCancel();
+    else
+        rig.prompter.AnswerText(rig.home.File(file));
+    QTest::keyClick(insert, Qt::Key_Space);
+    QVERIFY(rig.prompter.ScriptDone());
+    if (file.isEmpty()) {
+        QCOMPARE(rig.List2()->topLevelItemCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->focusWidget(), other, 30000);
+        return;
+    }
+    QCOMPARE(rig.List2()->topLevelItemCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.window->focusWidget(), rig.List2(), 30000);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QTest::keyClick(rig.window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("File not found!"));
+    QVERIFY(rig.window->isVisible());
 }
 
 void frmQueTest::closeBoxRunsDone() {

@@ -113,6 +113,7 @@ public:
     void FocusFirstControl(bool withSongs) override {
         focus = withSongs ? QStringLiteral("txtZoom") : QStringLiteral("List2");
     }
+    void FocusQueueList() override { focus = QStringLiteral("List2"); }
     void Leave() override { ++left; }
 };
 
