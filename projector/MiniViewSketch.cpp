@@ -84,10 +84,15 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const ScreenLo
         lines << GetLine(i, screen);
 
     double size = 8.0 * context.PrimaryScreenWidth / 640.0;
+    // The operator judges from the mini view whether a text fits the
+    // projector: the text takes no more of the box's width than it does of
+    // the projector's screen, and a line the projector fits, the box fits.
+    if (context.ProjectorWidth > 0 && look.Font.pointSizeF() > 0)
+        size = std::min(size, look.Font.pointSizeF() * box.PixelWidth() / context.ProjectorWidth);
     box.SetFontSize(size);
     for (const QString& line : lines) {
-        while (box.TextWidth(line) > box.Width() && size > 6) {
-            size -= 1;
+        while (box.TextWidth(line) > box.Width() && size > 1) {
+            size -= size > 6 ? 1 : 0.5;
             box.SetFontSize(size);
         }
     }

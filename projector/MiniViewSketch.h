@@ -11,14 +11,18 @@ class PreviewBox;
 // projector screen drawn by rules of its own, not a scaled copy. The box is
 // prepared with the background of a look (picture, gradient or colour, and
 // the frame), then a screen of text goes on it in a font sized from the
-// primary screen's width, fitted to the box, with every shadow level drawn as
-// four copies and every outline level as eight. The look is the one the
-// projector screen is composed in (SongScreenLook, VerseScreenLook).
+// primary screen's width, never larger for the box than the projector's for
+// its screen, fitted to the box, with every shadow level drawn as four copies
+// and every outline level as eight. The look is the one the projector screen
+// is composed in (SongScreenLook, VerseScreenLook).
 class MiniViewSketch {
 public:
     // What the placement of the text depends on besides the look.
     struct Context {
         int PrimaryScreenWidth = 0;
+        // The width in pixels of the screen the projector composes; 0 when
+        // there is none, and the sketch keeps to its own size.
+        int ProjectorWidth = 0;
         // The song information lines are shown, in the mini view too: the
         // text then keeps further from them.
         bool SongInfoInMini = false;

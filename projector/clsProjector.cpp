@@ -288,6 +288,7 @@ void clsProjector::UpdateMiniView() {
 MiniViewSketch::Context clsProjector::SketchContext(bool verses, int piece, bool songInfo) const {
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.ProjectorWidth = ComposedWidth();
     context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
     context.CentreFirstLine = verses && piece == 1 && CurrentVerseLook().BibleFirstLineCentered;
     return context;
@@ -943,6 +944,10 @@ int clsProjector::ProjectorMonitorWidth() const {
     return m_projectorMonitor ? m_projectorMonitor->Width() : 0;
 }
 
+int clsProjector::ComposedWidth() const {
+    return m_scene.Width() > 0 ? m_scene.Width() : ProjectorMonitorWidth();
+}
+
 int clsProjector::PrimaryScreenWidth() const {
     return m_monitorSource.PrimaryScreenSize().width();
 }
@@ -1248,6 +1253,7 @@ bool clsProjector::DrawSetupSample(PreviewBox& box, const QString& text, const P
         return false;
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
+    context.ProjectorWidth = ComposedWidth();
     context.SongInfoInMini = true;
     MiniViewSketch::Draw(box, pieces->Item(1), screen, context);
     return true;

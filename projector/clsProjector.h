@@ -350,6 +350,9 @@ private:
     void UpdateMiniView();
     // What the sketch of a page depends on besides the look and the box.
     MiniViewSketch::Context SketchContext(bool verses, int piece, bool songInfo) const;
+    // The width of the screen pages are composed for: the projector window's,
+    // else its monitor's.
+    int ComposedWidth() const;
     void PreparePictureBox(PreviewBox& box, const ScreenLook& look);
     // The look a preview box is drawn in: the verse look for the mini view
     // while a passage shows, the projector look otherwise.

@@ -60,7 +60,9 @@ private slots:
     void horizontalPlacement_data();
     void horizontalPlacement();
     void textEffectsByKindNotLevel();
-    void tooWideShrinksToSixPoints();
+    void tooWideShrinksUntilItFits();
+    void keepsTheProjectorsScale_data();
+    void keepsTheProjectorsScale();
     void emptyScreenKeepsTheBackground();
     void onlyTheFirstScreenOfAText();
     void followsTheEngine();
@@ -253,14 +255,63 @@ void MiniViewTest::textEffectsByKindNotLevel() {
     QVERIFY(anyRed);
 }
 
-void MiniViewTest::tooWideShrinksToSixPoints() {
-    const PreviewBox box = Draw({QString(200, QLatin1Char('W'))}, 160, 120);
-    // 12.8 points on a 1024-pixel primary screen, a point at a time.
-    QCOMPARE(box.FontSize(), 5.8);
-    QVERIFY(box.TextWidth(QString(200, QLatin1Char('W'))) > box.Width());
+void MiniViewTest::tooWideShrinksUntilItFits() {
+    const QString line(60, QLatin1Char('W'));
+    const PreviewBox box = Draw({line}, 160, 120);
+    QVERIFY(box.FontSize() < 6);
+    QVERIFY(box.TextWidth(line) <= box.Width());
 
+    // 12.8 points on a 1024-pixel primary screen, no more for the box than
+    // the projector's 30 points for its 640 pixels.
     const PreviewBox fits = Draw({QStringLiteral("Short")}, 320, 240);
     QCOMPARE(fits.FontSize(), 12.8);
+}
+
+void MiniViewTest::keepsTheProjectorsScale_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    using Kind = ProjectionRequest::Kind;
+    QTest::newRow("song line") << int(Kind::Song) << "Amazing grace how sweet the sound";
+    QTest::newRow("spontaneous line edge to edge")
+        << int(Kind::SpontaneousText)
+        << "Welcome to everyone joining us this morning, please take a seat and silence your "
+           "phones, the service begins shortly";
+    QTest::newRow("Bible text") << int(Kind::BibleVerse)
+                                << "16 For God so loved the world, that he gave his only "
+                                   "begotten Son";
+}
+
+// The share of its width a line takes in the mini view is no more than on
+// the projector's screen (a monitor of 1920 pixels, a view of 320), and the
+// line stays inside the view: what fits the projector visibly fits there.
+void MiniViewTest::keepsTheProjectorsScale() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    monitors = FakeMonitors();
+    monitors.Add({0, 0, 1280, 800});
+    monitors.Add({1280, 0, 1920, 1080});
+    monitors.primarySize = QSize(1280, 800);
+    console.WithMiniView(320, 180);
+    clsProjector& p = Engine();
+    p.InitializeDisplayBox();
+    QCOMPARE(p.Scene().Width(), 1920);
+    QVERIFY(p.Update(TextRequest(text, false, ProjectionRequest::Kind(kind))));
+    const QImage screen = p.Scene().Picture();
+    const QImage mini = p.MiniView()->Image();
+    const Ink projected = inkOf(screen, screen.pixel(0, 0) | 0xFF000000);
+    const Ink sketched = inkOf(mini, mini.pixel(0, 0) | 0xFF000000);
+    QVERIFY(projected.any() && sketched.any());
+    const double screenShare = double(projected.right - projected.left + 1) / screen.width();
+    const double miniShare = double(sketched.right - sketched.left + 1) / mini.width();
+    QVERIFY2(sketched.left > 0 && sketched.right < mini.width() - 1 &&
+                 miniShare <= screenShare + 0.04,
+             qPrintable(QStringLiteral("projector %1..%2 of %3, mini view %4..%5 of %6")
+                            .arg(projected.left)
+                            .arg(projected.right)
+                            .arg(screen.width())
+                            .arg(sketched.left)
+                            .arg(sketched.right)
+                            .arg(mini.width())));
 }
 
 void MiniViewTest::emptyScreenKeepsTheBackground() {
