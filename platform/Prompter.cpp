@@ -7,7 +7,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -219,13 +221,25 @@ std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,
     return c;
 }
 
+// The dialog lists the installed families only: a name the font system
+// stands another family in for (Arial, Liberation Sans on Debian) would leave
+// it on its first family in the normal style. It starts on the family drawn
+// instead, in the asked style and size; OK with nothing changed answers the
+// font asked about, name and all, so that the caller sees no change.
 std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
                                        const QString& caption) {
+    QFont start = initial;
+    if (!QFontDatabase::families().contains(initial.family()))
+        start.setFamily(QFontInfo(initial).family());
     bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, initial, parent, caption);
+    const QFont f = QFontDialog::getFont(&ok, start, parent, caption);
     if (!ok)
         return std::nullopt;
-    return f;
+    const bool unchanged = f.family() == start.family() && f.bold() == start.bold() &&
+                           f.italic() == start.italic() && f.underline() == start.underline() &&
+                           f.strikeOut() == start.strikeOut() &&
+                           f.pointSizeF() == start.pointSizeF();
+    return unchanged ? initial : f;
 }
 
 std::optional<int> Prompter::PrintDialog(QWidget* parent) {

@@ -540,7 +540,7 @@ void ProjectorSetups::cboProjectorMonitor_Click() {
 // ---------------------------------------------------------------------------
 // The font window's rules.
 
-void ProjectorSetups::FontButtonClicked(FontRow row) {
+void ProjectorSetups::FontButtonClicked(FontRow row, QWidget* owner) {
     ProjectorLookRecord::SampleFont& sample = Record.Fonts[row];
     QFont start(sample.Name);
     start.setBold(sample.Bold);
@@ -549,9 +549,16 @@ void ProjectorSetups::FontButtonClicked(FontRow row) {
     if (row == FontRow::SongTextFont && Record.ProjectorFontSize > 0)
         start.setPointSize(Record.ProjectorFontSize);
     Services::pacer().DoEvents();
-    const std::optional<QFont> chosen =
-        Services::prompter().GetFont(m_view.DialogOwner(), start, QLatin1String(FontTitle(row)));
+    const std::optional<QFont> chosen = Services::prompter().GetFont(
+        owner ? owner : m_view.DialogOwner(), start, QLatin1String(FontTitle(row)));
     if (!chosen)
+        return;
+    // OK on the font as it was changes nothing, and makes no custom setup.
+    const bool sameSize =
+        row != FontRow::SongTextFont ||
+        qint32(SettingsFileReader::RoundHalfEven(chosen->pointSizeF())) == Record.ProjectorFontSize;
+    if (chosen->family() == sample.Name && chosen->bold() == sample.Bold &&
+        chosen->italic() == sample.Italic && sameSize)
         return;
     sample.Name = chosen->family();
     sample.Bold = chosen->bold();

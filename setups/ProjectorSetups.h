@@ -10,6 +10,7 @@
 class clsOptions;
 class clsProjector;
 class ProjectorSetupsView;
+class QWidget;
 
 // The projector setups: the look being edited (the record), the rules of
 // every control of the setups and font windows, the live and quick previews,
@@ -82,8 +83,9 @@ public:
     // The list's selection is already in the record.
     void cboProjectorMonitor_Click();
     void cmdViewInPriMon_Click();
-    // The font window.
-    void FontButtonClicked(ProjectorLookRecord::FontRow row);
+    // The font window: its font dialog is owned by owner (the setups window
+    // when none), which it goes back to.
+    void FontButtonClicked(ProjectorLookRecord::FontRow row, QWidget* owner = nullptr);
     void UnderlineClicked(ProjectorLookRecord::FontRow row, bool ticked);
     void SizeOffsetChanged(ProjectorLookRecord::FontRow row, int value);
 

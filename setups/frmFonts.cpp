@@ -75,9 +75,17 @@ void frmFonts::ShowFonts(const ProjectorLookRecord& record) {
     m_showing = false;
 }
 
+// The dialog is this window's, so that this window, not the setups window
+// under it, comes back to the front when the dialog closes.
 void frmFonts::FontClicked(FontRow row) {
-    if (ProjectorSetups* setups = Setups())
-        setups->FontButtonClicked(row);
+    ProjectorSetups* setups = Setups();
+    if (!setups)
+        return;
+    setups->FontButtonClicked(row, isVisible() ? this : nullptr);
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void frmFonts::cmdDone_Click() {

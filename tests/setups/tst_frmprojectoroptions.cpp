@@ -64,6 +64,7 @@ private slots:
     void clicksMirrorTheRecord();
     void closeBoxRunsDone();
     void fontWindowHidesAndKeepsItsValues();
+    void fontDialogOkWithoutAChangeChangesNothing();
 };
 
 void tst_frmProjectorOptions::captionsFitAndAccessKeysAreUnique() {
@@ -182,6 +183,42 @@ void tst_frmProjectorOptions::fontWindowHidesAndKeepsItsValues() {
     rig.prompter.AnswerMsgBox(vbYes);
     QVERIFY(window->Setups().cmdDone_Click());
     QVERIFY(!fonts->isVisible());
+}
+
+// The dialog answers the font it was asked about when nothing was changed in
+// it; the setup stays as it was, and the font window is the one in front.
+void tst_frmProjectorOptions::fontDialogOkWithoutAChangeChangesNothing() {
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
+    QVERIFY(fonts);
+    window->cmdFonts_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(fonts, EventTimeoutMs));
+    const ProjectorLookRecord& record = window->Setups().Record;
+    const ProjectorLookRecord::SampleFont before = record.Fonts[ProjectorLookRecord::SongTextFont];
+    const qint32 size = record.ProjectorFontSize;
+    QFont same(before.Name, size);
+    same.setBold(before.Bold);
+    same.setItalic(before.Italic);
+    same.setUnderline(before.Underline);
+    rig.prompter.AnswerFont(same);
+    QTest::mouseClick(fonts->Form().cmdSongTextFont, Qt::LeftButton);
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector setups -Default"));
+    QCOMPARE(record.ProjectorFontSize, size);
+    QCOMPARE(record.Fonts[ProjectorLookRecord::SongTextFont].Name, before.Name);
+    QTRY_VERIFY_WITH_TIMEOUT(fonts->isActiveWindow(), EventTimeoutMs);
+
+    QFont larger = same;
+    larger.setPointSize(size + 4);
+    rig.prompter.AnswerFont(larger);
+    QTest::mouseClick(fonts->Form().cmdSongTextFont, Qt::LeftButton);
+    QCOMPARE(record.ProjectorFontSize, size + 4);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Projector Setups  -Custom"));
+    QTRY_VERIFY_WITH_TIMEOUT(fonts->isActiveWindow(), EventTimeoutMs);
+    rig.prompter.AnswerMsgBox(vbNo);
+    window->Setups().cmdDone_Click();
 }
 
 QTEST_MAIN(tst_frmProjectorOptions)
