@@ -1,5 +1,6 @@
 #include "media/SlideExport.h"
 
+#include "core/PathsAndLines.h"
 #include "core/frmProgress.h"
 #include "media/SlideConverter.h"
 #include "media/SlidePointers.h"
@@ -11,6 +12,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -86,6 +88,16 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     progress->SetCancelVisible(false);
     SlidePointers::WorkHourglass();
     const QSize size = ExportSize(resolutionCode);
+    // LibreOffice may take half a minute over a deck: the window says from
+    // the start what is being opened, its bar moving while nothing else can.
+    const QString deckName =
+        QFontMetrics(progress->InfoFont())
+            .elidedText(FileNameOfPath(path), Qt::ElideMiddle, progress->width() * 3 / 4);
+    progress->InitProgressBar(0, 0);
+    progress->ShowInfo(QStringLiteral("Opening ") + deckName +
+                       QStringLiteral(" in LibreOffice..."));
+    progress->show();
+    progress->repaint();
 
     // Keys and clicks wait with the program: the operator cannot start a
     // second import during the pause or the conversion.
@@ -99,7 +111,6 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     const int count = deck->Count();
     progress->InitProgressBar(0, count);
     progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
-    progress->show();
     progress->repaint();
 
     int written = 0;

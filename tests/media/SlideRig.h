@@ -41,6 +41,8 @@ public:
     QByteArray pdfBytes;
     QStringList runPrograms;
     QList<QStringList> runArguments;
+    // Called as the run starts.
+    std::function<void()> onRun;
 
     void Pages(int count, const QSizeF& size = QSizeF(720, 540)) {
         pages.clear();
@@ -52,6 +54,8 @@ public:
                          const QString&) override {
         runPrograms << program;
         runArguments << arguments;
+        if (onRun)
+            onRun();
         RunResult result;
         if (!installed)
             return result;

@@ -1,4 +1,5 @@
 #include "core/FormRegistry.h"
+#include "core/frmProgress.h"
 #include "media/SlideExport.h"
 #include "tests/media/SlideRig.h"
 
@@ -35,6 +36,7 @@ private slots:
     void conversionFailures();
     void eachRunHasItsOwnProfileAndHiddenSlides();
     void missingTempFolderIsMadeAgain();
+    void progressShowsWhileLibreOfficeRuns();
 };
 
 void SlideExportTest::picturesAtTheSizeOfEachCode_data() {
@@ -190,6 +192,24 @@ void SlideExportTest::missingTempFolderIsMadeAgain() {
     rig.converter.Pages(2);
     QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 1), 2);
     QVERIFY(QFileInfo::exists(rig.Temp(QStringLiteral("slide 2.jpg"))));
+}
+
+// The conversion is the long wait: the progress window shows through it,
+// naming the deck, and goes when the export ends.
+void SlideExportTest::progressShowsWhileLibreOfficeRuns() {
+    SlideRig rig;
+    rig.converter.Pages(2);
+    bool shown = false;
+    QString info;
+    rig.converter.onRun = [&] {
+        auto* progress = dynamic_cast<frmProgress*>(FindForm(QStringLiteral("frmProgress")));
+        shown = progress && progress->isVisible();
+        info = progress ? progress->Info() : QString();
+    };
+    QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 1), 2);
+    QVERIFY(shown);
+    QCOMPARE(info, QStringLiteral("Opening Sunday.pps in LibreOffice..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmProgress")), 30000);
 }
 
 QTEST_MAIN(SlideExportTest)
