@@ -320,7 +320,7 @@ void LiveConsole::mnuTrackingOff_Click() {
 
 void LiveConsole::SetSongCaption(const QString& text) {
     m_view.StopTimer(Timer::CCLI);
-    QString caption = QStringLiteral("Canticorama -  ") + text;
+    QString caption = text.isEmpty() ? NoSongCaption : QStringLiteral("Canticorama -  ") + text;
     if (m_trackingCaption && TrackingOn)
         caption += TrackingMark;
     m_view.SetTitle(caption);

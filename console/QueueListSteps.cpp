@@ -74,6 +74,10 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
         UnloadForm(search->objectName());
     m_console.ClearCurrentSong();
+    // The item the caption named is gone with its song file; the first song
+    // of the queue, when it opens, is named instead.
+    m_console.SelectedSong.clear();
+    m_console.SetSongCaption(QString());
     View().ShowSongTitles({});
     m_console.SongList.Clear();
     SetCurrentSongFileName(que.SongFilename());

@@ -91,6 +91,8 @@ private slots:
             items.prepend({Item::Picture, QStringLiteral("Cross.jpg")});
         const QString path = rig.Write(QStringLiteral("Service.que"), items, rig.SongFile());
         rig.Open();
+        rig.OpenSong(Abide);
+        QVERIFY(rig.view.title.contains(Abide));
         const int before = ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection"));
         rig.console->OpenQueueFile(path);
         LiveConsole& c = *rig.console;
@@ -102,6 +104,11 @@ private slots:
         QCOMPARE(ui.Enabled(B::NextFull), opened);
         if (opened)
             QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        // The caption names the queue's first song, or no song: never the
+        // one open before.
+        QVERIFY(!ui.title.contains(Abide));
+        QCOMPARE(ui.title, opened ? QStringLiteral("Canticorama -  ") + c.SelectedSong
+                                  : QStringLiteral("Canticorama -"));
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
         QVERIFY(c.QueueHasSongs());
         QVERIFY(rig.prompter.Questions().empty());
