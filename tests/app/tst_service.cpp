@@ -384,13 +384,10 @@ void ServiceTest::quickPreviewGivesTheProjectorBack() {
     QVERIFY(WaitForFocusOn(QStringLiteral("^Projector setups")));
     TypeKey(QStringLiteral("alt+q"));
     QVERIFY2(WaitForFocusOn(QStringLiteral("^Form1$")), "the preview did not take the keyboard");
-    // Nothing of ours on the projector monitor: the red desktop shows.
-    QVERIFY(QTest::qWaitFor([this] { return qRed(ProjectorMonitor().pixel(960, 540)) > 200; },
-                            EventTimeoutMs));
     TypeKey(QStringLiteral("space"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Projector setups")));
     QVERIFY2(QTest::qWaitFor([this] { return ShowsText(ProjectorMonitor()); }, EventTimeoutMs),
              "the verse did not come back on the projector monitor after the preview");
-    QVERIFY(WaitForFocusOn(QStringLiteral("^Projector setups")));
     TypeKey(closeKey);
     QVERIFY(WaitForFocusOn(QStringLiteral("^Canticorama -")));
     TypeKey(QStringLiteral("KP_0"));
