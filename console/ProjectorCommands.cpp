@@ -1,8 +1,10 @@
 #include "console/ProjectorCommands.h"
 
 #include "console/LiveConsole.h"
+#include "projector/ProjectorWindowInput.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
 
 namespace {
 const QString FreezeCaption = QStringLiteral("I I");
@@ -47,9 +49,30 @@ void ProjectorCommands::AfterClear() {
     m_console.View().RefreshMiniView();
 }
 
+void ProjectorCommands::BringWindowToItsMonitor() {
+    LiveConsole& c = m_console;
+    clsProjector& projector = c.Engine();
+    if (projector.Previewing())
+        if (ProjectorWindowInput* input = projector.WindowInput())
+            input->ExitPreview();
+    // These modes show the projector on the primary monitor on purpose.
+    if (c.RS232Freeze || c.SlideshowMode || (c.PlayMacro && c.PlayInPrimary))
+        return;
+    const qint16 chosen = clsOptions::Instance().Look.ProjectorDisplay;
+    if (chosen <= 1 || projector.ProjectorMonitorNumber() == chosen)
+        return;
+    projector.SetProjectorMonitorNumber(chosen);
+    projector.InitializeDisplayBox();
+    projector.SetPointer();
+}
+
 void ProjectorCommands::ToggleWindow() {
     LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
+    // Whatever left the window elsewhere (a preview never ended), the toggle
+    // is how the operator gets the projector back: it works on the window
+    // where it belongs.
+    BringWindowToItsMonitor();
     const bool showingSongInfo = projector.ShowingSongInfo();
     if (!projector.InitializedSuccessfuly() || projector.ProjectorMonitorNumber() <= 1)
         return;

@@ -26,6 +26,10 @@ private:
     // After a clear the next step draws anew; in RS-232 mode the projector
     // takes the new picture even while frozen.
     void AfterClear();
+    // A preview still running ends, and a projector window off the monitor
+    // the settings name goes back there, unless a mode of the console keeps
+    // it on the primary monitor.
+    void BringWindowToItsMonitor();
 
     LiveConsole& m_console;
 };

@@ -46,6 +46,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWhatsThis>
@@ -683,6 +684,26 @@ void frmDisplayManager::cmdDone_Click() {
     PlayOrderLink::Instance().Hide();
     hide();
     emit Closed();
+}
+
+void frmDisplayManager::keyPressEvent(QKeyEvent* event) {
+    // A key reaches the window itself when none of its controls has the
+    // focus (a window that held it went away, as the video panel does after
+    // a clip it cannot play) or the menu bar passed it on (left with Escape,
+    // it keeps the keyboard): the hot keys act all the same. A key that a
+    // control passed on had its turn in the key preview.
+    QWidget* focus = QApplication::focusWidget();
+    if ((!focus || !centralWidget()->isAncestorOf(focus)) &&
+        m_console->Keyboard().Preview(event->key(), event->modifiers())) {
+        // The menu bar lets the keyboard go as a second Escape would.
+        if (focus == menuBar()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &escape);
+        }
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {

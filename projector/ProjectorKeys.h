@@ -31,7 +31,7 @@ public:
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void MouseDown(Qt::MouseButton button) override;
     // Ends the preview now shown on the projector window.
-    void ExitPreview();
+    void ExitPreview() override;
 
     // The digit of a keypad key, -1 for any other key. With NumLock off the
     // keypad sends arrows, Home, End and the like: those are not digits.

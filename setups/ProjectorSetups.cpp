@@ -15,6 +15,7 @@
 #include "projector/ColorNumber.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
+#include "projector/ProjectorWindowInput.h"
 #include "projector/TextEffect.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsProjector.h"
@@ -733,8 +734,13 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
         m_engine.SetClearAfterPreview(false);
     }
     m_engine.SetPreviewing(true);
-    m_engine.Window().show();
-    m_engine.Window().setCursor(Qt::ArrowCursor);
+    // The preview takes the keyboard: a key pressed while it covers the
+    // operator's screen must end it, not reach the hidden setups window.
+    frmProjector& window = m_engine.Window();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.setCursor(Qt::ArrowCursor);
     ApplyLookToProjectorWindow();
     if (m_engine.ShowingSongInfo())
         m_engine.ShowSongInfo(false, clsProjector::SongInfoTarget::Buffer);
@@ -966,7 +972,18 @@ void ProjectorSetups::Warn(const QString& text, const QString& title) {
     Services::prompter().MsgBox(text, vbExclamation, title);
 }
 
+void ProjectorSetups::EndQuickPreview() {
+    // A preview left running would stay the only projector window, on the
+    // operator's monitor, once this window is gone: it ends as a key on it
+    // ends it, which puts the projector back on its monitor.
+    if (!m_engine.Previewing() || m_engine.PreviewingBverse())
+        return;
+    if (ProjectorWindowInput* input = m_engine.WindowInput())
+        input->ExitPreview();
+}
+
 bool ProjectorSetups::cmdDone_Click() {
+    EndQuickPreview();
     Pacer& pacer = Services::pacer();
     pacer.DoEvents();
     if (m_options.ProjectorChanged &&
@@ -997,6 +1014,7 @@ bool ProjectorSetups::cmdDone_Click() {
 void ProjectorSetups::cmdCancel_Click() {
     if (Mode != SetupsMode::DefaultSetup)
         return;
+    EndQuickPreview();
     if (DefaultSettingChanged &&
         !AskYesNo(QStringLiteral("Some settings were changed that can only be saved in the "
                                  "default profile.\nYou must select 'Save as default' for these "

@@ -139,6 +139,7 @@ private:
     void Show();
     bool TextPageShowing() const;
     void CloseSetupWindow();
+    void EndQuickPreview();
     // Puts a look read from a setup file into the record and the font window.
     void TakeFileLook(const ProjectorLook& look, bool noPicture);
     // The thirteen swatches, and the three information lines' fonts, offsets

@@ -28,6 +28,10 @@ class ServiceTest : public QObject {
 private slots:
     void initTestCase();
     void keypadProjectsTheFirstVerse();
+    void keypadActsAfterAFailedVideo();
+    void keypadActsAfterAMenuLeftWithEscape();
+    void quickPreviewGivesTheProjectorBack_data();
+    void quickPreviewGivesTheProjectorBack();
     void secondStartHandsItsQueueOver();
     void cleanupTestCase();
 
@@ -50,6 +54,16 @@ private:
     // and holds it; a null picture when it did not change within timeoutMs.
     QImage WaitForProjectorChange(const QImage& before, int timeoutMs);
     void Key(const QString& key);
+    // A key as the user types it, to whichever window has the focus.
+    void TypeKey(const QString& key);
+    void TypeText(const QString& text);
+    // The name of the window that has the X focus.
+    QString FocusedWindowName();
+    // Waits until the X focus is on a window whose name matches the pattern.
+    bool WaitForFocusOn(const QString& pattern);
+    // Keypad 0, then Ctrl+1: the first verse on the projector monitor, from
+    // a cleared projector.
+    bool PutUpTheFirstVerse();
     void SaveOnFailure(const QImage& image, const QString& name);
 
     XvfbServer m_x;
@@ -130,6 +144,57 @@ void ServiceTest::Key(const QString& key) {
     m_x.Run(QStringLiteral("xdotool"),
             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_console});
     m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void ServiceTest::TypeKey(const QString& key) {
+    m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void ServiceTest::TypeText(const QString& text) {
+    m_x.Run(QStringLiteral("xdotool"),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+QString ServiceTest::FocusedWindowName() {
+    const QString id =
+        m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+            .trimmed();
+    return m_x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+}
+
+bool ServiceTest::WaitForFocusOn(const QString& pattern) {
+    const QRegularExpression name(pattern);
+    if (QTest::qWaitFor([&] { return name.match(FocusedWindowName()).hasMatch(); }, EventTimeoutMs))
+        return true;
+    qWarning("the focus is on \"%s\", not on %s", qPrintable(FocusedWindowName()),
+             qPrintable(pattern));
+    return false;
+}
+
+namespace {
+// The projector monitor all black, or with lines of text on it.
+bool AllBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8)
+            if (qGray(image.pixel(x, y)) > 16)
+                return false;
+    return !image.isNull();
+}
+bool ShowsText(const QImage& image) {
+    int light = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            light += qGray(image.pixel(x, y)) > 128;
+    return light > 100 && qRed(image.pixel(0, 0)) < 128;
+}
+} // namespace
+
+bool ServiceTest::PutUpTheFirstVerse() {
+    Key(QStringLiteral("KP_0"));
+    if (!QTest::qWaitFor([this] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs))
+        return false;
+    Key(QStringLiteral("ctrl+1"));
+    return QTest::qWaitFor([this] { return ShowsText(ProjectorMonitor()); }, EventTimeoutMs);
 }
 
 void ServiceTest::SaveOnFailure(const QImage& image, const QString& name) {
@@ -256,6 +321,83 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
         SaveOnFailure(verse, QStringLiteral("ctrl1.png"));
         QFAIL("keypad 2 and Ctrl+1 projected different pictures");
     }
+}
+
+void ServiceTest::keypadActsAfterAFailedVideo() {
+    if (m_console.isEmpty())
+        QFAIL("the service did not start");
+    QVERIFY2(PutUpTheFirstVerse(), "the first verse did not come up");
+    const QString clip = m_dir.filePath(QStringLiteral("broken.avi"));
+    {
+        QFile file(clip);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no video in here");
+    }
+    // Ctrl+V, the clip's path typed into the file dialog, and OK on the
+    // error; the keys go where the program leaves the focus.
+    Key(QStringLiteral("ctrl+v"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Select video file$")));
+    TypeText(clip);
+    TypeKey(QStringLiteral("Return"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Video play error!$")));
+    TypeKey(QStringLiteral("Return"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Canticorama -")));
+    TypeKey(QStringLiteral("KP_0"));
+    QVERIFY2(QTest::qWaitFor([this] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs),
+             "keypad 0 did not clear the projector after the video error");
+}
+
+void ServiceTest::keypadActsAfterAMenuLeftWithEscape() {
+    if (m_console.isEmpty())
+        QFAIL("the service did not start");
+    QVERIFY2(PutUpTheFirstVerse(), "the first verse did not come up");
+    // Alt+F opens the File menu; Escape closes it and leaves the menu bar
+    // holding the keyboard. The program takes the keys in the order typed,
+    // and the menu opens while it handles Alt+F, so Escape reaches the menu.
+    Key(QStringLiteral("alt+f"));
+    TypeKey(QStringLiteral("Escape"));
+    TypeKey(QStringLiteral("KP_0"));
+    QVERIFY2(QTest::qWaitFor([this] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs),
+             "keypad 0 did not clear the projector after the menu");
+    // The menu bar has let the keyboard go: the next keys act too.
+    TypeKey(QStringLiteral("ctrl+1"));
+    QVERIFY2(QTest::qWaitFor([this] { return ShowsText(ProjectorMonitor()); }, EventTimeoutMs),
+             "Ctrl+1 did not project the verse after the menu");
+}
+
+void ServiceTest::quickPreviewGivesTheProjectorBack_data() {
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("Cancel") << "alt+c";
+    QTest::newRow("Done") << "alt+o";
+    QTest::newRow("close box") << "alt+F4";
+}
+
+// The setups window's quick preview covers the operator's monitor and takes
+// the keyboard; a key ends it, and however the window is closed afterwards
+// the next keypad 2 shows the song on the projector monitor.
+void ServiceTest::quickPreviewGivesTheProjectorBack() {
+    QFETCH(QString, closeKey);
+    if (m_console.isEmpty())
+        QFAIL("the service did not start");
+    QVERIFY2(PutUpTheFirstVerse(), "the first verse did not come up");
+    Key(QStringLiteral("ctrl+d"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Projector setups")));
+    TypeKey(QStringLiteral("alt+q"));
+    QVERIFY2(WaitForFocusOn(QStringLiteral("^Form1$")), "the preview did not take the keyboard");
+    TypeKey(QStringLiteral("space"));
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Projector setups")));
+    QVERIFY2(QTest::qWaitFor([this] { return ShowsText(ProjectorMonitor()); }, EventTimeoutMs),
+             "the verse did not come back on the projector monitor after the preview");
+    TypeKey(closeKey);
+    QVERIFY(WaitForFocusOn(QStringLiteral("^Canticorama -")));
+    TypeKey(QStringLiteral("KP_0"));
+    QVERIFY(QTest::qWaitFor([this] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
+    TypeKey(QStringLiteral("KP_2"));
+    const bool shown =
+        QTest::qWaitFor([this] { return ShowsText(ProjectorMonitor()); }, EventTimeoutMs);
+    if (!shown)
+        SaveOnFailure(m_x.Screenshot(m_dir.path()), QStringLiteral("afterpreview.png"));
+    QVERIFY2(shown, "keypad 2 showed nothing on the projector monitor after the setups window");
 }
 
 void ServiceTest::secondStartHandsItsQueueOver() {

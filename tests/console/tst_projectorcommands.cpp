@@ -9,6 +9,7 @@
 #include "tests/projector/FakeMonitors.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 // The console's freeze, clear and projector window commands, the message
@@ -100,6 +101,8 @@ private slots:
     void toggleRedraw_data();
     void toggleRedraw();
     void toggleOnMonitorOne();
+    void toggleBringsTheWindowBack_data();
+    void toggleBringsTheWindowBack();
     void flashFreezes_data();
     void flashFreezes();
     void clearsKeepThePosition();
@@ -206,6 +209,9 @@ void tst_ProjectorCommands::toggleOnMonitorOne() {
     CommandsRig rig;
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
+    qint16& chosen = clsOptions::Instance().Look.ProjectorDisplay;
+    const auto restore = qScopeGuard([&chosen, was = chosen] { chosen = was; });
+    chosen = 1;
     rig.engine->SetProjectorMonitorNumber(1);
     rig.engine->InitializeDisplayBox();
     c.ModeTicked(M::RecordMacro, true);
@@ -214,6 +220,47 @@ void tst_ProjectorCommands::toggleOnMonitorOne() {
     QCOMPARE(rig.engine->Window().isVisible(), shown);
     QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
     QCOMPARE(c.MacroEvents, QStringList());
+}
+
+void tst_ProjectorCommands::toggleBringsTheWindowBack_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("back");
+    QTest::newRow("preview never ended") << "preview" << true;
+    QTest::newRow("left on monitor 1") << "" << true;
+    QTest::newRow("RS-232 flash-freeze") << "rs232" << false;
+    QTest::newRow("slideshow mode") << "slideshow" << false;
+    QTest::newRow("macro playing in primary") << "macro" << false;
+}
+
+// The window off the projector monitor that the settings name: Off and On
+// put it back there, unless a mode of the console shows the projector on the
+// primary monitor on purpose.
+void tst_ProjectorCommands::toggleBringsTheWindowBack() {
+    QFETCH(QString, state);
+    QFETCH(bool, back);
+    CommandsRig rig;
+    LiveConsole& c = *rig.console;
+    clsProjector& p = *rig.engine;
+    rig.Press(">>");
+    p.SetProjectorMonitorNumber(1);
+    p.InitializeDisplayBox();
+    if (state == QLatin1String("preview")) {
+        p.SetPreviewing(true);
+        p.Window().show();
+    }
+    c.RS232Freeze = state == QLatin1String("rs232");
+    c.SlideshowMode = state == QLatin1String("slideshow");
+    c.PlayMacro = c.PlayInPrimary = state == QLatin1String("macro");
+    rig.Press({"toggle", "toggle"});
+    QVERIFY(!p.Previewing());
+    QCOMPARE(rig.view.Caption(B::ProjWindowToggle), QStringLiteral("On"));
+    QCOMPARE(p.ProjectorMonitorNumber(), back ? 2 : 1);
+    if (back) {
+        QVERIFY(p.Window().isVisible());
+        QCOMPARE(p.Window().geometry(), QRect(800, 0, 640, 480));
+        QCOMPARE(rig.Shown(), QStringLiteral("a1"));
+    }
+    c.RS232Freeze = c.SlideshowMode = c.PlayMacro = c.PlayInPrimary = false;
 }
 
 void tst_ProjectorCommands::flashFreezes_data() {

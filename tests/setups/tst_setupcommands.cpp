@@ -25,6 +25,16 @@ QStringList LinesOf(const QString& path) {
     return lines;
 }
 
+// Closes the window by its close box ("close"), Done ("done") or Cancel.
+void CloseBy(ProjectorSetups& setups, const QString& how) {
+    if (how == QLatin1String("close"))
+        QVERIFY(setups.CloseRequested());
+    else if (how == QLatin1String("done"))
+        QVERIFY(setups.cmdDone_Click());
+    else
+        setups.cmdCancel_Click();
+}
+
 void WriteLines(const QString& path, const QStringList& lines) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -66,6 +76,8 @@ private slots:
     void songSetupFileNamesTheCaption();
     void pictureThatIsNoPictureIsDropped();
     void quickPreviewOverASongPage();
+    void closingEndsAQuickPreview_data();
+    void closingEndsAQuickPreview();
 };
 
 void tst_SetupCommands::doneQuestions_data() {
@@ -538,12 +550,7 @@ void tst_SetupCommands::closingLetsTransitionsAnimate() {
     QVERIFY(!t.p().SetupsWindowOpen());
     t.Open();
     QVERIFY(t.p().SetupsWindowOpen());
-    if (how == QLatin1String("close"))
-        QVERIFY(t.setups.CloseRequested());
-    else if (how == QLatin1String("done"))
-        QVERIFY(t.setups.cmdDone_Click());
-    else
-        t.setups.cmdCancel_Click();
+    CloseBy(t.setups, how);
     QCOMPARE(t.view.unloads, 1);
     QVERIFY(!t.p().SetupsWindowOpen());
 }
@@ -602,6 +609,46 @@ void tst_SetupCommands::quickPreviewOverASongPage() {
     keys.ExitPreview();
     QVERIFY(!t.p().Cleared());
     QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
+}
+
+void tst_SetupCommands::closingEndsAQuickPreview_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("songPage");
+    for (const char* how : {"close", "done", "cancel"}) {
+        QTest::addRow("%s, sample", how) << how << false;
+        QTest::addRow("%s, song page", how) << how << true;
+    }
+}
+
+// Closing the window while its preview covers the operator's monitor ends
+// the preview as a key on it would: the projector window goes back over the
+// projector monitor, and the song page stays up.
+void tst_SetupCommands::closingEndsAQuickPreview() {
+    QFETCH(QString, how);
+    QFETCH(bool, songPage);
+    SetupsRig t;
+    // The console's toggle reads "On": the projector window is wanted.
+    t.rig.console.toggleCaption = QStringLiteral("On");
+    ProjectorKeys keys(t.p(), t.o());
+    keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
+    if (songPage)
+        t.rig.Show(QStringLiteral("Amazing grace\r\nHow sweet the sound"));
+    t.Open();
+    t.setups.cmdViewInPriMon_Click();
+    QVERIFY(t.p().Previewing());
+    QCOMPARE(t.p().Window().geometry(), QRect(0, 0, 1280, 800));
+    CloseBy(t.setups, how);
+    QCOMPARE(t.view.unloads, 1);
+    QVERIFY(!t.p().Previewing());
+    QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
+    QCOMPARE(t.o().Look.ProjectorDisplay, 2);
+    QVERIFY(t.p().Window().isVisible());
+    QCOMPARE(t.p().Window().geometry(), QRect(1280, 0, 640, 480));
+    QCOMPARE(t.p().Cleared(), !songPage);
+    if (songPage)
+        QVERIFY(t.p().DisplayText().startsWith(QStringLiteral("Amazing grace")));
+    // Ending the preview asked nothing and changed no setting.
+    QCOMPARE(t.prompter.Titles(), QStringList());
 }
 
 QTEST_MAIN(tst_SetupCommands)
