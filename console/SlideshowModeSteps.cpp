@@ -106,8 +106,12 @@ int SlideshowModeSteps::SlideResolutionCode(int monitorWidth) {
 void SlideshowModeSteps::SlideResAutoDetect() {
     clsOptions& options = clsOptions::Instance();
     const int code = SlideResolutionCode(m_console.Engine().ProjectorMonitor()->Width());
-    options.Misc.SlideResolution = qint16(code);
     m_console.View().ShowSlideResolution(code, true);
+    // Every activation of the console detects again; the file is written
+    // only when the projector's width gives another resolution.
+    if (options.Misc.SlideResolution == code)
+        return;
+    options.Misc.SlideResolution = qint16(code);
     options.SaveMisc();
 }
 

@@ -64,6 +64,12 @@ QString NameWithoutExtension(const QString& path) {
 bool IsFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
+
+void ReportBadTemplate() {
+    Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
+                     QStringLiteral("It may be necissary to reinstall Canticorama."),
+                 vbExclamation, QStringLiteral("Bad songfile template!"));
+}
 } // namespace
 
 SongEditor::SongEditor(QObject* parent) : QObject(parent), m_retry(new QTimer(this)) {
@@ -322,26 +328,6 @@ void SongEditor::ReleaseSongFileConnection() {
     CloseWorkingCopy();
 }
 
-bool SongEditor::CopySongFile(const QString& from, const QString& to, QString* error) {
-    if (!IsFile(from)) {
-        *error = QStringLiteral("%1 is not a file.").arg(from);
-        return false;
-    }
-    if (!DbConnection::ReplaceFile(from, to, error))
-        return false;
-    ClearSongFileAttributes(to);
-    return true;
-}
-
-bool SongEditor::CopyCategoryFile(const QString& from, const QString& to, QString* error) {
-    QFile source(from);
-    if (!IsFile(from) || !source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Can't read %1.").arg(from);
-        return false;
-    }
-    return TextFileWriter::WriteAtomically(to, source.readAll(), error);
-}
-
 bool SongEditor::LoadCategories(bool reportFallback, bool* usedDefaults) {
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(WorkingCategoryFile());
@@ -352,7 +338,7 @@ bool SongEditor::LoadCategories(bool reportFallback, bool* usedDefaults) {
     if (usedDefaults)
         *usedDefaults = true;
     QString error;
-    CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
+    m_copies.CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
     if (reportFallback)
         Ask().MsgBox(QStringLiteral("Error loading categories. Loading default categories."),
                      vbExclamation, QStringLiteral("Error loading categories!"));
@@ -408,19 +394,19 @@ void SongEditor::DefineCategory(int line) {
 
 bool SongEditor::StartNewSongFile() {
     if (SongFileVersion(TemplateSongFile()) != SongFileVersion15) {
-        Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
-                         QStringLiteral("It may be necissary to reinstall Canticorama."),
-                     vbExclamation, QStringLiteral("Bad songfile template!"));
+        ReportBadTemplate();
         return false;
     }
     CloseWorkingCopy();
     QString error;
-    if (!CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) ||
-        !CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) ||
+    m_copies.Clear();
+    if (!m_copies.CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) ||
+        !m_copies.CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) ||
         !OpenWorkingCopy()) {
-        Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
-                         QStringLiteral("It may be necissary to reinstall Canticorama."),
-                     vbExclamation, QStringLiteral("Bad songfile template!"));
+        if (m_copies.CannotWrite())
+            m_copies.ReportCannotWrite(QString());
+        else
+            ReportBadTemplate();
         OpenWorkingCopy();
         return false;
     }
@@ -449,26 +435,35 @@ void SongEditor::Enter() {
     bool entered = false;
     bool opened = false;
     QString error;
+    m_copies.Clear();
     if (!file.isEmpty()) {
         ClearSongFileAttributes(file);
         const QString catFile = clsCategories::CategoryFileOf(file);
-        bool copied = CopySongFile(file, WorkingSongFile(), &error);
+        bool copied = m_copies.CopySongFile(file, WorkingSongFile(), &error);
         if (copied && QFileInfo::exists(catFile)) {
-            copied = CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
+            copied = m_copies.CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
         } else if (copied) {
-            copied = CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
+            copied =
+                m_copies.CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
             entered = true;
         }
         // A copy that failed leaves the last working copy, which belongs to
         // another file: it is never shown under this file's name.
         opened = copied && OpenWorkingCopy();
     } else {
-        opened = CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) &&
-                 CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) &&
+        opened = m_copies.CopySongFile(TemplateSongFile(), WorkingSongFile(), &error) &&
+                 m_copies.CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error) &&
                  OpenWorkingCopy();
     }
     if (!opened) {
-        if (!file.isEmpty()) {
+        if (m_copies.CannotWrite()) {
+            // The song file is sound and a new one could not be written
+            // either: the editor stays empty, and says why.
+            CloseWorkingCopy();
+            m_copies.ReportCannotWrite(file);
+            FillCategoryBoxes();
+            emit CaptionChanged();
+        } else if (!file.isEmpty()) {
             Ask().MsgBox(FileNameOfPath(file) +
                              QStringLiteral(" is not a valid Canticorama song file."),
                          vbExclamation, QStringLiteral("Invalid song file!"));
@@ -476,9 +471,7 @@ void SongEditor::Enter() {
             StartNewSongFile();
         } else {
             CloseWorkingCopy();
-            Ask().MsgBox(QStringLiteral("The songfile template is corrupt.") + CRLF +
-                             QStringLiteral("It may be necissary to reinstall Canticorama."),
-                         vbExclamation, QStringLiteral("Bad songfile template!"));
+            ReportBadTemplate();
             FillCategoryBoxes();
             emit CaptionChanged();
         }
@@ -850,8 +843,8 @@ void SongEditor::Open() {
     UnloadForm(SongSearchWindow::FormName());
     CloseWorkingCopy();
     QString error;
-    if (!CopySongFile(WorkingSongFile(), RollbackSongFile(), &error) ||
-        !CopyCategoryFile(WorkingCategoryFile(), RollbackCategoryFile(), &error)) {
+    if (!m_copies.CopySongFile(WorkingSongFile(), RollbackSongFile(), &error) ||
+        !m_copies.CopyCategoryFile(WorkingCategoryFile(), RollbackCategoryFile(), &error)) {
         // Without the rollback copies a failure could not be undone: the
         // working copy is left as it was.
         Ask().MsgBox(FileNameOfPath(path) +
@@ -866,11 +859,12 @@ void SongEditor::Open() {
     }
     SetCurrentSongFileName(path);
     bool usedDefaults = false;
-    bool ok = CopySongFile(path, WorkingSongFile(), &error);
+    m_copies.Clear();
+    bool ok = m_copies.CopySongFile(path, WorkingSongFile(), &error);
     if (ok) {
         const QString catFile = clsCategories::CategoryFileOf(path);
         if (QFileInfo::exists(catFile))
-            ok = CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
+            ok = m_copies.CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
         else
             QFile::remove(WorkingCategoryFile());
     }
@@ -888,12 +882,16 @@ void SongEditor::Open() {
         DataEntered = usedDefaults;
         return;
     }
-    Ask().MsgBox(FileNameOfPath(path) + QStringLiteral(" is not a valid Canticorama song file."),
-                 vbExclamation, QStringLiteral("Invalid song file!"));
+    if (m_copies.CannotWrite())
+        m_copies.ReportCannotWrite(path);
+    else
+        Ask().MsgBox(FileNameOfPath(path) +
+                         QStringLiteral(" is not a valid Canticorama song file."),
+                     vbExclamation, QStringLiteral("Invalid song file!"));
     CloseWorkingCopy();
     SetCurrentSongFileName(previous);
-    CopySongFile(RollbackSongFile(), WorkingSongFile(), &error);
-    CopyCategoryFile(RollbackCategoryFile(), WorkingCategoryFile(), &error);
+    m_copies.CopySongFile(RollbackSongFile(), WorkingSongFile(), &error);
+    m_copies.CopyCategoryFile(RollbackCategoryFile(), WorkingCategoryFile(), &error);
     OpenWorkingCopy();
     ResetParts();
     ShowCurrentSong();
@@ -961,7 +959,7 @@ bool SongEditor::CopyWorkingCopiesTo(const QString& path, QString* error) {
     const bool hadCat = IsFile(catTarget) && oldCat.open(QIODevice::ReadOnly);
     const QByteArray oldBytes = hadCat ? oldCat.readAll() : QByteArray();
     oldCat.close();
-    if (!CopyCategoryFile(WorkingCategoryFile(), catTarget, error))
+    if (!m_copies.CopyCategoryFile(WorkingCategoryFile(), catTarget, error))
         return false;
     // The table layer refuses to replace a file another window holds open.
     CloseSongFileConnections();

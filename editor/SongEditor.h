@@ -3,6 +3,7 @@
 #include "core/SongFileConnectionHolder.h"
 #include "editor/SongBoxes.h"
 #include "editor/SongPickerRows.h"
+#include "editor/WorkingCopyWriter.h"
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
 #include "songs/SongRecord.h"
@@ -195,8 +196,6 @@ private:
     void FillCategoryBoxes();
     // Yes, No or Cancel to "Save changes first?"; false when the command stops.
     bool AskToSave();
-    bool CopySongFile(const QString& from, const QString& to, QString* error);
-    bool CopyCategoryFile(const QString& from, const QString& to, QString* error);
     bool StartNewSongFile();
     // The copy of the working copies over path and its category file; false
     // with *error when either could not be written (both then unchanged).
@@ -215,6 +214,7 @@ private:
     // and the next one shown, then back to part 1 again.
     void CheckPartsSpelling(SpellingCheck& check, Part part);
 
+    WorkingCopyWriter m_copies;
     std::unique_ptr<SongFile> m_file;
     std::unique_ptr<DbTable> m_songs;
     SongBoxes m_boxes;

@@ -328,6 +328,7 @@ void frmAddEdit::mnuProjResAutoDetect_Click(bool ticked) {
     options.Misc.ProjectorResAutoDetect = ticked;
     if (ticked) {
         AutoDetectProjectorRes();
+        options.SaveMisc();
         return;
     }
     // Back to the fixed widths: the detected width stays chosen.
@@ -353,8 +354,12 @@ void frmAddEdit::AutoDetectProjectorRes() {
     clsOptions& options = clsOptions::Instance();
     const int width =
         LineWidthCheck::DetectedWidth(clsProjector::Instance().ProjectorMonitor()->Width());
+    // The console detects again at each of its activations: the file is
+    // written only when the width found is another.
+    const bool changed = options.Misc.ProjectorWidth != width;
     options.Set(&MiscSettings::ProjectorWidth, width);
-    options.SaveMisc();
+    if (changed)
+        options.SaveMisc();
     // The menu shows the detected width with its entries waiting; the tick
     // of "Auto detect" is the window's, whatever the setting says.
     ApplyMisc();

@@ -10,7 +10,9 @@
 #include <QTemporaryFile>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // Connections open in this process, by file. Compacting or replacing a file
@@ -203,18 +205,34 @@ bool DbConnection::RenameOver(const QString& scratch, const QString& path) {
                        QFile::encodeName(path).constData()) == 0;
 }
 
-bool DbConnection::ReplaceFile(const QString& source, const QString& target, QString* error) {
-    auto fail = [error](const QString& message) {
+bool DbConnection::ReplaceFile(const QString& source, const QString& target, QString* error,
+                               bool* cannotWrite) {
+    auto fail = [error, cannotWrite](const QString& message, bool writing) {
         if (error)
             *error = message;
+        if (cannotWrite)
+            *cannotWrite = writing;
         return false;
     };
     if (OpenConnections(target) > 0)
-        return fail(QStringLiteral("The song file %1 is in use.").arg(target));
-    const QString scratch = ScratchBeside(target);
-    if (scratch.isEmpty() || !QFile::copy(source, scratch)) {
+        return fail(QStringLiteral("The song file %1 is in use.").arg(target), false);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Can't read %1: %2").arg(source, in.errorString()), false);
+    in.close();
+    QTemporaryFile probe(QFileInfo(target).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
+    if (!probe.open())
+        return fail(
+            QStringLiteral("Can't write in the folder of %1: %2").arg(target, probe.errorString()),
+            true);
+    const QString scratch = probe.fileName();
+    probe.close();
+    probe.remove();
+    // The source opened for reading: a copy that fails now fails writing.
+    if (!in.copy(scratch)) {
         QFile::remove(scratch);
-        return fail(QStringLiteral("Can't copy %1 to %2.").arg(source, target));
+        return fail(QStringLiteral("Can't copy %1 to %2: %3").arg(source, target, in.errorString()),
+                    true);
     }
     QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
     // A journal left beside the target by a crash belongs to the old file:
@@ -222,11 +240,12 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
     const QString journal = target + QStringLiteral("-journal");
     if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
         QFile::remove(scratch);
-        return fail(QStringLiteral("Can't remove %1.").arg(journal));
+        return fail(QStringLiteral("Can't remove %1.").arg(journal), true);
     }
     if (!RenameOver(scratch, target)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(scratch);
-        return fail(QStringLiteral("Can't replace %1.").arg(target));
+        return fail(QStringLiteral("Can't replace %1: %2").arg(target, reason), true);
     }
     return true;
 }

@@ -71,8 +71,12 @@ public:
     // RenameOver later puts in place of path; "" when none can be made.
     static QString ScratchBeside(const QString& path);
     // Puts a copy of source in place of target through a scratch file and a
-    // rename; refused while a connection is open on target.
-    static bool ReplaceFile(const QString& source, const QString& target, QString* error);
+    // rename; refused while a connection is open on target. *cannotWrite
+    // (when given) tells a failure to write in target's folder (read-only,
+    // full, a folder in the way) from one to read source; *error then names
+    // the system's reason.
+    static bool ReplaceFile(const QString& source, const QString& target, QString* error,
+                            bool* cannotWrite = nullptr);
 
     static constexpr int BusyTimeoutMs = 5000;
 

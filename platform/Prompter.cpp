@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -22,8 +23,36 @@ QString& defaultTitle() {
     return title;
 }
 
+// A splash window stays above every other window, so a box asked while it
+// is up would open under it, out of sight and out of reach: the splash
+// steps aside while the box is open and comes back after, unless it was
+// closed meanwhile.
+class SplashStepsAside {
+public:
+    SplashStepsAside() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowType() == Qt::SplashScreen) {
+                m_hidden << QPointer<QWidget>(window);
+                window->hide();
+            }
+        }
+    }
+    ~SplashStepsAside() {
+        for (const QPointer<QWidget>& window : m_hidden)
+            if (window && !window->property("Unloading").toBool())
+                window->show();
+    }
+    SplashStepsAside(const SplashStepsAside&) = delete;
+    SplashStepsAside& operator=(const SplashStepsAside&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_hidden;
+};
+
 QWidget* activeParent() {
-    return QApplication::activeWindow();
+    // A box over the splash would go with it when it steps aside.
+    QWidget* active = QApplication::activeWindow();
+    return active && active->windowType() == Qt::SplashScreen ? nullptr : active;
 }
 
 // The panel goes in a row of its own under the dialog's controls and hears
@@ -62,6 +91,7 @@ void Prompter::SetDefaultTitle(const QString& title) {
 }
 
 int Prompter::MsgBox(const QString& text, int style, const QString& title) {
+    const SplashStepsAside aside;
     QMessageBox box(activeParent());
     box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
     box.setText(text);
@@ -129,6 +159,7 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
 
 std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& title,
                                           const QString& defaultText) {
+    const SplashStepsAside aside;
     bool ok = false;
     QString text = QInputDialog::getText(activeParent(), title.isEmpty() ? DefaultTitle() : title,
                                          prompt, QLineEdit::Normal, defaultText, &ok);

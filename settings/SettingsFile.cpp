@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QHash>
 
 std::optional<bool> TextToBoolean(const QString& text) {
     const QString t = text.trimmed();
@@ -27,10 +28,32 @@ QString SettingsFile::Path(const QString& name) {
     return ProgramFolder::File(name);
 }
 
+namespace {
+// The reason the last save of each settings file failed, for the files
+// whose last save failed. Windows save on activation and deactivation, and
+// a message box takes the activation and gives it back: a box for every
+// failed save would bring a new one each time the last one closes, without
+// end. The user is told once a file cannot be saved, and told again only
+// after a save of it succeeded or when the reason changes; the program goes
+// on with the settings it holds.
+QHash<QString, QString>& FailedSettingsSaves() {
+    static QHash<QString, QString> failed;
+    return failed;
+}
+} // namespace
+
 bool SettingsFile::SaveReported(const TextFileWriter& writer, const QString& path) {
     QString error;
-    if (writer.Save(path, &error))
+    QHash<QString, QString>& failed = FailedSettingsSaves();
+    if (writer.Save(path, &error)) {
+        failed.remove(path);
         return true;
+    }
+    const auto known = failed.constFind(path);
+    const bool toldAlready = known != failed.constEnd() && *known == error;
+    failed.insert(path, error);
+    if (toldAlready)
+        return false;
     Services::prompter().MsgBox(QStringLiteral("Can't save the settings file %1: %2")
                                     .arg(QDir::toNativeSeparators(path), error),
                                 vbExclamation, QStringLiteral("Settings not saved!"));

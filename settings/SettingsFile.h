@@ -85,7 +85,8 @@ public:
     }
 
     static QString Path(const QString& name);
-    // "Settings not saved!" when the write fails.
+    // "Settings not saved!" when the write fails; a file that failed for the
+    // same reason before is not reported again until a save of it succeeds.
     static bool SaveReported(const TextFileWriter& writer, const QString& path);
     // "Settings file repaired".
     static void ReportRepaired(const QString& name);

@@ -78,6 +78,14 @@ float SongFileVersion(const QString& path) {
         } catch (const DbError&) {
             db.Open(path, DbConnection::ReadOnly);
         }
+        return SongFileVersion(db);
+    } catch (const DbError&) {
+    }
+    return NoSongFileVersion;
+}
+
+float SongFileVersion(DbConnection& db) {
+    try {
         DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
         if (songs.FieldCount() <= SongFileLayout::VersionMarker || !songs.MoveFirst())
             return NoSongFileVersion;

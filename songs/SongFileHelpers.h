@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class DbConnection;
 class SongFileConnectionHolder;
 
 // The song file versions SongFileVersion reports.
@@ -18,6 +19,9 @@ constexpr float NoSongFileVersion = -1.0f;
 // gives 1.0 so that the caller offers to convert it. Never throws; writes
 // nothing and creates nothing.
 float SongFileVersion(const QString& path);
+// The same probe on a connection already open (inside its transaction, when
+// it has one): a writer checks what it made before it commits.
+float SongFileVersion(DbConnection& db);
 // Whether the file starts with the header of a Jet (Access) database.
 bool IsJetDatabase(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "tests/editor/EditorRig.h"
 
 #include "core/CompanionPrograms.h"
+#include "editor/WorkingCopyWriter.h"
 #include "songs/FullSongText.h"
 #include "songs/SongFile.h"
 #include "songs/SongRecord.h"
@@ -59,6 +60,8 @@ private slots:
     void entering();
     void sourceThatCannotBeCopied_data();
     void sourceThatCannotBeCopied();
+    void workingCopyThatCannotBeWritten_data();
+    void workingCopyThatCannotBeWritten();
     void songNumberBoxes_data();
     void songNumberBoxes();
     void emptyFieldsStoreEmptyText();
@@ -158,6 +161,35 @@ void SongEditorTest::sourceThatCannotBeCopied() {
     QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: UnNamed"));
     QCOMPARE(rig.editor.SongCount(), 1);
     QVERIFY(!rig.editor.DataEntered);
+}
+
+void SongEditorTest::workingCopyThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("songFile");
+    QTest::newRow("a sound song file") << "data/Songs.mdb";
+    QTest::newRow("no song file: the template") << "";
+}
+
+// The working copy cannot be written (a folder in its place, which holds
+// for root too): the editor says so, naming the file and its folder, and
+// neither calls the sound song file invalid nor the template corrupt.
+void SongEditorTest::workingCopyThatCannotBeWritten() {
+    QFETCH(QString, songFile);
+    EditorRig rig(songFile);
+    const QString working = SongEditor::WorkingSongFile();
+    QFile::remove(working);
+    QVERIFY(QDir().mkpath(working));
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Enter();
+    QCOMPARE(rig.prompter.Titles(), QStringList{WorkingCopyWriter::CannotWriteTitle()});
+    const QString text = rig.prompter.Questions().front().text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Canticorama could not write Tempmdb.bak in the folder %1.")
+                            .arg(QDir::toNativeSeparators(rig.home.Path()))),
+        qPrintable(text));
+    QCOMPARE(text.contains(QLatin1String("Songs.mdb itself has not been changed")),
+             !songFile.isEmpty());
+    QVERIFY(!rig.editor.HasWorkingCopy());
+    QCOMPARE(CurrentSongFileName(), songFile.isEmpty() ? QString() : rig.SongFile());
 }
 
 void SongEditorTest::songNumberBoxes_data() {

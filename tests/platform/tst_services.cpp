@@ -5,11 +5,15 @@
 #include "platform/Services.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +32,8 @@ private slots:
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
+    void splashStepsAsideForABox_data();
+    void splashStepsAsideForABox();
 };
 
 void ServicesTest::scriptedAnswers() {
@@ -184,6 +190,43 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened() {
     QFile asked(bin.filePath(QStringLiteral("asked")));
     QVERIFY(asked.open(QIODevice::ReadOnly));
     QCOMPARE(asked.readAll(), QByteArray("https://example.org/a%20b"));
+}
+
+void ServicesTest::splashStepsAsideForABox_data() {
+    QTest::addColumn<bool>("closedMeanwhile");
+    QTest::newRow("back after the box") << false;
+    QTest::newRow("closed while the box was up") << true;
+}
+
+// A box asked while the splash window is up opens where it can be read: the
+// splash, which stays above every window, is away while the box is open.
+void ServicesTest::splashStepsAsideForABox() {
+    QFETCH(bool, closedMeanwhile);
+    QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.resize(300, 300);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash, EventTimeoutMs));
+    bool splashShownWithTheBox = true;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        splashShownWithTheBox = splash.isVisible();
+        if (closedMeanwhile)
+            splash.setProperty("Unloading", true);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    Prompter real;
+    QCOMPARE(real.MsgBox(QStringLiteral("Settings file written again."), vbExclamation,
+                         QStringLiteral("Settings not saved!")),
+             int(vbOK));
+    QVERIFY(!poll.isActive());
+    QVERIFY(!splashShownWithTheBox);
+    QCOMPARE(splash.isVisible(), !closedMeanwhile);
 }
 
 QTEST_MAIN(ServicesTest)

@@ -32,6 +32,7 @@ private slots:
     void brokenFilesAreRepairedOnce();
     void overwriteQuestion();
     void failedSaveKeepsOldFile();
+    void failedSaveToldOnce();
     void shortPCIsSilent();
     void portLineKeepsItsText_data();
     void portLineKeepsItsText();
@@ -297,6 +298,47 @@ void SettingsFilesTest::failedSaveKeepsOldFile() {
     QVERIFY(!o.GeneralSaved());
     QCOMPARE(prompter.Titles(), QStringList{"Settings not saved!"});
     QCOMPARE(ReadAll(home.File("Genopts.dat")), old);
+}
+
+// Windows save on every activation, and a box activates them again when it
+// closes: a file that cannot be written is reported once, not at every
+// save, and again only once a save of it has worked in between.
+void SettingsFilesTest::failedSaveToldOnce() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    clsOptions o;
+    o.ApplyBuiltInDefaults();
+    const QString misc = home.File("Misc.dat");
+    QFile::remove(misc);
+    // A folder in the file's place: no write can replace it, whoever runs
+    // the test.
+    QVERIFY(QDir().mkpath(misc));
+    prompter.AnswerMsgBox(vbOK);
+    for (int save = 0; save < 5; ++save) {
+        // Changed settings too: the file is the same, and so is the reason.
+        o.Misc.SlideResolution = qint16(save);
+        QVERIFY(!o.SaveMisc());
+    }
+    QCOMPARE(prompter.Titles(), QStringList{"Settings not saved!"});
+    QVERIFY2(prompter.Questions().front().text.contains(QDir::toNativeSeparators(misc)),
+             qPrintable(prompter.Questions().front().text));
+    // Another file that fails is told of on its own.
+    const QString general = home.File("Genopts.dat");
+    QFile::remove(general);
+    QVERIFY(QDir().mkpath(general));
+    prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!o.SaveGeneral(false));
+    QVERIFY(!o.SaveGeneral(false));
+    QCOMPARE(prompter.Titles().size(), 2);
+    // Once the file could be written, a new failure is news again.
+    QVERIFY(QDir().rmdir(misc));
+    QVERIFY(o.SaveMisc());
+    QFile::remove(misc);
+    QVERIFY(QDir().mkpath(misc));
+    prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!o.SaveMisc());
+    QCOMPARE(prompter.Titles(),
+             (QStringList{"Settings not saved!", "Settings not saved!", "Settings not saved!"}));
 }
 
 void SettingsFilesTest::shortPCIsSilent() {

@@ -69,6 +69,7 @@ private slots:
     void upgradeFromTheDialogWithBlanksInThePath();
     void formatAlreadyThereChangesNothing();
     void folderInPlaceOfTheBackup();
+    void markerInATextColumnRollsBack();
 
 private:
     QString Song(const QString& name) const { return m_home->File(QStringLiteral("data/") + name); }
@@ -328,6 +329,32 @@ void ConvertTest::folderInPlaceOfTheBackup() {
     QCOMPARE(Bytes(Song(QStringLiteral("X.cat"))), QByteArray("Hymns\r\n"));
     QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList({"X.cat", "X.mdb"}));
     QVERIFY(QDir(Song(QStringLiteral("X backup 1.mdb"))).isEmpty());
+}
+
+// A version 1.0 file whose marker column was declared as text (a shifted
+// schema) upgrades without an error into a file the program would refuse:
+// convert puts the file back and says so, and leaves no backup.
+void ConvertTest::markerInATextColumnRollsBack() {
+    const QString path = Song(QStringLiteral("Shifted.mdb"));
+    SongFileGenerator::Write(path, 5, SongFileLayout::Version10);
+    {
+        // The stored markers stay numbers: only the declared type changes.
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA writable_schema = ON");
+        db.exec("UPDATE sqlite_master SET sql = replace(sql, '\"Version\" INTEGER DEFAULT 0', "
+                "'\"Version\" TEXT') WHERE name = 'Song list'");
+        db.exec("PRAGMA writable_schema = OFF");
+    }
+    QCOMPARE(SongFileVersion(path), SongFileVersion10);
+    const QByteArray bytes = Bytes(path);
+    m_prompter->AnswerMsgBox(vbOK);
+    ConvertMain::Main(path);
+    QCOMPARE(m_prompter->Titles(), QStringList{"Conversion error!"});
+    QVERIFY(m_prompter->Questions().front().text.contains(
+        QStringLiteral("Your original version 1.0 song file will be restored")));
+    QCOMPARE(Bytes(path), bytes);
+    QCOMPARE(SongFileVersion(path), SongFileVersion10);
+    QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList{"Shifted.mdb"});
 }
 
 QTEST_MAIN(ConvertTest)

@@ -74,6 +74,7 @@ private slots:
     void usageOfTheTickedTitles_data();
     void usageOfTheTickedTitles();
     void nothingTickedKeepsTheWindow();
+    void failedInsertLeavesTheDestination_data();
     void failedInsertLeavesTheDestination();
     void changedSourceWritesNothing();
     void successAsksForAnotherMerge_data();
@@ -276,13 +277,30 @@ void SongMergeTest::nothingTickedKeepsTheWindow() {
     QCOMPARE(Bytes(Path(QStringLiteral("Dest.mdb"))), before);
 }
 
+void SongMergeTest::failedInsertLeavesTheDestination_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("the destination refuses its third new song")
+        << "Dest.mdb"
+        << "CREATE TRIGGER refuse BEFORE INSERT ON \"Song list\" WHEN (SELECT count(*) FROM "
+           "\"Song list\") >= 5 BEGIN SELECT RAISE(ABORT, 'Song list is full'); END"
+        << "Song list is full";
+    QTest::newRow("a source without usage records, usage ticked")
+        << "Src.mdb"
+        << "DROP TABLE \"Useage tracking data\""
+        << "Useage tracking data";
+}
+
+// The merge rolls back, and its message keeps its text and names the cause
+// on a line of its own.
 void SongMergeTest::failedInsertLeavesTheDestination() {
+    QFETCH(QString, file);
+    QFETCH(QString, sql);
+    QFETCH(QString, cause);
     MakeFiles();
     const QString dest = Path(QStringLiteral("Dest.mdb"));
-    // The destination refuses its third new song.
-    Sql(dest, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Song list\" WHEN (SELECT "
-                             "count(*) FROM \"Song list\") >= 5 BEGIN SELECT RAISE(ABORT, "
-                             "'full'); END"));
+    Sql(Path(file), sql);
     const QByteArray before = Bytes(dest);
     FakeMergeView view;
     MergeController controller(view, Path(QStringLiteral("Src.mdb")), dest);
@@ -292,11 +310,16 @@ void SongMergeTest::failedInsertLeavesTheDestination() {
     m_prompter->AnswerMsgBox(vbOK);
     controller.Merge();
     QCOMPARE(m_prompter->Titles(), QStringList{"Merge error!"});
-    QCOMPARE(m_prompter->Questions().front().text,
-             QStringLiteral("An error occured during the merge process.\r\nA backup of your "
-                            "original destination file was created as: Dest backup 0.mdb and Dest "
-                            "backup 0.cat. If your destination file has been corrupted, you can "
-                            "restore your data from this backup."));
+    const QString text = m_prompter->Questions().front().text;
+    const QString partText =
+        QStringLiteral("An error occured during the merge process.\r\nA backup of your original "
+                       "destination file was created as: Dest backup 0.mdb and Dest backup "
+                       "0.cat. If your destination file has been corrupted, you can restore your "
+                       "data from this backup.\r\n");
+    QVERIFY2(text.startsWith(partText), qPrintable(text));
+    const QString causeLine = text.mid(partText.size());
+    QVERIFY2(causeLine.contains(cause) && !causeLine.contains(QLatin1Char('\n')),
+             qPrintable(causeLine));
     QVERIFY(controller.Ended());
     QCOMPARE(Bytes(dest), before);
     QCOMPARE(Bytes(Path(QStringLiteral("Dest backup 0.mdb"))), before);

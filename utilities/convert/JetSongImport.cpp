@@ -151,6 +151,10 @@ SongFileUpgrade::Outcome JetSongImport::Import(const QString& path, QString* bac
             db.Open(scratch);
             db.BeginTransaction();
             CopyTables(*source, db);
+            // Only a file the program's own probe reads as 1.5 takes the
+            // Jet file's place.
+            if (SongFileVersion(db) != SongFileVersion15)
+                throw DbError(QStringLiteral("The new song file does not read as version 1.5."));
             db.Commit();
         }
         if (!DbConnection::RenameOver(scratch, path))

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "utilities/common/SongFileBackup.h"
 
@@ -160,6 +161,11 @@ SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* 
         *backupPath = backup;
     try {
         UpgradeTables(db);
+        // A schema the steps above took for a song file's can still give a
+        // file the program refuses (a text column where the marker stands):
+        // only a file the program's own probe reads as 1.5 is kept.
+        if (SongFileVersion(db) != SongFileVersion15)
+            throw DbError(QStringLiteral("The upgraded file does not read as version 1.5."));
         db.Commit();
         db.Close();
         return Outcome::Converted;

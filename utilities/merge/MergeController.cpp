@@ -16,13 +16,17 @@
 #include <QCoreApplication>
 
 namespace {
-QString mergeErrorText(const QString& backup) {
-    return QStringLiteral("An error occured during the merge process.\r\nA backup of your "
-                          "original destination file was created as: ") +
-           FileNameOfPath(backup) + QStringLiteral(" and ") +
-           FileNameOfPath(StripExtension(backup)) + QStringLiteral(".cat") +
-           QStringLiteral(". If your destination file has been corrupted, you can restore your "
-                          "data from this backup.");
+// The cause, when known, follows on a line of its own: "an error" alone
+// leaves the user nothing to mend.
+QString mergeErrorText(const QString& backup, const QString& cause) {
+    const QString text =
+        QStringLiteral("An error occured during the merge process.\r\nA backup of your "
+                       "original destination file was created as: ") +
+        FileNameOfPath(backup) + QStringLiteral(" and ") + FileNameOfPath(StripExtension(backup)) +
+        QStringLiteral(".cat") +
+        QStringLiteral(". If your destination file has been corrupted, you can restore your "
+                       "data from this backup.");
+    return cause.isEmpty() ? text : text + QStringLiteral("\r\n") + cause;
 }
 } // namespace
 
@@ -110,7 +114,8 @@ void MergeController::Merge() {
         return;
     case SongMerge::Outcome::MergeError:
         wait.Restore();
-        ask.MsgBox(mergeErrorText(result.backupPath), vbCritical, QStringLiteral("Merge error!"));
+        ask.MsgBox(mergeErrorText(result.backupPath, result.cause), vbCritical,
+                   QStringLiteral("Merge error!"));
         ExitMerge();
         return;
     case SongMerge::Outcome::NothingTicked:
@@ -131,7 +136,9 @@ void MergeController::Merge() {
                        QStringLiteral(". Would you like to merge another set of files?"),
                    vbYesNo, QStringLiteral("Merge successful!"));
     if (answer == vbYes && !Services::launcher().StartProgram(MergeProgram(), {}))
-        ask.MsgBox(mergeErrorText(result.backupPath), vbCritical, QStringLiteral("Merge error!"));
+        ask.MsgBox(mergeErrorText(result.backupPath,
+                                  QStringLiteral("The merge program could not be started again.")),
+                   vbCritical, QStringLiteral("Merge error!"));
     ExitMerge();
 }
 

@@ -134,8 +134,9 @@ SongMerge::Result SongMerge::Run(const Request& request) {
         }
         source.Close();
         destination.Commit();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         destination.Rollback();
+        result.cause = e.Message();
         result.songsCopied = result.usageCopied = 0;
         result.outcome = Outcome::MergeError;
         return result;

@@ -31,6 +31,8 @@ public:
     struct Result {
         Outcome outcome = Outcome::MergeError;
         QString backupPath; // once the backup is made
+        // Why the merge failed, in the words of the layer that failed.
+        QString cause;
         int songsCopied = 0;
         int usageCopied = 0;
     };
