@@ -305,8 +305,8 @@ void QueueEditor::PreviewVideo(const QString& path) {
         video.Command4();
     video.Load();
     video.Show(m_dialogParent);
-    if (video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError();
+    if (const auto error = video.OpenMovie(path)) {
+        VideoWindowLink::ReportPlayError(path, *error);
         video.Unload();
         return;
     }
