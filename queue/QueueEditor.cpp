@@ -1237,7 +1237,15 @@ void QueueEditor::EmailQueueList(bool attachment, const QString& dateTime, const
                           QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))};
     if (attachment)
         arguments << QStringLiteral("--attach") << Model().FileName();
-    if (!Services::launcher().StartProgram(mailer, arguments))
+    // xdg-email says only by its exit status that no mail program is set up
+    // (or that the one there failed): the user is told, not left wondering.
+    const auto ended = [](int code, const QString& errors) {
+        if (code == 0)
+            return;
+        Services::prompter().MsgBox(QueListOutputs::EmailFailure(code, errors), vbExclamation,
+                                    QStringLiteral("E-mail error!"));
+    };
+    if (!Services::launcher().StartWatched(mailer, arguments, ended))
         Services::prompter().MsgBox(
             QStringLiteral("The mail program could not be started, so the queue list was not "
                            "e-mailed.") +
