@@ -1145,14 +1145,15 @@ void QueueEditor::PrintSongList() {
     }
     const QStringList heading = QueSongOutputs::SongListHeading(
         Services::clock().Now().date(), m_view.Category(), Model().SongFilename());
-    LinePrinter::PrintCopies(CommonDialog1.Copies(), [&](LinePrinter& printer, int copy) {
-        if (copy == 1)
-            for (const QString& line : heading)
-                printer.Print(line);
-        for (const QString& line : lines)
-            printer.Print(line);
-        return true;
-    });
+    LinePrinter::PrintCopies(CommonDialog1.Copies(), QStringLiteral("Song list"),
+                             [&](LinePrinter& printer, int copy) {
+                                 if (copy == 1)
+                                     for (const QString& line : heading)
+                                         printer.Print(line);
+                                 for (const QString& line : lines)
+                                     printer.Print(line);
+                                 return true;
+                             });
     // As after the printout by number the list is filled afresh and the
     // song view emptied.
     if (byNumber)
@@ -1180,7 +1181,11 @@ void QueueEditor::PrintQueueList(int copies, const QString& dateTime, const QStr
     const bool underline = font.underline();
     {
         PrinterFontSize12 fontSize;
-        LinePrinter::PrintCopies(copies, [&](LinePrinter& printer, int) {
+        const QString jobName =
+            QStringLiteral("Queue list ") +
+            (dateTime.trimmed().isEmpty() ? Services::clock().Now().date().toString(Qt::ISODate)
+                                          : dateTime.trimmed());
+        LinePrinter::PrintCopies(copies, jobName, [&](LinePrinter& printer, int) {
             // The date and the time of the copy's own moment.
             for (const QueListOutputs::PrintedLine& line :
                  QueListOutputs::Printout(items, songs, dateTime, leader, Now())) {
