@@ -296,7 +296,7 @@ bool Main() {
     Splash()->show();
     Services::pacer().DoEvents();
 
-    clsOptions::WriteMissingSettingsFiles();
+    clsOptions::WriteMissingSettingsFiles(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
     clsOptions& options = clsOptions::Instance();
     options.LoadGeneral();
     options.LoadCCLI();
