@@ -28,6 +28,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/WallpaperSetter.h"
 #include "projector/DlgPic.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
@@ -296,7 +297,7 @@ bool Main() {
     Splash()->show();
     Services::pacer().DoEvents();
 
-    clsOptions::WriteMissingSettingsFiles();
+    clsOptions::WriteMissingSettingsFiles(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
     clsOptions& options = clsOptions::Instance();
     options.LoadGeneral();
     options.LoadCCLI();
@@ -375,6 +376,9 @@ void ShutDown() {
     UnloadAllForms();
     clsOptions::ReleaseInstance();
     ScreenSaver::Release();
+    // A wallpaper set "Temporarily" lasts only while the program runs.
+    if (WallpaperSetter* wallpaper = WallpaperSetter::Current())
+        wallpaper->RestoreWallpaper();
     SingleInstance::Release();
     if (EventLoopRunning())
         QCoreApplication::exit(0);

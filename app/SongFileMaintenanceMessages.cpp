@@ -3,8 +3,11 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "songs/SongFileMaintenance.h"
+#include "songs/SongFileRecovery.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <sqlite3.h>
 
 namespace {
 
@@ -45,8 +48,51 @@ bool SongFileMaintenanceMessages::Compact(const QString& songFile) {
 }
 
 bool SongFileMaintenanceMessages::Repair(const QString& songFile) {
-    return RunWithMessages(
-        &SongFileMaintenance::Check, songFile, QStringLiteral("Repair successful!"),
-        QStringLiteral("The following error occured when trying to repair your song file: \r\n"),
-        QStringLiteral("Repair error!"));
+    int code = 0;
+    QString description;
+    bool sound;
+    {
+        HourglassPointer hourglass;
+        sound = SongFileMaintenance::Check(songFile, &code, &description);
+    }
+    if (sound) {
+        Services::prompter().MsgBox(QStringLiteral("Repair successful!"), vbInformation,
+                                    QStringLiteral("Success!"));
+        return true;
+    }
+    const QString failure =
+        QStringLiteral("The following error occured when trying to repair your song file: \r\n") +
+        QString::number(code) + description;
+    // A file that is missing or held by another program is not damaged.
+    if (!QFileInfo::exists(songFile) || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        Services::prompter().MsgBox(failure, vbExclamation, QStringLiteral("Repair error!"));
+        return false;
+    }
+    SongFileRecovery::Result recovered;
+    {
+        HourglassPointer hourglass;
+        recovered = SongFileRecovery::Recover(songFile);
+    }
+    if (recovered.RecoveredFile.isEmpty()) {
+        Services::prompter().MsgBox(failure + QStringLiteral("\r\nNothing could be recovered: ") +
+                                        recovered.Problem,
+                                    vbExclamation, QStringLiteral("Repair error!"));
+        return false;
+    }
+    QString count = QStringLiteral("%1 song%2")
+                        .arg(recovered.Songs)
+                        .arg(recovered.Songs == 1 ? QString() : QStringLiteral("s"));
+    if (recovered.UsageRecords > 0)
+        count += QStringLiteral(" and %1 usage record%2")
+                     .arg(recovered.UsageRecords)
+                     .arg(recovered.UsageRecords == 1 ? QString() : QStringLiteral("s"));
+    Services::prompter().MsgBox(
+        QStringLiteral("The song file %1 is damaged: %2\r\n\r\n").arg(songFile, description) +
+            count +
+            QStringLiteral(" came back into the new song file %1. The damaged file is left as it "
+                           "was: open the new file and check its songs before you use it in "
+                           "place of the damaged one.")
+                .arg(recovered.RecoveredFile),
+        vbInformation, QStringLiteral("Song file recovered!"));
+    return true;
 }

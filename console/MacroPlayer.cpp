@@ -116,7 +116,7 @@ void MacroPlayer::Start() {
     if (!read || read->Events.isEmpty()) {
         Refuse(read ? QStringLiteral("The macro file holds no events to play.") : problem,
                QStringLiteral("Macro file"));
-        m_actions.EnableEditCurrentSong(!c.SelectedSong.isEmpty());
+        m_actions.EnableEditCurrentSong(c.Song.SongSelected);
         return;
     }
     c.MacroEvents = read->Events;
@@ -124,7 +124,7 @@ void MacroPlayer::Start() {
     c.MacroCount = int(read->Events.size());
     if (Services::prompter().MsgBox(ReadyText(c.MacroEvents), vbOKCancel,
                                     QStringLiteral("Macro ready")) != vbOK) {
-        m_actions.EnableEditCurrentSong(!c.SelectedSong.isEmpty());
+        m_actions.EnableEditCurrentSong(c.Song.SongSelected);
         return;
     }
     m_stopRequested = false;
@@ -218,7 +218,7 @@ void MacroPlayer::EndPlayback() {
         m_actions.ProjectorOnPrimary(false);
     m_actions.ShowStatus(QStringLiteral("Macro playback deactivated."), 3000);
     m_actions.AfterPlayback();
-    m_actions.EnableEditCurrentSong(!c.SelectedSong.isEmpty());
+    m_actions.EnableEditCurrentSong(c.Song.SongSelected);
 }
 
 void MacroPlayer::MacroError(int number, const QString& description) {

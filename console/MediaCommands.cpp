@@ -40,13 +40,13 @@ QString FolderOf(const QString& path) {
 
 // The folder kept in the settings starts the dialog, or the fallback when it
 // is gone (and stays so in the settings).
-QString MediaCommands::ChooseFile(const QString& title, const QString& filter, QString& folder,
-                                  const QString& fallback) {
+QString MediaCommands::ChooseFile(const QString& title, const QString& filter, qint16 filterIndex,
+                                  QString& folder, const QString& fallback) {
     folder = ExistingOr(folder, fallback);
     DialogFileName.clear();
     Services::pacer().DoEvents();
     ShowFileDialog(0, title, QString(), filter, folder, QString(), m_console.View().DialogOwner(),
-                   QStringLiteral("Open"));
+                   QStringLiteral("Open"), filterIndex);
     return DialogFileName;
 }
 
@@ -69,7 +69,7 @@ void MediaCommands::mnuShowFlash_Click() {
     clsOptions& options = clsOptions::Instance();
     const QString path =
         ChooseFile(QStringLiteral("Select Shockwave/Flash file"),
-                   QStringLiteral("Shockwave and Flash files (*.swf, *.dcr)|*.swf;*.dcr|"),
+                   QStringLiteral("Shockwave and Flash files (*.swf, *.dcr)|*.swf;*.dcr|"), 1,
                    options.Misc.FlashFolder, ProgramFolder::Path());
     if (path.isEmpty())
         return;
@@ -125,7 +125,7 @@ void MediaCommands::mnuShowVideo_Click() {
             "Media files (*.wmv)|*.wmv|All supported (*.avi, *.mpg, *.mpeg, *.m1v, *.mp2, *.mp3, "
             "*.mpa, *.mpe, *.mpv2, *.m3u, *.wmv)|*.avi;*.mpg;*.mpeg;*.m1v;*.mp2;*.mp3;*.mpa;*.mpe;"
             "*.mpv2;*.m3u;*.wmv|All files (*.*)|*.*"),
-        options.Misc.VideoDirectory, ProgramFolder::Path());
+        4, options.Misc.VideoDirectory, ProgramFolder::Path());
     if (path.isEmpty())
         return;
     c.MacroRecord(QStringLiteral("LVideo"), path);
@@ -146,8 +146,8 @@ bool MediaCommands::OpenVideo(const QString& path) {
     video.Load();
     if (!c.PlayMacro)
         video.Show(c.View().DialogOwner());
-    if (video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError();
+    if (const auto error = video.OpenMovie(path)) {
+        VideoWindowLink::ReportPlayError(path, *error);
         video.Unload();
         return false;
     }
@@ -216,12 +216,12 @@ void MediaCommands::mnuLaunchOther_Click() {
                               "mode.") +
                    SlideshowHint))
         return;
-    const QString path =
-        ChooseFile(QStringLiteral("Launch external file/app"),
-                   QStringLiteral("AVI movies (*.avi)|*.avi|MPEG movies (*.mpg)|*.mpg|Wave sound "
-                                  "files (*.wav)|*.wav|Midi song files (*.mid)|*.mid|All files "
-                                  "(*.*)|*.*"),
-                   options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
+    const QString path = ChooseFile(
+        QStringLiteral("Launch external file/app"),
+        QStringLiteral("AVI movies (*.avi)|*.avi|MPEG movies (*.mpg)|*.mpg|Wave sound "
+                       "files (*.wav)|*.wav|Midi song files (*.mid)|*.mid|All files "
+                       "(*.*)|*.*"),
+        5, options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
     if (path.isEmpty())
         return;
     if (c.PictureBoxDirty)

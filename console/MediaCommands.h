@@ -28,9 +28,10 @@ public:
     void mnuLaunchOther_Click();
 
 private:
-    // The program's open dialog: the chosen path, "" after a cancel.
-    QString ChooseFile(const QString& title, const QString& filter, QString& folder,
-                       const QString& fallback);
+    // The program's open dialog, starting on file type filterIndex (from
+    // 1): the chosen path, "" after a cancel.
+    QString ChooseFile(const QString& title, const QString& filter, qint16 filterIndex,
+                       QString& folder, const QString& fallback);
     // The information box of a refusal; true when refused.
     static bool Refuse(bool refused, const QString& title, const QString& text);
 

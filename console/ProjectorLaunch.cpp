@@ -97,4 +97,42 @@ void ProjectorLaunch::MoveForeground(quint32 owner, const Projector& projector, 
     m_windows.Move(window, place);
     m_pacer.Sleep(steps.BeforeMaximise);
     m_windows.ShowMaximised(window);
+    CheckPlacement(window, projector, place, steps);
+}
+
+// A window manager may let a move or a maximise go unheeded (openbox now and
+// then does, with a window that is still mapping), which would leave a
+// presentation on the operator's screen in the middle of a service.
+void ProjectorLaunch::CheckPlacement(quint32 window, const Projector& projector, const QRect& place,
+                                     const Steps& steps) {
+    if (!m_windows.PlacementOf(window))
+        return;
+    const auto onProjector = [&projector](const ForegroundWindows::Placement& p) {
+        return projector.Place.contains(p.Area.center());
+    };
+    QString title;
+    for (int look = 0;; ++look) {
+        m_pacer.Sleep(PlacementSettleMs);
+        const std::optional<ForegroundWindows::Placement> now = m_windows.PlacementOf(window);
+        // Gone (the program closed it): nothing to put right.
+        if (!now)
+            return;
+        title = now->Title;
+        if (onProjector(*now) && now->Maximised)
+            return;
+        if (look == PlacementRetries)
+            break;
+        if (!onProjector(*now)) {
+            m_windows.ShowNormal(window);
+            m_pacer.Sleep(steps.AfterNormal);
+            m_windows.Move(window, place);
+            m_pacer.Sleep(steps.BeforeMaximise);
+        }
+        m_windows.ShowMaximised(window);
+    }
+    Services::prompter().MsgBox(
+        QStringLiteral("The window manager did not move %1 onto the projector's monitor.")
+            .arg(title.isEmpty() ? QStringLiteral("the started program's window")
+                                 : QString(QLatin1Char('"') + title + QLatin1Char('"'))),
+        vbExclamation | vbOKOnly, QStringLiteral("Window not moved!"));
 }

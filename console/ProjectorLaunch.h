@@ -44,6 +44,9 @@ public:
     // Polling limits and pauses, in milliseconds.
     static constexpr int OtherPolls = 50, OtherPollMs = 200;
     static constexpr int PresentationPolls = 500, PresentationPollMs = 20;
+    // After the moves: how long the window manager gets before each look at
+    // the window, and how many times the moves are asked again.
+    static constexpr int PlacementSettleMs = 400, PlacementRetries = 4;
 
 private:
     struct Steps {
@@ -53,6 +56,10 @@ private:
     // opened (the operator was told).
     bool Open(const QString& path, const QString& verb);
     void MoveForeground(quint32 owner, const Projector& projector, const QRect& place,
+                        const Steps& steps);
+    // Looks whether the window manager did as asked, asks again while it
+    // has not, and tells the operator when it never does.
+    void CheckPlacement(quint32 window, const Projector& projector, const QRect& place,
                         const Steps& steps);
 
     Launcher& m_launcher;

@@ -117,9 +117,8 @@ QStringList SlideshowControl::StatusLines(bool keyAction) {
 void SlideshowControl::PrintAll(bool keyAction) {
     if (!m_view)
         return;
+    // The banner ends in its own blank line: a click adds none.
     QStringList lines = ModeBanner();
-    if (!keyAction)
-        lines << QString();
     lines << StatusLines(keyAction);
     m_view->ShowLines(lines);
 }

@@ -36,7 +36,8 @@ void SongFileCommands::mnuPrintSong_Click() {
     if (!song)
         return;
     // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(PrintoutText(*song), CommonDialog1.Copies()) > 0)
+    if (PrintPlainText(PrintoutText(*song), CommonDialog1.Copies(),
+                       song->Field(SongFileLayout::Title).toString()) > 0)
         c.Loading().RecordUse(qint32(RecordIdValue(song->Field(SongFileLayout::RecordId))),
                               QStringLiteral("Printout"), QStringLiteral("The song was printed"));
 }

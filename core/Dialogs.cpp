@@ -57,7 +57,7 @@ void ShowNotBuilt(const QString& what) {
 
 void ShowFileDialog(qint32 preview, const QString& title, const QString& defaultExtension,
                     const QString& filter, const QString& initialFolder, const QString& fileName,
-                    QWidget* owner, const QString& mode) {
+                    QWidget* owner, const QString& mode, qint16 filterIndex) {
     clsCommonDialog dialog;
     dialog.SetFilter(filter);
     dialog.SetDialogTitle(title);
@@ -65,7 +65,7 @@ void ShowFileDialog(qint32 preview, const QString& title, const QString& default
     dialog.SetDefaultExt(defaultExtension);
     dialog.SetInitDir(initialFolder);
     dialog.SetFileName(fileName);
-    dialog.SetFilterIndex(0);
+    dialog.SetFilterIndex(filterIndex);
     dialog.SetOwner(owner);
 
     // The preview panel is a window of the projector's library above this

@@ -26,10 +26,11 @@ extern bool DialogAutoPreview;
 // a file). preview 1 adds the preview of pictures and projector setup files
 // (the window "DlgPic", when the program has one); callers pass 0 when the
 // program was started with "Debug". filter is the "|" list of
-// clsCommonDialog; initialFolder may name a file.
+// clsCommonDialog; initialFolder may name a file. filterIndex is the file
+// type selected at the start, counted from 1; 0 takes the first.
 void ShowFileDialog(qint32 preview, const QString& title, const QString& defaultExtension,
                     const QString& filter, const QString& initialFolder, const QString& fileName,
-                    QWidget* owner, const QString& mode);
+                    QWidget* owner, const QString& mode, qint16 filterIndex = 0);
 
 // Opens the product's web page in the default browser.
 void OpenWebSite();

@@ -1,15 +1,23 @@
 #include "core/ScreenSaver.h"
 
+#include "platform/X11ScreenSaver.h"
+
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
 quint32& Cookie() {
     static quint32 cookie = 0;
     return cookie;
+}
+
+bool& HeldThroughX() {
+    static bool held = false;
+    return held;
 }
 
 // Only a session bus that is there is used: asking for one that is not would
@@ -26,9 +34,8 @@ const char* const kPath = "/org/freedesktop/ScreenSaver";
 
 } // namespace
 
-bool ScreenSaver::Inhibit() {
-    if (Cookie() != 0)
-        return true;
+namespace {
+bool InhibitThroughService() {
     if (!SessionBusPresent())
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -46,8 +53,30 @@ bool ScreenSaver::Inhibit() {
     Cookie() = reply.value();
     return Cookie() != 0;
 }
+} // namespace
+
+bool ScreenSaver::Inhibit() {
+    if (Inhibited())
+        return true;
+    if (InhibitThroughService())
+        return true;
+    // A window manager alone (openbox) has no service: the X server's own
+    // screen saver and power saving are what would blank the projector.
+    if (X11ScreenSaver::Suspend()) {
+        HeldThroughX() = true;
+        return true;
+    }
+    std::fprintf(stderr, "Canticorama: the screen saver cannot be held off: the desktop has no "
+                         "screen saver service (org.freedesktop.ScreenSaver) and the display no "
+                         "screen saver or power saving extension.\n");
+    return false;
+}
 
 void ScreenSaver::Release() {
+    if (HeldThroughX()) {
+        X11ScreenSaver::Resume();
+        HeldThroughX() = false;
+    }
     if (Cookie() == 0)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -61,5 +90,5 @@ void ScreenSaver::Release() {
 }
 
 bool ScreenSaver::Inhibited() {
-    return Cookie() != 0;
+    return Cookie() != 0 || HeldThroughX();
 }

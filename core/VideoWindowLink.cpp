@@ -38,10 +38,16 @@ void VideoWindowLink::Install(VideoWindowLink* link) {
     installed = link;
 }
 
-void VideoWindowLink::ReportPlayError() {
-    Services::prompter().MsgBox(
-        QStringLiteral("Could not play the clip. Make sure GStreamer and its plugins "
-                       "(gstreamer1.0-plugins-good, gstreamer1.0-libav) are properly installed and "
-                       "working correctly and try again."),
-        vbExclamation, QStringLiteral("Video play error!"));
+void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& error) {
+    QString text = QStringLiteral("Could not play the video clip ") + path + QLatin1Char('.');
+    if (!error.Description.isEmpty())
+        text += QLatin1Char(' ') + error.Description.trimmed();
+    if (error.Number == 53)
+        text += QStringLiteral("\r\nMake sure the file exists and try again.");
+    else
+        text += QStringLiteral(
+            "\r\nThe GStreamer plugins that play this kind of clip may be missing on this "
+            "system. Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad "
+            "and gstreamer1.0-libav and try again.");
+    Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Video play error!"));
 }

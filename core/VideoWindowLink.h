@@ -34,8 +34,10 @@ public:
     // Unloads the panel without its Close button's macro event.
     virtual void Unload() = 0;
 
-    // "Video play error!": a clip could not be opened.
-    static void ReportPlayError();
+    // "Video play error!": the clip at path could not be opened, for the
+    // reason given. What usually lacks is a GStreamer plugin for the clip's
+    // format, so the message names the packages that carry them.
+    static void ReportPlayError(const QString& path, const OpenError& error);
 
     static VideoWindowLink& Instance();
     // Whether the panel has installed itself; else the stand-in answers.

@@ -76,7 +76,8 @@ void SongPrintAndCopy::PrintQuick() {
     if (!song)
         return;
     // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(FullSongText(*song), CommonDialog1.Copies()) > 0)
+    if (PrintPlainText(FullSongText(*song), CommonDialog1.Copies(),
+                       song->Field(SongFileLayout::Title).toString()) > 0)
         RecordUsage(*song, QStringLiteral("Printout"));
 }
 

@@ -198,11 +198,12 @@ int SongSearch::PrintResults(QWidget* dialogOwner) {
     const std::optional<QStringList> lines = PrintoutLines(byNumber);
     int ended = 0;
     if (lines)
-        ended = LinePrinter::PrintCopies(dialog.Copies(), [&lines](LinePrinter& out, int) {
-            for (const QString& line : *lines)
-                out.Print(line);
-            return true;
-        });
+        ended = LinePrinter::PrintCopies(dialog.Copies(), QStringLiteral("Song search results"),
+                                         [&lines](LinePrinter& out, int) {
+                                             for (const QString& line : *lines)
+                                                 out.Print(line);
+                                             return true;
+                                         });
     printer.Font.setFamily(keptName);
     printer.Font.setPointSize(keptSize);
     // After a printout by number the list is built again by the last

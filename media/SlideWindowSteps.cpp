@@ -170,13 +170,17 @@ void SlideWindowSteps::VScroll1_Change(int value) {
     m_view.ShowGrid();
 }
 
-void SlideWindowSteps::cmdDone_Click() {
+void SlideWindowSteps::EmptyTempFolder() {
     // Everything in "temp" is the slide import's: pictures of an earlier,
     // longer deck too.
     QDir temp(SlideExport::TempFolder());
     for (const QString& name :
          temp.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         temp.remove(name);
+}
+
+void SlideWindowSteps::cmdDone_Click() {
+    EmptyTempFolder();
     m_pictures.clear();
     m_thumbnails.clear();
     Grid.Start(0);

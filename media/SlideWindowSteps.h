@@ -45,6 +45,9 @@ public:
     // Deletes every file in "temp", lets the pictures go and unloads the
     // window. The projector keeps the slide it shows.
     void cmdDone_Click();
+    // Deletes every file in "temp": at Done, and when the window unloads
+    // any other way (slideshow mode closes it, the program ends).
+    static void EmptyTempFolder();
     // The window's key table; every key is used up (true) but Tab, which
     // moves the focus. F2 is left to the window (help).
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -94,8 +94,12 @@ frmPPT::frmPPT() : m_ui(std::make_unique<Ui::frmPPT>()), m_steps(*this, clsProje
 frmPPT::~frmPPT() {
     // A newer slide window may already be loaded in this one's place.
     QWidget* loaded = FindForm(QStringLiteral("frmPPT"));
-    if (!loaded || loaded == this)
+    if (!loaded || loaded == this) {
         TellProjectorKeys(false);
+        // Unloaded without Done (slideshow mode closes the window, the
+        // program ends): the pictures go with it all the same.
+        SlideWindowSteps::EmptyTempFolder();
+    }
 }
 
 void frmPPT::Arrange() {

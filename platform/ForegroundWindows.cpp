@@ -25,3 +25,12 @@ void ForegroundWindows::Move(quint32 id, const QRect& place) {
 void ForegroundWindows::ShowMaximised(quint32 id) {
     X11WindowList::Maximise(id);
 }
+
+std::optional<ForegroundWindows::Placement> ForegroundWindows::PlacementOf(quint32 id) {
+    if (QGuiApplication::platformName() == QStringLiteral("wayland"))
+        return std::nullopt;
+    const std::optional<X11WindowList::Placement> read = X11WindowList::PlacementOf(id);
+    if (!read)
+        return std::nullopt;
+    return Placement{read->Area, read->Maximised, read->Title};
+}

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +32,11 @@ bool Launcher::OpenUrl(const QUrl& url) {
     process->setArguments({url.toString(QUrl::FullyEncoded)});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // Without a controlling terminal: a browser that runs in a terminal
+    // (lynx, w3m) then gets a terminal window of its own from xdg-open, or
+    // xdg-open fails and says so, instead of taking over the terminal the
+    // program was started from, where nobody looks.
+    process->setChildProcessModifier([] { ::setsid(); });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
@@ -58,22 +64,41 @@ bool Launcher::StartProgram(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
+bool Launcher::StartWatched(const QString& program, const QStringList& arguments, Ended ended) {
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    // No parent: a program still running when this one ends is not killed
+    // with it.
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
+                         const QString errors =
+                             QString::fromLocal8Bit(process->readAllStandardError());
+                         process->deleteLater();
+                         if (ended)
+                             ended(status == QProcess::NormalExit ? code : -1, errors);
+                     });
+    return true;
+}
+
 bool Launcher::ProgramAvailable(const QString& program) {
     if (program.contains(QLatin1Char('/')))
         return QFileInfo(program).isExecutable();
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-Launcher::RunResult Launcher::RunAndWait(const QString& program, const QStringList& arguments,
-                                         int timeoutMs, const QString& workingFolder) {
-    RunResult result;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+namespace {
+// Starts the process and lets events other than the user's run until it
+// ends, at most timeoutMs; one still running then is killed.
+Launcher::RunResult RunProcessToEnd(QProcess& process, int timeoutMs) {
+    Launcher::RunResult result;
     QEventLoop loop;
     bool ended = false;
     QObject::connect(&process, &QProcess::finished, &loop, [&] {
@@ -104,4 +129,29 @@ Launcher::RunResult Launcher::RunAndWait(const QString& program, const QStringLi
     result.Finished = true;
     result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;
+}
+} // namespace
+
+std::optional<QByteArray> Launcher::RunForOutput(const QString& program,
+                                                 const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const RunResult result = RunProcessToEnd(process, timeoutMs);
+    if (!result.Finished || result.ExitCode != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+Launcher::RunResult Launcher::RunAndWait(const QString& program, const QStringList& arguments,
+                                         int timeoutMs, const QString& workingFolder) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return RunProcessToEnd(process, timeoutMs);
 }

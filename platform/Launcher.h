@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+#include <functional>
+#include <optional>
+
 class QUrl;
 
 // Opens files and web pages with the desktop and starts other programs, always
@@ -15,6 +19,13 @@ public:
     // Starts the program detached; the program is a path or a name on PATH.
     virtual bool StartProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = {});
+    // Starts the program and calls ended once it has ended by itself, with
+    // its exit code (a crash gives -1) and what it wrote on its error output.
+    // A program that goes on running (a mail client it started in its place)
+    // is left to run and ended is never called. False when it could not be
+    // started; ended is then not called either.
+    using Ended = std::function<void(int exitCode, const QString& errorOutput)>;
+    virtual bool StartWatched(const QString& program, const QStringList& arguments, Ended ended);
     // Whether a program of that name can be found on PATH (or the path exists).
     virtual bool ProgramAvailable(const QString& program);
 
@@ -30,6 +41,12 @@ public:
     // it. While it waits, windows repaint and timers fire, but keys and
     // clicks stay queued until it is over: the user cannot start a second
     // run, or close the window that waits, half way through.
+    // Runs the program to its end, at most timeoutMs, and gives what it wrote
+    // on its standard output; nullopt when it could not start, did not end
+    // in time (it is then killed) or ended with another exit code than 0.
+    // The wait is as RunAndWait's.
+    virtual std::optional<QByteArray> RunForOutput(const QString& program,
+                                                   const QStringList& arguments, int timeoutMs);
     virtual RunResult RunAndWait(const QString& program, const QStringList& arguments,
                                  int timeoutMs, const QString& workingFolder = {});
 };

@@ -62,12 +62,13 @@ QFont& LinePrinter::Font() {
     return m_printer.Font;
 }
 
-bool LinePrinter::BeginJob() {
+bool LinePrinter::BeginJob(const QString& name) {
     if (m_open)
         AbortJob();
     m_failed = false;
     m_y = 0;
-    m_open = m_printer.BeginDocument(QStringLiteral("Canticorama"));
+    m_open = m_printer.BeginDocument(name.trimmed().isEmpty() ? QStringLiteral("Canticorama")
+                                                              : name.trimmed());
     m_failed = !m_open;
     return m_open;
 }
@@ -138,13 +139,18 @@ void LinePrinter::AbortJob() {
 
 int LinePrinter::PrintCopies(int copies,
                              const std::function<bool(LinePrinter& printer, int copy)>& printCopy) {
+    return PrintCopies(copies, QString(), printCopy);
+}
+
+int LinePrinter::PrintCopies(int copies, const QString& jobName,
+                             const std::function<bool(LinePrinter& printer, int copy)>& printCopy) {
     int ended = 0;
     bool failed = false;
     {
         WaitCursor hourglass;
         LinePrinter printer;
         for (int copy = 1; copy <= copies; ++copy) {
-            if (!printer.BeginJob() || !printCopy(printer, copy) || !printer.EndJob()) {
+            if (!printer.BeginJob(jobName) || !printCopy(printer, copy) || !printer.EndJob()) {
                 printer.AbortJob();
                 failed = true;
                 break;
@@ -152,7 +158,9 @@ int LinePrinter::PrintCopies(int copies,
             ++ended;
         }
     }
-    if (failed)
+    // Declining the PDF file offered where no printer is set up has been
+    // said already.
+    if (failed && !Services::printer().Declined())
         ReportPrinterError();
     return ended;
 }

@@ -29,7 +29,9 @@ public:
     // The printer's font, which the next lines are printed in.
     QFont& Font();
 
-    bool BeginJob();
+    // name: what the job is called in the printer's queue (the song's
+    // title, "Queue list" and the date); "Canticorama" when empty.
+    bool BeginJob(const QString& name = {});
     // Each line of text (lines end at CR LF, LF or CR) from the left edge;
     // an empty text is one empty line.
     void Print(const QString& text = {});
@@ -50,6 +52,9 @@ public:
     // printout; copies ended before stay printed. Returns the number of copies
     // ended; fewer than 1 copy prints nothing.
     static int PrintCopies(int copies,
+                           const std::function<bool(LinePrinter& printer, int copy)>& printCopy);
+    // The same, each job named jobName.
+    static int PrintCopies(int copies, const QString& jobName,
                            const std::function<bool(LinePrinter& printer, int copy)>& printCopy);
     // The message every printout gives when the printer fails.
     static void ReportPrinterError();

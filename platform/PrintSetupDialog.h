@@ -3,8 +3,9 @@
 class QWidget;
 
 // The print dialog a printout shows before it prints, as the windows keep it
-// (a window's "common dialog"): of its choices only the number of copies is
-// used, each copy then printed as a job of its own on the program's printer.
+// (a window's "common dialog"): the printer (or PDF file) chosen in it becomes
+// the program printer's, and each of the copies asked for is then printed as
+// a job of its own there.
 class PrintSetupDialog {
 public:
     // Lets pending window events run (the menu that asked closes first), then

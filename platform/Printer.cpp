@@ -1,8 +1,15 @@
 #include "platform/Printer.h"
 
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <utility>
 
 Printer::Printer() : Font(QStringLiteral("Arial"), 12) {}
 
@@ -11,12 +18,58 @@ Printer::~Printer() {
         AbortDocument();
 }
 
-std::unique_ptr<QPrinter> Printer::MakeDevice(const QString& name) {
-    // Looked up at every document, so the printouts follow the system's
-    // default printer as it changes.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+void Printer::Choose(const QString& printerName, const QString& pdfFile) {
+    m_printerName = printerName;
+    m_pdfFile = pdfFile;
+}
+
+namespace {
+std::unique_ptr<QPrinter> PdfDevice(const QString& file, const QString& name) {
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(file);
+    device->setDocName(name);
+    device->setCopyCount(1);
+    return device;
+}
+} // namespace
+
+std::unique_ptr<QPrinter> Printer::OfferPdfFile(const QString& name) {
+    m_declined = true;
+    if (Services::prompter().MsgBox(QStringLiteral("No printer is set up on this system.\r\n"
+                                                   "Save the printout as a PDF file instead?"),
+                                    vbYesNo + vbQuestion, QStringLiteral("No printer!")) != vbYes)
         return nullptr;
+    QString proposed = name;
+    proposed.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    const QString file = Services::prompter().GetSaveFileName(
+        nullptr, QStringLiteral("Save printout as PDF file"),
+        QDir::home().filePath(proposed + QStringLiteral(".pdf")),
+        QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty())
+        return nullptr;
+    m_declined = false;
+    return PdfDevice(file, name);
+}
+
+std::unique_ptr<QPrinter> Printer::MakeDevice(const QString& name) {
+    if (!m_pdfFile.isEmpty()) {
+        // A file takes one document: a second would write over it.
+        const QString file = std::exchange(m_pdfFile, QString());
+        return PdfDevice(file, name);
+    }
+    // Looked up at every document, so the printouts follow the system's
+    // default printer as it changes; a chosen printer since removed gives
+    // way to it too.
+    QPrinterInfo info;
+    if (!m_printerName.isEmpty())
+        info = QPrinterInfo::printerInfo(m_printerName);
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+        info = QPrinterInfo::availablePrinters().constFirst();
+    if (info.isNull())
+        return OfferPdfFile(name);
     auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     device->setDocName(name);
     // Every copy of a printout is a job of its own.
@@ -27,6 +80,7 @@ std::unique_ptr<QPrinter> Printer::MakeDevice(const QString& name) {
 bool Printer::BeginDocument(const QString& name) {
     if (m_painter && m_painter->isActive())
         AbortDocument();
+    m_declined = false;
     m_device = MakeDevice(name);
     if (!m_device)
         return false;

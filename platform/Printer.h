@@ -10,12 +10,14 @@
 class QPainter;
 class QPrinter;
 
-// The program's printer: the system's default printer at the time a document
-// begins, one document (one print job) at a time, drawn on from the top left
-// of the printable area. It keeps its font between printouts, as every
-// printout expects: a printout sets what it needs and puts back what it
-// remembered, and the next finds it so. Tests put a recorder or a PDF writer
-// in its place; users get no print to file.
+// The program's printer: the printer last chosen in the print dialog, else
+// the system's default printer at the time a document begins, one document
+// (one print job) at a time, drawn on from the top left of the printable
+// area. A PDF file chosen in the print dialog takes the next document. Where
+// no printer is set up at all the user is offered a PDF file. It keeps its
+// font between printouts, as every printout expects: a printout sets what it
+// needs and puts back what it remembered, and the next finds it so. Tests put
+// a recorder or a PDF writer in its place.
 class Printer {
 public:
     Printer();
@@ -26,8 +28,15 @@ public:
     // The font the printouts print in, "Arial" 12 point until one changes it.
     QFont Font;
 
-    // Starts a document; false when there is no printer or it cannot start.
+    // Starts a document named name (the job's name in the printer queue);
+    // false when there is no printer or it cannot start.
     virtual bool BeginDocument(const QString& name);
+    // What the print dialog chose: a printer by name (empty: the system's
+    // default), or a PDF file, which takes the next document only.
+    void Choose(const QString& printerName, const QString& pdfFile);
+    // The last document could not begin because no printer is set up and
+    // the user declined the PDF file offered instead: said already.
+    bool Declined() const { return m_declined; }
     // The printable area of a page, in the units the drawing uses.
     virtual QSizeF PageSize() const;
     // How a font measures on this printer.
@@ -42,10 +51,16 @@ public:
 
 protected:
     // The device a document goes to; nullptr when there is none. The default
-    // is the system's default printer, one copy a job, full resolution.
+    // is the chosen printer or file, else the system's default printer, one
+    // copy a job, full resolution.
     virtual std::unique_ptr<QPrinter> MakeDevice(const QString& name);
 
 private:
+    // No printer set up: a PDF file, if the user will take one.
+    std::unique_ptr<QPrinter> OfferPdfFile(const QString& name);
+    QString m_printerName;
+    QString m_pdfFile;
+    bool m_declined = false;
     bool Failing() const;
     std::unique_ptr<QPrinter> m_device;
     std::unique_ptr<QPainter> m_painter;

@@ -2,6 +2,8 @@
 
 #include "platform/FileDialogPreview.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -277,8 +279,12 @@ std::optional<int> Prompter::PrintDialog(QWidget* parent) {
     // A printer of the dialog's own: whatever is chosen in it goes with it.
     QPrinter scratch;
     QPrintDialog dialog(&scratch, parent ? parent : activeParent());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (scratch.outputFormat() == QPrinter::PdfFormat && !scratch.outputFileName().isEmpty()) {
+        Services::printer().Choose(QString(), scratch.outputFileName());
+        return 1;
+    }
+    Services::printer().Choose(scratch.printerName(), QString());
     return scratch.copyCount();
 }

@@ -75,9 +75,9 @@ public:
     virtual std::optional<QFont> GetFont(QWidget* parent, const QFont& initial,
                                          const QString& caption = {});
     // The print dialog: the number of copies asked for, std::nullopt after a
-    // cancel. Nothing else of it is taken: the printer chosen in it never
-    // becomes the program's printer nor the system's default, and it offers
-    // no print to file.
+    // cancel. The printer chosen in it, or Qt's print to a PDF file, becomes
+    // where the program's printer prints (never the system's default); a PDF
+    // file holds one copy.
     virtual std::optional<int> PrintDialog(QWidget* parent);
 
 private:

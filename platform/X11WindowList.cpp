@@ -240,6 +240,41 @@ quint32 X11WindowList::ActiveWindow() {
     return rootWindowProperty("_NET_ACTIVE_WINDOW");
 }
 
+std::optional<X11WindowList::Placement> X11WindowList::PlacementOf(quint32 id) {
+    Connection conn;
+    if (!conn.c || !conn.screen || id == 0)
+        return std::nullopt;
+    const auto geometryCookie = xcb_get_geometry(conn.c, id);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(conn.c, geometryCookie, nullptr), &std::free);
+    if (!geometry)
+        return std::nullopt;
+    const auto placeCookie = xcb_translate_coordinates(conn.c, id, conn.screen->root, 0, 0);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+        xcb_translate_coordinates_reply(conn.c, placeCookie, nullptr), &std::free);
+    if (!place)
+        return std::nullopt;
+    Placement result;
+    result.Area = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    QByteArray states;
+    if (property(conn.c, id, atom(conn.c, "_NET_WM_STATE"), XCB_ATOM_ATOM, &states)) {
+        const xcb_atom_t vert = atom(conn.c, "_NET_WM_STATE_MAXIMIZED_VERT");
+        const xcb_atom_t horz = atom(conn.c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        bool hasVert = false, hasHorz = false;
+        for (qsizetype i = 0; i + 4 <= states.size(); i += 4) {
+            xcb_atom_t state = 0;
+            std::memcpy(&state, states.constData() + i, 4);
+            hasVert = hasVert || state == vert;
+            hasHorz = hasHorz || state == horz;
+        }
+        result.Maximised = hasVert && hasHorz;
+    }
+    const Atoms a{atom(conn.c, "_NET_WM_NAME"), atom(conn.c, "UTF8_STRING"),
+                  atom(conn.c, "WM_STATE")};
+    titleOf(conn.c, a, id, &result.Title);
+    return result;
+}
+
 bool X11WindowList::ShowNormal(quint32 id) {
     return maximised(id, 0); // _NET_WM_STATE_REMOVE
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The top-level windows of every program on the X server named by $DISPLAY,
@@ -36,4 +38,15 @@ public:
     static bool ShowNormal(quint32 id);
     static bool MoveTo(quint32 id, int x, int y, int width, int height);
     static bool Maximise(quint32 id);
+
+    // Where a window stands as the window manager left it, to see whether it
+    // acted on a request: the window's own area on the desktop (its frame
+    // left out), whether _NET_WM_STATE holds both maximised states, and its
+    // title. nullopt without an X server or for a window that is gone.
+    struct Placement {
+        QRect Area;
+        bool Maximised = false;
+        QString Title;
+    };
+    static std::optional<Placement> PlacementOf(quint32 id);
 };

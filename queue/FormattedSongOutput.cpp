@@ -120,7 +120,8 @@ int FormattedSongOutput::Print(const FormatSong& song, const QString& body, int 
     font.setItalic(misc.PrinterFontItalic);
     if (!misc.PrinterFontName.isEmpty())
         font.setFamily(misc.PrinterFontName);
-    const int ended = LinePrinter::PrintCopies(copies, [&](LinePrinter& printer, int) {
+    const QString title = song.Song().Field(SongFileLayout::Title).toString();
+    const int ended = LinePrinter::PrintCopies(copies, title, [&](LinePrinter& printer, int) {
         for (const Line& line :
              PrintedLines(song.Song(), body, misc.PrinterCentering, misc.CCLINumber)) {
             if (line.centred)

@@ -130,3 +130,24 @@ QString QueListOutputs::AttachmentText(const QString& dateTime, const QString& l
            CRLF + CRLF + QStringLiteral("Rozadid leader is: ") + leader + CRLF + CRLF +
            QStringLiteral("Sent on: ") + now;
 }
+
+QString QueListOutputs::EmailFailure(int code, const QString& errors) {
+    // xdg-email's exit codes 1 to 5, in words.
+    static const char* const reasons[] = {
+        "the mail program was asked wrongly", "the queue file to attach was not found",
+        "no mail program is set up on this desktop", "the mail program could not open the message",
+        "the queue file to attach could not be read"};
+    const QString reason = code >= 1 && code <= 5
+                               ? QString::fromLatin1(reasons[code - 1])
+                               : QStringLiteral("the mail program ended with code %1").arg(code);
+    QString text = QStringLiteral("The queue list was not e-mailed: ") + reason + QLatin1Char('.');
+    // Its first line only: xdg-email repeats the whole message in the rest.
+    QString detail = errors.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (detail.size() > 160)
+        detail = detail.left(157) + QStringLiteral("...");
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r\n(") + detail + QLatin1Char(')');
+    text += QStringLiteral("\r\nSet up a mail program for the desktop (xdg-email opens it), or "
+                           "copy the queue list and paste it into a message.");
+    return text;
+}

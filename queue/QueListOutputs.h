@@ -51,6 +51,11 @@ public:
     static QString AttachmentText(const QString& dateTime, const QString& leader,
                                   const QString& now);
 
+    // The text of "E-mail error!" when xdg-email ended with exit code code
+    // (its documented codes named in words), with the first line of what it
+    // wrote on its error output.
+    static QString EmailFailure(int code, const QString& errors);
+
 private:
     static QString OtherItemLine(const Item& item, Output output);
 };

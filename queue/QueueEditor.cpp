@@ -305,8 +305,8 @@ void QueueEditor::PreviewVideo(const QString& path) {
         video.Command4();
     video.Load();
     video.Show(m_dialogParent);
-    if (video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError();
+    if (const auto error = video.OpenMovie(path)) {
+        VideoWindowLink::ReportPlayError(path, *error);
         video.Unload();
         return;
     }
@@ -1147,14 +1147,15 @@ void QueueEditor::PrintSongList() {
     }
     const QStringList heading = QueSongOutputs::SongListHeading(
         Services::clock().Now().date(), m_view.Category(), Model().SongFilename());
-    LinePrinter::PrintCopies(CommonDialog1.Copies(), [&](LinePrinter& printer, int copy) {
-        if (copy == 1)
-            for (const QString& line : heading)
-                printer.Print(line);
-        for (const QString& line : lines)
-            printer.Print(line);
-        return true;
-    });
+    LinePrinter::PrintCopies(CommonDialog1.Copies(), QStringLiteral("Song list"),
+                             [&](LinePrinter& printer, int copy) {
+                                 if (copy == 1)
+                                     for (const QString& line : heading)
+                                         printer.Print(line);
+                                 for (const QString& line : lines)
+                                     printer.Print(line);
+                                 return true;
+                             });
     // As after the printout by number the list is filled afresh and the
     // song view emptied.
     if (byNumber)
@@ -1182,7 +1183,11 @@ void QueueEditor::PrintQueueList(int copies, const QString& dateTime, const QStr
     const bool underline = font.underline();
     {
         PrinterFontSize12 fontSize;
-        LinePrinter::PrintCopies(copies, [&](LinePrinter& printer, int) {
+        const QString jobName =
+            QStringLiteral("Queue list ") +
+            (dateTime.trimmed().isEmpty() ? Services::clock().Now().date().toString(Qt::ISODate)
+                                          : dateTime.trimmed());
+        LinePrinter::PrintCopies(copies, jobName, [&](LinePrinter& printer, int) {
             // The date and the time of the copy's own moment.
             for (const QueListOutputs::PrintedLine& line :
                  QueListOutputs::Printout(items, songs, dateTime, leader, Now())) {
@@ -1239,7 +1244,15 @@ void QueueEditor::EmailQueueList(bool attachment, const QString& dateTime, const
                           QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))};
     if (attachment)
         arguments << QStringLiteral("--attach") << Model().FileName();
-    if (!Services::launcher().StartProgram(mailer, arguments))
+    // xdg-email says only by its exit status that no mail program is set up
+    // (or that the one there failed): the user is told, not left wondering.
+    const auto ended = [](int code, const QString& errors) {
+        if (code == 0)
+            return;
+        Services::prompter().MsgBox(QueListOutputs::EmailFailure(code, errors), vbExclamation,
+                                    QStringLiteral("E-mail error!"));
+    };
+    if (!Services::launcher().StartWatched(mailer, arguments, ended))
         Services::prompter().MsgBox(
             QStringLiteral("The mail program could not be started, so the queue list was not "
                            "e-mailed.") +

@@ -148,8 +148,9 @@ void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* calling
     const bool playOrderShown = PlayOrderLink::Instance().IsShown();
     ui.mnuPlayOrder->setChecked(playOrderShown);
     ui.mnuPlayOrder->setEnabled(!playOrderShown);
-    ui.cmdCopyPrint->setWhatsThis(print ? QStringLiteral("Prints the formatted song (help 1520).")
-                                        : QStringLiteral("Copies the formatted song (help 1510)."));
+    // The button's pop-up help follows what it does now.
+    ui.cmdCopyPrint->setProperty("WhatsThisHelpID", print ? 1520 : 1510);
+    ui.cmdCopyPrint->setWhatsThis(WhatsThisText(print ? 1520 : 1510));
     const bool fromSongEditor =
         callingForm && callingForm->objectName() == QLatin1String("frmAddEdit");
     if (!m_ctl.Setup(songFile, recordId, print, fromSongEditor)) {

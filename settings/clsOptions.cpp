@@ -391,11 +391,16 @@ template <typename Values> bool WriteDefaultsWhenMissing() {
 
 } // namespace
 
-bool clsOptions::WriteMissingSettingsFiles() {
+bool clsOptions::WriteMissingSettingsFiles(const QString& defaultSongFile) {
     bool ok = WriteDefaultsWhenMissing<GeneralSettings>();
     ok = WriteDefaultsWhenMissing<TrackingSettings>() && ok;
     ok = WriteDefaultsWhenMissing<SerialControlSettings>() && ok;
-    ok = WriteDefaultsWhenMissing<MiscSettings>() && ok;
+    if (Missing(MiscSettings::FileName())) {
+        MiscSettings misc = SettingsFile::Defaults<MiscSettings>();
+        if (!defaultSongFile.isEmpty() && QFileInfo::exists(defaultSongFile))
+            misc.DefaultSongFile = defaultSongFile;
+        ok = SettingsFile::Write(MiscSettings::FileName(), misc) && ok;
+    }
     if (Missing(QStringLiteral("Proopts.dat"))) {
         clsOptions defaults;
         defaults.ApplyBuiltInDefaults();

@@ -133,8 +133,12 @@ public:
     void ApplyBuiltInDefaults();
     // First start: writes each settings file and the default projector
     // profile that the program folder lacks, from the built-in defaults.
-    // False (reported) when one could not be written.
-    static bool WriteMissingSettingsFiles();
+    // A fresh miscellaneous settings file names defaultSongFile (the sample
+    // songs the program folder was seeded with) as the default song file,
+    // so the first start opens on songs; later starts keep the user's
+    // choice, an emptied one too. False (reported) when one could not be
+    // written.
+    static bool WriteMissingSettingsFiles(const QString& defaultSongFile = {});
 
 signals:
     void GeneralSettingsChanged();

@@ -8,7 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-int PrintPlainText(const QString& text, int copies) {
+int PrintPlainText(const QString& text, int copies, const QString& jobName) {
+    QString name = jobName;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!name.trimmed().isEmpty())
+            break;
+        name = line.trimmed();
+    }
     QFont& font = Services::printer().Font;
     const QString oldName = font.family();
     const int oldSize = std::max(1, int(std::lround(font.pointSizeF())));
@@ -19,7 +25,7 @@ int PrintPlainText(const QString& text, int copies) {
     font.setUnderline(false);
     font.setPointSize(12);
 
-    const int ended = LinePrinter::PrintCopies(copies, [&text](LinePrinter& printer, int) {
+    const int ended = LinePrinter::PrintCopies(copies, name, [&text](LinePrinter& printer, int) {
         printer.Print();
         const QString licence = clsOptions::Instance().Misc.CCLINumber;
         if (MiscSettings::CCLINumberCounts(licence))

@@ -12,4 +12,6 @@
 // font choices stay as the printout set them. A failure is reported
 // ("Printer error!") and ends the printout. Returns the copies that came out;
 // the callers record the use only when one did.
-int PrintPlainText(const QString& text, int copies);
+// Each job is named jobName; when that is empty, after the text's first line
+// that is not empty (a song's title).
+int PrintPlainText(const QString& text, int copies, const QString& jobName = {});

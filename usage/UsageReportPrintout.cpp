@@ -38,7 +38,7 @@ UsageReportPrintout::Result UsageReportPrintout::Print(const QString& report, in
         auto hourglass = std::make_unique<WaitCursor>();
         LinePrinter printer;
         for (int copy = 1; copy <= copies && result == Result::Printed; ++copy) {
-            if (!printer.BeginJob()) {
+            if (!printer.BeginJob(QStringLiteral("Song usage report"))) {
                 result = Result::Failed;
                 break;
             }

@@ -80,8 +80,10 @@ void UsageTrackingOptions::MinUsedChanged(int value) {
 }
 
 bool UsageTrackingOptions::ValidateAuditPeriod() {
-    const QString example =
-        QStringLiteral("\r\nCheck the format, (Example: 1/1/1999), and try again.");
+    // The example is one the boxes accept here: the locale's own order.
+    const QString example = QStringLiteral("\r\nCheck the format, (Example: ") +
+                            UsageDates::ShortDate(QDate(1999, 1, 1)) +
+                            QStringLiteral("), and try again.");
     const std::optional<QDate> begin = UsageDates::ReadPeriodDate(AuditBegin);
     if (!begin) {
         prompter().MsgBox(

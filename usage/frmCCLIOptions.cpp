@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
+#include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
@@ -19,10 +20,13 @@ frmCCLIOptions::frmCCLIOptions(QWidget* owner)
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmCCLIOptions"));
     SetFixedDialogFrame(this);
+    ScaleFormToScreen(this);
+    // A fixed dialog: its size is the scaled design's.
     setFixedSize(size());
     FollowSettings(this, SettingsGroup::General,
                    [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
     LetLabelTickItsBox(ui.Label2, ui.chkSongUseTracking);
+    SetWhatsThisTexts(this);
 
     connect(ui.chkSongUseTracking, &QCheckBox::clicked, this,
             &frmCCLIOptions::chkSongUseTracking_Click);

@@ -5,6 +5,7 @@
 #include "core/FormLook.h"
 #include "core/Help.h"
 #include "core/PathsAndLines.h"
+#include "core/frmAbout.h"
 #include "projector/ColorNumber.h"
 #include "projector/LineWidthCheck.h"
 #include "settings/ApplyOptions.h"
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QWhatsThis>
 
 namespace {
 
@@ -88,6 +90,9 @@ frmBVerse::frmBVerse(QWidget* parent)
         ShowHelpTopic(this, m_steps.BverseMode == 4 ? QStringLiteral("Spontaneous.html")
                                                     : QStringLiteral("Bverse.html"));
     });
+    connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
+    connect(ui.mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
     Connect(ui.cboVersion, &PassageBoxes::cboVersion_Click, &PassageBoxes::cboVersion_Change);
     Connect(ui.cboFrom, &PassageBoxes::cboFrom_Click, &PassageBoxes::cboFrom_Change);
     Connect(ui.cboFromChapter, &PassageBoxes::cboFromChapter_Click,

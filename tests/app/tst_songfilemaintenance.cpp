@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "core/FormRegistry.h"
 #include "settings/clsOptions.h"
+#include "songs/SongFileGenerator.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -40,6 +41,7 @@ class SongFileMaintenanceTest : public QObject {
 private slots:
     void reportsTheResult_data();
     void reportsTheResult();
+    void repairRecoversIntoANewFile();
     void menuCompactAndCancel();
 };
 
@@ -86,6 +88,32 @@ void SongFileMaintenanceTest::reportsTheResult() {
         QCOMPARE(shown, text);
     else
         QVERIFY2(shown.startsWith(text), qPrintable(shown));
+}
+
+// A damaged song file: what can be read comes back in a new file beside it,
+// and the user hears how many songs and where.
+void SongFileMaintenanceTest::repairRecoversIntoANewFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
+    SongFileGenerator::Write(path, 120);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() / 4096 / 2 * 4096));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    QVERIFY(SongFileMaintenanceMessages::Repair(path));
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Song file recovered!")});
+    const QString shown = prompter.Questions()[0].text;
+    const QString recovered = dir.filePath(QStringLiteral("Songs recovered.mdb"));
+    QVERIFY2(
+        shown.startsWith(QStringLiteral("The song file ") + path + QStringLiteral(" is damaged")),
+        qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral(" came back into the new song file ") + recovered),
+             qPrintable(shown));
+    QVERIFY(QFileInfo::exists(recovered));
 }
 
 void SongFileMaintenanceTest::menuCompactAndCancel() {

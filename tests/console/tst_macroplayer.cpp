@@ -445,6 +445,32 @@ private slots:
         QVERIFY(rig.actions.calls.isEmpty());
     }
 
+    // "Edit current song..." follows whether a song is loaded, not what the
+    // song list has selected: a picture queue item leaves a title selected
+    // with no song to edit.
+    void editCurrentSongFollowsTheLoadedSong_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("picture item, title selected") << false << QStringLiteral("Amazing Grace");
+        QTest::newRow("song loaded") << true << QStringLiteral("Amazing Grace");
+        QTest::newRow("song loaded, nothing selected") << true << QString();
+    }
+    void editCurrentSongFollowsTheLoadedSong() {
+        QFETCH(bool, loaded);
+        QFETCH(QString, selected);
+        PlayerRig rig;
+        rig.console->Song.SongSelected = loaded;
+        rig.console->SelectedSong = selected;
+        rig.Macro(ThreeParts, ThreeDelays);
+        rig.prompter.AnswerMsgBox(vbCancel);
+        rig.player.mnuPlayMacro_Click();
+        QCOMPARE(rig.actions.editEnabled, loaded);
+        rig.actions.editEnabled = !loaded;
+        rig.Start();
+        rig.Run();
+        QCOMPARE(rig.actions.editEnabled, loaded);
+    }
+
     // Recording and playback share the buffer: no playback while recording.
     void refusedWhileRecording() {
         PlayerRig rig;

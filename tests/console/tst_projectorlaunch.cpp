@@ -39,6 +39,16 @@ public:
                    .arg(r.height());
     }
     void ShowMaximised(quint32 id) override { log << QStringLiteral("maximise %1").arg(id); }
+
+    // Where the window stands at each look, the last repeated; none: cannot
+    // be read.
+    QList<std::optional<Placement>> Places;
+    int Looks = 0;
+    std::optional<Placement> PlacementOf(quint32) override {
+        if (Places.isEmpty())
+            return std::nullopt;
+        return Places.value(std::min<qsizetype>(Looks++, Places.size() - 1));
+    }
 };
 
 ProjectorLaunch::Projector OnMonitor(int monitor) {
@@ -61,6 +71,8 @@ private slots:
     void noMoveWithoutSecondMonitor();
     void failedOpenIsReported();
     void desktopThatCannotMoveSaysSoOnce();
+    void unheededMovesAreAskedAgain_data();
+    void unheededMovesAreAskedAgain();
 };
 
 // The window that comes forward at poll k is moved to the projector's
@@ -207,6 +219,59 @@ void tst_ProjectorLaunch::desktopThatCannotMoveSaysSoOnce() {
     QVERIFY(prompter.Questions()[0].text.contains(QStringLiteral("projector's monitor")));
     QCOMPARE(desk.Polls, 0);
     QCOMPARE(desk.log, QStringList());
+}
+
+// The window manager may leave the window where it was or unmaximised: the
+// launch looks, asks again what is missing, and names the window to the
+// operator when the manager never acts.
+void tst_ProjectorLaunch::unheededMovesAreAskedAgain_data() {
+    using P = ForegroundWindows::Placement;
+    const P placed{QRect(1030, 30, 790, 570), true, QStringLiteral("talk - Impress")};
+    const P stayed{QRect(100, 100, 500, 500), false, QStringLiteral("talk - Impress")};
+    const P unmaximised{QRect(1024, 10, 500, 500), false, QStringLiteral("talk - Impress")};
+    QTest::addColumn<QList<std::optional<P>>>("places");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("told");
+    const QStringList again{"Sleep 400", "normal 99",  "Sleep 200", "move 99 1024,10 500x500",
+                            "Sleep 200", "maximise 99"};
+    QTest::newRow("done at once") << QList<std::optional<P>>{placed, placed}
+                                  << QStringList{"Sleep 400"} << false;
+    QTest::newRow("moved at the second asking") << QList<std::optional<P>>{stayed, stayed, placed}
+                                                << again + QStringList{"Sleep 400"} << false;
+    QTest::newRow("only the maximise again")
+        << QList<std::optional<P>>{unmaximised, unmaximised, placed}
+        << QStringList{"Sleep 400", "maximise 99", "Sleep 400"} << false;
+    QTest::newRow("never") << QList<std::optional<P>>{stayed}
+                           << again + again + again + again + QStringList{"Sleep 400"} << true;
+    QTest::newRow("closed meanwhile")
+        << QList<std::optional<P>>{stayed, std::nullopt} << QStringList{"Sleep 400"} << false;
+}
+
+void tst_ProjectorLaunch::unheededMovesAreAskedAgain() {
+    using P = ForegroundWindows::Placement;
+    QFETCH(QList<std::optional<P>>, places);
+    QFETCH(QStringList, after);
+    QFETCH(bool, told);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = 1;
+    desk.Places = places;
+    if (told)
+        prompter.AnswerMsgBox(vbOK);
+    ProjectorLaunch(launcher, desk, desk)
+        .LaunchOtherProjDisplay(QStringLiteral("/d/talk.odp"), Owner, OnMonitor(2));
+    const QStringList first{
+        "Sleep 200", "Sleep 1500", "normal 99", "Sleep 200", "move 99 1024,10 500x500",
+        "Sleep 200", "maximise 99"};
+    QCOMPARE(desk.log, first + after);
+    QCOMPARE(prompter.Questions().size(), size_t(told ? 1 : 0));
+    if (told) {
+        QCOMPARE(prompter.Questions()[0].title, QStringLiteral("Window not moved!"));
+        QCOMPARE(prompter.Questions()[0].text,
+                 QStringLiteral("The window manager did not move \"talk - Impress\" onto the "
+                                "projector's monitor."));
+    }
 }
 
 QTEST_MAIN(tst_ProjectorLaunch)

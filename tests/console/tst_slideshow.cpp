@@ -330,6 +330,14 @@ private slots:
         // And the left one goes on again.
         rig.slideshow.Form_MouseDown(1);
         QCOMPARE(rig.Shown(), QStringLiteral("c1"));
+        // A click shows what a key shows: the banner's one blank line, then
+        // the page.
+        const QStringList clicked = rig.window->lines;
+        rig.Key(Qt::Key_5, Qt::KeypadModifier);
+        rig.Key(Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(clicked, rig.window->lines);
+        QCOMPARE(clicked.value(4), QString());
+        QCOMPARE(clicked.value(5), QStringLiteral("c1"));
     }
 
     // What the window prints under the banner: the page on the projector

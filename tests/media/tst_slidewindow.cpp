@@ -99,6 +99,7 @@ private slots:
     void keys();
     void typedCharacterOnAThumbnailProjectsIt();
     void doneDeletesEveryFileInTemp();
+    void unloadWithoutDoneEmptiesTemp();
     void projectorKeysAreTheWindowsWhileItIsLoaded();
     void importShowsTheSlides();
     void secondImportAsksFirst();
@@ -301,6 +302,17 @@ void SlideWindowTest::doneDeletesEveryFileInTemp() {
     // The projector keeps the slide.
     QVERIFY(clsProjector::Instance().ShowingSlide());
     QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(1)));
+}
+
+// Slideshow mode unloads the window without Done: "temp" is emptied too.
+void SlideWindowTest::unloadWithoutDoneEmptiesTemp() {
+    SlideWindowRig rig;
+    QPointer<frmPPT> w = rig.Loaded(2);
+    QVERIFY(w);
+    QVERIFY(!QDir(rig.Temp(QString())).entryList(QDir::Files).isEmpty());
+    UnloadForm(QStringLiteral("frmPPT"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
+    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void SlideWindowTest::projectorKeysAreTheWindowsWhileItIsLoaded() {

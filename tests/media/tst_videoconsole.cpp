@@ -62,6 +62,8 @@ private slots:
         rig.console->Media().mnuShowVideo_Click();
         QCOMPARE(rig.prompter.Questions().size(), size_t(1));
         QCOMPARE(rig.prompter.Questions()[0].title, QStringLiteral("Select video file"));
+        // The dialog starts on "All supported", the fourth file type.
+        QCOMPARE(rig.prompter.FileDialogs().back().SelectedFilter, 3);
         QVERIFY(rig.console->MacroEvents.first().startsWith(QStringLiteral("LVideo ") + rig.file));
         QCOMPARE(clsOptions::Instance().Misc.VideoDirectory,
                  rig.home.File(QStringLiteral("clips/")));
@@ -94,6 +96,13 @@ private slots:
         QCOMPARE(rig.prompter.Questions().size(), size_t(2));
         QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Video play error!"));
         QCOMPARE(rig.prompter.Questions()[1].style, int(vbExclamation));
+        // It names the clip, the reason and what to install, not another
+        // system's player.
+        const QString text = rig.prompter.Questions()[1].text;
+        QVERIFY2(text.contains(rig.file) && text.contains(QStringLiteral("no decoder")) &&
+                     text.contains(QStringLiteral("GStreamer")) &&
+                     !text.contains(QStringLiteral("Windows Media")),
+                 qPrintable(text));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
     }
 

@@ -5,6 +5,9 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <poppler-qt6.h>
@@ -40,6 +43,9 @@ private slots:
     void copies();
     void printDialogGivesCopies();
     void pdfPagesAndText();
+    void chosenPdfFileTakesOneJobNamedAfterIt();
+    void noPrinterOffersAPdfFile_data();
+    void noPrinterOffersAPdfFile();
 };
 
 void PrinterTest::lineEnds_data() {
@@ -258,6 +264,77 @@ void PrinterTest::pdfPagesAndText() {
         const QString last = pdf->page(pdf->numPages() - 1)->text(QRectF());
         QVERIFY(last.contains(QStringLiteral("Line 150")));
         QVERIFY(!last.contains(QStringLiteral("Line 1\n")));
+    }
+}
+
+// The PDF file chosen in the print dialog gets the next job, titled with
+// the job's name; the job after goes to a printer again.
+void PrinterTest::chosenPdfFileTakesOneJobNamedAfterIt() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Printer printer;
+    Services::SetPrinter(&printer);
+    const auto restore = qScopeGuard([] { Services::SetPrinter(nullptr); });
+    ScriptedPrompter prompter;
+    const QString file = folder.filePath(QStringLiteral("chosen.pdf"));
+    printer.Choose(QString(), file);
+    QCOMPARE(LinePrinter::PrintCopies(1, QStringLiteral("Amazing Grace"),
+                                      [](LinePrinter& p, int) {
+                                          p.Print(QStringLiteral("How sweet the sound"));
+                                          return true;
+                                      }),
+             1);
+    const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+    QVERIFY2(pdf, qPrintable(file));
+    QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Amazing Grace"));
+    QVERIFY(pdf->page(0)->text(QRectF()).contains(QStringLiteral("How sweet the sound")));
+    QVERIFY(prompter.ScriptDone());
+}
+
+// Where no printer is set up, a printout offers a PDF file instead: taken,
+// the printout lands there; declined, nothing more is said.
+void PrinterTest::noPrinterOffersAPdfFile_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("fileChosen");
+    QTest::newRow("yes, file chosen") << int(vbYes) << true;
+    QTest::newRow("yes, file dialog cancelled") << int(vbYes) << false;
+    QTest::newRow("no") << int(vbNo) << false;
+}
+
+void PrinterTest::noPrinterOffersAPdfFile() {
+    QFETCH(int, answer);
+    QFETCH(bool, fileChosen);
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("This machine has a printer set up.");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Printer printer;
+    Services::SetPrinter(&printer);
+    const auto restore = qScopeGuard([] { Services::SetPrinter(nullptr); });
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(answer);
+    const QString file = folder.filePath(QStringLiteral("saved.pdf"));
+    if (answer == vbYes) {
+        if (fileChosen)
+            prompter.AnswerText(file);
+        else
+            prompter.AnswerCancel();
+    }
+    const int ended =
+        LinePrinter::PrintCopies(1, QStringLiteral("Be Thou My Vision"), [](LinePrinter& p, int) {
+            p.Print(QStringLiteral("verse"));
+            return true;
+        });
+    QCOMPARE(ended, fileChosen ? 1 : 0);
+    QCOMPARE(prompter.Titles().front(), QStringLiteral("No printer!"));
+    // No "Printer error!" after the user's own choice.
+    QVERIFY(!prompter.Titles().contains(QStringLiteral("Printer error!")));
+    QVERIFY(prompter.ScriptDone());
+    QCOMPARE(QFileInfo::exists(file), fileChosen);
+    if (fileChosen) {
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY(pdf);
+        QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Be Thou My Vision"));
     }
 }
 

@@ -165,6 +165,10 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened_data() {
     QTest::newRow("opened") << 0 << true;
     QTest::newRow("no browser") << 3 << false;
     QTest::newRow("opener failed") << 4 << false;
+    // xdg-open with a browser that runs in a terminal takes over the
+    // terminal it finds, where nobody looks; with none it needs a terminal
+    // program of its own (here none: it fails and the program says so).
+    QTest::newRow("terminal browser") << -1 << false;
 }
 
 // The desktop's opener (xdg-open) says by its exit code whether it found a
@@ -175,9 +179,12 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened() {
     QTemporaryDir bin;
     QFile opener(bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1\"\nexit %2\n")
-                     .arg(bin.filePath(QStringLiteral("asked")))
-                     .arg(exitCode)
+    const QString exit = exitCode >= 0
+                             ? QStringLiteral("exit %1").arg(exitCode)
+                             : QStringLiteral("if ( : <>/dev/tty ) 2>/dev/null; then exit 0; fi\n"
+                                              "exit 3");
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1\"\n%2\n")
+                     .arg(bin.filePath(QStringLiteral("asked")), exit)
                      .toUtf8());
     opener.close();
     opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -264,6 +264,8 @@ private slots:
     void emailArgumentsThroughTheLauncher_data();
     void emailArgumentsThroughTheLauncher();
     void emailThroughAFakeMailProgramOnPath();
+    void emailThatCannotBeSentSaysWhy_data();
+    void emailThatCannotBeSentSaysWhy();
     void emailWithoutMailProgramSaysSo();
     void emailStopsWhenTheSaveFails();
     void emailOfASavedQueueWritesItAgain();
@@ -1082,6 +1084,8 @@ void QueueEditorTest::emailArgumentsThroughTheLauncher() {
     const QStringList attached =
         attachment ? QStringList{QStringLiteral("--attach"), queueFile} : QStringList{};
     QCOMPARE(arguments.mid(5), attached);
+    // The mail program ended well: nothing more is said.
+    QCoreApplication::processEvents();
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Changes not saved.")});
 }
 
@@ -1107,6 +1111,38 @@ void QueueEditorTest::emailThroughAFakeMailProgramOnPath() {
         arguments[4].startsWith(".\nPerformance queue list for: Sunday\n\nRozadid leader is: Ann"));
     QCOMPARE(arguments[6], rig.Data(QStringLiteral("Mail.que")).toLocal8Bit());
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Changes not saved.")});
+}
+
+// xdg-email with no mail program set up exits 3: the user hears why, once
+// it has ended.
+void QueueEditorTest::emailThatCannotBeSentSaysWhy_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no mail program")
+        << "echo \"xdg-email: no method available for opening 'mailto:?body=...'\" >&2; exit 3"
+        << "no mail program is set up on this desktop.\r\n(xdg-email: no method available";
+    QTest::newRow("mail program failed") << "exit 4"
+                                         << "could not open the message.\r\nSet up";
+}
+
+void QueueEditorTest::emailThatCannotBeSentSaysWhy() {
+    QFETCH(QString, then);
+    QFETCH(QString, reason);
+    QueRig rig;
+    rig.Enter();
+    ProgramOnPath mailer(QStringLiteral("xdg-email"), then);
+    QVERIFY(mailer.IsReady());
+    Services::SetLauncher(nullptr);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.EmailQueueList(false, QString(), QString());
+    mailer.RestorePath();
+    QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.prompter.Titles().isEmpty(), 30000);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("E-mail error!")});
+    const QString text = rig.prompter.Questions().back().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The queue list was not e-mailed: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
 }
 
 void QueueEditorTest::emailWithoutMailProgramSaysSo() {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -25,6 +26,7 @@ class SettingsFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void firstStartWritesEveryFile();
+    void firstStartNamesTheSampleSongFile();
     void roundTrips_data();
     void roundTrips();
     void generalValues();
@@ -93,6 +95,31 @@ void SettingsFilesTest::firstStartWritesEveryFile() {
     o.SaveCCLI(false);
     QVERIFY(clsOptions::WriteMissingSettingsFiles());
     QCOMPARE(LinesOf(home.File("TrakOpts.dat")).at(3), QString(" 7"));
+}
+
+// A fresh program folder names the sample songs as the default song file;
+// a default the user cleared stays cleared at the next start.
+void SettingsFilesTest::firstStartNamesTheSampleSongFile() {
+    TestHome home;
+    ScriptedPrompter prompter;
+    const QString sample = home.File("data/Songs.mdb");
+    QVERIFY(QFileInfo::exists(sample));
+    QVERIFY(clsOptions::WriteMissingSettingsFiles(sample));
+    clsOptions o;
+    o.LoadMisc();
+    QCOMPARE(o.Misc.DefaultSongFile, sample);
+    o.Misc.DefaultSongFile.clear();
+    o.SaveMisc();
+    QVERIFY(clsOptions::WriteMissingSettingsFiles(sample));
+    clsOptions again;
+    again.LoadMisc();
+    QCOMPARE(again.Misc.DefaultSongFile, QString());
+    // A sample that is not there is not named.
+    QVERIFY(QFile::remove(home.File("Misc.dat")));
+    QVERIFY(clsOptions::WriteMissingSettingsFiles(home.File("data/Gone.mdb")));
+    clsOptions gone;
+    gone.LoadMisc();
+    QCOMPARE(gone.Misc.DefaultSongFile, QString());
 }
 
 void SettingsFilesTest::roundTrips_data() {

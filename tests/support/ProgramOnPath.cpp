@@ -9,7 +9,7 @@ QString ArgumentsFile(const QTemporaryDir& dir) {
 }
 } // namespace
 
-ProgramOnPath::ProgramOnPath(const QString& name) {
+ProgramOnPath::ProgramOnPath(const QString& name, const QString& then) {
     if (!m_dir.isValid())
         return;
     // Each argument ended by a NUL, so blanks and line breaks come back as
@@ -19,8 +19,9 @@ ProgramOnPath::ProgramOnPath(const QString& name) {
     if (!script.open(QIODevice::WriteOnly))
         return;
     script.write(
-        QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
-            .arg(out)
+        (QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+             .arg(out) +
+         then + QLatin1Char('\n'))
             .toUtf8());
     script.close();
     if (!script.setPermissions(script.permissions() | QFileDevice::ExeOwner))

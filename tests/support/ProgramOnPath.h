@@ -10,7 +10,8 @@
 // with, and is first on PATH while the object lives.
 class ProgramOnPath {
 public:
-    explicit ProgramOnPath(const QString& name);
+    // then: shell lines it runs after recording (say "exit 3").
+    explicit ProgramOnPath(const QString& name, const QString& then = {});
     ~ProgramOnPath();
     // The program was written and PATH leads to it.
     bool IsReady() const { return m_ready; }

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QTimer>
+
 RecordingLauncher::RecordingLauncher() {
     Services::SetLauncher(this);
 }
@@ -21,4 +23,18 @@ bool RecordingLauncher::StartProgram(const QString& program, const QStringList& 
     startedArguments << arguments;
     folders << folder;
     return works;
+}
+
+bool RecordingLauncher::StartWatched(const QString& program, const QStringList& arguments,
+                                     Ended ended) {
+    started << program;
+    startedArguments << arguments;
+    folders << QString();
+    if (!works)
+        return false;
+    QTimer::singleShot(0, [ended = std::move(ended), code = watchedExit, errors = watchedErrors] {
+        if (ended)
+            ended(code, errors);
+    });
+    return true;
 }

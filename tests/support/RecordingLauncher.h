@@ -15,8 +15,13 @@ public:
     bool OpenFile(const QString& path) override;
     bool StartProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
+    // Recorded as started; ends at once (from the event loop) with
+    // watchedExit and watchedErrors.
+    bool StartWatched(const QString& program, const QStringList& arguments, Ended ended) override;
 
     QStringList opened, started, folders;
     QList<QStringList> startedArguments;
     bool works = true;
+    int watchedExit = 0;
+    QString watchedErrors;
 };

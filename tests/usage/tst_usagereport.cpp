@@ -4,6 +4,7 @@
 #include "usage/UsageRows.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -279,24 +280,52 @@ void UsageReportTest::ccliNumbers() {
 }
 
 void UsageReportTest::periodDates_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("date");
-    QTest::newRow("short form") << "1/1/2004" << QDate(2004, 1, 1);
-    QTest::newRow("short form, blanks around") << "  12/31/2004 " << QDate(2004, 12, 31);
-    QTest::newRow("two-digit year ahead") << "3/4/70" << QDate(2070, 3, 4);
-    QTest::newRow("two-digit year behind") << "3/4/80" << QDate(1980, 3, 4);
-    QTest::newRow("two-digit year this century") << "3/4/04" << QDate(2004, 3, 4);
-    QTest::newRow("long form") << "Thursday, January 1, 2004" << QDate(2004, 1, 1);
-    QTest::newRow("ISO") << "2004-01-01" << QDate(2004, 1, 1);
-    QTest::newRow("empty") << "" << QDate();
-    QTest::newRow("day and month swapped") << "31/12/2004" << QDate();
-    QTest::newRow("no such day") << "2/30/2004" << QDate();
-    QTest::newRow("words") << "Report period" << QDate();
+    const QString us = QStringLiteral("en_US");
+    QTest::newRow("short form") << us << "1/1/2004" << QDate(2004, 1, 1);
+    QTest::newRow("short form, blanks around") << us << "  12/31/2004 " << QDate(2004, 12, 31);
+    QTest::newRow("two-digit year ahead") << us << "3/4/70" << QDate(2070, 3, 4);
+    QTest::newRow("two-digit year behind") << us << "3/4/80" << QDate(1980, 3, 4);
+    QTest::newRow("two-digit year this century") << us << "3/4/04" << QDate(2004, 3, 4);
+    QTest::newRow("long form") << us << "Thursday, January 1, 2004" << QDate(2004, 1, 1);
+    QTest::newRow("ISO") << us << "2004-01-01" << QDate(2004, 1, 1);
+    QTest::newRow("empty") << us << "" << QDate();
+    QTest::newRow("day and month swapped") << us << "31/12/2004" << QDate();
+    QTest::newRow("no such day") << us << "2/30/2004" << QDate();
+    QTest::newRow("words") << us << "Report period" << QDate();
+    QTest::newRow("three-digit year") << us << "1/1/204" << QDate();
+    QTest::newRow("letters between") << us << "1a1a2004" << QDate();
+    QTest::newRow("GB one-digit day and month") << "en_GB"
+                                                << "1/2/2004" << QDate(2004, 2, 1);
+    QTest::newRow("GB two digits") << "en_GB"
+                                   << "01/02/2004" << QDate(2004, 2, 1);
+    QTest::newRow("GB day first") << "en_GB"
+                                  << "31/12/2004" << QDate(2004, 12, 31);
+    QTest::newRow("GB month first refused") << "en_GB"
+                                            << "12/31/2004" << QDate();
+    QTest::newRow("GB leap day, two-digit year") << "en_GB"
+                                                 << "29/2/00" << QDate(2000, 2, 29);
+    QTest::newRow("German dots") << "de_DE"
+                                 << "1.2.2004" << QDate(2004, 2, 1);
+    QTest::newRow("ISO under German") << "de_DE"
+                                      << "2004-02-01" << QDate(2004, 2, 1);
+    QTest::newRow("C numeric") << "C"
+                               << "1/2/2004" << QDate(2004, 2, 1);
+    QTest::newRow("C month name") << "C"
+                                  << "1 Feb 2004" << QDate(2004, 2, 1);
+    QTest::newRow("C ISO") << "C"
+                           << "2004-02-01" << QDate(2004, 2, 1);
 }
 
 void UsageReportTest::periodDates() {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QDate, date);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
     const std::optional<QDate> read = UsageDates::ReadPeriodDate(typed, QDate(2026, 12, 14));
     QCOMPARE(read.value_or(QDate()), date);
     if (date.isValid())

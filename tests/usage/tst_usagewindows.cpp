@@ -14,6 +14,7 @@
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTest>
@@ -116,6 +117,12 @@ void UsageWindowsTest::optionsWindowShowsTheSettings() {
     QPointer<frmCCLIOptions> options = rig.OpenOptions();
     QVERIFY(options);
     QCOMPARE(options->windowTitle(), QStringLiteral("Song tracking options"));
+    // Scaled from its 640-pixel design screen as its sibling windows are:
+    // wider on a wider screen, the margins kept either side.
+    const double X = QGuiApplication::primaryScreen()->size().width() / 640.0;
+    QCOMPARE(options->Form().txtAuditBegin->x(), qRound(10 * X));
+    QCOMPARE(options->width(), options->Form().cmdCancel->geometry().right() + 1 +
+                                   options->Form().txtAuditBegin->x());
     VERIFY_CAPTIONS_FIT(options.data());
     VERIFY_ACCESS_KEYS_UNIQUE(options.data());
     QCOMPARE(options->Form().txtAuditBegin->text(), QStringLiteral("1/1/2004"));

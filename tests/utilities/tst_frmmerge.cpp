@@ -4,6 +4,7 @@
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Waits.h"
 #include "tests/utilities/UtilityFiles.h"
 #include "utilities/common/frmBackdrop.h"
 #include "utilities/merge/FileNameFit.h"
@@ -199,6 +200,16 @@ void FrmMergeTest::selectAllAndClearAll() {
     QVERIFY(ui.txtSongView->toPlainText().isEmpty());
     QTest::mouseClick(ui.Label3, Qt::LeftButton);
     QVERIFY(window.UsageTicked());
+    // The same from the keyboard: access keys that clash with nothing.
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    window.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), EventTimeoutMs);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(window.SourceTicks(), QVector<bool>(25, true), EventTimeoutMs);
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(window.SourceTicks(), QVector<bool>(25, false), EventTimeoutMs);
+    QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.chkUsage->hasFocus(), EventTimeoutMs);
 }
 
 QTEST_MAIN(FrmMergeTest)

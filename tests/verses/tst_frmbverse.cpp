@@ -67,6 +67,14 @@ private slots:
                  mode == 2 || mode == 5 ? QStringLiteral("&Done") : QStringLiteral("&Project"));
         QCOMPARE(w->Form().cmdCancel->isVisible(), mode == 4);
         QCOMPARE(w->Form().cmdSave->isVisible(), mode != 4);
+        // The Help menu as every window of the program has it.
+        QStringList help;
+        for (QAction* entry : w->Form().mnuHelp->actions())
+            help << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        QCOMPARE(help.size(), 7);
+        QCOMPARE(help.mid(2),
+                 (QStringList{"&What's this", "-", "Can&ticorama website...", "-", "&About..."}));
+        QCOMPARE(w->Form().mnuWhatsThis->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     // The display options panel over the window: its captions, the File

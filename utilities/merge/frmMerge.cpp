@@ -14,6 +14,12 @@ frmMerge::frmMerge(const QString& source, const QString& destination, QWidget* o
     setObjectName(QStringLiteral("frmMerge"));
     SetFixedDialogFrame(this, false);
     LetLabelTickItsBox(ui.Label3, ui.chkUsage);
+    // The lists are worked from the keyboard too (Space ticks a song): the
+    // list that has the focus and its current song stand out.
+    for (QListWidget* list : {ui.lstSource, ui.lstDest})
+        list->setStyleSheet(
+            QStringLiteral("QListWidget:focus { border: 2px solid palette(highlight); }"
+                           "QListWidget::item:focus { border: 1px dotted palette(text); }"));
     ui.lblVersion->setText(ui.lblVersion->text() + VersionText());
     ui.frmAbout->setBackgroundRole(QPalette::Mid);
     for (QWidget* w : {static_cast<QWidget*>(ui.frmAbout), static_cast<QWidget*>(ui.lblVersion),
