@@ -1,14 +1,19 @@
-# canticorama_library(<folder> [LIBS <targets...>])
+# canticorama_library(<folder> [LIBS <targets...>] [ALONE <sources...>])
 # One static library per folder, named canticorama_<folder>, from every source in it
-# (the Designer forms included).
+# (the Designer forms included). The ALONE sources keep file-local names that
+# another source of the folder uses too, so they stay out of the unity batches.
 function(canticorama_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ALONE" ${ARGN})
+  if(ARG_ALONE)
+    set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_library(canticorama_${name} STATIC ${sources})
   target_include_directories(canticorama_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(canticorama_${name} PUBLIC ${ARG_LIBS})
   canticorama_forms_public(canticorama_${name})
+  canticorama_fast_build(canticorama_${name})
 endfunction()
 
 # canticorama_forms_public(<target>)
@@ -20,5 +25,60 @@ function(canticorama_forms_public target)
   list(FILTER sources INCLUDE REGEX "\\.ui$")
   if(sources)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+  endif()
+endfunction()
+
+# What keeps a cold build cheap: the Qt and standard headers nearly every file
+# includes are parsed once per tree into a precompiled header that the
+# libraries share, and once more with QtTest for the tests; a library's sources
+# are compiled a batch at a time in one translation unit (a unity build), so
+# each batch parses its headers and emits Qt's inline code once.
+# CANTICORAMA_FAST_BUILD=OFF builds every file on its own, as a check that each
+# includes what it uses.
+option(CANTICORAMA_FAST_BUILD "Unity builds and shared precompiled headers" ON)
+
+set(canticorama_pch_headers
+  <algorithm> <array> <cmath> <functional> <memory> <optional> <utility> <vector>
+  <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QFont> <QImage> <QList> <QObject>
+  <QPainter> <QPointer> <QRect> <QSize> <QString> <QStringList> <QTimer> <QVariant>
+  <QWidget> <QApplication> <QDialog> <QKeyEvent>)
+
+# canticorama_pch_producer(<name> [TEST]): the target whose precompiled header
+# the others reuse. It links what every library links (the platform's Qt
+# modules), so that the macros the header sees are those its users define.
+function(canticorama_pch_producer name)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  set(stub ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// The precompiled header's own translation unit.\n")
+  endif()
+  add_library(${name} OBJECT ${stub})
+  target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+  set(headers ${canticorama_pch_headers})
+  if(ARG_TEST)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+    list(APPEND headers <QTest> <QSignalSpy> <QTemporaryDir>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# canticorama_fast_build(<target> [TEST]): the target joins the shared
+# precompiled header (the tests' one with TEST) and, unless TEST, builds as
+# batches. Only the main checked and optimised trees (built with g++) share a
+# header; the clang trees hold few targets and build them plainly batched.
+function(canticorama_fast_build target)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  if(NOT CANTICORAMA_FAST_BUILD)
+    return()
+  endif()
+  if(NOT ARG_TEST)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(ARG_TEST)
+      target_precompile_headers(${target} REUSE_FROM canticorama_testpch)
+    else()
+      target_precompile_headers(${target} REUSE_FROM canticorama_pch)
+    endif()
   endif()
 endfunction()
