@@ -113,17 +113,17 @@ void JetSourceTest::emptyUsageMapIsADamagedTable() {
     const qint64 mapOffset = mdb->fmt->tab_usage_map_offset;
     mdb_close(mdb);
     QVERIFY(tablePage > 0);
-    const quint32 pageRow =
-        qFromLittleEndian<quint32>(bytes.constData() + tablePage * pageSize + mapOffset);
-    const qint64 mapPage = pageRow >> 8;
-    const int row = int(pageRow & 0xff);
-    // The row ends where the one before it starts (row 0 at the page's end):
-    // starting it there too leaves it empty.
+    const qint64 mapPage =
+        qFromLittleEndian<quint32>(bytes.constData() + tablePage * pageSize + mapOffset) >> 8;
+    // A second row on the map page that is as long as nothing (it starts
+    // where the first one starts), named as the table's usage map.
     char* page = bytes.data() + mapPage * pageSize;
-    const quint16 end = row == 0
-                            ? quint16(pageSize)
-                            : qFromLittleEndian<quint16>(page + rowCountOffset + 2 * row) & 0x1fff;
-    qToLittleEndian<quint16>(end, page + rowCountOffset + 2 + 2 * row);
+    const quint16 rows = qFromLittleEndian<quint16>(page + rowCountOffset);
+    const quint16 first = qFromLittleEndian<quint16>(page + rowCountOffset + 2) & 0x1fff;
+    qToLittleEndian<quint16>(qMax<quint16>(rows, 2), page + rowCountOffset);
+    qToLittleEndian<quint16>(first, page + rowCountOffset + 4);
+    qToLittleEndian<quint32>(quint32(mapPage << 8 | 1),
+                             bytes.data() + tablePage * pageSize + mapOffset);
 
     const std::unique_ptr<MdbJetSource> damaged = MdbJetSource::OpenBytes(bytes);
     QVERIFY(damaged);
