@@ -14,8 +14,9 @@
 
 namespace {
 // The bytes SQLite holds as the database: a file may go on past the size its
-// header gives (pages the header does not count), and a rolled back
-// transaction may leave writes there; SQLite never reads them. The header's
+// header gives (pages the header does not count), or stop short of it, and a
+// rolled back transaction may leave writes past its end; SQLite never reads
+// them. The header's
 // size counts when it is valid (not 0, and written by the same change as the
 // change counter).
 QByteArray DatabaseBytes(const QByteArray& file) {
@@ -31,7 +32,13 @@ QByteArray DatabaseBytes(const QByteArray& file) {
     const quint32 pages = number(28, 4);
     if (pages == 0 || number(24, 4) != number(92, 4))
         return file;
-    return file.left(qint64(pageSize) * pages);
+    // A file cut short of that size reads as zeros past its end (a rolled
+    // back transaction may leave them written).
+    const qint64 size = qint64(pageSize) * pages;
+    QByteArray database = file.left(size);
+    if (size <= 64LL * 1024 * 1024)
+        database.append(QByteArray(size - database.size(), '\0'));
+    return database;
 }
 } // namespace
 
