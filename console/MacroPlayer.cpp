@@ -2,48 +2,17 @@
 
 #include "console/LiveConsole.h"
 #include "console/MacroActions.h"
+#include "console/MacroEvent.h"
 #include "core/CStopWatch.h"
 #include "core/MacroFile.h"
-#include "core/PathsAndLines.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "platform/SettingsFileReader.h"
 #include "settings/clsOptions.h"
 
 #include <QTimer>
-#include <cmath>
 
 using Mode = ConsoleView::Mode;
-
-namespace {
-
-bool Begins(const QString& text, const char* start) {
-    return text.startsWith(QLatin1String(start), Qt::CaseInsensitive);
-}
-bool Same(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-// The number at the start of a text, as the macro's numbers are written
-// (a leading blank is ignored); nothing when there is none or it is huge.
-std::optional<int> NumberIn(const QString& text) {
-    const double d = SettingsFileReader::NumberAtStart(text);
-    if (!std::isfinite(d) || std::fabs(d) > 1e9)
-        return std::nullopt;
-    return int(SettingsFileReader::RoundHalfEven(d));
-}
-// The path a launching event starts, or nothing for other events.
-std::optional<QString> LaunchedPath(const QString& event) {
-    if (Begins(event, "Powe"))
-        return event.mid(Begins(event, "Powerpoint pri") ? 19 : 21);
-    if (Begins(event, "Laun"))
-        return event.mid(Begins(event, "Launch other pri") ? 21 : 24);
-    return std::nullopt;
-}
-
-const int PlayOrderLabels = 100;
-
-} // namespace
 
 MacroPlayer::MacroPlayer(LiveConsole& console, MacroActions& actions)
     : m_console(console), m_actions(actions), m_timer(std::make_unique<QTimer>()) {
@@ -86,7 +55,7 @@ QString MacroPlayer::ReadyText(const QStringList& events) {
         "Escape while the macro is running to abort it.");
     QStringList programs;
     for (const QString& event : events)
-        if (const auto path = LaunchedPath(event);
+        if (const auto path = MacroEvent::LaunchedPath(event);
             path && QueuedFileLaunch::KindOf(*path) == QueuedFileLaunch::Kind::Program &&
             !programs.contains(*path))
             programs << *path;
@@ -222,111 +191,11 @@ void MacroPlayer::EndPlayback() {
 }
 
 void MacroPlayer::MacroError(int number, const QString& description) {
-    Services::prompter().MsgBox(
-        QStringLiteral("An error occurred while playing the macro. Error: ") +
-            QString::number(number) + QStringLiteral(". ") + description,
-        vbInformation, QStringLiteral("Macro error"));
+    MacroEvent::ReportError(number, description);
     m_stopRequested = true;
 }
 
 void MacroPlayer::Dispatch(const QString& event) {
-    MacroActions& a = m_actions;
-    if (Begins(event, "Vers")) {
-        a.ProjectPart(SongParts::Row::Verses, event);
-    } else if (Begins(event, "Chor") || Begins(event, "Brid")) {
-        a.ProjectPart(SongParts::Row::Refrains, event);
-    } else if (Begins(event, "Show")) {
-        if (Same(event, "Show logo"))
-            a.ShowLogo();
-        else
-            a.ShowPicture(event.mid(13));
-    } else if (Begins(event, "Clea")) {
-        if (Same(event, "Clear all"))
-            a.ClearAll();
-        else
-            a.ClearWords();
-    } else if (Begins(event, "Queu")) {
-        const std::optional<int> n = NumberIn(event.mid(11));
-        if (!n || !a.OpenQueueItem(*n)) {
-            Services::prompter().MsgBox(
-                QStringLiteral("An error occurred trying to read the queue list. The queue list "
-                               "for this macro has not been loaded or is no longer compatible "
-                               "with this macro. Load the proper queue list and try again, or "
-                               "re-record the macro."),
-                vbInformation, QStringLiteral("Queue list access error"));
-            a.PressEscape();
-            m_stopRequested = true;
-        }
-    } else if (Begins(event, "Song")) {
-        if (!a.OpenListSong(event.mid(10))) {
-            Services::prompter().MsgBox(
-                QStringLiteral("An error occurred trying to read the song list. The song list "
-                               "for this macro has not been loaded or is no longer compatible "
-                               "with this macro. Load the proper song list and try again, or "
-                               "re-record the macro."),
-                vbInformation, QStringLiteral("Song list access error"));
-            a.PressEscape();
-            m_stopRequested = true;
-        }
-    } else if (Begins(event, "Free")) {
-        a.Freeze();
-    } else if (Begins(event, "Prev")) {
-        if (Same(event, "Previous full"))
-            a.PreviousFull();
-        else
-            a.PreviousSub();
-    } else if (Begins(event, "Next")) {
-        if (Same(event, "Next full"))
-            a.NextFull();
-        else
-            a.NextSub();
-    } else if (Begins(event, "Bibl")) {
-        // The verse window's options file shares the first letters.
-        if (Begins(event, "Bible verse display settings "))
-            a.LoadVerseDisplaySettings(event.mid(29));
-        else
-            a.ProjectBibleVerse(DecodeFromLine(event.mid(19)));
-    } else if (Begins(event, "Spon")) {
-        a.ProjectSpontaneous(DecodeFromLine(event.mid(12)));
-    } else if (Begins(event, "Proj")) {
-        a.ToggleProjectorWindow();
-    } else if (Begins(event, "Powe")) {
-        const QString path = *LaunchedPath(event);
-        if (Begins(event, "Powerpoint pri")) {
-            if (!a.LaunchPrimary(path))
-                QueuedFileLaunch::ReportLaunchFailure(path);
-        } else {
-            a.LaunchPresentationOnProjector(path);
-        }
-    } else if (Begins(event, "Laun")) {
-        const QString path = *LaunchedPath(event);
-        if (Begins(event, "Launch other pri"))
-            a.LaunchPrimary(path);
-        else
-            a.LaunchOtherOnProjector(path);
-    } else if (Begins(event, "Play")) {
-        const std::optional<int> n = NumberIn(event.mid(11));
-        if (!n || *n < 0 || *n > PlayOrderLabels)
-            MacroError(9, QStringLiteral("Subscript out of range"));
-        else
-            a.ClickPlayOrder(*n);
-    } else if (Begins(event, "Soun")) {
-        a.PlaySound(event.mid(6));
-    } else if (Begins(event, "Stop")) {
-        a.StopSound();
-    } else if (Begins(event, "Mess")) {
-        const qsizetype blank = event.indexOf(QLatin1Char(' '), 8);
-        const QString seconds = blank < 0 ? event.mid(8) : event.mid(8, blank - 8);
-        const QString text = blank < 0 ? QString() : event.mid(blank + 1);
-        a.ShowMessage(seconds, DecodeFromLine(text));
-    } else if (Begins(event, "NoMe")) {
-        a.RemoveMessage();
-    } else if (Begins(event, "LVid")) {
-        a.OpenVideo(event.mid(7));
-    } else if (Begins(event, "PVid")) {
-        a.PlayPauseVideo();
-    } else if (Begins(event, "CVid")) {
-        a.CloseVideo();
-    }
-    // "Flash", "NFlash", "Pause" and anything else: nothing.
+    if (!MacroEvent::Play(event, m_actions))
+        m_stopRequested = true;
 }

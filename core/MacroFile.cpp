@@ -8,14 +8,20 @@
 
 namespace {
 
-// A line the reader would cut or unwrap goes in quotes, as the settings
-// files write it: one that holds a comma (older readers stopped an item
-// there) or that stands in quotes of its own.
+// A line the reader would cut, unwrap or trim goes in quotes, as the
+// settings files write it: one that holds a comma (older readers stopped an
+// item there), that stands in quotes of its own, or that starts with a blank
+// (the reader drops leading blanks outside quotes, and an event that starts
+// with one plays nothing). A byte order mark at the start of a file is
+// dropped by the reader too, so an event starting with one is quoted as well.
 QByteArray EventLine(const QString& event) {
     const QString bare = event.trimmed();
     const bool ownQuotes =
         bare.size() >= 2 && bare.startsWith(QLatin1Char('"')) && bare.endsWith(QLatin1Char('"'));
-    if (ownQuotes || event.contains(QLatin1Char(',')))
+    const bool leadingBlank =
+        !event.isEmpty() && (event.front() == QLatin1Char(' ') ||
+                             event.front() == QLatin1Char('\t') || event.front() == QChar(0xFEFF));
+    if (ownQuotes || leadingBlank || event.contains(QLatin1Char(',')))
         return '"' + event.toUtf8() + '"';
     return event.toUtf8();
 }

@@ -1,5 +1,7 @@
 #include "core/PictureHolder.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QImageReader>
 
 PictureHolder::PictureHolder(QWidget* parent) : QWidget(parent) {
@@ -10,6 +12,8 @@ PictureHolder::PictureHolder(QWidget* parent) : QWidget(parent) {
 bool PictureHolder::LoadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    if (!PictureLimits::Admits(reader))
+        return false;
     const QImage image = reader.read();
     if (image.isNull())
         return false;

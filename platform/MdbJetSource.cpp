@@ -33,9 +33,22 @@ TableDefPtr ReadTable(MdbHandle* mdb, const QString& name) {
     if (!entry)
         return nullptr;
     TableDefPtr table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get()))
+    // A damaged file can give a table an empty usage map, which libmdb
+    // keeps as a null pointer and reads through when it fetches rows.
+    if (!table || !table->usage_map || table->map_sz == 0 || !mdb_read_columns(table.get()))
         return nullptr;
     return table;
+}
+
+// libmdb reads the catalogue through the same row fetch, without looking at
+// the catalogue table's usage map first: it is looked at here.
+bool CatalogReadable(MdbHandle* mdb) {
+    MdbCatalogEntry catalog{};
+    catalog.mdb = mdb;
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = 2;
+    TableDefPtr table(mdb_read_table(&catalog));
+    return table && table->usage_map && table->map_sz > 0;
 }
 
 // Reads the catalogue of a freshly opened handle; closes it and gives null
@@ -43,7 +56,7 @@ TableDefPtr ReadTable(MdbHandle* mdb, const QString& name) {
 MdbHandle* Prepared(MdbHandle* mdb) {
     if (!mdb)
         return nullptr;
-    if (!mdb_read_catalog(mdb, MDB_TABLE) || !mdb->catalog) {
+    if (!CatalogReadable(mdb) || !mdb_read_catalog(mdb, MDB_TABLE) || !mdb->catalog) {
         mdb_close(mdb);
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "projector/PictureBox.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QImageReader>
 
 void PictureBox::Move(int left, int top) {
@@ -27,7 +29,7 @@ void PictureBox::Clear() {
 bool PictureBox::LoadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = PictureLimits::Admits(reader) ? reader.read() : QImage();
     if (picture.isNull()) {
         m_image = QImage();
         return false;

@@ -1,5 +1,7 @@
 #include "projector/PictureCache.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -12,13 +14,10 @@ bool TurnsSideways(const QImageReader& reader) {
 // A reader that will not decode more than the cache allows.
 bool OpenBounded(QImageReader& reader, QSize& upright) {
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(int(PictureCache::MaxPixels * 4 / (1024 * 1024)));
-    if (!reader.canRead())
+    if (!reader.canRead() || !PictureLimits::Admits(reader))
         return false;
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty())
-        return false;
-    if (qint64(stored.width()) * stored.height() > PictureCache::MaxPixels)
         return false;
     upright = TurnsSideways(reader) ? stored.transposed() : stored;
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureLimits.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QSize>
@@ -11,12 +13,13 @@
 // projector and the mini view, a picture brought back after a freeze) is not
 // decoded again. A picture is kept at the size it was drawn at, keyed by its
 // path, modification time and file size, so a file replaced on disk is read
-// afresh. Decoding is bounded: a file whose header announces more pixels than
-// MaxPixels, or a file larger than MaxFileBytes, is refused without being
+// afresh. Decoding is bounded: a file whose header announces a picture beyond
+// PictureLimits (more pixels than MaxPixels, or a side longer than any
+// screen), or a file larger than MaxFileBytes, is refused without being
 // decoded, and a broken file is a failure like a missing one.
 class PictureCache {
 public:
-    static constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+    static constexpr qint64 MaxPixels = PictureLimits::MaxPixels;
     static constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
     // The decoded pictures kept at most, in bytes; the least recently used
     // goes first.

@@ -1,5 +1,7 @@
 #include "settings/ProjectorPicture.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -9,6 +11,8 @@
 bool ProjectorPicture::LoadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    if (!PictureLimits::Admits(reader))
+        return false;
     QImage image = reader.read();
     if (image.isNull())
         return false;

@@ -76,6 +76,15 @@ void TestMacroFile::eventsWithCommasOrQuotesComeBackWhole_data() {
     QTest::newRow("comma in a path")
         << "Sound /music/a, b.wav" << QByteArray("\"Sound /music/a, b.wav\"");
     QTest::newRow("own quotes") << "\"quoted\"" << QByteArray("\"\"quoted\"\"");
+    // Read from a hand-edited file's quoted line: unquoted, the blank would
+    // be dropped and the event would play differently.
+    QTest::newRow("leading blank") << " Verse 1" << QByteArray("\" Verse 1\"");
+    QTest::newRow("leading tab") << "\tPause" << QByteArray("\"\tPause\"");
+    QTest::newRow("blank, then own quotes") << " \" ouq\u00e6ed\""
+                                            << QByteArray("\" \" ouq\xc3\xa6"
+                                                          "ed\"\"");
+    QTest::newRow("byte order mark")
+        << QChar(0xFEFF) + QStringLiteral("Verse 1") << QByteArray("\"\xef\xbb\xbfVerse 1\"");
 }
 
 void TestMacroFile::eventsWithCommasOrQuotesComeBackWhole() {

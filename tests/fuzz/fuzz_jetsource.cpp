@@ -1,10 +1,12 @@
 // The Jet database source over any bytes, and the Integrity readers over what
-// it gives: the bytes of another program's file are outside input.
+// it gives: the bytes of another program's file are outside input. Seeded
+// with a real Jet file (testodbc.mdb); mutations keep its header page.
 #include "editor/IntegrityPreview.h"
 #include "editor/IntegritySong.h"
 #include "editor/IntegritySongList.h"
 #include "platform/MdbJetSource.h"
 #include "tests/fuzz/FuzzHome.h"
+#include "tests/fuzz/JetPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::unique_ptr<MdbJetSource> source =
@@ -13,7 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     for (const QString& table : source->Tables()) {
         const std::optional<QStringList> fields = source->Fields(table);
-        FuzzHome::Require(fields.has_value(), "a listed table has its fields");
+        // A damaged file may list a table whose definition it cannot give
+        // (libmdb may then read its rows from what the last page read left
+        // behind): the readers below take such a table as damaged.
+        if (!fields) {
+            source->Rows(table);
+            continue;
+        }
         source->Indexes(table);
         if (const std::optional<QList<QVariantList>> rows = source->Rows(table)) {
             for (const QVariantList& row : *rows)

@@ -21,13 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0; // the writer keeps only the first 200 pairs
     FuzzHome::Require(bool(again), "a written macro reads");
     FuzzHome::Require(again->Delays == read->Delays, "delays read back the same");
-    // The reader drops leading blanks and one pair of quotes, the writer
-    // protects quotes and commas; leading blanks are the reader's to drop.
-    for (qsizetype i = 0; i < read->Events.size(); ++i) {
-        QString expected = read->Events[i];
-        while (expected.startsWith(QLatin1Char(' ')) || expected.startsWith(QLatin1Char('\t')))
-            expected.remove(0, 1);
-        FuzzHome::Require(again->Events[i] == expected, "events read back the same");
-    }
+    // The reader drops leading blanks and one pair of quotes; the writer
+    // quotes every event that would lose either (an event with a leading
+    // blank plays differently), so each reads back exactly.
+    FuzzHome::Require(again->Events == read->Events, "events read back the same");
     return 0;
 }

@@ -9,13 +9,17 @@
 #include "console/MiniViewCommands.h"
 #include "core/MacroFile.h"
 #include "core/PathsAndLines.h"
+#include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
+#include "editor/frmAutoBackup.h"
 #include "media/SlideExport.h"
 #include "platform/CustomDictionary.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/DbTransaction.h"
+#include "platform/JetSource.h"
+#include "platform/MemoryJetSource.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/SpellChecker.h"
@@ -27,11 +31,13 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileMaintenance.h"
 #include "songs/SongRecord.h"
+#include "songs/UsageRecords.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/fuzz/FuzzPrompter.h"
 #include "usage/UsagePurge.h"
+#include "utilities/convert/JetSongImport.h"
 #include "utilities/convert/SongFileUpgrade.h"
 #include "utilities/merge/MergeLists.h"
 #include "utilities/merge/SongMerge.h"
@@ -44,6 +50,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -677,6 +684,296 @@ void CheckUpgrade() {
             Fail(QStringLiteral("A song of the upgraded file is not marked 1.5"));
 }
 
+// autobackup: the song editor's automatic backup after every new song, into
+// a ring of three slots. The list file is always whole, and every slot holds
+// a whole copy of the song file and of its category file.
+QString BackupFolderPath() {
+    return Home(QStringLiteral("backups"));
+}
+
+void UseBackupFolder() {
+    MiscSettings& misc = Options().Misc;
+    misc.AutobackupsEnabled = true;
+    misc.AutoBackupAfterXSongs = 1;
+    misc.AutoBackupKeepXFiles = 3;
+    misc.AutoBackupsFolder = BackupFolderPath();
+    QDir().mkpath(BackupFolderPath());
+    // As the backup window leaves a new folder: a list of no backups.
+    const SongBackupRing ring(BackupFolderPath());
+    QString error;
+    if (!QFile::exists(ring.ListFile()) && !ring.WriteList(SongBackupRing::List(), &error))
+        Fail(QStringLiteral("Writing the backup list failed: ") + error);
+    if (!Options().SaveMisc())
+        Fail(QStringLiteral("SaveMisc failed"));
+    Options().LoadMisc();
+    RequireNoMessage(QStringLiteral("Loading the settings"));
+}
+
+void RunAutoBackup() {
+    UseBackupFolder();
+    SetCurrentSongFileName(SongPath());
+    SongEditor editor;
+    editor.Enter();
+    RequireNoMessage(QStringLiteral("Entering the song editor"));
+    for (int n = int(Logged().size());; ++n) {
+        editor.AutoBackupSongFile();
+        RequireNoMessage(QStringLiteral("An automatic backup"));
+        Log(QStringLiteral("backup %1").arg(n));
+    }
+}
+
+void CheckAutoBackup() {
+    const SongBackupRing ring(BackupFolderPath());
+    SongBackupRing::List list;
+    QString error;
+    if (QFile::exists(ring.ListFile()) &&
+        ring.ReadList(&list, &error) != SongBackupRing::ReadResult::Read)
+        Fail(QStringLiteral("The backup list does not read: ") + error);
+    if (!Logged().isEmpty() && (list.lastSlot < 1 || list.lastSlot > 3))
+        Fail(QStringLiteral("The backup list names slot %1").arg(list.lastSlot));
+    const QStringList before = QString::fromUtf8(Bytes(Home(QStringLiteral("titles.v0"))))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int slot = 1; slot <= SongBackupRing::MaxSlots; ++slot) {
+        if (QFile::exists(ring.SongSlotFile(slot))) {
+            RequireSound(ring.SongSlotFile(slot));
+            QStringList titles = Titles(ring.SongSlotFile(slot));
+            titles.sort();
+            if (titles != before)
+                Fail(QStringLiteral("Backup slot %1 is not the song file").arg(slot));
+        }
+        if (QFile::exists(ring.CategorySlotFile(slot)) &&
+            Bytes(ring.CategorySlotFile(slot)) != Bytes(Home(QStringLiteral("Songs.cat.v0"))))
+            Fail(QStringLiteral("The category backup of slot %1 is not whole").arg(slot));
+    }
+}
+
+// restorebackup: the backup window's Restore, again and again, from a ring
+// of one backup. Every restored file is the backup copy byte for byte.
+class RestoringPrompter : public FuzzPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        if (title == QLatin1String("Success!"))
+            return vbOK;
+        return Prompts().MsgBox(text, style, title);
+    }
+};
+
+void PrepareRestoreBackup() {
+    UseBackupFolder();
+    const SongBackupRing ring(BackupFolderPath());
+    QString error;
+    if (!ring.CopyIn(1, SongPath(), clsCategories::CategoryFileOf(SongPath()), &error))
+        Fail(QStringLiteral("Making the backup failed: ") + error);
+    SongBackupRing::List list;
+    list.Record(1, SongBackupRing::Description(1, SongPath(), QDateTime::currentDateTime()));
+    if (!ring.WriteList(list, &error))
+        Fail(QStringLiteral("Writing the backup list failed: ") + error);
+}
+
+QStringList RestoredFiles() {
+    return QDir(Home(QStringLiteral("data")))
+        .entryList({QStringLiteral("restored file*")}, QDir::Files);
+}
+
+void RunRestoreBackup() {
+    Options().LoadMisc();
+    RestoringPrompter restoring;
+    Services::SetPrompter(&restoring);
+    frmAutoBackup window;
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstBackupFiles"));
+    if (!list || list->count() != 1)
+        Fail(QStringLiteral("The backup window lists no backup"));
+    list->setCurrentRow(0);
+    for (int n = int(Logged().size());; ++n) {
+        // The loop's own housekeeping: one restored file at a time on disk.
+        for (const QString& name : RestoredFiles())
+            QFile::remove(Home(QStringLiteral("data/") + name));
+        window.cmdRestore_Click();
+        RequireNoMessage(QStringLiteral("A restore"));
+        Log(QStringLiteral("restored %1").arg(n));
+    }
+}
+
+void CheckRestoreBackup() {
+    const SongBackupRing ring(BackupFolderPath());
+    for (const QString& name : RestoredFiles()) {
+        const QString path = Home(QStringLiteral("data/") + name);
+        const QString backup =
+            name.endsWith(QLatin1String(".cat")) ? ring.CategorySlotFile(1) : ring.SongSlotFile(1);
+        if (Bytes(path) != Bytes(backup))
+            Fail(QStringLiteral("The restored %1 is not the backup copy").arg(name));
+    }
+    RequireSound(ring.SongSlotFile(1));
+}
+
+// saveas: the song editor's Save as over the same file, a new song each
+// time. The file is always sound and holds every song a Save as reported.
+QString SavedAsPath() {
+    return Home(QStringLiteral("data/Saved as.mdb"));
+}
+
+class SavingAsPrompter : public FuzzPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        if (title == QLatin1String("File exists!"))
+            return vbYes;
+        return Prompts().MsgBox(text, style, title);
+    }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return SavedAsPath();
+    }
+};
+
+void RunSaveAs() {
+    SavingAsPrompter savingAs;
+    Services::SetPrompter(&savingAs);
+    Options().Misc.ShowDefaultSongFileNotice = false;
+    // Each run goes on from the file the last one saved as, as a user who
+    // opens it again does: Save as puts the working copy in its place whole.
+    SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
+    SongEditor editor;
+    editor.Enter();
+    RequireNoMessage(QStringLiteral("Entering the song editor"));
+    for (int n = int(Logged().size());; ++n) {
+        editor.NewSong();
+        SongBoxes boxes = editor.Boxes();
+        boxes.SongName = QStringLiteral("Saved as %1").arg(n);
+        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
+        editor.SetBoxes(boxes);
+        if (editor.SaveAs() != SongEditor::SaveResult::Saved)
+            Fail(QStringLiteral("The editor's Save as failed"));
+        RequireNoMessage(QStringLiteral("The editor's Save as"));
+        Log(QStringLiteral("saved %1").arg(n));
+    }
+}
+
+void CheckSaveAs() {
+    if (!QFile::exists(SavedAsPath())) {
+        if (!Logged().isEmpty())
+            Fail(QStringLiteral("The file saved as is lost"));
+        return;
+    }
+    RequireSound(SavedAsPath());
+    const QStringList titles = Titles(SavedAsPath());
+    for (const QString& line : Logged()) {
+        const QString title = QStringLiteral("Saved as ") + line.section(QLatin1Char(' '), 1);
+        if (!titles.contains(title))
+            Fail(QStringLiteral("The song \"%1\" saved as is lost").arg(title));
+    }
+    if (Bytes(clsCategories::CategoryFileOf(SavedAsPath())) !=
+        Bytes(Home(QStringLiteral("Songs.cat.v0"))))
+        Fail(QStringLiteral("The category file saved as is not whole"));
+}
+
+// jetimport: convert's import of a Jet song file, put back and imported
+// again and again. libmdb does not write Jet files, so the Jet source gives
+// the songs from memory; the file on disk is the Jet file's stand-in that
+// the import keeps as the backup copy and replaces.
+constexpr int kJetSongs = 200;
+
+QString JetFile() {
+    return Home(QStringLiteral("data/Windows.mdb"));
+}
+
+void UseJetSongs() {
+    MemoryJetSource db;
+    QStringList fields;
+    for (int f = 0; f < SongFileLayout::FieldCount; ++f)
+        fields << SongFileLayout::FieldName(f);
+    db.AddTable(SongFileLayout::SongTable(), fields);
+    for (int i = 1; i <= kJetSongs; ++i) {
+        QVariantList row(SongFileLayout::FieldCount);
+        row[SongFileLayout::Title] = QStringLiteral("Jet song %1").arg(i);
+        row[SongFileLayout::RecordId] = QString::number(i);
+        row[SongFileLayout::Verse(1)] =
+            QStringLiteral("A verse of song %1\r\n").arg(i).repeated(20);
+        row[SongFileLayout::VersionMarker] = QStringLiteral("1");
+        db.AddRow(SongFileLayout::SongTable(), row);
+    }
+    JetSource::SetOpener([db](const QString&) { return std::make_unique<MemoryJetSource>(db); });
+}
+
+void PrepareJetImport() {
+    // A Jet file's first page as its stand-in, so the folder holds what a
+    // user's would.
+    QByteArray jet(4096, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    Put(JetFile(), jet);
+    Put(Home(QStringLiteral("Windows.v0")), jet);
+}
+
+void RunJetImport() {
+    UseJetSongs();
+    for (;;) {
+        QString error;
+        if (!DbConnection::ReplaceFile(Home(QStringLiteral("Windows.v0")), JetFile(), &error))
+            Fail(QStringLiteral("Putting the Jet file back failed: ") + error);
+        QString backup;
+        if (JetSongImport::Import(JetFile(), &backup) != SongFileUpgrade::Outcome::Converted)
+            Fail(QStringLiteral("The import failed"));
+        Log(QStringLiteral("imported"));
+        QFile::remove(backup);
+    }
+}
+
+void CheckJetImport() {
+    const QByteArray jet = Bytes(Home(QStringLiteral("Windows.v0")));
+    const QDir data(Home(QStringLiteral("data")));
+    for (const QString& backup :
+         data.entryList({QStringLiteral("Windows backup *.mdb")}, QDir::Files))
+        if (Bytes(data.filePath(backup)) != jet)
+            Fail(QStringLiteral("The backup copy %1 is not the Jet file").arg(backup));
+    if (Bytes(JetFile()) == jet)
+        return;
+    if (SongFileVersion(JetFile()) != SongFileVersion15)
+        Fail(QStringLiteral("The file is neither the Jet file nor version 1.5"));
+    RequireSound(JetFile());
+    if (SongCount(JetFile()) != kJetSongs)
+        Fail(QStringLiteral("The import lost songs"));
+}
+
+// usagerecord: one usage record added at a time, as the console records a
+// song shown. Every record logged is there, and at most the one in hand more.
+void RunUsageRecord() {
+    qint32 id = 0;
+    {
+        SongFile file;
+        file.Open(SongPath(), DbConnection::ReadOnly);
+        DbTable songs = file.Songs(DbTable::StoredOrder);
+        if (!songs.MoveFirst())
+            Fail(QStringLiteral("The song file holds no songs"));
+        id = qint32(songs.Text(SongFileLayout::RecordId).toLongLong());
+    }
+    for (int n = int(Logged().size());; ++n) {
+        RecordSongUsage(SongPath(), id, QStringLiteral("Projection"), 1);
+        Log(QStringLiteral("recorded %1").arg(n));
+    }
+}
+
+void CheckUsageRecord() {
+    RequireSound(SongPath());
+    DbConnection db;
+    db.Open(SongPath(), DbConnection::ReadOnly);
+    const qsizetype records =
+        DbTable(db, SongFileLayout::UsageTable()).FieldValues(SongFileLayout::UsageTitle).size();
+    const qsizetype before = Bytes(Home(QStringLiteral("usage.v0"))).toLongLong();
+    const qsizetype logged = Logged().size();
+    if (records < before + logged || records > before + logged + 1)
+        Fail(QStringLiteral("%1 usage records after %2 logged inserts (%3 before)")
+                 .arg(records)
+                 .arg(logged)
+                 .arg(before));
+}
+
+void PrepareUsageRecord() {
+    DbConnection db;
+    db.Open(SongPath(), DbConnection::ReadOnly);
+    Put(Home(QStringLiteral("usage.v0")),
+        QByteArray::number(DbTable(db, SongFileLayout::UsageTable())
+                               .FieldValues(SongFileLayout::UsageTitle)
+                               .size()));
+}
+
 void PrepareSongFile() {
     QStringList titles = Titles(SongPath());
     titles.sort();
@@ -698,6 +995,12 @@ std::map<QString, SongFileKind> SongFileKinds() {
         {QStringLiteral("purge"), {RunPurge, CheckPurge}},
         {QStringLiteral("merge"), {RunMerge, CheckMerge, PrepareMerge}},
         {QStringLiteral("upgrade"), {RunUpgrade, CheckUpgrade, PrepareUpgrade}},
+        {QStringLiteral("autobackup"), {RunAutoBackup, CheckAutoBackup}},
+        {QStringLiteral("restorebackup"),
+         {RunRestoreBackup, CheckRestoreBackup, PrepareRestoreBackup}},
+        {QStringLiteral("saveas"), {RunSaveAs, CheckSaveAs}},
+        {QStringLiteral("jetimport"), {RunJetImport, CheckJetImport, PrepareJetImport}},
+        {QStringLiteral("usagerecord"), {RunUsageRecord, CheckUsageRecord, PrepareUsageRecord}},
     };
 }
 

@@ -2,9 +2,13 @@
 #include "platform/MdbJetSource.h"
 #include "platform/MemoryJetSource.h"
 
+#include <mdbtools.h>
+
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 class JetSourceTest : public QObject {
     Q_OBJECT
@@ -14,6 +18,7 @@ private slots:
     void fileThatIsNoDatabase();
     void openerInstalledAndPutBack();
     void memorySourceFillsShortRows();
+    void emptyUsageMapIsADamagedTable();
 };
 
 void JetSourceTest::fileThatIsNoDatabase_data() {
@@ -73,6 +78,58 @@ void JetSourceTest::memorySourceFillsShortRows() {
     db.BreakTable("LYRICS");
     QVERIFY(!db.Rows("LYRICS"));
     QVERIFY(db.Fields("LYRICS"));
+}
+
+// A table whose usage map (the list of its data pages) is empty: libmdb
+// keeps it as a null pointer and read through it when fetching the rows,
+// which killed the program (found by fuzzing convert's Jet import). The
+// damage is made here in Debian's real Jet file (fp-units-db-3.2.2).
+void JetSourceTest::emptyUsageMapIsADamagedTable() {
+    QProcess gunzip;
+    gunzip.start(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dc"),
+         QStringLiteral("/usr/share/doc/fp-units-db/3.2.2/examples/odbc/testodbc.mdb.gz")});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QByteArray bytes = gunzip.readAllStandardOutput();
+    QVERIFY2(!bytes.isEmpty(),
+             "Install the Debian package fp-units-db-3.2.2 (scripts/packages.txt).");
+    const std::unique_ptr<MdbJetSource> sound = MdbJetSource::OpenBytes(bytes);
+    QVERIFY(sound);
+    QVERIFY(sound->Rows(QStringLiteral("FPdev")));
+
+    // Where the usage map of table FPdev lies: a row on a page, named by
+    // the table's definition page (Jet 3: 2 KB pages).
+    MdbHandle* mdb = mdb_open_buffer(bytes.data(), size_t(bytes.size()), MDB_NOFLAGS);
+    QVERIFY(mdb && mdb_read_catalog(mdb, MDB_TABLE));
+    qint64 tablePage = -1;
+    for (guint i = 0; i < mdb->catalog->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (qstrcmp(entry->object_name, "FPdev") == 0)
+            tablePage = qint64(entry->table_pg);
+    }
+    const qint64 pageSize = mdb->fmt->pg_size;
+    const qint64 rowCountOffset = mdb->fmt->row_count_offset;
+    const qint64 mapOffset = mdb->fmt->tab_usage_map_offset;
+    mdb_close(mdb);
+    QVERIFY(tablePage > 0);
+    const qint64 mapPage =
+        qFromLittleEndian<quint32>(bytes.constData() + tablePage * pageSize + mapOffset) >> 8;
+    // A second row on the map page that is as long as nothing (it starts
+    // where the first one starts), named as the table's usage map.
+    char* page = bytes.data() + mapPage * pageSize;
+    const quint16 rows = qFromLittleEndian<quint16>(page + rowCountOffset);
+    const quint16 first = qFromLittleEndian<quint16>(page + rowCountOffset + 2) & 0x1fff;
+    qToLittleEndian<quint16>(qMax<quint16>(rows, 2), page + rowCountOffset);
+    qToLittleEndian<quint16>(first, page + rowCountOffset + 4);
+    qToLittleEndian<quint32>(quint32(mapPage << 8 | 1),
+                             bytes.data() + tablePage * pageSize + mapOffset);
+
+    const std::unique_ptr<MdbJetSource> damaged = MdbJetSource::OpenBytes(bytes);
+    QVERIFY(damaged);
+    QVERIFY(damaged->Tables().contains(QStringLiteral("FPdev")));
+    QVERIFY(!damaged->Rows(QStringLiteral("FPdev")));
+    QVERIFY(!damaged->Fields(QStringLiteral("FPdev")));
 }
 
 QTEST_GUILESS_MAIN(JetSourceTest)

@@ -1,3 +1,4 @@
+#include "platform/PictureLimits.h"
 #include "projector/FittedPicture.h"
 #include "projector/PictureBox.h"
 #include "projector/PictureCache.h"
@@ -6,6 +7,7 @@
 #include "projector/ProjectorScene.h"
 #include "projector/frmProjector.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -47,6 +49,8 @@ private slots:
     void failuresLeaveTheBackground_data();
     void failuresLeaveTheBackground();
     void cacheKeepsAndRenews();
+    void declaredSizeBeyondAnyScreen_data();
+    void declaredSizeBeyondAnyScreen();
 };
 
 void FittedPictureTest::placement_data() {
@@ -205,6 +209,65 @@ void FittedPictureTest::cacheKeepsAndRenews() {
     QVERIFY(DrawPictureFitted(file, box, Background));
     QCOMPARE(cache.Decodes(), 2);
     QVERIFY(sameColor(box.Image().pixel(100, 100), Qt::blue));
+}
+
+namespace {
+// A 24-bit bitmap's headers declaring width x height, followed by one row's
+// worth of pixel bytes at most: small on disk whatever it declares.
+QByteArray bitmapDeclaring(qint32 width, qint32 height) {
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(54 + 256, bytes.data() + 2);
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(width, bytes.data() + 18);
+    qToLittleEndian<qint32>(height, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes + QByteArray(256, '\xff');
+}
+} // namespace
+
+void FittedPictureTest::declaredSizeBeyondAnyScreen_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("admitted");
+    // Found by fuzzing the file dialog's preview: 283 bytes that took
+    // seconds to decode.
+    QTest::newRow("8,454,149 x 3") << 8454149 << 3 << false;
+    QTest::newRow("3 x 8,454,149") << 3 << 8454149 << false;
+    QTest::newRow("one more than the longest side") << PictureLimits::MaxSide + 1 << 2 << false;
+    QTest::newRow("the longest side") << PictureLimits::MaxSide << 2 << true;
+}
+
+void FittedPictureTest::declaredSizeBeyondAnyScreen() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, admitted);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("declared.bmp"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bitmapDeclaring(width, height));
+    out.close();
+
+    PictureCache& cache = PictureCache::Shared();
+    const std::optional<QSize> measured = cache.Measure(file);
+    QCOMPARE(measured.has_value(), admitted);
+    if (admitted) {
+        QCOMPARE(*measured, QSize(width, height));
+        return;
+    }
+    // Refused from the header: nothing is decoded, and every picture reader
+    // gives up the same way.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(cache.Render(file, QSize(640, 480)).isNull());
+    QCOMPARE(cache.Decodes(), 0);
+    PictureBox buffer;
+    QVERIFY(!buffer.LoadPicture(file));
+    QVERIFY2(timer.elapsed() < 2000, "refused without decoding");
 }
 
 QTEST_MAIN(FittedPictureTest)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QImageReader;
+
+// What a picture file may announce before it is decoded. The header of a
+// small file can declare millions of pixels (a 283-byte bitmap claiming a
+// width of eight million): decoding it takes seconds and fills memory for a
+// picture no screen could show. Every reader of picture files asks here
+// first, so such a file is refused from its header alone.
+class PictureLimits {
+public:
+    // Wider or taller than this no screen is (eight times an 8K screen's
+    // width); a panorama photograph still fits.
+    static constexpr int MaxSide = 32768;
+    static constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+
+    // Sets the reader's allocation limit to the largest picture allowed and
+    // reads the size its header declares: false when that size is beyond the
+    // limits. A format that declares no size is left to the allocation limit.
+    static bool Admits(QImageReader& reader);
+};
