@@ -133,8 +133,6 @@ void FlashCompanion::Heard(const QString& line) {
         const QStringList waiting = std::exchange(m_waiting, {});
         for (const QString& script : waiting)
             m_page->runJavaScript(script);
-        Tell(line);
-        return;
     }
     Tell(line);
 }

@@ -37,6 +37,8 @@ window.canticorama = (() => {
     let runningSince = 0;
     let endTimer = 0;
     let watchTimer = 0;
+    let currentUrl = "";
+    let ended = false;
 
     function tell(line) {
         console.log("canticorama: " + line);
@@ -75,6 +77,7 @@ window.canticorama = (() => {
         }
         player.ruffle().suspend();
         wantPlaying = false;
+        ended = true;
         tell("ended");
     }
 
@@ -125,6 +128,8 @@ window.canticorama = (() => {
 
     function movie(url) {
         const mine = ++generation;
+        currentUrl = url;
+        ended = false;
         pauseClock();
         playedMs = 0;
         passMs = 0;
@@ -159,6 +164,12 @@ window.canticorama = (() => {
         wantPlaying = true;
         if (!player)
             return;
+        // As in Flash Player: playing a movie that stopped at its end starts
+        // it again from its first frame.
+        if (ended) {
+            movie(currentUrl);
+            return;
+        }
         const meta = player.ruffle().metadata;
         player.ruffle().resume();
         if (meta && !running())
