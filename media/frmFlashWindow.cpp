@@ -4,6 +4,8 @@
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 
@@ -21,6 +23,8 @@ frmFlashWindow::frmFlashWindow(QWidget* parent)
     // Key preview: the player's keys reach the window's handler first.
     ShockwaveFlash1->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
+    connect(ShockwaveFlash1, &FlashPlayer::KeyPressed, this, &frmFlashWindow::PassKey);
+    connect(ShockwaveFlash1, &FlashPlayer::Failed, this, &frmFlashWindow::MovieFailed);
     Form_Load();
 }
 
@@ -39,11 +43,25 @@ void frmFlashWindow::resizeEvent(QResizeEvent* event) {
     ShockwaveFlash1->setGeometry(rect());
 }
 
+void frmFlashWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    ShockwaveFlash1->Place();
+}
+
 void frmFlashWindow::keyPressEvent(QKeyEvent* event) {
-    ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(event->key(), event->modifiers());
+    PassKey(event->key(), event->modifiers());
+}
+
+void frmFlashWindow::PassKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(qtKey, modifiers);
     if (key.KeyCode == ConsoleHotKeys::None)
         return;
     MediaConsoleLink::Instance().Form_KeyDown(key.KeyCode, key.Shift);
+}
+
+void frmFlashWindow::MovieFailed(const QString& message) {
+    Unload();
+    Services::prompter().MsgBox(message, vbInformation, QStringLiteral("Shockwave/Flash"));
 }
 
 bool frmFlashWindow::eventFilter(QObject* watched, QEvent* event) {

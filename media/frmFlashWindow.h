@@ -7,7 +7,8 @@
 // The Flash window: borderless, out of the task bar, laid over the projector
 // window when it loads, its player filling it. Every key pressed in it goes
 // to the console's hot keys; its unload tells whoever marked a movie showing
-// (the console, the queue list editor) that none is.
+// (the console, the queue list editor) that none is. A movie that turns out
+// not to play is reported, and the window unloads as when it is refused.
 class frmFlashWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +23,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Unload();
+    void PassKey(int key, Qt::KeyboardModifiers modifiers);
+    void MovieFailed(const QString& message);
     bool m_unloaded = false;
 };

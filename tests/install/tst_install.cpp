@@ -168,10 +168,13 @@ void InstallTest::installsUnderThePrefixOnly() {
     QVERIFY(!m_installed.isEmpty());
     for (const QString& file : m_installed)
         QVERIFY2(file.startsWith(Prefix() + QLatin1Char('/')), qPrintable(file));
-    for (const char* program : {"canticorama", "canticorama-merge", "canticorama-convert"})
+    for (const char* program :
+         {"canticorama", "canticorama-merge", "canticorama-convert", "canticorama-flash"})
         QVERIFY2(
             QFileInfo(Prefix() + QStringLiteral("/bin/") + QLatin1String(program)).isExecutable(),
             program);
+    // The Flash player's Ruffle, where the player looks for it.
+    QVERIFY(QFileInfo::exists(Share(QStringLiteral("canticorama-flash/ruffle/ruffle.js"))));
     // Debian asks for both in every package.
     for (const char* doc : {"copyright", "changelog.gz"})
         QVERIFY2(QFileInfo::exists(Share(QStringLiteral("doc/canticorama/")) + QLatin1String(doc)),

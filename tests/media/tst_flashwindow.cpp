@@ -1,8 +1,8 @@
 // The Flash window: laid over the projector window wherever its monitor
 // lies, its keys handed to the console, and its unload clearing the
-// console's and the queue list editor's marks of a movie showing. No player
-// for Flash movies exists here: a movie is refused, reported, and the
-// window goes.
+// console's and the queue list editor's marks of a movie showing. Movies
+// play through the companion program; one it refuses or cannot load is
+// reported naming the file, and the window goes.
 #include "console/MediaCommands.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
@@ -12,6 +12,7 @@
 #include "media/frmFlashWindow.h"
 #include "projector/frmProjector.h"
 #include "tests/console/ConsoleRig.h"
+#include "tests/media/TestMovie.h"
 #include "tests/media/TwoScreens.h"
 #include "tests/support/Waits.h"
 
@@ -44,8 +45,7 @@ public:
         engine.InitializeDisplayBox();
         Open();
         movie = home.File(QStringLiteral("intro.swf"));
-        QFile f(movie);
-        if (!f.open(QIODevice::WriteOnly))
+        if (!TestMovie::Write(movie))
             qFatal("The sample movie could not be written");
     }
     ~FlashRig() {
@@ -58,6 +58,33 @@ public:
     }
     QString movie;
 };
+
+// The web engine starts, compiles Ruffle and draws in software: slow on a
+// busy machine, and well inside the test's own limits.
+constexpr int MovieTimeoutMs = 120000;
+
+bool Near(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 &&
+           qAbs(a.blue() - b.blue()) < 40;
+}
+
+// What the player reported when it failed, and whether its web engine had
+// come up by then: the player goes with its window right after.
+struct FlashFailure {
+    explicit FlashFailure(FlashPlayer* player) {
+        QObject::connect(player, &FlashPlayer::Failed, player, [this, player](const QString& m) {
+            message = m;
+            engineStarted = player->EngineStarted();
+        });
+    }
+    QString message;
+    bool engineStarted = false;
+};
+
+// Only a machine where the companion's web engine never came up skips.
+#define SkipWhereTheEngineCannotStart(failure)                                                     \
+    if (!(failure).message.isEmpty() && !(failure).engineStarted)                                  \
+    QSKIP(qPrintable(QStringLiteral("The web engine could not start here: ") + (failure).message))
 
 } // namespace
 
@@ -129,34 +156,104 @@ private slots:
         QVERIFY(!FlashWindowLink::Instance().IsLoaded());
     }
 
-    // A movie from the console: refused with the reason, and the window
-    // unloads through its unload step, so nothing is left over the projector
-    // and no movie is marked as showing.
-    void AFailedMovieUnloadsTheWindow_data() {
+    // A movie the player refuses before it starts: reported naming the
+    // file, and the window unloads through its unload step, so nothing is
+    // left over the projector and no movie is marked as showing.
+    void ARefusedMovieUnloadsTheWindow_data() {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("loop");
-        QTest::newRow("the menu's tick") << "";
-        QTest::newRow("given") << "True";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Director, the menu's tick")
+            << "intro.dcr"
+            << ""
+            << "It is a Shockwave Director movie, which this system cannot play.";
+        QTest::newRow("missing, loop given") << "gone.swf"
+                                             << "True"
+                                             << "The file cannot be found.";
     }
-    void AFailedMovieUnloadsTheWindow() {
+    void ARefusedMovieUnloadsTheWindow() {
+        QFETCH(QString, file);
         QFETCH(QString, loop);
+        QFETCH(QString, reason);
         FlashRig rig;
+        const QString path = rig.home.File(file);
+        if (file.endsWith(QLatin1String(".dcr")))
+            QFile::copy(rig.movie, path);
         rig.prompter.AnswerMsgBox(vbOK);
-        rig.console->Media().ShowFlash(rig.movie, loop);
+        rig.console->Media().ShowFlash(path, loop);
         QCOMPARE(rig.prompter.Questions().size(), size_t(1));
-        QCOMPARE(rig.prompter.Questions()[0].text,
-                 QStringLiteral("Flash movies cannot be played on this system."));
+        QCOMPARE(rig.prompter.Questions()[0].text, FlashPlayer::CannotPlay(path, reason));
+        QVERIFY(rig.prompter.Questions()[0].text.contains(file));
         QVERIFY(!rig.console->PlayFlash);
         QVERIFY(!rig.Window());
         QVERIFY(!FlashWindowLink::Instance().IsLoaded());
     }
 
-    void ThePlayerRefusesEveryMovie() {
-        FlashPlayer player;
-        player.SetLoop(true);
-        QCOMPARE(player.SetMovie(QStringLiteral("/m/intro.swf")), FlashPlayer::CannotPlay());
-        player.SetPlaying(true);
-        QVERIFY(!player.Playing());
-        QVERIFY(player.Loop());
+    // The movie plays over the projector: its background and its shape are
+    // on the player's picture, and a movie that does not loop reports its end.
+    void AMoviePlays() {
+        FlashRig rig;
+        QString loop = QStringLiteral("False");
+        rig.console->Media().ShowFlash(rig.movie, loop);
+        QVERIFY(rig.console->PlayFlash);
+        frmFlashWindow* w = rig.Window();
+        QVERIFY(w);
+        FlashPlayer* player = w->ShockwaveFlash1;
+        QSignalSpy ended(player, &FlashPlayer::Ended);
+        FlashFailure failure(player);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Window() || player->FrameShown(), MovieTimeoutMs);
+        SkipWhereTheEngineCannotStart(failure);
+        QVERIFY2(failure.message.isEmpty(), qPrintable(failure.message));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, MovieTimeoutMs);
+        QVERIFY(!player->Playing());
+
+        QSignalSpy grabbed(player, &FlashPlayer::Grabbed);
+        const QString picture = rig.home.File(QStringLiteral("picture.png"));
+        player->Grab(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), 1, MovieTimeoutMs);
+        const QImage image(picture);
+        // The stage is 4:3 like the projector: it fills the window.
+        QCOMPARE(image.size(), LeftScreen.size());
+        const QPoint middle(image.width() / 2, image.height() / 2);
+        const QPoint corner(image.width() / 10, image.height() / 10);
+        if (!Near(image.pixelColor(middle), TestMovie::Shape) ||
+            !Near(image.pixelColor(corner), TestMovie::Background))
+            image.save(QDir(QCoreApplication::applicationDirPath()).filePath("flash-picture.png"));
+        QVERIFY2(Near(image.pixelColor(middle), TestMovie::Shape),
+                 qPrintable(image.pixelColor(middle).name()));
+        QVERIFY2(Near(image.pixelColor(corner), TestMovie::Background),
+                 qPrintable(image.pixelColor(corner).name()));
+
+        // The console's close takes the window and the companion's picture.
+        int key = 27;
+        MediaConsoleLink::Instance().Form_KeyDown(key, 0);
+        QVERIFY(!rig.console->PlayFlash);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), EventTimeoutMs);
+    }
+
+    // Bytes Ruffle cannot read: reported naming the file once the player
+    // finds out, and the window goes as for a refused movie.
+    void AMovieThatFailsToLoadUnloadsTheWindow() {
+        FlashRig rig;
+        const QString broken = rig.home.File(QStringLiteral("broken.swf"));
+        {
+            QFile f(broken);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("XFIR") + QByteArray(200, '\x5a'));
+        }
+        rig.prompter.AnswerMsgBox(vbOK);
+        QString loop;
+        rig.console->Media().ShowFlash(broken, loop);
+        frmFlashWindow* w = rig.Window();
+        QVERIFY(w);
+        FlashFailure failure(w->ShockwaveFlash1);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), MovieTimeoutMs);
+        SkipWhereTheEngineCannotStart(failure);
+        QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+        QVERIFY2(
+            rig.prompter.Questions()[0].text.startsWith(FlashPlayer::CannotPlay(broken, QString())),
+            qPrintable(rig.prompter.Questions()[0].text));
+        QVERIFY(!rig.console->PlayFlash);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/VideoWindowLink.h"
 #include "editor/frmAddEdit.h"
 #include "media/VideoForms.h"
+#include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
@@ -17,6 +18,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
+#include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/ProgramOnPath.h"
@@ -28,7 +30,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -720,19 +725,22 @@ void QueueEditorTest::previewOfAPicture() {
 }
 
 // A video item opens the video panel with its clip, closing the one shown
-// first; a Flash item is refused (no Flash player here) and leaves no movie
-// marked as showing. The console closing the Flash window clears the
-// editor's mark too.
+// first. A Flash item opens the Flash window in the primary screen's top left
+// quarter with its movie, and a second preview closes it; a Director movie is
+// refused naming its file and leaves no movie marked as showing. The console
+// closing the Flash window clears the editor's mark too.
 void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     QueRig rig;
     RegisterVideoForms();
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
     const QString movie = rig.Data(QStringLiteral("intro.swf"));
-    for (const QString& path : {clip, movie}) {
+    const QString director = rig.Data(QStringLiteral("intro.dcr"));
+    for (const QString& path : {clip, director}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    QVERIFY(TestMovie::Write(movie));
     rig.Enter();
     rig.prompter.AnswerText(clip);
     rig.editor.InsertThroughDialog(QueItemCode::Video);
@@ -747,10 +755,25 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
 
     rig.prompter.AnswerText(movie);
     rig.editor.InsertThroughDialog(QueItemCode::Flash);
+    const size_t asked = rig.prompter.Questions().size();
+    rig.editor.Preview();
+    QVERIFY(rig.editor.PlayFlash);
+    QPointer<frmFlashWindow> flash =
+        qobject_cast<frmFlashWindow*>(FindForm(QStringLiteral("frmFlashWindow")));
+    QVERIFY(flash);
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(flash->geometry(), QRect(primary.topLeft(), primary.size() / 4));
+    QCOMPARE(flash->ShockwaveFlash1->Movie(), movie);
+    rig.editor.Preview();
+    QVERIFY(!rig.editor.PlayFlash);
+    QTRY_VERIFY_WITH_TIMEOUT(flash.isNull(), 30000);
+    QCOMPARE(rig.prompter.Questions().size(), asked);
+
+    rig.prompter.AnswerText(director);
+    rig.editor.InsertThroughDialog(QueItemCode::Flash);
     rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Preview();
-    QCOMPARE(rig.prompter.Questions().back().text,
-             QStringLiteral("Flash movies cannot be played on this system."));
+    QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("\"intro.dcr\"")));
     QVERIFY(!rig.editor.PlayFlash);
     QVERIFY(!FlashWindowLink::Instance().IsLoaded());
 

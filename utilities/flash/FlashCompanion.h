@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class FlashPage;
+class FlashScheme;
+class QSocketNotifier;
+class QWebEngineView;
+
+// canticorama-flash: one borderless window holding a Ruffle player, driven
+// by the program that started it a line at a time on standard input and
+// answering a line at a time on standard output (both UTF-8).
+//
+// Commands:  place X Y W H | hide | loop 0|1 | movie PATH | play | stop | rewind |
+//            grab PATH | quit
+// Reports:   ready | shown FRAMES RATE | ended | error TEXT |
+//            key QTKEY QTMODIFIERS | grabbed PATH
+//
+// "shown" comes once a movie's first frame is on the screen; "ended" when a
+// movie that does not loop reaches its last frame (it stays there);
+// "error" when the movie cannot be played; "key" for every key pressed in
+// the window. The end of standard input ends the program.
+class FlashCompanion : public QObject {
+    Q_OBJECT
+public:
+    explicit FlashCompanion(const QString& ruffleFolder, QObject* parent = nullptr);
+    ~FlashCompanion() override;
+
+    // One command line, as it comes in.
+    void Command(const QString& line);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReadInput();
+    void Tell(const QString& line);
+    void Heard(const QString& line);
+    void RunScript(const QString& script);
+    void Grab(const QString& path);
+
+    std::unique_ptr<QWebEngineView> m_view;
+    FlashScheme* m_scheme;
+    FlashPage* m_page;
+    QSocketNotifier* m_input;
+    QByteArray m_pending;
+    // Script calls made before the page is up wait for it.
+    QStringList m_waiting;
+    bool m_pageReady = false;
+    QString m_movie;
+};
