@@ -745,12 +745,16 @@ void WindowManagerTest::songUsageReportPrintAndPurgeByKeyboard() {
         }
     });
     steps.start(100);
-    // Should a step never come, the windows close and the test fails.
-    QTimer::singleShot(4 * EventTimeoutMs, this, [] {
+    // Should a step never come, the windows close and the test fails. The
+    // timer goes with this test, so that it never closes a later test's.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this, [] {
         for (const char* name : {"frmCCLIReportDisplay", "frmCCLIOptions"})
             if (QWidget* window = FindForm(QString::fromLatin1(name)))
                 window->hide();
     });
+    giveUp.start(4 * EventTimeoutMs);
     QVERIFY(TypeKeys(nav, {QStringLiteral("alt+s")}));
     QTRY_VERIFY_WITH_TIMEOUT(step == 6 && !FindForm(QStringLiteral("frmCCLIOptions")),
                              4 * EventTimeoutMs);

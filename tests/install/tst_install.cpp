@@ -16,6 +16,14 @@
 #include <QTest>
 #include <signal.h>
 
+namespace {
+// The slow steps' own limit: installing the checked build, packing it and
+// linting the package each take minutes on a loaded machine. It stays under
+// the watchdog that tests/install/CMakeLists.txt gives each test function,
+// and their sum under the TIMEOUT it gives the whole program.
+constexpr int InstallSlowStepMs = 10 * 60 * 1000;
+} // namespace
+
 // The program as `cmake --install` lays it out under a prefix of the test's
 // own, seen the way a desktop sees an installed package: its desktop entries,
 // the queue file type and the icon, the installed program's first start from
@@ -35,6 +43,8 @@ private slots:
     void queueFilesBelongToCanticorama();
     void installedProgramSeedsItsFolderAndStarts();
     void openedQueueFileStartsTheProgramWithIt();
+    void packageBuilds();
+    void packageControlFields();
     void packageHasNoLintianErrors();
 
 private:
@@ -66,6 +76,8 @@ private:
     XvfbServer m_x;
     // What the install wrote, as cmake listed it.
     QStringList m_installed;
+    // The package cpack made, once for the checks that follow; "" when none.
+    QString m_deb;
 };
 
 InstallTest::Result InstallTest::Run(const QString& program, const QStringList& args,
@@ -154,7 +166,7 @@ void InstallTest::initTestCase() {
     const Result install = Run(QStringLiteral(CANTICORAMA_CMAKE),
                                {QStringLiteral("--install"), QStringLiteral(CANTICORAMA_BUILD_DIR),
                                 QStringLiteral("--prefix"), Prefix(), QStringLiteral("--strip")},
-                               QProcessEnvironment::systemEnvironment(), 10 * EventTimeoutMs);
+                               QProcessEnvironment::systemEnvironment(), InstallSlowStepMs);
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QFile manifest(QStringLiteral(CANTICORAMA_BUILD_DIR "/install_manifest.txt"));
     QVERIFY(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -370,28 +382,33 @@ void InstallTest::openedQueueFileStartsTheProgramWithIt() {
     QVERIFY(!navigation);
 }
 
-void InstallTest::packageHasNoLintianErrors() {
-    for (const char* tool : {"lintian", "dpkg-shlibdeps", "file"})
+void InstallTest::packageBuilds() {
+    for (const char* tool : {"dpkg-shlibdeps", "file"})
         QVERIFY(Installed(QString::fromLatin1(tool)));
     // The package of this build: it holds the checked programs, not the
     // optimised ones scripts/make-deb packs, but the same files, control
     // fields and documents. gzip packs it quicker than the xz of a release.
+    // Packing is slow by nature, so the checks below share this one package,
+    // each in a test function of its own under the watchdog.
     const QString out = m_dir.filePath(QStringLiteral("package"));
-    Result r =
+    const Result r =
         Run(QStringLiteral(CANTICORAMA_CPACK),
             {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
              QStringLiteral(CANTICORAMA_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out,
              QStringLiteral("-D"), QStringLiteral("CPACK_DEBIAN_COMPRESSION_TYPE=gzip")},
-            QProcessEnvironment::systemEnvironment(), 20 * EventTimeoutMs);
+            QProcessEnvironment::systemEnvironment(), InstallSlowStepMs);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const QStringList debs = QDir(out).entryList({QStringLiteral("canticorama_*.deb")});
     QCOMPARE(debs.size(), 1);
-    const QString deb = QDir(out).filePath(debs.first());
+    m_deb = QDir(out).filePath(debs.first());
+}
 
-    // The control fields: dependencies found by dpkg-shlibdeps, the tools the
-    // program starts recommended.
-    r = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb},
-            QProcessEnvironment::systemEnvironment());
+void InstallTest::packageControlFields() {
+    if (m_deb.isEmpty())
+        QFAIL("no package was built");
+    // The dependencies found by dpkg-shlibdeps, the tools the program starts
+    // recommended.
+    const Result r = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const QRegularExpression depends(QStringLiteral("^Depends:.*libqt6widgets6"),
                                      QRegularExpression::MultilineOption);
@@ -401,9 +418,15 @@ void InstallTest::packageHasNoLintianErrors() {
                  .match(r.output)
                  .hasMatch(),
              qPrintable(r.output));
+}
 
-    r = Run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb},
-            QProcessEnvironment::systemEnvironment(), 20 * EventTimeoutMs);
+void InstallTest::packageHasNoLintianErrors() {
+    QVERIFY(Installed(QStringLiteral("lintian")));
+    if (m_deb.isEmpty())
+        QFAIL("no package was built");
+    const Result r = Run(QStringLiteral("lintian"),
+                         {QStringLiteral("--fail-on"), QStringLiteral("error"), m_deb},
+                         QProcessEnvironment::systemEnvironment(), InstallSlowStepMs);
     QVERIFY2(r.exitCode == 0 &&
                  !QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)
                       .match(r.output)

@@ -17,15 +17,30 @@ QImage Screen(int w, int h, int seed) {
     return image;
 }
 
-// Puts an old picture on the window and a new one in the buffer.
+// Puts an old picture on the window and a new one in the buffer. Both are
+// made once per size and shared: the tables run thousands of effects, and a
+// whole screen filled or copied for each (a fresh allocation every time
+// under the sanitizers) cost more than the effects themselves, and on a
+// loaded machine more than the runner allows. An effect that draws still
+// works on a copy of its own, which the first block it copies takes.
 void Prepare(ProjectorRig& rig, int seed) {
     ProjectorScene& scene = rig.scene();
     static QImage screens[2];
     QImage& screen = screens[seed & 1];
     if (screen.width() != scene.Width() || screen.height() != scene.Height())
         screen = Screen(scene.Width(), scene.Height(), seed & 1);
-    scene.Picture().fill(QColor(10, 20, 30));
-    scene.Buffer().Image() = screen; // shared: an entrance only reads the buffer
+    static QImage oldPicture;
+    const QImage& window = scene.Picture();
+    if (oldPicture.size() != window.size() || oldPicture.format() != window.format() ||
+        oldPicture.dotsPerMeterX() != window.dotsPerMeterX() ||
+        oldPicture.dotsPerMeterY() != window.dotsPerMeterY()) {
+        oldPicture = QImage(window.size(), window.format());
+        oldPicture.setDotsPerMeterX(window.dotsPerMeterX());
+        oldPicture.setDotsPerMeterY(window.dotsPerMeterY());
+        oldPicture.fill(QColor(10, 20, 30));
+    }
+    scene.Picture() = oldPicture;
+    scene.Buffer().Image() = screen; // an entrance only reads the buffer
     scene.Buffer().SetVisible(false);
 }
 

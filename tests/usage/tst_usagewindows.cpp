@@ -194,10 +194,15 @@ void UsageWindowsTest::reportIsShownModallyAndReleased() {
     });
     watch.start(10);
     // Should the window never show, the report still ends and the test fails.
-    QTimer::singleShot(EventTimeoutMs, [] {
+    // The timer goes with this test: left running, it would hide the report
+    // window of a later one that a loaded machine has not shown yet.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this, [] {
         if (QWidget* report = FindForm(QStringLiteral("frmCCLIReportDisplay")))
             report->hide();
     });
+    giveUp.start(EventTimeoutMs);
     rig.prompter.AnswerText(path);
     options->Form().cmdReport->click();
     QVERIFY(modal);
