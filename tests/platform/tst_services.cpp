@@ -119,7 +119,9 @@ void ServicesTest::seedFoundBesideTheProgram() {
 
 void ServicesTest::pacerLetsEventsRun() {
     bool fired = false;
-    QTimer::singleShot(5, [&] { fired = true; });
+    // The timer ends with this test, so it never writes to a finished frame.
+    QObject context;
+    QTimer::singleShot(5, &context, [&] { fired = true; });
     QElapsedTimer t;
     t.start();
     Services::pacer().Sleep(40);
