@@ -66,6 +66,8 @@ endfunction()
 # precompiled header (the tests' one with TEST) and, unless TEST, builds as
 # batches. Only the main checked and optimised trees (built with g++) share a
 # header; the clang trees hold few targets and build them plainly batched.
+# QtTest defines the test's build and source folders for every test, so the
+# tests of each folder share a header of their own, made in that folder.
 function(canticorama_fast_build target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(NOT CANTICORAMA_FAST_BUILD)
@@ -76,7 +78,13 @@ function(canticorama_fast_build target)
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     if(ARG_TEST)
-      target_precompile_headers(${target} REUSE_FROM canticorama_testpch)
+      string(MD5 folder_key "${CMAKE_CURRENT_BINARY_DIR}")
+      string(SUBSTRING "${folder_key}" 0 8 folder_key)
+      set(producer canticorama_testpch_${folder_key})
+      if(NOT TARGET ${producer})
+        canticorama_pch_producer(${producer} TEST)
+      endif()
+      target_precompile_headers(${target} REUSE_FROM ${producer})
     else()
       target_precompile_headers(${target} REUSE_FROM canticorama_pch)
     endif()
