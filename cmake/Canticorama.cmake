@@ -43,31 +43,25 @@ set(canticorama_pch_headers
   <QPainter> <QPointer> <QRect> <QSize> <QString> <QStringList> <QTimer> <QVariant>
   <QWidget> <QApplication> <QDialog> <QKeyEvent>)
 
-# canticorama_pch_producer(<name> [TEST]): the target whose precompiled header
-# the others reuse. It links what every library links (the platform's Qt
-# modules), so that the macros the header sees are those its users define.
+# canticorama_pch_producer(<name>): the target whose precompiled header the
+# others reuse. It links what every library links (the platform's Qt modules),
+# so that the macros the header sees are those its users define. QtTest stays
+# out of it: which of its parts it includes depends on the Qt modules a test
+# links, and it names each test's own folders.
 function(canticorama_pch_producer name)
-  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   set(stub ${CMAKE_BINARY_DIR}/${name}.cpp)
   if(NOT EXISTS ${stub})
     file(WRITE ${stub} "// The precompiled header's own translation unit.\n")
   endif()
   add_library(${name} OBJECT ${stub})
   target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-  set(headers ${canticorama_pch_headers})
-  if(ARG_TEST)
-    target_link_libraries(${name} PRIVATE Qt6::Test)
-    list(APPEND headers <QTest> <QSignalSpy> <QTemporaryDir>)
-  endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
+  target_precompile_headers(${name} PRIVATE ${canticorama_pch_headers})
 endfunction()
 
 # canticorama_fast_build(<target> [TEST]): the target joins the shared
-# precompiled header (the tests' one with TEST) and, unless TEST, builds as
-# batches. Only the main checked and optimised trees (built with g++) share a
+# precompiled header and, unless TEST (a test is one source), builds as
+# batches. Only the main checked and optimised trees (built with g++) share the
 # header; the clang trees hold few targets and build them plainly batched.
-# QtTest defines the test's build and source folders for every test, so the
-# tests of each folder share a header of their own, made in that folder.
 function(canticorama_fast_build target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(NOT CANTICORAMA_FAST_BUILD)
@@ -77,16 +71,6 @@ function(canticorama_fast_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    if(ARG_TEST)
-      string(MD5 folder_key "${CMAKE_CURRENT_BINARY_DIR}")
-      string(SUBSTRING "${folder_key}" 0 8 folder_key)
-      set(producer canticorama_testpch_${folder_key})
-      if(NOT TARGET ${producer})
-        canticorama_pch_producer(${producer} TEST)
-      endif()
-      target_precompile_headers(${target} REUSE_FROM ${producer})
-    else()
-      target_precompile_headers(${target} REUSE_FROM canticorama_pch)
-    endif()
+    target_precompile_headers(${target} REUSE_FROM canticorama_pch)
   endif()
 endfunction()
