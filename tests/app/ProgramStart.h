@@ -13,7 +13,7 @@
 #include <memory>
 
 // Records what would have been opened or started.
-class RecordingLauncher : public Launcher {
+class StartLauncher : public Launcher {
 public:
     bool OpenUrl(const QUrl& url) override {
         opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
@@ -62,5 +62,5 @@ public:
                QApplication::topLevelWidgets().size() <= 1;
     }
     ScriptedPrompter prompter;
-    RecordingLauncher launcher;
+    StartLauncher launcher;
 };

@@ -18,7 +18,7 @@
 #include <QStringList>
 
 // Records the programs started instead of starting them.
-class RecordingLauncher : public Launcher {
+class EditorLauncher : public Launcher {
 public:
     bool StartProgram(const QString& program, const QStringList& arguments,
                       const QString&) override {
@@ -95,6 +95,6 @@ public:
 
     TestHome home;
     ScriptedPrompter prompter;
-    RecordingLauncher launcher;
+    EditorLauncher launcher;
     SongEditor editor;
 };
