@@ -934,6 +934,12 @@ void CheckJetImport() {
 
 // usagerecord: one usage record added at a time, as the console records a
 // song shown. Every record logged is there, and at most the one in hand more.
+qsizetype UsageRecordCount() {
+    DbConnection db;
+    db.Open(SongPath(), DbConnection::ReadOnly);
+    return DbTable(db, SongFileLayout::UsageTable()).FieldValues(SongFileLayout::UsageTitle).size();
+}
+
 void RunUsageRecord() {
     qint32 id = 0;
     {
@@ -944,6 +950,11 @@ void RunUsageRecord() {
             Fail(QStringLiteral("The song file holds no songs"));
         id = qint32(songs.Text(SongFileLayout::RecordId).toLongLong());
     }
+    // A kill between a commit and its log line leaves one record unlogged:
+    // it is logged now, so that each check allows only the one in hand.
+    while (UsageRecordCount() >
+           Bytes(Home(QStringLiteral("usage.v0"))).toLongLong() + Logged().size())
+        Log(QStringLiteral("recorded before the kill"));
     for (int n = int(Logged().size());; ++n) {
         RecordSongUsage(SongPath(), id, QStringLiteral("Projection"), 1);
         Log(QStringLiteral("recorded %1").arg(n));
@@ -952,10 +963,7 @@ void RunUsageRecord() {
 
 void CheckUsageRecord() {
     RequireSound(SongPath());
-    DbConnection db;
-    db.Open(SongPath(), DbConnection::ReadOnly);
-    const qsizetype records =
-        DbTable(db, SongFileLayout::UsageTable()).FieldValues(SongFileLayout::UsageTitle).size();
+    const qsizetype records = UsageRecordCount();
     const qsizetype before = Bytes(Home(QStringLiteral("usage.v0"))).toLongLong();
     const qsizetype logged = Logged().size();
     if (records < before + logged || records > before + logged + 1)
