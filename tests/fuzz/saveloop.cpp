@@ -447,6 +447,24 @@ void CheckRecords() {
     }
 }
 
+// The song editor's loop: a new song at a time, each saved by `save` and
+// logged once it is, until the kill.
+[[noreturn]] void SaveNewSongsForever(SongEditor& editor, const QString& title,
+                                      SongEditor::SaveResult (SongEditor::*save)(),
+                                      const QString& what) {
+    for (int n = int(Logged().size());; ++n) {
+        editor.NewSong();
+        SongBoxes boxes = editor.Boxes();
+        boxes.SongName = QStringLiteral("%1 %2").arg(title).arg(n);
+        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
+        editor.SetBoxes(boxes);
+        if ((editor.*save)() != SongEditor::SaveResult::Saved)
+            Fail(what + QStringLiteral(" failed"));
+        RequireNoMessage(what);
+        Log(QStringLiteral("saved %1").arg(n));
+    }
+}
+
 // The song editor's Save: the working copy, with a new song each time,
 // over the song file and its category file.
 void RunEditorSave() {
@@ -461,17 +479,8 @@ void RunEditorSave() {
     SongEditor editor;
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
-    for (int n = int(Logged().size());; ++n) {
-        editor.NewSong();
-        SongBoxes boxes = editor.Boxes();
-        boxes.SongName = QStringLiteral("Saved %1").arg(n);
-        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
-        editor.SetBoxes(boxes);
-        if (editor.Save() != SongEditor::SaveResult::Saved)
-            Fail(QStringLiteral("The editor's Save failed"));
-        RequireNoMessage(QStringLiteral("The editor's Save"));
-        Log(QStringLiteral("saved %1").arg(n));
-    }
+    SaveNewSongsForever(editor, QStringLiteral("Saved"), &SongEditor::Save,
+                        QStringLiteral("The editor's Save"));
 }
 
 void CheckEditorSave() {
@@ -828,23 +837,18 @@ void RunSaveAs() {
     SavingAsPrompter savingAs;
     Services::SetPrompter(&savingAs);
     Options().Misc.ShowDefaultSongFileNotice = false;
+    // The automatic backup of every tenth new song has a kind of its own;
+    // here, on a quick machine, it would reach the default folder, which has
+    // no backup list.
+    Options().Misc.AutobackupsEnabled = false;
     // Each run goes on from the file the last one saved as, as a user who
     // opens it again does: Save as puts the working copy in its place whole.
     SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
     SongEditor editor;
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
-    for (int n = int(Logged().size());; ++n) {
-        editor.NewSong();
-        SongBoxes boxes = editor.Boxes();
-        boxes.SongName = QStringLiteral("Saved as %1").arg(n);
-        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
-        editor.SetBoxes(boxes);
-        if (editor.SaveAs() != SongEditor::SaveResult::Saved)
-            Fail(QStringLiteral("The editor's Save as failed"));
-        RequireNoMessage(QStringLiteral("The editor's Save as"));
-        Log(QStringLiteral("saved %1").arg(n));
-    }
+    SaveNewSongsForever(editor, QStringLiteral("Saved as"), &SongEditor::SaveAs,
+                        QStringLiteral("The editor's Save as"));
 }
 
 void CheckSaveAs() {
