@@ -17,6 +17,7 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 namespace {
@@ -207,15 +208,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, MovieTimeoutMs);
         QVERIFY(!player->Playing());
 
-        QSignalSpy grabbed(player, &FlashPlayer::Grabbed);
+        // The web engine hands the window its frames on its own time, so on a
+        // busy machine the first picture may still be the empty page: grab
+        // again until the movie's last frame is there, or the limit passes.
         const QString picture = rig.home.File(QStringLiteral("picture.png"));
-        player->Grab(picture);
-        QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), 1, MovieTimeoutMs);
-        const QImage image(picture);
+        const QPoint middle(LeftScreen.width() / 2, LeftScreen.height() / 2);
+        const QPoint corner(LeftScreen.width() / 10, LeftScreen.height() / 10);
+        QImage image;
+        QDeadlineTimer deadline(MovieTimeoutMs);
+        do {
+            QSignalSpy grabbed(player, &FlashPlayer::Grabbed);
+            player->Grab(picture);
+            QTRY_COMPARE_WITH_TIMEOUT(grabbed.size(), 1, MovieTimeoutMs);
+            image = QImage(picture);
+            if (Near(image.pixelColor(middle), TestMovie::Shape) &&
+                Near(image.pixelColor(corner), TestMovie::Background))
+                break;
+            QTest::qWait(200);
+        } while (!deadline.hasExpired());
         // The stage is 4:3 like the projector: it fills the window.
         QCOMPARE(image.size(), LeftScreen.size());
-        const QPoint middle(image.width() / 2, image.height() / 2);
-        const QPoint corner(image.width() / 10, image.height() / 10);
         if (!Near(image.pixelColor(middle), TestMovie::Shape) ||
             !Near(image.pixelColor(corner), TestMovie::Background))
             image.save(QDir(QCoreApplication::applicationDirPath()).filePath("flash-picture.png"));
