@@ -58,6 +58,21 @@ function(canticorama_pch_producer name)
   target_precompile_headers(${name} PRIVATE ${canticorama_pch_headers})
 endfunction()
 
+# canticorama_lean_moc(<target>): moc reads only the files it is given (see
+# cmake/moc-lean.in); what it writes is the same, at a fraction of the cost.
+function(canticorama_lean_moc target)
+  get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+  if(NOT moc)
+    return()
+  endif()
+  set(CANTICORAMA_MOC ${moc})
+  set(lean ${CMAKE_BINARY_DIR}/moc-lean)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-lean.in ${lean} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${lean})
+endfunction()
+
 # canticorama_fast_build(<target> [TEST]): the target joins the shared
 # precompiled header and, unless TEST (a test is one source), builds as
 # batches. Only the main checked and optimised trees (built with g++) share the
@@ -70,6 +85,7 @@ function(canticorama_fast_build target)
   if(NOT ARG_TEST)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   endif()
+  canticorama_lean_moc(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(${target} REUSE_FROM canticorama_pch)
   endif()

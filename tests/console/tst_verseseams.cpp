@@ -9,7 +9,7 @@
 #include "core/VerseWindowLink.h"
 #include "tests/console/ConsoleRig.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -18,7 +18,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

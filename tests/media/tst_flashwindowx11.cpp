@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 XvfbServer* server = nullptr;

@@ -18,7 +18,7 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

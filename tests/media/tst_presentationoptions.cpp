@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 using Option = PresentationOptions::Option;

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 namespace {
 const QSizeF Normal(720, 540);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 // The slide export with LibreOffice itself: a deck converted and drawn for
 // real. LibreOffice is part of what the tests install, so its absence is a

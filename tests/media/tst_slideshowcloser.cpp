@@ -5,7 +5,7 @@
 #include "tests/media/SlideRig.h"
 #include "tests/support/CaptionCheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The desktop's windows as the test lays them out. A close request to a

@@ -7,7 +7,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The closer on a real X server, without a window manager: a slide show's
 // window (an X client titled as LibreOffice titles a running show) gets the

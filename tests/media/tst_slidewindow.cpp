@@ -18,7 +18,7 @@
 #include <QImageWriter>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 bool NearColour(const QColor& a, const QColor& b) {

@@ -11,7 +11,7 @@
 #include "tests/support/Waits.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/support/TestHome.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "media/VideoDrop.h"
 #include "media/VolumeBar.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <limits>
 

@@ -2,7 +2,7 @@
 #include "tests/support/TestPdf.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // Reading the pages of a PDF: a converted slide deck, or bytes that are none.
 class PdfPagesTest : public QObject {

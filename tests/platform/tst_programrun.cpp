@@ -1,8 +1,8 @@
 #include "platform/Launcher.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // Running a program to its end through the launcher, as the slide import
 // runs LibreOffice.

@@ -6,7 +6,7 @@
 #include "tests/support/SocatPair.h"
 #include "tests/support/TestHome.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

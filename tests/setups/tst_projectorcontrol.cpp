@@ -8,7 +8,7 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Command = ProjectorControl::Command;
 Q_DECLARE_METATYPE(Command)

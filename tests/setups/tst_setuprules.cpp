@@ -2,7 +2,7 @@
 #include "tests/setups/SetupsRig.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using Mode = ProjectorSetups::SetupsMode;
 using G = SetupGroup;

@@ -4,7 +4,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

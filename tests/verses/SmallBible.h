@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 // Hand-made Bible versions for the failure cases: a version database of the
 // given verses and the chapter files of the given books, in the program

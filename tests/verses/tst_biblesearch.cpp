@@ -5,7 +5,7 @@
 #include "verses/BibleBooks.h"
 #include "verses/BibleSearch.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestBibleSearch : public QObject {
     Q_OBJECT

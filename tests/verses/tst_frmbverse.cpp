@@ -13,7 +13,7 @@
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "tests/verses/SmallBible.h"
 #include "verses/PassageBoxes.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "verses/VerseMeasurer.h"
 #include "verses/clsBVerse.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

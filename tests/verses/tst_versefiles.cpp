@@ -9,7 +9,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 namespace {
 

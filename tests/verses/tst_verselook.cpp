@@ -7,7 +7,7 @@
 #include "verses/clsBVerse.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class TestVerseLook : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include "verses/clsBVerse.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "verses/clsBVerse.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
