@@ -70,6 +70,11 @@ QElapsedTimer& ProgramClock() {
 }
 [[maybe_unused]] const bool programClockStarted = (ProgramClock().start(), true);
 
+bool TracingStart() {
+    static const bool tracing = qEnvironmentVariableIsSet("CANTICORAMA_TRACE_STARTUP");
+    return tracing;
+}
+
 bool ReportingStartUp() {
     return qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP");
 }
@@ -90,7 +95,9 @@ void ReportConsoleReady() {
             !console->windowTitle().contains(c.SelectedSong))
             return;
         QObject::disconnect(console, nullptr, watch, nullptr);
+        TraceStart("console-titled");
         QTimer::singleShot(0, watch, [watch] {
+            TraceStart("console-ready");
             std::printf("ConsoleReady %lld ms\n", static_cast<long long>(ProgramClock().elapsed()));
             std::fflush(stdout);
             watch->deleteLater();
@@ -194,6 +201,13 @@ std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
 }
 } // namespace
 
+void TraceStart(const char* step) {
+    if (!TracingStart())
+        return;
+    std::fprintf(stderr, "start %s %lld\n", step, static_cast<long long>(ProgramClock().elapsed()));
+    std::fflush(stderr);
+}
+
 void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
     RegisterForm(QStringLiteral("frmAddEdit"), [] {
@@ -278,6 +292,7 @@ bool Main() {
         return false;
     }
 
+    TraceStart("main");
     DetectPowerPoint();
     Prompter::SetDefaultTitle(QStringLiteral("Canticorama!"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -286,6 +301,7 @@ bool Main() {
     if (!ProgramFolder::Seed(&error))
         Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
 
+    TraceStart("seeded");
     RegisterProgramForms();
     // The template's categories fill the song editor's category menus.
     LoadForm(QStringLiteral("frmAddEdit"));
@@ -293,10 +309,12 @@ bool Main() {
     categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
     categories.LoadCategories();
 
+    TraceStart("editor-loaded");
     Splash() = new frmSplash;
     Splash()->show();
     Services::pacer().DoEvents();
 
+    TraceStart("splash-shown");
     clsOptions::WriteMissingSettingsFiles(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
     clsOptions& options = clsOptions::Instance();
     options.LoadGeneral();
@@ -305,6 +323,7 @@ bool Main() {
     options.LoadMisc();
     options.LoadPC();
 
+    TraceStart("settings-read");
     if (options.Misc.ScreenSaverDisable)
         ScreenSaver::Inhibit();
 
@@ -316,13 +335,17 @@ bool Main() {
     projector.Scene().SetNewBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
-                             "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"})
+                             "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"}) {
         LoadForm(QString::fromLatin1(name));
+        TraceStart(name);
+    }
 
+    TraceStart("windows-loaded");
     FocusSplash();
 
     SetOptions();
 
+    TraceStart("options-set");
     Record<frmDisplayManager>("frmDisplayManager");
     Record<frmAddEdit>("frmAddEdit");
     Record<frmQue>("frmQue");
@@ -332,6 +355,7 @@ bool Main() {
     // The projector window goes on its monitor; the automatic font size can
     // then be worked out for that monitor, and the look is kept as the
     // current setup.
+    TraceStart("layouts-recorded");
     const qint16 monitor = options.Look.ProjectorDisplay;
     projector.SetProjectorMonitorNumber(monitor);
     projector.InitializeDisplayBox();
@@ -345,6 +369,7 @@ bool Main() {
         projector.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
         projector.InitializeDisplayBox();
     }
+    TraceStart("projector-placed");
     projector.Scene().SetNewBackColor(0);
     projector.SetPreviewing(false);
     Services::pacer().DoEvents();
@@ -354,6 +379,7 @@ bool Main() {
     // the screen; the splash window takes it back.
     FocusSplash();
 
+    TraceStart("projector-cleared");
     QApplication::restoreOverrideCursor();
     if (Splash())
         Splash()->FinishStartUp();
@@ -391,6 +417,7 @@ bool ShutDownRequested() {
 int RunCanticorama() {
     if (!Main() || ShutDownRequested())
         return 0;
+    TraceStart("event-loop");
     EventLoopRunning() = true;
     const int result = QApplication::exec();
     EventLoopRunning() = false;

@@ -122,6 +122,7 @@ void frmSplash::CloseSplash() {
         WindowPlace(misc.STWindowState, misc.STWidth, misc.STHEight, misc.STLeft, misc.STTop)
             .Restore(startup);
     }
+    TraceStart("splash-closing");
     Timer1->stop();
     Timer2->stop();
     hide();

@@ -199,6 +199,7 @@ void frmStartup::SetCCLICaption(const QString& number) {
 }
 
 void frmStartup::Form_Activate() {
+    TraceStart("navigation-activated");
     m_firstActivatePending = false;
     clsOptions& options = clsOptions::Instance();
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
@@ -296,6 +297,7 @@ void frmStartup::tmrFileToLoad_Timer() {
     if (ui.lstFileToOpen->count() == 0 || m_handingOver)
         return;
     m_handingOver = true;
+    TraceStart("hand-over");
     const auto done = qScopeGuard([this] { m_handingOver = false; });
     const QString entry = ui.lstFileToOpen->item(0)->text();
     auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
@@ -326,6 +328,7 @@ void frmStartup::tmrFileToLoad_Timer() {
         // first-activation preparation before it; showing the console must
         // not run that preparation by itself.
         OpenConsole(false);
+        TraceStart("console-shown");
         console->OpenQueueWhenIdle(entry);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/DbTable.h"
 #include "songs/SongFileLayout.h"
+#include "songs/SongSearchText.h"
 
 #include <algorithm>
 #include <string>
@@ -61,10 +62,29 @@ bool SearchMatch::KeyInUtf8(QByteArrayView songKey) const {
 }
 
 QVector<int> SearchMatch::LyricFields() {
-    QVector<int> fields;
-    for (int field = L::Verse(1); field <= L::Bridge(L::Bridges); ++field)
-        fields << field;
-    return fields;
+    return SongSearchText::LyricFields();
+}
+
+bool SearchMatch::AnswersFromMemory() const {
+    return m_phrase.isValidUtf16() && m_key.isValidUtf16() && !m_phraseUtf8.contains('\0');
+}
+
+SearchResults SearchMatch::Find(const SongSearchText& text) const {
+    // The copy holds every text lowered as InUtf8 lowers it, as UTF-8, in
+    // title order: a song matches where its bytes hold the phrase's.
+    const std::string_view phrase(m_phraseUtf8.constData(), size_t(m_phraseUtf8.size()));
+    const std::string_view key(m_keyUtf8.constData(), size_t(m_keyUtf8.size()));
+    SearchResults results;
+    for (const SongSearchText::Song& song : text.Songs()) {
+        if (!key.empty() && song.key != key)
+            continue;
+        if (!phrase.empty() && text.Fields(song).find(phrase) == std::string_view::npos)
+            continue;
+        results.Titles << song.title;
+        results.RecordIds << song.recordId;
+        results.SongNumbers << song.songNumber;
+    }
+    return results;
 }
 
 SearchResults SearchMatch::Find(const DbTable& songs) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 class DbTable;
+class SongSearchText;
 
 // Which songs a search finds: those whose title, author or any of fields 6
 // to 30 (verses, the show-information value, the song number field, the play
@@ -35,6 +36,14 @@ public:
     // one pass over the file, and only the songs found are sorted; the
     // cursor does not move. Throws DbError.
     SearchResults Find(const DbTable& songs) const;
+
+    // The same over a copy of the file's text held in memory, in the same
+    // order. Only for a search AnswersFromMemory.
+    SearchResults Find(const SongSearchText& text) const;
+    // Whether the copy in memory answers this search as the file does: a
+    // phrase or key that is not whole text (a lone half of a surrogate pair,
+    // a NUL, which parts the fields in memory) is looked for in the file.
+    bool AnswersFromMemory() const;
 
     // The fields besides title and author whose text is searched.
     static QVector<int> LyricFields();

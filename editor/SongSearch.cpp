@@ -20,6 +20,7 @@
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
+#include "songs/SongSearchText.h"
 
 #include <QHash>
 #include <QWidget>
@@ -76,9 +77,15 @@ void SongSearch::Search(const QString& phrase, const QString& key) {
     SearchedKey = key;
     bool read = true;
     try {
-        SongFile file;
-        file.Open(SearchSongFileName, DbConnection::ReadOnly);
-        Results = SearchMatch(phrase, key).Find(file.Songs(DbTable::StoredOrder));
+        // The file's text in memory, read afresh whenever the file changed.
+        const SearchMatch match(phrase, key);
+        if (match.AnswersFromMemory()) {
+            Results = match.Find(*SongSearchText::Current(SearchSongFileName));
+        } else {
+            SongFile file;
+            file.Open(SearchSongFileName, DbConnection::ReadOnly);
+            Results = match.Find(file.Songs(DbTable::StoredOrder));
+        }
     } catch (const DbError&) {
         Results.Clear();
         read = false;

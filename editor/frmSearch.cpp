@@ -10,6 +10,7 @@
 #include "core/frmAbout.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "songs/SongSearchText.h"
 
 #include <QWhatsThis>
 
@@ -26,6 +27,10 @@ frmSearch::frmSearch() {
                    [this](bool) { OptionSetForm(clsOptions::Instance(), this); });
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return m_firstActivate; });
+
+    // Every row is one line of the same font: the list lays out thousands of
+    // results without measuring each.
+    ui.lstResults->setUniformItemSizes(true);
 
     connect(ui.cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
     connect(ui.lstResults, &QListWidget::itemClicked, this, &frmSearch::lstResults_Click);
@@ -49,6 +54,11 @@ frmSearch::frmSearch() {
     // The shortcuts work wherever the focus is in the window.
     for (QAction* action : {ui.mnuSearchHelp, ui.mnuWhatsThis})
         addAction(action);
+}
+
+frmSearch::~frmSearch() {
+    // The song file's text is held for the searches of this window.
+    SongSearchText::Drop();
 }
 
 void frmSearch::ShowFor(QWidget* opener, const QString& callingForm, const QString& songFile) {
@@ -76,6 +86,8 @@ void frmSearch::Form_Activate() {
     ui.txtSearchPhrase->setFocus();
     ui.txtSearchPhrase->selectAll();
     m_search.Activate();
+    // The song file's text is read while the phrase is typed.
+    SongSearchText::Prefetch(m_search.SearchSongFileName);
 }
 
 void frmSearch::ShowResults() {

@@ -15,6 +15,7 @@ class frmSearch : public QDialog, public SongSearchWindow {
     Q_OBJECT
 public:
     frmSearch();
+    ~frmSearch() override;
 
     void ShowFor(QWidget* opener, const QString& callingForm, const QString& songFile) override;
     void Clear() override;

@@ -10,9 +10,11 @@
 #include <QTemporaryFile>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace {
 // Connections open in this process, by file. Compacting or replacing a file
@@ -21,6 +23,18 @@ QMutex registryMutex;
 QHash<QString, int>& registry() {
     static QHash<QString, int> counts;
     return counts;
+}
+
+std::atomic<quint64>& DbCommittedWrites() {
+    static std::atomic<quint64> commits{0};
+    return commits;
+}
+
+// Called by SQLite as each write transaction commits; a non-zero answer would
+// turn the commit into a rollback.
+int DbCountCommit(void*) {
+    ++DbCommittedWrites();
+    return 0;
 }
 
 QString describe(const SQLite::Exception& e) {
@@ -60,6 +74,10 @@ int DbConnection::OpenConnections(const QString& path) {
     return registry().value(Key(path), 0);
 }
 
+quint64 DbConnection::CommitsSoFar() {
+    return DbCommittedWrites();
+}
+
 void DbConnection::Open(const QString& path, Mode mode) {
     Close();
     if (!QFileInfo(path).isFile())
@@ -74,8 +92,10 @@ void DbConnection::Open(const QString& path, Mode mode) {
         // SQLite opens any file lazily; reading the schema tells a database
         // from a file of another kind before anyone relies on it.
         db->execAndGet("SELECT count(*) FROM sqlite_master");
-        if (mode == ReadWrite)
+        if (mode == ReadWrite) {
             db->execAndGet("PRAGMA journal_mode=DELETE");
+            sqlite3_commit_hook(db->getHandle(), DbCountCommit, nullptr);
+        }
         m_db = std::move(db);
     } catch (const SQLite::Exception& e) {
         throw DbError(QStringLiteral("Can't open %1 as a song file: %2").arg(path, describe(e)));

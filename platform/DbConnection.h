@@ -55,6 +55,9 @@ public:
 
     // How many connections of this process are open on the file at path.
     static int OpenConnections(const QString& path);
+    // How many writes this process has committed to any file, so far: a
+    // copy of a file's contents taken before is to be checked again.
+    static quint64 CommitsSoFar();
 
     // The steps of compacting a file (VACUUM INTO a scratch file in the same
     // folder, then a rename over the original) and of SQLite's consistency

@@ -1,0 +1,364 @@
+#include "bench/support/XWatch.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFile.h"
+#include "songs/SongFileGenerator.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+// Speed as the operator sees it: the real program started as for a service
+// (a queue file on the command line, a song file of 10,000 songs) on a
+// private X server with an operator's screen, a 1920 x 1080 projector and a
+// window manager, timed from outside through what the X server sees: when a
+// window is mapped and named, and when it is drawn into.
+//
+// With CANTICORAMA_BENCH_BASELINE naming another build's canticorama, each
+// round starts that one too, the two taking turns at going first, and its
+// figures are given with "_baseline" before the unit.
+namespace {
+
+constexpr quint32 KeypadTwo = 0xffb2;
+constexpr quint32 KeypadEight = 0xffb8;
+constexpr quint32 ReturnKey = 0xff0d;
+constexpr quint32 LetterS = 0x73;
+// In ten songs' second verses, and in no other song.
+const QString rareWord = QStringLiteral("Ebenezer");
+// In every song's verses.
+const QString everySong = QStringLiteral("line one");
+
+double Median(QVector<double> values) {
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class OperatorDesk {
+public:
+    // The desktop, the program folder and a first start of the program (the
+    // folder's first start does more than later ones, and fills the page
+    // cache).
+    bool Prepare(QString* error);
+    // One start of the program: its figures by name, empty when it failed.
+    std::map<std::string, double> Round(const QString& program, QString* error);
+
+private:
+    QString Run(const QStringList& xdotool) const {
+        return m_x.Run(QStringLiteral("xdotool"), xdotool);
+    }
+    void Activate(quint32 window) {
+        Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    }
+    void Stop(QProcess& p);
+    std::optional<double> KeyToProjector(quint32 console, QString* error);
+    std::optional<double> SearchOnce(quint32 window, const QString& phrase);
+
+    XvfbServer m_x;
+    WindowManager m_manager;
+    XWatch m_watch;
+    QTemporaryDir m_dir;
+    QString m_queue;
+    QString m_firstTitle;
+};
+
+bool OperatorDesk::Prepare(QString* error) {
+    if (!m_x.Start(QStringLiteral("3200x1080x24")) || !m_x.SplitIntoTwoMonitors() ||
+        !m_manager.Start(m_x.Display())) {
+        *error = QStringLiteral("no desktop: ") + m_x.ErrorString() + m_manager.ErrorString();
+        return false;
+    }
+    if (!m_watch.Connect(m_x.Display())) {
+        *error = QStringLiteral("the X server lacks DAMAGE or XTEST");
+        return false;
+    }
+    // The keypad sends digits with NumLock on.
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QStringLiteral("Num Lock:    on")))
+        Run({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QByteArray ownHome = qgetenv("CANTICORAMA_HOME");
+    qputenv("CANTICORAMA_HOME", m_dir.filePath(QStringLiteral("home")).toUtf8());
+    QString seedError;
+    bool ready = ProgramFolder::Seed(&seedError) && clsOptions::WriteMissingSettingsFiles();
+    const QString songFile = ProgramFolder::File(QStringLiteral("data/Large.mdb"));
+    if (ready) {
+        SongFileGenerator::Write(songFile, 10000);
+        DbConnection db;
+        db.Open(songFile);
+        DbTable songs(db, SongFileLayout::SongTable());
+        for (int id = 1000; id <= 10000; id += 1000) {
+            ready = ready && SongFile::FindRecordId(songs, id);
+            songs.Edit();
+            const int verse = SongFileLayout::Verse(2);
+            songs.SetField(verse, songs.Text(verse) + QLatin1Char(' ') + rareWord);
+            songs.Update();
+        }
+        // Settings as an operator's: the song file is the large one, and no
+        // notice waits for a click before the console shows its song.
+        clsOptions options;
+        options.LoadMisc();
+        options.Misc.DefaultSongFile = songFile;
+        options.Misc.ShowMoreThanThreeMessage = false;
+        options.Misc.ShowDefaultSongFileNotice = false;
+        ready = ready && options.SaveMisc();
+        options.LoadCCLI();
+        options.Tracking.CCLITrackingEnable = false;
+        ready = ready && options.SaveCCLI(false);
+        m_queue = m_dir.filePath(QStringLiteral("Sunday.que"));
+        clsQue que;
+        que.SetFileName(m_queue);
+        que.SetSongFilename(songFile);
+        for (int id : {4200, 17, 9999})
+            que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+        ready = ready && que.Save();
+        m_firstTitle = SongFileGenerator::TitleOf(4200);
+    }
+    qputenv("CANTICORAMA_HOME", ownHome);
+    if (!ready) {
+        *error = QStringLiteral("the program folder could not be prepared ") + seedError;
+        return false;
+    }
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    QString ignored;
+    Round(program, &ignored);
+    return true;
+}
+
+void OperatorDesk::Stop(QProcess& p) {
+    p.terminate();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+    m_watch.Pump(300);
+    m_watch.Forget();
+}
+
+std::optional<double> OperatorDesk::KeyToProjector(quint32 console, QString* error) {
+    const XWatch::Window* projector = m_watch.Find([this](const XWatch::Window& w) {
+        return m_watch.Geometry(w.id) == QRect(1280, 0, 1920, 1080);
+    });
+    if (!projector) {
+        *error = QStringLiteral("no window covers the projector monitor");
+        return std::nullopt;
+    }
+    const quint32 id = projector->id;
+    Activate(console);
+    m_watch.WaitUntilQuiet(id, 400, 10000);
+    QVector<double> times;
+    // The first part from a cleared projector, then on to the next part and
+    // back, each a new picture.
+    for (quint32 key :
+         {KeypadTwo, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight}) {
+        const double sent = m_watch.Key(key);
+        double drawn = -1;
+        m_watch.WaitFor(
+            [&] {
+                const XWatch::Window* w =
+                    m_watch.Find([id](const XWatch::Window& x) { return x.id == id; });
+                for (const XWatch::Damage& d : w ? w->damages : QVector<XWatch::Damage>{})
+                    if (d.at >= sent) {
+                        drawn = d.at;
+                        return true;
+                    }
+                return false;
+            },
+            5000);
+        if (drawn < 0) {
+            *error = QStringLiteral("a keypad key changed nothing on the projector");
+            return std::nullopt;
+        }
+        times << drawn - sent;
+        m_watch.WaitUntilQuiet(id, 400, 10000);
+    }
+    std::fprintf(stderr, "  keys:");
+    for (double t : times)
+        std::fprintf(stderr, " %.1f", t);
+    std::fprintf(stderr, "\n");
+    return Median(times);
+}
+
+std::optional<double> OperatorDesk::SearchOnce(quint32 window, const QString& phrase) {
+    Activate(window);
+    Run({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    Run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), phrase});
+    m_watch.WaitUntilQuiet(window, 400, 10000);
+    const double sent = m_watch.Key(ReturnKey);
+    m_watch.WaitUntilQuiet(window, 1000, 30000);
+    const XWatch::Window* w =
+        m_watch.Find([window](const XWatch::Window& x) { return x.id == window; });
+    double last = -1;
+    for (const XWatch::Damage& d : w ? w->damages : QVector<XWatch::Damage>{})
+        if (d.at >= sent && XWatch::Sizeable(d.area))
+            last = std::max(last, d.at);
+    if (last < 0)
+        return std::nullopt;
+    std::fprintf(stderr, "  search \"%s\": %.1f\n", qPrintable(phrase), last - sent);
+    return last - sent;
+}
+
+std::map<std::string, double> OperatorDesk::Round(const QString& program, QString* error) {
+    QProcess p;
+    QProcessEnvironment env = m_x.ProgramEnvironment(m_dir.path());
+    // Both builds seed from the same resources.
+    env.insert(QStringLiteral("CANTICORAMA_RESOURCES"),
+               QCoreApplication::applicationDirPath() + QStringLiteral("/../resources"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    m_watch.Forget();
+    const double start = XWatch::Now();
+    p.start(program, {m_queue});
+    std::map<std::string, double> figures;
+    double navigation = -1;
+    const XWatch::Window* console = nullptr;
+    const bool came = m_watch.WaitFor(
+        [&] {
+            if (navigation < 0)
+                if (const XWatch::Window* n = m_watch.Find([](const XWatch::Window& w) {
+                        return w.name == QLatin1String("Canticorama  Navigation");
+                    }))
+                    navigation = n->mappedAt;
+            console = m_watch.Find([this](const XWatch::Window& w) {
+                return w.name.startsWith(QLatin1String("Canticorama -")) &&
+                       w.name.endsWith(m_firstTitle);
+            });
+            // Shown: mapped, named after the song and drawn into since.
+            return console && std::any_of(console->damages.begin(), console->damages.end(),
+                                          [console](const XWatch::Damage& d) {
+                                              return d.at >= console->mappedAt;
+                                          });
+        },
+        60000);
+    if (!came) {
+        *error = QStringLiteral("the console did not show the queue's first song");
+        Stop(p);
+        return {};
+    }
+    double drawn = 0;
+    for (const XWatch::Damage& d : console->damages)
+        if (d.at >= console->mappedAt) {
+            drawn = d.at;
+            break;
+        }
+    figures["program_start_to_console_ms"] =
+        std::max({console->mappedAt, console->namedAt, drawn}) - start;
+    figures["program_start_to_navigation_ms"] = navigation < 0 ? -1 : navigation - start;
+    const quint32 consoleId = console->id;
+    // The pages likely next are composed ahead; the figures below are those
+    // of a console that has settled.
+    m_watch.WaitUntilQuiet(consoleId, 1000, 20000);
+
+    if (const std::optional<double> key = KeyToProjector(consoleId, error))
+        figures["key_to_projector_frame_ms"] = *key;
+    else
+        figures.clear();
+
+    Activate(consoleId);
+    m_watch.Key(LetterS, true);
+    const XWatch::Window* search = nullptr;
+    m_watch.WaitFor(
+        [&] {
+            search = m_watch.Find([](const XWatch::Window& w) {
+                return w.name.startsWith(QLatin1String("Search songs in:"));
+            });
+            return search != nullptr;
+        },
+        20000);
+    if (search && !figures.empty()) {
+        const quint32 id = search->id;
+        QVector<double> few, all;
+        for (int i = 0; i < 3; ++i) {
+            if (std::optional<double> t = SearchOnce(id, rareWord))
+                few << *t;
+            if (std::optional<double> t = SearchOnce(id, everySong))
+                all << *t;
+        }
+        figures["search_window_10_hits_ms"] = Median(few);
+        figures["search_window_10k_hits_ms"] = Median(all);
+    } else if (!figures.empty()) {
+        *error = QStringLiteral("Ctrl+S opened no search window");
+        figures.clear();
+    }
+    Stop(p);
+    return figures;
+}
+
+OperatorDesk*& Desk() {
+    static OperatorDesk* desk = nullptr;
+    return desk;
+}
+
+std::string Baseline(const std::string& name) {
+    return name.substr(0, name.size() - 3) + "_baseline_ms";
+}
+
+} // namespace
+
+static void program_start_to_console_ms(benchmark::State& state) {
+    QString error;
+    if (!Desk()) {
+        Desk() = new OperatorDesk;
+        // Its X server and window manager end with the benchmarks.
+        qAddPostRoutine([] {
+            delete Desk();
+            Desk() = nullptr;
+        });
+        if (!Desk()->Prepare(&error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    const QString baseline = qEnvironmentVariable("CANTICORAMA_BENCH_BASELINE");
+    for (auto _ : state) {
+        // The builds take turns at going first.
+        static int round = 0;
+        const bool baselineFirst = !baseline.isEmpty() && round++ % 2 == 0;
+        std::map<std::string, double> old;
+        if (baselineFirst)
+            old = Desk()->Round(baseline, &error);
+        const std::map<std::string, double> figures = Desk()->Round(program, &error);
+        if (!baseline.isEmpty() && !baselineFirst)
+            old = Desk()->Round(baseline, &error);
+        if (figures.empty() || (!baseline.isEmpty() && old.empty())) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        state.SetIterationTime(figures.at("program_start_to_console_ms") / 1000.0);
+        for (const auto& [name, value] : figures) {
+            if (name != "program_start_to_console_ms")
+                state.counters[name] = value;
+            std::fprintf(stderr, "%s %.1f\n", name.c_str(), value);
+        }
+        for (const auto& [name, value] : old) {
+            state.counters[Baseline(name)] = value;
+            std::fprintf(stderr, "%s %.1f\n", Baseline(name).c_str(), value);
+        }
+    }
+}
+BENCHMARK(program_start_to_console_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);

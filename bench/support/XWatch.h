@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+struct xcb_connection_t;
+
+// What an outside observer of an X server sees of a program's windows, read
+// from the server itself: every window made a child of the root (each
+// top-level window a program creates), its name, when it was mapped and
+// every area drawn into it (the DAMAGE extension). Keys go in through the
+// XTEST extension, as a keyboard's do. Times are milliseconds on the
+// monotonic clock of Now(), taken as the events arrive.
+class XWatch {
+public:
+    struct Damage {
+        double at;
+        QRect area;
+    };
+    struct Window {
+        quint32 id = 0;
+        QString name;
+        // The times it was last mapped and last renamed; -1 before.
+        double mappedAt = -1;
+        double namedAt = -1;
+        bool mapped = false;
+        QVector<Damage> damages;
+    };
+
+    XWatch() = default;
+    ~XWatch();
+    XWatch(const XWatch&) = delete;
+    XWatch& operator=(const XWatch&) = delete;
+
+    // Connects to the display and watches the root window for new windows.
+    // False when the server lacks DAMAGE or XTEST.
+    bool Connect(const QString& display);
+    static double Now();
+
+    // Forgets the windows seen so far (a program that ended).
+    void Forget() { m_windows.clear(); }
+    // Handles the server's events until the condition holds or timeoutMs
+    // passes; whether it holds.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+    // Handles events for ms milliseconds.
+    void Pump(int ms);
+    // Handles events until the window is not drawn into for quietMs (small
+    // areas, such as a blinking text cursor, left out), at most timeoutMs.
+    void WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs);
+
+    // The first mapped window that fits; nullptr when none.
+    const Window* Find(const std::function<bool(const Window&)>& fits) const;
+    // Where the window's inside is on the screen.
+    QRect Geometry(quint32 id) const;
+
+    // Presses and releases the key of an X keysym (with Control held when
+    // control is set); the time the press went to the server.
+    double Key(quint32 keysym, bool control = false);
+
+    // Whether an area is more than a text cursor's blink (Qt redraws a box
+    // a few pixels either side of the cursor).
+    static bool Sizeable(const QRect& area) { return area.width() > 16 && area.height() > 4; }
+
+private:
+    void Handle(void* event);
+    void Track(quint32 id);
+    void ReadName(Window& w);
+    quint32 Atom(const char* name);
+    quint8 KeycodeOf(quint32 keysym);
+
+    xcb_connection_t* m_x = nullptr;
+    quint32 m_root = 0;
+    quint8 m_damageEvent = 0;
+    quint32 m_netWmName = 0;
+    quint32 m_utf8 = 0;
+    QHash<quint32, Window> m_windows;
+};
