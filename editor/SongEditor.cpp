@@ -690,12 +690,10 @@ bool SongEditor::ChooseSong(const QString& recordId) {
     const bool entered = DataEntered;
     if (!WriteBoxes())
         return false;
-    const QVariant wanted(recordId);
     bool found = false;
     try {
-        // FindFirst leaves the cursor where it was when no song has the ID.
-        found = m_songs->FindFirst(
-            L::RecordId, [&wanted](const QVariant& id) { return SameRecordId(id, wanted); });
+        // A song that is not there leaves the cursor where it was.
+        found = SongFile::FindRecordId(*m_songs, recordId);
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("finding the song"), e.Message());
     }
