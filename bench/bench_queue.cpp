@@ -121,7 +121,7 @@ static void song_list_print_by_number_10k_ms(benchmark::State& state) {
     window.LoadSongList();
     RecordingPrinter printer;
     for (auto _ : state) {
-        window.Editor().PrintSongList();
+        window.PrintAndCopy().PrintSongList();
         if (printer.EndedJobs() != 1 || printer.Lines(0).size() != 10000 + 4)
             state.SkipWithError("the printout did not list every song");
         printer.jobs.clear();
@@ -145,7 +145,8 @@ static void queue_print_99_ms(benchmark::State& state) {
     window.FillQueueList();
     RecordingPrinter printer;
     for (auto _ : state) {
-        window.Editor().PrintQueueList(1, QStringLiteral("Sunday 10:00"), QStringLiteral("Ann"));
+        window.PrintAndCopy().PrintQueueList(1, QStringLiteral("Sunday 10:00"),
+                                             QStringLiteral("Ann"));
         if (printer.EndedJobs() != 1 || printer.Lines(0).size() != 5 + 2 * 99 + 2)
             state.SkipWithError("the printout did not list every item");
         printer.jobs.clear();

@@ -15,6 +15,7 @@
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
@@ -42,43 +43,24 @@ void SongLoading::ReportSongFileError(const QString& path) {
 std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages& messages,
                                                 const std::function<void()>& beforeReport) {
     const QString path = CurrentSongFileName();
-    bool found = false;
-    SongRecord record;
-    try {
-        m_console.Data1.Restore(path, DbTable::StoredOrder);
-        found = m_console.Data1.ReturnToSong(recordId);
-        if (found)
-            record = SongRecord::Read(m_console.Data1.Songs());
-        m_console.ReleaseMyDataConnections();
-    } catch (const DbError&) {
-        m_console.ReleaseMyDataConnections();
-        beforeReport();
-        if (messages.ErrorText.isEmpty())
-            ReportSongFileError(path);
-        else
-            Services::prompter().MsgBox(messages.ErrorText, vbExclamation, messages.ErrorTitle);
-        return std::nullopt;
-    }
-    if (!found) {
-        beforeReport();
+    const SongByRecordId read = SongByRecordId::Read(path, recordId);
+    if (read.Found())
+        return read.Song();
+    beforeReport();
+    if (read.Why() == SongByRecordId::Failure::NoSuchRecord)
         Services::prompter().MsgBox(messages.NotFoundText, vbExclamation, messages.NotFoundTitle);
-        return std::nullopt;
-    }
-    return record;
+    else if (messages.ErrorText.isEmpty())
+        ReportSongFileError(path);
+    else
+        Services::prompter().MsgBox(messages.ErrorText, vbExclamation, messages.ErrorTitle);
+    return std::nullopt;
 }
 
 std::optional<SongRecord> SongLoading::ReadSongQuietly(qint64 recordId) {
-    try {
-        m_console.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
-        std::optional<SongRecord> record;
-        if (m_console.Data1.ReturnToSong(recordId))
-            record = SongRecord::Read(m_console.Data1.Songs());
-        m_console.ReleaseMyDataConnections();
-        return record;
-    } catch (const DbError&) {
-        m_console.ReleaseMyDataConnections();
+    const SongByRecordId read = SongByRecordId::Read(CurrentSongFileName(), recordId);
+    if (!read.Found())
         return std::nullopt;
-    }
+    return read.Song();
 }
 
 void SongLoading::LoadSongList() {

@@ -5,7 +5,6 @@
 #include "core/ConsoleLink.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
-#include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
@@ -18,7 +17,6 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/SpellChecker.h"
-#include "platform/TextFileWriter.h"
 #include "platform/WaitCursor.h"
 #include "settings/clsOptions.h"
 #include "songs/FullSongText.h"
@@ -35,7 +33,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -48,21 +45,10 @@ Prompter& Ask() {
     return Services::prompter();
 }
 
-// The chosen path with ".mdb" for its extension, whatever was typed.
-QString WithMdbExtension(const QString& path) {
-    const QString extension = ExtensionOfPath(path);
-    const QString stem = extension.isEmpty() ? path : path.left(path.size() - extension.size() - 1);
-    return stem + QStringLiteral(".mdb");
-}
-
 QString NameWithoutExtension(const QString& path) {
     const QString name = FileNameOfPath(path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
-}
-
-bool IsFile(const QString& path) {
-    return QFileInfo(path).isFile();
 }
 
 void ReportBadTemplate() {
@@ -72,10 +58,7 @@ void ReportBadTemplate() {
 }
 } // namespace
 
-SongEditor::SongEditor(QObject* parent) : QObject(parent), m_retry(new QTimer(this)) {
-    m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
-    m_retry->setSingleShot(true);
-    connect(m_retry, &QTimer::timeout, this, &SongEditor::SaveRetry);
+SongEditor::SongEditor(QObject* parent) : QObject(parent) {
     RegisterSongFileConnection(this);
     m_registered = true;
     AutoBackup = [this] { AutoBackupSongFile(); };
@@ -131,10 +114,6 @@ QString SongEditor::Caption() const {
     const QString file = CurrentSongFileName();
     return QStringLiteral("Canticorama  Add/Edit songs in: ") +
            (file.isEmpty() ? QStringLiteral("UnNamed") : NameWithoutExtension(file));
-}
-
-bool SongEditor::SaveRetryArmed() const {
-    return m_retry->isActive();
 }
 
 int SongEditor::SongCount() {
@@ -690,12 +669,10 @@ bool SongEditor::ChooseSong(const QString& recordId) {
     const bool entered = DataEntered;
     if (!WriteBoxes())
         return false;
-    const QVariant wanted(recordId);
     bool found = false;
     try {
-        // FindFirst leaves the cursor where it was when no song has the ID.
-        found = m_songs->FindFirst(
-            L::RecordId, [&wanted](const QVariant& id) { return SameRecordId(id, wanted); });
+        // A song that is not there leaves the cursor where it was.
+        found = SongFile::FindRecordId(*m_songs, recordId);
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("finding the song"), e.Message());
     }
@@ -793,20 +770,6 @@ void SongEditor::EnableSongNavigation() {
 
 // ---------------------------------------------------------------- song files
 
-bool SongEditor::AskToSave() {
-    if (!DataEntered)
-        return true;
-    const int answer = Ask().MsgBox(QStringLiteral("If you don't save first,") + CRLF +
-                                        QStringLiteral("the data you entered will be lost.") +
-                                        CRLF + QStringLiteral("Would you like to save first?"),
-                                    vbYesNoCancel, QStringLiteral("Save changes first?"));
-    if (answer == vbCancel)
-        return false;
-    if (answer == vbYes)
-        return Save() == SaveResult::Saved;
-    return true;
-}
-
 void SongEditor::Open() {
     try {
         UpdateRecord();
@@ -815,7 +778,7 @@ void SongEditor::Open() {
         return;
     }
     const bool entered = DataEntered;
-    if (!AskToSave())
+    if (!m_saving.AskToSave())
         return;
     const QString path = Ask().GetOpenFileName(m_dialogParent, QStringLiteral("Open song file"),
                                                DataFolder(), SongFileFilter);
@@ -908,7 +871,7 @@ void SongEditor::NewSongFile() {
         ShowErrorBox(QStringLiteral("writing the song"), e.Message());
         return;
     }
-    if (!AskToSave())
+    if (!m_saving.AskToSave())
         return;
     UnloadForm(SongSearchWindow::FormName());
     StartNewSongFile();
@@ -950,199 +913,21 @@ void SongEditor::ClearDefaultSongFile() {
 
 // ---------------------------------------------------------------- saving
 
-bool SongEditor::CopyWorkingCopiesTo(const QString& path, QString* error) {
-    const QString catTarget = clsCategories::CategoryFileOf(path);
-    // The category file first, keeping its old bytes: when the song file then
-    // cannot be put in place, the old category file goes back and both files
-    // stay as they were.
-    QFile oldCat(catTarget);
-    const bool hadCat = IsFile(catTarget) && oldCat.open(QIODevice::ReadOnly);
-    const QByteArray oldBytes = hadCat ? oldCat.readAll() : QByteArray();
-    oldCat.close();
-    if (!m_copies.CopyCategoryFile(WorkingCategoryFile(), catTarget, error))
-        return false;
-    // The table layer refuses to replace a file another window holds open.
-    CloseSongFileConnections();
-    if (!IsFile(WorkingSongFile()) || !DbConnection::ReplaceFile(WorkingSongFile(), path, error)) {
-        if (hadCat)
-            TextFileWriter::WriteAtomically(catTarget, oldBytes);
-        else
-            QFile::remove(catTarget);
-        return false;
-    }
-    return true;
-}
-
-void SongEditor::ReportSaveError(const QString& path) {
-    SaveFailed = true;
-    Ask().MsgBox(QStringLiteral("An error occured trying to save: ") + path +
-                     QStringLiteral(". Make sure disk is not full or write protected and try "
-                                    "again."),
-                 vbCritical, QStringLiteral("Save error!"));
-}
-
-void SongEditor::ArmRetry() {
-    m_retry->start(2000);
-}
-
 void SongEditor::SetEditorEnabled(bool enabled) {
     emit EditorEnabledChanged(enabled);
 }
 
-void SongEditor::ReopenWorkingCopy() {
+void SongEditor::ReopenWorkingCopy(const QString& recordId) {
     const bool entered = DataEntered;
     SetEditorEnabled(true);
     if (!OpenWorkingCopy())
         return;
-    if (!m_rememberedRecordId.isEmpty() &&
-        !SongFile::FindRecordId(*m_songs, qint64(RecordIdValue(m_rememberedRecordId))))
+    if (!recordId.isEmpty() && !SongFile::FindRecordId(*m_songs, recordId))
         m_songs->MoveFirst();
     ResetParts();
     ShowCurrentSong();
     DataEntered = entered;
     emit CaptionChanged();
-}
-
-SongEditor::SaveResult SongEditor::SaveWorkingCopy(const QString& path) {
-    ConsoleLink& console = ConsoleLink::Instance();
-    if (!MacroPlayState::MacroPlaying()) {
-        // A pause asked for a macro that has ended would stop the next one.
-        console.SetMacroPause(false);
-        QString error;
-        if (!CopyWorkingCopiesTo(path, &error))
-            return SaveResult::Failed;
-        m_saveCopied = true;
-        ReopenWorkingCopy();
-        DataEntered = false;
-        return SaveResult::Saved;
-    }
-    if (m_saveCopied) {
-        if (console.MacroPaused())
-            console.ResumeMacro();
-        return SaveResult::Saved;
-    }
-    if (!console.MacroPause()) {
-        console.SetMacroPause(true);
-        SetEditorEnabled(false);
-        ArmRetry();
-        return SaveResult::Waiting;
-    }
-    if (!console.MacroPaused()) {
-        ArmRetry();
-        return SaveResult::Waiting;
-    }
-    QString error;
-    if (!CopyWorkingCopiesTo(path, &error)) {
-        // The macro goes on and so does the program; the edits stay.
-        ReportSaveError(path);
-        ReopenWorkingCopy();
-        console.ResumeMacro();
-        return SaveResult::Failed;
-    }
-    m_saveCopied = true;
-    ReopenWorkingCopy();
-    DataEntered = false;
-    ArmRetry();
-    return SaveResult::Saved;
-}
-
-void SongEditor::SaveRetry() {
-    m_retry->stop();
-    ConsoleLink& console = ConsoleLink::Instance();
-    if (m_saveCopied) {
-        // Only a macro still standing where the copy was made goes on.
-        if (console.MacroPaused())
-            console.ResumeMacro();
-        return;
-    }
-    const QString path = CurrentSongFileName();
-    const SaveResult result = SaveWorkingCopy(path);
-    if (result == SaveResult::Failed && !SaveFailed) {
-        ReportSaveError(path);
-        ReopenWorkingCopy();
-    }
-}
-
-SongEditor::SaveResult SongEditor::BeginSave(const QString& path) {
-    try {
-        UpdateRecord();
-    } catch (const DbError&) {
-        ReportSaveError(path);
-        return SaveResult::Failed;
-    }
-    ResetParts();
-    ShowCurrentSong();
-    m_rememberedRecordId = QString::number(CurrentRecordId());
-    CloseWorkingCopy();
-    m_saveCopied = false;
-    const bool entered = DataEntered;
-    const SaveResult result = SaveWorkingCopy(path);
-    if (result == SaveResult::Failed && !SaveFailed) {
-        ReportSaveError(path);
-        ReopenWorkingCopy();
-        // The song file did not get the edits: they are still unsaved.
-        DataEntered = entered;
-    }
-    return result;
-}
-
-SongEditor::SaveResult SongEditor::Save() {
-    SaveFailed = false;
-    if (CurrentSongFileName().isEmpty())
-        return SaveAs();
-    if (!m_songs)
-        return SaveResult::Failed;
-    return BeginSave(CurrentSongFileName());
-}
-
-SongEditor::SaveResult SongEditor::SaveAs() {
-    SaveFailed = false;
-    if (!m_songs)
-        return SaveResult::Failed;
-    try {
-        UpdateRecord();
-    } catch (const DbError& e) {
-        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
-        return SaveResult::Failed;
-    }
-    QString path;
-    for (;;) {
-        const QString proposed =
-            CurrentSongFileName().isEmpty()
-                ? DataFolder()
-                : DataFolder() + QLatin1Char('/') + FileNameOfPath(CurrentSongFileName());
-        path = Ask().GetSaveFileName(m_dialogParent, QStringLiteral("Save song file as..."),
-                                     proposed, SongFileFilter);
-        if (path.isEmpty())
-            return SaveResult::Cancelled;
-        path = WithMdbExtension(path);
-        if (!QFileInfo::exists(path))
-            break;
-        if (Ask().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
-                             QStringLiteral(" already exists. Overwrite it?"),
-                         vbYesNo, QStringLiteral("File exists!")) == vbYes)
-            break;
-    }
-    MiscSettings& misc = clsOptions::Instance().Misc;
-    if (misc.ShowDefaultSongFileNotice &&
-        (misc.DefaultSongFile.isEmpty() || !QFileInfo::exists(misc.DefaultSongFile)) &&
-        DefaultSongFileOffer) {
-        const NoticeAnswer answer = DefaultSongFileOffer(FileNameOfPath(path));
-        if (answer.makeDefault)
-            misc.DefaultSongFile = path;
-        if (!answer.keepShowing)
-            misc.ShowDefaultSongFileNotice = false;
-        if (answer.makeDefault || !answer.keepShowing)
-            clsOptions::Instance().SaveMisc();
-    }
-    const QString previous = CurrentSongFileName();
-    SetCurrentSongFileName(path);
-    const SaveResult result = BeginSave(path);
-    if (result == SaveResult::Failed) {
-        SetCurrentSongFileName(previous);
-        emit CaptionChanged();
-    }
-    return result;
 }
 
 bool SongEditor::Done() {

@@ -2,6 +2,7 @@
 
 #include "core/SongFileConnectionHolder.h"
 #include "editor/SongBoxes.h"
+#include "editor/SongFileSaving.h"
 #include "editor/SongPickerRows.h"
 #include "editor/WorkingCopyWriter.h"
 #include "platform/DbTable.h"
@@ -23,10 +24,10 @@ class SpellingCheck;
 // The song editor's rules without its window: the working copies
 // ("Tempmdb.bak", "Tempcat.bak" in the program folder) of the open song file,
 // the current song and its boxes, the part numbers, the record operations,
-// opening, new song files, saving (with the pause handshake while a macro
-// plays) and Done. The window shows Boxes() when told and hands every edit
-// back through SetBoxes; tests drive it directly. Every question goes through
-// the prompter.
+// opening, new song files and Done; saving, with the pause handshake while a
+// macro plays, is SongFileSaving's, which it owns. The window shows Boxes()
+// when told and hands every edit back through SetBoxes; tests drive it
+// directly. Every question goes through the prompter.
 class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
@@ -41,7 +42,10 @@ public:
     static QString TemplateCategoryFile();
 
     // The owner of the file dialogs.
-    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    void SetDialogParent(QWidget* parent) {
+        m_dialogParent = parent;
+        m_saving.SetDialogParent(parent);
+    }
 
     // --- state
     bool DataEntered = false;
@@ -57,7 +61,7 @@ public:
     void SetBoxes(const SongBoxes& boxes);
     QStringList CategoryEntries() const { return m_categoryEntries; }
     QString Caption() const;
-    bool SaveRetryArmed() const;
+    bool SaveRetryArmed() const { return m_saving.RetryArmed(); }
     int SongCount();
     // The current song's record ID; 0 without a current song.
     qint64 CurrentRecordId() const;
@@ -144,11 +148,12 @@ public:
     void NewSongFile();
     void SelectDefaultSongFile();
     void ClearDefaultSongFile();
-    enum class SaveResult { Saved, Failed, Cancelled, Waiting };
-    SaveResult Save();
-    SaveResult SaveAs();
+    // Saving is SongFileSaving's.
+    using SaveResult = SongFileSaving::Result;
+    SaveResult Save() { return m_saving.Save(); }
+    SaveResult SaveAs() { return m_saving.SaveAs(); }
     // The 2000 ms retry of a save while a macro plays.
-    void SaveRetry();
+    void SaveRetry() { m_saving.Retry(); }
     // True when the editor may close; the caller then hides it.
     bool Done();
 
@@ -169,6 +174,16 @@ public:
 
     void ReleaseSongFileConnection() override;
 
+    // --- the working copy around a save (SongFileSaving)
+    WorkingCopyWriter& Copies() { return m_copies; }
+    void CloseWorkingCopy();
+    // Opens the working copy again, on the song of recordId (the first song
+    // when it is gone or none is given) at its first parts; DataEntered
+    // stays as it was.
+    void ReopenWorkingCopy(const QString& recordId);
+    void ResetParts();
+    void SetEditorEnabled(bool enabled);
+
 signals:
     void BoxesShown();
     void PartLabelsChanged();
@@ -183,9 +198,7 @@ signals:
 
 private:
     bool OpenWorkingCopy();
-    void CloseWorkingCopy();
     void ShowBoxes(const SongBoxes& boxes);
-    void ResetParts();
     // The category box takes the entry that matches defaultCategory, or,
     // without one, the song's own category text.
     bool AddNewSong(const SongRecord& song, const std::optional<QString>& defaultCategory);
@@ -194,18 +207,7 @@ private:
     // (reportFallback says so first, as entering does).
     bool LoadCategories(bool reportFallback, bool* usedDefaults);
     void FillCategoryBoxes();
-    // Yes, No or Cancel to "Save changes first?"; false when the command stops.
-    bool AskToSave();
     bool StartNewSongFile();
-    // The copy of the working copies over path and its category file; false
-    // with *error when either could not be written (both then unchanged).
-    bool CopyWorkingCopiesTo(const QString& path, QString* error);
-    SaveResult SaveWorkingCopy(const QString& path);
-    void ReopenWorkingCopy();
-    void ReportSaveError(const QString& path);
-    void ArmRetry();
-    void SetEditorEnabled(bool enabled);
-    SaveResult BeginSave(const QString& path);
     QString DataFolder() const;
     void SetSpellCheckedBox(SpellBox box);
     // Checks the text of box and shows what comes back.
@@ -220,12 +222,10 @@ private:
     SongBoxes m_boxes;
     QStringList m_categoryEntries;
     QWidget* m_dialogParent = nullptr;
-    QTimer* m_retry;
-    bool m_saveCopied = false;
-    QString m_rememberedRecordId;
     bool m_registered = false;
     SpellCheckDialog* m_spellCheckDialog = nullptr;
     bool m_checkSpellingNowAvailable = true;
     SpellBox m_spellCheckedBox = SpellBox::None;
     bool m_checkingSpelling = false;
+    SongFileSaving m_saving{*this};
 };

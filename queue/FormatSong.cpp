@@ -4,6 +4,7 @@
 #include "platform/DbTable.h"
 #include "platform/DbTransaction.h"
 #include "platform/ProgramFolder.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFileLayout.h"
 
 #include <QFileInfo>
@@ -22,23 +23,15 @@ QString FormatSong::WorkingCopy() {
 }
 
 bool FormatSong::Read(const QString& path, qint32 recordId) {
-    m_file.Close();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // A file that cannot be read holds no song for the window.
+    const SongByRecordId read =
+        SongByRecordId::Read(m_file, path, recordId, DbConnection::ReadWrite);
+    if (!read.Found())
         return false;
-    try {
-        m_file.Open(path);
-        DbTable songs = m_file.Songs(DbTable::TitleOrder);
-        if (songs.MoveFirst() && SongFile::FindRecordId(songs, recordId)) {
-            m_song = SongRecord::Read(songs);
-            m_fileName = path;
-            m_recordId = recordId;
-            return true;
-        }
-    } catch (const DbError&) {
-        // A file that cannot be read holds no song for the window.
-    }
-    m_file.Close();
-    return false;
+    m_song = read.Song();
+    m_fileName = path;
+    m_recordId = recordId;
+    return true;
 }
 
 bool FormatSong::Open(const QString& songFile, qint32 recordId) {
@@ -59,8 +52,8 @@ bool FormatSong::AlsoWorkingCopy(bool fromSongEditor) const {
 
 void FormatSong::WriteFormat(SongFile& file, qint32 recordId, const QString& text) {
     DbTransaction transaction(file.Connection());
-    DbTable songs = file.Songs(DbTable::TitleOrder);
-    if (!songs.MoveFirst() || !SongFile::FindRecordId(songs, recordId))
+    DbTable songs = file.Songs(DbTable::StoredOrder);
+    if (!SongFile::FindRecordId(songs, recordId))
         return;
     SongRecord changes;
     changes.SetField(L::Format, text);
@@ -84,14 +77,6 @@ void FormatSong::SaveFormat(const PrintFormat::Components& components, bool from
 QString FormatSong::PlayOrder(bool fromSongEditor) {
     if (!fromSongEditor || SameFile(m_fileName, WorkingCopy()))
         return m_song.Text(L::PlayOrder);
-    try {
-        SongFile working;
-        working.Open(WorkingCopy(), DbConnection::ReadOnly);
-        DbTable songs = working.Songs(DbTable::TitleOrder);
-        if (songs.MoveFirst() && SongFile::FindRecordId(songs, m_recordId))
-            return songs.Text(L::PlayOrder);
-    } catch (const DbError&) {
-        // No working copy to read: no play order.
-    }
-    return QString();
+    // No working copy to read, or no such song in it: no play order.
+    return SongByRecordId::Read(WorkingCopy(), m_recordId).Song().Text(L::PlayOrder);
 }

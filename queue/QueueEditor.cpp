@@ -4,8 +4,6 @@
 #include "core/Dialogs.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
-#include "core/GeneralDate.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
@@ -15,31 +13,22 @@
 #include "core/StartCommandLine.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
-#include "platform/Clipboard.h"
-#include "platform/Clock.h"
 #include "platform/DbError.h"
-#include "platform/Launcher.h"
-#include "platform/LinePrinter.h"
 #include "platform/Pacer.h"
-#include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "queue/QueConsoleLink.h"
-#include "queue/QueListOutputs.h"
-#include "queue/QueSongOutputs.h"
 #include "queue/QueueView.h"
-#include "queue/QueuedSongs.h"
 #include "settings/clsOptions.h"
-#include "songs/PrintPlainText.h"
 #include "songs/QueItemCode.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileVersionCheck.h"
 #include "songs/SongRecord.h"
-#include "songs/UsageRecords.h"
 #include "songs/clsQue.h"
 
 #include <QCursor>
@@ -49,7 +38,6 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
@@ -216,27 +204,19 @@ void QueueEditor::TakeSearchedSong(const QString& recordId) {
 }
 
 void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
-    try {
-        SongFile file;
-        file.Open(Model().SongFilename(), DbConnection::ReadOnly);
-        DbTable songs = file.Songs(DbTable::TitleOrder);
-        if (songs.MoveFirst() &&
-            songs.FindFirst(SongFileLayout::RecordId, [&recordId](const QVariant& id) {
-                return SameRecordId(id, recordId);
-            })) {
-            const SongRecord song = SongRecord::Read(songs);
-            m_view.SetSongMenus(true);
-            SetSongView(QueSongList::SongView(song));
-            OperatorNotesLink& notes = OperatorNotesLink::Instance();
-            notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
-            notes.SetText(song.Text(SongFileLayout::OperatorNotes));
-            CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
-            return;
-        }
-    } catch (const DbError&) {
-        // A song file that cannot be read holds no such song either.
+    // A song file that cannot be read holds no such song either.
+    const SongByRecordId read = SongByRecordId::Read(Model().SongFilename(), recordId);
+    if (!read.Found()) {
+        Services::prompter().MsgBox(notFound, vbExclamation, QStringLiteral("Song not found!"));
+        return;
     }
-    Services::prompter().MsgBox(notFound, vbExclamation, QStringLiteral("Song not found!"));
+    const SongRecord& song = read.Song();
+    m_view.SetSongMenus(true);
+    SetSongView(QueSongList::SongView(song));
+    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
+    notes.SetText(song.Text(SongFileLayout::OperatorNotes));
+    CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
 }
 
 bool QueueEditor::WriteOperatorNotes(const QString& text) {
@@ -1008,256 +988,4 @@ void QueueEditor::Activate() {
     }
     Services::pacer().DoEvents();
     m_view.FocusFirstControl(!Songs.titles.isEmpty());
-}
-
-// ---------------------------------------------------------------- printouts and copies
-
-namespace {
-// The printer's font size for the length of a printout: 12 point, the face
-// as it stands; the earlier size comes back as a whole number.
-class PrinterFontSize12 {
-public:
-    PrinterFontSize12() : m_size(std::max(1, int(std::lround(Font().pointSizeF())))) {
-        Font().setPointSize(12);
-    }
-    ~PrinterFontSize12() { Font().setPointSize(m_size); }
-    PrinterFontSize12(const PrinterFontSize12&) = delete;
-    PrinterFontSize12& operator=(const PrinterFontSize12&) = delete;
-
-private:
-    static QFont& Font() { return Services::printer().Font; }
-    int m_size;
-};
-
-// The queue's songs for an output; a song file that cannot be read lists
-// every song by its display text.
-QueuedSongs SongsOfTheQueue() {
-    QueuedSongs songs;
-    const QString path = Model().SongFilename();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return songs;
-    try {
-        songs.Read(path);
-    } catch (const DbError&) {
-        songs.Clear();
-    }
-    return songs;
-}
-
-QString Now() {
-    return GeneralDate(Services::clock().Now());
-}
-} // namespace
-
-bool QueueEditor::ReadCurrentSong(SongRecord* song) {
-    try {
-        SongFile file;
-        file.Open(Model().SongFilename(), DbConnection::ReadOnly);
-        DbTable songs = file.Songs(DbTable::TitleOrder);
-        if (!songs.MoveFirst() || !SongFile::FindRecordId(songs, CurrentSongRecordID))
-            return false;
-        *song = SongRecord::Read(songs);
-        return true;
-    } catch (const DbError& e) {
-        ShowErrorBox(QStringLiteral("reading the song from ") +
-                         FileNameOfPath(Model().SongFilename()),
-                     e.Message());
-        return false;
-    }
-}
-
-void QueueEditor::RecordUse(const QString& kind) {
-    const QString path = Model().SongFilename();
-    if (!clsOptions::Instance().Tracking.CCLITrackingEnable || !QFileInfo(path).isFile())
-        return;
-    try {
-        RecordSongUsage(path, qint32(CurrentSongRecordID), kind, 1);
-    } catch (const DbError& e) {
-        ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(path),
-                     e.Message());
-    }
-}
-
-void QueueEditor::CopySongQuick() {
-    SongRecord song;
-    if (!ReadCurrentSong(&song))
-        return;
-    Services::clipboard().SetText(
-        QueSongOutputs::QuickCopyText(song, clsOptions::Instance().Misc.CCLINumber));
-    RecordUse(QStringLiteral("Copy to clipboard"));
-}
-
-void QueueEditor::PrintSongQuick() {
-    m_view.HideInsertable();
-    if (!CommonDialog1.Show(m_dialogParent))
-        return;
-    const QString text = QueSongOutputs::QuickPrintText(SongViewText);
-    if (text.isEmpty())
-        return;
-    // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(text, CommonDialog1.Copies()) > 0)
-        RecordUse(QStringLiteral("Printout"));
-}
-
-void QueueEditor::CopySongFormatted() {
-    FormatWindowLink::Instance().SetupForCopy(Model().SongFilename(), qint32(CurrentSongRecordID),
-                                              m_dialogParent);
-}
-
-void QueueEditor::PrintSongFormatted() {
-    m_view.HideInsertable();
-    FormatWindowLink::Instance().SetupForPrint(Model().SongFilename(), qint32(CurrentSongRecordID),
-                                               m_dialogParent);
-}
-
-void QueueEditor::PrintSongList() {
-    m_view.HideInsertable();
-    PrinterFontSize12 fontSize;
-    const int answer = Services::prompter().MsgBox(
-        QStringLiteral(
-            "Would you like the printout sorted by song number instead of alphabetically?"),
-        vbYesNoCancel, QStringLiteral("Select sort option"));
-    if (answer == vbCancel)
-        return;
-    const bool byNumber = answer == vbYes;
-    if (!CommonDialog1.Show(m_dialogParent))
-        return;
-    QueuedSongs songs;
-    try {
-        songs.Read(Model().SongFilename());
-    } catch (const DbError&) {
-        LinePrinter::ReportPrinterError();
-        return;
-    }
-    // Every copy lists every song of the category: the lines are made once.
-    QList<int> order;
-    if (byNumber) {
-        order = QueSongOutputs::ByNumber(Songs.numbers);
-    } else {
-        for (int i = 0; i < Songs.titles.size(); ++i)
-            order << i;
-    }
-    QStringList lines;
-    lines.reserve(order.size());
-    for (int i : order) {
-        const QueuedSongs::Song* song = songs.Find(Songs.recordIds[i]);
-        lines << (song ? QueSongOutputs::SongListLine(
-                             song->number, byNumber ? song->title : Songs.titles[i], song->key)
-                       : Songs.titles[i].trimmed());
-    }
-    const QStringList heading = QueSongOutputs::SongListHeading(
-        Services::clock().Now().date(), m_view.Category(), Model().SongFilename());
-    LinePrinter::PrintCopies(CommonDialog1.Copies(), QStringLiteral("Song list"),
-                             [&](LinePrinter& printer, int copy) {
-                                 if (copy == 1)
-                                     for (const QString& line : heading)
-                                         printer.Print(line);
-                                 for (const QString& line : lines)
-                                     printer.Print(line);
-                                 return true;
-                             });
-    // As after the printout by number the list is filled afresh and the
-    // song view emptied.
-    if (byNumber)
-        CategoryChosen();
-}
-
-namespace {
-QList<QueListOutputs::Item> ListedItems(const QueueList& queue) {
-    QList<QueListOutputs::Item> items;
-    for (const QueueList::Row& row : queue.Rows())
-        items.append({row.text, row.code});
-    return items;
-}
-} // namespace
-
-void QueueEditor::CopyQueueList() {
-    Services::clipboard().SetText(
-        QueListOutputs::ClipboardText(ListedItems(Queue), SongsOfTheQueue(), Now()));
-}
-
-void QueueEditor::PrintQueueList(int copies, const QString& dateTime, const QString& leader) {
-    const QueuedSongs songs = SongsOfTheQueue();
-    const QList<QueListOutputs::Item> items = ListedItems(Queue);
-    QFont& font = Services::printer().Font;
-    const bool underline = font.underline();
-    {
-        PrinterFontSize12 fontSize;
-        const QString jobName =
-            QStringLiteral("Queue list ") +
-            (dateTime.trimmed().isEmpty() ? Services::clock().Now().date().toString(Qt::ISODate)
-                                          : dateTime.trimmed());
-        LinePrinter::PrintCopies(copies, jobName, [&](LinePrinter& printer, int) {
-            // The date and the time of the copy's own moment.
-            for (const QueListOutputs::PrintedLine& line :
-                 QueListOutputs::Printout(items, songs, dateTime, leader, Now())) {
-                font.setUnderline(line.underlined || (underline && !line.centred));
-                if (line.centred)
-                    printer.PrintCentred(line.text);
-                else
-                    printer.Print(line.text);
-            }
-            font.setUnderline(underline);
-            return true;
-        });
-    }
-    font.setUnderline(underline);
-}
-
-bool QueueEditor::SaveBeforeEmail() {
-    m_view.HideInsertable();
-    const auto unnamed = [] {
-        return Model().FileName().isEmpty() || Model().FileName() == QLatin1String("UnNamed");
-    };
-    if ((unnamed() || Queue.Changed) &&
-        Services::prompter().MsgBox(
-            QStringLiteral(
-                "You must save your changes before emailing as an attachment. Save first?"),
-            vbYesNo, QStringLiteral("Changes not saved.")) != vbYes)
-        return false;
-    // Written again even when nothing changed, so the file attached is what
-    // the list shows; a save that failed sends nothing.
-    if (!Save())
-        return false;
-    return !unnamed() && !Queue.Changed;
-}
-
-void QueueEditor::EmailQueueList(bool attachment, const QString& dateTime, const QString& leader) {
-    QString text;
-    if (attachment) {
-        text = QueListOutputs::AttachmentText(dateTime, leader, Now());
-    } else {
-        QList<QueListOutputs::Item> stored;
-        clsQue& model = Model();
-        for (qint16 i = 0; i < model.QueCount(); ++i) {
-            model.SetQueIndex(i);
-            stored.append({model.Text(), model.RecordID()});
-        }
-        text = QueListOutputs::MessageBody(stored, SongsOfTheQueue(), dateTime, leader, Now());
-    }
-    // The mail program's compose window (xdg-email opens the desktop's mail
-    // client, or a mailto: address where there is none); the user addresses
-    // and sends the message there.
-    const QString mailer = QStringLiteral("xdg-email");
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"),
-                          QStringLiteral("Canticorama queue list"), QStringLiteral("--body"),
-                          QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))};
-    if (attachment)
-        arguments << QStringLiteral("--attach") << Model().FileName();
-    // xdg-email says only by its exit status that no mail program is set up
-    // (or that the one there failed): the user is told, not left wondering.
-    const auto ended = [](int code, const QString& errors) {
-        if (code == 0)
-            return;
-        Services::prompter().MsgBox(QueListOutputs::EmailFailure(code, errors), vbExclamation,
-                                    QStringLiteral("E-mail error!"));
-    };
-    if (!Services::launcher().StartWatched(mailer, arguments, ended))
-        Services::prompter().MsgBox(
-            QStringLiteral("The mail program could not be started, so the queue list was not "
-                           "e-mailed.") +
-                CRLF +
-                QStringLiteral("Canticorama e-mails through xdg-email (from xdg-utils) and the "
-                               "desktop's mail program."),
-            vbExclamation, QStringLiteral("E-mail error!"));
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/PrintSetupDialog.h"
 #include "queue/QueSongList.h"
 #include "queue/QueueList.h"
 
 #include <QString>
 
 class QueueView;
-class SongRecord;
 class QWidget;
 
 // The queue list editor's rules without its window. It edits a copy of the
@@ -57,9 +55,6 @@ public:
     bool AddItemEnabled = true;
     // The song view's text (txtPreview), CR LF line ends.
     QString SongViewText;
-    // The print dialog of the editor's printouts (PrintSetup), which keeps
-    // the copies asked for.
-    PrintSetupDialog CommonDialog1;
 
     // --- activation
     // The first activation's preparation: the model's queue and song file,
@@ -122,25 +117,6 @@ public:
     // Ends a Flash preview this editor opened; false when none was open.
     bool EndFlashPreview();
 
-    // --- printouts, copies and e-mail
-    // The song in the song view: to the clipboard, printed plain, or handed
-    // to the format window.
-    void CopySongQuick();
-    void PrintSongQuick();
-    void CopySongFormatted();
-    void PrintSongFormatted();
-    // The songs of the chosen category, alphabetically or by number.
-    void PrintSongList();
-    void CopyQueueList();
-    // The queue list printout with its heading, one job a copy.
-    void PrintQueueList(int copies, const QString& dateTime, const QString& leader);
-    // The queue saved before an e-mail: false when it must not be sent (the
-    // user declined or cancelled, or the file could not be written).
-    bool SaveBeforeEmail();
-    // Opens the mail program's compose window with the queue list in the
-    // text, or with the saved queue file attached.
-    void EmailQueueList(bool attachment, const QString& dateTime, const QString& leader);
-
 private:
     void ReportVersesFull();
     // Shows the song of that record ID from the queue's song file in the
@@ -167,11 +143,6 @@ private:
     // A file item at the end of the queue, as the only selected one.
     void AppendFileItem(const QString& path, int kind);
     void StopPreviews();
-    // The song of the song view from the queue's song file; false when it
-    // is not there (a failure to read is reported).
-    bool ReadCurrentSong(SongRecord* song);
-    // A use of the current song, when tracking is on and the file exists.
-    void RecordUse(const QString& kind);
 
     // The Flash window's unload clears PlayFlash, however it went.
     void PreviewFlash(const QString& path);

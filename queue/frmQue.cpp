@@ -44,6 +44,7 @@ frmQue::frmQue() : m_editor(*this) {
     ui.setupUi(this);
     QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);
+    m_printAndCopy.SetDialogOwner(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
@@ -294,22 +295,22 @@ void frmQue::Form_Activate() {
 // ---------------------------------------------------------------- printouts and copies
 
 void frmQue::mnuCopyQuick_Click() {
-    m_editor.CopySongQuick();
+    m_printAndCopy.CopySongQuick();
 }
 void frmQue::mnuPrintSong_Click() {
-    m_editor.PrintSongQuick();
+    m_printAndCopy.PrintSongQuick();
 }
 void frmQue::mnuCopyFormatted_Click() {
-    m_editor.CopySongFormatted();
+    m_printAndCopy.CopySongFormatted();
 }
 void frmQue::mnuPrintFormatted_Click() {
-    m_editor.PrintSongFormatted();
+    m_printAndCopy.PrintSongFormatted();
 }
 void frmQue::mnuPrintSongList_Click() {
-    m_editor.PrintSongList();
+    m_printAndCopy.PrintSongList();
 }
 void frmQue::mnuCopyQueueList_Click() {
-    m_editor.CopyQueueList();
+    m_printAndCopy.CopyQueueList();
 }
 
 void frmQue::mnuPrintQue_Click() {
@@ -318,12 +319,12 @@ void frmQue::mnuPrintQue_Click() {
 }
 
 void frmQue::mnuEmailAsAttachment_Click() {
-    if (m_editor.SaveBeforeEmail())
+    if (m_printAndCopy.SaveBeforeEmail())
         ShowPrintQuery(frmQuePrintQuery::Use::EmailAsAttachment);
 }
 
 void frmQue::mnuEmailInMessageBody_Click() {
-    if (m_editor.SaveBeforeEmail())
+    if (m_printAndCopy.SaveBeforeEmail())
         ShowPrintQuery(frmQuePrintQuery::Use::EmailInMessageBody);
 }
 
@@ -337,7 +338,7 @@ void frmQue::ShowPrintQuery(frmQuePrintQuery::Use use) {
         query = own.get();
     }
     query->setParent(this, query->windowFlags());
-    query->SetEditor(&m_editor);
+    query->SetPrintAndCopy(&m_printAndCopy);
     query->FormUse = use;
     if (use == frmQuePrintQuery::Use::Print)
         query->SetupForPrint();

@@ -9,6 +9,7 @@
 #include "core/SongFileConnectionHolder.h"
 #include "platform/PrintSetupDialog.h"
 #include "queue/QueueEditor.h"
+#include "queue/QueuePrintAndCopy.h"
 #include "queue/QueueView.h"
 #include "queue/frmQuePrintQuery.h"
 #include "ui_frmQue.h"
@@ -23,7 +24,8 @@
 // that add, insert, remove and move items between them and the "Other items:"
 // frame for items that are not songs. Its controls and menus come from its
 // form, frmQue.ui; its rules and state live in QueueEditor (Editor()), which
-// its handlers call and whose view it is. Loaded hidden at start-up; the
+// its handlers call and whose view it is, its printouts, copies and e-mail in
+// QueuePrintAndCopy (PrintAndCopy()). Loaded hidden at start-up; the
 // navigation window sets FirstActivate before showing it.
 class frmQue : public QMainWindow,
                public OperatorWindow,
@@ -41,6 +43,7 @@ public:
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
     QueueEditor& Editor() { return m_editor; }
+    QueuePrintAndCopy& PrintAndCopy() { return m_printAndCopy; }
     // The notes of the song in the song view go into the song file at once.
     bool WriteOperatorNotes(const QString& text) override {
         return m_editor.WriteOperatorNotes(text);
@@ -110,8 +113,8 @@ public:
     void mnuEmailInMessageBody_Click();
     // The print dialog of the editor's printouts; true when confirmed, the
     // copies asked for then in CommonDialog1().
-    bool PrintSetup() { return m_editor.CommonDialog1.Show(this); }
-    PrintSetupDialog& CommonDialog1() { return m_editor.CommonDialog1; }
+    bool PrintSetup() { return m_printAndCopy.CommonDialog1.Show(this); }
+    PrintSetupDialog& CommonDialog1() { return m_printAndCopy.CommonDialog1; }
 
     void ReleaseSongFileConnection() override {}
 
@@ -165,6 +168,7 @@ private:
 
     Ui::frmQue ui;
     QueueEditor m_editor;
+    QueuePrintAndCopy m_printAndCopy{m_editor, *this};
     ControlLayout m_layout;
     std::array<QIcon, 12> m_icons;
     bool m_fillingCategoryBox = false;

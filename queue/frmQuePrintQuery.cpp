@@ -1,6 +1,6 @@
 #include "queue/frmQuePrintQuery.h"
 
-#include "queue/QueueEditor.h"
+#include "queue/QueuePrintAndCopy.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -49,17 +49,17 @@ void frmQuePrintQuery::cmdDone_Click() {
 void frmQuePrintQuery::cmdPrint_Click() {
     const QString dateTime = ui.txtDateTime->text();
     const QString leader = ui.txtRozadidLeader->text();
-    if (m_editor) {
+    if (m_printAndCopy) {
         switch (FormUse) {
         case Use::Print:
             if (CommonDialog1.Show(this))
-                m_editor->PrintQueueList(CommonDialog1.Copies(), dateTime, leader);
+                m_printAndCopy->PrintQueueList(CommonDialog1.Copies(), dateTime, leader);
             break;
         case Use::EmailAsAttachment:
-            m_editor->EmailQueueList(true, dateTime, leader);
+            m_printAndCopy->EmailQueueList(true, dateTime, leader);
             break;
         case Use::EmailInMessageBody:
-            m_editor->EmailQueueList(false, dateTime, leader);
+            m_printAndCopy->EmailQueueList(false, dateTime, leader);
             break;
         }
     }

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QueueEditor;
+class QueuePrintAndCopy;
 
 // "Print queue list" and "Email queue list": asks for the date and time of
 // the service and its leader, then prints the queue list or opens the mail
@@ -20,8 +20,8 @@ public:
 
     frmQuePrintQuery();
 
-    // The editor whose queue list is put out.
-    void SetEditor(QueueEditor* editor) { m_editor = editor; }
+    // What puts out the queue list of the queue list editor.
+    void SetPrintAndCopy(QueuePrintAndCopy* output) { m_printAndCopy = output; }
     Use FormUse = Use::Print;
     // The captions: "Print" and "Print queue list", or "Send" and "Email
     // queue list".
@@ -41,5 +41,5 @@ protected:
 
 private:
     Ui::frmQuePrintQuery ui;
-    QueueEditor* m_editor = nullptr;
+    QueuePrintAndCopy* m_printAndCopy = nullptr;
 };

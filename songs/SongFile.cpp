@@ -99,8 +99,8 @@ bool SongFile::WriteNotes(DbTable& songs, qint64 recordId, const QString& notes)
     return true;
 }
 
-bool SongFile::FindRecordId(DbTable& songs, qint64 recordId) {
-    const double wanted = double(recordId);
+bool SongFile::FindRecordId(DbTable& songs, const QVariant& recordId) {
+    const double wanted = RecordIdValue(recordId);
     return songs.FindFirst(SongFileLayout::RecordId,
                            [wanted](const QVariant& id) { return RecordIdValue(id) == wanted; });
 }

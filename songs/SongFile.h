@@ -41,8 +41,10 @@ public:
     // in its order, or on the new last song when there was none.
     DeleteResult DeleteSong(DbTable& songs);
 
-    // Moves the cursor to the song with that record ID, compared by number.
-    static bool FindRecordId(DbTable& songs, qint64 recordId);
+    // Moves the cursor to the song with that record ID, compared by number
+    // (a text ID by the number it begins with); false, the cursor where it
+    // was, when the file holds no such song.
+    static bool FindRecordId(DbTable& songs, const QVariant& recordId);
     // Writes the operator notes (field 35) of the song with that record ID
     // through the cursor, one statement; false when the file no longer holds
     // the song.

@@ -1,13 +1,15 @@
 // Any file opened as a song file and read through the program's own code:
-// the song list in both orders, every record, the record IDs and the
-// categories of the songs, a search over every song with the texts of its
-// preview and printout, then a song added and found again. SQLite's own
-// handling of a damaged file is trusted; what must hold is that this code
-// survives whatever SQLite hands it.
+// one song by its record ID, the song list in both orders, every record, the
+// record IDs and the categories of the songs, a search over every song with
+// the texts of its preview and printout, then a song added and found again.
+// SQLite's own handling of a damaged file is trusted; what must hold is that
+// this code survives whatever SQLite hands it.
 #include "editor/SearchMatch.h"
 #include "editor/SearchResultText.h"
+#include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "songs/RecordIdIssuer.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongRecord.h"
@@ -52,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = FuzzHome::Instance().File(QStringLiteral("Fuzzed.mdb"));
     FuzzHome::Write(path, FuzzHome::Bytes(data, size));
     SongFileVersion(path);
+    // The reading of one song by its ID, as the console, the queue list
+    // editor, the format window and merge make it: a file that is there is
+    // never taken for a missing one, and the file is let go whatever happened.
+    const SongByRecordId read = SongByRecordId::Read(path, QStringLiteral(" 1"));
+    FuzzHome::Require(read.Why() != SongByRecordId::Failure::CannotOpen,
+                      "a file that is there is read or refused for what it holds");
+    FuzzHome::Require(DbConnection::OpenConnections(path) == 0, "the reading lets go of the file");
     try {
         SongFile file;
         file.Open(path);

@@ -271,7 +271,7 @@ void frmQueTest::printQueryPrintsWithItsCaptionsWhole() {
     QueRig rig;
     rig.Enter();
     frmQuePrintQuery query;
-    query.SetEditor(&rig.window->Editor());
+    query.SetPrintAndCopy(&rig.window->PrintAndCopy());
     if (print)
         query.SetupForPrint();
     else

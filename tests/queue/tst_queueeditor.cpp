@@ -10,6 +10,7 @@
 #include "platform/DbTable.h"
 #include "platform/Services.h"
 #include "queue/QueueEditor.h"
+#include "queue/QueuePrintAndCopy.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
@@ -176,6 +177,7 @@ public:
     RecordingLauncher launcher;
     FakeView view;
     QueueEditor editor{view};
+    QueuePrintAndCopy output{editor, view};
 };
 
 QList<std::pair<QString, QString>> ModelItems() {
@@ -977,7 +979,7 @@ void QueueEditorTest::songListByNumber() {
     RecordingPrinter printer;
     rig.prompter.AnswerMsgBox(vbYes); // by number
     rig.prompter.AnswerPrint(2);
-    rig.editor.PrintSongList();
+    rig.output.PrintSongList();
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Select sort option")});
     QCOMPARE(printer.EndedJobs(), 2);
     const QStringList songs{"C none", "2  B two  (G)", "2  D two", "10  A ten"};
@@ -991,7 +993,7 @@ void QueueEditorTest::songListByNumber() {
     // Alphabetically, one copy.
     rig.prompter.AnswerMsgBox(vbNo);
     rig.prompter.AnswerPrint(1);
-    rig.editor.PrintSongList();
+    rig.output.PrintSongList();
     QCOMPARE(printer.Lines(2).mid(4),
              (QStringList{"10  A ten", "2  B two  (G)", "C none", "2  D two"}));
     QVERIFY(rig.prompter.ScriptDone());
@@ -1012,7 +1014,7 @@ void QueueEditorTest::songListCancelledPutsTheFontBack() {
     rig.prompter.AnswerMsgBox(atQuestion ? vbCancel : vbNo);
     if (!atQuestion)
         rig.prompter.AnswerCancel();
-    rig.editor.PrintSongList();
+    rig.output.PrintSongList();
     QVERIFY(printer.jobs.empty());
     QCOMPARE(printer.Font.pointSizeF(), 11.0);
     QVERIFY(rig.prompter.ScriptDone());
@@ -1028,17 +1030,17 @@ void QueueEditorTest::quickPrintAndCopyRecordOneUse() {
     RecordingPrinter printer;
     FakeClipboard clipboard;
     rig.prompter.AnswerPrint(3);
-    rig.editor.PrintSongQuick();
+    rig.output.PrintSongQuick();
     QCOMPARE(printer.EndedJobs(), 3);
     QCOMPARE(printer.Lines(2).mid(0, 2), (QStringList{"", "2  B two  (G)"}));
     QCOMPARE(printer.Lines(2).last(), QStringLiteral("CCLI License: 4321"));
-    rig.editor.CopySongQuick();
+    rig.output.CopySongQuick();
     QVERIFY(clipboard.text.startsWith(QStringLiteral("2  B two  (G)\r\n\r\nVerse 1\r\n")));
     QVERIFY(clipboard.text.endsWith(QStringLiteral("CCLI License: 4321\r\n")));
     QCOMPARE(UsageOf(path), (QStringList{"Printout 1", "Copy to clipboard 1"}));
     // A cancelled print dialog prints and records nothing.
     rig.prompter.AnswerCancel();
-    rig.editor.PrintSongQuick();
+    rig.output.PrintSongQuick();
     QCOMPARE(printer.EndedJobs(), 3);
     QCOMPARE(UsageOf(path).size(), 2);
     clsOptions::Instance().Tracking.CCLITrackingEnable = false;
@@ -1052,13 +1054,13 @@ void QueueEditorTest::queueListCopiedAndPrinted() {
     rig.AddByKeyboard(QStringLiteral("B"));
     rig.AddByKeyboard(QStringLiteral("D"));
     FakeClipboard clipboard;
-    rig.editor.CopyQueueList();
+    rig.output.CopyQueueList();
     QVERIFY(clipboard.text.startsWith(QStringLiteral("2  (G)  B two\r\n2  D two\r\n\r\n\r\n"
                                                      "Created on: ")));
     RecordingPrinter printer;
     printer.Font.setUnderline(true);
     printer.Font.setPointSize(9);
-    rig.editor.PrintQueueList(3, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    rig.output.PrintQueueList(3, QStringLiteral("Sunday"), QStringLiteral("Ann"));
     QCOMPARE(printer.EndedJobs(), 3);
     for (int job = 0; job < 3; ++job) {
         const QStringList lines = printer.Lines(job);
@@ -1093,9 +1095,9 @@ void QueueEditorTest::emailArgumentsThroughTheLauncher() {
     const QString queueFile = rig.Data(QStringLiteral("Sunday.que"));
     rig.prompter.AnswerMsgBox(vbYes); // "Changes not saved."
     rig.prompter.AnswerText(queueFile);
-    QVERIFY(rig.editor.SaveBeforeEmail());
+    QVERIFY(rig.output.SaveBeforeEmail());
     QVERIFY(QFileInfo::exists(queueFile));
-    rig.editor.EmailQueueList(attachment, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    rig.output.EmailQueueList(attachment, QStringLiteral("Sunday"), QStringLiteral("Ann"));
     QCOMPARE(rig.launcher.started, QStringList{QStringLiteral("xdg-email")});
     const QStringList arguments = rig.launcher.startedArguments.value(0);
     QCOMPARE(arguments.mid(0, 4),
@@ -1119,12 +1121,12 @@ void QueueEditorTest::emailThroughAFakeMailProgramOnPath() {
     rig.AddByKeyboard(QStringLiteral("B"));
     rig.prompter.AnswerMsgBox(vbYes);
     rig.prompter.AnswerText(rig.Data(QStringLiteral("Mail.que")));
-    QVERIFY(rig.editor.SaveBeforeEmail());
+    QVERIFY(rig.output.SaveBeforeEmail());
     // A mail program of the test's own that records its arguments.
     ProgramOnPath mailer(QStringLiteral("xdg-email"));
     QVERIFY(mailer.IsReady());
     Services::SetLauncher(nullptr);
-    rig.editor.EmailQueueList(true, QStringLiteral("Sunday"), QStringLiteral("Ann"));
+    rig.output.EmailQueueList(true, QStringLiteral("Sunday"), QStringLiteral("Ann"));
     mailer.RestorePath();
     QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), 30000);
     const QList<QByteArray> arguments = mailer.Arguments();
@@ -1157,7 +1159,7 @@ void QueueEditorTest::emailThatCannotBeSentSaysWhy() {
     QVERIFY(mailer.IsReady());
     Services::SetLauncher(nullptr);
     rig.prompter.AnswerMsgBox(vbOK);
-    rig.editor.EmailQueueList(false, QString(), QString());
+    rig.output.EmailQueueList(false, QString(), QString());
     mailer.RestorePath();
     QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.prompter.Titles().isEmpty(), 30000);
@@ -1176,7 +1178,7 @@ void QueueEditorTest::emailWithoutMailProgramSaysSo() {
     qputenv("PATH", empty.path().toLocal8Bit());
     Services::SetLauncher(nullptr);
     rig.prompter.AnswerMsgBox(vbOK);
-    rig.editor.EmailQueueList(false, QString(), QString());
+    rig.output.EmailQueueList(false, QString(), QString());
     qputenv("PATH", path);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("E-mail error!")});
 }
@@ -1192,11 +1194,11 @@ void QueueEditorTest::emailStopsWhenTheSaveFails() {
     rig.prompter.AnswerText(blocked);
     rig.prompter.AnswerMsgBox(vbYes); // "File exists!"
     rig.prompter.AnswerMsgBox(vbOK);  // "Save error!"
-    QVERIFY(!rig.editor.SaveBeforeEmail());
+    QVERIFY(!rig.output.SaveBeforeEmail());
     QVERIFY(rig.editor.Queue.Changed);
     // Declined: nothing saved either.
     rig.prompter.AnswerMsgBox(vbNo);
-    QVERIFY(!rig.editor.SaveBeforeEmail());
+    QVERIFY(!rig.output.SaveBeforeEmail());
     QCOMPARE(rig.prompter.Titles().first(), QStringLiteral("Changes not saved."));
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Changes not saved."));
     QVERIFY(rig.launcher.started.isEmpty());
@@ -1212,7 +1214,7 @@ void QueueEditorTest::emailOfASavedQueueWritesItAgain() {
     QVERIFY(rig.editor.SaveAs());
     QFile::remove(queueFile);
     // Saved and unchanged: no question, and the file is written again.
-    QVERIFY(rig.editor.SaveBeforeEmail());
+    QVERIFY(rig.output.SaveBeforeEmail());
     QVERIFY(QFileInfo::exists(queueFile));
     QVERIFY(rig.prompter.ScriptDone());
 }

@@ -1,6 +1,7 @@
 #include "utilities/merge/MergeLists.h"
 
 #include "platform/DbError.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -44,16 +45,12 @@ MergeLists::Load MergeLists::Read(const QString& sourcePath, const QString& dest
 }
 
 QString MergeLists::SongViewText(const QString& path, const QString& id) {
-    try {
-        SongFile file;
-        file.Open(path);
-        DbTable songs = file.Songs(DbTable::TitleOrder);
-        const double wanted = RecordIdValue(id);
-        if (!songs.FindFirst(SongFileLayout::RecordId,
-                             [wanted](const QVariant& v) { return RecordIdValue(v) == wanted; }))
-            return {};
-        return SongView::Text(songs.Values());
-    } catch (const DbError&) {
+    // A file that cannot be read, or a song no longer in it, shows nothing.
+    const SongByRecordId read = SongByRecordId::Read(path, id);
+    if (!read.Found())
         return {};
-    }
+    QVariantList fields;
+    for (int field = 0; field < SongFileLayout::FieldCount; ++field)
+        fields << read.Song().Field(field);
+    return SongView::Text(fields);
 }

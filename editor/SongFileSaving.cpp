@@ -1,0 +1,252 @@
+#include "editor/SongFileSaving.h"
+
+#include "core/ConsoleLink.h"
+#include "core/Dialogs.h"
+#include "core/MacroPlayState.h"
+#include "core/PathsAndLines.h"
+#include "editor/SongEditor.h"
+#include "platform/DbConnection.h"
+#include "platform/DbError.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/TextFileWriter.h"
+#include "settings/clsOptions.h"
+#include "songs/SongFileHelpers.h"
+#include "songs/clsCategories.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+const QString SavingSongFileFilter = QStringLiteral("Canticorama song-data files (*.mdb)");
+
+Prompter& SavingPrompter() {
+    return Services::prompter();
+}
+
+QString SavingDataFolder() {
+    return ProgramFolder::File(QStringLiteral("data"));
+}
+
+bool SavingIsFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+// The chosen path with ".mdb" for its extension, whatever was typed.
+QString SavingWithMdbExtension(const QString& path) {
+    const QString extension = ExtensionOfPath(path);
+    const QString stem = extension.isEmpty() ? path : path.left(path.size() - extension.size() - 1);
+    return stem + QStringLiteral(".mdb");
+}
+} // namespace
+
+SongFileSaving::SongFileSaving(SongEditor& editor)
+    : m_editor(editor), m_retry(new QTimer(&editor)) {
+    m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
+    m_retry->setSingleShot(true);
+    QObject::connect(m_retry, &QTimer::timeout, m_retry, [this] { Retry(); });
+}
+
+SongFileSaving::~SongFileSaving() {
+    delete m_retry;
+}
+
+bool SongFileSaving::RetryArmed() const {
+    return m_retry->isActive();
+}
+
+bool SongFileSaving::AskToSave() {
+    if (!m_editor.DataEntered)
+        return true;
+    const int answer =
+        SavingPrompter().MsgBox(QStringLiteral("If you don't save first,\r\n") +
+                                    QStringLiteral("the data you entered will be lost.\r\n") +
+                                    QStringLiteral("Would you like to save first?"),
+                                vbYesNoCancel, QStringLiteral("Save changes first?"));
+    if (answer == vbCancel)
+        return false;
+    if (answer == vbYes)
+        return Save() == Result::Saved;
+    return true;
+}
+
+bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
+    const QString catTarget = clsCategories::CategoryFileOf(path);
+    // The category file first, keeping its old bytes: when the song file then
+    // cannot be put in place, the old category file goes back and both files
+    // stay as they were.
+    QFile oldCat(catTarget);
+    const bool hadCat = SavingIsFile(catTarget) && oldCat.open(QIODevice::ReadOnly);
+    const QByteArray oldBytes = hadCat ? oldCat.readAll() : QByteArray();
+    oldCat.close();
+    if (!m_editor.Copies().CopyCategoryFile(SongEditor::WorkingCategoryFile(), catTarget, error))
+        return false;
+    // The table layer refuses to replace a file another window holds open.
+    CloseSongFileConnections();
+    if (!SavingIsFile(SongEditor::WorkingSongFile()) ||
+        !DbConnection::ReplaceFile(SongEditor::WorkingSongFile(), path, error)) {
+        if (hadCat)
+            TextFileWriter::WriteAtomically(catTarget, oldBytes);
+        else
+            QFile::remove(catTarget);
+        return false;
+    }
+    return true;
+}
+
+void SongFileSaving::ReportSaveError(const QString& path) {
+    m_editor.SaveFailed = true;
+    SavingPrompter().MsgBox(
+        QStringLiteral("An error occured trying to save: ") + path +
+            QStringLiteral(". Make sure disk is not full or write protected and try "
+                           "again."),
+        vbCritical, QStringLiteral("Save error!"));
+}
+
+void SongFileSaving::ArmRetry() {
+    m_retry->start(2000);
+}
+
+SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
+    ConsoleLink& console = ConsoleLink::Instance();
+    if (!MacroPlayState::MacroPlaying()) {
+        // A pause asked for a macro that has ended would stop the next one.
+        console.SetMacroPause(false);
+        QString error;
+        if (!CopyWorkingCopiesTo(path, &error))
+            return Result::Failed;
+        m_saveCopied = true;
+        m_editor.ReopenWorkingCopy(m_rememberedRecordId);
+        m_editor.DataEntered = false;
+        return Result::Saved;
+    }
+    if (m_saveCopied) {
+        if (console.MacroPaused())
+            console.ResumeMacro();
+        return Result::Saved;
+    }
+    if (!console.MacroPause()) {
+        console.SetMacroPause(true);
+        m_editor.SetEditorEnabled(false);
+        ArmRetry();
+        return Result::Waiting;
+    }
+    if (!console.MacroPaused()) {
+        ArmRetry();
+        return Result::Waiting;
+    }
+    QString error;
+    if (!CopyWorkingCopiesTo(path, &error)) {
+        // The macro goes on and so does the program; the edits stay.
+        ReportSaveError(path);
+        m_editor.ReopenWorkingCopy(m_rememberedRecordId);
+        console.ResumeMacro();
+        return Result::Failed;
+    }
+    m_saveCopied = true;
+    m_editor.ReopenWorkingCopy(m_rememberedRecordId);
+    m_editor.DataEntered = false;
+    ArmRetry();
+    return Result::Saved;
+}
+
+void SongFileSaving::Retry() {
+    m_retry->stop();
+    ConsoleLink& console = ConsoleLink::Instance();
+    if (m_saveCopied) {
+        // Only a macro still standing where the copy was made goes on.
+        if (console.MacroPaused())
+            console.ResumeMacro();
+        return;
+    }
+    const QString path = CurrentSongFileName();
+    const Result result = SaveWorkingCopy(path);
+    if (result == Result::Failed && !m_editor.SaveFailed) {
+        ReportSaveError(path);
+        m_editor.ReopenWorkingCopy(m_rememberedRecordId);
+    }
+}
+
+SongFileSaving::Result SongFileSaving::BeginSave(const QString& path) {
+    try {
+        m_editor.UpdateRecord();
+    } catch (const DbError&) {
+        ReportSaveError(path);
+        return Result::Failed;
+    }
+    m_editor.ResetParts();
+    m_editor.ShowCurrentSong();
+    m_rememberedRecordId = QString::number(m_editor.CurrentRecordId());
+    m_editor.CloseWorkingCopy();
+    m_saveCopied = false;
+    const bool entered = m_editor.DataEntered;
+    const Result result = SaveWorkingCopy(path);
+    if (result == Result::Failed && !m_editor.SaveFailed) {
+        ReportSaveError(path);
+        m_editor.ReopenWorkingCopy(m_rememberedRecordId);
+        // The song file did not get the edits: they are still unsaved.
+        m_editor.DataEntered = entered;
+    }
+    return result;
+}
+
+SongFileSaving::Result SongFileSaving::Save() {
+    m_editor.SaveFailed = false;
+    if (CurrentSongFileName().isEmpty())
+        return SaveAs();
+    if (!m_editor.HasWorkingCopy())
+        return Result::Failed;
+    return BeginSave(CurrentSongFileName());
+}
+
+SongFileSaving::Result SongFileSaving::SaveAs() {
+    m_editor.SaveFailed = false;
+    if (!m_editor.HasWorkingCopy())
+        return Result::Failed;
+    try {
+        m_editor.UpdateRecord();
+    } catch (const DbError& e) {
+        ShowErrorBox(QStringLiteral("writing the song"), e.Message());
+        return Result::Failed;
+    }
+    QString path;
+    for (;;) {
+        const QString proposed =
+            CurrentSongFileName().isEmpty()
+                ? SavingDataFolder()
+                : SavingDataFolder() + QLatin1Char('/') + FileNameOfPath(CurrentSongFileName());
+        path = SavingPrompter().GetSaveFileName(
+            m_dialogParent, QStringLiteral("Save song file as..."), proposed, SavingSongFileFilter);
+        if (path.isEmpty())
+            return Result::Cancelled;
+        path = SavingWithMdbExtension(path);
+        if (!QFileInfo::exists(path))
+            break;
+        if (SavingPrompter().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
+                                        QStringLiteral(" already exists. Overwrite it?"),
+                                    vbYesNo, QStringLiteral("File exists!")) == vbYes)
+            break;
+    }
+    MiscSettings& misc = clsOptions::Instance().Misc;
+    if (misc.ShowDefaultSongFileNotice &&
+        (misc.DefaultSongFile.isEmpty() || !QFileInfo::exists(misc.DefaultSongFile)) &&
+        m_editor.DefaultSongFileOffer) {
+        const SongEditor::NoticeAnswer answer = m_editor.DefaultSongFileOffer(FileNameOfPath(path));
+        if (answer.makeDefault)
+            misc.DefaultSongFile = path;
+        if (!answer.keepShowing)
+            misc.ShowDefaultSongFileNotice = false;
+        if (answer.makeDefault || !answer.keepShowing)
+            clsOptions::Instance().SaveMisc();
+    }
+    const QString previous = CurrentSongFileName();
+    SetCurrentSongFileName(path);
+    const Result result = BeginSave(path);
+    if (result == Result::Failed) {
+        SetCurrentSongFileName(previous);
+        emit m_editor.CaptionChanged();
+    }
+    return result;
+}

@@ -1,0 +1,53 @@
+#include "songs/SongByRecordId.h"
+
+#include "platform/DbError.h"
+#include "platform/DbTable.h"
+#include "songs/SongFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// Whether the bytes at path can be read at all: what tells a file that is
+// missing or shut away from one that is there but holds no song list.
+bool ReadableFileForSongLookup(const QString& path) {
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+} // namespace
+
+SongByRecordId SongByRecordId::Read(const QString& path, const QVariant& recordId) {
+    SongFile file;
+    return Read(file, path, recordId, DbConnection::ReadOnly);
+}
+
+SongByRecordId SongByRecordId::Read(SongFile& file, const QString& path, const QVariant& recordId,
+                                    DbConnection::Mode mode) {
+    SongByRecordId result;
+    try {
+        file.Open(path, mode);
+    } catch (const DbError& e) {
+        file.Close();
+        result.m_failure =
+            ReadableFileForSongLookup(path) ? Failure::NotSongFile : Failure::CannotOpen;
+        result.m_detail = e.Message();
+        return result;
+    }
+    try {
+        // Stored order: a record ID names one song, and a long file opens
+        // much quicker without sorting its titles first.
+        DbTable songs = file.Songs(DbTable::StoredOrder);
+        if (SongFile::FindRecordId(songs, recordId)) {
+            result.m_song = SongRecord::Read(songs);
+            return result;
+        }
+        result.m_failure = Failure::NoSuchRecord;
+    } catch (const DbError& e) {
+        // The song list is there but cannot be read through: a damaged file,
+        // or one whose song list lacks the record ID field.
+        result.m_failure = Failure::NotSongFile;
+        result.m_detail = e.Message();
+    }
+    file.Close();
+    return result;
+}
