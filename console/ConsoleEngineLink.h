@@ -112,6 +112,7 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     bool ConsoleVisible() const override;
     void FocusConsole() override;
+    void MiniViewClean() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);
