@@ -8,9 +8,9 @@
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
+#include "core/SetupsConsole.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
-#include "setups/SetupsConsole.h"
 
 #include <QImage>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "setups/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitch.h"
 
 #include "core/Dialogs.h"
 
