@@ -296,10 +296,8 @@ void QueueEditor::PreviewFlash(const QString& path) {
 }
 
 void QueueEditor::PreviewVideo(const QString& path) {
-    if (!VideoWindowLink::Installed()) {
-        ShowNotBuilt(QStringLiteral("video panel"));
+    if (!VideoWindowLink::Installed())
         return;
-    }
     VideoWindowLink& video = VideoWindowLink::Instance();
     if (video.IsVisible())
         video.Command4();
@@ -674,8 +672,8 @@ void QueueEditor::Preview() {
                 m_dialogParent->repaint();
         }
         if (!console)
-            ShowNotBuilt(QStringLiteral("live console's projector launch"));
-        else if (kind == QueItemCode::OtherProjector)
+            break;
+        if (kind == QueItemCode::OtherProjector)
             console->LaunchOtherProjDisplay(path, m_dialogParent);
         else
             console->LaunchPPTProjDisplay(path, m_dialogParent);
@@ -696,8 +694,6 @@ void QueueEditor::Preview() {
     case QueItemCode::Audio:
         if (console)
             console->PlaySound(path);
-        else
-            ShowNotBuilt(QStringLiteral("live console's sound player"));
         break;
     case QueItemCode::Flash:
         if (!EndFlashPreview())
