@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "console/ConsoleEngineLink.h"
 #include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
 #include "console/frmMouseOnly.h"
@@ -193,6 +194,13 @@ void HandOverToRunningInstance() {
                  qPrintable(CommandLine), qPrintable(error));
 }
 
+// The windows below the console that tell it or ask it something get it
+// here, when it is made, and lose it when it goes.
+void WireConsole(frmDisplayManager* console) {
+    SlideWindows::SetConsole(&console->Console().Link());
+    QObject::connect(console, &QObject::destroyed, [] { SlideWindows::SetConsole(nullptr); });
+}
+
 // What keys and clicks on the program's projector window do, for as long as
 // the program's engine lives.
 std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
@@ -230,8 +238,11 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
-    RegisterForm(QStringLiteral("frmDisplayManager"),
-                 [] { return ReturningToNavigation(new frmDisplayManager); });
+    RegisterForm(QStringLiteral("frmDisplayManager"), [] {
+        auto* console = new frmDisplayManager;
+        WireConsole(console);
+        return ReturningToNavigation(console);
+    });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
     // The slideshow control window drives the console's steps.
     RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {

@@ -337,10 +337,8 @@ void frmStartup::tmrFileToLoad_Timer() {
 void frmStartup::cmdSongUsage_Click() {
     clsOptions::Instance().CCLIChanged = true;
     auto* usage = LoadFormAs<frmCCLIOptions>(QStringLiteral("frmCCLIOptions"));
-    if (!usage) {
-        ShowNotBuilt(QStringLiteral("song usage tracking window"));
+    if (!usage)
         return;
-    }
     usage->SetFirstActivate(true);
     usage->setParent(this, usage->windowFlags());
     usage->setWindowModality(Qt::ApplicationModal);
@@ -441,10 +439,8 @@ void frmStartup::mnuVisualPrefs_Click() {
 
 void frmStartup::mnuToolsAutoBackup_Click() {
     QWidget* backup = LoadForm(QStringLiteral("frmAutoBackup"));
-    if (!backup) {
-        ShowNotBuilt(QStringLiteral("automatic backup options window"));
+    if (!backup)
         return;
-    }
     backup->setParent(this, backup->windowFlags() | Qt::Window);
     backup->show();
 }

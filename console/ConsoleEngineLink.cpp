@@ -3,10 +3,10 @@
 #include "console/SlideshowControl.h"
 #include "core/Dialogs.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
 #include "console/MacroPlayer.h"
 #include "console/TransitionPickers.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/ImageSurface.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorShowingPublisher.h"
@@ -333,4 +333,8 @@ void ConsoleEngineLink::FocusConsole() {
         window->activateWindow();
         window->setFocus();
     }
+}
+
+void ConsoleEngineLink::MiniViewClean() {
+    m_console.PictureBoxDirty = false;
 }

@@ -2,12 +2,12 @@
 
 #include "core/ConsoleLink.h"
 #include "core/MacroPlayState.h"
-#include "core/VerseConsole.h"
 #include "core/MediaConsoleLink.h"
+#include "core/QueConsoleLink.h"
+#include "core/VerseConsole.h"
 #include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
-#include "queue/QueConsoleLink.h"
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"
 
@@ -112,6 +112,7 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     bool ConsoleVisible() const override;
     void FocusConsole() override;
+    void MiniViewClean() override;
 
 private:
     void FollowShowing(const ProjectorShowing& now);

@@ -1,11 +1,11 @@
 #include "console/ConsoleKeyboard.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
 #include "console/MacroPlayer.h"
 #include "core/CStopWatch.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
+#include "projector/ConsoleHotKeys.h"
 
 #include <QDebug>
 #include <exception>

@@ -2,7 +2,6 @@
 
 #include "console/LiveConsole.h"
 #include "console/MacroPlayer.h"
-#include "core/Dialogs.h"
 #include "core/MessageWindowLink.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
@@ -175,10 +174,8 @@ void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& tex
 }
 // The panel stays hidden while a macro plays; the play window shows.
 void ConsoleMacroActions::OpenVideo(const QString& path) {
-    if (!VideoWindowLink::Installed()) {
-        ShowNotBuilt(QStringLiteral("video window"));
+    if (!VideoWindowLink::Installed())
         return;
-    }
     VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (const auto error = video.OpenMovie(path)) {

@@ -5,7 +5,7 @@
 class LiveConsole;
 
 // Macro playback on the live console: each event presses the console's own
-// buttons and boxes; the windows still to come say they are not built yet.
+// buttons and boxes, and opens the other windows through their links.
 class ConsoleMacroActions : public MacroActions {
 public:
     explicit ConsoleMacroActions(LiveConsole& console) : m_console(console) {}

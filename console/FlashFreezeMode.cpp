@@ -1,13 +1,13 @@
 #include "console/FlashFreezeMode.h"
 
 #include "console/LiveConsole.h"
+#include "core/ProjectorControlWindow.h"
 #include "core/frmProgress.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/CommPortText.h"
 #include "settings/clsOptions.h"
-#include "setups/ProjectorControlWindow.h"
 
 using Mode = ConsoleView::Mode;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setups/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitch.h"
 
 #include <QString>
 #include <functional>

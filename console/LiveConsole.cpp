@@ -7,10 +7,12 @@
 #include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
 #include "console/FlashFreezeMode.h"
+#include "console/FullPartSteps.h"
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
 #include "console/MediaCommands.h"
 #include "console/MiniViewCommands.h"
+#include "console/PagesAhead.h"
 #include "console/ProjectorCommands.h"
 #include "console/ProjectorLaunch.h"
 #include "console/QueueItemSteps.h"
@@ -99,7 +101,9 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_songs(std::make_unique<SongLoading>(*this)),
-      m_queueList(std::make_unique<QueueListSteps>(*this)) {
+      m_queueList(std::make_unique<QueueListSteps>(*this)),
+      m_fullSteps(std::make_unique<FullPartSteps>(*this)),
+      m_pagesAhead(std::make_unique<PagesAhead>(*this)) {
     RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
         RecordSongUsage(file, id, kind, count);
     };
@@ -717,19 +721,6 @@ QString LiveConsole::BoxPartText(Row row, int i) const {
     return index >= 0 && index < texts.size() ? texts[index] : box.Text;
 }
 
-std::optional<QString> LiveConsole::PartText(const SongParts& parts, const QString& label) {
-    // A label in both rows is projected from the chorus and bridge row last.
-    std::optional<QString> text;
-    for (Row row : {Row::Verses, Row::Refrains}) {
-        const QStringList& labels = parts.Labels(row);
-        const QStringList& texts = parts.Texts(row);
-        for (qsizetype i = 0; i < labels.size() && i < texts.size(); ++i)
-            if (SameLabel(labels[i], label) && !texts[i].isEmpty())
-                text = texts[i];
-    }
-    return text;
-}
-
 // ---------------------------------------------------------------- navigation
 
 QueuePlace LiveConsole::Queue() const {
@@ -875,210 +866,20 @@ void LiveConsole::RestoreNextPageLook() {
     m_view.RestoreNextPageLook();
 }
 
-// ">>": the next part of the play order, or past the last one the next
-// queue item. A song opened so stands before its first part, and the press
-// goes on into it; each song the press crossed into ends its step as the
-// press itself does, innermost first.
 void LiveConsole::cmdNextFull_Click() {
-    int steps = 0;
-    for (bool crossed = true; crossed;) {
-        crossed = false;
-        ++steps;
-        if (Song.NextTextIndex < Song.Order.Count()) {
-            // A refused part ends its step where it stands.
-            if (!StepToNextPart())
-                --steps;
-        } else if (Queue().HasNext()) {
-            crossed = CrossIntoNextItem();
-        }
-    }
-    for (int i = 0; i < steps; ++i)
-        EndNextFullStep();
-    ForecastPages();
+    m_fullSteps->cmdNextFull_Click();
 }
 
-LiveConsole::PlayPosition LiveConsole::Position() const {
-    return {Song.NextTextIndex, Song.DisplayedText, StepDirection};
-}
-
-void LiveConsole::Restore(const PlayPosition& position) {
-    Song.NextTextIndex = position.NextTextIndex;
-    Song.DisplayedText = position.DisplayedText;
-    StepDirection = position.StepDirection;
-}
-
-bool LiveConsole::StepToNextPart() {
-    if (!DoingPlayOrder)
-        MacroRecord(QStringLiteral("Next full"), QString());
-    const PlayPosition before = Position();
-    const bool showInfo =
-        ShowInfoForPart(Song.Order.Label(Song.NextTextIndex + 1), Song.Fields.ShowInfoOn);
-    ++Song.NextTextIndex;
-    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-    StepDirection = 1;
-    m_view.SetEnabled(Button::NextFull, false);
-    const QString label = Song.DisplayedText;
-    ScrollPartIntoView(label);
-    m_view.StopTimer(Timer::NextSub);
-    const bool projected = ProjectPart(label, showInfo);
-    m_view.StartTimer(Timer::NextSub);
-    m_view.SetEnabled(Button::NextFull, true);
-    if (!projected) {
-        // The part stays unshown, so the console stays where it was.
-        Restore(before);
-        return false;
-    }
-    if (Song.NextTextIndex > 1)
-        m_view.SetEnabled(Button::PrevFull, true);
-    if (Song.NextTextIndex == Song.Order.Count() && Queue().SelectedIsLast())
-        m_view.SetEnabled(Button::NextFull, false);
-    m_view.ResetLabelColors();
-    MarkPlayOrder();
-    return true;
-}
-
-// The buttons after ">>": the "Next queue" cue on the last part while an
-// item follows, ">" as the page and the item allow, "<" off.
-void LiveConsole::EndNextFullStep() {
-    const QueuePlace queue = Queue();
-    if (Song.NextTextIndex == Song.Order.Count() && queue.HasNext())
-        NextSongFlash = true;
-    switch (PartNavigation::NextPageAfterNextPart(Engine().LastPiece(), queue, GotFocus.QueueList,
-                                                  SlideshowMode)) {
-    case PartNavigation::ButtonState::Disabled:
-        m_view.SetEnabled(Button::NextSub, false);
-        RestoreNextPageLook();
-        break;
-    case PartNavigation::ButtonState::Enabled:
-        m_view.SetEnabled(Button::NextSub, true);
-        break;
-    case PartNavigation::ButtonState::Kept:
-        break;
-    }
-    FlashFreezeUnlessFrozen();
-    m_view.SetEnabled(Button::PrevSub, false);
-}
-
-// ">>" past the last part opens the next queue item: true for a song, which
-// ">>" goes on into; a last item that is no song ends the road.
-bool LiveConsole::CrossIntoNextItem() {
-    m_view.SelectQueueItem(Queue().Selected() + 1);
-    lstQueList_DBLClick();
-    const QueuePlace queue = Queue();
-    if (QueuePlace::IsSong(queue.SelectedCode()))
-        return true;
-    if (queue.SelectedIsLast()) {
-        ResetPageButtons();
-        m_view.SetEnabled(Button::NextFull, false);
-        EndNextSongCue();
-    }
-    return false;
-}
-
-// "<<": the previous part of the play order, or before the first one the
-// previous queue item. A song opened so stands after its last part, and the
-// press goes on into it; each song the press crossed into ends its step as
-// the press itself does and then lets go of the projector it found
-// unfrozen, innermost first.
 void LiveConsole::cmdPrevFull_Click() {
-    // For each song crossed into: whether the projector was not frozen.
-    std::vector<bool> unfreezeAfter;
-    bool ended = true;
-    for (;;) {
-        if (Song.NextTextIndex > 1) {
-            // A refused part ends no step where it stands.
-            ended = StepToPreviousPart();
-            break;
-        }
-        if (!Queue().HasPrevious())
-            break;
-        const std::optional<bool> song = CrossIntoPreviousItem();
-        if (!song)
-            break;
-        unfreezeAfter.push_back(*song);
-    }
-    if (ended)
-        EndPrevFullStep();
-    while (!unfreezeAfter.empty()) {
-        if (unfreezeAfter.back())
-            Engine().Unfreeze();
-        unfreezeAfter.pop_back();
-        EndPrevFullStep();
-    }
-    ForecastPages();
+    m_fullSteps->cmdPrevFull_Click();
 }
 
-bool LiveConsole::StepToPreviousPart() {
-    MacroRecord(QStringLiteral("Previous full"), QString());
-    const PlayPosition before = Position();
-    StepDirection = -1;
-    --Song.NextTextIndex;
-    Song.DisplayedText = Song.Order.Label(Song.NextTextIndex);
-    const bool showInfo = ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn);
-    m_view.SetEnabled(Button::PrevFull, false);
-    EndNextSongCue();
-    const QString label = Song.DisplayedText;
-    ScrollPartIntoView(label);
-    m_view.ResetLabelColors();
-    const bool projected = ProjectPart(label, showInfo);
-    m_view.SetEnabled(Button::PrevFull, true);
-    m_view.SetEnabled(Button::NextFull, true);
-    if (!projected) {
-        // The part stays unshown, so the console stays where it was.
-        Restore(before);
-        return false;
-    }
-    MarkPlayOrder();
-    return true;
+bool LiveConsole::CrossIntoNextItem() {
+    return m_fullSteps->CrossIntoNextItem();
 }
 
-// The buttons after "<<": ">" as the page and the item allow, "<" off on a
-// first page, "<<" off at the start of the queue.
-void LiveConsole::EndPrevFullStep() {
-    clsProjector& projector = Engine();
-    const QueuePlace queue = Queue();
-    if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
-        RestoreNextPageLook();
-        m_view.SetEnabled(Button::NextSub, false);
-    } else {
-        m_view.SetEnabled(Button::NextSub, true);
-    }
-    if (projector.FirstPiece())
-        m_view.SetEnabled(Button::PrevSub, false);
-    if (Song.NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
-        m_view.SetEnabled(Button::PrevFull, false);
-    FlashFreezeUnlessFrozen();
-}
-
-// "<<" before the first part opens the previous queue item: a song, which
-// "<<" goes on into from after its last part (the result: whether the
-// projector was not frozen, so the song's step lets go of it once it ends);
-// a Bible verse in slideshow mode at its last page (held frozen while it
-// pages through); anything else ends the road.
 std::optional<bool> LiveConsole::CrossIntoPreviousItem() {
-    clsProjector& projector = Engine();
-    m_view.SelectQueueItem(Queue().Selected() - 1);
-    const bool wasFrozen = projector.Frozen();
-    const bool slideshow = SlideshowMode;
-    const QString code = Queue().SelectedCode();
-    if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
-        projector.Freeze();
-    lstQueList_DBLClick();
-    if (QueuePlace::IsSong(code)) {
-        Song.GoToPlayOrderEnd();
-        if (Queue().SelectedIsLast())
-            m_view.SetEnabled(Button::NextFull, false);
-        return !wasFrozen;
-    }
-    if (QueuePlace::IsVerse(code) && slideshow) {
-        while (m_view.Enabled(Button::NextSub))
-            cmdNextSub_Click();
-        if (!wasFrozen)
-            projector.Unfreeze();
-    } else {
-        ResetPageButtons();
-    }
-    return std::nullopt;
+    return m_fullSteps->CrossIntoPreviousItem();
 }
 
 void LiveConsole::cmdNextSub_Click() {
@@ -1110,73 +911,7 @@ void LiveConsole::cmdPrevSub_Click() {
 }
 
 void LiveConsole::ForecastPages() {
-    using Forecast = clsProjector::PageForecast;
-    clsProjector& projector = Engine();
-    const QString& showInfoOn = Song.Fields.ShowInfoOn;
-    std::vector<Forecast> pages;
-    const auto part = [&](int index) {
-        const QString label = Song.Order.Label(index);
-        const std::optional<QString> text = PartText(Song.Parts, label);
-        if (!text)
-            return;
-        Forecast page;
-        page.Text = *text;
-        page.Song = Song.InfoFields();
-        page.ShowInfo = ShowInfoForPart(label, showInfoOn);
-        pages.push_back(page);
-    };
-    // The page steps the buttons allow now, with the page and part steps'
-    // own rules for the song information.
-    const int piece = projector.CurrentPiece();
-    if (m_view.Enabled(Button::NextSub) && piece >= 1 && piece < projector.ScreenCount()) {
-        Forecast page;
-        page.Page = piece + 1;
-        page.ShowInfo = SameLabel(showInfoOn, QStringLiteral("All"));
-        pages.push_back(page);
-    }
-    if (Song.SongSelected && Song.NextTextIndex < Song.Order.Count())
-        part(Song.NextTextIndex + 1);
-    if (const std::optional<Forecast> next = NextQueueSongPage())
-        pages.push_back(*next);
-    if (m_view.Enabled(Button::PrevSub) && piece > 1) {
-        Forecast page;
-        page.Page = piece - 1;
-        page.ShowInfo = PartNavigation::ShowInfoOnPreviousPage(
-            !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
-            ShowInfoForPart(Song.DisplayedText, showInfoOn), piece, showInfoOn);
-        pages.push_back(page);
-    }
-    if (Song.SongSelected && Song.NextTextIndex > 1)
-        part(Song.NextTextIndex - 1);
-    projector.ForecastPages(pages);
-}
-
-std::optional<clsProjector::PageForecast> LiveConsole::NextQueueSongPage() {
-    const QueuePlace queue = Queue();
-    const int next = queue.Selected() + 1;
-    const QString code = queue.HasNext() ? QueueList.Codes.value(next - 1) : QString();
-    if (code.isEmpty() || !QueuePlace::IsSong(code))
-        return std::nullopt;
-    if (code != m_nextQueueCode) {
-        m_nextQueueCode = code;
-        m_nextQueuePage.reset();
-        // The song as opening it makes it the current song: its play order
-        // from the start, its song information not yet shown.
-        if (const std::optional<SongRecord> record =
-                m_songs->ReadSongQuietly(qint64(QueItemCode::NumericValue(code)))) {
-            ConsoleSong song;
-            song.Load(*record, clsOptions::Instance().Misc.TransitionDefaultSong);
-            const QString label = song.Order.Label(1);
-            if (const std::optional<QString> text = PartText(song.Parts, label)) {
-                clsProjector::PageForecast page;
-                page.Text = *text;
-                page.Song = song.InfoFields();
-                page.ShowInfo = song.ShowInfoFor(label);
-                m_nextQueuePage = page;
-            }
-        }
-    }
-    return m_nextQueuePage;
+    m_pagesAhead->ForecastPages();
 }
 
 void LiveConsole::cmdNextQue_Click() {

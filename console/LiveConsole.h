@@ -21,7 +21,9 @@
 class CStopWatch;
 class ConsoleEngineLink;
 class ConsoleKeyboard;
+class FullPartSteps;
 class MacroRecorder;
+class PagesAhead;
 class MacroPlayer;
 class ConsoleMacroActions;
 class ConsolePictures;
@@ -305,6 +307,14 @@ public:
     // a test's.
     void UseWindows(ForegroundWindows* windows);
 
+    // What a part step does around the part it shows (FullPartSteps): the
+    // part projected by its label (false when refused), the play order's
+    // mark, the flash-freeze of a new screen, the end of the "Next queue" cue.
+    bool ProjectPart(const QString& label, bool showInfo);
+    void MarkPlayOrder();
+    void FlashFreezeUnlessFrozen();
+    void EndNextSongCue();
+
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
     QueueListSteps& QueueSteps() const { return *m_queueList; }
@@ -314,42 +324,17 @@ private:
     friend class QueueListSteps;
     friend class SongLoading;
 
-    // Where the console stands in the play order, kept while a part step
-    // runs so that a refused part leaves it where it was.
-    struct PlayPosition {
-        int NextTextIndex;
-        QString DisplayedText;
-        int StepDirection;
-    };
-    PlayPosition Position() const;
-    void Restore(const PlayPosition& position);
-    // ">>" within the play order: false when the part was refused.
-    bool StepToNextPart();
-    void EndNextFullStep();
-    // "<<" within the play order: false when the part was refused.
-    bool StepToPreviousPart();
-    void EndPrevFullStep();
     void ShowPartBoxes();
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value);
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
-    // The text of the part a part step projects for the label; nothing when
-    // the song has no such part.
-    static std::optional<QString> PartText(const SongParts& parts, const QString& label);
-    // The first part of the queue's next item as ">>" opens it, when that
-    // item is a song; read from the song file once for each item.
-    std::optional<clsProjector::PageForecast> NextQueueSongPage();
     // A part of the current song for the engine to page and show.
     ProjectionRequest PartRequest(const QString& text, bool showInfo) const;
-    bool ProjectPart(const QString& label, bool showInfo);
-    void MarkPlayOrder();
-    void FlashFreezeUnlessFrozen();
     void RestartPageBlink();
     void TakeVerseLookWithoutSong();
     void EndPageStep();
-    void EndNextSongCue();
     bool RefusedWhileRecording();
     void SetMenuTicksFromSettings();
 
@@ -377,6 +362,8 @@ private:
     std::unique_ptr<QueueItemSteps> m_queueItems;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<QueueListSteps> m_queueList;
+    std::unique_ptr<FullPartSteps> m_fullSteps;
+    std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<ConsoleEngineLink> m_link;
     // The Flash window's unload clears PlayFlash, however it went.
     int m_flashWatch = 0;
@@ -387,7 +374,4 @@ private:
     bool m_queueLoadBusy = false;
     // The mini view's picture kept while a song's setup preview covers it.
     QImage m_savedForPreview;
-    // The queue item NextQueueSongPage last read, and what it gave.
-    QString m_nextQueueCode;
-    std::optional<clsProjector::PageForecast> m_nextQueuePage;
 };

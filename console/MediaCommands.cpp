@@ -138,10 +138,8 @@ void MediaCommands::mnuShowVideo_Click() {
 
 bool MediaCommands::OpenVideo(const QString& path) {
     LiveConsole& c = m_console;
-    if (!VideoWindowLink::Installed()) {
-        ShowNotBuilt(QStringLiteral("video window"));
+    if (!VideoWindowLink::Installed())
         return false;
-    }
     VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (!c.PlayMacro)

@@ -2,13 +2,13 @@
 
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
+#include "core/ProjectorSetupsOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
-#include "setups/ProjectorSetupsOpening.h"
 
-using SetupsMode = ProjectorSetups::SetupsMode;
+using SetupsMode = ProjectorSetupsMode;
 
 QString SetupsCommands::ReloadFile(const ConsoleSong& song, bool defaultOverridesSongs) {
     const QString own =

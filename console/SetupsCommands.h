@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setups/ProjectorSetups.h"
+#include "core/ProjectorSetupsOpening.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ public:
     static QString ReloadFile(const ConsoleSong& song, bool defaultOverridesSongs);
 
 private:
-    void Open(ProjectorSetups::SetupsMode mode);
+    void Open(ProjectorSetupsMode mode);
 
     LiveConsole& m_console;
 };

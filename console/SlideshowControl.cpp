@@ -1,12 +1,12 @@
 #include "console/SlideshowControl.h"
 
 #include "console/ConsoleEngineLink.h"
-#include "console/ConsoleHotKeys.h"
 #include "console/LiveConsole.h"
 #include "console/SlideshowView.h"
 #include "core/FileIcon.h"
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/SlideshowClicks.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"

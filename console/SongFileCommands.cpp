@@ -2,7 +2,6 @@
 
 #include "console/LiveConsole.h"
 #include "console/SongLoading.h"
-#include "core/Dialogs.h"
 #include "core/FormatWindowLink.h"
 #include "core/GeneralDate.h"
 #include "core/PathsAndLines.h"
@@ -54,10 +53,8 @@ void SongFileCommands::mnuSearch_Click() {
     LiveConsole& c = m_console;
     c.mnuCloseFlash_Click();
     SongSearchWindow* search = SongSearchWindow::Load();
-    if (!search) {
-        ShowNotBuilt(QStringLiteral("song search"));
+    if (!search)
         return;
-    }
     search->ShowFor(c.View().DialogOwner(), QStringLiteral("DisplayManager"),
                     CurrentSongFileName());
 }

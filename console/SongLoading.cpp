@@ -3,7 +3,6 @@
 #include "console/ConsoleNotes.h"
 #include "console/LiveConsole.h"
 #include "console/QueueListSteps.h"
-#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
@@ -242,10 +241,8 @@ void SongLoading::LoadSongFile(const QString& path) {
 void SongLoading::mnuEditCurrentSong_Click() {
     m_console.mnuCloseFlash_Click();
     SongEditorWindow* editor = SongEditorWindow::Load();
-    if (!editor || !m_console.Song.SongSelected) {
-        ShowNotBuilt(QStringLiteral("song editor"));
+    if (!editor || !m_console.Song.SongSelected)
         return;
-    }
     // The editor hands the song back through ResetFromSingleEdit, which
     // puts the play-order position back.
     m_savedTextIndex = m_console.Song.NextTextIndex;

@@ -3,7 +3,6 @@
 #include "console/LiveConsole.h"
 #include "console/SongChoices.h"
 #include "console/SongSetupField.h"
-#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/SlideShowWindow.h"
 #include "core/TransitionEditorWindow.h"
@@ -52,10 +51,8 @@ Transition& TransitionPickers::Setting(Occasion occasion) const {
 std::optional<Transition> TransitionPickers::RunEditor(const QString& caption,
                                                        const Transition& start, bool lockExit) {
     TransitionEditorWindow* editor = TransitionEditorWindow::Load();
-    if (!editor) {
-        ShowNotBuilt(QStringLiteral("transition window"));
+    if (!editor)
         return std::nullopt;
-    }
     const std::optional<QString> built =
         editor->Edit(caption, start.Text(), lockExit, m_console.View().DialogOwner());
     TransitionEditorWindow::Unload();
@@ -82,10 +79,8 @@ void TransitionPickers::HideProjectorAfterEditor() {
 void TransitionPickers::PickOccasion(Occasion occasion) {
     LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
-    if (!TransitionEditorWindow::Load()) {
-        ShowNotBuilt(QStringLiteral("transition window"));
+    if (!TransitionEditorWindow::Load())
         return;
-    }
     ShowProjectorForEditor();
     const bool clear = occasion == Occasion::ClearWords || occasion == Occasion::ClearAll;
     const std::optional<Transition> built = RunEditor(Caption(occasion), Setting(occasion), clear);

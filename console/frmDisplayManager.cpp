@@ -1,9 +1,11 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
+#include "console/ConsoleSetupsLink.h"
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
@@ -21,13 +23,11 @@
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/PlayOrderLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
-#include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramFolder.h"
@@ -42,14 +42,12 @@
 #include "ui_frmDisplayManager.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QWhatsThis>
 
 using Row = SongParts::Row;
 
@@ -72,9 +70,10 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 
 frmDisplayManager::frmDisplayManager()
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
-      m_console(std::make_unique<LiveConsole>(*this)) {
+      m_console(std::make_unique<LiveConsole>(*this)),
+      m_menus(std::make_unique<ConsoleMenuTable>(*this, *m_ui, *m_console)),
+      m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, *m_console)) {
     m_ui->setupUi(this);
-    SetupsConsole::Register(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
     PlayOrderLink::SetClosedListener(this, [this] { m_ui->mnuViewPlayOrder->setChecked(false); });
@@ -88,9 +87,10 @@ frmDisplayManager::frmDisplayManager()
     lblMessage->setGeometry(0, 0, m_ui->Picture1->width(), 14);
     lblMessage->hide();
     m_ui->Picture1->Sketch = [this] { return MiniViewSketch(); };
-    BuildMiniViewMenu();
-    connect(m_ui->Picture1, &MiniViewBox::RightPressed, this,
-            [this](const QPoint& at) { mnuMiniProjPopup->popup(m_ui->Picture1->mapToGlobal(at)); });
+    m_menus->BuildMiniViewMenu();
+    connect(m_ui->Picture1, &MiniViewBox::RightPressed, this, [this](const QPoint& at) {
+        m_menus->MiniViewMenu()->popup(m_ui->Picture1->mapToGlobal(at));
+    });
     // A drop runs once the drag is over, so the program it came from is not
     // held while a file is shown or started.
     connect(m_ui->Picture1, &MiniViewBox::Dropped, this, &frmDisplayManager::Picture1_OLEDragDrop,
@@ -134,8 +134,7 @@ frmDisplayManager::frmDisplayManager()
     // Key preview: every control's keys reach the hot keys first.
     for (QWidget* w : centralWidget()->findChildren<QWidget*>())
         w->installEventFilter(this);
-    WireMenus();
-    WireModes();
+    m_menus->Wire();
 
     m_console->LinkEngine();
     RegisterSongFileConnection(this);
@@ -149,9 +148,8 @@ frmDisplayManager::frmDisplayManager()
 
 frmDisplayManager::~frmDisplayManager() {
     PlayOrderLink::SetClosedListener(this, {});
-    if (&SetupsConsole::Current() == this)
-        SetupsConsole::Register(nullptr);
     UnregisterSongFileConnection(this);
+    m_setups.reset();
     m_console.reset();
 }
 
@@ -186,67 +184,6 @@ void frmDisplayManager::BuildPartBoxes() {
     }
 }
 
-void frmDisplayManager::BuildSoundMenus(const QStringList& clips) {
-    mnuWavs = {m_ui->mnuWavs_0};
-    mnuMiniWavs = {mnuMiniWavs.value(0)};
-    for (int i = 0; i < clips.size(); ++i) {
-        if (i > 0) {
-            mnuWavs << m_ui->mnuPlaySound->addAction(QString());
-            mnuWavs.last()->setObjectName(QStringLiteral("mnuWavs_%1").arg(i));
-            QMenu* mini = qobject_cast<QMenu*>(mnuMiniWavs[0]->parent());
-            mnuMiniWavs << mini->addAction(QString());
-            mnuMiniWavs.last()->setObjectName(QStringLiteral("mnuMiniWavs_%1").arg(i));
-        }
-        // A file name is shown as it is, ampersands too.
-        QString caption = clips[i];
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        mnuWavs[i]->setText(caption);
-        mnuMiniWavs[i]->setText(caption);
-    }
-    m_console->Sounds().SetClips(clips);
-    // Entry i of either menu plays the clip entry i of the console menu names.
-    for (const QList<QAction*>& menu : {mnuWavs, mnuMiniWavs})
-        for (int i = 0; i < menu.size(); ++i) {
-            disconnect(menu[i], &QAction::triggered, this, nullptr);
-            connect(menu[i], &QAction::triggered, this,
-                    [this, i] { m_console->Sounds().mnuWavs_Click(i); });
-        }
-}
-
-void frmDisplayManager::BuildMiniViewMenu() {
-    mnuMiniProjPopup = new QMenu(QStringLiteral("Mini Proj Popup"), this);
-    mnuMiniProjPopup->setObjectName(QStringLiteral("mnuMiniProjPopup"));
-    const char* entries[] = {"Show logo",       "Show Bible verse...",
-                             "Show video...",   "Show picture...",
-                             "Show message...", "Show Spontaneous song text..."};
-    for (int i = 0; i < 6; ++i) {
-        QAction* a = mnuMiniProjPopup->addAction(QString::fromLatin1(entries[i]));
-        a->setObjectName(QStringLiteral("mnuMiniProjPop_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { mnuMiniProjPop_Click(i); });
-    }
-    mnuMiniProjPopup->addSeparator();
-    // The unnamed entries of the pop-up take names of their own.
-    const auto named = [this](const char* name, const char* caption) {
-        QAction* a = mnuMiniProjPopup->addAction(QString::fromLatin1(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    connect(named("mnuMiniShowFlash", "Play Shockwave/Flash..."), &QAction::triggered, this,
-            [this] { m_console->Media().mnuShowFlash_Click(); });
-    connect(named("mnuMiniCloseFlash", "Close Shockwave/Flash"), &QAction::triggered, this,
-            [this] { mnuCloseFlash_Click(); });
-    mnuMiniProjPopup->addSeparator();
-    QMenu* sounds = mnuMiniProjPopup->addMenu(QStringLiteral("Play sound file"));
-    sounds->setObjectName(QStringLiteral("mnuMiniPlaySound"));
-    mnuMiniWavs = {sounds->addAction(QStringLiteral("None found"))};
-    mnuMiniWavs[0]->setObjectName(QStringLiteral("mnuMiniWavs_0"));
-    mnuMiniProjPopup->addSeparator();
-    connect(named("mnuMiniPlaySoundOther", "Other..."), &QAction::triggered, this,
-            [this] { m_console->Sounds().mnuPlaySoundOther_Click(); });
-    connect(named("mnuMiniStopPlayback", "Stop playback"), &QAction::triggered, this,
-            [this] { m_console->mnuStopPlayback_Click(); });
-}
-
 void frmDisplayManager::Load() {
     m_loadingSongList = false;
     // A wide screen has room for a larger queue list.
@@ -260,172 +197,10 @@ void frmDisplayManager::Load() {
     ScaleFormToScreen(this);
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
-    BuildSoundMenus(SoundClips::Prepare(ProgramFolder::Path()));
+    m_menus->BuildSoundMenus(SoundClips::Prepare(ProgramFolder::Path()));
     ImageList1.Load(ProgramFolder::Path());
     m_ui->lstQueList->setHeaderLabel(QStringLiteral("Queue list"));
     m_ui->lstQueList->setColumnWidth(0, m_ui->lstQueList->viewport()->width());
-}
-
-// ---------------------------------------------------------------- menus
-
-void frmDisplayManager::ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted) {
-    connect(action, &QAction::triggered, this, [setting, inverted](bool ticked) {
-        clsOptions& options = clsOptions::Instance();
-        options.Misc.*setting = ticked != inverted;
-        options.SaveMisc();
-    });
-}
-
-void frmDisplayManager::WireMenus() {
-    const auto on = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, handler);
-    };
-    on(m_ui->mnuLoadQueList, [this] { mnuLoadQueList_Click(); });
-    on(m_ui->mnuLoadSongList, [this] { mnuLoadSongList_Click(); });
-    on(m_ui->mnuCloseQue, [this] { mnuCloseQue_Click(); });
-    on(m_ui->mnuPrintSong, [this] { mnuPrintSong_Click(); });
-    on(m_ui->mnuPrintFormatted, [this] { mnuPrintFormatted_Click(); });
-    on(m_ui->mnuDone, [this] { cmdDone_Click(); });
-    on(m_ui->mnuEditCurrentSong, [this] { mnuEditCurrentSong_Click(); });
-    on(m_ui->mnuCopyFormatted, [this] {
-        FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(),
-                                                  qint32(m_console->Song.CurrentRecordID), this);
-    });
-    on(m_ui->mnuSearch, [this] { mnuSearch_Click(); });
-    on(m_ui->mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
-    on(m_ui->mnuViewPlayOrder, [this] { mnuViewPlayOrder_Click(); });
-    on(m_ui->mnuStats, [this] { mnuStats_Click(); });
-    on(m_ui->mnuViewTooltips, [this] { mnuViewTooltips_Click(); });
-    on(m_ui->mnuProjectorControl, [this] {
-        m_ui->mnuProjectorControl->toggle();
-        mnuProjectorControl_Click();
-    });
-    on(m_ui->mnuShowCross, [this] { mnuShowCross_Click(); });
-    on(m_ui->mnuSelectLogo, [this] { mnuSelectLogo_Click(); });
-    on(m_ui->mnuBVerse, [this] { mnuBVerse_Click(); });
-    on(m_ui->mnuMessage, [this] { mnuMessage_Click(); });
-    on(m_ui->mnuSpontaneous, [this] { mnuSpontaneous_Click(); });
-    on(m_ui->mnuShowImage, [this] { mnuShowImage_Click(); });
-    on(m_ui->mnuShowImageBackgroundColor, [this] { mnuShowImageBackgroundColor_Click(); });
-    on(m_ui->mnuShowFlash, [this] { m_console->Media().mnuShowFlash_Click(); });
-    on(m_ui->mnuCloseFlash, [this] { mnuCloseFlash_Click(); });
-    on(m_ui->mnuShowVideo, [this] { m_console->Media().mnuShowVideo_Click(); });
-    // Opening a menu closes a Flash movie that is showing.
-    for (QMenu* menu : {m_ui->mnuFile, m_ui->mnuEdit, m_ui->mnuView, m_ui->mnuShow,
-                        m_ui->mnuOptions, m_ui->mnuControl})
-        connect(menu, &QMenu::aboutToShow, this, [this] { mnuCloseFlash_Click(); });
-    on(m_ui->mnuPlaySoundOther, [this] { m_console->Sounds().mnuPlaySoundOther_Click(); });
-    on(m_ui->mnuStopPlayback, [this] { m_console->mnuStopPlayback_Click(); });
-    // The console goes on running beside the preferences.
-    on(m_ui->mnuVisualPrefs, [this] { OpenVisualPrefs(this, this, PrefsShown::Modeless); });
-    on(m_ui->mnuProjectorSetups, [this] { mnuProjectorSetups_Click(); });
-    on(m_ui->mnuEditProjSetups, [this] { mnuEditProjSetups_Click(); });
-    on(m_ui->mnuDefaultSongTransition, [this] { mnuDefaultSongTransition_Click(); });
-    on(m_ui->mnuBibleTransition, [this] { mnuBibleTransition_Click(); });
-    on(m_ui->mnuLogoTransition, [this] { mnuLogoTransition_Click(); });
-    on(m_ui->mnuShowPictureTransition, [this] { mnuShowPictureTransition_Click(); });
-    on(m_ui->mnuClearWordsTransition, [this] { mnuClearWordsTransition_Click(); });
-    on(m_ui->mnuClearAllTransition, [this] { mnuClearAllTransition_Click(); });
-    on(m_ui->mnuCurrentSongTransition, [this] { mnuCurrentSongTransition_Click(); });
-    on(m_ui->mnuCurrentSongTransitionUseDefault,
-       [this] { mnuCurrentSongTransitionUseDefault_Click(); });
-    on(m_ui->mnuSongsSetupFile, [this] { mnuSongsSetupFile_Click(); });
-    on(m_ui->mnuUseDefaultSetup, [this] { mnuUseDefaultSetup_Click(); });
-    for (QAction* a : m_ui->mnuShowInfoOn->actions())
-        if (!a->isSeparator()) {
-            const int entry = int(m_showInfoEntries.size());
-            m_showInfoEntries << a;
-            connect(a, &QAction::triggered, this, [this, entry] { ShowInfoEntry_Click(entry); });
-        }
-    ToggleSetting(m_ui->mnuDisableTransitions, &MiscSettings::TransitionsEnabled, true);
-    ToggleSetting(m_ui->mnuUseDefaultSetupOnly, &MiscSettings::ProjectorDefaultOveridesSongs);
-    ToggleSetting(m_ui->mnuShowNumber, &MiscSettings::ShowNumber);
-    ToggleSetting(m_ui->mnuShowkey, &MiscSettings::ShowKey);
-    ToggleSetting(m_ui->mnuFlashLoop, &MiscSettings::FlashLoop);
-    ToggleSetting(m_ui->mnuShowSongInfoInMini, &MiscSettings::ShowSongInfoInMini);
-    on(m_ui->mnuDisableScreenSaver, [this] { mnuDisableScreenSaver_Click(); });
-    ToggleSetting(m_ui->mnuPlayInPrimary, &MiscSettings::PlayMacrosInPrimaryMonitor);
-    ToggleSetting(m_ui->mnuMacrosLoopCont, &MiscSettings::MacrosLoopContinuously);
-    on(m_ui->mnuAutoPrevSetup, [this] { mnuAutoPrevSetup_Click(); });
-    on(m_ui->mnuTempWallpaper, [this] { mnuTempWallpaper_Click(); });
-    on(m_ui->mnuPermanentWallpaper, [this] { mnuPermanentWallpaper_Click(); });
-    on(m_ui->mnuWallpaperHelp, [this] { ShowHelpTopic(this, QStringLiteral("Wallpaper.html")); });
-    on(m_ui->mnuCCLINumber, [this] { mnuCCLINumber_Click(); });
-    on(m_ui->mnuTrackingOn, [this] { mnuTrackingOn_Click(); });
-    on(m_ui->mnuTrackingOff, [this] { mnuTrackingOff_Click(); });
-    on(m_ui->mnuControlMouseButtonsOnly, [this] { mnuControlMouseButtonsOnly_Click(); });
-    on(m_ui->mnuRS232Freeze, [this] {
-        m_ui->mnuRS232Freeze->toggle();
-        mnuRS232Freeze_Click();
-    });
-    on(m_ui->mnuSingleMonitorHelp,
-       [this] { ShowHelpTopic(this, QStringLiteral("SingleMon.html")); });
-    // The controller ticks these entries itself: the tick the click put on
-    // (which told the controller already) is taken back first.
-    on(m_ui->mnuRecordMacro, [this] {
-        m_ui->mnuRecordMacro->toggle();
-        mnuRecordMacro_Click();
-    });
-    on(m_ui->mnuPlayMacro, [this] {
-        m_ui->mnuPlayMacro->toggle();
-        mnuPlayMacro_Click();
-    });
-    on(m_ui->mnuMacroHelp, [this] { ShowHelpTopic(this, QStringLiteral("Macros.html")); });
-    on(m_ui->mnuPPPresentation, [this] { m_console->Media().mnuPPPresentation_Click(); });
-    on(m_ui->mnuLaunchOther, [this] { m_console->Media().mnuLaunchOther_Click(); });
-    const QList<QAction*> resolutions = {m_ui->mnu640X480, m_ui->mnu800x600, m_ui->mnu1024x768,
-                                         m_ui->mnu1280x960, m_ui->mnu1600x1200};
-    for (int i = 0; i < resolutions.size(); ++i)
-        connect(resolutions[i], &QAction::triggered, this,
-                [this, i] { m_console->SlideshowSteps().ChooseSlideResolution(i + 1); });
-    on(m_ui->mnuSlideResAutoDetect, [this] { mnuSlideResAutoDetect_Click(); });
-    on(m_ui->mnuHelpContents, [this] { ShowHelpContents(this); });
-    on(m_ui->mnuConsoleHelp, [this] { ShowHelpTopic(this, QStringLiteral("Rozadid time!.html")); });
-    on(m_ui->mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
-    on(m_ui->mnuWebsite, [] { OpenWebSite(); });
-    on(m_ui->mnuAbout, [this] { frmAbout::ShowAbout(this); });
-    connect(m_ui->cmdPrevQue, &QPushButton::clicked, this, [this] { cmdPrevQue_Click(); });
-    connect(m_ui->cmdNextQue, &QPushButton::clicked, this, [this] { cmdNextQue_Click(); });
-    connect(m_ui->cmdPrevFull, &QPushButton::clicked, this, [this] { cmdPrevFull_Click(); });
-    connect(m_ui->cmdPrevSub, &QPushButton::clicked, this, [this] { cmdPrevSub_Click(); });
-    connect(m_ui->cmdNextSub, &QPushButton::clicked, this, [this] { cmdNextSub_Click(); });
-    connect(m_ui->cmdNextFull, &QPushButton::clicked, this, [this] { cmdNextFull_Click(); });
-    connect(m_ui->cmdFreeze, &QPushButton::clicked, this, [this] { cmdFreeze_Click(); });
-    connect(m_ui->cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-    connect(m_ui->cmdClearWords, &QPushButton::clicked, this, [this] { cmdClearWords_Click(); });
-    connect(m_ui->cmdProjWindowToggle, &QPushButton::clicked, this,
-            [this] { cmdProjWindowToggle_Click(); });
-}
-
-// The mode ticks are the controller's: the menu's ticks tell it.
-void frmDisplayManager::WireModes() {
-    for (Mode mode : {Mode::RS232Freeze, Mode::DisableTransitions, Mode::Slideshow, Mode::PlayMacro,
-                      Mode::PlayInPrimary, Mode::RecordMacro, Mode::ProjectorControl}) {
-        QAction* action = ModeAction(mode);
-        m_console->ModeTicked(mode, action->isChecked());
-        connect(action, &QAction::toggled, this,
-                [this, mode](bool ticked) { m_console->ModeTicked(mode, ticked); });
-    }
-}
-
-QAction* frmDisplayManager::ModeAction(Mode mode) const {
-    switch (mode) {
-    case Mode::RS232Freeze:
-        return m_ui->mnuRS232Freeze;
-    case Mode::DisableTransitions:
-        return m_ui->mnuDisableTransitions;
-    case Mode::Slideshow:
-        return m_ui->mnuControlMouseButtonsOnly;
-    case Mode::PlayMacro:
-        return m_ui->mnuPlayMacro;
-    case Mode::PlayInPrimary:
-        return m_ui->mnuPlayInPrimary;
-    case Mode::RecordMacro:
-        return m_ui->mnuRecordMacro;
-    case Mode::ProjectorControl:
-        return m_ui->mnuProjectorControl;
-    }
-    return m_ui->mnuRecordMacro;
 }
 
 // ---------------------------------------------------------------- handlers
@@ -467,18 +242,8 @@ void frmDisplayManager::mnuViewTooltips_Click() {
         "programs running in the background to show.");
 }
 
-void frmDisplayManager::CheckShowInfoMenu(const QString& value) {
-    TickShowInfoEntry(-1);
-    TickShowInfoEntry(CurrentSong::ShowInfoEntry(value));
-}
-
 void frmDisplayManager::TickShowInfoEntry(int entry) {
-    if (entry < 0) {
-        for (QAction* a : m_showInfoEntries)
-            a->setChecked(false);
-    } else if (entry < m_showInfoEntries.size()) {
-        m_showInfoEntries[entry]->setChecked(true);
-    }
+    m_menus->TickShowInfoEntry(entry);
 }
 
 void frmDisplayManager::mnuSongsSetupFile_Click() {
@@ -1084,85 +849,38 @@ QString frmDisplayManager::Title() const {
 }
 
 void frmDisplayManager::SetMenuEnabled(Menu menu, bool enabled) {
-    switch (menu) {
-    case Menu::EditCurrentSong:
-        m_ui->mnuEditCurrentSong->setEnabled(enabled);
-        break;
-    case Menu::Search:
-        m_ui->mnuSearch->setEnabled(enabled);
-        break;
-    case Menu::Stats:
-        m_ui->mnuStats->setEnabled(enabled);
-        break;
-    case Menu::CloseQue:
-        m_ui->mnuCloseQue->setEnabled(enabled);
-        break;
-    }
+    m_menus->SetMenuEnabled(menu, enabled);
 }
 
 void frmDisplayManager::SetSongMenus(bool enabled) {
-    for (QAction* a : {m_ui->mnuCopyFormatted, m_ui->mnuEditCurrentSong, m_ui->mnuPrintSong,
-                       m_ui->mnuPrintFormatted, m_ui->mnuSongsSetupFile,
-                       m_ui->mnuCurrentSongTransition, m_ui->mnuUseDefaultSetup})
-        a->setEnabled(enabled);
-    m_ui->mnuShowInfoOn->setEnabled(enabled);
+    m_menus->SetSongMenus(enabled);
 }
 
 void frmDisplayManager::ShowSongMenus(const ConsoleSong& song, bool withSong) {
-    m_ui->mnuCurrentSongTransition->setText(song.TransitionCaption);
-    m_ui->mnuCurrentSongTransitionUseDefault->setChecked(song.UseDefaultTransition);
-    m_ui->mnuCurrentSongTransitionUseDefault->setEnabled(withSong);
-    if (!withSong)
-        return;
-    m_ui->mnuCurrentSongTransition->setEnabled(true);
-    m_ui->mnuSongsSetupFile->setText(song.SetupCaption);
-    m_ui->mnuUseDefaultSetup->setChecked(
-        song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0);
-    CheckShowInfoMenu(song.Fields.ShowInfoOn);
+    m_menus->ShowSongMenus(song, withSong);
 }
 
 void frmDisplayManager::ShowCCLINumber(const QString& number) {
-    m_ui->mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
+    m_menus->ShowCCLINumber(number);
 }
 
 void frmDisplayManager::ShowTracking(bool on) {
-    m_ui->mnuTrackingOn->setChecked(on);
-    m_ui->mnuTrackingOff->setChecked(!on);
+    m_menus->ShowTracking(on);
 }
 
 void frmDisplayManager::TickMode(Mode mode, bool ticked) {
-    ModeAction(mode)->setChecked(ticked);
+    m_menus->ModeAction(mode)->setChecked(ticked);
 }
 
 bool frmDisplayManager::ShowInfoNoneTicked() const {
-    return m_ui->mnuSHowInfoNone->isChecked();
+    return m_menus->ShowInfoNoneTicked();
 }
 
 void frmDisplayManager::ShowOpening() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     m_ui->mnuViewTooltips->setChecked(misc.ToolTips);
     mnuViewTooltips_Click();
-    m_ui->mnuMacrosLoopCont->setChecked(misc.MacrosLoopContinuously);
-    m_ui->mnuFlashLoop->setChecked(misc.FlashLoop);
-    m_ui->mnuDisableScreenSaver->setChecked(misc.ScreenSaverDisable);
-    m_ui->mnuAutoPrevSetup->setChecked(misc.AutoPrevSetup);
-    m_ui->mnuShowkey->setChecked(misc.ShowKey);
-    m_ui->mnuShowNumber->setChecked(misc.ShowNumber);
-    m_ui->mnuUseDefaultSetupOnly->setChecked(misc.ProjectorDefaultOveridesSongs);
-    for (QAction* a : {m_ui->mnuEditCurrentSong, m_ui->mnuSearch, m_ui->mnuStats})
-        a->setEnabled(false);
-    ShowCCLINumber(misc.CCLINumber);
-    for (QAction* a : {m_ui->mnuCopyFormatted, m_ui->mnuPrintSong, m_ui->mnuPrintFormatted,
-                       m_ui->mnuUseDefaultSetup, m_ui->mnuSongsSetupFile})
-        a->setEnabled(false);
-    m_ui->mnuCurrentSongTransition->setText(m_console->Song.TransitionCaption);
-    m_ui->mnuCurrentSongTransition->setEnabled(false);
-    m_ui->mnuCurrentSongTransitionUseDefault->setChecked(true);
-    m_ui->mnuCurrentSongTransitionUseDefault->setEnabled(false);
-    m_ui->mnuShowInfoOn->setEnabled(false);
-    m_ui->mnuOperatorNotes->setChecked(false);
-    if (misc.ShowSongInfoInMini)
-        m_ui->mnuShowSongInfoInMini->setChecked(true);
+    m_menus->ShowOpeningTicks(misc, m_console->Song.TransitionCaption);
     if (QWidget* projector = FindForm(QStringLiteral("frmProjector")))
         SetTextColor(projector, QPalette::WindowText,
                      ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
@@ -1256,61 +974,6 @@ bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QStrin
 void frmDisplayManager::PreviewLook(const WindowLook& look, LookChoice changed) {
     // The part boxes grow with the window.
     PreviewOnCallingForm(this, look, changed, FontReach{WindowGrowth(this), false});
-}
-
-bool frmDisplayManager::SongSelected() const {
-    return m_console->Song.SongSelected;
-}
-
-QString frmDisplayManager::SongSetupFile() const {
-    // A bare name stands for a file of the data folder; a song that uses the
-    // default setup has none of its own.
-    return m_console->Song.Fields.OwnSetupFile(false);
-}
-
-QString frmDisplayManager::SongUseDefaultSetup() const {
-    return m_console->Song.Fields.UseDefaultSetup;
-}
-
-void frmDisplayManager::SetLiveControlsEnabled(bool enabled) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_ui->txtStanza_0, m_ui->txtStanza_1, m_ui->txtStanza_2,
-                                         m_ui->txtRefrain_0, m_ui->txtRefrain_1, m_ui->txtRefrain_2,
-                                         m_ui->lstSongList, m_ui->lstQueList, m_ui->cmdDone})
-        w->setEnabled(enabled);
-    for (QMenu* menu : {m_ui->mnuControl, m_ui->mnuOptions, m_ui->mnuEdit, m_ui->mnuFile,
-                        m_ui->mnuView, m_ui->mnuTracking})
-        menu->menuAction()->setEnabled(enabled);
-}
-
-namespace {
-QPushButton* SetupsButton(Ui::frmDisplayManager& ui, SetupsConsole::LiveButton button) {
-    switch (button) {
-    case SetupsConsole::LiveButton::Freeze:
-        return ui.cmdFreeze;
-    case SetupsConsole::LiveButton::PrevSub:
-        return ui.cmdPrevSub;
-    case SetupsConsole::LiveButton::PrevFull:
-        return ui.cmdPrevFull;
-    case SetupsConsole::LiveButton::NextSub:
-        return ui.cmdNextSub;
-    case SetupsConsole::LiveButton::NextFull:
-        return ui.cmdNextFull;
-    }
-    return ui.cmdFreeze;
-}
-} // namespace
-
-bool frmDisplayManager::ButtonEnabled(SetupsConsole::LiveButton button) const {
-    return SetupsButton(*m_ui, button)->isEnabled();
-}
-
-void frmDisplayManager::SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) {
-    SetupsButton(*m_ui, button)->setEnabled(enabled);
-}
-
-void frmDisplayManager::FocusConsole() {
-    activateWindow();
 }
 
 void frmDisplayManager::ShowPlayOrder() {

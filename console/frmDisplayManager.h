@@ -10,13 +10,14 @@
 #include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
-#include "setups/SetupsConsole.h"
 
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <memory>
 
+class ConsoleMenuTable;
+class ConsoleSetupsLink;
 class QAction;
 class QLabel;
 class QMenu;
@@ -40,7 +41,6 @@ class frmDisplayManager : public QMainWindow,
                           public SongFileConnectionHolder,
                           public SearchedSongReceiver,
                           public ConsoleView,
-                          public SetupsConsole,
                           public OperatorNotesOpener {
     Q_OBJECT
 public:
@@ -48,15 +48,6 @@ public:
     ~frmDisplayManager() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
-
-    // What the projector setups window takes while it is open.
-    bool SongSelected() const override;
-    QString SongSetupFile() const override;
-    QString SongUseDefaultSetup() const override;
-    void SetLiveControlsEnabled(bool enabled) override;
-    bool ButtonEnabled(SetupsConsole::LiveButton button) const override;
-    void SetButtonEnabled(SetupsConsole::LiveButton button, bool enabled) override;
-    void FocusConsole() override;
 
     // The controller: what the console keeps and its steps.
     LiveConsole& Console() const { return *m_console; }
@@ -273,12 +264,6 @@ private:
 
     void Load();
     void BuildPartBoxes();
-    void BuildSoundMenus(const QStringList& clips);
-    void BuildMiniViewMenu();
-    void WireMenus();
-    void WireModes();
-    void CheckShowInfoMenu(const QString& value);
-    void ToggleSetting(QAction* action, bool MiscSettings::*setting, bool inverted = false);
     QTimer* TimerOf(Timer timer) const;
     // A queue file waits and the console is idle: the console opens afresh
     // and opens the file.
@@ -287,7 +272,6 @@ private:
     // turn of the event loop.
     void ReturnFreedMemoryOnceIdle();
     QPushButton* ButtonOf(Button button) const;
-    QAction* ModeAction(Mode mode) const;
     QPlainTextEdit* Box(SongParts::Row row, int i) const;
     QLabel* BoxLabel(SongParts::Row row, int i) const;
     // The visual preferences and the text box font; with fontSizes, the
@@ -297,6 +281,9 @@ private:
 
     std::unique_ptr<Ui::frmDisplayManager> m_ui;
     std::unique_ptr<LiveConsole> m_console;
+    std::unique_ptr<ConsoleMenuTable> m_menus;
+    // What the projector setups window takes while it is open.
+    std::unique_ptr<ConsoleSetupsLink> m_setups;
     // The part boxes and their labels, found by name as "txtStanza(0)" ..
     // "lblRefrain(2)".
     QPlainTextEdit* txtStanza[3];
@@ -304,16 +291,11 @@ private:
     QLabel* lblStanza[3];
     QLabel* lblRefrain[3];
     QLabel* lblMessage;
-    QMenu* mnuMiniProjPopup;
-    // The sound clip entries of the Show menu and of the mini view's menu.
-    QList<QAction*> mnuWavs;
-    QList<QAction*> mnuMiniWavs;
     QTimer* tmrFlashNextSong;
     QTimer* tmrNextSub;
     QTimer* tmrFlashSlow;
     QTimer* tmrCCLITimer;
     QueueIcons ImageList1;
     ControlLayout m_layout;
-    QList<QAction*> m_showInfoEntries;
     bool m_loadingSongList = false;
 };

@@ -1,9 +1,9 @@
 #include "console/frmMouseOnly.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "console/SlideshowControl.h"
 #include "core/Help.h"
 #include "projector/ColorNumber.h"
+#include "projector/ConsoleHotKeys.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "ui_frmMouseOnly.h"

@@ -49,12 +49,6 @@ QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& de
     return folder;
 }
 
-void ShowNotBuilt(const QString& what) {
-    Services::prompter().MsgBox(
-        QStringLiteral("The %1 is not built yet in this version of Canticorama.").arg(what),
-        vbInformation, QStringLiteral("Not available yet"));
-}
-
 void ShowFileDialog(qint32 preview, const QString& title, const QString& defaultExtension,
                     const QString& filter, const QString& initialFolder, const QString& fileName,
                     QWidget* owner, const QString& mode, qint16 filterIndex) {

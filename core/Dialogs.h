@@ -37,7 +37,3 @@ void OpenWebSite();
 // "Can't open web browser!": the desktop could not show a page.
 void ReportBrowserFailure();
 QString ProductWebAddress();
-
-// "Not available yet": the window or feature what (as "visual preferences
-// window") is not built yet.
-void ShowNotBuilt(const QString& what);

@@ -1,7 +1,5 @@
 #include "core/FlashWindowLink.h"
 
-#include "core/Dialogs.h"
-
 #include <map>
 
 namespace {
@@ -13,8 +11,7 @@ public:
     void Show(QWidget*) override {}
     void SetLoop(bool) override {}
     QString SetMovie(const QString&) override {
-        ShowNotBuilt(QStringLiteral("Shockwave/Flash window"));
-        return QStringLiteral("The Shockwave/Flash window is not built yet.");
+        return QStringLiteral("There is no Shockwave/Flash window.");
     }
     void SetPlaying(bool) override {}
     void Unload() override {}

@@ -12,8 +12,7 @@ class QWidget;
 // may fail: the window has then unloaded itself and the call says why.
 // Whoever keeps a mark of a movie showing watches the window's unload,
 // which clears every such mark however the window went. The window
-// implements it and installs itself; until then a stand-in says it is not
-// built yet.
+// implements it and installs itself; with none installed no movie plays.
 class FlashWindowLink {
 public:
     virtual ~FlashWindowLink() = default;

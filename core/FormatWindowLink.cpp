@@ -1,16 +1,10 @@
 #include "core/FormatWindowLink.h"
 
-#include "core/Dialogs.h"
-
 namespace {
 class FormatStandIn : public FormatWindowLink {
 public:
-    void SetupForPrint(const QString&, qint32, QWidget*) override {
-        ShowNotBuilt(QStringLiteral("format window"));
-    }
-    void SetupForCopy(const QString&, qint32, QWidget*) override {
-        ShowNotBuilt(QStringLiteral("format window"));
-    }
+    void SetupForPrint(const QString&, qint32, QWidget*) override {}
+    void SetupForCopy(const QString&, qint32, QWidget*) override {}
 };
 
 FormatWindowLink* installed = nullptr;

@@ -9,7 +9,7 @@ class QWidget;
 // record ID from songFile (or from the song editor's working copy when that
 // path is empty, the file is missing or the song is not in it). The window
 // disables callingForm while it is open. The format window implements it and
-// installs itself; until it exists a stand-in says it is not built yet.
+// installs itself; with none installed nothing opens.
 class FormatWindowLink {
 public:
     virtual ~FormatWindowLink() = default;

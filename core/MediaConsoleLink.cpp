@@ -8,6 +8,7 @@ public:
     void Form_KeyDown(int&, int) override {}
     bool ConsoleVisible() const override { return false; }
     void FocusConsole() override {}
+    void MiniViewClean() override {}
 };
 
 MediaConsoleLink* installed = nullptr;

@@ -4,7 +4,8 @@
 
 // What the video panel and the Flash window use of the live console, which
 // sits above them: its macro recorder, its slideshow mode, its hot keys (the
-// Flash window hands it every key) and its window's visibility and focus.
+// Flash window hands it every key), its window's visibility and focus and
+// its mini view's mark of a setup preview (the slide window clears it).
 // The console installs itself; until then a stand-in records nothing, takes
 // no key and is not there to be focused.
 class MediaConsoleLink {
@@ -17,6 +18,9 @@ public:
     virtual void Form_KeyDown(int& KeyCode, int Shift) = 0;
     virtual bool ConsoleVisible() const = 0;
     virtual void FocusConsole() = 0;
+    // A slide went up on the projector: the mini view shows the live screen
+    // again, no longer a setup preview.
+    virtual void MiniViewClean() = 0;
 
     static MediaConsoleLink& Instance();
     // nullptr puts the stand-in back.

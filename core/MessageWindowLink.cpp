@@ -1,14 +1,10 @@
 #include "core/MessageWindowLink.h"
 
-#include "core/Dialogs.h"
-
 namespace {
 class MessageStandIn : public MessageWindowLink {
 public:
-    void Show(QWidget*) override { ShowNotBuilt(QStringLiteral("message window")); }
-    void Display(const QString&, const QString&) override {
-        ShowNotBuilt(QStringLiteral("message window"));
-    }
+    void Show(QWidget*) override {}
+    void Display(const QString&, const QString&) override {}
     void Unload() override {}
 };
 

@@ -7,8 +7,8 @@ class QWidget;
 // What the live console uses of the message window: opening it (modeless,
 // owned by the console), the macro player's Display of a message with its
 // duration text, and unloading it when the operator leaves the console. The
-// message window implements it and installs itself; until then a stand-in
-// says it is not built yet.
+// message window implements it and the program installs it; with none
+// installed nothing shows.
 class MessageWindowLink {
 public:
     virtual ~MessageWindowLink() = default;

@@ -1,15 +1,10 @@
 #include "core/PresentationLink.h"
 
-#include "core/Dialogs.h"
-
 namespace {
 class PresentationStandIn : public PresentationLink {
 public:
-    void ImportPowerPointShow(const QString&, QWidget*) override {
-        ShowNotBuilt(QStringLiteral("slide import"));
-    }
+    void ImportPowerPointShow(const QString&, QWidget*) override {}
     Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
-        ShowNotBuilt(QStringLiteral("presentation options window"));
         return Choice::Cancelled;
     }
     // No slide show of the program's can be running without the slide

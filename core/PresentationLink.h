@@ -9,7 +9,7 @@ class QWidget;
 // slide window, asking how a deck is to be run (the presentation options
 // window), and closing the slide shows still running before another is
 // launched. The slide windows install the real link at start-up; until they
-// do, a stand-in says they are not built yet.
+// do, a stand-in imports nothing and answers every choice with Cancel.
 class PresentationLink {
 public:
     enum class Choice { Cancelled, Import, ProjectorDisplay, PrimaryDisplay };

@@ -1,18 +1,10 @@
 #include "core/QueueVerseItems.h"
 
-#include "core/Dialogs.h"
-
 namespace {
 class QueueVerseItemsStandIn : public QueueVerseItems {
 public:
-    int AddVerseItem(const QString&) override {
-        ShowNotBuilt(QStringLiteral("queue list editor"));
-        return -1;
-    }
-    bool EditVerseItem(const QString&) override {
-        ShowNotBuilt(QStringLiteral("queue list editor"));
-        return false;
-    }
+    int AddVerseItem(const QString&) override { return -1; }
+    bool EditVerseItem(const QString&) override { return false; }
 };
 
 QueueVerseItems* installed = nullptr;

@@ -5,7 +5,7 @@
 // What the verse window does to the queue list editor when its Done is
 // pressed: a new Bible verse item appended, or the verse item being edited
 // given its new text. The queue list editor installs itself; until it does a
-// stand-in says it is not built yet and stores nothing.
+// stand-in stores nothing.
 class QueueVerseItems {
 public:
     virtual ~QueueVerseItems() = default;

@@ -1,6 +1,5 @@
 #include "core/SharedMenuEntries.h"
 
-#include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/LookPreview.h"
 #include "core/MacroPlayState.h"
@@ -23,7 +22,6 @@ void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro)
     }
     if (!OperatorNotesLink::Installed()) {
         entry->setChecked(false);
-        ShowNotBuilt(QStringLiteral("operator notes window"));
         return;
     }
     if (notes.IsShown()) {
@@ -40,10 +38,8 @@ void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro)
 
 void OpenVisualPrefs(QWidget* opener, LookPreview* calling, PrefsShown shown) {
     QWidget* prefs = LoadForm(QStringLiteral("frmGeneralOptions"));
-    if (!prefs) {
-        ShowNotBuilt(QStringLiteral("visual preferences window"));
+    if (!prefs)
         return;
-    }
     if (auto* host = dynamic_cast<LookPreviewHost*>(prefs))
         host->SetCallingForm(calling);
     if (prefs->parentWidget() != opener)

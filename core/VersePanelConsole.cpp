@@ -1,16 +1,11 @@
 #include "core/VersePanelConsole.h"
 
-#include "core/Dialogs.h"
-
 namespace {
 class VersePanelStandIn : public VersePanelConsole {
 public:
-    qint32 DoColor(const QString&, qint32) override {
-        ShowNotBuilt(QStringLiteral("live console"));
-        return -1;
-    }
+    qint32 DoColor(const QString&, qint32) override { return -1; }
     void MacroRecord(const QString&, const QString&) override {}
-    void mnuBibleTransition_Click() override { ShowNotBuilt(QStringLiteral("live console")); }
+    void mnuBibleTransition_Click() override {}
 };
 
 VersePanelConsole* installed = nullptr;

@@ -7,7 +7,7 @@
 // above it: the console's colour dialog, its macro recorder and its picker of
 // the Bible verse transition. The console installs itself; until then a
 // stand-in records nothing (no macro can be recording without the console)
-// and says the console's dialogs are not there.
+// and its dialogs choose nothing.
 class VersePanelConsole {
 public:
     virtual ~VersePanelConsole() = default;

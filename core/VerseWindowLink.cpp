@@ -1,27 +1,23 @@
 #include "core/VerseWindowLink.h"
 
-#include "core/Dialogs.h"
-
 namespace {
-class VerseStandIn : public VerseWindowLink {
+class NoVerseWindow : public VerseWindowLink {
 public:
     void Init(int) override {}
     void SetText(const QString&) override {}
     void SetDataChanged(bool) override {}
-    void Show(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
-    void ShowModal(QWidget*) override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
-    void cmdProject() override { ShowNotBuilt(QStringLiteral("Bible verse window")); }
+    void Show(QWidget*) override {}
+    void ShowModal(QWidget*) override {}
+    void cmdProject() override {}
     void cmdClose() override {}
-    void LoadDisplaySettings(const QString&) override {
-        ShowNotBuilt(QStringLiteral("Bible verse window"));
-    }
+    void LoadDisplaySettings(const QString&) override {}
 };
 
 VerseWindowLink* installed = nullptr;
 } // namespace
 
 VerseWindowLink& VerseWindowLink::Instance() {
-    static VerseStandIn standIn;
+    static NoVerseWindow standIn;
     return installed ? *installed : standIn;
 }
 

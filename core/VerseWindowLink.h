@@ -8,7 +8,7 @@ class QWidget;
 // Init with a mode (1 project a passage, 2 insert into the queue, 4
 // spontaneous text, 5 edit a queue item), its text box, its changed flag,
 // showing it, and its Project and Close buttons. The verse window implements
-// it and installs itself; until then a stand-in says it is not built yet.
+// it and the program installs it; with none installed nothing opens.
 class VerseWindowLink {
 public:
     virtual ~VerseWindowLink() = default;

@@ -1,6 +1,5 @@
 #include "core/VideoWindowLink.h"
 
-#include "core/Dialogs.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
@@ -12,8 +11,7 @@ public:
     bool IsVisible() const override { return false; }
     void Show(QWidget*) override {}
     std::optional<OpenError> OpenMovie(const QString&) override {
-        ShowNotBuilt(QStringLiteral("video window"));
-        return OpenError{0, QStringLiteral("The video window is not built yet.")};
+        return OpenError{0, QStringLiteral("There is no video window.")};
     }
     void SetFocus() override {}
     bool Playing() const override { return false; }

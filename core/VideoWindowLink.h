@@ -8,8 +8,7 @@ class QWidget;
 // What the live console and the queue list editor use of the video panel:
 // loading it, showing it owned by their window, opening a clip, its focus,
 // its play/pause and Close buttons and whether a clip plays. The panel
-// implements it and installs itself; until then a stand-in says it is not
-// built yet.
+// implements it and installs itself; with none installed no clip plays.
 class VideoWindowLink {
 public:
     virtual ~VideoWindowLink() = default;

@@ -802,10 +802,8 @@ void frmAddEdit::mnuSearch_Click() {
     if (!m_editor.WriteBoxes())
         return;
     SongSearchWindow* search = SongSearchWindow::Load();
-    if (!search) {
-        ShowNotBuilt(QStringLiteral("song search"));
+    if (!search)
         return;
-    }
     search->ShowFor(this, QStringLiteral("AddEdit"), CurrentSongFileName());
 }
 

@@ -1,8 +1,7 @@
 #include "media/SlideImport.h"
 
-#include "console/LiveConsole.h"
-#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
+#include "core/MediaConsoleLink.h"
 #include "core/PathsAndLines.h"
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
@@ -11,15 +10,9 @@
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 
-namespace {
-bool SlideshowMode() {
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
-    return console && console->Console().SlideshowMode;
-}
-} // namespace
-
-void SlideImport::ImportPowerPointShow(const QString& path, QWidget* owner) {
-    SlidePointers::ImportHourglass(owner, SlideshowMode());
+void SlideImport::ImportPowerPointShow(const QString& path, QWidget* owner,
+                                       const MediaConsoleLink* console) {
+    SlidePointers::ImportHourglass(owner, console && console->SlideshowMode());
     const auto end = [owner] { SlidePointers::AllNormal(owner); };
 
     if (auto* old = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")))) {

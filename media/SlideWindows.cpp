@@ -9,16 +9,27 @@
 #include "media/frmPrompt.h"
 #include "platform/Services.h"
 
+namespace {
+MediaConsoleLink*& SlideWindowsConsole() {
+    static MediaConsoleLink* console = nullptr;
+    return console;
+}
+} // namespace
+
 void SlideWindows::Register() {
-    RegisterForm(QStringLiteral("frmPPT"), [] { return new frmPPT; });
+    RegisterForm(QStringLiteral("frmPPT"), [] { return new frmPPT(SlideWindowsConsole()); });
     RegisterForm(QStringLiteral("frmPPTOptions"), [] { return new frmPPTOptions; });
     RegisterForm(QStringLiteral("frmPrompt"), [] { return new frmPrompt; });
     static SlideWindows link;
     PresentationLink::Install(&link);
 }
 
+void SlideWindows::SetConsole(MediaConsoleLink* console) {
+    SlideWindowsConsole() = console;
+}
+
 void SlideWindows::ImportPowerPointShow(const QString& path, QWidget* owner) {
-    SlideImport::ImportPowerPointShow(path, owner);
+    SlideImport::ImportPowerPointShow(path, owner, SlideWindowsConsole());
 }
 
 PresentationLink::Choice SlideWindows::AskPresentationChoice(const QString& fileName,

@@ -2,6 +2,8 @@
 
 #include "core/PresentationLink.h"
 
+class MediaConsoleLink;
+
 // The slide windows as the rest of the program reaches them: the slide
 // window, the presentation options window and the wait window are registered
 // with the program's windows, and the console and the queue list editor get
@@ -10,6 +12,9 @@ class SlideWindows : public PresentationLink {
 public:
     // Registers the windows and installs the link, once, at start-up.
     static void Register();
+    // The console the slide windows tell and ask, handed over by the
+    // program when it makes its console; nullptr when it has gone.
+    static void SetConsole(MediaConsoleLink* console);
 
     void ImportPowerPointShow(const QString& path, QWidget* owner) override;
     Choice AskPresentationChoice(const QString& fileName, const QString& buttonCaption,

@@ -1,11 +1,11 @@
 #include "media/frmFlashWindow.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 

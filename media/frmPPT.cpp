@@ -1,9 +1,8 @@
 #include "media/frmPPT.h"
 
-#include "console/LiveConsole.h"
-#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/MediaConsoleLink.h"
 #include "media/SlideThumbnail.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
@@ -30,7 +29,9 @@ QScreen* OperatorScreen() {
 }
 } // namespace
 
-frmPPT::frmPPT() : m_ui(std::make_unique<Ui::frmPPT>()), m_steps(*this, clsProjector::Instance()) {
+frmPPT::frmPPT(MediaConsoleLink* console)
+    : m_console(console), m_ui(std::make_unique<Ui::frmPPT>()),
+      m_steps(*this, clsProjector::Instance()) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmPPT"));
     // A fixed border without a maximise box: the window always fills the
@@ -163,9 +164,8 @@ void frmPPT::FocusThumbnail(int slide) {
 }
 
 void frmPPT::MiniViewClean() {
-    if (auto* console =
-            dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager"))))
-        console->Console().PictureBoxDirty = false;
+    if (m_console)
+        m_console->MiniViewClean();
 }
 
 void frmPPT::Unload() {

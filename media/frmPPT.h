@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class MediaConsoleLink;
 class QTimer;
 class SlideThumbnail;
 namespace Ui {
@@ -18,10 +19,12 @@ class frmPPT;
 // whole operator screen; a click puts a slide on the projector. Its steps
 // and state are SlideWindowSteps; each handler here is a line into them.
 // While it is loaded the projector window leaves its keys and clicks alone.
+// A slide it puts up tells the console (when there is one) that its mini
+// view no longer holds a setup preview.
 class frmPPT : public QWidget, public SlideWindowView, public SlideShowWindow {
     Q_OBJECT
 public:
-    frmPPT();
+    explicit frmPPT(MediaConsoleLink* console = nullptr);
     ~frmPPT() override;
 
     SlideWindowSteps& Steps() { return m_steps; }
@@ -51,6 +54,7 @@ private:
     // The key table; true when the key is used up.
     bool KeyDown(QKeyEvent* key);
 
+    MediaConsoleLink* m_console;
     std::unique_ptr<Ui::frmPPT> m_ui;
     SlideWindowSteps m_steps;
     std::array<SlideThumbnail*, SlideGrid::MaxSlides> m_thumbs{};

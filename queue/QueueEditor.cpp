@@ -8,6 +8,7 @@
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/PresentationLink.h"
+#include "core/QueConsoleLink.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/SongEditorWindow.h"
 #include "core/StartCommandLine.h"
@@ -19,7 +20,6 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
-#include "queue/QueConsoleLink.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
@@ -276,10 +276,8 @@ void QueueEditor::PreviewFlash(const QString& path) {
 }
 
 void QueueEditor::PreviewVideo(const QString& path) {
-    if (!VideoWindowLink::Installed()) {
-        ShowNotBuilt(QStringLiteral("video panel"));
+    if (!VideoWindowLink::Installed())
         return;
-    }
     VideoWindowLink& video = VideoWindowLink::Instance();
     if (video.IsVisible())
         video.Command4();
@@ -654,8 +652,8 @@ void QueueEditor::Preview() {
                 m_dialogParent->repaint();
         }
         if (!console)
-            ShowNotBuilt(QStringLiteral("live console's projector launch"));
-        else if (kind == QueItemCode::OtherProjector)
+            break;
+        if (kind == QueItemCode::OtherProjector)
             console->LaunchOtherProjDisplay(path, m_dialogParent);
         else
             console->LaunchPPTProjDisplay(path, m_dialogParent);
@@ -676,8 +674,6 @@ void QueueEditor::Preview() {
     case QueItemCode::Audio:
         if (console)
             console->PlaySound(path);
-        else
-            ShowNotBuilt(QStringLiteral("live console's sound player"));
         break;
     case QueItemCode::Flash:
         if (!EndFlashPreview())

@@ -39,12 +39,7 @@ public:
     }
 
 private:
-    static frmFormat* Load() {
-        auto* window = LoadFormAs<frmFormat>(QStringLiteral("frmFormat"));
-        if (!window)
-            ShowNotBuilt(QStringLiteral("format window"));
-        return window;
-    }
+    static frmFormat* Load() { return LoadFormAs<frmFormat>(QStringLiteral("frmFormat")); }
 };
 } // namespace
 

@@ -165,10 +165,8 @@ void frmQue::WireMenus() {
     on(ui.mnuAbout, [this] { frmAbout::ShowAbout(this); });
     on(ui.mnuSearch, [this] {
         SongSearchWindow* search = SongSearchWindow::Load();
-        if (!search) {
-            ShowNotBuilt(QStringLiteral("song search"));
+        if (!search)
             return;
-        }
         search->ShowFor(this, QStringLiteral("Que"), clsQue::Instance().SongFilename());
     });
     on(ui.mnuPrintQue, [this] { mnuPrintQue_Click(); });

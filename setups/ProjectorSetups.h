@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ProjectorSetupsOpening.h"
+#include "core/SetupsConsole.h"
 #include "projector/ProjectorSetupsWindow.h"
 #include "settings/ProjectorLook.h"
 #include "setups/ProjectorLookRecord.h"
-#include "setups/SetupsConsole.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ class QWidget;
 // tests drive it without them.
 class ProjectorSetups {
 public:
-    enum class SetupsMode { DefaultSetup, SetupFiles };
+    using SetupsMode = ProjectorSetupsMode;
     // What RefreshProjector draws with: the working values, or the settings.
     enum RefreshMode { WorkingValues = 1, StoredSettings = 2 };
 

@@ -1,7 +1,10 @@
 #include "setups/ProjectorSetupsEntry.h"
 
 #include "core/FormRegistry.h"
-#include "setups/ProjectorSetupsOpening.h"
+#include "core/FormScaling.h"
+#include "core/ProjectorControlWindow.h"
+#include "core/ProjectorSetupsOpening.h"
+#include "setups/ProjectorControlPresser.h"
 #include "setups/frmCommSettings.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorCodes.h"
@@ -17,7 +20,7 @@ frmProjectorOptions* SetupsWindow() {
 
 class ProgramOpening : public ProjectorSetupsOpening {
 public:
-    bool Load(ProjectorSetups::SetupsMode mode) override {
+    bool Load(ProjectorSetupsMode mode) override {
         frmProjectorOptions* window = SetupsWindow();
         if (!window)
             return false;
@@ -48,23 +51,35 @@ public:
     }
 };
 
-ProjectorSetupsOpening*& Installed() {
-    static ProjectorSetupsOpening* installed = nullptr;
-    return installed;
-}
+const QString ControlFormName = QStringLiteral("frmProjectorControl");
+
+class ProgramControlWindow : public ProjectorControlWindow {
+public:
+    bool Open(QWidget* owner, qint32 left, qint32 top) override {
+        QWidget* window = LoadForm(ControlFormName);
+        if (!window)
+            return false;
+        if (owner && window->parentWidget() != owner)
+            window->setParent(owner, window->windowFlags());
+        window->move(int(left / TwipsPerPixel), int(top / TwipsPerPixel));
+        window->show();
+        return true;
+    }
+    void Close(qint32& left, qint32& top) override {
+        if (const QWidget* window = FindForm(ControlFormName)) {
+            left = qint32(window->x() * TwipsPerPixel);
+            top = qint32(window->y() * TwipsPerPixel);
+        }
+        UnloadForm(ControlFormName);
+    }
+    void PressFreeze() override { m_presser.PressFreeze(); }
+    void PressUnfreeze() override { m_presser.PressUnfreeze(); }
+
+private:
+    ProjectorControlPresser m_presser;
+};
 
 } // namespace
-
-ProjectorSetupsOpening::~ProjectorSetupsOpening() = default;
-
-ProjectorSetupsOpening& ProjectorSetupsOpening::Instance() {
-    static ProgramOpening program;
-    return Installed() ? *Installed() : program;
-}
-
-void ProjectorSetupsOpening::Install(ProjectorSetupsOpening* opening) {
-    Installed() = opening;
-}
 
 void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
                          QWidget* owner) {
@@ -74,6 +89,10 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
 }
 
 void RegisterSetupsForms() {
+    static ProgramOpening setupsOpening;
+    ProjectorSetupsOpening::Install(&setupsOpening);
+    static ProgramControlWindow controlWindow;
+    ProjectorControlWindow::Install(&controlWindow);
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
     RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });

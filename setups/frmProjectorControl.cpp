@@ -4,10 +4,10 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/ProjectorControlSwitch.h"
 #include "core/SideLookPreviews.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
-#include "setups/ProjectorControlSwitch.h"
 #include "setups/frmProjectorCodes.h"
 
 #include <QAction>

@@ -42,7 +42,7 @@ QString VerseProjection::PreviewSample() {
 }
 
 void VerseProjection::cmdProject_Click() {
-    const QString text = m_view.VerseText();
+    const QString text = m_window.VerseText();
     const int mode = m_window.BverseMode;
     VerseConsole& console = VerseConsole::Instance();
     const bool closeAfter = clsOptions::Instance().Misc.CloseBverseWindow;
@@ -57,13 +57,13 @@ void VerseProjection::cmdProject_Click() {
     case 2:
         if (QueueVerseItems::Instance().AddVerseItem(text) < 0)
             return;
-        m_view.SetVerseText(QString());
+        m_window.SetVerseText(QString());
         close = true;
         break;
     case 5:
         if (!QueueVerseItems::Instance().EditVerseItem(text))
             return;
-        m_view.SetVerseText(QString());
+        m_window.SetVerseText(QString());
         close = true;
         break;
     case 4:
@@ -92,7 +92,7 @@ bool VerseProjection::ProjectPassage(const QString& text) {
     VerseConsole& console = VerseConsole::Instance();
     Engine().Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
     console.ClearCurrentSong();
-    m_view.SetVerseText(QString());
+    m_window.SetVerseText(QString());
     m_window.DataChanged = false;
     LoadBackgroundPicture();
     options.TransitionCurrent = options.Misc.TransitionBibleVerse;
@@ -109,7 +109,7 @@ void VerseProjection::ProjectSpontaneous(const QString& typed) {
     QString text = typed;
     if (options.Misc.AutoDeleteBlankLines) {
         text = NoBlankLines(text);
-        m_view.SetVerseText(text);
+        m_window.SetVerseText(text);
     }
     // From here on nothing stops the projection: a history that cannot be
     // written stays as it was.
@@ -163,18 +163,18 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
 
     engine.Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
     console.ClearCurrentSong();
-    const bool sample = m_view.VerseText().isEmpty();
+    const bool sample = m_window.VerseText().isEmpty();
     if (sample) {
-        m_view.SetVerseText(PreviewSample());
+        m_window.SetVerseText(PreviewSample());
         m_window.cmdFormat_Click();
     }
     LoadBackgroundPicture();
-    if (Projected(m_view.VerseText(), true)) {
+    if (Projected(m_window.VerseText(), true)) {
         console.SetDisplayedText(QString());
         console.NewTextShown(engine.LastPiece());
     }
     if (sample)
-        m_view.SetVerseText(QString());
+        m_window.SetVerseText(QString());
     if (engine.ProjectorMonitorNumber() == 1) {
         // An open slide show ends first, as its own Done ends it.
         if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
@@ -207,5 +207,5 @@ void VerseProjection::cboSelectSpontText_Click(int index) {
         SpontTextHistory::Read(SpontTextHistory::FileName());
     if (index > entries.size())
         return;
-    m_view.SetVerseText(m_view.VerseText() + SpontTextHistory::BoxText(entries.at(index - 1)));
+    m_window.SetVerseText(m_window.VerseText() + SpontTextHistory::BoxText(entries.at(index - 1)));
 }

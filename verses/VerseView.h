@@ -4,11 +4,11 @@
 #include <QStringList>
 
 // What the verse window's steps need of the window: its text box, its
-// search result list and its focus.
+// search result list and its focus. The text itself is the steps' own; the
+// box only shows it and reports what is typed.
 class VerseView {
 public:
     virtual ~VerseView();
-    virtual QString VerseText() const = 0;
     // Puts text into the box; its change handler then runs as for typing.
     virtual void SetVerseText(const QString& text) = 0;
     virtual void FocusVerseText() = 0;

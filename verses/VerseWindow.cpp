@@ -54,7 +54,7 @@ void VerseWindow::Report(const QString& message) {
 void VerseWindow::Load() {
     SetupDone = false;
     Boxes.FillVersionList();
-    m_view.SetVerseText(QString());
+    SetVerseText(QString());
     m_view.ShowBoxes();
     SetupDone = true;
 }
@@ -63,11 +63,11 @@ void VerseWindow::Init(int mode) {
     SetupDone = false;
     BverseMode = mode;
     if (mode == 5) {
-        const QString text = m_view.VerseText();
+        const QString text = m_verseText;
         m_verse.FileName = NameOfFirstLine(text);
         m_verse.BibleVerseText = text;
     } else {
-        m_view.SetVerseText(QString());
+        SetVerseText(QString());
         if (mode != 4) {
             m_verse.FileName.clear();
             m_verse.BibleVerseText.clear();
@@ -81,13 +81,27 @@ void VerseWindow::Init(int mode) {
     SetupDone = true;
 }
 
+void VerseWindow::KeepVerseText(const QString& text) {
+    if (text == m_verseText)
+        return;
+    m_verseText = text;
+    emit VerseTextChanged(m_verseText);
+}
+
+void VerseWindow::SetVerseText(const QString& text) {
+    KeepVerseText(text);
+    // The box reports the text back through txtVerse_Change.
+    m_view.SetVerseText(text);
+}
+
 void VerseWindow::txtVerse_Change(const QString& text) {
     DataChanged = true;
     m_verse.BibleVerseText = text;
+    KeepVerseText(text);
 }
 
 bool VerseWindow::cmdCancel_Click() {
-    if (!m_view.VerseText().isEmpty() && BverseMode != 4 && DataChanged &&
+    if (!m_verseText.isEmpty() && BverseMode != 4 && DataChanged &&
         Services::prompter().MsgBox(QStringLiteral("Are you sure? Exit and discard changes?"),
                                     vbYesNo, QStringLiteral("Discard changes?")) != vbYes)
         return false;
@@ -96,14 +110,14 @@ bool VerseWindow::cmdCancel_Click() {
 }
 
 void VerseWindow::cmdClearText_Click() {
-    m_view.SetVerseText(QString());
+    SetVerseText(QString());
     m_view.FocusVerseText();
 }
 
 void VerseWindow::cmdFormat_Click() {
-    m_verse.BibleVerseText = m_view.VerseText();
+    m_verse.BibleVerseText = m_verseText;
     m_verse.Format(BverseMode);
-    m_view.SetVerseText(m_verse.BibleVerseText);
+    SetVerseText(m_verse.BibleVerseText);
     m_view.FocusVerseText();
 }
 
@@ -124,7 +138,7 @@ void VerseWindow::cmdLoad_Click() {
     }
     m_verse.FileName = *chosen;
     if (m_verse.Load())
-        m_view.SetVerseText(m_verse.BibleVerseText);
+        SetVerseText(m_verse.BibleVerseText);
     DataChanged = false;
     m_view.FocusVerseText();
 }
@@ -169,11 +183,11 @@ void VerseWindow::cmdGo_Click(bool newLineEachVerse, bool includeVerseNumbers) {
     QString text, error;
     if (!PassageSelect::Run(request, m_verse, &text, &error)) {
         // The document's text follows the box, which keeps what it held.
-        m_verse.BibleVerseText = m_view.VerseText();
+        m_verse.BibleVerseText = m_verseText;
         Report(error);
         return;
     }
-    m_view.SetVerseText(text);
+    SetVerseText(text);
     if (!text.isEmpty())
         m_verse.FileName = ProgramFolder::File(QStringLiteral("data/Bible/")) +
                            PassageSelect::DefaultFileName(GetLine(1, text));

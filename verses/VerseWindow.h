@@ -2,6 +2,7 @@
 
 #include "verses/PassageBoxes.h"
 
+#include <QObject>
 #include <QString>
 
 class VerseView;
@@ -10,9 +11,17 @@ class clsBVerse;
 // The steps of the verse window: Init for a mode, the text kept in the verse
 // document, Close with its discard question, Clear, Format, Load and Save of
 // verse files, Select of a passage and the Bible search with its pick.
-class VerseWindow {
+// The text being edited (the passage, the spontaneous text, the queue item)
+// is held here; the window's text box shows it and reports typing into it.
+class VerseWindow : public QObject {
+    Q_OBJECT
 public:
     VerseWindow(VerseView& view, clsBVerse& verse, const QString& versionsFolder);
+
+    // The text as it stands, CR LF between lines.
+    const QString& VerseText() const { return m_verseText; }
+    // Shows text in the box, as if typed: the text counts as changed.
+    void SetVerseText(const QString& text);
 
     // The mode given to the last Init: 1 project, 2 insert into the queue,
     // 4 spontaneous text, 5 edit a queue item.
@@ -45,8 +54,13 @@ public:
     QString ProposedFileName() const;
     static QString WithExtension(const QString& chosen);
 
+signals:
+    void VerseTextChanged(const QString& text);
+
 private:
     void Report(const QString& message);
+    void KeepVerseText(const QString& text);
     VerseView& m_view;
     clsBVerse& m_verse;
+    QString m_verseText;
 };

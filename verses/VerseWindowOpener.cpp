@@ -35,7 +35,7 @@ void VerseWindowOpener::Init(int mode) {
 
 void VerseWindowOpener::SetText(const QString& text) {
     if (frmBVerse* w = Window())
-        w->SetVerseText(text);
+        w->Steps().SetVerseText(text);
 }
 
 void VerseWindowOpener::SetDataChanged(bool changed) {

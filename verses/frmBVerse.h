@@ -26,7 +26,8 @@ public:
     VerseProjection& Projection() { return m_projection; }
 
     // VerseView
-    QString VerseText() const override;
+    // What the text box holds, CR LF between lines.
+    QString VerseText() const;
     void SetVerseText(const QString& text) override;
     void FocusVerseText() override;
     void ShowResults(const QStringList& lines) override;

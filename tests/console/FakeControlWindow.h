@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ProjectorControlWindow.h"
 #include "settings/clsOptions.h"
-#include "setups/ProjectorControlWindow.h"
 
 #include <QStringList>
 

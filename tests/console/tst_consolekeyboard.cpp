@@ -1,10 +1,10 @@
 #include "console/MacroPlayer.h"
 #include "tests/console/ConsoleRig.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "core/CStopWatch.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "projector/ConsoleHotKeys.h"
 #include "songs/clsQue.h"
 
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "console/ConsoleMenus.h"
+#include "core/MessageWindowLink.h"
 #include "core/PlayOrderLink.h"
 #include "core/VerseWindowLink.h"
 #include "tests/console/ConsoleRig.h"
@@ -42,6 +43,21 @@ public:
 const QString Grace = QStringLiteral("Amazing Grace");
 } // namespace
 
+namespace {
+// The message window as the console opens it, installed for the fake's life.
+class ShownMessageWindow : public MessageWindowLink {
+public:
+    ShownMessageWindow() { Install(this); }
+    ~ShownMessageWindow() override { Install(nullptr); }
+    ShownMessageWindow(const ShownMessageWindow&) = delete;
+    ShownMessageWindow& operator=(const ShownMessageWindow&) = delete;
+    void Show(QWidget*) override { ++shown; }
+    void Display(const QString&, const QString&) override {}
+    void Unload() override {}
+    int shown = 0;
+};
+} // namespace
+
 class ConsoleMenusTest : public QObject {
     Q_OBJECT
 private slots:
@@ -82,8 +98,8 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode_data() {
     QTest::addColumn<bool>("rs232");
     QTest::addColumn<QString>("title");
     QTest::newRow("flash-freeze mode") << true << ConsoleMenus::MessageRefusedTitle();
-    // Until the message window comes it says so.
-    QTest::newRow("normal") << false << "Not available yet";
+    // Else the message window opens over the console, asking nothing.
+    QTest::newRow("normal") << false << "";
 }
 
 // In either case a Flash movie closes first; in flash-freeze mode only the
@@ -95,10 +111,13 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode() {
     rig.Open();
     rig.console->RS232Freeze = rs232;
     rig.console->PlayFlash = true;
-    rig.prompter.AnswerMsgBox(vbOK);
+    ShownMessageWindow window;
+    if (rs232)
+        rig.prompter.AnswerMsgBox(vbOK);
     rig.console->Menus().mnuMessage_Click();
     QVERIFY(!rig.console->PlayFlash);
-    QCOMPARE(rig.prompter.Titles(), QStringList{title});
+    QCOMPARE(rig.prompter.Titles(), rs232 ? QStringList{title} : QStringList());
+    QCOMPARE(window.shown, rs232 ? 0 : 1);
     if (rs232)
         QCOMPARE(rig.prompter.Questions().back().text, ConsoleMenus::MessageRefusedText());
 }

@@ -142,11 +142,10 @@ private slots:
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(c.Song.CurrentSongTitle, Amazing);
         // A verse item takes the place of the song and opens with the verse
-        // window, which is not built yet.
-        rig.prompter.AnswerMsgBox(vbOK);
+        // window, which is not installed here: nothing is asked.
         ui.SelectQueueItem(0 + 1);
         c.lstQueList_DBLClick();
-        QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+        QVERIFY(rig.prompter.Titles().isEmpty());
         QVERIFY(c.Song.CurrentSongTitle.isEmpty());
         QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
     }

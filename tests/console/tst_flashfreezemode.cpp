@@ -2,12 +2,12 @@
 
 #include "console/FlashFreezeMode.h"
 #include "core/FormRegistry.h"
+#include "core/ProjectorControlSwitch.h"
+#include "core/ProjectorControlWindow.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/frmProjector.h"
 #include "setups/ProjectorControlPresser.h"
-#include "setups/ProjectorControlSwitch.h"
-#include "setups/ProjectorControlWindow.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "tests/console/FakeControlWindow.h"
 #include "tests/projector/FakeMonitors.h"
@@ -267,7 +267,6 @@ void tst_FlashFreezeMode::doneInAMacroKeepsTheMode() {
 void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     FreezeRig rig;
     RegisterSetupsForms();
-    ProjectorControlWindow::Install(nullptr);
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();

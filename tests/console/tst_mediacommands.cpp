@@ -343,7 +343,8 @@ void tst_MediaCommands::showFlashTakesTheLoopTick() {
     QFETCH(QString, taken);
     MediaRig rig;
     clsOptions::Instance().Misc.FlashLoop = ticked;
-    rig.prompter.AnswerMsgBox(vbOK);
+    // No Flash window is installed here: the movie cannot start, and nothing
+    // is asked.
     QString loop = given;
     rig.Media().ShowFlash(rig.file, loop);
     QCOMPARE(loop, taken);

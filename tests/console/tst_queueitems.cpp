@@ -27,7 +27,6 @@ using M = ConsoleView::Mode;
 namespace {
 const QString Amazing = QStringLiteral("Amazing Grace");
 const QString Abide = QStringLiteral("Abide with Me");
-const QString NotBuilt = QStringLiteral("Not available yet");
 
 // Counts the codes a flash-freeze sends.
 class CountedSerial : public ProjectorSerialControl {
@@ -263,19 +262,19 @@ private slots:
     }
 
     // Every kind in the console: the song is forgotten and the caption
-    // set before a refusal; a kind whose window comes later says so.
+    // set before a refusal; a kind whose window the program has not
+    // installed here opens nothing and asks nothing.
     void kindByMode_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("rs232");
         QTest::addColumn<bool>("recording");
         QTest::addColumn<QStringList>("titles");
         const QStringList none;
-        const QStringList later{NotBuilt};
         const auto row = [](const char* name, int kind, bool rs232, bool recording,
                             const QStringList& titles) {
             QTest::newRow(name) << kind << rs232 << recording << titles;
         };
-        row("import", K::PowerPointImport, false, false, later);
+        row("import", K::PowerPointImport, false, false, none);
         row("import, recording", K::PowerPointImport, false, true, {"No macro support"});
         row("import, both", K::PowerPointImport, true, true,
             {"Powerpoint support not available in RS232 flash-freeze mode"});
@@ -288,12 +287,12 @@ private slots:
         row("other file on projector", K::OtherProjector, false, false, none);
         row("picture", K::Picture, false, false, none);
         row("picture, both", K::Picture, true, true, none);
-        row("verse, RS-232", K::BibleVerse, true, false, later);
-        row("video", K::Video, false, false, later);
+        row("verse, RS-232", K::BibleVerse, true, false, none);
+        row("video", K::Video, false, false, none);
         row("video, RS-232", K::Video, true, false,
             {"Video clips not available in RS232 flash-freeze mode"});
         row("sound, both", K::Audio, true, true, none);
-        row("Flash", K::Flash, false, false, later);
+        row("Flash", K::Flash, false, false, none);
         row("Flash, recording", K::Flash, false, true, {"No macro support"});
     }
     void kindByMode() {
@@ -609,9 +608,8 @@ private slots:
         c.OpenQueueFile(bad.FileName());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
         QCOMPARE(ui.QueueCount(), 2);
-        rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
-        QCOMPARE(rig.prompter.Titles(), (QStringList{"Bad song file!", NotBuilt}));
+        QCOMPARE(rig.prompter.Titles(), QStringList{"Bad song file!"});
         QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nthe verse"));
     }

@@ -1,12 +1,12 @@
 #include "tests/console/ConsoleRig.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "console/SlideshowControl.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SlideshowView.h"
 #include "console/frmMouseOnly.h"
 #include "core/FormRegistry.h"
 #include "platform/Prompter.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/frmProjector.h"
 #include "songs/QueItemCode.h"

@@ -1,8 +1,8 @@
 #include "tests/console/ConsoleRig.h"
 
-#include "console/ConsoleHotKeys.h"
 #include "console/SongLoading.h"
 #include "platform/DbError.h"
+#include "projector/ConsoleHotKeys.h"
 #include "songs/SongFile.h"
 
 #include <QFile>

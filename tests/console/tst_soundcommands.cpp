@@ -1,9 +1,9 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/SoundCommands.h"
+#include "core/QueConsoleLink.h"
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
-#include "queue/QueConsoleLink.h"
 
 #include <QDir>
 #include <QMenu>

@@ -355,15 +355,14 @@ private slots:
         QCOMPARE(rig.view.transitionCaption, caption);
     }
 
-    // Without an editor in the program the pickers say so and change
+    // Without an editor in the program the pickers change nothing and ask
     // nothing.
     void noEditor() {
         PickerRig rig;
         RegisterForm(QStringLiteral("frmTransitions"), nullptr);
         PickerRig::Setting(Occasion::Logo) = Transition(Wipe);
-        rig.prompter.AnswerMsgBox(vbOK);
         rig.Pick(Occasion::Logo);
-        QCOMPARE(rig.prompter.Titles(), QStringList{"Not available yet"});
+        QVERIFY(rig.prompter.Titles().isEmpty());
         QCOMPARE(PickerRig::Setting(Occasion::Logo).Text(), Wipe);
         QCOMPARE(rig.editor.shown, 0);
     }

@@ -110,8 +110,8 @@ void SharedMenuEntriesTest::operatorNotes_data() {
         << true << true << false << true << true << "Macro is playing";
     QTest::newRow("the console toggles while its macro plays")
         << true << true << true << false << true << "";
-    QTest::newRow("no notes window")
-        << false << false << false << false << false << "Not available yet";
+    QTest::newRow("no notes window: the entry stays unticked")
+        << false << false << false << false << false << "";
 }
 
 void SharedMenuEntriesTest::operatorNotes() {
@@ -164,7 +164,7 @@ public:
 void SharedMenuEntriesTest::visualPrefs_data() {
     QTest::addColumn<bool>("built");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("not built") << false << true;
+    QTest::newRow("no window") << false << true;
     QTest::newRow("built, modal") << true << true;
     QTest::newRow("built, beside the console") << true << false;
 }
@@ -181,12 +181,10 @@ void SharedMenuEntriesTest::visualPrefs() {
                                                             : FormFactory());
     PreviewingOpener opener;
     opener.setObjectName(QStringLiteral("frmStartup"));
-    if (!built)
-        prompter.AnswerMsgBox(vbOK);
 
     OpenVisualPrefs(&opener, &opener, modal ? PrefsShown::Modal : PrefsShown::Modeless);
-    QCOMPARE(prompter.Titles(),
-             built ? QStringList() : QStringList{QStringLiteral("Not available yet")});
+    // Without a window there is nothing to open and nothing to ask.
+    QVERIFY(prompter.Titles().isEmpty());
     QCOMPARE(!prefs.isNull(), built);
     if (built) {
         QTRY_VERIFY_WITH_TIMEOUT(prefs->callingWhenShown, EventTimeoutMs);

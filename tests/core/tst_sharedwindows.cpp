@@ -1,5 +1,4 @@
 #include "core/FormLook.h"
-#include "core/OperatorShell.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
 #include "core/frmProgress.h"
@@ -249,7 +248,7 @@ void SharedWindowsTest::progressEnlargesOnlyTheInformation() {
 void SharedWindowsTest::captionsFit_data() {
     QTest::addColumn<QString>("window");
     for (const char* name : {"about", "about credits", "notice", "notice with one button",
-                             "progress", "flash-freeze status", "operator shell"})
+                             "progress", "flash-freeze status"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -273,16 +272,12 @@ void SharedWindowsTest::captionsFit() {
         auto progress = std::make_unique<frmProgress>();
         progress->ShowInfo(QStringLiteral("Converting slides..."));
         form = std::move(progress);
-    } else if (window == QLatin1String("flash-freeze status")) {
+    } else {
         auto status = std::make_unique<frmProgress>();
         for (const char* name : {"Label1", "Label2", "Label3"})
             Control<QLabel>(status.get(), name)->show();
         Control<QPushButton>(status.get(), "Command1")->hide();
         form = std::move(status);
-    } else {
-        form = std::make_unique<OperatorShell>(QStringLiteral("frmAddEdit"),
-                                               QStringLiteral("Canticorama  Add/Edit songs"),
-                                               QStringLiteral("song editor"), QSize(632, 440));
     }
     form->show();
     VERIFY_CAPTIONS_FIT(form.get());

@@ -17,7 +17,7 @@ private slots:
     void typedNotesChangeTheSong();
     void partKeysFollowTheFocusMark();
     void fullScreenView();
-    void laterPartsSayNotBuilt();
+    void entriesWithoutTheirWindowsAskNothing();
     void singleModeDisablesTheNavigation();
 };
 
@@ -134,16 +134,16 @@ void frmAddEditTest::fullScreenView() {
     QVERIFY(!window.Form().txtViewEntire->isVisible());
 }
 
-void frmAddEditTest::laterPartsSayNotBuilt() {
+// The windows these entries open are not registered here: an unscripted
+// question would fail the test.
+void frmAddEditTest::entriesWithoutTheirWindowsAskNothing() {
     EditorRig rig;
     frmAddEdit window;
     enter(window);
     for (QAction* entry :
-         {window.Form().mnuSearch, window.Form().mnuPrintFormatted, window.Form().mnuVisualPrefs}) {
-        rig.prompter.AnswerMsgBox(vbOK);
+         {window.Form().mnuSearch, window.Form().mnuPrintFormatted, window.Form().mnuVisualPrefs})
         entry->trigger();
-    }
-    QCOMPARE(rig.prompter.Titles(), QStringList(3, QStringLiteral("Not available yet")));
+    QVERIFY(rig.prompter.Titles().isEmpty());
 }
 
 void frmAddEditTest::singleModeDisablesTheNavigation() {

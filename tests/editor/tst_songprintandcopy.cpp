@@ -394,10 +394,12 @@ void SongPrintAndCopyTest::windowEntries() {
     ui.mnuPrintSong->trigger();
     QCOMPARE(printer.EndedJobs(), 1);
 
-    // The format window comes with the queue list printouts.
-    rig.prompter.AnswerMsgBox(vbOK);
+    // The formatted copy goes to the format window, asking nothing here.
+    RecordingFormatWindow format;
     ui.mnuFormattedCopy->trigger();
-    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Not available yet")});
+    QCOMPARE(format.asked.size(), 1);
+    QVERIFY(format.asked.first().startsWith(QStringLiteral("copy ")));
+    QVERIFY(rig.prompter.Titles().isEmpty());
 }
 
 QTEST_MAIN(SongPrintAndCopyTest)

@@ -33,6 +33,7 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override { keys << qMakePair(KeyCode, Shift); }
     bool ConsoleVisible() const override { return false; }
     void FocusConsole() override {}
+    void MiniViewClean() override {}
     QList<QPair<int, int>> keys;
 };
 

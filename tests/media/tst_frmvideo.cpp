@@ -35,6 +35,7 @@ public:
     void Form_KeyDown(int&, int) override {}
     bool ConsoleVisible() const override { return false; }
     void FocusConsole() override {}
+    void MiniViewClean() override {}
     QStringList events;
 };
 

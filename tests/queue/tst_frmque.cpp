@@ -79,7 +79,7 @@ private slots:
     void closeBoxRunsDone();
     void otherItemsLeaveEnterToTheQueueList_data();
     void otherItemsLeaveEnterToTheQueueList();
-    void laterEntriesSayNotBuilt();
+    void entriesWithoutTheirWindowsAskNothing();
     void printQueryPrintsWithItsCaptionsWhole_data();
     void printQueryPrintsWithItsCaptionsWhole();
     void emailMenuSavesFirstAndOpensTheQuery();
@@ -247,17 +247,17 @@ void frmQueTest::closeBoxRunsDone() {
     QCOMPARE(clsQue::Instance().QueCount(), qint16(2));
 }
 
-void frmQueTest::laterEntriesSayNotBuilt() {
+void frmQueTest::entriesWithoutTheirWindowsAskNothing() {
     QueRig rig;
     rig.Enter();
-    // The windows these open are not registered here, as before they exist.
+    // The windows these open are not registered here: an unscripted
+    // question would fail the test.
     for (const char* name : {"mnuSearch", "mnuVisualPrefs"}) {
         auto* entry = rig.Control<QAction>(name);
-        rig.prompter.AnswerMsgBox(vbOK);
         entry->setEnabled(true);
         entry->trigger();
     }
-    QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Not available yet")));
+    QVERIFY(rig.prompter.Titles().isEmpty());
 }
 
 void frmQueTest::printQueryPrintsWithItsCaptionsWhole_data() {

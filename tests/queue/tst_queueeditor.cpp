@@ -496,7 +496,8 @@ void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken_data() {
     QTest::addColumn<int>("nextSlot");
     QTest::addColumn<QString>("title");
     QTest::newRow("all 51 taken") << 51 << "Too many Bible verses";
-    QTest::newRow("the last one free") << 50 << "Not available yet";
+    // The verse window opens, which is not installed here: nothing is asked.
+    QTest::newRow("the last one free") << 50 << "";
 }
 
 void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken() {
@@ -505,9 +506,10 @@ void QueueEditorTest::verseButtonRefusesWhenSlotsAreTaken() {
     QueRig rig;
     rig.Enter();
     rig.editor.Queue.BverseIndex = nextSlot;
-    rig.prompter.AnswerMsgBox(vbOK);
+    if (!title.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.InsertVerse();
-    QCOMPARE(rig.prompter.Titles(), QStringList{title});
+    QCOMPARE(rig.prompter.Titles(), title.isEmpty() ? QStringList() : QStringList{title});
 }
 
 // The verse window's Done in mode 2: slot 50 is the last; past it the

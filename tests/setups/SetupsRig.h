@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/SetupsConsole.h"
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
-#include "setups/SetupsConsole.h"
 #include "tests/projector/ProjectorRig.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"

@@ -28,7 +28,6 @@ public:
     QStringList spontList;
     int spontFills = 0;
 
-    QString VerseText() const override { return text; }
     void SetVerseText(const QString& t) override {
         text = t;
         // The box's change handler runs as for typing.

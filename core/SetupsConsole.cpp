@@ -1,4 +1,4 @@
-#include "setups/SetupsConsole.h"
+#include "core/SetupsConsole.h"
 
 SetupsConsole::~SetupsConsole() = default;
 

@@ -8,9 +8,8 @@ class QWidget;
 // stopping the sounds it plays, playing a queued sound clip, launching a
 // queued program or presentation onto the projector monitor, and choosing the
 // slide export resolution from that monitor. The console installs its own
-// link; until it does, Installed() is false and the editor tells the user
-// that these previews are not built yet (stopping sounds needs nothing then:
-// nothing plays).
+// link; until it does, Instance() is nullptr and these previews do nothing
+// (nothing plays, so there is nothing to stop).
 class QueConsoleLink {
 public:
     virtual ~QueConsoleLink() = default;

@@ -1,16 +1,12 @@
-#include "setups/ProjectorControlSwitch.h"
-
-#include "core/Dialogs.h"
+#include "core/ProjectorControlSwitch.h"
 
 #include <QString>
 
 namespace {
 
-class NotBuiltSwitch : public ProjectorControlSwitch {
+class NoConsoleSwitch : public ProjectorControlSwitch {
 public:
-    void mnuProjectorControl_Click() override {
-        ShowNotBuilt(QStringLiteral("projector control switch of the live console"));
-    }
+    void mnuProjectorControl_Click() override {}
 };
 
 ProjectorControlSwitch*& Installed() {
@@ -23,7 +19,7 @@ ProjectorControlSwitch*& Installed() {
 ProjectorControlSwitch::~ProjectorControlSwitch() = default;
 
 ProjectorControlSwitch& ProjectorControlSwitch::Instance() {
-    static NotBuiltSwitch standIn;
+    static NoConsoleSwitch standIn;
     return Installed() ? *Installed() : standIn;
 }
 

@@ -3,8 +3,8 @@
 // The live console's projector control switch: it closes the projector
 // control window (storing its place) unless the console's flash-freeze mode
 // needs the window open. The window's Close, Esc, Ctrl+R and close box all
-// go through it. The console implements it and installs itself; until it
-// does a stand-in says it is not built yet.
+// go through it. The console implements it and installs itself; without a
+// console nothing needs the window kept open, and nothing happens.
 class ProjectorControlSwitch {
 public:
     virtual ~ProjectorControlSwitch();

@@ -1,4 +1,4 @@
-#include "console/ConsoleHotKeys.h"
+#include "projector/ConsoleHotKeys.h"
 
 #include "projector/ProjectorKeys.h"
 

@@ -8,8 +8,8 @@ class QWidget;
 // window at a place beside the console, reads that place back as it closes
 // it, and presses its Freeze and Unfreeze as the operator would (each press
 // runs the whole command with its messages, the window loaded hidden first
-// when it is not). The program's window serves through the window registry;
-// tests install another.
+// when it is not). The setups library installs the program's window when it
+// registers its windows; tests install another.
 class ProjectorControlWindow {
 public:
     virtual ~ProjectorControlWindow();
@@ -22,8 +22,8 @@ public:
     virtual void PressFreeze() = 0;
     virtual void PressUnfreeze() = 0;
 
-    // The installed window, else the program's.
+    // The installed window, else one that is never there.
     static ProjectorControlWindow& Instance();
-    // nullptr puts the program's back.
+    // nullptr takes it away again.
     static void Install(ProjectorControlWindow* window);
 };

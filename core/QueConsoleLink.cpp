@@ -1,4 +1,4 @@
-#include "queue/QueConsoleLink.h"
+#include "core/QueConsoleLink.h"
 
 namespace {
 QueConsoleLink* installed = nullptr;

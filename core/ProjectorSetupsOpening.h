@@ -1,10 +1,12 @@
 #pragma once
 
-#include "setups/ProjectorSetups.h"
-
 #include <QString>
 
 class QWidget;
+
+// The setups window opens either for the default setup (the console's own
+// look) or for the setup files.
+enum class ProjectorSetupsMode { DefaultSetup, SetupFiles };
 
 // The console's way into the projector setups window, step by step, since it
 // asks its questions between the steps: the window is loaded for a mode (its
@@ -12,22 +14,22 @@ class QWidget;
 // with the setup file to read back into the settings when it closes; or,
 // when the console gives up between the two, unloaded again. From the load
 // until the window closes or is unloaded the engine knows the window open,
-// and puts new screens up without transitions. The program's window serves
-// through the window registry; tests install another.
+// and puts new screens up without transitions. The setups library installs
+// the program's window when it registers its windows; tests install another.
 class ProjectorSetupsOpening {
 public:
     virtual ~ProjectorSetupsOpening();
 
     // False when there is no window, or when it is open already (it then
     // comes forward and the opening ends).
-    virtual bool Load(ProjectorSetups::SetupsMode mode) = 0;
+    virtual bool Load(ProjectorSetupsMode mode) = 0;
     // Shows the loaded window for its first activation, owned by owner.
     virtual void Show(const QString& reloadFile, QWidget* owner) = 0;
     // The loaded window goes without being shown: nothing is read back.
     virtual void Unload() = 0;
 
-    // The installed opening, else the program's.
+    // The installed opening, else one that finds no window.
     static ProjectorSetupsOpening& Instance();
-    // nullptr puts the program's back.
+    // nullptr takes it away again.
     static void Install(ProjectorSetupsOpening* opening);
 };

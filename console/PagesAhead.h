@@ -1,0 +1,34 @@
+#pragma once
+
+#include "projector/clsProjector.h"
+
+#include <QString>
+#include <optional>
+
+class LiveConsole;
+class SongParts;
+
+// The pages the operator is likely to show next, handed to the engine to
+// compose ahead: the next and the previous page as ">" and "<" allow, the
+// next and the previous part of the play order, and the first part of the
+// queue's next item when it is a song (read from the song file once for
+// each item).
+class PagesAhead {
+public:
+    explicit PagesAhead(LiveConsole& console);
+    PagesAhead(const PagesAhead&) = delete;
+    PagesAhead& operator=(const PagesAhead&) = delete;
+
+    void ForecastPages();
+
+private:
+    // The text of the part a part step projects for the label; nothing when
+    // the song has no such part.
+    static std::optional<QString> PartText(const SongParts& parts, const QString& label);
+    std::optional<clsProjector::PageForecast> NextQueueSongPage();
+
+    LiveConsole& m_console;
+    // The queue item NextQueueSongPage last read, and what it gave.
+    QString m_nextQueueCode;
+    std::optional<clsProjector::PageForecast> m_nextQueuePage;
+};
