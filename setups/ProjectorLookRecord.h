@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ProjectorLook.h"
 #include "setups/SetupGroups.h"
 
 #include <QString>
@@ -106,6 +107,24 @@ struct ProjectorLookRecord {
     bool CopyrightBackEnabled() const { return !TransparantCopyright; }
     bool ShadeColorLabelEnabled() const;
     bool OutlineColorLabelEnabled() const;
+
+    // The swatches, and the three information lines' fonts, offsets and
+    // underline boxes, from a look.
+    void TakeColors(const ProjectorLook& look);
+    void TakeInformationFonts(const ProjectorLook& look);
+    // A look read from a setup file, as the controls and working values show
+    // it; noPicture: the file named no background picture.
+    void TakeFileLook(const ProjectorLook& look, bool noPicture);
+    // Writes what the controls and working values hold over a look (all but
+    // the title and author frame style, which the engine holds).
+    void EditedLook(ProjectorLook& look) const;
+    // The title and author frame style a look read from a file gives: a word
+    // no box stands for is "None".
+    static TitleFrameWord FileFrameStyle(const ProjectorLook& look);
+
+    // The titles of the colour and font dialogs each control opens.
+    static const char* ColorTitle(Swatch swatch);
+    static const char* FontTitle(FontRow row);
 
     bool operator==(const ProjectorLookRecord&) const = default;
 };

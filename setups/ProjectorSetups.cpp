@@ -24,6 +24,7 @@
 #include "settings/ProjectorSetupFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/clsOptions.h"
+#include "setups/ProjectorSetupFiles.h"
 #include "setups/ProjectorSetupsView.h"
 #include "setups/SetupValidation.h"
 
@@ -66,61 +67,12 @@ private:
     bool& m_flag;
 };
 
-const char* ColorTitle(Swatch swatch) {
-    switch (swatch) {
-    case Swatch::SongTextFore:
-        return "Select projector text color";
-    case Swatch::ShadeColor:
-        return "Select song text shading color";
-    case Swatch::OutlineColor:
-        return "Select song text outline color";
-    case Swatch::BackColor:
-        return "Select Projector background color";
-    case Swatch::GradientColor:
-        return "Select Projector gradient color";
-    case Swatch::SongNameFore:
-        return "Select Projector song name text color";
-    case Swatch::SongNameBack:
-        return "Select Projector song name background color";
-    case Swatch::AuthorFore:
-        return "Select Projector author name text color";
-    case Swatch::AuthorBack:
-        return "Select Projector author name background color";
-    case Swatch::CopyrightFore:
-        return "Select Projector copyright text color";
-    case Swatch::CopyrightBack:
-        return "Select Projector copyright background color";
-    case Swatch::TitleAuthorFrameColor:
-        return "Select Title/author frame color";
-    case Swatch::FrameColor:
-        return "Select picture frame color";
-    case Swatch::SwatchCount:
-        break;
-    }
-    return "";
-}
-
-const char* FontTitle(FontRow row) {
-    switch (row) {
-    case FontRow::SongTextFont:
-        return "Projector font properties";
-    case FontRow::TitleFont:
-        return "Title font properties";
-    case FontRow::AuthorFont:
-        return "Author font properties";
-    case FontRow::CopyrightFont:
-        return "Copyright font properties";
-    case FontRow::FontRowCount:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 ProjectorSetups::ProjectorSetups(clsOptions& options, clsProjector& engine,
                                  ProjectorSetupsView& view)
-    : m_options(options), m_engine(engine), m_view(view), m_exitLink(*this) {}
+    : m_options(options), m_engine(engine), m_view(view), m_exitLink(*this),
+      m_files(std::make_unique<ProjectorSetupFiles>(*this, options, engine, view)) {}
 
 ProjectorSetups::~ProjectorSetups() = default;
 
@@ -177,39 +129,6 @@ void ProjectorSetups::Load() {
 // ---------------------------------------------------------------------------
 // Loading the record from the settings.
 
-void ProjectorSetups::TakeColors(const ProjectorLook& l) {
-    auto& s = Record.Swatches;
-    s[Swatch::FrameColor] = l.FrameColor;
-    s[Swatch::SongTextFore] = l.DefaultForeColor;
-    s[Swatch::BackColor] = l.DefaultBackColor;
-    s[Swatch::SongNameBack] = l.SongNameBackColor;
-    s[Swatch::SongNameFore] = l.SongNameForeColor;
-    s[Swatch::AuthorFore] = l.AuthorForeColor;
-    s[Swatch::AuthorBack] = l.AuthorBackColor;
-    s[Swatch::CopyrightFore] = l.CopyrightForeColor;
-    s[Swatch::CopyrightBack] = l.CopyrightBackColor;
-    s[Swatch::ShadeColor] = l.ShadeColor;
-    s[Swatch::OutlineColor] = l.OutlineColor;
-    s[Swatch::GradientColor] = l.ProjectorGradientColor;
-    s[Swatch::TitleAuthorFrameColor] = l.ProjectorTitleAuthorFrameColor;
-}
-
-void ProjectorSetups::TakeInformationFonts(const ProjectorLook& l) {
-    ProjectorLookRecord& r = Record;
-    r.SizeOffsets[FontRow::TitleFont] = l.ProjectorTitleFontSizeOffset;
-    r.SizeOffsets[FontRow::AuthorFont] = l.ProjectorAuthorFontSizeOffset;
-    r.SizeOffsets[FontRow::CopyrightFont] = l.ProjectorCopyrightFontSizeOffset;
-    r.Fonts[FontRow::TitleFont] = {l.ProjectorTitleFontName, l.ProjectorTitleFontBold,
-                                   l.ProjectorTitleFontItalic, l.ProjectorTitleFontUnderline};
-    r.Fonts[FontRow::AuthorFont] = {l.ProjectorAuthorFontName, l.ProjectorAuthorFontBold,
-                                    l.ProjectorAuthorFontItalic, l.ProjectorAuthorFontUnderline};
-    r.Fonts[FontRow::CopyrightFont] = {l.ProjectorCopyrightFontName, l.ProjectorCopyrightFontBold,
-                                       l.ProjectorCopyrightFontItalic,
-                                       l.ProjectorCopyrightFontUnderline};
-    for (int row = FontRow::TitleFont; row < FontRow::FontRowCount; ++row)
-        r.UnderlineTicked[row] = r.Fonts[row].Underline;
-}
-
 void ProjectorSetups::SetIndicators() {
     const Raised raised(SettingIndicators);
     Services::pacer().DoEvents();
@@ -219,7 +138,7 @@ void ProjectorSetups::SetIndicators() {
         font.Name = QStringLiteral("Arial");
     r.Label3 = FileNameOfPath(l.ProjectorBackgroundImageFileName);
 
-    TakeColors(l);
+    r.TakeColors(l);
 
     r.Fonts[FontRow::SongTextFont] = {l.DefaultFontName, l.DefaultFontBold, l.DefaultFontItalic,
                                       l.DefaultFontUnderline};
@@ -255,7 +174,7 @@ void ProjectorSetups::SetIndicators() {
     r.Transparant = l.ProjectorLabelsTransparant;
     r.TransparantCopyright = l.ProjectorTransparantCopyright;
 
-    TakeInformationFonts(l);
+    r.TakeInformationFonts(l);
     r.UnderlineTicked[FontRow::SongTextFont] = l.DefaultFontUnderline;
 
     r.EditIconIndex = l.IconIndex;
@@ -421,7 +340,8 @@ qint32 ProjectorSetups::DoColor(qint32 InitColor, const QString& Title) {
 }
 
 void ProjectorSetups::ColorCaptionClicked(Swatch swatch) {
-    const qint32 colour = DoColor(Record.Swatches[swatch], QLatin1String(ColorTitle(swatch)));
+    const qint32 colour =
+        DoColor(Record.Swatches[swatch], QLatin1String(ProjectorLookRecord::ColorTitle(swatch)));
     if (colour == -1)
         return;
     Record.Swatches[swatch] = colour;
@@ -550,8 +470,9 @@ void ProjectorSetups::FontButtonClicked(FontRow row, QWidget* owner) {
     if (row == FontRow::SongTextFont && Record.ProjectorFontSize > 0)
         start.setPointSize(Record.ProjectorFontSize);
     Services::pacer().DoEvents();
-    const std::optional<QFont> chosen = Services::prompter().GetFont(
-        owner ? owner : m_view.DialogOwner(), start, QLatin1String(FontTitle(row)));
+    const std::optional<QFont> chosen =
+        Services::prompter().GetFont(owner ? owner : m_view.DialogOwner(), start,
+                                     QLatin1String(ProjectorLookRecord::FontTitle(row)));
     if (!chosen)
         return;
     // OK on the font as it was changes nothing, and makes no custom setup.
@@ -608,52 +529,7 @@ ProjectorLook ProjectorSetups::BuildLook(int mode) const {
             l.ProjectorBackgroundImageFileName = QStringLiteral("None");
         return l;
     }
-    const ProjectorLookRecord& r = Record;
-    l.VerticalCentered = VerticalWord(r.EditVerticalCentered);
-    l.DoubleSpace = r.EditDoubleSpace;
-    l.TopDown = r.EditTopDown;
-    l.ProjectorBackgroundImageFileName = r.EditBackground;
-    l.Shade = TextEffectStyle(r.EditShade);
-    l.PreferredFontSize = r.ProjectorFontSize;
-    l.ProjectorGradientType = r.EditGradientType;
-    l.ProjectorGradientColor = r.Swatches[Swatch::GradientColor];
-    l.ProjectorHorizCentering = HorizontalWord(r.EditHorizCentering);
-    l.ProjectorTransparantCopyright = r.TransparantCopyright;
-    l.ProjectorLabelsTransparant = r.Transparant;
-    l.UseFrame = r.Frame;
-    l.UseBackgroundImage = r.UseImage;
-    l.OutlineColor = r.Swatches[Swatch::OutlineColor];
-    l.ShadeColor = r.Swatches[Swatch::ShadeColor];
-    l.ProjectorTitleAuthorFrameColor = r.Swatches[Swatch::TitleAuthorFrameColor];
-    l.FrameColor = r.Swatches[Swatch::FrameColor];
-    l.DefaultBackColor = r.Swatches[Swatch::BackColor];
-    l.DefaultForeColor = r.Swatches[Swatch::SongTextFore];
-    l.SongNameBackColor = r.Swatches[Swatch::SongNameBack];
-    l.SongNameForeColor = r.Swatches[Swatch::SongNameFore];
-    l.AuthorBackColor = r.Swatches[Swatch::AuthorBack];
-    l.AuthorForeColor = r.Swatches[Swatch::AuthorFore];
-    l.CopyrightBackColor = r.Swatches[Swatch::CopyrightBack];
-    l.CopyrightForeColor = r.Swatches[Swatch::CopyrightFore];
-    const auto& f = r.Fonts;
-    l.DefaultFontName = f[FontRow::SongTextFont].Name;
-    l.DefaultFontBold = f[FontRow::SongTextFont].Bold;
-    l.DefaultFontItalic = f[FontRow::SongTextFont].Italic;
-    l.DefaultFontUnderline = f[FontRow::SongTextFont].Underline;
-    l.ProjectorTitleFontName = f[FontRow::TitleFont].Name;
-    l.ProjectorTitleFontBold = f[FontRow::TitleFont].Bold;
-    l.ProjectorTitleFontItalic = f[FontRow::TitleFont].Italic;
-    l.ProjectorTitleFontUnderline = f[FontRow::TitleFont].Underline;
-    l.ProjectorAuthorFontName = f[FontRow::AuthorFont].Name;
-    l.ProjectorAuthorFontBold = f[FontRow::AuthorFont].Bold;
-    l.ProjectorAuthorFontItalic = f[FontRow::AuthorFont].Italic;
-    l.ProjectorAuthorFontUnderline = f[FontRow::AuthorFont].Underline;
-    l.ProjectorCopyrightFontName = f[FontRow::CopyrightFont].Name;
-    l.ProjectorCopyrightFontBold = f[FontRow::CopyrightFont].Bold;
-    l.ProjectorCopyrightFontItalic = f[FontRow::CopyrightFont].Italic;
-    l.ProjectorCopyrightFontUnderline = f[FontRow::CopyrightFont].Underline;
-    l.ProjectorTitleFontSizeOffset = qint16(r.SizeOffsets[FontRow::TitleFont]);
-    l.ProjectorAuthorFontSizeOffset = qint16(r.SizeOffsets[FontRow::AuthorFont]);
-    l.ProjectorCopyrightFontSizeOffset = qint16(r.SizeOffsets[FontRow::CopyrightFont]);
+    Record.EditedLook(l);
     l.ProjectorTitleAuthorFrame = m_engine.TitleAuthorFrameStyle();
     return l;
 }
@@ -1082,190 +958,20 @@ void ProjectorSetups::cmdSave_Click() {
     SetCaption();
 }
 
-// ---------------------------------------------------------------------------
-// Setup files.
-
-namespace {
-
-void SetupFileDialog(QWidget* owner, bool open) {
-    DialogFileName.clear();
-    Services::pacer().DoEvents();
-    ShowFileDialog(StartCommandLine() == QLatin1String("Debug") ? 0 : 1,
-                   open ? QStringLiteral("Select projector setup file to open")
-                        : QStringLiteral("Enter filename for projector setup file and click "
-                                         "'Save'"),
-                   QStringLiteral("prj"),
-                   QStringLiteral("Canticorama projector setup files (*.prj)|*.prj|"),
-                   ProgramFolder::File(QStringLiteral("data/")), QString(), owner,
-                   open ? QStringLiteral("Open") : QStringLiteral("Save"));
-}
-
-} // namespace
-
 void ProjectorSetups::mnuOpen_Click() {
-    if (m_options.ProjectorChanged &&
-        !AskYesNo(QStringLiteral("Are you sure? Discard changes and load new setup?"),
-                  QStringLiteral("Discard changes?")))
-        return;
-    SetupFileDialog(m_view.DialogOwner(), true);
-    if (DialogFileName.isEmpty())
-        return;
-    const QString path = DialogFileName;
-    CurrentSetupFile = path;
-    CaptionSetupName = path;
-    m_view.TakeFocus();
-
-    // The file is read whole into a copy first: a bad one changes nothing.
-    SettingsFileReader reader;
-    ProjectorSetupFile::Result read;
-    if (!reader.Open(path))
-        return;
-    {
-        const BusyPointer busy;
-        ProjectorSetupFile::Context context;
-        context.automaticFontSize = [this] {
-            return qint32(m_options.AdjustFontSizeForProjectorRes());
-        };
-        context.fontUsable = [this](const QString& font) {
-            return m_engine.TestFontValidity(font);
-        };
-        context.tailTitleFrameColor = 13619151;
-        read = ProjectorSetupFile::Read(reader, ProjectorSetupFile::Variant::User,
-                                        BuildLook(WorkingValues), context);
-    }
-    if (read.status != ProjectorSetupFile::Result::Read) {
-        Warn(QStringLiteral("File %1 is not a valid Canticorama projector setup file.")
-                 .arg(FileNameOfPath(path)),
-             QStringLiteral("Invalid setup file!"));
-        return;
-    }
-    const BusyPointer busy;
-    // The picture: a missing one keeps the window's picture, said so.
-    const QString picture = read.look.ProjectorBackgroundImageFileName;
-    Record.EditBackgroundImageFileName = picture;
-    if (!read.noPicture && !FileExists(picture)) {
-        Warn(QStringLiteral("Projector background image: %1 not found.")
-                 .arg(QDir::toNativeSeparators(picture)),
-             QStringLiteral("Image file not found!"));
-    } else {
-        Record.EditBackground = picture;
-        Record.Label3 = FileNameOfPath(picture);
-    }
-    if (read.fontRefused)
-        Warn(QStringLiteral("Font: %1 not found.").arg(read.readFont),
-             QStringLiteral("Invalid font name!"));
-    TakeFileLook(read.look, read.noPicture);
-
-    ApplyLookToProjectorWindow();
-    ApplySettingsToOptions();
-    RefreshProjector(WorkingValues);
-    PrepareMiniView();
-    m_options.ProjectorChanged = false;
-    ProjectorChanged = false;
-    SetCaption();
-    Show();
-}
-
-void ProjectorSetups::TakeFileLook(const ProjectorLook& l, bool noPicture) {
-    const Raised raised(SettingIndicators);
-    ProjectorLookRecord& r = Record;
-    r.ProjectorFontSize = l.PreferredFontSize;
-    r.Fonts[FontRow::SongTextFont] = {l.DefaultFontName, l.DefaultFontBold, l.DefaultFontItalic,
-                                      l.DefaultFontUnderline};
-    r.UnderlineTicked[FontRow::SongTextFont] = l.DefaultFontUnderline;
-    TakeColors(l);
-    r.EditDoubleSpace = l.DoubleSpace;
-    r.TickWord(SetupGroup::Spacing, l.DoubleSpace);
-    r.UseImage = l.UseBackgroundImage;
-    if (r.UseImage)
-        r.TickWord(SetupGroup::Gradient, QStringLiteral("None"));
-    else
-        r.EditBackground = QStringLiteral("None");
-    r.EditShade = l.Shade.Word();
-    TextEffectStyle::Split(r.EditShade, r.EditShadowPart, r.EditOutlinePart);
-    r.TickWord(SetupGroup::Shadow, r.EditShadowPart);
-    r.TickWord(SetupGroup::Outline, r.EditOutlinePart);
-    r.EditShadeColor = l.ShadeColor;
-    r.Frame = l.UseFrame;
-    r.EditUseFrame = l.UseFrame;
-    r.EditFrameColor = l.FrameColor;
-    // A word no box stands for leaves the gradient "None".
-    r.TickWord(SetupGroup::Gradient, l.ProjectorGradientType);
-    r.EditGradientType = BoxOfWord(SetupGroup::Gradient, l.ProjectorGradientType) >= 0
-                             ? l.ProjectorGradientType
-                             : QStringLiteral("None");
-    r.Transparant = l.ProjectorLabelsTransparant;
-    r.TransparantCopyright = l.ProjectorTransparantCopyright;
-    const QString style = l.ProjectorTitleAuthorFrame.Word();
-    if (BoxOfWord(SetupGroup::FrameStyle, style) >= 0) {
-        r.TickWord(SetupGroup::FrameStyle, style);
-        m_engine.SetTitleAuthorFrameStyle(l.ProjectorTitleAuthorFrame);
-    } else {
-        r.TickWord(SetupGroup::FrameStyle, QStringLiteral("None"));
-        m_engine.SetTitleAuthorFrameStyle(TitleFrameWord(QStringLiteral("None")));
-    }
-    TakeInformationFonts(l);
-    const QString centring = l.ProjectorHorizCentering.Word();
-    r.TickWord(SetupGroup::Horizontal, centring);
-    r.EditHorizCentering =
-        BoxOfWord(SetupGroup::Horizontal, centring) >= 0 ? centring : QStringLiteral("True");
-    r.EditOutlineColor = l.OutlineColor;
-    if (noPicture && !r.UseImage)
-        r.EditBackground = QStringLiteral("None");
-}
-
-bool ProjectorSetups::WriteSetupFile() {
-    ProjectorLook look = BuildLook(WorkingValues);
-    look.ProjectorBackgroundImageFileName = Record.EditBackground;
-    const QString gradient = Record.FirstTickedWord(SetupGroup::Gradient, {0, 1, 2, 3, 4, 5});
-    look.ProjectorGradientType = gradient.isEmpty() ? QStringLiteral("None") : gradient;
-    TextFileWriter writer;
-    ProjectorSetupFile::Write(writer, ProjectorSetupFile::Variant::User, look,
-                              m_options.AdjustFontSizeForProjectorRes(),
-                              ProjectorSetupFile::SizeLine::AlwaysNumber);
-    // A file that cannot be written is reported there; the old one stays whole.
-    return SettingsFile::SaveReported(writer, CurrentSetupFile);
+    m_files->Open();
 }
 
 void ProjectorSetups::mnuSave_Click() {
-    if (CurrentSetupFile.isEmpty()) {
-        mnuSaveAs_Click();
-        return;
-    }
-    if (FileExists(CurrentSetupFile) &&
-        !AskYesNo(QStringLiteral("Setup file %1 already exists. Overwrite it?")
-                      .arg(FileNameOfPath(CurrentSetupFile)),
-                  QStringLiteral("File exists, overwrite?")))
-        return;
-    if (!WriteSetupFile())
-        return;
-    m_options.ProjectorChanged = false;
-    ProjectorChanged = false;
-    SetCaption();
-    CaptionSetupName = CurrentSetupFile;
-    SetCaption();
+    m_files->Save();
 }
 
 void ProjectorSetups::mnuSaveAs_Click() {
-    if (!ValidateSpecialSettings())
-        return;
-    SetupFileDialog(m_view.DialogOwner(), false);
-    if (DialogFileName.isEmpty())
-        return;
-    CurrentSetupFile = DialogFileName;
-    ProjectorChanged = false;
-    CaptionSetupName = DialogFileName;
-    if (FileExists(CurrentSetupFile) &&
-        !AskYesNo(QStringLiteral("Setup file %1 already exists. Overwrite it?")
-                      .arg(FileNameOfPath(CurrentSetupFile)),
-                  QStringLiteral("File exists, overwrite?")))
-        return;
-    if (!WriteSetupFile()) {
-        // The look stays changed.
-        ProjectorChanged = m_options.ProjectorChanged;
-        return;
-    }
-    m_options.ProjectorChanged = false;
-    ProjectorChanged = false;
-    SetCaption();
+    m_files->SaveAs();
+}
+
+void ProjectorSetups::TakeFileLook(const ProjectorLook& look, bool noPicture) {
+    const Raised raised(SettingIndicators);
+    Record.TakeFileLook(look, noPicture);
+    m_engine.SetTitleAuthorFrameStyle(ProjectorLookRecord::FileFrameStyle(look));
 }

@@ -7,9 +7,11 @@
 #include "setups/ProjectorLookRecord.h"
 
 #include <QString>
+#include <memory>
 
 class clsOptions;
 class clsProjector;
+class ProjectorSetupFiles;
 class ProjectorSetupsView;
 class QWidget;
 
@@ -115,6 +117,14 @@ public:
 
     static QString ModeWord(SetupsMode mode);
 
+    // The steps the setup file commands share with the window's own.
+    // Puts a look read from a setup file into the record and the font window.
+    void TakeFileLook(const ProjectorLook& look, bool noPicture);
+    void Show();
+    void PrepareMiniView();
+    bool AskYesNo(const QString& text, const QString& title);
+    void Warn(const QString& text, const QString& title);
+
     // What the end of a quick preview reaches: the monitor list's choice.
     ProjectorSetupsWindow& ExitPreviewLink() { return m_exitLink; }
 
@@ -137,23 +147,13 @@ private:
 
     void MarkLookChange();
     void MarkDefaultChange();
-    void Show();
     bool TextPageShowing() const;
     void CloseSetupWindow();
     void EndQuickPreview();
-    // Puts a look read from a setup file into the record and the font window.
-    void TakeFileLook(const ProjectorLook& look, bool noPicture);
-    // The thirteen swatches, and the three information lines' fonts, offsets
-    // and underline boxes, from a look.
-    void TakeColors(const ProjectorLook& look);
-    void TakeInformationFonts(const ProjectorLook& look);
-    bool WriteSetupFile();
-    bool AskYesNo(const QString& text, const QString& title);
-    void Warn(const QString& text, const QString& title);
-    void PrepareMiniView();
 
     clsOptions& m_options;
     clsProjector& m_engine;
     ProjectorSetupsView& m_view;
     MonitorLink m_exitLink;
+    std::unique_ptr<ProjectorSetupFiles> m_files;
 };
