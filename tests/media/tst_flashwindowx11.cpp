@@ -58,15 +58,12 @@ private slots:
         QPointer<frmFlashWindow> w =
             qobject_cast<frmFlashWindow*>(FindForm(QStringLiteral("frmFlashWindow")));
         QVERIFY(w);
+        // On a real X server the web engine has what it needs: a movie that
+        // does not play here is a failure, never a skip.
         QString failure;
-        bool engineStarted = false;
-        connect(w->ShockwaveFlash1, &FlashPlayer::Failed, this, [&](const QString& message) {
-            failure = message;
-            engineStarted = w && w->ShockwaveFlash1->EngineStarted();
-        });
+        connect(w->ShockwaveFlash1, &FlashPlayer::Failed, this,
+                [&](const QString& message) { failure = message; });
         QTRY_VERIFY_WITH_TIMEOUT(!w || w->ShockwaveFlash1->FrameShown(), MovieTimeoutMs);
-        if (!failure.isEmpty() && !engineStarted)
-            QSKIP(qPrintable(QStringLiteral("The web engine could not start here: ") + failure));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(w->geometry(), Projector);
 
