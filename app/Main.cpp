@@ -71,13 +71,9 @@ QElapsedTimer& ProgramClock() {
 }
 [[maybe_unused]] const bool programClockStarted = (ProgramClock().start(), true);
 
-bool TracingStart() {
-    static const bool tracing = qEnvironmentVariableIsSet("CANTICORAMA_TRACE_STARTUP");
-    return tracing;
-}
-
 bool ReportingStartUp() {
-    return qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP");
+    static const bool reporting = qEnvironmentVariableIsSet("CANTICORAMA_REPORT_STARTUP");
+    return reporting;
 }
 
 // With a queue file on the command line, the start-up report also tells
@@ -210,7 +206,7 @@ std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
 } // namespace
 
 void TraceStart(const char* step) {
-    if (!TracingStart())
+    if (!ReportingStartUp())
         return;
     std::fprintf(stderr, "start %s %lld\n", step, static_cast<long long>(ProgramClock().elapsed()));
     std::fflush(stderr);

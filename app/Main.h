@@ -23,9 +23,10 @@ bool Main();
 void ShutDown();
 bool ShutDownRequested();
 
-// With CANTICORAMA_TRACE_STARTUP set, writes "start <step> <ms>" on the
-// error output: the milliseconds since the program was loaded, so that the
-// start's time can be followed step by step from outside.
+// With CANTICORAMA_REPORT_STARTUP set (which also reports the console ready
+// on the standard output), writes "start <step> <ms>" on the error output:
+// the milliseconds since the program was loaded, so that the start's time
+// can be followed step by step from outside.
 void TraceStart(const char* step);
 
 // Main, then the program's event loop until ShutDown ends it.
