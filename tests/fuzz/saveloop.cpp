@@ -5,7 +5,8 @@
 // file byte for byte the old one or the new one (and loading without a
 // repair), a song file sound and holding every change the loop had logged
 // as committed. The log is written after each commit, so it may lag the
-// file but never lead it.
+// file but never lead it. "saveloop kills <kind> <kills> <seed>" runs the
+// kill test's rounds, each "run" and each "check" in a fork (KillRounds).
 #include "console/MiniViewCommands.h"
 #include "core/MacroFile.h"
 #include "core/PathsAndLines.h"
@@ -36,6 +37,7 @@
 #include "songs/clsQue.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/fuzz/FuzzPrompter.h"
+#include "tests/fuzz/KillRounds.h"
 #include "usage/UsagePurge.h"
 #include "utilities/convert/JetSongImport.h"
 #include "utilities/convert/SongFileUpgrade.h"
@@ -1021,7 +1023,7 @@ std::map<QString, SongFileKind> SongFileKinds() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString mode = args.value(1);
+    QString mode = args.value(1);
     const QString kind = args.value(2);
     Services::SetPrompter(&Prompts());
     const auto textKinds = TextFileKinds();
@@ -1033,8 +1035,18 @@ int main(int argc, char** argv) {
             names << name;
         for (const auto& [name, _] : songKinds)
             names << name;
-        Fail(QStringLiteral("Usage: saveloop prepare|run|check <kind>; kinds: ") +
+        Fail(QStringLiteral("Usage: saveloop prepare|run|check <kind>, saveloop kills <kind> "
+                            "<kills> <seed>; kinds: ") +
              names.join(QLatin1Char(' ')));
+    }
+    if (mode == QLatin1String("kills")) {
+        int exitCode = 0;
+        const auto childMode =
+            KillRounds::Drive(Home(QStringLiteral("saving")), args.value(3).toInt(),
+                              args.value(4).toUInt(), &exitCode);
+        if (!childMode)
+            return exitCode;
+        mode = *childMode;
     }
     try {
         if (mode == QLatin1String("prepare")) {
