@@ -54,6 +54,8 @@ function(canticorama_pch_producer name)
     file(WRITE ${stub} "// The precompiled header's own translation unit.\n")
   endif()
   add_library(${name} OBJECT ${stub})
+  # The stub declares no meta-objects: no moc step and no empty mocs file.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
   target_precompile_headers(${name} PRIVATE ${canticorama_pch_headers})
 endfunction()
@@ -88,5 +90,40 @@ function(canticorama_fast_build target)
   canticorama_lean_moc(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(${target} REUSE_FROM canticorama_pch)
+    canticorama_plain_mocs_file(${target})
   endif()
+endfunction()
+
+# canticorama_plain_mocs_file(<target>): AUTOMOC compiles one mocs_compilation.cpp
+# a target, holding the moc output of the target's headers. Where no header of
+# the target declares a meta-object (every test: its class is in its .cpp, whose
+# moc output the .cpp includes itself) the file holds nothing, and loading the
+# precompiled header for it costs a second where the file itself costs nothing.
+# Headers are those the target lists and those beside its sources by the same
+# name, as AUTOMOC finds them; should a header be missed, its moc output still
+# compiles, only without the precompiled header.
+function(canticorama_plain_mocs_file target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(headers "")
+  foreach(source ${sources})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    if(path MATCHES "\\.h$")
+      list(APPEND headers ${path})
+    elseif(path MATCHES "\\.cpp$")
+      string(REGEX REPLACE "\\.cpp$" ".h" beside ${path})
+      if(EXISTS ${beside})
+        list(APPEND headers ${beside})
+      endif()
+    endif()
+  endforeach()
+  foreach(header ${headers})
+    file(STRINGS ${header} meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    if(meta)
+      return()
+    endif()
+  endforeach()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
