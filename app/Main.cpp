@@ -31,6 +31,7 @@
 #include "platform/Services.h"
 #include "platform/WallpaperSetter.h"
 #include "projector/DlgPic.h"
+#include "projector/PictureReuse.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -300,6 +301,9 @@ bool Main() {
     }
 
     TraceStart("main");
+    // The projector background is read several times below; it is decoded
+    // once.
+    const PictureReuse backgroundReadOnce;
     DetectPowerPoint();
     Prompter::SetDefaultTitle(QStringLiteral("Canticorama!"));
     QApplication::setOverrideCursor(Qt::WaitCursor);

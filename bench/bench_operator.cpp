@@ -29,7 +29,9 @@
 //
 // With CANTICORAMA_BENCH_BASELINE naming another build's canticorama, each
 // round starts that one too, the two taking turns at going first, and its
-// figures are given with "_baseline" before the unit.
+// figures are given with "_baseline" before the unit. With
+// CANTICORAMA_BENCH_TRACE naming a file, each start's step report (the
+// program's error output) is appended to it, headed by the program started.
 namespace {
 
 constexpr quint32 KeypadTwo = 0xffb2;
@@ -222,9 +224,19 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     // Both builds seed from the same resources.
     env.insert(QStringLiteral("CANTICORAMA_RESOURCES"),
                QCoreApplication::applicationDirPath() + QStringLiteral("/../resources"));
+    const QString trace = qEnvironmentVariable("CANTICORAMA_BENCH_TRACE");
+    if (!trace.isEmpty()) {
+        env.insert(QStringLiteral("CANTICORAMA_REPORT_STARTUP"), QStringLiteral("1"));
+        QFile heading(trace);
+        if (heading.open(QIODevice::Append))
+            heading.write("== " + program.toUtf8() + '\n');
+    }
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
+    if (trace.isEmpty())
+        p.setStandardErrorFile(QProcess::nullDevice());
+    else
+        p.setStandardErrorFile(trace, QIODevice::Append);
     m_watch.Forget();
     const double start = XWatch::Now();
     p.start(program, {m_queue});

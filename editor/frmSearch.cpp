@@ -31,15 +31,18 @@ frmSearch::frmSearch() {
     // Every row is one line of the same font: the list lays out thousands of
     // results without measuring each.
     ui.lstResults->setUniformItemSizes(true);
+    ui.lstResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.lstResults->setModel(&m_results);
 
     connect(ui.cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
-    connect(ui.lstResults, &QListWidget::itemClicked, this, &frmSearch::lstResults_Click);
-    connect(ui.lstResults, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Moving through the list by keyboard previews as a click does.
-        if (row >= 0 && ui.lstResults->hasFocus())
-            lstResults_Click();
-    });
-    connect(ui.lstResults, &QListWidget::itemDoubleClicked, this, &frmSearch::lstResults_DblClick);
+    connect(ui.lstResults, &QListView::clicked, this, &frmSearch::lstResults_Click);
+    connect(ui.lstResults->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                // Moving through the list by keyboard previews as a click does.
+                if (current.isValid() && ui.lstResults->hasFocus())
+                    lstResults_Click();
+            });
+    connect(ui.lstResults, &QListView::doubleClicked, this, &frmSearch::lstResults_DblClick);
     connect(ui.cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
     connect(ui.cmdPrintResults, &QPushButton::clicked, this, &frmSearch::cmdPrintResults_Click);
     connect(ui.cmdDone, &QPushButton::clicked, this, &frmSearch::cmdDone_Click);
@@ -90,10 +93,14 @@ void frmSearch::Form_Activate() {
     SongSearchText::Prefetch(m_search.SearchSongFileName);
 }
 
+int frmSearch::CurrentResultRow() const {
+    const QModelIndex current = ui.lstResults->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 void frmSearch::ShowResults() {
-    const QSignalBlocker quiet(ui.lstResults);
-    ui.lstResults->clear();
-    ui.lstResults->addItems(m_search.Results.Titles);
+    // A reset leaves no row chosen and previews nothing.
+    m_results.SetTitles(m_search.Results.Titles);
     ShowState();
 }
 
@@ -109,7 +116,7 @@ void frmSearch::cmdSearch_Click() {
 }
 
 void frmSearch::lstResults_Click() {
-    m_search.PreviewResult(ui.lstResults->currentRow());
+    m_search.PreviewResult(CurrentResultRow());
     ShowState();
 }
 
@@ -118,7 +125,7 @@ void frmSearch::lstResults_DblClick() {
 }
 
 void frmSearch::cmdSelect_Click() {
-    m_search.Select(ui.lstResults->currentRow());
+    m_search.Select(CurrentResultRow());
     activateWindow();
     raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SongSearchWindow.h"
+#include "editor/SearchResultModel.h"
 #include "editor/SongSearch.h"
 #include "ui_frmSearch.h"
 
@@ -36,6 +37,8 @@ public:
     // The form's controls, by their names, for tests that drive the window
     // as the operator does. No other window touches them.
     const Ui::frmSearch& Form() const { return ui; }
+    // The row chosen in the result list, -1 when none is.
+    int CurrentResultRow() const;
 
 protected:
     void reject() override;
@@ -46,5 +49,6 @@ private:
     void ShowState();
     Ui::frmSearch ui;
     SongSearch m_search;
+    SearchResultModel m_results;
     bool m_firstActivate = false;
 };

@@ -1,6 +1,7 @@
 #include "projector/PictureBox.h"
 
 #include "platform/PictureLimits.h"
+#include "projector/PictureReuse.h"
 
 #include <QImageReader>
 
@@ -27,6 +28,10 @@ void PictureBox::Clear() {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
+    if (const QImage kept = PictureReuse::Find(path); !kept.isNull()) {
+        m_image = kept;
+        return true;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage picture = PictureLimits::Admits(reader) ? reader.read() : QImage();
@@ -35,5 +40,6 @@ bool PictureBox::LoadPicture(const QString& path) {
         return false;
     }
     m_image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PictureReuse::Keep(path, m_image);
     return true;
 }

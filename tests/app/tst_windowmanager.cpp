@@ -594,8 +594,8 @@ void WindowManagerTest::songEditorSearchesAndSelectsByKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(search, EventTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(search->Form().txtSearchPhrase->hasFocus(), EventTimeoutMs);
     QVERIFY(TypeKeys(search, {"h", "o", "l", "y", "Return"}));
-    QTRY_VERIFY_WITH_TIMEOUT(search->Form().lstResults->count() > 0, EventTimeoutMs);
-    const QString first = search->Form().lstResults->item(0)->text();
+    QTRY_VERIFY_WITH_TIMEOUT(search->Form().lstResults->model()->rowCount() > 0, EventTimeoutMs);
+    const QString first = search->Form().lstResults->model()->index(0, 0).data().toString();
     QVERIFY(TypeKeys(search, {"Tab", "Tab", "Tab", "Down"}));
     QTRY_VERIFY_WITH_TIMEOUT(search->Form().cmdSelect->isEnabled(), EventTimeoutMs);
     QVERIFY(search->Form().txtSongText->toPlainText().contains(first));

@@ -12,15 +12,26 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/Waits.h"
 
+#include <QAbstractItemModelTester>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
-QStringList Titles(const QListWidget* list) {
+QStringList Titles(const QListView* list) {
     QStringList titles;
-    for (int i = 0; i < list->count(); ++i)
-        titles << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        titles << model->index(i, 0).data().toString();
     return titles;
+}
+
+int Count(const QListView* list) {
+    return list->model()->rowCount();
+}
+
+void SetCurrentRow(QListView* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
 }
 
 // The search window registered as the program registers it, and gone
@@ -92,9 +103,16 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Search songs in: Songs.mdb"));
     QTRY_VERIFY_WITH_TIMEOUT(window->Form().txtSearchPhrase->hasFocus(), EventTimeoutMs);
 
-    // Enter presses "Begin search".
+    // Enter presses "Begin search"; the list takes its rows in one reset.
+    QAbstractItemModel* results = window->Form().lstResults->model();
+    QAbstractItemModelTester checked(results,
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(results, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(results, &QAbstractItemModel::rowsInserted);
     QTest::keyClicks(window->Form().txtSearchPhrase, QStringLiteral("holy"));
     QTest::keyClick(window->Form().txtSearchPhrase, Qt::Key_Return);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
     const QStringList found = Titles(window->Form().lstResults);
     QVERIFY2(found.contains(QStringLiteral("Holy, Holy, Holy")), qPrintable(found.join('|')));
     QVERIFY(!found.contains(QStringLiteral("Amazing Grace")));
@@ -104,17 +122,25 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
     // Moving through the list previews the song and enables Select.
     window->Form().lstResults->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(window->Form().lstResults->hasFocus(), EventTimeoutMs);
-    window->Form().lstResults->setCurrentRow(
-        int(found.indexOf(QStringLiteral("Holy, Holy, Holy"))));
+    SetCurrentRow(window->Form().lstResults,
+                  int(found.indexOf(QStringLiteral("Holy, Holy, Holy"))));
     QCOMPARE(window->Form().txtSongText->toPlainText().section('\n', 0, 0),
              QStringLiteral("1  Holy, Holy, Holy  (D)"));
     QVERIFY(window->Form().txtSongText->toPlainText().contains(QStringLiteral("\nVerse 1\n")));
     QVERIFY(window->Form().cmdSelect->isEnabled());
+    // Up and Down preview the row they reach.
+    const int holyRow = int(found.indexOf(QStringLiteral("Holy, Holy, Holy")));
+    const int nextRow = holyRow > 0 ? holyRow - 1 : holyRow + 1;
+    QVERIFY(nextRow < found.size());
+    QTest::keyClick(window->Form().lstResults, holyRow > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(window->CurrentResultRow(), nextRow);
+    QVERIFY2(window->Form().txtSongText->toPlainText().contains(found.at(nextRow)),
+             qPrintable(window->Form().txtSongText->toPlainText()));
 
     // A key that no song has: nothing found, nothing to print.
     window->Form().txtKey->setText(QStringLiteral("Q#"));
     window->Form().cmdSearch->click();
-    QCOMPARE(window->Form().lstResults->count(), 0);
+    QCOMPARE(Count(window->Form().lstResults), 0);
     QVERIFY(!window->Form().cmdPrintResults->isEnabled());
     QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
 
@@ -149,7 +175,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     const QStringList found = Titles(window->Form().lstResults);
     const int row = int(found.indexOf(QStringLiteral("Amazing Grace")));
     QVERIFY2(row >= 0, qPrintable(found.join('|')));
-    window->Form().lstResults->setCurrentRow(row);
+    SetCurrentRow(window->Form().lstResults, row);
     window->lstResults_Click();
     window->Form().cmdSelect->click();
     QCOMPARE(editor.Editor().Boxes().SongName, QStringLiteral("Amazing Grace"));
@@ -157,6 +183,25 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     // The window stays open for the next choice.
     QCOMPARE(rig.Window(), window);
     QVERIFY(window->isVisible());
+
+    // A double-click on a title chooses that song as Select does.
+    window->Form().txtSearchPhrase->setText(QStringLiteral("holy"));
+    window->Form().cmdSearch->click();
+    const int holy =
+        int(Titles(window->Form().lstResults).indexOf(QStringLiteral("Holy, Holy, Holy")));
+    QVERIFY(holy >= 0);
+    QListView* list = window->Form().lstResults;
+    const QModelIndex holyIndex = list->model()->index(holy, 0);
+    list->scrollTo(holyIndex);
+    // As the platform gives a double-click: a click, then a second press
+    // that also arrives as a double-click, then its release.
+    const QPoint at = list->visualRect(holyIndex).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.Editor().Boxes().SongName, QStringLiteral("Holy, Holy, Holy"),
+                              EventTimeoutMs);
 }
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {
@@ -178,11 +223,11 @@ void frmSearchTest::clearAndReopening() {
     SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
     frmSearch* window = rig.Window();
     window->cmdSearch_Click();
-    QVERIFY(window->Form().lstResults->count() > 1);
-    window->Form().lstResults->setCurrentRow(0);
+    QVERIFY(Count(window->Form().lstResults) > 1);
+    SetCurrentRow(window->Form().lstResults, 0);
     window->lstResults_Click();
     SongSearchWindow::Load()->Clear();
-    QCOMPARE(window->Form().lstResults->count(), 0);
+    QCOMPARE(Count(window->Form().lstResults), 0);
     QVERIFY(window->Form().txtSongText->toPlainText().isEmpty());
     QVERIFY(!window->Form().cmdSelect->isEnabled());
     QVERIFY(!window->Form().cmdPrintResults->isEnabled());
@@ -204,7 +249,7 @@ void frmSearchTest::printListByNumber() {
     window->Form().txtSearchPhrase->setText(QStringLiteral("holy"));
     window->cmdSearch_Click();
     const QStringList found = Titles(window->Form().lstResults);
-    window->Form().lstResults->setCurrentRow(0);
+    SetCurrentRow(window->Form().lstResults, 0);
     window->lstResults_Click();
     // Text typed after the search changes neither the heading nor the list.
     window->Form().txtSearchPhrase->setText(QStringLiteral("typed later"));
