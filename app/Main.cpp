@@ -23,6 +23,7 @@
 #include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
 #include "editor/frmSearch.h"
+#include "live/LiveOutput.h"
 #include "media/SlideWindows.h"
 #include "media/VideoForms.h"
 #include "platform/Pacer.h"
@@ -343,7 +344,7 @@ bool Main() {
     projector.SetVerseLookSource(&clsBVerse::Instance());
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
     ProjectorControlPresser::Connect(projector);
-    projector.Scene().SetNewBackColor(0);
+    LiveOutput::Of(projector).SetBackColor(0);
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"}) {
@@ -368,8 +369,7 @@ bool Main() {
     // current setup.
     TraceStart("layouts-recorded");
     const qint16 monitor = options.Look.ProjectorDisplay;
-    projector.SetProjectorMonitorNumber(monitor);
-    projector.InitializeDisplayBox();
+    LiveOutput::Of(projector).PlaceOn(monitor);
     LoadDefaultSetup(options);
     SaveCurrentSetup(options);
     // No second monitor: the projector goes to the first one for this run;
@@ -377,11 +377,10 @@ bool Main() {
     if (!projector.InitializedSuccessfuly() && monitor == 2) {
         options.Set(&ProjectorLook::ProjectorDisplay, 1);
         SaveCurrentSetup(options);
-        projector.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
-        projector.InitializeDisplayBox();
+        LiveOutput::Of(projector).PlaceOn(options.Look.ProjectorDisplay);
     }
     TraceStart("projector-placed");
-    projector.Scene().SetNewBackColor(0);
+    LiveOutput::Of(projector).SetBackColor(0);
     projector.SetPreviewing(false);
     Services::pacer().DoEvents();
     projector.Clear(true);

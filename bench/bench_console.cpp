@@ -45,8 +45,7 @@ static void console_load_song_ms(benchmark::State& state) {
     monitors.Add({0, 0, 1280, 800});
     monitors.Add({1280, 0, 1920, 1080});
     clsProjector engine(clsOptions::Instance(), &monitors);
-    engine.SetProjectorMonitorNumber(2);
-    engine.InitializeDisplayBox();
+    engine.InitializeDisplayBox(2);
     c.Console().UseEngine(&engine);
     c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(songCount / 2);
     for (auto _ : state) {

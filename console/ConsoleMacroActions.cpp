@@ -6,6 +6,7 @@
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
 #include "core/frmProgress.h"
+#include "live/LiveOutput.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
@@ -38,9 +39,8 @@ void ConsoleMacroActions::EnableEditCurrentSong(bool enable) {
 
 void ConsoleMacroActions::ProjectorOnPrimary(bool primary) {
     clsProjector& engine = m_console.Engine();
-    engine.SetProjectorMonitorNumber(primary ? qint16(1)
-                                             : clsOptions::Instance().Look.ProjectorDisplay);
-    engine.InitializeDisplayBox();
+    LiveOutput::Of(engine).PlaceOn(primary ? qint16(1)
+                                           : clsOptions::Instance().Look.ProjectorDisplay);
     engine.SetPointer();
     if (primary)
         Services::pacer().DoEvents();

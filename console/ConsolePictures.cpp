@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/PathsAndLines.h"
 #include "core/StartCommandLine.h"
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -42,7 +43,7 @@ void ConsolePictures::mnuShowCross_Click() {
     // The mini view is drawn only once the file is known to read, so a
     // failed logo leaves it to the clear below.
     const bool readable = mini.isNull() || PaintPictureStretched(logo, mini);
-    options.TransitionCurrent = options.Misc.TransitionLogo;
+    LiveOutput::Of(projector).UseTransition(options.Misc.TransitionLogo);
     const bool shown =
         readable && projector.ShowStill(
                         options.Misc.TransitionLogo,
@@ -129,7 +130,7 @@ bool ConsolePictures::ShowPicture(const QString& path) {
         transition.Exit());
     if (!shown)
         return false;
-    projector.Scene().SetGroundColor(back);
+    LiveOutput::Of(projector).SetGround(back);
     projector.PictureShown(clsProjector::Picture::Image);
     c.PictureBoxDirty = false;
     if (c.RS232Freeze)
@@ -158,15 +159,13 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
     // A frozen projector keeps its picture; the file name lets the unfreeze
     // paint this one (the decoded picture stays in the picture cache).
     if (!projector.Frozen()) {
-        // Painted apart and put in place whole, so a picture that fails
-        // leaves the projector as it was without a copy of its screen.
-        ProjectorScene& scene = projector.Scene();
-        QImage picture(scene.Picture().size(), scene.Picture().format());
-        if (!PaintPictureOnImage(path, picture, true, back))
+        const bool drawn = LiveOutput::Of(projector).PutPicture(
+            [&path, &back](QImage& target) {
+                return PaintPictureOnImage(path, target, true, back);
+            },
+            back);
+        if (!drawn)
             return false;
-        scene.Picture() = std::move(picture);
-        scene.SetGroundColor(back);
-        scene.Changed();
     }
     c.ShowingImageFileName = path;
     projector.PictureShown(clsProjector::Picture::Image);

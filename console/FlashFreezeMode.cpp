@@ -3,6 +3,7 @@
 #include "console/LiveConsole.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/frmProgress.h"
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -51,8 +52,7 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
         ShowStatus(QStringLiteral("Now in RS232 flash-freeze mode\n"
                                   "Select flash-freeze again to deactivate"),
                    NoticeMs);
-        engine.SetProjectorMonitorNumber(1);
-        engine.InitializeDisplayBox();
+        LiveOutput::Of(engine).PlaceOn(1);
         if (!c.ProjectorControl) {
             mnuProjectorControl_Click();
             Services::pacer().DoEvents();
@@ -65,8 +65,7 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
     }
     c.SetMode(Mode::RS232Freeze, false);
     ShowStatus(QStringLiteral("RS232 flash-freeze mode deactivated"), NoticeMs);
-    engine.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
-    engine.InitializeDisplayBox();
+    LiveOutput::Of(engine).PlaceOn(options.Look.ProjectorDisplay);
     window.PressUnfreeze();
 }
 

@@ -38,6 +38,7 @@
 #include "core/SongEditorWindow.h"
 #include "core/SongSearchWindow.h"
 #include "core/VerseWindowLink.h"
+#include "live/LiveOutput.h"
 #include "platform/DbError.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
@@ -695,8 +696,8 @@ void LiveConsole::ProjectBox(Row row, int i) {
     m_view.StartTimer(Timer::NextSub);
 
     clsProjector& projector = Engine();
-    clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-    projector.Update(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)));
+    LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)),
+                                   Song.CurrentSongTransition);
     if (RS232Freeze && !projector.Frozen())
         projector.FlashFreeze();
     if (projector.LastPiece())
@@ -779,8 +780,9 @@ bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
         if (!SameLabel(boxLabel, label))
             return;
         Song.DisplayedText = boxLabel;
-        clsOptions::Instance().TransitionCurrent = Song.CurrentSongTransition;
-        refused = !projector.Update(PartRequest(BoxPartText(row, i), showInfo)) || refused;
+        refused = !LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), showInfo),
+                                                  Song.CurrentSongTransition) ||
+                  refused;
     };
     for (int i = 0; i < 3; ++i) {
         project(Row::Verses, i);
@@ -815,7 +817,7 @@ void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
     if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
         projector.PageAsPassage();
-        clsOptions::Instance().TransitionCurrent = clsOptions::Instance().Misc.TransitionBibleVerse;
+        LiveOutput::Of(projector).UseTransition(clsOptions::Instance().Misc.TransitionBibleVerse);
     }
 }
 
@@ -842,7 +844,7 @@ void LiveConsole::EndNextSongCue() {
 void LiveConsole::tmrFlashNextSong_Timer() {
     if (NextSongFlash)
         m_view.ShowNextSongCue(!m_view.NextSongCueShown());
-    if (Frozen)
+    if (Engine().Frozen())
         m_view.SetCaption(Button::Freeze, m_view.Caption(Button::Freeze).isEmpty()
                                               ? QStringLiteral("I I")
                                               : QString());

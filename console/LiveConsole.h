@@ -93,8 +93,6 @@ public:
     int MacroCount = 0;
     // The stopwatch of macro recording and playback, made on first use.
     std::unique_ptr<CStopWatch> MacroTimer;
-    // The freeze button's mark: the projector holds its picture.
-    bool Frozen = false;
     // The projector window toggle's state: its caption says "On".
     bool ProjectorWindowOn = true;
     // The "Next queue" cue blinks over ">>".

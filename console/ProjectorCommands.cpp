@@ -1,6 +1,7 @@
 #include "console/ProjectorCommands.h"
 
 #include "console/LiveConsole.h"
+#include "live/LiveOutput.h"
 #include "projector/ProjectorWindowInput.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -18,13 +19,11 @@ void ProjectorCommands::Freeze() {
     // the part on show asks for it; a rule that does not hold leaves the
     // engine's choice as it was.
     const bool withInfo = c.Song.ShowInfoFor(c.Song.DisplayedText);
-    if (c.Frozen) {
-        c.Frozen = false;
+    if (projector.Frozen()) {
         projector.Unfreeze(withInfo);
         c.View().SetCaption(ConsoleView::Button::Freeze, FreezeCaption);
     } else {
-        // The 200 ms timer blinks the caption while the mark is on.
-        c.Frozen = true;
+        // The 200 ms timer blinks the caption while the engine is frozen.
         projector.Freeze(withInfo);
     }
     c.View().RefreshMiniView();
@@ -61,8 +60,7 @@ void ProjectorCommands::BringWindowToItsMonitor() {
     const qint16 chosen = clsOptions::Instance().Look.ProjectorDisplay;
     if (chosen <= 1 || projector.ProjectorMonitorNumber() == chosen)
         return;
-    projector.SetProjectorMonitorNumber(chosen);
-    projector.InitializeDisplayBox();
+    LiveOutput::Of(projector).PlaceOn(chosen);
     projector.SetPointer();
 }
 

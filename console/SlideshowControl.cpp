@@ -5,6 +5,7 @@
 #include "console/SlideshowView.h"
 #include "core/FileIcon.h"
 #include "core/FormRegistry.h"
+#include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/SlideshowClicks.h"
@@ -144,7 +145,6 @@ void SlideshowControl::Form_Activate() {
     clsOptions& options = clsOptions::Instance();
     if (projector.Frozen()) {
         projector.Unfreeze();
-        c.Frozen = false;
         c.View().SetCaption(Button::Freeze, QStringLiteral("I I"));
     }
     if (m_view)
@@ -256,8 +256,7 @@ void SlideshowControl::EndMode() {
     options.Look.TopDown = SavedTopDown;
     projector.SetTopDown(options.Look.TopDown);
     if (projector.ProjectorMonitorNumber() != options.Look.ProjectorDisplay) {
-        projector.SetProjectorMonitorNumber(options.Look.ProjectorDisplay);
-        projector.InitializeDisplayBox();
+        LiveOutput::Of(projector).PlaceOn(options.Look.ProjectorDisplay);
     }
     projector.Clear(false);
     // On the primary monitor the projector window would cover the console

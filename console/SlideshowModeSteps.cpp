@@ -3,6 +3,7 @@
 #include "console/LiveConsole.h"
 #include "console/SlideshowControl.h"
 #include "core/FormRegistry.h"
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -63,8 +64,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
         // For the mode only: the setting stays, and leaving the mode puts
         // the projector back.
         if (answer == vbYes) {
-            projector.SetProjectorMonitorNumber(1);
-            projector.InitializeDisplayBox();
+            LiveOutput::Of(projector).PlaceOn(1);
         }
     }
 

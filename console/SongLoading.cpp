@@ -6,6 +6,7 @@
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
+#include "live/LiveOutput.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -254,7 +255,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     m_console.ClearCurrentSong();
     View().ResetLabelColors();
     m_console.Song.Load(record, options.Misc.TransitionDefaultSong);
-    options.TransitionCurrent = m_console.Song.CurrentSongTransition;
+    LiveOutput::Of(m_console.Engine()).UseTransition(m_console.Song.CurrentSongTransition);
     View().ShowSongMenus(m_console.Song, true);
     ApplySongSetup();
 
@@ -285,7 +286,7 @@ void SongLoading::ApplySongSetup() {
     const QString current = ProgramFolder::File(QStringLiteral("Curproj.dat"));
     if (QFileInfo::exists(current))
         options.LoadProjector(current, false);
-    m_console.Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
+    LiveOutput::Of(m_console.Engine()).SetBackColor(options.Look.DefaultBackColor);
 }
 
 void SongLoading::LoadSongSetupFile(const QString& path) {
@@ -297,7 +298,7 @@ void SongLoading::LoadSongSetupFile(const QString& path) {
     }
     clsOptions& options = clsOptions::Instance();
     options.LoadProjector(path, true);
-    m_console.Engine().Scene().SetNewBackColor(options.Look.DefaultBackColor);
+    LiveOutput::Of(m_console.Engine()).SetBackColor(options.Look.DefaultBackColor);
 }
 
 void SongLoading::ShowSetupPreview() {

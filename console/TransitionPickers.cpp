@@ -6,6 +6,7 @@
 #include "core/FormRegistry.h"
 #include "core/SlideShowWindow.h"
 #include "core/TransitionEditorWindow.h"
+#include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
@@ -94,19 +95,20 @@ void TransitionPickers::PickOccasion(Occasion occasion) {
             } else if (c.Song.SongSelected) {
                 c.Song.CurrentSongTransition = *built;
             }
-            options.TransitionCurrent = c.Song.SongSelected ? c.Song.CurrentSongTransition : *built;
+            LiveOutput::Of(c.Engine())
+                .UseTransition(c.Song.SongSelected ? c.Song.CurrentSongTransition : *built);
         }
     }
     HideProjectorAfterEditor();
 }
 
 void TransitionPickers::RestoreTransitionCurrent() {
-    const clsProjector& projector = m_console.Engine();
-    clsOptions& options = clsOptions::Instance();
+    clsProjector& projector = m_console.Engine();
+    const clsOptions& options = clsOptions::Instance();
     const bool onlyPage = projector.LastPiece() && projector.CurrentPiece() == 1;
-    options.TransitionCurrent = projector.ShowingBibleVerse() && !onlyPage
-                                    ? options.Misc.TransitionBibleVerse
-                                    : m_console.Song.CurrentSongTransition;
+    LiveOutput::Of(projector).UseTransition(projector.ShowingBibleVerse() && !onlyPage
+                                                ? options.Misc.TransitionBibleVerse
+                                                : m_console.Song.CurrentSongTransition);
 }
 
 bool TransitionPickers::WriteSetupField(const QString& field) {

@@ -142,8 +142,7 @@ void ProjectorKeys::LeaveSlideshowMode() {
     if (m_engine.ProjectorMonitorNumber() > 1 && m_engine.InitializedSuccessfuly())
         m_engine.Window().show();
     if (m_engine.ProjectorMonitorNumber() != m_settings.Look.ProjectorDisplay) {
-        m_engine.SetProjectorMonitorNumber(m_settings.Look.ProjectorDisplay);
-        m_engine.InitializeDisplayBox();
+        m_engine.InitializeDisplayBox(m_settings.Look.ProjectorDisplay);
     }
     // Slideshow mode on the primary monitor had a blank pointer.
     DrawFileIcon(m_settings.Look.IconFileName, m_settings.Look.IconIndex,

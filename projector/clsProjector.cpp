@@ -1,7 +1,6 @@
 #include "projector/clsProjector.h"
 
 #include "platform/Pacer.h"
-#include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
 #include "projector/FittedPicture.h"
@@ -16,13 +15,13 @@
 #include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSerialControl.h"
 #include "projector/ProjectorShowingPublisher.h"
-#include "projector/ProjectorTransitionWindow.h"
 #include "projector/ProjectorWindowInput.h"
-#include "projector/ScreenBackdrop.h"
+#include "projector/ProjectorWindowLayout.h"
 #include "projector/ScreenSurface.h"
 #include "projector/SketchKey.h"
 #include "projector/SongInfoDrawing.h"
-#include "projector/TransitionEngine.h"
+#include "projector/SongInfoLabels.h"
+#include "projector/StillScreens.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsMonitors.h"
@@ -54,22 +53,16 @@ std::unique_ptr<clsProjector>& TheInstance() {
     return instance;
 }
 
-// A song information label in the song look: its font at the size, its
-// colours. Its height follows the font.
-void DressLabel(ProjectorLabel& label, QFont font, int size, qint32 back, qint32 fore) {
-    font.setPointSize(std::clamp(size, 1, 32767));
-    label.SetFont(font);
-    label.SetBackColor(ColorFromNumber(back));
-    label.SetForeColor(ColorFromNumber(fore));
+// The information lines' point sizes at the projector's design width.
+SongInfoLabels::DesignSizes DesignSizesOf(const clsProjector& engine) {
+    return {engine.InitialTitleFontSize(), engine.InitialAuthorFontSize(),
+            engine.InitialCopyrightFontSize()};
 }
 
-void PaintStretched(QImage& target, const QImage& picture) {
-    if (target.isNull() || picture.isNull())
-        return;
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, target.width(), target.height()), picture);
+QSize SizeOfMonitor(const clsMonitor& monitor) {
+    return QSize(monitor.Width(), monitor.Height());
 }
+
 } // namespace
 
 class clsProjector::Publishing {
@@ -101,8 +94,8 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
       m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
       m_message(
           m_scene, [this]() -> ConsoleReports& { return Console(); },
-          [this] { return m_doingTransition; }),
-      m_publisher(std::make_unique<ProjectorShowingPublisher>()),
+          [this] { return m_transitions.DoingTransition(); }),
+      m_transitions(m_scene, m_message), m_publisher(std::make_unique<ProjectorShowingPublisher>()),
       m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown),
       m_pages(std::make_unique<PageCache>()) {
     m_options.SetProjectorEngine(this);
@@ -116,6 +109,7 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
 }
 
 clsProjector::~clsProjector() {
+    m_companion.reset();
     // The page cache goes before the publisher its settings connections are
     // tied to.
     QObject::disconnect(&m_options, nullptr, m_publisher.get(), nullptr);
@@ -226,7 +220,7 @@ void clsProjector::PictureShown(Picture picture) {
 
 void clsProjector::ShowSlide(const QImage& slide) {
     ProjectorScene& scene = m_scene;
-    PaintStretched(scene.Picture(), slide);
+    StillScreens::StretchOver(scene.Picture(), slide);
     scene.Changed();
     if (PreviewBox* mini = MiniView()) {
         mini->PaintPicture(slide, 0, 0, mini->Width(), mini->Height());
@@ -371,7 +365,7 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    DisplayPiece(ShowInfo, SkipText, m_options.Look, m_options.TransitionCurrent);
+    DisplayPiece(ShowInfo, SkipText, m_options.Look, m_transition);
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
@@ -467,16 +461,7 @@ ScreenRequest clsProjector::RequestFor(const PageCall& call, const ProjectorLook
         request.Look = VerseScreenLook(look, CurrentVerseLook());
     } else {
         request.Look = SongScreenLook(look);
-        const SongInfoLook info = SongInfoLook::FromLook(look);
-        DressLabel(title, info.TitleFont,
-                   m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
-                   look.SongNameBackColor, look.SongNameForeColor);
-        DressLabel(author, info.AuthorFont,
-                   m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
-                   look.AuthorBackColor, look.AuthorForeColor);
-        DressLabel(copyright, info.CopyrightFont,
-                   m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset,
-                   look.CopyrightBackColor, look.CopyrightForeColor);
+        SongInfoLabels::Dress(title, author, copyright, look, DesignSizesOf(*this));
     }
     const int monitorWidth = m_projectorMonitor ? m_projectorMonitor->Width() : 0;
     const int monitorHeight = m_projectorMonitor ? m_projectorMonitor->Height() : 0;
@@ -518,7 +503,7 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
     if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
         return;
     const ProjectorLook& look = m_options.Look;
-    const bool onWindow = ComposesOnWindow(m_options.TransitionCurrent);
+    const bool onWindow = ComposesOnWindow(m_transition);
     const QSize size(m_scene.Width(), m_scene.Height());
     // The mini view's sketch of each page is drawn with it, on the box as it
     // stands now: no step changes it before the next one draws its sketch.
@@ -564,25 +549,7 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
 }
 
 void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
-    const SongInfoLook info = SongInfoLook::FromLook(look);
-    ProjectorLabel& title = m_scene.Title();
-    ProjectorLabel& author = m_scene.Author();
-    ProjectorLabel& copyright = m_scene.Copyright();
-    title.SetTransparent(look.ProjectorLabelsTransparant);
-    author.SetTransparent(look.ProjectorLabelsTransparant);
-    copyright.SetTransparent(look.ProjectorTransparantCopyright);
-    const auto dress = DressLabel;
-    dress(title, info.TitleFont, m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
-          look.SongNameBackColor, look.SongNameForeColor);
-    dress(author, info.AuthorFont, m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
-          look.AuthorBackColor, look.AuthorForeColor);
-    dress(copyright, info.CopyrightFont,
-          m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset,
-          look.CopyrightBackColor, look.CopyrightForeColor);
-    ProjectorShape& frame = m_scene.TitleAuthorFrame();
-    frame.SetFillColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
-    frame.SetBorderColor(ColorFromNumber(look.ProjectorTitleAuthorFrameColor));
-    author.SetTop(title.Top() + title.Height());
+    SongInfoLabels::ApplyLook(m_scene, look, DesignSizesOf(*this));
 }
 
 void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
@@ -630,14 +597,7 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
 }
 
 std::optional<SongInfoSizes> clsProjector::ProjectedSongInfoSizes(const ProjectorLook& look) const {
-    const SongInfoSizes sizes{m_initialTitleFontSize + look.ProjectorTitleFontSizeOffset,
-                              m_initialAuthorFontSize + look.ProjectorAuthorFontSizeOffset,
-                              m_initialCopyrightFontSize + look.ProjectorCopyrightFontSizeOffset};
-    // A size past the 16-bit range is a look no window writes: nothing is drawn.
-    for (int size : {sizes.Title, sizes.Author, sizes.Copyright})
-        if (size < -32768 || size > 32767)
-            return std::nullopt;
-    return sizes;
+    return SongInfoLabels::Projected(look, DesignSizesOf(*this));
 }
 
 void clsProjector::DrawFrame(qint32 FrameColor, qint16 FrameWidth, ScreenSurface& Recipient) {
@@ -655,190 +615,33 @@ void clsProjector::PictureBoxGradient(QImage& PassedPicture, const QString& Grad
 }
 
 void clsProjector::ProjectorGradient(const QString& GradientType, qint32 GradientColor) {
-    GradientRequest g;
-    g.Type = GradientType;
-    g.GradientColor = GradientColor;
-    g.BackColor = m_scene.NewBackColor();
-    g.RampWidth = ProjectorMonitor()->Width();
-    g.RampHeight = ProjectorMonitor()->Height();
-    g.FillWidth = m_scene.Width();
-    g.FillHeight = m_scene.Height();
-    g.VigMinFillPen = 100;
-    PaintGradient(m_scene.Picture(), g);
-    m_scene.Changed();
+    StillScreens::GradientOnWindow(m_scene, GradientType, GradientColor,
+                                   SizeOfMonitor(*ProjectorMonitor()));
 }
-
-namespace {
-// Resets a flag however the block it guards ends.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
-
-TransitionEffect RandomEffect(bool entrance) {
-    static const TransitionEffect exits[] = {
-        TransitionEffect::Wipe,   TransitionEffect::ScrollHoriz, TransitionEffect::ScrollVert,
-        TransitionEffect::Iris,   TransitionEffect::Spiral,      TransitionEffect::Blinds,
-        TransitionEffect::FlyOut, TransitionEffect::BlindsSplit, TransitionEffect::Zigzag};
-    const int k = std::clamp(int(Services::random().Next() * 9 + 1), 1, 9);
-    // An entrance draws FlyIn where an exit draws FlyOut: a random entrance
-    // never needs the old screen laid over the window.
-    if (entrance && k == 7)
-        return TransitionEffect::FlyIn;
-    return exits[k - 1];
-}
-
-EffectDirectionWord Opposite(const EffectDirectionWord& direction,
-                             const EffectDirectionWord& otherwise) {
-    switch (direction.Value()) {
-    case EffectDirection::Left:
-        return EffectDirection::Right;
-    case EffectDirection::Right:
-        return EffectDirection::Left;
-    case EffectDirection::Up:
-        return EffectDirection::Down;
-    case EffectDirection::Down:
-        return EffectDirection::Up;
-    default:
-        return otherwise;
-    }
-}
-
-bool IsOneOf(TransitionEffect effect, std::initializer_list<TransitionEffect> effects) {
-    return std::find(effects.begin(), effects.end(), effect) != effects.end();
-}
-} // namespace
 
 void clsProjector::DoExitTransition(const TransitionPart& PassedTransition,
                                     const QString& PassedColor) {
-    FlagGuard exiting(m_doingExitTransition);
-    TransitionEffectWord type = PassedTransition.Type();
-    if (type == TransitionEffect::Random)
-        type = RandomEffect(false);
-    struct Remember {
-        QString& target;
-        const TransitionEffectWord& type;
-        ~Remember() { target = type.Word(); }
-    } remember{m_lastExitType, type};
-
-    if (type == TransitionEffect::None || !m_options.Misc.TransitionsEnabled ||
-        PassedTransition.IsEmpty())
-        return;
-    const qint32 color = Transition::ColorWordNumber(PassedColor);
-    PictureBox& buffer = m_scene.Buffer();
-    if (type == TransitionEffect::Blank) {
-        m_scene.SetGroundColor(ColorFromNumber(color));
-        m_scene.Picture().fill(ColorFromNumber(color));
-        m_scene.Changed();
-        return;
-    }
-    if (type != TransitionEffect::FlyOut) {
-        buffer.SetBackColor(ColorFromNumber(color));
-        if (buffer.Width() != m_scene.Width() || buffer.Height() != m_scene.Height())
-            buffer.Resize(m_scene.Width(), m_scene.Height());
-        else
-            buffer.Clear();
-    } else {
-        // What flies away is what the audience sees now, not whatever the
-        // buffer was last used for.
-        buffer.Image() = m_scene.Picture().copy(0, 0, m_scene.Width(), m_scene.Height());
-    }
-    RunTransition(type, PassedTransition.Direction(), PassedTransition.UsableSpeed(), color, false,
-                  false);
+    m_transitions.Exit(PassedTransition, PassedColor, Gate());
 }
 
 void clsProjector::DoEntranceTransition(const TransitionPart& PassedTransition, bool FlyOut,
                                         const TransitionPart& PassedExitTransition) {
-    TransitionEffectWord p = PassedTransition.Type();
-    EffectDirectionWord q = PassedTransition.Direction();
-    if (p == TransitionEffect::Random)
-        p = RandomEffect(true);
-    if (p == TransitionEffect::ComplementExit) {
-        const TransitionPart exitPart = PassedExitTransition.IsEmpty()
-                                            ? m_options.TransitionCurrent.Exit()
-                                            : PassedExitTransition;
-        TransitionEffectWord e = exitPart.Type();
-        EffectDirectionWord d = exitPart.Direction();
-        if (e == TransitionEffect::Random) {
-            e = m_lastExitType;
-            d = m_lastTransitionDirection;
-        }
-        if (d.Word().isEmpty() || d == EffectDirection::Random)
-            d = m_lastTransitionDirection;
-        if (IsOneOf(e.Value(), {TransitionEffect::Iris, TransitionEffect::Spiral,
-                                TransitionEffect::ScrollHoriz, TransitionEffect::ScrollVert})) {
-            p = e;
-            q = d == EffectDirection::In ? EffectDirection::Out : EffectDirection::In;
-        } else if (IsOneOf(e.Value(), {TransitionEffect::Blinds, TransitionEffect::BlindsSplit,
-                                       TransitionEffect::Zigzag, TransitionEffect::Wipe})) {
-            p = e;
-            q = Opposite(d, q);
-        } else if (e == TransitionEffect::FlyOut) {
-            p = TransitionEffect::FlyIn;
-            q = Opposite(d, q);
-        } else if (e == TransitionEffect::None || e == TransitionEffect::Blank) {
-            p = TransitionEffect::None;
-            q = EffectDirection::NoDirection;
-        }
-    }
-    RunTransition(p, q, PassedTransition.UsableSpeed(), 0, FlyOut, true);
+    m_transitions.Entrance(PassedTransition, FlyOut, PassedExitTransition, Gate());
 }
 
-void clsProjector::RunTransition(const TransitionEffectWord& type,
-                                 const EffectDirectionWord& direction, int speed, qint32 BackColor,
-                                 bool FlyOut, bool Entrance) {
-    ProjectorTransitionWindow target(m_scene, m_message);
-    const QRect whole(0, 0, m_scene.Width(), m_scene.Height());
-    PictureBox& buffer = m_scene.Buffer();
-    const bool flyOutEntrance = Entrance && FlyOut && type == TransitionEffect::FlyOut;
-    // Ends an entrance with the new screen whole on the window, whatever the
-    // effect's steps left: the composed screen, or for a fly-out the window
-    // itself once the old screen's overlay is gone.
-    auto finishEntrance = [&] {
-        if (!Entrance)
-            return;
-        if (flyOutEntrance) {
-            buffer.SetVisible(false);
-            buffer.Move(0, 0);
-        } else {
-            target.Copy(whole);
-        }
-        target.RefreshAll();
-    };
+ProjectorTransitions::Gate clsProjector::Gate() const {
+    ProjectorTransitions::Gate gate;
+    gate.Enabled = m_options.Misc.TransitionsEnabled;
+    gate.Held = m_setupsWindowOpen || Console().RS232FreezeTicked();
+    gate.Cleared = m_showing.Cleared;
+    gate.WordsCleared = m_showing.WordsCleared;
+    gate.Current = m_transition;
+    return gate;
+}
 
-    target.RefreshAll();
-    if (type == TransitionEffect::None || m_setupsWindowOpen || Console().RS232FreezeTicked() ||
-        !m_options.Misc.TransitionsEnabled) {
-        if (flyOutEntrance && buffer.Visible()) {
-            finishEntrance();
-        } else {
-            target.Copy(whole);
-            target.RefreshAll();
-        }
-        m_lastTransitionDirection.clear();
-        m_doingTransition = false;
-        return;
-    }
-
-    FlagGuard running(m_doingTransition);
-    m_message.HideForTransition();
-    target.RefreshAll();
-    TransitionEngine::Effect effect;
-    effect.Type = type.Value();
-    effect.Direction = direction;
-    effect.Speed = speed;
-    effect.BackColor = ColorFromNumber(BackColor);
-    effect.FlyOut = FlyOut;
-    effect.DrawNothing = m_showing.Cleared && m_doingExitTransition && !m_showing.WordsCleared;
-    TransitionEngine engine(target);
-    m_lastTransitionDirection = engine.Run(effect).Word();
-    finishEntrance();
+clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 monitor) {
+    m_projectorMonitorNumber = monitor;
+    return InitializeDisplayBox();
 }
 
 clsProjector::Placement clsProjector::InitializeDisplayBox() {
@@ -884,21 +687,10 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
         m_projectorMonitor = monitor;
     const std::shared_ptr<clsMonitor> monitor = ProjectorMonitor();
 
-    ProjectorLabel& message = m_scene.Message();
-    ProjectorLabel& title = m_scene.Title();
-    ProjectorLabel& author = m_scene.Author();
-    ProjectorLabel& copyright = m_scene.Copyright();
-    const double scale = monitor->Width() / DesignWidth;
-    message.SetFontSize(message.FontSize() * scale);
-    m_scene.MessageWidth().SetFontSize(message.FontSize());
-    message.SetWidth(message.Width() * scale);
-    title.SetFontSize(title.FontSize() * scale);
-    author.SetFontSize(author.FontSize() * scale);
-    copyright.SetFontSize(copyright.FontSize() * scale);
-
-    m_initialTitleFontSize = NearestHalfEven(title.FontSize());
-    m_initialAuthorFontSize = NearestHalfEven(author.FontSize());
-    m_initialCopyrightFontSize = NearestHalfEven(copyright.FontSize());
+    ProjectorWindowLayout::ScaleLabels(m_scene, monitor->Width() / DesignWidth);
+    m_initialTitleFontSize = NearestHalfEven(m_scene.Title().FontSize());
+    m_initialAuthorFontSize = NearestHalfEven(m_scene.Author().FontSize());
+    m_initialCopyrightFontSize = NearestHalfEven(m_scene.Copyright().FontSize());
 
     // The whole monitor from its own corner: a panel docked at the top or
     // left must not push the picture off the bottom or right edge.
@@ -907,20 +699,8 @@ clsProjector::Placement clsProjector::InitializeDisplayBox() {
     window.PlaceOver(area);
     m_scene.Fit(area.size());
 
-    QFont font(QStringLiteral("Courier New"));
-    if (!m_options.Look.DefaultFontName.isEmpty())
-        font.setFamily(m_options.Look.DefaultFontName);
-    font.setBold(m_options.Look.DefaultFontBold);
-    if (m_options.Look.PreferredFontSize > 0)
-        font.setPointSize(m_options.Look.PreferredFontSize);
-    font.setItalic(m_options.Look.DefaultFontItalic);
-    window.setFont(font);
-
-    const qint16 frame = FrameWidth();
-    message.SetTop(frame);
-    title.SetTop(frame);
-    author.SetTop(title.Top() + title.Height());
-    copyright.SetTop(monitor->Height() - copyright.Height() - frame);
+    window.setFont(ProjectorWindowLayout::WindowFont(m_options.Look));
+    ProjectorWindowLayout::PlaceLabels(m_scene, FrameWidth(), monitor->Height());
 
     m_scene.Buffer().Move(0, 0);
     m_scene.Buffer().Resize(m_scene.Width(), m_scene.Height());
@@ -1043,131 +823,29 @@ void clsProjector::Unfreeze() {
 bool clsProjector::ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
                              const TransitionPart& MirroredExit) {
     Publishing publishing(*this);
-    const TransitionPart given = transition.Entrance();
-    // Hand-edited strings may spell the fly-out in another case; the engine
-    // itself takes only the exact word, so it is handed that.
-    const bool flyOut = TransitionPart::WordOf(given.Text(), 1)
-                            .compare(QLatin1String("FlyOut"), Qt::CaseInsensitive) == 0;
-    const TransitionPart entrance =
-        flyOut ? TransitionPart(TransitionEffect::FlyOut, given.Direction(), given.Speed()) : given;
-    const bool onWindow = flyOut && TransitionsRunStepwise();
-    if (!flyOut)
-        DoExitTransition(transition.Exit(), transition.ColorWord());
-    if (onWindow)
-        m_scene.CoverWithItsPicture();
-    else
-        m_scene.SizeBufferToPicture();
-    PictureBox& buffer = m_scene.Buffer();
-    if (!Draw(onWindow ? m_scene.Picture() : buffer.Image())) {
-        if (onWindow) {
-            // The overlay holds the old screen: it goes back under.
-            m_scene.Picture() = buffer.Image().copy();
-            buffer.SetVisible(false);
-            m_scene.Changed();
-        }
-        return false;
-    }
-    if (onWindow)
-        m_scene.Changed();
-    DoEntranceTransition(entrance, flyOut, flyOut ? TransitionPart() : MirroredExit);
-    return true;
+    // A still picture leaves the mini view to its caller.
+    const StillScreens::Stage stage(m_scene, m_transitions, Gate(), nullptr,
+                                    TransitionsRunStepwise(), FrameWidth(),
+                                    SizeOfMonitor(*ProjectorMonitor()));
+    return StillScreens::ShowStill(stage, transition, Draw, MirroredExit);
 }
 
 void clsProjector::DrawClear(bool SkipTransition) {
-    ProjectorScene& scene = m_scene;
-    if (PreviewBox* mini = MiniView()) {
-        // Black whatever the box's back colour is; the back colour stays.
-        mini->Image().fill(Qt::black);
-        scene.MiniViewChanged();
-    }
-
-    if (SkipTransition) {
-        scene.Picture().fill(Qt::black);
-        scene.Changed();
-        return;
-    }
-    const Transition clearAll(m_options.Misc.TransitionClearAll);
-    const TransitionPart entrance = clearAll.Entrance();
-    if (entrance.Type() == TransitionEffect::FlyOut && TransitionsRunStepwise()) {
-        scene.CoverWithItsPicture();
-        scene.Picture().fill(Qt::black);
-        scene.Changed();
-        // An empty exit: a mirrored exit is the current transition's.
-        DoEntranceTransition(entrance, true, TransitionPart());
-    } else {
-        scene.SizeBufferToPicture();
-        scene.Buffer().Image().fill(Qt::black);
-        DoEntranceTransition(entrance, false, clearAll.Exit());
-    }
+    const StillScreens::Stage stage(m_scene, m_transitions, Gate(), MiniView(),
+                                    TransitionsRunStepwise(), FrameWidth(),
+                                    SizeOfMonitor(*ProjectorMonitor()));
+    StillScreens::ClearAll(stage, SkipTransition, Transition(m_options.Misc.TransitionClearAll));
 }
 
 void clsProjector::DrawClearWords() {
-    ProjectorScene& scene = m_scene;
-    const Transition clearWords(m_options.Misc.TransitionClearWords);
-    const TransitionPart entrance = clearWords.Entrance();
-    const bool flyOut = entrance.Type() == TransitionEffect::FlyOut;
-    const bool onWindow = flyOut && TransitionsRunStepwise();
-    if (onWindow)
-        scene.CoverWithItsPicture();
-    else
-        scene.SizeBufferToPicture();
-    QImage& target = onWindow ? scene.Picture() : scene.Buffer().Image();
-
-    // The song look, or the verse look while a passage shows; the frame is
-    // the song look's in both.
-    const ProjectorLook song = m_options.Look;
-    const bool verses = ShowingBibleVerse();
-    ScreenBackdrop backdrop = ScreenBackdrop::OfLook(song);
-    qint32 backColor = song.DefaultBackColor;
-    if (verses) {
-        const VerseLook verse = CurrentVerseLook();
-        backdrop = verse;
-        backColor = verse.BackgroundColor;
-    }
-
-    PreviewBox* mini = MiniView();
-    const PictureBox& background = scene.Background();
-    if (backdrop.ShowsBackgroundPicture() && !background.IsEmpty()) {
-        if (mini)
-            mini->PaintPicture(background.Image(), 0, 0, mini->Width(), mini->Height());
-        PaintStretched(target, background.Image());
-    } else if (backdrop.GradientType == QStringLiteral("None")) {
-        if (verses) {
-            // The colours the boxes already have.
-            if (mini)
-                mini->Cls();
-            target.fill(onWindow ? scene.GroundColor() : scene.Buffer().BackColor());
-        } else {
-            const QColor color = ColorFromNumber(backColor);
-            if (mini)
-                mini->SetBackColor(color);
-            if (onWindow)
-                scene.SetGroundColor(color);
-            else
-                scene.Buffer().SetBackColor(color);
-            target.fill(color);
-            scene.SetNewBackColor(backColor);
-        }
-    } else {
-        if (mini)
-            PictureBoxGradient(mini->Image(), backdrop.GradientType, backdrop.GradientColor,
-                               backColor);
-        if (onWindow)
-            ProjectorGradient(backdrop.GradientType, backdrop.GradientColor);
-        else
-            PictureBoxGradient(target, backdrop.GradientType, backdrop.GradientColor, backColor);
-    }
-
-    if (song.UseFrame) {
-        if (mini)
-            MiniViewSketch::DrawFrame(*mini, song.FrameColor, 3);
-        ImageSurface surface(target);
-        DrawFrame(song.FrameColor, FrameWidth(), surface);
-    }
-    if (mini)
-        scene.MiniViewChanged();
-
-    DoEntranceTransition(entrance, flyOut, clearWords.Exit());
+    std::optional<VerseLook> verse;
+    if (ShowingBibleVerse())
+        verse = CurrentVerseLook();
+    const StillScreens::Stage stage(m_scene, m_transitions, Gate(), MiniView(),
+                                    TransitionsRunStepwise(), FrameWidth(),
+                                    SizeOfMonitor(*ProjectorMonitor()));
+    StillScreens::ClearWords(stage, Transition(m_options.Misc.TransitionClearWords), m_options.Look,
+                             verse);
 }
 
 void clsProjector::PutBackAfterFreeze() {
@@ -1185,7 +863,7 @@ void clsProjector::PutBackAfterFreeze() {
             mini->PaintPicture(slide.Image(), 0, 0, mini->Width(), mini->Height());
             scene.MiniViewChanged();
         }
-        PaintStretched(scene.Picture(), slide.Image());
+        StillScreens::StretchOver(scene.Picture(), slide.Image());
         scene.Changed();
     }
     if (ShowingImage()) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "projector/EngineCompanion.h"
 #include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/ProjectorMessage.h"
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorShowing.h"
+#include "projector/ProjectorTransitions.h"
 #include "projector/ScaledBackgroundCache.h"
 #include "projector/ScreenComposer.h"
 #include "projector/VerseLook.h"
@@ -100,6 +102,15 @@ public:
     void SetSetupsWindowOpen(bool open) { m_setupsWindowOpen = open; }
     bool SetupsWindowOpen() const { return m_setupsWindowOpen; }
 
+    // The transition the screens of the item on show go up with, the next
+    // screen, an unfreeze and an entrance that mirrors the exit included.
+    // The live output holds the transition in effect and hands it here each
+    // time it changes; the engine only draws with it.
+    void SetTransition(const Transition& transition) { m_transition = transition; }
+    const Transition& CurrentTransition() const { return m_transition; }
+    // What the library above keeps beside this engine (its live output).
+    std::unique_ptr<EngineCompanion>& Companion() { return m_companion; }
+
     // What the projector shows now, and the signal that carries each change.
     const ProjectorShowing& Showing() const { return m_showing; }
     const ProjectorShowingPublisher& Publisher() const { return *m_publisher; }
@@ -117,7 +128,7 @@ public:
     // The desktop's monitor count, read once on first use.
     clsDeskTop& DeskTop();
 
-    bool DoingTransition() const { return m_doingTransition; }
+    bool DoingTransition() const { return m_transitions.DoingTransition(); }
     // The geometry of the projector monitor; an empty record (all 0) until
     // the window has been set up.
     std::shared_ptr<clsMonitor> ProjectorMonitor();
@@ -253,9 +264,9 @@ public:
     // current transition's.
     bool ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
                    const TransitionPart& MirroredExit);
-    QString LastTransitionDirection() const { return m_lastTransitionDirection; }
-    QString LastExitType() const { return m_lastExitType; }
-    bool DoingExitTransition() const { return m_doingExitTransition; }
+    QString LastTransitionDirection() const { return m_transitions.LastTransitionDirection(); }
+    QString LastExitType() const { return m_transitions.LastExitType(); }
+    bool DoingExitTransition() const { return m_transitions.DoingExitTransition(); }
 
     // Holds the projector picture: new screens reach only the mini view.
     void Freeze();
@@ -317,7 +328,9 @@ public:
     // be read.
     bool Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor);
 
-    // Sets the projector window up afresh on monitor ProjectorMonitorNumber.
+    // Sets the projector window up afresh on the monitor (the number as the
+    // settings hold it), or on the one it is on.
+    Placement InitializeDisplayBox(qint16 monitor);
     Placement InitializeDisplayBox();
     // Makes the icon in the scene the pointer over the window.
     void SetPointer();
@@ -395,8 +408,8 @@ private:
     // A ramp straight on the projector picture, spanning the monitor, toward
     // the scene's NewBackColor.
     void ProjectorGradient(const QString& GradientType, qint32 GradientColor);
-    void RunTransition(const TransitionEffectWord& type, const EffectDirectionWord& direction,
-                       int speed, qint32 BackColor, bool FlyOut, bool Entrance);
+    // What the engine's state says about a transition run now.
+    ProjectorTransitions::Gate Gate() const;
     // The drawing of Clear, ClearWords and Unfreeze.
     void DrawClear(bool SkipTransition);
     void DrawClearWords();
@@ -410,6 +423,7 @@ private:
     ProjectorWindowInput* m_windowInput = nullptr;
     ProjectorScene m_scene;
     ProjectorMessage m_message;
+    ProjectorTransitions m_transitions;
     std::unique_ptr<frmProjector> m_window;
     // The window InitializeDisplayBox replaced: it may be the one whose key
     // handler is running, so it goes only at the next replacement.
@@ -431,11 +445,7 @@ private:
     bool m_previewing = false;
     bool m_previewingBverse = false;
     bool m_clearAfterPreview = false;
-    bool m_doingTransition = false;
     std::shared_ptr<clsMonitor> m_projectorMonitor;
-    QString m_lastTransitionDirection;
-    QString m_lastExitType;
-    bool m_doingExitTransition = false;
     TitleFrameWord m_titleAuthorFrameStyle;
     qint16 m_initialTitleFontSize = 0;
     qint16 m_initialAuthorFontSize = 0;
@@ -446,6 +456,9 @@ private:
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;
-    // Declared last: its worker stops before anything else goes.
+    Transition m_transition;
+    // Its worker stops before anything else but the companion goes.
     std::unique_ptr<PageCache> m_pages;
+    // Declared last: what is kept beside the engine goes before the engine.
+    std::unique_ptr<EngineCompanion> m_companion;
 };

@@ -52,7 +52,6 @@ public:
 
     // Working state kept in no file.
     // The transition the projector runs next.
-    Transition TransitionCurrent;
     // The look's font size is the automatic one (the last setup file read
     // left its size line empty, or the built-in look was taken).
     bool AdjustedFontSizeToScreenRes = false;

@@ -6,6 +6,7 @@
 #include "core/PathsAndLines.h"
 #include "core/SlideShowWindow.h"
 #include "core/StartCommandLine.h"
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -356,8 +357,8 @@ void ProjectorSetups::ColorCaptionClicked(Swatch swatch) {
         Record.EditFrameColor = colour;
         break;
     case Swatch::BackColor:
-        m_engine.Scene().SetGroundColor(ColorFromNumber(colour));
-        m_engine.Scene().SetNewBackColor(colour);
+        LiveOutput::Of(m_engine).SetGround(ColorFromNumber(colour));
+        LiveOutput::Of(m_engine).SetBackColor(colour);
         break;
     case Swatch::SongTextFore:
         ApplyToProjectorWindow(BuildLook(WorkingValues));
@@ -439,9 +440,8 @@ void ProjectorSetups::cboProjectorMonitor_Click() {
     const double number = SetupValidation::NumberOf(Record.MonitorText());
     const qint16 n = qint16(std::clamp(number, -32768.0, 32767.0));
     MarkDefaultChange();
-    m_engine.SetProjectorMonitorNumber(n);
     m_options.Set(&ProjectorLook::ProjectorDisplay, n);
-    m_engine.InitializeDisplayBox();
+    LiveOutput::Of(m_engine).PlaceOn(n);
     scene.Title().SetCaption(title);
     scene.Author().SetCaption(author);
     scene.Copyright().SetCaption(copyright);
@@ -561,11 +561,10 @@ void ProjectorSetups::ApplyLookToProjectorWindow() {
     // The projector window's text look and pointer; the information labels
     // and their frame the engine dresses from the look it draws with.
     ApplyToProjectorWindow(look);
-    ProjectorScene& scene = m_engine.Scene();
     const qint32 back = Record.Swatches[Swatch::BackColor];
-    if (scene.GroundColor() != ColorFromNumber(back)) {
-        scene.SetGroundColor(ColorFromNumber(back));
-        scene.SetNewBackColor(back);
+    if (m_engine.Scene().GroundColor() != ColorFromNumber(back)) {
+        LiveOutput::Of(m_engine).SetGround(ColorFromNumber(back));
+        LiveOutput::Of(m_engine).SetBackColor(back);
     }
     if (!Record.UseImage)
         Record.EditBackground = QStringLiteral("None");
@@ -588,8 +587,7 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
     // An open slide show ends first, as its own Done ends it.
     if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
         slides->FinishSlideShow();
-    m_engine.SetProjectorMonitorNumber(1);
-    m_engine.InitializeDisplayBox();
+    LiveOutput::Of(m_engine).PlaceOn(1);
     if (!TextPageShowing()) {
         // The sample song goes up with its own title, author and copyright;
         // the console's song stays as it is.
@@ -740,8 +738,7 @@ bool ProjectorSetups::ApplySettingsToOptions() {
     // The engine's monitor, not the setting, says where the window is: a
     // monitor chosen in the list already changed the setting.
     if (monitor != m_engine.ProjectorMonitorNumber()) {
-        m_engine.SetProjectorMonitorNumber(monitor);
-        m_engine.InitializeDisplayBox();
+        LiveOutput::Of(m_engine).PlaceOn(monitor);
         ApplyLookToProjectorWindow();
         m_view.TakeFocus();
     }
@@ -909,8 +906,7 @@ void ProjectorSetups::cmdCancel_Click() {
         if (m_options.Look.ProjectorDisplay != ActivateProjectorDisplay)
             m_options.Set(&ProjectorLook::ProjectorDisplay, ActivateProjectorDisplay);
         if (m_engine.ProjectorMonitorNumber() != ActivateMonitor) {
-            m_engine.SetProjectorMonitorNumber(ActivateMonitor);
-            m_engine.InitializeDisplayBox();
+            LiveOutput::Of(m_engine).PlaceOn(ActivateMonitor);
         }
     }
     CaptionSetupName = ActivateCaptionName;

@@ -1,5 +1,6 @@
 #include "setups/TransitionEditor.h"
 
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -62,7 +63,8 @@ void ApplyRule(TransitionEditor::Side& side) {
 
 } // namespace
 
-TransitionEditor::TransitionEditor(clsOptions& options) : m_options(options) {
+TransitionEditor::TransitionEditor(clsOptions& options, LiveOutput* live)
+    : m_options(options), m_live(live) {
     Entrance.Types = EntranceTypes();
     Exit.Types = ExitTypes();
 }
@@ -79,7 +81,8 @@ void TransitionEditor::Changed() {
 
 void TransitionEditor::Load() {
     Initializing = true;
-    RestoreTransition = m_options.TransitionCurrent;
+    if (LiveOutput* live = Live())
+        RestoreTransition = live->TransitionCurrent();
     Entrance.Type = 0;
     ApplyEntranceRules();
     Exit.Direction = 0;
@@ -179,7 +182,8 @@ Transition TransitionEditor::Built() const {
 
 void TransitionEditor::cmdDone_Click() {
     Cancelled = false;
-    m_options.TransitionCurrent = RestoreTransition;
+    if (LiveOutput* live = Live())
+        live->UseTransition(RestoreTransition);
 }
 
 bool TransitionEditor::cmdCancel_Click() {
@@ -188,7 +192,8 @@ bool TransitionEditor::cmdCancel_Click() {
                                     vbYesNo, QStringLiteral("Confirm cancel")) != vbYes)
         return false;
     Cancelled = true;
-    m_options.TransitionCurrent = RestoreTransition;
+    if (LiveOutput* live = Live())
+        live->UseTransition(RestoreTransition);
     return true;
 }
 
@@ -218,20 +223,26 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
         showsSampleB = true;
     }
 
-    const Transition keptCurrent = m_options.TransitionCurrent;
     const bool keptEnabled = m_options.Misc.TransitionsEnabled;
     m_options.Misc.TransitionsEnabled = true;
-    m_options.TransitionCurrent = Built();
 
     ProjectionRequest request;
     request.TextKind = ProjectionRequest::Kind::Song;
     request.ShowSongInfo = false;
     request.Text = showsSampleB ? SampleA : SampleB;
-    projector.Update(request);
+    // The sample goes up with the edited transition; the one in effect
+    // stays.
+    LiveOutput::Of(projector).Preview(request, Built());
     if (showsSampleB)
         Services::pacer().Sleep(PreviewPause, true);
 
-    m_options.TransitionCurrent = keptCurrent;
     m_options.Misc.TransitionsEnabled = keptEnabled;
     projector.Console().SampleShown();
+}
+
+LiveOutput* TransitionEditor::Live() const {
+    if (m_live)
+        return m_live;
+    clsProjector* engine = clsProjector::ExistingInstance();
+    return engine ? &LiveOutput::Of(*engine) : nullptr;
 }

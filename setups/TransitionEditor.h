@@ -7,6 +7,7 @@
 
 class clsOptions;
 class clsProjector;
+class LiveOutput;
 
 // The transition editor's rules: the seven values (entrance type, direction
 // and speed, the colour, exit type, direction and speed), which entries and
@@ -33,7 +34,9 @@ public:
     static constexpr int SlowestSpeed = 10;
     static constexpr int FastestSpeed = 30;
 
-    explicit TransitionEditor(clsOptions& options);
+    // The transition in effect is the live output's: the program's when none
+    // is given.
+    explicit TransitionEditor(clsOptions& options, LiveOutput* live = nullptr);
 
     Side Entrance;
     Side Exit;
@@ -91,5 +94,10 @@ private:
     void ApplyEntranceRules();
     void ApplyExitRules();
     void Changed();
+    // The live output whose transition the editor keeps: the one given, else
+    // the program engine's once it exists (before, nothing is live).
+    LiveOutput* Live() const;
+
     clsOptions& m_options;
+    LiveOutput* m_live = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/QueueVerseItems.h"
 #include "core/SlideShowWindow.h"
 #include "core/VerseConsole.h"
+#include "live/LiveOutput.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/Pagination.h"
@@ -90,13 +91,12 @@ void VerseProjection::cmdProject_Click() {
 bool VerseProjection::ProjectPassage(const QString& text) {
     clsOptions& options = clsOptions::Instance();
     VerseConsole& console = VerseConsole::Instance();
-    Engine().Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
+    LiveOutput::Of(Engine()).SetBackColor(m_verse.Options.BackgroundColor);
     console.ClearCurrentSong();
     m_window.SetVerseText(QString());
     m_window.DataChanged = false;
     LoadBackgroundPicture();
-    options.TransitionCurrent = options.Misc.TransitionBibleVerse;
-    if (!Projected(text, true))
+    if (!Projected(text, true, options.Misc.TransitionBibleVerse))
         return false;
     console.SetDisplayedText(QStringLiteral("Bible verse"));
     console.NewTextShown(Engine().LastPiece());
@@ -114,19 +114,20 @@ void VerseProjection::ProjectSpontaneous(const QString& typed) {
     // From here on nothing stops the projection: a history that cannot be
     // written stays as it was.
     SpontTextHistory::Update(SpontTextHistory::FileName(), text);
-    options.TransitionCurrent = Transition(console.CurrentSongTransition());
-    Projected(text, false);
+    Projected(text, false, Transition(console.CurrentSongTransition()));
     console.SetDisplayedText(QString());
     console.NewTextShown(Engine().LastPiece());
     console.ResetTextBoxColors();
 }
 
-bool VerseProjection::Projected(const QString& text, bool passage) {
+bool VerseProjection::Projected(const QString& text, bool passage, const Transition& transition,
+                                bool preview) {
     ProjectionRequest request;
     request.TextKind =
         passage ? ProjectionRequest::Kind::BibleVerse : ProjectionRequest::Kind::SpontaneousText;
     request.Text = text;
-    if (Engine().Update(request))
+    LiveOutput& live = LiveOutput::Of(Engine());
+    if (preview ? live.Preview(request, transition) : live.Show(request, transition))
         return true;
     Services::prompter().MsgBox(
         QStringLiteral("The text has more than %1 lines and cannot be projected.")
@@ -156,12 +157,10 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
     clsOptions& options = clsOptions::Instance();
     VerseConsole& console = VerseConsole::Instance();
     clsProjector& engine = Engine();
-    const Transition transition = options.TransitionCurrent;
-    options.TransitionCurrent = options.Misc.TransitionBibleVerse;
     const bool dataChanged = m_window.DataChanged;
     const bool optionsChanged = OptionsChanged;
 
-    engine.Scene().SetNewBackColor(m_verse.Options.BackgroundColor);
+    LiveOutput::Of(engine).SetBackColor(m_verse.Options.BackgroundColor);
     console.ClearCurrentSong();
     const bool sample = m_window.VerseText().isEmpty();
     if (sample) {
@@ -169,7 +168,9 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
         m_window.cmdFormat_Click();
     }
     LoadBackgroundPicture();
-    if (Projected(m_window.VerseText(), true)) {
+    // The passage goes up with the passage transition; the one in effect
+    // stays.
+    if (Projected(m_window.VerseText(), true, options.Misc.TransitionBibleVerse, true)) {
         console.SetDisplayedText(QString());
         console.NewTextShown(engine.LastPiece());
     }
@@ -189,7 +190,6 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
     }
     OptionsChanged = optionsChanged;
     m_window.DataChanged = dataChanged;
-    options.TransitionCurrent = transition;
 }
 
 void VerseProjection::LoadSpontTextList() {

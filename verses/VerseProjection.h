@@ -6,6 +6,7 @@
 class VerseView;
 class VerseWindow;
 class clsBVerse;
+class Transition;
 class clsProjector;
 
 // What the verse window does with its text: Project (or Done) in each mode,
@@ -44,7 +45,10 @@ private:
     // projected or stored, and the operator was told).
     bool ProjectPassage(const QString& text);
     void ProjectSpontaneous(const QString& text);
-    bool Projected(const QString& text, bool passage);
+    // Puts the text up with the transition; a preview leaves the transition
+    // in effect as it was.
+    bool Projected(const QString& text, bool passage, const Transition& transition,
+                   bool preview = false);
     void LoadBackgroundPicture();
 
     VerseView& m_view;

@@ -60,7 +60,6 @@ struct Stage {
         look.Set(&ProjectorLook::ProjectorBackgroundImageFileName, file);
         look.Set(&ProjectorLook::UseBackgroundImage, true);
         look.Look.ProjectorTitleAuthorFrame = QStringLiteral("Box");
-        look.TransitionCurrent = QString(); // no transition
         look.Set(&MiscSettings::CCLINumber, QStringLiteral("1234567"));
         look.Misc.ShowNumber = true;
         look.Set(&ProjectorLook::DefaultForeColor, 0xFFFFFF);
@@ -90,8 +89,7 @@ struct Stage {
                         QStringLiteral("Public domain")};
         projector = std::make_unique<clsProjector>(look, &monitors);
         projector->SetConsole(&console);
-        projector->SetProjectorMonitorNumber(2);
-        projector->InitializeDisplayBox();
+        projector->InitializeDisplayBox(2);
     }
     // Pages the psalm and puts its first screen up, with or without the song
     // information lines.

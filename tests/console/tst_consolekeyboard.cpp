@@ -165,7 +165,7 @@ void tst_ConsoleKeyboard::keypadActsWhateverItsButton() {
     QVERIFY(!p.WordsCleared());
     rig.Type(Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(p.Frozen());
-    QVERIFY(c.Frozen);
+    QVERIFY(c.Engine().Frozen());
     c.GotFocus.TypeAhead = false;
     c.GotFocus.SongList = true;
     rig.Type(Qt::Key_0, Qt::KeypadModifier);

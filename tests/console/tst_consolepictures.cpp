@@ -1,3 +1,4 @@
+#include "live/LiveOutput.h"
 #include "tests/console/ConsoleRig.h"
 
 #include "console/ConsolePictures.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(rig.Engine().LastTransitionDirection(), flewFrom);
         QVERIFY(rig.Engine().ShowingCross());
         QVERIFY(!rig.Engine().Cleared());
-        QCOMPARE(o.TransitionCurrent.Text(), transition);
+        QCOMPARE(LiveOutput::Of(rig.Engine()).TransitionCurrent().Text(), transition);
         QVERIFY(!c.Song.SongChanged);
         QVERIFY(!c.PictureBoxDirty);
     }
@@ -163,7 +164,7 @@ private slots:
         o.Misc.TransitionShowPicture = transition;
         rig.Transitions(enabled);
         o.Misc.ShowImageBackgroundColor = NumberFromColor(Blue);
-        const Transition before = o.TransitionCurrent;
+        const Transition before = LiveOutput::Of(rig.Engine()).TransitionCurrent();
         // Far wider than any screen, and small: a band across the middle.
         const QString path = rig.Picture(QStringLiteral("Band.bmp"), QSize(40, 4), Red);
         QVERIFY(rig.console->ShowPicture(path));
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(Near(mini.pixelColor(2, mini.height() / 2), Blue));
         QVERIFY(rig.Engine().ShowingImage());
         QVERIFY(!rig.Engine().Scene().Buffer().Visible());
-        QCOMPARE(o.TransitionCurrent, before);
+        QCOMPARE(LiveOutput::Of(rig.Engine()).TransitionCurrent(), before);
     }
 
     // A picture that cannot be read is not shown, without a word; the

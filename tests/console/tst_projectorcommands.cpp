@@ -128,7 +128,7 @@ void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
     QCOMPARE(ui.Caption(B::Freeze), QString());
     rig.Press("freeze");
     QVERIFY(!rig.engine->Frozen());
-    QVERIFY(!c.Frozen);
+    QVERIFY(!c.Engine().Frozen());
     QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
     QVERIFY(rig.engine->ShowingSongInfo());
     QVERIFY(rig.Picture() != before);
@@ -166,7 +166,7 @@ void tst_ProjectorCommands::clearAllWhileFrozen() {
     QVERIFY(rig.engine->Cleared());
     QVERIFY(rig.engine->Frozen());
     QVERIFY(rig.Picture() != before);
-    QVERIFY(c.Frozen);
+    QVERIFY(c.Engine().Frozen());
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
     QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));

@@ -176,7 +176,6 @@ void tst_SetupsCommands::frozenProjectorUnfrozenEvenAfterCancel() {
     rig.Entry(SetupsMode(mode));
     QCOMPARE(rig.prompter.Titles(), QStringList{VerseTitle});
     QVERIFY(!rig.console->Engine().Frozen());
-    QVERIFY(!rig.console->Frozen);
     QVERIFY(rig.console->Engine().ShowingBibleVerse());
     QCOMPARE(opening.log,
              (QStringList{"load " + ProjectorSetups::ModeWord(SetupsMode(mode)), "unload"}));

@@ -1,3 +1,4 @@
+#include "live/LiveOutput.h"
 #include "tests/console/ConsoleRig.h"
 
 #include "console/TransitionPickers.h"
@@ -230,7 +231,7 @@ private slots:
         rig.editor.answer = Iris;
         rig.Pick(Occasion::DefaultSong);
         QCOMPARE(clsOptions::Instance().Misc.TransitionDefaultSong.Text(), Iris);
-        QCOMPARE(clsOptions::Instance().TransitionCurrent.Text(), inForce);
+        QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(), inForce);
         if (song)
             QCOMPARE(rig.console->Song.CurrentSongTransition.Text(), inForce);
     }
@@ -268,7 +269,8 @@ private slots:
         const ConsoleSong& s = rig.console->Song;
         QCOMPARE(s.CurrentSongTransition.Text(), rig.editor.answer);
         QCOMPARE(s.SongOwnTransition, rig.editor.answer);
-        QCOMPARE(clsOptions::Instance().TransitionCurrent.Text(), rig.editor.answer);
+        QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(),
+                 rig.editor.answer);
         QCOMPARE(rig.view.transitionCaption,
                  QStringLiteral("Transition = Exit:None---- Entrance:FlyOut-Random"));
         QVERIFY(!rig.view.useDefaultTransitionTicked);
@@ -300,10 +302,11 @@ private slots:
         QCOMPARE(p.ShowingBibleVerse(), verse);
         rig.editor.answer = Wipe;
         rig.Pickers().mnuCurrentSongTransition_Click();
-        QCOMPARE(o.TransitionCurrent.Text(), bibleInForce ? Iris : Wipe);
+        QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(),
+                 bibleInForce ? Iris : Wipe);
         // The switch follows the same rule.
         rig.Pickers().mnuCurrentSongTransitionUseDefault_Click();
-        QCOMPARE(o.TransitionCurrent.Text(),
+        QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(),
                  bibleInForce ? Iris : o.Misc.TransitionDefaultSong.Text());
     }
 
@@ -351,7 +354,7 @@ private slots:
         QCOMPARE(rig.Field(L::SongSetup), unticked);
         QVERIFY(!rig.view.useDefaultTransitionTicked);
         QCOMPARE(s.CurrentSongTransition.Text(), ownAfterUntick);
-        QCOMPARE(o.TransitionCurrent.Text(), ownAfterUntick);
+        QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(), ownAfterUntick);
         QCOMPARE(rig.view.transitionCaption, caption);
     }
 

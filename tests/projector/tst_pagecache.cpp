@@ -118,9 +118,9 @@ struct TwinEngines {
                 o.Look.ProjectorLabelsTransparant = false;
                 o.Misc.ShowSongInfoInMini = true;
             } else if (look == QLatin1String("flyout")) {
-                o.TransitionCurrent = QStringLiteral("FlyOut Down 20 0 None --- 10");
+                rig->p().SetTransition(QStringLiteral("FlyOut Down 20 0 None --- 10"));
             } else if (look == QLatin1String("iris")) {
-                o.TransitionCurrent = QStringLiteral("Iris Out 15 0 Wipe Left 10");
+                rig->p().SetTransition(QStringLiteral("Iris Out 15 0 Wipe Left 10"));
             }
         }
     }

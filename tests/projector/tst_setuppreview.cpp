@@ -57,7 +57,6 @@ void SetupPreviewTest::init() {
     options->Look.VerticalCentered = QStringLiteral("True");
     options->Look.Shade = QStringLiteral("None");
     options->Look.UseFrame = false;
-    options->TransitionCurrent = QStringLiteral("Wipe Left 20 0 None --- 10");
     monitors = FakeMonitors();
     monitors.Add({0, 0, 1024, 768});
     monitors.Add({1024, 0, 640, 480});
@@ -73,6 +72,7 @@ void SetupPreviewTest::cleanup() {
 clsProjector& SetupPreviewTest::Engine() {
     engine = std::make_unique<clsProjector>(*options, &monitors);
     engine->SetConsole(&console);
+    engine->SetTransition(QStringLiteral("Wipe Left 20 0 None --- 10"));
     engine->InitializeDisplayBox();
     engine->Update(TextRequest(QStringLiteral("Amazing grace\r\nHow sweet the sound"), true));
     return *engine;
@@ -120,7 +120,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     clsProjector& p = Engine();
     QVERIFY(p.LoadPicture(dir.filePath(QStringLiteral("earlier.png"))));
     const ProjectorLook stored = options->Look;
-    const QString transition = options->TransitionCurrent.Text();
+    const QString transition = p.CurrentTransition().Text();
     const bool projectorSaved = options->ProjectorSaved;
     const bool projectorChanged = options->ProjectorChanged;
 
@@ -131,7 +131,7 @@ void SetupPreviewTest::settingsStayAsTheyWere() {
     QCOMPARE(p.Refresh(look, true, number(Red)), drawn);
 
     QVERIFY(options->Look == stored);
-    QCOMPARE(options->TransitionCurrent.Text(), transition);
+    QCOMPARE(p.CurrentTransition().Text(), transition);
     QCOMPARE(options->ProjectorSaved, projectorSaved);
     QCOMPARE(options->ProjectorChanged, projectorChanged);
     // The picture held for the look: the new one only when it was read.

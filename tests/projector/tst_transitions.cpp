@@ -106,7 +106,7 @@ void TransitionsTest::entranceEndsWithTheComposedScreen() {
     QFETCH(QSize, size);
     ProjectorRig rig(size.width(), size.height());
     rig.random.values = {0.1, 0.4, 0.6, 0.95};
-    rig.o().TransitionCurrent = QStringLiteral("None --- 25 0 Wipe Left 20");
+    rig.p().SetTransition(QStringLiteral("None --- 25 0 Wipe Left 20"));
     QList<int> speeds;
     for (int sp = 10; sp <= 30; ++sp)
         speeds << sp;
@@ -341,7 +341,7 @@ void TransitionsTest::exitAfterClearIsSkipped() {
     // The exit runs before the composition resets the cleared flag: a page
     // put up after a clear does not wipe the blank screen away first.
     ProjectorRig rig(640, 480);
-    rig.o().TransitionCurrent = QStringLiteral("None --- 25 255 Wipe Right 25");
+    rig.p().SetTransition(QStringLiteral("None --- 25 255 Wipe Right 25"));
     rig.Show(QStringLiteral("First\r\n"));
     QVERIFY(!rig.pacer.pauses.isEmpty()); // the exit ran
     rig.pacer.pauses.clear();
@@ -380,7 +380,7 @@ void TransitionsTest::complimentMirrorsTheExit() {
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
     QVERIFY(WindowShowsBuffer(rig));
     // Without an exit part of its own it mirrors the current transition's.
-    rig.o().TransitionCurrent = QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit;
+    rig.p().SetTransition(QStringLiteral("Compliment-exit-transition --- 30 0 ") + exit);
     rig.p().DoEntranceTransition(QStringLiteral("Compliment-exit-transition --- 30"), false,
                                  QString());
     QCOMPARE(rig.p().LastTransitionDirection(), direction);
@@ -446,7 +446,7 @@ void TransitionsTest::flyOutEntranceThroughTheComposition() {
     rig.o().Misc.TransitionsEnabled = !disabled;
     rig.o().Set(&ProjectorLook::DefaultBackColor, 0x0000FF);
     rig.scene().Picture().fill(Qt::green);
-    rig.o().TransitionCurrent = QStringLiteral("FlyOut Down 30 0 None --- 10");
+    rig.p().SetTransition(QStringLiteral("FlyOut Down 30 0 None --- 10"));
     bool oldOverNew = false;
     rig.pacer.onSleep = [&] {
         oldOverNew = oldOverNew || (rig.scene().Buffer().Visible() &&

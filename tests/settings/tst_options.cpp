@@ -47,16 +47,12 @@ void OptionsTest::newObject() {
     QCOMPARE(o.GeneralChanged, false);
     QCOMPARE(o.CCLIChanged, false);
     QCOMPARE(o.ProjectorChanged, false);
-    QVERIFY(o.TransitionCurrent.IsEmpty());
     QCOMPARE(o.Misc.ProjectorDefaultOveridesSongs, false);
 }
 
 void OptionsTest::savedFlags_data() {
     QTest::addColumn<Setter>("set");
     QTest::addColumn<QString>("clears");
-    QTest::newRow("TransitionCurrent")
-        << Setter([](clsOptions& o) { o.TransitionCurrent = QStringLiteral("x"); })
-        << QStringLiteral("None");
     QTest::newRow("TransitionsEnabled")
         << Setter([](clsOptions& o) { o.Set(&MiscSettings::TransitionsEnabled, true); })
         << QStringLiteral("None");

@@ -1,4 +1,6 @@
 #include "core/WindowLookup.h"
+#include "live/LiveOutput.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/frmTransitions.h"
@@ -67,7 +69,7 @@ void tst_frmTransitions::captionsFitAndAccessKeysAreUnique() {
 void tst_frmTransitions::doneGivesTheEditedString() {
     TestHome home;
     ScriptedPrompter prompter;
-    clsOptions::Instance().TransitionCurrent = Transition("Iris In 20 0 None --- 25");
+    LiveOutput::Of(clsProjector::Instance()).UseTransition(Transition("Iris In 20 0 None --- 25"));
     WhenShown([](frmTransitions& w) {
         QCOMPARE(w.Form().cboType->currentText(), QStringLiteral("Blinds"));
         w.Form().cboType->setCurrentIndex(w.Form().cboType->findText("Spiral"));
@@ -76,7 +78,8 @@ void tst_frmTransitions::doneGivesTheEditedString() {
         w.Form().scrSpeed->setValue(12);
         QCOMPARE(w.Form().lblSpeed->text(), QStringLiteral("2"));
         // Preview in between would change the current transition.
-        clsOptions::Instance().TransitionCurrent = Transition("Wipe Up 30 0 None --- 25");
+        LiveOutput::Of(clsProjector::Instance())
+            .UseTransition(Transition("Wipe Up 30 0 None --- 25"));
         QTest::mouseClick(w.Form().cmdDone, Qt::LeftButton);
     });
     const std::optional<Transition> edited =
@@ -84,9 +87,11 @@ void tst_frmTransitions::doneGivesTheEditedString() {
                        Transition("Blinds Down 15 0 None --- 10"), nullptr);
     QVERIFY(edited);
     QCOMPARE(edited->Text(), QStringLiteral("Spiral In 12 0 None --- 10"));
-    QCOMPARE(clsOptions::Instance().TransitionCurrent.Text(),
+    QCOMPARE(LiveOutput::Of(clsProjector::Instance()).TransitionCurrent().Text(),
              QStringLiteral("Iris In 20 0 None --- 25"));
     QVERIFY(prompter.Questions().empty());
+    // The engine goes before the settings it is registered with.
+    clsProjector::ReleaseInstance();
 }
 
 void tst_frmTransitions::cancelGivesNothing() {

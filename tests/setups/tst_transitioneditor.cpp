@@ -1,3 +1,5 @@
+#include "live/LiveOutput.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/TransitionEditor.h"
 #include "tests/projector/ProjectorRig.h"
@@ -17,7 +19,7 @@ const QStringList NoDirection{"---"};
 struct EditorRig {
     explicit EditorRig(const QString& stored = QString(),
                        const QString& caption = QStringLiteral("Select default song transition")) {
-        o.TransitionCurrent = Transition("Wipe Up 20 0 None --- 25");
+        live.UseTransition(Transition("Wipe Up 20 0 None --- 25"));
         editor.Load();
         editor.Caption = caption;
         if (!stored.isEmpty())
@@ -27,7 +29,9 @@ struct EditorRig {
     TestHome home;
     ScriptedPrompter prompter;
     clsOptions o;
-    TransitionEditor editor{o};
+    clsProjector engine{o};
+    LiveOutput live{engine};
+    TransitionEditor editor{o, &live};
 };
 
 } // namespace
@@ -227,13 +231,13 @@ void tst_TransitionEditor::cancelAsksOnlyAfterChanges() {
 
 void tst_TransitionEditor::leavingPutsTheCurrentTransitionBack() {
     EditorRig rig("Iris Out 15 0 None --- 25");
-    rig.o.TransitionCurrent = Transition("Spiral In 30 0 None --- 25");
+    rig.live.UseTransition(Transition("Spiral In 30 0 None --- 25"));
     rig.editor.cmdDone_Click();
     QVERIFY(!rig.editor.Cancelled);
-    QCOMPARE(rig.o.TransitionCurrent.Text(), QString("Wipe Up 20 0 None --- 25"));
-    rig.o.TransitionCurrent = Transition("Spiral In 30 0 None --- 25");
+    QCOMPARE(rig.live.TransitionCurrent().Text(), QString("Wipe Up 20 0 None --- 25"));
+    rig.live.UseTransition(Transition("Spiral In 30 0 None --- 25"));
     QVERIFY(rig.editor.cmdCancel_Click());
-    QCOMPARE(rig.o.TransitionCurrent.Text(), QString("Wipe Up 20 0 None --- 25"));
+    QCOMPARE(rig.live.TransitionCurrent().Text(), QString("Wipe Up 20 0 None --- 25"));
 }
 
 void tst_TransitionEditor::previewsAlternateTheSamples_data() {
@@ -257,12 +261,13 @@ void tst_TransitionEditor::previewsAlternateTheSamples() {
     clsOptions& o = rig.o();
     const Transition current("Iris Out 20 0 None --- 25");
     const QString edited = QStringLiteral("Wipe Down 15 0 Wipe Up 15");
-    o.TransitionCurrent = current;
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.UseTransition(current);
     o.Misc.TransitionsEnabled = transitionsEnabled;
     rig.Show(QStringLiteral("Amazing grace\r\nhow sweet the sound"));
     if (startCleared)
         rig.p().Clear(true);
-    TransitionEditor editor(o);
+    TransitionEditor editor(o, &live);
     editor.Load();
     editor.InitControls(Transition(edited));
     editor.Form_Activate();
@@ -270,14 +275,14 @@ void tst_TransitionEditor::previewsAlternateTheSamples() {
         // Each pause notes the transition and the setting it ran under.
         QList<QPair<QString, bool>> during;
         rig.pacer.onSleep = [&] {
-            during.append({o.TransitionCurrent.Text(), o.Misc.TransitionsEnabled});
+            during.append({live.TransitionCurrent().Text(), o.Misc.TransitionsEnabled});
         };
         rig.console.log.clear();
         editor.cmdPreview_Click(rig.p());
         QCOMPARE(rig.p().DisplayText(), sample + QStringLiteral("\r\n"));
         // The console's ">" no longer pages the song's part.
         QCOMPARE(rig.console.log.count(QStringLiteral("SampleShown")), 1);
-        QCOMPARE(o.TransitionCurrent.Text(), current.Text());
+        QCOMPARE(live.TransitionCurrent().Text(), current.Text());
         QCOMPARE(o.Misc.TransitionsEnabled, transitionsEnabled);
         // The sample went up animated, with the edited transition.
         QVERIFY(during.contains(QPair<QString, bool>(edited, true)));

@@ -3,6 +3,7 @@
 // window against an engine on fake monitors and a recording console.
 #include "core/PathsAndLines.h"
 #include "core/QueueVerseItems.h"
+#include "live/LiveOutput.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/verses/TestEngine.h"
@@ -136,7 +137,7 @@ private slots:
         QFETCH(bool, oneScreen);
         VerseRig rig;
         clsOptions::Instance().Misc.CloseBverseWindow = closeAfter;
-        clsOptions::Instance().TransitionCurrent = Transition(QStringLiteral("song's"));
+        LiveOutput::Of(*rig.engine.engine).UseTransition(Transition(QStringLiteral("song's")));
         rig.Type(1, Passage(verses));
         QVERIFY(rig.window.DataChanged);
         rig.Press();
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(p.LastPiece(), oneScreen);
         QVERIFY(p.CurrentText().startsWith(QLatin1String("Psalms 23:1-")));
         QCOMPARE(p.Scene().NewBackColor(), qint32(0x00FF00));
-        QCOMPARE(clsOptions::Instance().TransitionCurrent,
+        QCOMPARE(LiveOutput::Of(p).TransitionCurrent(),
                  clsOptions::Instance().Misc.TransitionBibleVerse);
         QCOMPARE(rig.console.displayed, QStringLiteral("Bible verse"));
         QCOMPARE(rig.console.log,
@@ -314,7 +315,7 @@ private slots:
         clsProjector& p = *rig.engine.engine;
         QVERIFY(p.ShowingSpontaneousText());
         QVERIFY(!p.ShowingBibleVerse());
-        QCOMPARE(clsOptions::Instance().TransitionCurrent.Text(), rig.console.songTransition);
+        QCOMPARE(LiveOutput::Of(p).TransitionCurrent().Text(), rig.console.songTransition);
         QCOMPARE(rig.console.displayed, QString());
         QCOMPARE(rig.console.log, (QStringList{QStringLiteral("NewTextShown"),
                                                QStringLiteral("ResetTextBoxColors")}));
@@ -380,7 +381,7 @@ private slots:
     void PreviewOfAnEmptyBox() {
         VerseRig rig;
         const Transition before(QStringLiteral("Wipe Left 5 0 None --- 5"));
-        clsOptions::Instance().TransitionCurrent = before;
+        LiveOutput::Of(*rig.engine.engine).UseTransition(before);
         rig.Type(1, QString());
         rig.window.DataChanged = true;
         bool optionsChanged = true;
@@ -390,7 +391,7 @@ private slots:
         QCOMPARE(rig.view.text, QString());
         QVERIFY(rig.window.DataChanged);
         QVERIFY(optionsChanged);
-        QCOMPARE(clsOptions::Instance().TransitionCurrent, before);
+        QCOMPARE(LiveOutput::Of(*rig.engine.engine).TransitionCurrent(), before);
         QCOMPARE(rig.console.displayed, QString());
         QCOMPARE(rig.console.events, QStringList());
         // On monitor 2 no preview window is involved.

@@ -1,0 +1,113 @@
+#include "live/LiveOutput.h"
+
+#include "live/LiveStatePublisher.h"
+#include "projector/ProjectorScene.h"
+#include "projector/ProjectorShowingPublisher.h"
+
+#include <functional>
+
+namespace {
+// Holds back the change signal until the outermost request ends.
+class LiveRequestScope {
+public:
+    LiveRequestScope(int& depth, std::function<void()> atEnd)
+        : m_depth(depth), m_atEnd(std::move(atEnd)) {
+        ++m_depth;
+    }
+    ~LiveRequestScope() {
+        if (--m_depth == 0)
+            m_atEnd();
+    }
+    LiveRequestScope(const LiveRequestScope&) = delete;
+    LiveRequestScope& operator=(const LiveRequestScope&) = delete;
+
+private:
+    int& m_depth;
+    std::function<void()> m_atEnd;
+};
+} // namespace
+
+LiveOutput::LiveOutput(clsProjector& engine)
+    : m_engine(engine), m_publisher(std::make_unique<LiveStatePublisher>()) {
+    m_state.Showing = engine.Showing();
+    m_state.TransitionCurrent = engine.CurrentTransition();
+    m_published = m_state;
+    // The engine's own changes (a key on the projector window, an unfreeze)
+    // are live changes too.
+    m_engineLink = QObject::connect(&engine.Publisher(), &ProjectorShowingPublisher::Changed,
+                                    m_publisher.get(), [this](const ProjectorShowing& now) {
+                                        m_state.Showing = now;
+                                        if (m_depth == 0)
+                                            Publish();
+                                    });
+}
+
+LiveOutput::~LiveOutput() {
+    QObject::disconnect(m_engineLink);
+}
+
+LiveOutput& LiveOutput::Of(clsProjector& engine) {
+    std::unique_ptr<EngineCompanion>& slot = engine.Companion();
+    if (auto* live = dynamic_cast<LiveOutput*>(slot.get()))
+        return *live;
+    auto made = std::make_unique<LiveOutput>(engine);
+    LiveOutput& live = *made;
+    slot = std::move(made);
+    return live;
+}
+
+bool LiveOutput::Show(const ProjectionRequest& request, const Transition& transition) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    UseTransition(transition);
+    return m_engine.Update(request);
+}
+
+void LiveOutput::UseTransition(const Transition& transition) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    // The one place the transition in effect changes.
+    m_state.TransitionCurrent = transition;
+    m_engine.SetTransition(transition);
+}
+
+bool LiveOutput::Preview(const ProjectionRequest& request, const Transition& transition) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    const Transition kept = m_state.TransitionCurrent;
+    const bool shown = Show(request, transition);
+    UseTransition(kept);
+    return shown;
+}
+
+clsProjector::Placement LiveOutput::PlaceOn(qint16 monitor) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    return m_engine.InitializeDisplayBox(monitor);
+}
+
+void LiveOutput::SetBackColor(qint32 colour) {
+    m_engine.Scene().SetNewBackColor(colour);
+}
+
+void LiveOutput::SetGround(const QColor& ground) {
+    m_engine.Scene().SetGroundColor(ground);
+}
+
+bool LiveOutput::PutPicture(const std::function<bool(QImage&)>& Draw, const QColor& ground) {
+    ProjectorScene& scene = m_engine.Scene();
+    // Painted apart and put in place whole, so a picture that fails leaves
+    // the projector as it was without a copy of its screen.
+    QImage picture(scene.Picture().size(), scene.Picture().format());
+    if (!Draw(picture))
+        return false;
+    scene.Picture() = std::move(picture);
+    scene.SetGroundColor(ground);
+    scene.Changed();
+    return true;
+}
+
+void LiveOutput::Publish() {
+    m_state.Showing = m_engine.Showing();
+    if (m_state == m_published)
+        return;
+    const LiveState now = m_state;
+    m_published = now;
+    emit m_publisher->Changed(now);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "projector/ProjectorShowing.h"
+#include "settings/Transition.h"
+
+// What is live on the projector, as one value: what the engine shows (the
+// kind of item, the page, the frozen and cleared marks) and the transition
+// the next screens of the item go up with.
+struct LiveState {
+    ProjectorShowing Showing;
+    Transition TransitionCurrent;
+
+    bool Frozen() const { return Showing.Frozen; }
+    bool Cleared() const { return Showing.Cleared; }
+
+    bool operator==(const LiveState&) const = default;
+};

@@ -1,0 +1,155 @@
+#include "live/LiveOutput.h"
+#include "live/LiveStatePublisher.h"
+#include "projector/Pagination.h"
+#include "tests/projector/ProjectorRig.h"
+#include "tests/projector/TextRequest.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const Transition Wipe(QStringLiteral("Wipe Left 20 0 None --- 25"));
+const Transition Iris(QStringLiteral("Iris Out 15 0 None --- 25"));
+
+// A request the live output is handed, applied to a live output whose item
+// already shows with the wipe.
+using Step = std::function<void(LiveOutput&)>;
+
+} // namespace
+
+class tst_LiveOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachRequestSendsOnceOrNotAtAll_data();
+    void eachRequestSendsOnceOrNotAtAll();
+    void theEngineDrawsWithTheTransitionInEffect();
+    void oneLiveOutputPerEngine();
+    void aTransitionTakenLeavesTheSettingsAlone();
+    void aPictureGoesUpWholeOrNotAtAll_data();
+    void aPictureGoesUpWholeOrNotAtAll();
+};
+
+void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a text with another transition")
+        << Step([](LiveOutput& l) { l.Show(TextRequest(QStringLiteral("Two"), false), Iris); }) << 1
+        << Iris.Text() << QStringLiteral("Two\r\n");
+    QTest::newRow("another transition alone") << Step([](LiveOutput& l) { l.UseTransition(Iris); })
+                                              << 1 << Iris.Text() << QStringLiteral("One\r\n");
+    QTest::newRow("the same transition again") << Step([](LiveOutput& l) { l.UseTransition(Wipe); })
+                                               << 0 << Wipe.Text() << QStringLiteral("One\r\n");
+    // The preview's own transition goes and comes back inside one request.
+    QTest::newRow("a preview") << Step([](LiveOutput& l) {
+        l.Preview(TextRequest(QStringLiteral("Two"), false), Iris);
+    }) << 1 << Wipe.Text() << QStringLiteral("Two\r\n");
+    QTest::newRow("a text too long to page") << Step([](LiveOutput& l) {
+        l.Show(TextRequest(QStringLiteral("x\r\n").repeated(MaxPagedLines + 1), false), Wipe);
+    }) << 0 << Wipe.Text() << QStringLiteral("One\r\n");
+    // The engine's own change (a freeze from the projector window's keys)
+    // reaches the observers of what is live.
+    QTest::newRow("the engine frozen by itself") << Step([](LiveOutput& l) { l.Engine().Freeze(); })
+                                                 << 1 << Wipe.Text() << QStringLiteral("One\r\n");
+}
+
+void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll() {
+    QFETCH(Step, step);
+    QFETCH(int, sends);
+    QFETCH(QString, transition);
+    QFETCH(QString, shown);
+    ProjectorRig rig;
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.Show(TextRequest(QStringLiteral("One"), false), Wipe);
+    QList<LiveState> sent;
+    QObject::connect(&live.Publisher(), &LiveStatePublisher::Changed,
+                     [&sent](const LiveState& now) { sent.append(now); });
+    step(live);
+    QCOMPARE(sent.size(), sends);
+    QCOMPARE(live.TransitionCurrent().Text(), transition);
+    QCOMPARE(live.State().Showing.DisplayText, shown);
+    // What was sent is what is live, and what the engine shows.
+    if (!sent.isEmpty())
+        QVERIFY(sent.last() == live.State());
+    QVERIFY(live.State().Showing == rig.p().Showing());
+}
+
+void tst_LiveOutput::theEngineDrawsWithTheTransitionInEffect() {
+    ProjectorRig rig;
+    rig.o().Set(&ProjectorLook::PreferredMaxLines, 4);
+    rig.o().Set(&ProjectorLook::PreferredMinLines, 2);
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.Show(TextRequest(QStringLiteral("One"), false), Wipe);
+    QCOMPARE(rig.p().CurrentTransition(), Wipe);
+    // The next page of the item goes up with the wipe: its direction is the
+    // one the engine last ran.
+    rig.pacer.pauses.clear();
+    live.Show(
+        TextRequest(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"), false),
+        Wipe);
+    rig.p().NextPiece(false);
+    QCOMPARE(rig.p().LastTransitionDirection(), QStringLiteral("Left"));
+    live.Preview(TextRequest(QStringLiteral("Two"), false), Iris);
+    QCOMPARE(rig.p().LastTransitionDirection(), QStringLiteral("Out"));
+    QCOMPARE(rig.p().CurrentTransition(), Wipe);
+}
+
+void tst_LiveOutput::oneLiveOutputPerEngine() {
+    auto first = std::make_unique<ProjectorRig>();
+    LiveOutput& one = LiveOutput::Of(first->p());
+    QCOMPARE(&LiveOutput::Of(first->p()), &one);
+    one.UseTransition(Iris);
+    ProjectorRig second;
+    LiveOutput& other = LiveOutput::Of(second.p());
+    QVERIFY(&other != &one);
+    QVERIFY(other.TransitionCurrent().IsEmpty());
+    // The live output goes with its engine; the other engine's stays whole.
+    first.reset();
+    other.UseTransition(Wipe);
+    QCOMPARE(second.p().CurrentTransition(), Wipe);
+}
+
+void tst_LiveOutput::aTransitionTakenLeavesTheSettingsAlone() {
+    ProjectorRig rig;
+    clsOptions& o = rig.o();
+    o.ProjectorSaved = true;
+    o.ProjectorChanged = false;
+    const bool generalSaved = o.GeneralSaved();
+    const bool ccliSaved = o.CCLISaved();
+    LiveOutput::Of(rig.p()).UseTransition(Iris);
+    QVERIFY(o.ProjectorSaved);
+    QVERIFY(!o.ProjectorChanged);
+    QCOMPARE(o.GeneralSaved(), generalSaved);
+    QCOMPARE(o.CCLISaved(), ccliSaved);
+}
+
+void tst_LiveOutput::aPictureGoesUpWholeOrNotAtAll_data() {
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("a picture drawn whole") << true;
+    // A picture that fails half way must not leave its half on the screen.
+    QTest::newRow("a picture that fails") << false;
+}
+
+void tst_LiveOutput::aPictureGoesUpWholeOrNotAtAll() {
+    QFETCH(bool, drawn);
+    ProjectorRig rig;
+    rig.scene().Picture().fill(Qt::green);
+    const QImage before = rig.scene().Picture();
+    const QColor ground = rig.scene().GroundColor();
+    const bool put = LiveOutput::Of(rig.p()).PutPicture(
+        [drawn](QImage& target) {
+            target.fill(Qt::red);
+            return drawn;
+        },
+        Qt::blue);
+    QCOMPARE(put, drawn);
+    QCOMPARE(rig.scene().Picture().size(), before.size());
+    QCOMPARE(rig.scene().Picture().pixelColor(1, 1), drawn ? QColor(Qt::red) : QColor(Qt::green));
+    QCOMPARE(rig.scene().GroundColor(), drawn ? QColor(Qt::blue) : ground);
+}
+
+QTEST_MAIN(tst_LiveOutput)
+#include "tst_liveoutput.moc"
