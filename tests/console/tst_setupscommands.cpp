@@ -201,9 +201,15 @@ void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
     Services::SetPacer(&pacer);
     clsOptions::Instance().Misc.TransitionsEnabled = true;
     clsProjector& engine = rig.console->Engine();
+    // The effect sleeps only while it is ahead of the clock: on a busy
+    // machine it may fall so far behind that it never sleeps. A clock that
+    // stands still keeps it ahead, so its pauses show whether it ran.
+    StillClock still;
     const auto animates = [&] {
         pacer.pauses.clear();
+        Services::SetClock(&still);
         engine.DoEntranceTransition(QStringLiteral("Wipe Left 20"), false, QString());
+        Services::SetClock(nullptr);
         return !pacer.pauses.isEmpty();
     };
     rig.ShowVerse();
