@@ -77,8 +77,7 @@ endfunction()
 
 # canticorama_fast_build(<target> [TEST]): the target joins the shared
 # precompiled header and, unless TEST (a test is one source), builds as
-# batches. Only the main checked and optimised trees (built with g++) share the
-# header; the clang trees hold few targets and build them plainly batched.
+# batches.
 function(canticorama_fast_build target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(NOT CANTICORAMA_FAST_BUILD)
@@ -88,10 +87,8 @@ function(canticorama_fast_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   endif()
   canticorama_lean_moc(${target})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_precompile_headers(${target} REUSE_FROM canticorama_pch)
-    canticorama_plain_mocs_file(${target})
-  endif()
+  target_precompile_headers(${target} REUSE_FROM canticorama_pch)
+  canticorama_plain_mocs_file(${target})
 endfunction()
 
 # canticorama_plain_mocs_file(<target>): AUTOMOC compiles one mocs_compilation.cpp

@@ -285,16 +285,17 @@ private:
     // What the projector setups window takes while it is open.
     std::unique_ptr<ConsoleSetupsLink> m_setups;
     // The part boxes and their labels, found by name as "txtStanza(0)" ..
-    // "lblRefrain(2)".
-    QPlainTextEdit* txtStanza[3];
-    QPlainTextEdit* txtRefrain[3];
-    QLabel* lblStanza[3];
-    QLabel* lblRefrain[3];
-    QLabel* lblMessage;
-    QTimer* tmrFlashNextSong;
-    QTimer* tmrNextSub;
-    QTimer* tmrFlashSlow;
-    QTimer* tmrCCLITimer;
+    // "lblRefrain(2)". Null until the constructor has found them: the
+    // window's event filter runs while they are being set up.
+    QPlainTextEdit* txtStanza[3] = {};
+    QPlainTextEdit* txtRefrain[3] = {};
+    QLabel* lblStanza[3] = {};
+    QLabel* lblRefrain[3] = {};
+    QLabel* lblMessage = nullptr;
+    QTimer* tmrFlashNextSong = nullptr;
+    QTimer* tmrNextSub = nullptr;
+    QTimer* tmrFlashSlow = nullptr;
+    QTimer* tmrCCLITimer = nullptr;
     QueueIcons ImageList1;
     ControlLayout m_layout;
     bool m_loadingSongList = false;

@@ -44,7 +44,7 @@ frmFonts::frmFonts(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frm
     // F2 anywhere in the window opens the setups' help.
     auto* help = new QAction(this);
     help->setShortcut(Qt::Key_F2);
-    connect(help, &QAction::triggered, this, [this] {
+    connect(help, &QAction::triggered, this, [] {
         if (auto* setups = LoadFormAs<frmProjectorOptions>(QStringLiteral("frmProjectorOptions")))
             setups->mnuProjSetupHelp_Click();
     });

@@ -97,13 +97,16 @@ frmProjectorOptions::frmProjectorOptions(QWidget* owner)
 
     // A click on a number box's caption moves the focus into the box; the
     // box then selects its whole text, so a typed number replaces it.
-    for (auto [caption, box] : {std::pair<QLabel*, QWidget*>{ui->Label12, ui->txtMinLines},
-                                {ui->Label13, ui->txtMaxLines},
-                                {ui->Label11, ui->cboProjectorMonitor}})
+    for (const auto& [caption, target] :
+         {std::pair<QLabel*, QWidget*>{ui->Label12, ui->txtMinLines},
+          {ui->Label13, ui->txtMaxLines},
+          {ui->Label11, ui->cboProjectorMonitor}}) {
+        QWidget* box = target;
         MakeClickable(caption, [box] {
             if (box->isEnabled())
                 box->setFocus(Qt::MouseFocusReason);
         });
+    }
     for (QLineEdit* box : {ui->txtMinLines, ui->txtMaxLines})
         box->installEventFilter(this);
 

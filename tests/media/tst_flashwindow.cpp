@@ -23,7 +23,6 @@
 
 namespace {
 
-const QRect PrimaryScreen(0, 0, 1280, 800);
 const QRect LeftScreen(-1024, 0, 1024, 768);
 
 class KeyConsole : public MediaConsoleLink {
