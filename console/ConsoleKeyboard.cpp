@@ -161,19 +161,16 @@ void ConsoleKeyboard::CloseFlash(int& KeyCode) {
 void ConsoleKeyboard::EndMacro(int KeyCode) {
     if (KeyCode != K::Escape)
         return;
-    if (m_console.RecordMacro)
+    if (m_console.Modes().RecordMacro())
         m_console.mnuRecordMacro_Click();
-    if (m_console.PlayMacro)
+    if (m_console.Modes().PlayMacro())
         m_console.mnuPlayMacro_Click();
 }
 
 // The player waits until the stopwatch reaches the next event's delay:
 // moving its start by 100 ms moves that event as much.
 void ConsoleKeyboard::NudgeMacro(int KeyCode) {
-    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.PlayMacro)
+    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.Modes().PlayMacro())
         return;
-    if (!m_console.MacroTimer)
-        m_console.MacroTimer = std::make_unique<CStopWatch>();
-    m_console.MacroTimer->AdjustStartTime(KeyCode == K::Left ? -100 : 100);
-    m_console.Player().Recheck();
+    m_console.Tape().NudgeStopwatch(KeyCode == K::Left ? -100 : 100);
 }

@@ -85,8 +85,8 @@ void FullPartSteps::EndNextFullStep() {
     const QueuePlace queue = c.Queue();
     if (c.Song.NextTextIndex == c.Song.Order.Count() && queue.HasNext())
         c.NextSongFlash = true;
-    switch (PartNavigation::NextPageAfterNextPart(c.Engine().LastPiece(), queue,
-                                                  c.GotFocus.QueueList, c.SlideshowMode)) {
+    switch (PartNavigation::NextPageAfterNextPart(
+        c.Engine().LastPiece(), queue, c.GotFocus.QueueList, c.Modes().SlideshowMode())) {
     case PartNavigation::ButtonState::Disabled:
         c.View().SetEnabled(Button::NextSub, false);
         c.RestoreNextPageLook();
@@ -206,7 +206,7 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
     clsProjector& projector = c.Engine();
     c.View().SelectQueueItem(c.Queue().Selected() - 1);
     const bool wasFrozen = projector.Frozen();
-    const bool slideshow = c.SlideshowMode;
+    const bool slideshow = c.Modes().SlideshowMode();
     const QString code = c.Queue().SelectedCode();
     if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
         projector.Freeze();

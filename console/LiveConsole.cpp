@@ -83,9 +83,9 @@ bool SameLabel(const QString& a, const QString& b) {
 LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
-      m_recorder(std::make_unique<MacroRecorder>(*this)),
+      m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
-      m_player(std::make_unique<MacroPlayer>(*this, *m_macroActions)),
+      m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, Song, *m_macroActions)),
       m_pictures(std::make_unique<ConsolePictures>(*this)),
       m_choices(std::make_unique<SongChoices>(*this)),
       m_pickers(std::make_unique<TransitionPickers>(*this)),
@@ -109,12 +109,16 @@ LiveConsole::LiveConsole(ConsoleView& view)
         RecordSongUsage(file, id, kind, count);
     };
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
+    m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
+        if (origin == ConsoleModes::Origin::Controller)
+            m_view.TickMode(mode, ticked);
+    });
 }
 
 LiveConsole::~LiveConsole() {
     // Unload: every sound stops (none plays until sound is built) and the
     // macro event buffer goes.
-    MacroEvents.clear();
+    m_tape.Clear();
     FlashWindowLink::Unwatch(m_flashWatch);
     m_link.reset();
 }
@@ -124,41 +128,6 @@ void LiveConsole::LinkEngine() {
 }
 
 // ---------------------------------------------------------------- modes
-
-namespace {
-bool LiveConsole::*ModeMember(Mode mode) {
-    switch (mode) {
-    case Mode::RS232Freeze:
-        return &LiveConsole::RS232Freeze;
-    case Mode::DisableTransitions:
-        return &LiveConsole::DisableTransitions;
-    case Mode::Slideshow:
-        return &LiveConsole::SlideshowMode;
-    case Mode::PlayMacro:
-        return &LiveConsole::PlayMacro;
-    case Mode::PlayInPrimary:
-        return &LiveConsole::PlayInPrimary;
-    case Mode::RecordMacro:
-        return &LiveConsole::RecordMacro;
-    case Mode::ProjectorControl:
-        return &LiveConsole::ProjectorControl;
-    }
-    return &LiveConsole::RecordMacro;
-}
-} // namespace
-
-bool LiveConsole::Ticked(Mode mode) const {
-    return this->*ModeMember(mode);
-}
-
-void LiveConsole::SetMode(Mode mode, bool ticked) {
-    this->*ModeMember(mode) = ticked;
-    m_view.TickMode(mode, ticked);
-}
-
-void LiveConsole::ModeTicked(Mode mode, bool ticked) {
-    this->*ModeMember(mode) = ticked;
-}
 
 // ---------------------------------------------------------------- engine
 
@@ -237,7 +206,7 @@ void LiveConsole::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
 
 void LiveConsole::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
     ProjectorLaunch::Pointer pointer;
-    pointer.SlideshowMode = SlideshowMode;
+    pointer.SlideshowMode = m_modes.SlideshowMode();
     pointer.SlideshowControlVisible = m_slideshow->View() && m_slideshow->View()->WindowVisible();
     ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
         .LaunchPPTProjDisplay(path, clsOptions::Instance().Misc.PPTLaunchMode, WindowId(owner),
@@ -353,7 +322,7 @@ void LiveConsole::Form_Activate(bool& FirstActivate) {
             editor->AutoDetectProjectorRes();
     if (!FirstActivate || DoingActivate)
         return;
-    if (PlayMacro) {
+    if (m_modes.PlayMacro()) {
         m_reactivateAfterMacro = true;
         FirstActivate = false;
         m_view.ActivateConsole();
@@ -364,8 +333,8 @@ void LiveConsole::Form_Activate(bool& FirstActivate) {
 
 void LiveConsole::SetMenuTicksFromSettings() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    SetMode(Mode::DisableTransitions, !misc.TransitionsEnabled);
-    SetMode(Mode::PlayInPrimary, misc.PlayMacrosInPrimaryMonitor);
+    m_modes.Set(Mode::DisableTransitions, !misc.TransitionsEnabled);
+    m_modes.Set(Mode::PlayInPrimary, misc.PlayMacrosInPrimaryMonitor);
 }
 
 void LiveConsole::OpenConsole(bool& FirstActivate) {
@@ -401,7 +370,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     StanzaScroll = RefrainScroll = 1;
     m_view.SetScroll(Row::Verses, 1, 1);
     m_view.SetScroll(Row::Refrains, 1, 1);
-    SetMode(Mode::Slideshow, false);
+    m_modes.Set(Mode::Slideshow, false);
     ResetNavigationButtons();
     for (Button b : {Button::PrevSub, Button::NextFull, Button::PrevFull})
         m_view.SetEnabled(b, false);
@@ -438,16 +407,16 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 
 void LiveConsole::Done() {
     mnuCloseFlash_Click();
-    if (RS232Freeze && !PlayMacro)
+    if (m_modes.RS232Freeze() && !m_modes.PlayMacro())
         m_flashFreeze->mnuRS232Freeze_Click();
     // The message window goes, and the verse window (asking first about an
     // edited passage).
     MessageWindowLink::Instance().Unload();
     VerseWindowLink::Instance().cmdClose();
     // Leaving the console ends a recording, and offers to save it.
-    if (RecordMacro)
+    if (m_modes.RecordMacro())
         mnuRecordMacro_Click();
-    if (PlayMacro) {
+    if (m_modes.PlayMacro()) {
         m_reactivateAfterMacro = true;
     } else {
         CloseSongFileConnections();
@@ -559,7 +528,7 @@ bool LiveConsole::ReturnToCurrentSong() {
 }
 
 bool LiveConsole::RefusedWhileRecording() {
-    if (!RecordMacro)
+    if (!m_modes.RecordMacro())
         return false;
     Services::prompter().MsgBox(
         QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
@@ -642,7 +611,7 @@ void LiveConsole::scrStanza_Change(int value) {
     ShowRow(Row::Verses);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StartTimer(t);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
 }
 
@@ -655,7 +624,7 @@ void LiveConsole::scrRefrain_Change(int value) {
     ShowRow(Row::Refrains);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StartTimer(t);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
 }
 
@@ -698,14 +667,14 @@ void LiveConsole::ProjectBox(Row row, int i) {
     clsProjector& projector = Engine();
     LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)),
                                    Song.CurrentSongTransition);
-    if (RS232Freeze && !projector.Frozen())
+    if (m_modes.RS232Freeze() && !projector.Frozen())
         projector.FlashFreeze();
     if (projector.LastPiece())
         ResetPageButtons();
     else
         m_view.SetEnabled(Button::NextSub, true);
     m_view.SetEnabled(Button::PrevSub, false);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
     m_view.RefreshMiniView();
     ForecastPages();
@@ -807,7 +776,7 @@ void LiveConsole::MarkPlayOrder() {
 
 void LiveConsole::FlashFreezeUnlessFrozen() {
     clsProjector& projector = Engine();
-    if (RS232Freeze && !projector.Frozen())
+    if (m_modes.RS232Freeze() && !projector.Frozen())
         projector.FlashFreeze();
 }
 

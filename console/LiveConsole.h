@@ -1,10 +1,12 @@
 #pragma once
 
 #include "console/ConsoleData.h"
+#include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/MacroTape.h"
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
@@ -18,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-class CStopWatch;
 class ConsoleEngineLink;
 class ConsoleKeyboard;
 class FullPartSteps;
@@ -75,8 +76,6 @@ public:
     // at a tick of its 600 ms timer.
     QString QueListToLoad;
     bool DoingActivate = false;
-    bool MacroPause = false;
-    bool MacroPaused = false;
     bool DoingPlayOrder = false;
     bool PlayFlash = false;
     bool PictureBoxDirty = false;
@@ -85,14 +84,6 @@ public:
     bool TrackingOn = false;
     // +1 or -1: which neighbour of the projected play-order entry blinks.
     int StepDirection = 1;
-    // The macro buffer, shared by recording and playback: the events and
-    // their delays (slots 0 to 200; a new recording leaves the slots above
-    // MacroCount as they were) and the number of entries in use.
-    QStringList MacroEvents;
-    QList<qint32> MacroDelays;
-    int MacroCount = 0;
-    // The stopwatch of macro recording and playback, made on first use.
-    std::unique_ptr<CStopWatch> MacroTimer;
     // The projector window toggle's state: its caption says "On".
     bool ProjectorWindowOn = true;
     // The "Next queue" cue blinks over ">>".
@@ -108,15 +99,6 @@ public:
         bool Stanza[3] = {};
         bool Refrain[3] = {};
     } GotFocus;
-    // The mode ticks of the menus.
-    bool RS232Freeze = false;
-    bool DisableTransitions = false;
-    bool SlideshowMode = false;
-    bool PlayMacro = false;
-    bool PlayInPrimary = false;
-    bool RecordMacro = false;
-    // "P&rojector control" is ticked: the projector control window is open.
-    bool ProjectorControl = false;
     // What the play order window shows and marks after each part step; the
     // window is drawn with it then and when it opens.
     PartNavigation::Mark PlayOrderShown;
@@ -124,11 +106,12 @@ public:
     // puts another in. A failure throws.
     std::function<void(const QString&, qint32, const QString&, qint16)> RecordUsage;
 
-    bool Ticked(ConsoleView::Mode mode) const;
-    // The controller ticks a mode and the menu shows it.
-    void SetMode(ConsoleView::Mode mode, bool ticked);
-    // The operator ticked a mode in the menu.
-    void ModeTicked(ConsoleView::Mode mode, bool ticked);
+    // The mode ticks of the menus; the menu shows each a step sets.
+    ConsoleModes& Modes() { return m_modes; }
+    const ConsoleModes& Modes() const { return m_modes; }
+    // The macro buffer that recording fills and playback reads.
+    MacroTape& Tape() { return m_tape; }
+    const MacroTape& Tape() const { return m_tape; }
 
     // ---------------------------------------------- engine
     // The projector engine the console drives: the program's one, or the
@@ -337,6 +320,8 @@ private:
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
+    ConsoleModes m_modes;
+    MacroTape m_tape;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<MacroRecorder> m_recorder;

@@ -43,7 +43,7 @@ void ProjectorCommands::ClearWords() {
 
 void ProjectorCommands::AfterClear() {
     m_console.Song.SongChanged = false;
-    if (m_console.RS232Freeze)
+    if (m_console.Modes().RS232Freeze())
         m_console.Engine().FlashFreeze();
     m_console.View().RefreshMiniView();
 }
@@ -55,7 +55,8 @@ void ProjectorCommands::BringWindowToItsMonitor() {
         if (ProjectorWindowInput* input = projector.WindowInput())
             input->ExitPreview();
     // These modes show the projector on the primary monitor on purpose.
-    if (c.RS232Freeze || c.SlideshowMode || (c.PlayMacro && c.PlayInPrimary))
+    if (c.Modes().RS232Freeze() || c.Modes().SlideshowMode() ||
+        (c.Modes().PlayMacro() && c.Modes().PlayInPrimary()))
         return;
     const qint16 chosen = clsOptions::Instance().Look.ProjectorDisplay;
     if (chosen <= 1 || projector.ProjectorMonitorNumber() == chosen)

@@ -65,7 +65,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
         que.Clear();
         return;
     }
-    if (!m_console.PlayMacro)
+    if (!m_console.Modes().PlayMacro())
         View().Hourglass();
     if (!ShowQueueList(que))
         return;
@@ -174,7 +174,7 @@ void QueueListSteps::lstQueList_DBLClick() {
         return;
     }
     const QString title = View().QueueItemText(n);
-    const bool hourglass = !m_console.PlayMacro && !m_console.SlideshowMode;
+    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
     if (hourglass)
         View().Hourglass();
     Services::pacer().DoEvents();

@@ -119,7 +119,7 @@ void SongLoading::lstSongList_DBLClick() {
         return;
     const QString recordId = m_console.SongList.RecordIds[row];
     m_console.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
-    const bool hourglass = !m_console.PlayMacro && !m_console.SlideshowMode;
+    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
     if (hourglass)
         View().Hourglass();
     View().ClearTypeAhead();
@@ -223,7 +223,7 @@ void SongLoading::mnuLoadSongList_Click() {
 void SongLoading::LoadSongFile(const QString& path) {
     ClearSongFileAttributes(path);
     m_console.ClearCurrentSong();
-    const bool hourglass = !m_console.PlayMacro;
+    const bool hourglass = !m_console.Modes().PlayMacro();
     if (hourglass)
         View().Hourglass();
     SetCurrentSongFileName(path);
@@ -266,7 +266,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     m_console.MarkPlayOrder();
     View().SetSongMenus(true);
     View().SetEnabled(Button::ClearWords, true);
-    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.PlayMacro);
+    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.Modes().PlayMacro());
     m_console.Notes().ShowSongNotes();
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();

@@ -940,14 +940,14 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     start.prompter.AnswerMsgBox(vbOK);
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+l")}));
     QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), EventTimeoutMs);
-    QVERIFY(console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(console->Console().Modes().Ticked(ConsoleView::Mode::Slideshow));
     QCOMPARE(start.prompter.Titles(), QStringList{"Slideshow on single monitor system!"});
     frmProjector& window = projector.Window();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), EventTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(&window, EventTimeoutMs));
     QVERIFY(TypeKeys(&window, {QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
-    QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(!console->Console().Modes().Ticked(ConsoleView::Mode::Slideshow));
     QVERIFY(start.prompter.ScriptDone());
 }
 
@@ -1036,7 +1036,7 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     QTRY_VERIFY_WITH_TIMEOUT(lc.Song.SongSelected, EventTimeoutMs);
 
     QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("e")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.RecordMacro, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Modes().RecordMacro(), EventTimeoutMs);
     QWidget* status = FindForm(QStringLiteral("frmProgress"));
     QVERIFY(status && status->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(status, EventTimeoutMs));
@@ -1050,7 +1050,7 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     start.prompter.AnswerText(macro);
     QVERIFY(TypeKeys(console, {QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(macro), EventTimeoutMs);
-    QVERIFY(!lc.RecordMacro);
+    QVERIFY(!lc.Modes().RecordMacro());
     QCOMPARE(start.prompter.FileDialogs().back().Folder, home.File(QStringLiteral("data/macros")));
     const auto recorded = MacroFile::Read(macro, nullptr);
     QVERIFY(recorded);
@@ -1064,17 +1064,17 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     clock.start();
     connect(&clsProjector::Instance().Publisher(), &ProjectorShowingPublisher::Changed, this,
             [&](const ProjectorShowing&) {
-                if (lc.PlayMacro && lc.MacroTimer &&
+                if (lc.Modes().PlayMacro() && lc.Tape().HasStopwatch() &&
                     (shown.isEmpty() || shown.last() != lc.Song.DisplayedText)) {
                     shown << lc.Song.DisplayedText;
-                    began << clock.elapsed() - lc.MacroTimer->Elapsed();
+                    began << clock.elapsed() - lc.Tape().Stopwatch().Elapsed();
                 }
             });
     start.prompter.AnswerText(macro);
     start.prompter.AnswerMsgBox(vbOK);
     QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("p")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.PlayMacro, EventTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!lc.PlayMacro, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Modes().PlayMacro(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!lc.Modes().PlayMacro(), EventTimeoutMs);
     QCOMPARE(start.prompter.Titles().last(), QStringLiteral("Macro ready"));
     QCOMPARE(shown, verses);
     for (int i = 1; i < verses.size(); ++i)

@@ -90,14 +90,14 @@ private slots:
         };
         for (M m :
              {M::RS232Freeze, M::DisableTransitions, M::Slideshow, M::PlayMacro, M::PlayInPrimary})
-            rig.console->ModeTicked(m, false);
+            rig.console->Modes().TakeTick(m, false);
         QCOMPARE(readings(), QList<bool>(5, false));
-        rig.console->ModeTicked(mode, true);
+        rig.console->Modes().TakeTick(mode, true);
         QList<bool> expected(5, false);
         expected[reading] = true;
         QCOMPARE(readings(), expected);
         rig.console->Link().SetSlideshowModeTicked(false);
-        QVERIFY(!rig.console->SlideshowMode);
+        QVERIFY(!rig.console->Modes().SlideshowMode());
         QVERIFY(!rig.view.ticks[M::Slideshow]);
     }
 

@@ -203,13 +203,13 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
     c.PlayFlash = true;
-    c.ModeTicked(M::RecordMacro, true);
-    c.ModeTicked(M::PlayMacro, true);
+    c.Modes().TakeTick(M::RecordMacro, true);
+    c.Modes().TakeTick(M::PlayMacro, true);
     c.GotFocus.SongList = true;
     QVERIFY(rig.Type(Qt::Key_Escape));
     QVERIFY(!c.PlayFlash);
-    QVERIFY(c.RecordMacro);
-    QVERIFY(c.PlayMacro);
+    QVERIFY(c.Modes().RecordMacro());
+    QVERIFY(c.Modes().PlayMacro());
     QVERIFY(rig.prompter.Questions().empty());
     // The recording ends and offers to save (cancelled here); the playback
     // is asked to stop at its next check.
@@ -217,7 +217,7 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     rig.Type(Qt::Key_Escape);
     QCOMPARE(rig.prompter.FileDialogs().size(), size_t(1));
     QCOMPARE(rig.prompter.FileDialogs()[0].Title, QStringLiteral("Save macro as..."));
-    QVERIFY(!c.RecordMacro && !ui.ticks[M::RecordMacro]);
+    QVERIFY(!c.Modes().RecordMacro() && !ui.ticks[M::RecordMacro]);
     QVERIFY(c.Player().StopRequested());
 }
 
@@ -228,20 +228,20 @@ void tst_ConsoleKeyboard::arrowsNudgeAPlayingMacro() {
     LiveConsole& c = *rig.console;
     c.GotFocus.SongList = true;
     rig.Type(Qt::Key_Left);
-    QVERIFY(!c.MacroTimer);
-    c.ModeTicked(M::PlayMacro, true);
+    QVERIFY(!c.Tape().HasStopwatch());
+    c.Modes().TakeTick(M::PlayMacro, true);
     for (int i = 0; i < 3; ++i)
         rig.Type(Qt::Key_Left);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
     rig.Type(Qt::Key_Right);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-200));
     // With NumLock off the keypad's 4 is the Left arrow, and nudges too.
     rig.Type(Qt::Key_Left, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
     // With NumLock on it is keypad 4, a page step, and leaves the macro alone.
     rig.Type(Qt::Key_4, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    c.ModeTicked(M::PlayMacro, false);
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
+    c.Modes().TakeTick(M::PlayMacro, false);
     Services::SetClock(nullptr);
 }
 

@@ -81,8 +81,8 @@ void tst_ConsoleKeys::enterPerFocus() {
     QCOMPARE(lc.Song.CurrentSongTitle, current);
     // The queue item opened moves the focus on to the type-ahead box: Enter
     // still opened only what had the focus when it was pressed.
-    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
-    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Song list")).size(),
+    QCOMPARE(lc.Tape().Events().filter(QStringLiteral("Queue list")).size(), queueOpenings);
+    QCOMPARE(lc.Tape().Events().filter(QStringLiteral("Song list")).size(),
              int(!current.isEmpty() && !queueOpenings));
     ui.mnuRecordMacro->setChecked(false);
 }

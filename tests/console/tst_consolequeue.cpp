@@ -313,14 +313,14 @@ private slots:
         }
         LiveConsole& c = *rig.console;
         FakeConsoleView& ui = rig.view;
-        c.ModeTicked(M::RecordMacro, true);
+        c.Modes().TakeTick(M::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         ui.SelectQueueItem(1 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
         QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        QCOMPARE(c.MacroEvents, QStringList{"Queue list 2"});
+        QCOMPARE(c.Tape().Events(), QStringList{"Queue list 2"});
         QVERIFY(!c.Data1.Bound());
     }
 

@@ -272,9 +272,9 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
     QCOMPARE(clsProjector::Instance().CurrentPiece(), qint16(0));
-    QVERIFY(lc.MacroEvents.isEmpty());
+    QVERIFY(lc.Tape().Events().isEmpty());
     c.txtStanza_Click(0);
-    QCOMPARE(lc.MacroEvents, QStringList{QStringLiteral("Verse 1")});
+    QCOMPARE(lc.Tape().Events(), QStringList{QStringLiteral("Verse 1")});
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
@@ -363,19 +363,19 @@ void tst_frmDisplayManager::macroEntriesStartAndStop() {
     const ConsoleUi ui(*rig.console);
     LiveConsole& lc = rig.console->Console();
     ui.mnuRecordMacro->trigger();
-    QVERIFY(lc.RecordMacro);
+    QVERIFY(lc.Modes().RecordMacro());
     QVERIFY(ui.mnuRecordMacro->isChecked());
     QVERIFY(rig.prompter.FileDialogs().empty());
     rig.prompter.AnswerCancel();
     ui.mnuRecordMacro->trigger();
-    QVERIFY(!lc.RecordMacro);
+    QVERIFY(!lc.Modes().RecordMacro());
     QVERIFY(!ui.mnuRecordMacro->isChecked());
     QCOMPARE(rig.prompter.FileDialogs().back().Title, QStringLiteral("Save macro as..."));
     rig.prompter.AnswerCancel();
     ui.mnuPlayMacro->trigger();
     QCOMPARE(rig.prompter.FileDialogs().back().Title,
              QStringLiteral("Select macro file to play, then click 'Open'."));
-    QVERIFY(!lc.PlayMacro);
+    QVERIFY(!lc.Modes().PlayMacro());
     QVERIFY(!ui.mnuPlayMacro->isChecked());
     QVERIFY(rig.prompter.ScriptDone());
 }
@@ -460,7 +460,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     QVERIFY(MacroPlayState::MacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
     ConsoleLink::Instance().SetMacroPause(true);
-    QVERIFY(lc.MacroPause);
+    QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(w.Lines().LineCount >= (placeholder ? 1 : 3));
         const int before = c.Song.NextTextIndex;
         QCOMPARE(before, 0);
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         const int lastLine = w.Lines().LineCount;
         const int y = line == 0    ? w.Lines().FirstLineTop / 2
                       : line == 99 ? MiddleOfLine(w, lastLine + 1)
@@ -137,12 +137,12 @@ private slots:
         w.show();
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() / 2, y));
         QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
-        const QStringList played = c.MacroEvents.filter(QStringLiteral("Play order"));
+        const QStringList played = c.Tape().Events().filter(QStringLiteral("Play order"));
         QCOMPARE(played, event.isEmpty() ? QStringList{} : QStringList{event});
-        QVERIFY(!c.MacroEvents.contains(QStringLiteral("Next full")));
+        QVERIFY(!c.Tape().Events().contains(QStringLiteral("Next full")));
         if (!event.isEmpty())
             QCOMPARE(w.MarkedLine(), line);
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, false);
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
     }
 
     // Opening a song draws its play order, nothing marked yet.

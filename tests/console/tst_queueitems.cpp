@@ -309,8 +309,8 @@ private slots:
         rig.Queue(
             {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
         QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        c.ModeTicked(M::RS232Freeze, rs232);
-        c.ModeTicked(M::RecordMacro, recording);
+        c.Modes().TakeTick(M::RS232Freeze, rs232);
+        c.Modes().TakeTick(M::RecordMacro, recording);
         for (int i = 0; i < titles.size(); ++i)
             rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
@@ -322,7 +322,7 @@ private slots:
             verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
         QCOMPARE(c.SelectedSong, caption);
         QVERIFY(ui.title.contains(caption));
-        QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
+        QCOMPARE(c.Tape().Events(), recording ? QStringList{"Queue list 2"} : QStringList{});
         const bool launched = (kind == K::OtherPrimary || kind == K::OtherProjector ||
                                kind == K::PowerPointPrimary || kind == K::PowerPointProjector) &&
                               !rs232;
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{});
         if (frozen)
             p.Freeze();
-        c.ModeTicked(M::RS232Freeze, rs232);
+        c.Modes().TakeTick(M::RS232Freeze, rs232);
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
         QVERIFY(!mini.isNull());
@@ -506,7 +506,7 @@ private slots:
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
         c.Slideshow().WasFrozen = windowFroze;
-        c.ModeTicked(M::Slideshow, true);
+        c.Modes().TakeTick(M::Slideshow, true);
         p.Freeze();
         rig.OpenItem(2);
         QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);

@@ -115,10 +115,10 @@ void tst_SongLoading::macroRecordsTheSongList() {
     rig.Open();
     LiveConsole& c = *rig.console;
     rig.OpenSong(Song);
-    QVERIFY(c.MacroEvents.isEmpty());
-    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    QVERIFY(c.Tape().Events().isEmpty());
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     rig.OpenSong(Song);
-    QCOMPARE(c.MacroEvents,
+    QCOMPARE(c.Tape().Events(),
              QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
 }
 
@@ -257,7 +257,7 @@ void tst_SongLoading::openingRefusedWhileRecording() {
     LiveConsoleRig rig;
     rig.Open();
     LiveConsole& c = *rig.console;
-    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     for (void (LiveConsole::*entry)() :
          {&LiveConsole::mnuLoadSongList_Click, &LiveConsole::mnuLoadQueList_Click}) {
         rig.prompter.AnswerMsgBox(vbOK);
