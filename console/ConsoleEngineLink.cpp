@@ -4,7 +4,7 @@
 #include "core/Dialogs.h"
 
 #include "console/LiveConsole.h"
-#include "console/MacroPlayer.h"
+#include "console/ProjectorCommands.h"
 #include "console/TransitionPickers.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/ImageSurface.h"
@@ -68,11 +68,11 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     const bool screenWentUp = now.ScreensPutUp != m_before.ScreensPutUp;
     if (screenWentUp) {
         if (!now.Cleared)
-            m_console.Song.SongChanged = false;
+            m_console.Position().Song().SongChanged = false;
         m_console.PictureBoxDirty = false;
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
-        m_console.Song.SongInfoShown = true;
+        m_console.Position().Song().SongInfoShown = true;
     m_before = now;
 }
 
@@ -96,7 +96,7 @@ bool ConsoleEngineLink::PlayInPrimaryTicked() const {
     return m_console.Modes().PlayInPrimary();
 }
 bool ConsoleEngineLink::ProjectorWindowToggledOn() const {
-    return m_console.ProjectorWindowOn;
+    return m_console.Commands().WindowOn();
 }
 
 namespace {
@@ -200,10 +200,10 @@ void ConsoleEngineLink::SampleShown() {
 }
 
 bool ConsoleEngineLink::SongInfoShown() const {
-    return m_console.Song.SongInfoShown;
+    return m_console.Position().Song().SongInfoShown;
 }
 void ConsoleEngineLink::SetSongInfoShown(bool shown) {
-    m_console.Song.SongInfoShown = shown;
+    m_console.Position().Song().SongInfoShown = shown;
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
     m_console.View().SetMessageVisible(visible);
@@ -293,11 +293,11 @@ void ConsoleEngineLink::ClearCurrentSong() {
 }
 
 void ConsoleEngineLink::SetDisplayedText(const QString& text) {
-    m_console.Song.DisplayedText = text;
+    m_console.Position().Song().DisplayedText = text;
 }
 
 QString ConsoleEngineLink::CurrentSongTransition() const {
-    return m_console.Song.CurrentSongTransition.Text();
+    return m_console.Position().Song().CurrentSongTransition.Text();
 }
 
 void ConsoleEngineLink::NewTextShown(bool LastPiece) {

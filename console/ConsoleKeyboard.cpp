@@ -1,8 +1,6 @@
 #include "console/ConsoleKeyboard.h"
 
 #include "console/LiveConsole.h"
-#include "console/MacroPlayer.h"
-#include "core/CStopWatch.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/ConsoleHotKeys.h"
@@ -38,19 +36,20 @@ void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
     // Enter acts on the control that had the focus when it was pressed:
     // opening a queue item or a song moves the focus on to the type-ahead
     // box, which must not open the song list's song after it.
-    const LiveConsole::FocusTags focus = c.GotFocus;
-    const bool songListFocused = focus.SongList || focus.TypeAhead;
+    using Control = ConsoleFocus::Control;
+    const ConsoleFocus focus = c.GotFocus();
+    const bool songListFocused = focus.Has(Control::SongList) || focus.Has(Control::TypeAhead);
     QList<int> stanzas, refrains;
     for (int i = 0; i < 3; ++i) {
-        if (focus.Stanza[i])
+        if (focus.Has(Control::Stanza, i))
             stanzas << i;
-        if (focus.Refrain[i])
+        if (focus.Has(Control::Refrain, i))
             refrains << i;
     }
     Step([&] { ProjectPartKey(KeyCode, Shift); });
     Step([&] { c.View().RefreshLists(); });
     Step([&] {
-        if (KeyCode == K::Enter && focus.QueueList) {
+        if (KeyCode == K::Enter && focus.Has(Control::QueueList)) {
             m_enterUsed = true;
             c.lstQueList_DBLClick();
         }

@@ -33,12 +33,10 @@ void ConsoleModes::TakeTick(Mode mode, bool ticked) {
 }
 
 void ConsoleModes::Watch(Listener listener) {
-    m_listeners.push_back(std::move(listener));
+    m_listeners.Add(std::move(listener));
 }
 
 void ConsoleModes::Store(Mode mode, bool ticked, Origin origin) {
     Field(mode) = ticked;
-    // A listener may add another while it runs: index, not iterators.
-    for (std::size_t i = 0; i < m_listeners.size(); ++i)
-        m_listeners[i](mode, ticked, origin);
+    m_listeners.Notify(mode, ticked, origin);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "console/ChangeListeners.h"
 #include "console/ConsoleView.h"
 
 #include <functional>
-#include <vector>
 
 // The console's modes, the ticks of its menus: the RS-232 flash-freeze,
 // transitions off, the slideshow mode, a macro playing (and whether it plays
@@ -48,5 +48,5 @@ private:
     bool m_playInPrimary = false;
     bool m_recordMacro = false;
     bool m_projectorControl = false;
-    std::vector<Listener> m_listeners;
+    ChangeListeners<Mode, bool, Origin> m_listeners;
 };

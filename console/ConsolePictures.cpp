@@ -63,7 +63,7 @@ void ConsolePictures::mnuShowCross_Click() {
     }
     c.View().RefreshMiniView();
     projector.PictureShown(clsProjector::Picture::Cross);
-    c.Song.SongChanged = false;
+    c.Position().Song().SongChanged = false;
     c.PictureBoxDirty = false;
     if (c.Modes().RS232Freeze())
         projector.FlashFreeze();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "console/ConsoleActivity.h"
 #include "console/ConsoleData.h"
+#include "console/ConsoleFocus.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
@@ -10,6 +12,8 @@
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "console/SongPosition.h"
+#include "console/UsageTracking.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
 
@@ -68,47 +72,29 @@ public:
     ConsoleView& View() const { return m_view; }
 
     // ---------------------------------------------- state
-    ConsoleSong Song;
     ConsoleSongList SongList;
     ConsoleQueueList QueueList;
     ConsoleData Data1;
-    // A queue file the window opens once the console is idle: at once, or
-    // at a tick of its 600 ms timer.
-    QString QueListToLoad;
-    bool DoingActivate = false;
-    bool DoingPlayOrder = false;
     bool PlayFlash = false;
     bool PictureBoxDirty = false;
-    QString SelectedSong;
     QString ShowingImageFileName;
-    bool TrackingOn = false;
-    // +1 or -1: which neighbour of the projected play-order entry blinks.
-    int StepDirection = 1;
-    // The projector window toggle's state: its caption says "On".
-    bool ProjectorWindowOn = true;
-    // The "Next queue" cue blinks over ">>".
-    bool NextSongFlash = false;
-    // The scroll positions of the verse row and the chorus/bridge row.
-    int StanzaScroll = 1;
-    int RefrainScroll = 1;
-    // Which controls have the focus, as their focus events mark them.
-    struct FocusTags {
-        bool QueueList = false;
-        bool SongList = false;
-        bool TypeAhead = false;
-        bool Stanza[3] = {};
-        bool Refrain[3] = {};
-    } GotFocus;
-    // What the play order window shows and marks after each part step; the
-    // window is drawn with it then and when it opens.
-    PartNavigation::Mark PlayOrderShown;
-    // Appends a song's use to its song file; RecordSongUsage unless a test
-    // puts another in. A failure throws.
-    std::function<void(const QString&, qint32, const QString&, qint16)> RecordUsage;
 
     // The mode ticks of the menus; the menu shows each a step sets.
     ConsoleModes& Modes() { return m_modes; }
     const ConsoleModes& Modes() const { return m_modes; }
+    // The activation and play-order steps under way, and the queue file
+    // waiting for them.
+    ConsoleActivity& Activity() { return m_activity; }
+    const ConsoleActivity& Activity() const { return m_activity; }
+    // The tracking of the songs' use, and where a use is written.
+    UsageTracking& Usage() { return m_usage; }
+    const UsageTracking& Usage() const { return m_usage; }
+    // Which controls have the focus, as their focus events mark them.
+    ConsoleFocus& GotFocus() { return m_focus; }
+    const ConsoleFocus& GotFocus() const { return m_focus; }
+    // The current song and where the operator stands in it.
+    SongPosition& Position() { return m_position; }
+    const SongPosition& Position() const { return m_position; }
     // The macro buffer that recording fills and playback reads.
     MacroTape& Tape() { return m_tape; }
     const MacroTape& Tape() const { return m_tape; }
@@ -322,6 +308,10 @@ private:
     ConsoleView& m_view;
     ConsoleModes m_modes;
     MacroTape m_tape;
+    SongPosition m_position;
+    ConsoleActivity m_activity;
+    UsageTracking m_usage;
+    ConsoleFocus m_focus;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<MacroRecorder> m_recorder;

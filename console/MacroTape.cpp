@@ -16,26 +16,26 @@ void MacroTape::Record(const QString& text) {
     m_delays[m_count] = delay;
     m_stopwatch->Reset();
     ++m_count;
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::Rewind() {
     m_count = 0;
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::Load(const QStringList& events, const QList<qint32>& delays) {
     m_events = events;
     m_delays = delays;
     m_count = int(events.size());
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::Clear() {
     m_events.clear();
     m_delays.clear();
     m_count = 0;
-    Changed();
+    m_listeners.Notify();
 }
 
 CStopWatch& MacroTape::Stopwatch() {
@@ -49,29 +49,20 @@ void MacroTape::RestartStopwatch() {
         m_stopwatch->Reset();
     else
         m_stopwatch = std::make_unique<CStopWatch>();
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::NudgeStopwatch(int ms) {
     Stopwatch().AdjustStartTime(ms);
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::RequestPause(bool pause) {
     m_pauseRequested = pause;
-    Changed();
+    m_listeners.Notify();
 }
 
 void MacroTape::SetPaused(bool paused) {
     m_paused = paused;
-    Changed();
-}
-
-void MacroTape::Watch(std::function<void()> listener) {
-    m_listeners.push_back(std::move(listener));
-}
-
-void MacroTape::Changed() {
-    for (std::size_t i = 0; i < m_listeners.size(); ++i)
-        m_listeners[i]();
+    m_listeners.Notify();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "console/ChangeListeners.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class CStopWatch;
 
@@ -58,16 +59,14 @@ public:
 
     // Listeners hear of each change: an entry, the stopwatch moved, the
     // pause asked for or reached.
-    void Watch(std::function<void()> listener);
+    void Watch(std::function<void()> listener) { m_listeners.Add(std::move(listener)); }
 
 private:
-    void Changed();
-
     QStringList m_events;
     QList<qint32> m_delays;
     int m_count = 0;
     std::unique_ptr<CStopWatch> m_stopwatch;
     bool m_pauseRequested = false;
     bool m_paused = false;
-    std::vector<std::function<void()>> m_listeners;
+    ChangeListeners<> m_listeners;
 };

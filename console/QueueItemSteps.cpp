@@ -77,10 +77,10 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
 
     // The item replaces the current song even when a mode then refuses it.
     c.ClearCurrentSong();
-    c.SelectedSong = item.Caption(view.QueueItemText(n));
-    c.SetSongCaption(c.SelectedSong);
-    c.Song.NextTextIndex = 0;
-    c.Song.Order.Clear();
+    c.Position().SetSelectedSong(item.Caption(view.QueueItemText(n)));
+    c.SetSongCaption(c.Position().SelectedSong());
+    c.Position().Song().NextTextIndex = 0;
+    c.Position().Song().Order.Clear();
     view.SetEnabled(Button::PrevSub, false);
     view.SetEnabled(Button::NextSub, false);
     const QueueItemOpening::QueueButtons buttons =

@@ -59,6 +59,7 @@ void SetupsCommands::Open(SetupsMode mode) {
         }
         engine.Clear(false);
     }
-    window.Show(ReloadFile(c.Song, clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
-                c.View().DialogOwner());
+    window.Show(
+        ReloadFile(c.Position().Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
+        c.View().DialogOwner());
 }

@@ -40,7 +40,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
             vbInformation, QStringLiteral("RS232 flash-freeze mode is activated"));
         return;
     }
-    if (!c.Song.SongSelected && view.QueueCount() == 0) {
+    if (!c.Position().Song().SongSelected && view.QueueCount() == 0) {
         prompter.MsgBox(QStringLiteral("You need to select a song or queue list first"),
                         vbInformation, QStringLiteral("Nothing to display!"));
         return;
@@ -77,7 +77,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
     c.Slideshow().StartMode();
 
     const int items = view.QueueCount();
-    if (!c.Song.SongSelected && items > 0) {
+    if (!c.Position().Song().SongSelected && items > 0) {
         if (view.QueueSelected() == 0)
             view.SelectQueueItem(1);
         if (!c.QueueList.Codes.value(0).startsWith(QLatin1Char('-')))

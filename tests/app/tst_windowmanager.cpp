@@ -936,7 +936,7 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     // A song to show: the type-ahead box picks it, Enter loads it.
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Position().Song().SongSelected, EventTimeoutMs);
     start.prompter.AnswerMsgBox(vbOK);
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+l")}));
     QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), EventTimeoutMs);
@@ -974,8 +974,8 @@ void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
     QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
-    const QString title = console->Console().Song.Fields.SongName;
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Position().Song().SongSelected, EventTimeoutMs);
+    const QString title = console->Console().Position().Song().Fields.SongName;
 
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+n")}));
     QWidget* notes = nullptr;
@@ -988,8 +988,8 @@ void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
     QVERIFY(box);
     box->clear();
     QVERIFY(TypeTextToProgram(QString::number(notes->winId()), QStringLiteral("Capo two")));
-    QTRY_COMPARE_WITH_TIMEOUT(console->Console().Song.Fields.Notes, QStringLiteral("Capo two"),
-                              EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(console->Console().Position().Song().Fields.Notes,
+                              QStringLiteral("Capo two"), EventTimeoutMs);
     {
         DbConnection db;
         db.Open(songFile, DbConnection::ReadOnly);
@@ -1033,7 +1033,7 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     LiveConsole& lc = console->Console();
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.Song.SongSelected, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Position().Song().SongSelected, EventTimeoutMs);
 
     QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("e")}));
     QTRY_VERIFY_WITH_TIMEOUT(lc.Modes().RecordMacro(), EventTimeoutMs);
@@ -1044,7 +1044,7 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     const QStringList verses{"Verse 1", "Verse 3", "Verse 2"};
     for (const QString& verse : verses) {
         QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+") + verse.right(1)}));
-        QTRY_COMPARE_WITH_TIMEOUT(lc.Song.DisplayedText, verse, EventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lc.Position().Song().DisplayedText, verse, EventTimeoutMs);
     }
     const QString macro = home.File(QStringLiteral("data/macros/service.mro"));
     start.prompter.AnswerText(macro);
@@ -1065,8 +1065,8 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     connect(&clsProjector::Instance().Publisher(), &ProjectorShowingPublisher::Changed, this,
             [&](const ProjectorShowing&) {
                 if (lc.Modes().PlayMacro() && lc.Tape().HasStopwatch() &&
-                    (shown.isEmpty() || shown.last() != lc.Song.DisplayedText)) {
-                    shown << lc.Song.DisplayedText;
+                    (shown.isEmpty() || shown.last() != lc.Position().Song().DisplayedText)) {
+                    shown << lc.Position().Song().DisplayedText;
                     began << clock.elapsed() - lc.Tape().Stopwatch().Elapsed();
                 }
             });

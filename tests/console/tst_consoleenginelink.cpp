@@ -142,13 +142,13 @@ private slots:
         clsProjector& p = c.Engine();
         const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
         run(before);
-        c.Song.SongChanged = true;
+        c.Position().Song().SongChanged = true;
         c.PictureBoxDirty = true;
-        c.Song.SongInfoShown = false;
+        c.Position().Song().SongInfoShown = false;
         run(operation);
-        QCOMPARE(c.Song.SongChanged, songChanged);
+        QCOMPARE(c.Position().Song().SongChanged, songChanged);
         QCOMPARE(c.PictureBoxDirty, pictureBoxDirty);
-        QCOMPARE(c.Song.SongInfoShown, songInfoShown);
+        QCOMPARE(c.Position().Song().SongInfoShown, songInfoShown);
     }
 };
 

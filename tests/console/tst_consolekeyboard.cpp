@@ -89,24 +89,24 @@ void tst_ConsoleKeyboard::partKeys() {
     KeyboardRig rig;
     rig.OpenSong(Amazing);
     LiveConsole& c = *rig.console;
-    rig.console->GotFocus.SongList = true;
+    rig.console->GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(key, modifiers);
     QCOMPARE(rig.Shown(), shown);
     const int verses = int(Row::Verses);
     QCOMPARE(rig.view.scroll[verses], verseScroll < 0 ? rig.view.scrollMax[verses] : verseScroll);
-    QCOMPARE(c.StanzaScroll, rig.view.scroll[verses]);
+    QCOMPARE(c.Position().Scroll(SongParts::Row::Verses), rig.view.scroll[verses]);
     // A part key never moves the play order.
-    QCOMPARE(c.Song.NextTextIndex, 0);
+    QCOMPARE(c.Position().Song().NextTextIndex, 0);
 }
 
 void tst_ConsoleKeyboard::partKeyWithoutSong() {
     KeyboardRig rig;
     LiveConsole& c = *rig.console;
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_F3, Qt::ControlModifier);
     rig.Type(Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(rig.Shown(), QString());
-    QCOMPARE(c.Song.DisplayedText, QString());
+    QCOMPARE(c.Position().Song().DisplayedText, QString());
 }
 
 void tst_ConsoleKeyboard::keypad_data() {
@@ -137,11 +137,11 @@ void tst_ConsoleKeyboard::keypad() {
     FakeConsoleView& ui = rig.view;
     ui.SetEnabled(B::NextFull, nextPartEnabled);
     ui.typeAhead = QStringLiteral("ab");
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     QCOMPARE(rig.Type(key, Qt::KeypadModifier), zoomAfter.isEmpty());
     QCOMPARE(ui.typeAhead, zoomAfter);
     QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
+    QCOMPARE(c.Position().Song().NextTextIndex, nextTextIndex);
 }
 
 // Keypad 5 and 0 press freeze and "Clear all" whatever their buttons; keypad
@@ -156,7 +156,7 @@ void tst_ConsoleKeyboard::keypadActsWhateverItsButton() {
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_6, Qt::KeypadModifier);
     QCOMPARE(rig.Shown(), QStringLiteral("b2"));
     for (B b : {B::Freeze, B::Clear, B::ClearWords})
@@ -166,8 +166,8 @@ void tst_ConsoleKeyboard::keypadActsWhateverItsButton() {
     rig.Type(Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(p.Frozen());
     QVERIFY(c.Engine().Frozen());
-    c.GotFocus.TypeAhead = false;
-    c.GotFocus.SongList = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, false);
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(p.Cleared());
     rig.Type(Qt::Key_5, Qt::KeypadModifier);
@@ -190,9 +190,9 @@ void tst_ConsoleKeyboard::keypadWhileNextQueueBlinks() {
     if (!ui.Caption(B::NextFull).isEmpty())
         c.tmrFlashNextSong_Timer();
     QCOMPARE(ui.Caption(B::NextFull), QString());
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(c.Song.CurrentSongTitle, Abide);
+    QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
     QCOMPARE(rig.Shown(), QStringLiteral("x1"));
 }
 
@@ -205,7 +205,7 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     c.PlayFlash = true;
     c.Modes().TakeTick(M::RecordMacro, true);
     c.Modes().TakeTick(M::PlayMacro, true);
-    c.GotFocus.SongList = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     QVERIFY(rig.Type(Qt::Key_Escape));
     QVERIFY(!c.PlayFlash);
     QVERIFY(c.Modes().RecordMacro());
@@ -226,7 +226,7 @@ void tst_ConsoleKeyboard::arrowsNudgeAPlayingMacro() {
     Services::SetClock(&clock);
     KeyboardRig rig;
     LiveConsole& c = *rig.console;
-    c.GotFocus.SongList = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(Qt::Key_Left);
     QVERIFY(!c.Tape().HasStopwatch());
     c.Modes().TakeTick(M::PlayMacro, true);

@@ -99,7 +99,7 @@ private slots:
         o.Misc.TransitionLogo = transition;
         LiveConsole& c = *rig.console;
         rig.Transitions(enabled);
-        c.Song.SongChanged = true;
+        c.Position().Song().SongChanged = true;
         c.PictureBoxDirty = true;
         QVERIFY(!PictureRig::Everywhere(rig.Projected(), Red));
         c.mnuShowCross_Click();
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(rig.Engine().ShowingCross());
         QVERIFY(!rig.Engine().Cleared());
         QCOMPARE(LiveOutput::Of(rig.Engine()).TransitionCurrent().Text(), transition);
-        QVERIFY(!c.Song.SongChanged);
+        QVERIFY(!c.Position().Song().SongChanged);
         QVERIFY(!c.PictureBoxDirty);
     }
 

@@ -125,9 +125,10 @@ private slots:
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
         frmShowPlayOrder w(*rig.console);
-        w.PrintPlayOrder(placeholder ? QStringLiteral("No song\r\n") : c.PlayOrderShown.Text, 1);
+        w.PrintPlayOrder(
+            placeholder ? QStringLiteral("No song\r\n") : c.Position().PlayOrderShown().Text, 1);
         QVERIFY(w.Lines().LineCount >= (placeholder ? 1 : 3));
-        const int before = c.Song.NextTextIndex;
+        const int before = c.Position().Song().NextTextIndex;
         QCOMPARE(before, 0);
         c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         const int lastLine = w.Lines().LineCount;
@@ -136,7 +137,7 @@ private slots:
                                    : MiddleOfLine(w, line);
         w.show();
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() / 2, y));
-        QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
+        QCOMPARE(c.Position().Song().NextTextIndex, nextTextIndex);
         const QStringList played = c.Tape().Events().filter(QStringLiteral("Play order"));
         QCOMPARE(played, event.isEmpty() ? QStringList{} : QStringList{event});
         QVERIFY(!c.Tape().Events().contains(QStringLiteral("Next full")));
@@ -174,7 +175,7 @@ private slots:
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         frmShowPlayOrder w(*rig.console);
         w.ClickItem(item);
-        QCOMPARE(rig.console->Song.NextTextIndex, nextTextIndex);
+        QCOMPARE(rig.console->Position().Song().NextTextIndex, nextTextIndex);
         QCOMPARE(w.MarkedLine(), nextTextIndex);
     }
 

@@ -3,7 +3,6 @@
 
 #include "console/MacroActions.h"
 #include "console/MacroPlayer.h"
-#include "core/CStopWatch.h"
 #include "core/MacroFile.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -106,7 +105,8 @@ private:
 class PlayerRig : public LiveConsoleRig {
 public:
     PlayerRig()
-        : actions(clock), player(console->Modes(), console->Tape(), console->Song, actions) {
+        : actions(clock),
+          player(console->Modes(), console->Tape(), console->Position().Song(), actions) {
         QDir().mkpath(home.File(QStringLiteral("data/macros")));
         player.Arm = [this](int ms) { armed << ms; };
         clsOptions::Instance().Misc.MacrosLoopContinuously = false;
@@ -458,8 +458,8 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, selected);
         PlayerRig rig;
-        rig.console->Song.SongSelected = loaded;
-        rig.console->SelectedSong = selected;
+        rig.console->Position().Song().SongSelected = loaded;
+        rig.console->Position().SetSelectedSong(selected);
         rig.Macro(ThreeParts, ThreeDelays);
         rig.prompter.AnswerMsgBox(vbCancel);
         rig.player.mnuPlayMacro_Click();

@@ -84,8 +84,8 @@ private slots:
         LiveConsole& c = *rig.console;
         c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         c.PlayOrderClickItem(2);
-        QCOMPARE(c.Song.NextTextIndex, 2);
-        QVERIFY(!c.DoingPlayOrder);
+        QCOMPARE(c.Position().Song().NextTextIndex, 2);
+        QVERIFY(!c.Activity().DoingPlayOrder());
         QVERIFY(!c.Tape().Events().contains(QStringLiteral("Next full")));
         c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
     }

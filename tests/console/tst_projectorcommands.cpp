@@ -1,5 +1,6 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ProjectorCommands.h"
 #include "core/CStopWatch.h"
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
@@ -150,7 +151,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     QFETCH(bool, flag);
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
-    rig.console->Song.SongInfoShown = true;
+    rig.console->Position().Song().SongInfoShown = true;
     rig.engine->SongClosed(); // the lines are off before the press
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);
@@ -170,7 +171,7 @@ void tst_ProjectorCommands::clearAllWhileFrozen() {
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
     QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
-    QVERIFY(!c.Song.SongChanged);
+    QVERIFY(!c.Position().Song().SongChanged);
 }
 
 void tst_ProjectorCommands::toggleRedraw_data() {
@@ -195,7 +196,7 @@ void tst_ProjectorCommands::toggleRedraw() {
     rig.Press("toggle");
     QVERIFY(!rig.engine->Window().isVisible());
     QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("Off"));
-    QVERIFY(!rig.console->ProjectorWindowOn);
+    QVERIFY(!rig.console->Commands().WindowOn());
     PictureCounter counter;
     rig.engine->Scene().AddObserver(&counter);
     rig.Press("toggle");
@@ -385,7 +386,7 @@ void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     ui.SetEnabled(B::NextFull, false);
     c.Modes().TakeTick(M::Slideshow, true);
     (*rig.keys).MouseDown(Qt::LeftButton);
-    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
+    QCOMPARE(c.Position().Song().CurrentSongTitle, QStringLiteral("Abide with Me"));
     c.Modes().TakeTick(M::Slideshow, false);
 }
 

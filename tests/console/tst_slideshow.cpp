@@ -261,7 +261,7 @@ private slots:
         rig.Enter(vbNo);
         QVERIFY(rig.console->Modes().Ticked(M::Slideshow));
         QCOMPARE(rig.view.QueueSelected(), 1);
-        QCOMPARE(rig.console->Song.SongSelected, songFirst);
+        QCOMPARE(rig.console->Position().Song().SongSelected, songFirst);
         QVERIFY(!rig.engine->ShowingImage());
         QVERIFY(rig.window->visible);
     }

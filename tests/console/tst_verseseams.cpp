@@ -134,7 +134,7 @@ private slots:
         if (lastPiece)
             QCOMPARE(rig.view.Caption(B::NextSub), QStringLiteral(">"));
         console.SetDisplayedText(QStringLiteral("Bible verse"));
-        QCOMPARE(rig.console->Song.DisplayedText, QStringLiteral("Bible verse"));
+        QCOMPARE(rig.console->Position().Song().DisplayedText, QStringLiteral("Bible verse"));
     }
 };
 
