@@ -53,10 +53,11 @@ class QueueListSteps;
 class SongLoading;
 class SongRecord;
 
-// The live console's controller: it owns what the console keeps (the current
-// song and its position, the song and queue lists, the modes, the frozen
-// mark, the projector window's state, the focus tags, the macro flags) and
-// runs the console's steps against the projector engine and a ConsoleView.
+// The live console's controller: it owns what the console keeps, each part
+// a value of its own that a helper can be handed alone (the modes, the macro
+// tape, the current song and its position, the steps under way, the focus
+// tags, the usage tracking; the song and queue lists), and runs the
+// console's steps against the projector engine and a ConsoleView.
 // Its step names are the window's handler names; the window calls them.
 // The steps with the song file are SongLoading's, those of the queue list
 // QueueListSteps', the opening of other queue items QueueItemSteps', the hot
