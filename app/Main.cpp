@@ -89,9 +89,9 @@ void ReportConsoleReady() {
     auto* watch = new QObject(console);
     QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
         const LiveConsole& c = console->Console();
-        if (!console->isVisible() || c.SelectedSong.isEmpty() || c.SongList.Titles.isEmpty() ||
-            c.View().SongListCount() != c.SongList.Titles.size() ||
-            !console->windowTitle().contains(c.SelectedSong))
+        if (!console->isVisible() || c.Position().SelectedSong().isEmpty() ||
+            c.SongList.Titles.isEmpty() || c.View().SongListCount() != c.SongList.Titles.size() ||
+            !console->windowTitle().contains(c.Position().SelectedSong()))
             return;
         QObject::disconnect(console, nullptr, watch, nullptr);
         TraceStart("console-titled");

@@ -13,7 +13,7 @@ static void notes_keyup_write_ms(benchmark::State& state) {
     frmDisplayManager& c = *console.window;
     c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(5000);
     c.lstSongList_DBLClick();
-    if (!c.Console().Song.SongSelected) {
+    if (!c.Console().Position().Song().SongSelected) {
         state.SkipWithError("no song loaded");
         return;
     }

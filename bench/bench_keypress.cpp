@@ -88,13 +88,14 @@ struct KeypadService : ConsoleOnStage {
     // projector window; -1 (with error) when no part came.
     // Past the last verse: the song from the top.
     void StartOverAtTheEnd() {
-        if (window.Console().Song.NextTextIndex >= window.Console().Song.Order.Count())
+        if (window.Console().Position().Song().NextTextIndex >=
+            window.Console().Position().Song().Order.Count())
             LoadSong();
     }
 
     double PressAndWaitMs() {
         StartOverAtTheEnd();
-        const int expected = window.Console().Song.NextTextIndex + 1;
+        const int expected = window.Console().Position().Song().NextTextIndex + 1;
         const int before = counter.paints;
         QElapsedTimer timer;
         timer.start();
@@ -104,7 +105,7 @@ struct KeypadService : ConsoleOnStage {
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (counter.paints == before)
             error = QStringLiteral("the projector window was not painted");
-        else if (window.Console().Song.NextTextIndex != expected ||
+        else if (window.Console().Position().Song().NextTextIndex != expected ||
                  !stage.projector->CurrentText().startsWith(QLatin1String("The LORD")))
             error = QStringLiteral("keypad 2 did not project the next verse");
         return error.isEmpty() ? ms : -1;
@@ -300,7 +301,8 @@ static void keypress_to_projected_transition_ms(benchmark::State& state) {
     const Transition transition(DefaultTransition(TransitionOccasion::Song));
     options.Misc.TransitionDefaultSong = transition;
     service.LoadSong(); // the song takes the default transition as it loads
-    if (service.window.Console().Song.CurrentSongTransition.Text() != transition.Text()) {
+    if (service.window.Console().Position().Song().CurrentSongTransition.Text() !=
+        transition.Text()) {
         state.SkipWithError("the song did not take the default transition");
         return;
     }

@@ -119,20 +119,20 @@ struct MacroService : ConsoleOnStage {
         LiveConsole& c = window.Console();
         screenMs.clear();
         window.mnuPlayMacro_Click();
-        if (!c.PlayMacro) {
+        if (!c.Modes().PlayMacro()) {
             error = QStringLiteral("the playback did not start");
             return false;
         }
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!c.PlayMacro)
+            if (!c.Modes().PlayMacro())
                 loop.quit();
         });
         poll.start(50);
         QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
         loop.exec();
-        if (c.PlayMacro) {
+        if (c.Modes().PlayMacro()) {
             error = QStringLiteral("the playback did not end");
             return false;
         }

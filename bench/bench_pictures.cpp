@@ -184,9 +184,9 @@ static void slideshow_click_to_page_ms(benchmark::State& state) {
     control.installEventFilter(&controlPaints);
     const auto click = [&] {
         // Past the last verse the song starts over.
-        if (c.Song.NextTextIndex >= c.Song.Order.Count())
+        if (c.Position().Song().NextTextIndex >= c.Position().Song().Order.Count())
             window.lstSongList_DBLClick();
-        const int expected = c.Song.NextTextIndex + 1;
+        const int expected = c.Position().Song().NextTextIndex + 1;
         const int before = controlPaints.paints;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -195,7 +195,7 @@ static void slideshow_click_to_page_ms(benchmark::State& state) {
         QApplication::sendEvent(&control, &press);
         while (controlPaints.paints == before && waited.elapsed() < 5000)
             QCoreApplication::processEvents();
-        if (c.Song.NextTextIndex != expected)
+        if (c.Position().Song().NextTextIndex != expected)
             service.error = QStringLiteral("the click did not step to the next verse");
         else if (controlPaints.paints == before)
             service.error = QStringLiteral("the control window was not painted");

@@ -4,7 +4,7 @@
 #include "core/Dialogs.h"
 
 #include "console/LiveConsole.h"
-#include "console/MacroPlayer.h"
+#include "console/ProjectorCommands.h"
 #include "console/TransitionPickers.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/ImageSurface.h"
@@ -68,11 +68,11 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     const bool screenWentUp = now.ScreensPutUp != m_before.ScreensPutUp;
     if (screenWentUp) {
         if (!now.Cleared)
-            m_console.Song.SongChanged = false;
+            m_console.Position().Song().SongChanged = false;
         m_console.PictureBoxDirty = false;
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
-        m_console.Song.SongInfoShown = true;
+        m_console.Position().Song().SongInfoShown = true;
     m_before = now;
 }
 
@@ -81,22 +81,22 @@ QString ConsoleEngineLink::ShowingImageFileName() const {
 }
 
 bool ConsoleEngineLink::RS232FreezeTicked() const {
-    return m_console.RS232Freeze;
+    return m_console.Modes().RS232Freeze();
 }
 bool ConsoleEngineLink::DisableTransitionsTicked() const {
-    return m_console.DisableTransitions;
+    return m_console.Modes().DisableTransitions();
 }
 bool ConsoleEngineLink::SlideshowModeTicked() const {
-    return m_console.SlideshowMode;
+    return m_console.Modes().SlideshowMode();
 }
 bool ConsoleEngineLink::PlayMacroTicked() const {
-    return m_console.PlayMacro;
+    return m_console.Modes().PlayMacro();
 }
 bool ConsoleEngineLink::PlayInPrimaryTicked() const {
-    return m_console.PlayInPrimary;
+    return m_console.Modes().PlayInPrimary();
 }
 bool ConsoleEngineLink::ProjectorWindowToggledOn() const {
-    return m_console.ProjectorWindowOn;
+    return m_console.Commands().WindowOn();
 }
 
 namespace {
@@ -180,7 +180,7 @@ void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
     m_console.Form_KeyDown(code, k.Shift);
 }
 void ConsoleEngineLink::SetSlideshowModeTicked(bool ticked) {
-    m_console.SetMode(ConsoleView::Mode::Slideshow, ticked);
+    m_console.Modes().Set(ConsoleView::Mode::Slideshow, ticked);
 }
 void ConsoleEngineLink::StopNextSubTimer() {
     m_console.View().StopTimer(ConsoleView::Timer::NextSub);
@@ -200,10 +200,10 @@ void ConsoleEngineLink::SampleShown() {
 }
 
 bool ConsoleEngineLink::SongInfoShown() const {
-    return m_console.Song.SongInfoShown;
+    return m_console.Position().Song().SongInfoShown;
 }
 void ConsoleEngineLink::SetSongInfoShown(bool shown) {
-    m_console.Song.SongInfoShown = shown;
+    m_console.Position().Song().SongInfoShown = shown;
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
     m_console.View().SetMessageVisible(visible);
@@ -234,22 +234,20 @@ void ConsoleEngineLink::MiniViewChanged() {
 }
 
 bool ConsoleEngineLink::MacroPause() const {
-    return m_console.MacroPause;
+    return m_console.Tape().PauseRequested();
 }
 void ConsoleEngineLink::SetMacroPause(bool pause) {
-    m_console.MacroPause = pause;
-    // A waiting playback pauses at once rather than after its wait.
-    m_console.Player().Recheck();
+    m_console.Tape().RequestPause(pause);
 }
 bool ConsoleEngineLink::MacroPaused() const {
-    return m_console.MacroPaused;
+    return m_console.Tape().Paused();
 }
 // A paused playback goes on from where it stood.
 void ConsoleEngineLink::ResumeMacro() {
-    if (m_console.MacroPaused)
+    if (m_console.Tape().Paused())
         m_console.mnuPlayMacro_Click();
     else
-        m_console.MacroPause = false;
+        m_console.Tape().RequestPause(false);
 }
 void ConsoleEngineLink::ResetFromSingleEdit(qint64 recordId) {
     m_console.ResetFromSingleEdit(recordId);
@@ -295,11 +293,11 @@ void ConsoleEngineLink::ClearCurrentSong() {
 }
 
 void ConsoleEngineLink::SetDisplayedText(const QString& text) {
-    m_console.Song.DisplayedText = text;
+    m_console.Position().Song().DisplayedText = text;
 }
 
 QString ConsoleEngineLink::CurrentSongTransition() const {
-    return m_console.Song.CurrentSongTransition.Text();
+    return m_console.Position().Song().CurrentSongTransition.Text();
 }
 
 void ConsoleEngineLink::NewTextShown(bool LastPiece) {

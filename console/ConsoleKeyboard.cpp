@@ -1,8 +1,6 @@
 #include "console/ConsoleKeyboard.h"
 
 #include "console/LiveConsole.h"
-#include "console/MacroPlayer.h"
-#include "core/CStopWatch.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/ConsoleHotKeys.h"
@@ -38,19 +36,20 @@ void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
     // Enter acts on the control that had the focus when it was pressed:
     // opening a queue item or a song moves the focus on to the type-ahead
     // box, which must not open the song list's song after it.
-    const LiveConsole::FocusTags focus = c.GotFocus;
-    const bool songListFocused = focus.SongList || focus.TypeAhead;
+    using Control = ConsoleFocus::Control;
+    const ConsoleFocus focus = c.GotFocus();
+    const bool songListFocused = focus.Has(Control::SongList) || focus.Has(Control::TypeAhead);
     QList<int> stanzas, refrains;
     for (int i = 0; i < 3; ++i) {
-        if (focus.Stanza[i])
+        if (focus.Has(Control::Stanza, i))
             stanzas << i;
-        if (focus.Refrain[i])
+        if (focus.Has(Control::Refrain, i))
             refrains << i;
     }
     Step([&] { ProjectPartKey(KeyCode, Shift); });
     Step([&] { c.View().RefreshLists(); });
     Step([&] {
-        if (KeyCode == K::Enter && focus.QueueList) {
+        if (KeyCode == K::Enter && focus.Has(Control::QueueList)) {
             m_enterUsed = true;
             c.lstQueList_DBLClick();
         }
@@ -161,19 +160,16 @@ void ConsoleKeyboard::CloseFlash(int& KeyCode) {
 void ConsoleKeyboard::EndMacro(int KeyCode) {
     if (KeyCode != K::Escape)
         return;
-    if (m_console.RecordMacro)
+    if (m_console.Modes().RecordMacro())
         m_console.mnuRecordMacro_Click();
-    if (m_console.PlayMacro)
+    if (m_console.Modes().PlayMacro())
         m_console.mnuPlayMacro_Click();
 }
 
 // The player waits until the stopwatch reaches the next event's delay:
 // moving its start by 100 ms moves that event as much.
 void ConsoleKeyboard::NudgeMacro(int KeyCode) {
-    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.PlayMacro)
+    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.Modes().PlayMacro())
         return;
-    if (!m_console.MacroTimer)
-        m_console.MacroTimer = std::make_unique<CStopWatch>();
-    m_console.MacroTimer->AdjustStartTime(KeyCode == K::Left ? -100 : 100);
-    m_console.Player().Recheck();
+    m_console.Tape().NudgeStopwatch(KeyCode == K::Left ? -100 : 100);
 }

@@ -106,8 +106,8 @@ void ConsoleMenuTable::WireMenus() {
     const std::pair<QAction*, std::function<void()>> steps[] = {
         {ui.mnuCopyFormatted,
          [&w, &c] {
-             FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(),
-                                                       qint32(c.Song.CurrentRecordID), &w);
+             FormatWindowLink::Instance().SetupForCopy(
+                 CurrentSongFileName(), qint32(c.Position().Song().CurrentRecordID), &w);
          }},
         {ui.mnuShowFlash, [&c] { c.Media().mnuShowFlash_Click(); }},
         {ui.mnuShowVideo, [&c] { c.Media().mnuShowVideo_Click(); }},
@@ -195,13 +195,13 @@ void ConsoleMenuTable::WireButtons() {
 
 // The mode ticks are the controller's: the menu's ticks tell it.
 void ConsoleMenuTable::WireModes() {
-    LiveConsole& c = m_console;
+    ConsoleModes& modes = m_console.Modes();
     for (Mode mode : {Mode::RS232Freeze, Mode::DisableTransitions, Mode::Slideshow, Mode::PlayMacro,
                       Mode::PlayInPrimary, Mode::RecordMacro, Mode::ProjectorControl}) {
         QAction* action = ModeAction(mode);
-        c.ModeTicked(mode, action->isChecked());
+        modes.TakeTick(mode, action->isChecked());
         QObject::connect(action, &QAction::toggled, &m_window,
-                         [&c, mode](bool ticked) { c.ModeTicked(mode, ticked); });
+                         [&modes, mode](bool ticked) { modes.TakeTick(mode, ticked); });
     }
 }
 

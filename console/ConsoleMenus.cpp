@@ -18,7 +18,7 @@ ConsoleMenus::ConsoleMenus(LiveConsole& console) : m_console(console) {
 
 void ConsoleMenus::mnuMessage_Click() {
     m_console.mnuCloseFlash_Click();
-    if (m_console.RS232Freeze) {
+    if (m_console.Modes().RS232Freeze()) {
         Services::prompter().MsgBox(MessageRefusedText(), vbInformation, MessageRefusedTitle());
         return;
     }

@@ -16,7 +16,7 @@ void ConsoleNotes::ShowSongNotes() {
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     if (notes.IsShown() && notes.CallingForm() != FormName())
         return;
-    const ConsoleSong& song = m_console.Song;
+    const ConsoleSong& song = m_console.Position().Song();
     notes.SetCaption(song.SongSelected ? QStringLiteral("Notes for: ") + song.Fields.SongName
                                        : QStringLiteral("Notes"));
     notes.SetText(song.SongSelected ? song.Fields.Notes : QString());
@@ -57,15 +57,16 @@ void ConsoleNotes::HideAtDone() {
 
 bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return true;
     bool written = false;
     try {
         // A seek by record ID needs no title order, which a long song file
         // would take a while to read at every key.
         c.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
-        written = SongFile::WriteNotes(c.Data1.Songs(),
-                                       qint64(RecordIdValue(c.Song.Fields.UniqueRecordId)), text);
+        written = SongFile::WriteNotes(
+            c.Data1.Songs(), qint64(RecordIdValue(c.Position().Song().Fields.UniqueRecordId)),
+            text);
     } catch (const DbError&) {
         written = false;
     }
@@ -73,7 +74,7 @@ bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
     // The song keeps what the file now holds, so a song opened again, or
     // shown again in the notes, has them.
     if (written)
-        c.Song.Fields.Notes = text;
+        c.Position().Song().Fields.Notes = text;
     return written;
 }
 

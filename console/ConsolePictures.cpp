@@ -63,9 +63,9 @@ void ConsolePictures::mnuShowCross_Click() {
     }
     c.View().RefreshMiniView();
     projector.PictureShown(clsProjector::Picture::Cross);
-    c.Song.SongChanged = false;
+    c.Position().Song().SongChanged = false;
     c.PictureBoxDirty = false;
-    if (c.RS232Freeze)
+    if (c.Modes().RS232Freeze())
         projector.FlashFreeze();
 }
 
@@ -104,7 +104,7 @@ void ConsolePictures::mnuShowImage_Click() {
         c.MacroRecord(QStringLiteral("Show picture ") + path, QString());
         options.Misc.ImageFileName = path;
         options.SaveMisc();
-        if (!c.RS232Freeze && !c.PlayMacro)
+        if (!c.Modes().RS232Freeze() && !c.Modes().PlayMacro())
             view.Hourglass();
         view.PaintNow();
         ShowPicture(path);
@@ -133,7 +133,7 @@ bool ConsolePictures::ShowPicture(const QString& path) {
     LiveOutput::Of(projector).SetGround(back);
     projector.PictureShown(clsProjector::Picture::Image);
     c.PictureBoxDirty = false;
-    if (c.RS232Freeze)
+    if (c.Modes().RS232Freeze())
         projector.FlashFreeze();
     return true;
 }

@@ -1,13 +1,13 @@
 #include "console/ConsoleSetupsLink.h"
 
-#include "console/LiveConsole.h"
+#include "console/SongPosition.h"
 #include "ui_frmDisplayManager.h"
 
 #include <QMenu>
 
 ConsoleSetupsLink::ConsoleSetupsLink(QWidget& window, Ui::frmDisplayManager& ui,
-                                     const LiveConsole& console)
-    : m_window(window), m_ui(ui), m_console(console) {
+                                     const SongPosition& song)
+    : m_window(window), m_ui(ui), m_song(song) {
     Register(this);
 }
 
@@ -17,17 +17,17 @@ ConsoleSetupsLink::~ConsoleSetupsLink() {
 }
 
 bool ConsoleSetupsLink::SongSelected() const {
-    return m_console.Song.SongSelected;
+    return m_song.Song().SongSelected;
 }
 
 QString ConsoleSetupsLink::SongSetupFile() const {
     // A bare name stands for a file of the data folder; a song that uses the
     // default setup has none of its own.
-    return m_console.Song.Fields.OwnSetupFile(false);
+    return m_song.Song().Fields.OwnSetupFile(false);
 }
 
 QString ConsoleSetupsLink::SongUseDefaultSetup() const {
-    return m_console.Song.Fields.UseDefaultSetup;
+    return m_song.Song().Fields.UseDefaultSetup;
 }
 
 void ConsoleSetupsLink::SetLiveControlsEnabled(bool enabled) {

@@ -2,18 +2,18 @@
 
 #include "core/SetupsConsole.h"
 
-class LiveConsole;
+class SongPosition;
 class QWidget;
 namespace Ui {
 class frmDisplayManager;
 }
 
 // What the projector setups window takes of the live console while it is
-// open: the selected song's own setup, and the console's live controls,
+// open: the current song's own setup, and the console's live controls,
 // taken away and given back. Registered as the console for its life.
 class ConsoleSetupsLink : public SetupsConsole {
 public:
-    ConsoleSetupsLink(QWidget& window, Ui::frmDisplayManager& ui, const LiveConsole& console);
+    ConsoleSetupsLink(QWidget& window, Ui::frmDisplayManager& ui, const SongPosition& song);
     ~ConsoleSetupsLink() override;
     ConsoleSetupsLink(const ConsoleSetupsLink&) = delete;
     ConsoleSetupsLink& operator=(const ConsoleSetupsLink&) = delete;
@@ -29,5 +29,5 @@ public:
 private:
     QWidget& m_window;
     Ui::frmDisplayManager& m_ui;
-    const LiveConsole& m_console;
+    const SongPosition& m_song;
 };

@@ -36,8 +36,8 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
     const SerialControlSettings& serial = options.Serial;
     clsProjector& engine = c.Engine();
     ProjectorControlWindow& window = ProjectorControlWindow::Instance();
-    if (!c.RS232Freeze) {
-        c.SetMode(Mode::RS232Freeze, true);
+    if (!c.Modes().RS232Freeze()) {
+        c.Modes().Set(Mode::RS232Freeze, true);
         if (serial.PCFreeze.isEmpty() || serial.PCUnFreeze.isEmpty() ||
             !CommPortText::IsChosen(serial.PCComPort)) {
             Services::prompter().MsgBox(
@@ -46,14 +46,14 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
                                "projector control feature. See the 'RS232 flash-freeze mode' "
                                "topic in the 'Single monitor control' section of the help file."),
                 vbInformation, QStringLiteral("RS232 projector control not setup"));
-            c.SetMode(Mode::RS232Freeze, false);
+            c.Modes().Set(Mode::RS232Freeze, false);
             return;
         }
         ShowStatus(QStringLiteral("Now in RS232 flash-freeze mode\n"
                                   "Select flash-freeze again to deactivate"),
                    NoticeMs);
         LiveOutput::Of(engine).PlaceOn(1);
-        if (!c.ProjectorControl) {
+        if (!c.Modes().ProjectorControl()) {
             mnuProjectorControl_Click();
             Services::pacer().DoEvents();
         }
@@ -63,7 +63,7 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
             window.PressFreeze();
         return;
     }
-    c.SetMode(Mode::RS232Freeze, false);
+    c.Modes().Set(Mode::RS232Freeze, false);
     ShowStatus(QStringLiteral("RS232 flash-freeze mode deactivated"), NoticeMs);
     LiveOutput::Of(engine).PlaceOn(options.Look.ProjectorDisplay);
     window.PressUnfreeze();
@@ -73,23 +73,23 @@ void FlashFreezeMode::mnuProjectorControl_Click() {
     LiveConsole& c = m_console;
     MiscSettings& misc = clsOptions::Instance().Misc;
     ProjectorControlWindow& window = ProjectorControlWindow::Instance();
-    if (!c.ProjectorControl) {
+    if (!c.Modes().ProjectorControl()) {
         if (!window.Open(c.View().DialogOwner(), misc.PCLeft, misc.PCTop))
             return;
-        c.SetMode(Mode::ProjectorControl, true);
+        c.Modes().Set(Mode::ProjectorControl, true);
         misc.ProjectorControlVisible = true;
         clsOptions::Instance().SaveMisc();
         c.View().ActivateConsole();
         return;
     }
-    if (c.RS232Freeze) {
+    if (c.Modes().RS232Freeze()) {
         Services::prompter().MsgBox(QStringLiteral("The RS232 control window must stay open while "
                                                    "in RS232 flash-freeze control mode."),
                                     vbInformation,
                                     QStringLiteral("RS232 control needed for flash-freeze mode"));
         return;
     }
-    c.SetMode(Mode::ProjectorControl, false);
+    c.Modes().Set(Mode::ProjectorControl, false);
     window.Close(misc.PCLeft, misc.PCTop);
     misc.ProjectorControlVisible = false;
     clsOptions::Instance().SaveMisc();
@@ -98,14 +98,14 @@ void FlashFreezeMode::mnuProjectorControl_Click() {
 void FlashFreezeMode::ShowAtOpening() {
     LiveConsole& c = m_console;
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    c.SetMode(Mode::ProjectorControl, false);
+    c.Modes().Set(Mode::ProjectorControl, false);
     if (misc.ProjectorControlVisible &&
         ProjectorControlWindow::Instance().Open(c.View().DialogOwner(), misc.PCLeft, misc.PCTop))
-        c.SetMode(Mode::ProjectorControl, true);
+        c.Modes().Set(Mode::ProjectorControl, true);
 }
 
 void FlashFreezeMode::CloseWindowAtDone() {
-    if (!m_console.ProjectorControl)
+    if (!m_console.Modes().ProjectorControl())
         return;
     mnuProjectorControl_Click();
     // The window comes back at the next opening.

@@ -12,7 +12,7 @@ class LiveConsole;
 // the engine flashes every new screen to the projector through the control
 // window's Unfreeze and Freeze, so the control window must stay open while
 // the mode is on: every way of closing it comes through this switch. The
-// mode's tick is the controller's RS232Freeze, the window's its
+// mode's tick is the console modes' RS232Freeze, the window's their
 // ProjectorControl; the control window is reached through
 // ProjectorControlWindow. Installed as the control window's switch for its
 // life.

@@ -22,7 +22,7 @@ void FullPartSteps::cmdNextFull_Click() {
     for (bool crossed = true; crossed;) {
         crossed = false;
         ++steps;
-        if (c.Song.NextTextIndex < c.Song.Order.Count()) {
+        if (c.Position().Song().NextTextIndex < c.Position().Song().Order.Count()) {
             // A refused part ends its step where it stands.
             if (!StepToNextPart())
                 --steps;
@@ -37,28 +37,31 @@ void FullPartSteps::cmdNextFull_Click() {
 
 FullPartSteps::PlayPosition FullPartSteps::Position() const {
     LiveConsole& c = m_console;
-    return {c.Song.NextTextIndex, c.Song.DisplayedText, c.StepDirection};
+    return {c.Position().Song().NextTextIndex, c.Position().Song().DisplayedText,
+            c.Position().StepDirection()};
 }
 
 void FullPartSteps::Restore(const PlayPosition& position) {
     LiveConsole& c = m_console;
-    c.Song.NextTextIndex = position.NextTextIndex;
-    c.Song.DisplayedText = position.DisplayedText;
-    c.StepDirection = position.StepDirection;
+    c.Position().Song().NextTextIndex = position.NextTextIndex;
+    c.Position().Song().DisplayedText = position.DisplayedText;
+    c.Position().SetStepDirection(position.StepDirection);
 }
 
 bool FullPartSteps::StepToNextPart() {
     LiveConsole& c = m_console;
-    if (!c.DoingPlayOrder)
+    if (!c.Activity().DoingPlayOrder())
         c.MacroRecord(QStringLiteral("Next full"), QString());
     const PlayPosition before = Position();
     const bool showInfo =
-        c.ShowInfoForPart(c.Song.Order.Label(c.Song.NextTextIndex + 1), c.Song.Fields.ShowInfoOn);
-    ++c.Song.NextTextIndex;
-    c.Song.DisplayedText = c.Song.Order.Label(c.Song.NextTextIndex);
-    c.StepDirection = 1;
+        c.ShowInfoForPart(c.Position().Song().Order.Label(c.Position().Song().NextTextIndex + 1),
+                          c.Position().Song().Fields.ShowInfoOn);
+    ++c.Position().Song().NextTextIndex;
+    c.Position().Song().DisplayedText =
+        c.Position().Song().Order.Label(c.Position().Song().NextTextIndex);
+    c.Position().SetStepDirection(1);
     c.View().SetEnabled(Button::NextFull, false);
-    const QString label = c.Song.DisplayedText;
+    const QString label = c.Position().Song().DisplayedText;
     c.ScrollPartIntoView(label);
     c.View().StopTimer(Timer::NextSub);
     const bool projected = c.ProjectPart(label, showInfo);
@@ -69,9 +72,10 @@ bool FullPartSteps::StepToNextPart() {
         Restore(before);
         return false;
     }
-    if (c.Song.NextTextIndex > 1)
+    if (c.Position().Song().NextTextIndex > 1)
         c.View().SetEnabled(Button::PrevFull, true);
-    if (c.Song.NextTextIndex == c.Song.Order.Count() && c.Queue().SelectedIsLast())
+    if (c.Position().Song().NextTextIndex == c.Position().Song().Order.Count() &&
+        c.Queue().SelectedIsLast())
         c.View().SetEnabled(Button::NextFull, false);
     c.View().ResetLabelColors();
     c.MarkPlayOrder();
@@ -83,10 +87,11 @@ bool FullPartSteps::StepToNextPart() {
 void FullPartSteps::EndNextFullStep() {
     LiveConsole& c = m_console;
     const QueuePlace queue = c.Queue();
-    if (c.Song.NextTextIndex == c.Song.Order.Count() && queue.HasNext())
-        c.NextSongFlash = true;
-    switch (PartNavigation::NextPageAfterNextPart(c.Engine().LastPiece(), queue,
-                                                  c.GotFocus.QueueList, c.SlideshowMode)) {
+    if (c.Position().Song().NextTextIndex == c.Position().Song().Order.Count() && queue.HasNext())
+        c.Position().SetNextSongFlash(true);
+    switch (PartNavigation::NextPageAfterNextPart(
+        c.Engine().LastPiece(), queue, c.GotFocus().Has(ConsoleFocus::Control::QueueList),
+        c.Modes().SlideshowMode())) {
     case PartNavigation::ButtonState::Disabled:
         c.View().SetEnabled(Button::NextSub, false);
         c.RestoreNextPageLook();
@@ -129,7 +134,7 @@ void FullPartSteps::cmdPrevFull_Click() {
     std::vector<bool> unfreezeAfter;
     bool ended = true;
     for (;;) {
-        if (c.Song.NextTextIndex > 1) {
+        if (c.Position().Song().NextTextIndex > 1) {
             // A refused part ends no step where it stands.
             ended = StepToPreviousPart();
             break;
@@ -156,13 +161,15 @@ bool FullPartSteps::StepToPreviousPart() {
     LiveConsole& c = m_console;
     c.MacroRecord(QStringLiteral("Previous full"), QString());
     const PlayPosition before = Position();
-    c.StepDirection = -1;
-    --c.Song.NextTextIndex;
-    c.Song.DisplayedText = c.Song.Order.Label(c.Song.NextTextIndex);
-    const bool showInfo = c.ShowInfoForPart(c.Song.DisplayedText, c.Song.Fields.ShowInfoOn);
+    c.Position().SetStepDirection(-1);
+    --c.Position().Song().NextTextIndex;
+    c.Position().Song().DisplayedText =
+        c.Position().Song().Order.Label(c.Position().Song().NextTextIndex);
+    const bool showInfo =
+        c.ShowInfoForPart(c.Position().Song().DisplayedText, c.Position().Song().Fields.ShowInfoOn);
     c.View().SetEnabled(Button::PrevFull, false);
     c.EndNextSongCue();
-    const QString label = c.Song.DisplayedText;
+    const QString label = c.Position().Song().DisplayedText;
     c.ScrollPartIntoView(label);
     c.View().ResetLabelColors();
     const bool projected = c.ProjectPart(label, showInfo);
@@ -191,7 +198,7 @@ void FullPartSteps::EndPrevFullStep() {
     }
     if (projector.FirstPiece())
         c.View().SetEnabled(Button::PrevSub, false);
-    if (c.Song.NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
+    if (c.Position().Song().NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
         c.View().SetEnabled(Button::PrevFull, false);
     c.FlashFreezeUnlessFrozen();
 }
@@ -206,13 +213,13 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
     clsProjector& projector = c.Engine();
     c.View().SelectQueueItem(c.Queue().Selected() - 1);
     const bool wasFrozen = projector.Frozen();
-    const bool slideshow = c.SlideshowMode;
+    const bool slideshow = c.Modes().SlideshowMode();
     const QString code = c.Queue().SelectedCode();
     if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
         projector.Freeze();
     c.lstQueList_DBLClick();
     if (QueuePlace::IsSong(code)) {
-        c.Song.GoToPlayOrderEnd();
+        c.Position().Song().GoToPlayOrderEnd();
         if (c.Queue().SelectedIsLast())
             c.View().SetEnabled(Button::NextFull, false);
         return !wasFrozen;

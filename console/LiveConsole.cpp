@@ -27,7 +27,6 @@
 #include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
 #include "core/BibleVerseTexts.h"
-#include "core/CStopWatch.h"
 #include "core/Dialogs.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormLook.h"
@@ -56,7 +55,6 @@
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileVersionCheck.h"
 #include "songs/SongRecord.h"
-#include "songs/UsageRecords.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 
@@ -83,9 +81,9 @@ bool SameLabel(const QString& a, const QString& b) {
 LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
-      m_recorder(std::make_unique<MacroRecorder>(*this)),
+      m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
-      m_player(std::make_unique<MacroPlayer>(*this, *m_macroActions)),
+      m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
       m_pictures(std::make_unique<ConsolePictures>(*this)),
       m_choices(std::make_unique<SongChoices>(*this)),
       m_pickers(std::make_unique<TransitionPickers>(*this)),
@@ -105,16 +103,17 @@ LiveConsole::LiveConsole(ConsoleView& view)
       m_queueList(std::make_unique<QueueListSteps>(*this)),
       m_fullSteps(std::make_unique<FullPartSteps>(*this)),
       m_pagesAhead(std::make_unique<PagesAhead>(*this)) {
-    RecordUsage = [](const QString& file, qint32 id, const QString& kind, qint16 count) {
-        RecordSongUsage(file, id, kind, count);
-    };
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
+    m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
+        if (origin == ConsoleModes::Origin::Controller)
+            m_view.TickMode(mode, ticked);
+    });
 }
 
 LiveConsole::~LiveConsole() {
     // Unload: every sound stops (none plays until sound is built) and the
     // macro event buffer goes.
-    MacroEvents.clear();
+    m_tape.Clear();
     FlashWindowLink::Unwatch(m_flashWatch);
     m_link.reset();
 }
@@ -124,41 +123,6 @@ void LiveConsole::LinkEngine() {
 }
 
 // ---------------------------------------------------------------- modes
-
-namespace {
-bool LiveConsole::*ModeMember(Mode mode) {
-    switch (mode) {
-    case Mode::RS232Freeze:
-        return &LiveConsole::RS232Freeze;
-    case Mode::DisableTransitions:
-        return &LiveConsole::DisableTransitions;
-    case Mode::Slideshow:
-        return &LiveConsole::SlideshowMode;
-    case Mode::PlayMacro:
-        return &LiveConsole::PlayMacro;
-    case Mode::PlayInPrimary:
-        return &LiveConsole::PlayInPrimary;
-    case Mode::RecordMacro:
-        return &LiveConsole::RecordMacro;
-    case Mode::ProjectorControl:
-        return &LiveConsole::ProjectorControl;
-    }
-    return &LiveConsole::RecordMacro;
-}
-} // namespace
-
-bool LiveConsole::Ticked(Mode mode) const {
-    return this->*ModeMember(mode);
-}
-
-void LiveConsole::SetMode(Mode mode, bool ticked) {
-    this->*ModeMember(mode) = ticked;
-    m_view.TickMode(mode, ticked);
-}
-
-void LiveConsole::ModeTicked(Mode mode, bool ticked) {
-    this->*ModeMember(mode) = ticked;
-}
 
 // ---------------------------------------------------------------- engine
 
@@ -237,7 +201,7 @@ void LiveConsole::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
 
 void LiveConsole::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
     ProjectorLaunch::Pointer pointer;
-    pointer.SlideshowMode = SlideshowMode;
+    pointer.SlideshowMode = m_modes.SlideshowMode();
     pointer.SlideshowControlVisible = m_slideshow->View() && m_slideshow->View()->WindowVisible();
     ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
         .LaunchPPTProjDisplay(path, clsOptions::Instance().Misc.PPTLaunchMode, WindowId(owner),
@@ -274,10 +238,10 @@ void LiveConsole::mnuPlayMacro_Click() {
 void LiveConsole::PlayOrderClickItem(int n) {
     EndNextSongCue();
     m_view.SetCaption(Button::NextFull, QStringLiteral(">>"));
-    Song.NextTextIndex = n - 1;
-    DoingPlayOrder = true;
+    m_position.Song().NextTextIndex = n - 1;
+    m_activity.SetDoingPlayOrder(true);
     cmdNextFull_Click();
-    DoingPlayOrder = false;
+    m_activity.SetDoingPlayOrder(false);
 }
 
 void LiveConsole::lblMessage_Click() {
@@ -310,23 +274,23 @@ void LiveConsole::mnuCCLINumber_Click() {
 
 void LiveConsole::mnuTrackingOn_Click() {
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    TrackingOn = true;
+    m_usage.SetOn(true);
     m_view.ShowTracking(true);
     m_trackingCaption = true;
-    SetSongCaption(SelectedSong);
+    SetSongCaption(m_position.SelectedSong());
 }
 
 void LiveConsole::mnuTrackingOff_Click() {
     clsOptions::Instance().Tracking.CCLITrackingEnable = false;
-    TrackingOn = false;
+    m_usage.SetOn(false);
     m_view.ShowTracking(false);
-    SetSongCaption(SelectedSong);
+    SetSongCaption(m_position.SelectedSong());
 }
 
 void LiveConsole::SetSongCaption(const QString& text) {
     m_view.StopTimer(Timer::CCLI);
     QString caption = text.isEmpty() ? NoSongCaption : QStringLiteral("Canticorama -  ") + text;
-    if (m_trackingCaption && TrackingOn)
+    if (m_trackingCaption && m_usage.On())
         caption += TrackingMark;
     m_view.SetTitle(caption);
     m_slideshow->SetCaption(caption);
@@ -335,7 +299,7 @@ void LiveConsole::SetSongCaption(const QString& text) {
 
 void LiveConsole::tmrCCLITimer_Timer() {
     const QString title = m_view.Title();
-    if (TrackingOn && !title.endsWith(TrackingMark))
+    if (m_usage.On() && !title.endsWith(TrackingMark))
         m_view.SetTitle(title + TrackingMark);
 }
 
@@ -343,17 +307,18 @@ void LiveConsole::tmrCCLITimer_Timer() {
 
 void LiveConsole::Form_Activate(bool& FirstActivate) {
     m_partClickBusy = m_trackingCaption = false;
-    m_view.SetTitle(SelectedSong.isEmpty() ? NoSongCaption
-                                           : QStringLiteral("Canticorama -  ") + SelectedSong);
+    const QString& selected = m_position.SelectedSong();
+    m_view.SetTitle(selected.isEmpty() ? NoSongCaption
+                                       : QStringLiteral("Canticorama -  ") + selected);
     const MiscSettings& misc = clsOptions::Instance().Misc;
     if (misc.SlideExportResAutodetect)
         SlideResAutoDetect();
     if (misc.ProjectorResAutoDetect)
         if (SongEditorWindow* editor = SongEditorWindow::Load())
             editor->AutoDetectProjectorRes();
-    if (!FirstActivate || DoingActivate)
+    if (!FirstActivate || m_activity.DoingActivate())
         return;
-    if (PlayMacro) {
+    if (m_modes.PlayMacro()) {
         m_reactivateAfterMacro = true;
         FirstActivate = false;
         m_view.ActivateConsole();
@@ -364,8 +329,8 @@ void LiveConsole::Form_Activate(bool& FirstActivate) {
 
 void LiveConsole::SetMenuTicksFromSettings() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    SetMode(Mode::DisableTransitions, !misc.TransitionsEnabled);
-    SetMode(Mode::PlayInPrimary, misc.PlayMacrosInPrimaryMonitor);
+    m_modes.Set(Mode::DisableTransitions, !misc.TransitionsEnabled);
+    m_modes.Set(Mode::PlayInPrimary, misc.PlayMacrosInPrimaryMonitor);
 }
 
 void LiveConsole::OpenConsole(bool& FirstActivate) {
@@ -373,7 +338,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     PlayFlash = false;
     if (PictureBoxDirty)
         RefreshMiniProjector();
-    DoingActivate = true;
+    m_activity.SetDoingActivate(true);
     FirstActivate = false;
     m_view.StopTimer(Timer::FlashSlow);
     m_view.SetEnabled(Button::Done, false);
@@ -382,7 +347,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 
     SetMenuTicksFromSettings();
     m_view.StopTimer(Timer::NextSub);
-    Song.Clear(options.Misc.TransitionDefaultSong);
+    m_position.Song().Clear(options.Misc.TransitionDefaultSong);
     // Tool tips, the menus of a song, the licence number and the ticks of
     // the windows still to come.
     m_view.ShowOpening();
@@ -390,25 +355,25 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     m_notes->ShowAtOpening();
     m_view.SetEnabled(Button::ClearWords, false);
 
-    Song.SongSelected = Song.SongChanged = false;
-    SelectedSong.clear();
+    m_position.Song().SongSelected = m_position.Song().SongChanged = false;
+    m_position.SetSelectedSong(QString());
     m_view.StopTimer(Timer::CCLI);
     m_view.SetTitle(NoSongCaption);
     m_view.SetQueueHeader(QStringLiteral("Queue list"));
     m_trackingCaption = false;
     m_view.StartTimer(Timer::CCLI);
 
-    StanzaScroll = RefrainScroll = 1;
+    m_position.ResetScrolls();
     m_view.SetScroll(Row::Verses, 1, 1);
     m_view.SetScroll(Row::Refrains, 1, 1);
-    SetMode(Mode::Slideshow, false);
+    m_modes.Set(Mode::Slideshow, false);
     ResetNavigationButtons();
     for (Button b : {Button::PrevSub, Button::NextFull, Button::PrevFull})
         m_view.SetEnabled(b, false);
-    StepDirection = 1;
+    m_position.SetStepDirection(1);
 
-    TrackingOn = options.Tracking.CCLITrackingEnable;
-    m_view.ShowTracking(TrackingOn);
+    m_usage.SetOn(options.Tracking.CCLITrackingEnable);
+    m_view.ShowTracking(m_usage.On());
     ClearPartBoxes();
 
     SongList.Clear();
@@ -418,36 +383,36 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
 
     const QString songFile = ConsoleSongList::SongFileOnOpening(
-        CurrentSongFileName(), options.Misc.DefaultSongFile, !QueListToLoad.isEmpty());
+        CurrentSongFileName(), options.Misc.DefaultSongFile, !m_activity.QueListToLoad().isEmpty());
     SetCurrentSongFileName(songFile);
     if (!songFile.isEmpty())
         ClearSongFileAttributes(songFile);
     const clsQue& que = clsQue::Instance();
-    if (!que.FileName().isEmpty() && QueListToLoad.isEmpty() && que.QueCount() > 0)
+    if (!que.FileName().isEmpty() && m_activity.QueListToLoad().isEmpty() && que.QueCount() > 0)
         FillQueueList();
-    else if (!songFile.isEmpty() && QueListToLoad.isEmpty())
+    else if (!songFile.isEmpty() && m_activity.QueListToLoad().isEmpty())
         LoadSongList();
 
     m_view.ClearTypeAhead();
     m_view.FocusTypeAhead(false);
     m_view.EndHourglass();
     m_view.SetEnabled(Button::Done, true);
-    DoingActivate = false;
+    m_activity.SetDoingActivate(false);
     m_view.StartTimer(Timer::FlashSlow);
 }
 
 void LiveConsole::Done() {
     mnuCloseFlash_Click();
-    if (RS232Freeze && !PlayMacro)
+    if (m_modes.RS232Freeze() && !m_modes.PlayMacro())
         m_flashFreeze->mnuRS232Freeze_Click();
     // The message window goes, and the verse window (asking first about an
     // edited passage).
     MessageWindowLink::Instance().Unload();
     VerseWindowLink::Instance().cmdClose();
     // Leaving the console ends a recording, and offers to save it.
-    if (RecordMacro)
+    if (m_modes.RecordMacro())
         mnuRecordMacro_Click();
-    if (PlayMacro) {
+    if (m_modes.PlayMacro()) {
         m_reactivateAfterMacro = true;
     } else {
         CloseSongFileConnections();
@@ -464,24 +429,24 @@ void LiveConsole::Done() {
 
 void LiveConsole::OpenQueueWhenIdle(const QString& path) {
     m_view.StopTimer(Timer::FlashSlow);
-    QueListToLoad = path;
+    m_activity.SetQueListToLoad(path);
     m_view.StartTimer(Timer::FlashSlow);
 }
 
 bool LiveConsole::QueueWaiting() const {
-    return !QueListToLoad.isEmpty() && !m_queueLoadBusy && !DoingActivate;
+    return !m_activity.QueListToLoad().isEmpty() && !m_queueLoadBusy && !m_activity.DoingActivate();
 }
 
 QString LiveConsole::BlinkingPartLabel() const {
-    if (Song.NextTextIndex <= 0)
+    if (m_position.Song().NextTextIndex <= 0)
         return {};
-    return Song.Order.Label(Song.NextTextIndex + StepDirection);
+    return m_position.Song().Order.Label(m_position.Song().NextTextIndex +
+                                         m_position.StepDirection());
 }
 
 void LiveConsole::OpenWaitingQueue() {
     m_queueLoadBusy = true;
-    const QString path = QueListToLoad;
-    QueListToLoad.clear();
+    const QString path = m_activity.TakeQueListToLoad();
     OpenQueueFile(path);
     m_queueLoadBusy = false;
 }
@@ -555,11 +520,11 @@ void LiveConsole::ReleaseMyDataConnections() {
 }
 
 bool LiveConsole::ReturnToCurrentSong() {
-    return Data1.ReturnToSong(qint64(RecordIdValue(Song.Fields.UniqueRecordId)));
+    return Data1.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)));
 }
 
 bool LiveConsole::RefusedWhileRecording() {
-    if (!RecordMacro)
+    if (!m_modes.RecordMacro())
         return false;
     Services::prompter().MsgBox(
         QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
@@ -577,11 +542,11 @@ bool LiveConsole::QueueHasSongs() const {
 // ---------------------------------------------------------------- current song
 
 void LiveConsole::ClearCurrentSong() {
-    Song.Clear(clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.Song().Clear(clsOptions::Instance().Misc.TransitionDefaultSong);
     m_view.SetSongMenus(false);
     m_view.SetEnabled(Button::ClearWords, false);
-    m_view.ShowSongMenus(Song, false);
-    StanzaScroll = RefrainScroll = 1;
+    m_view.ShowSongMenus(m_position.Song(), false);
+    m_position.ResetScrolls();
     m_view.SetScroll(Row::Verses, 1, 1);
     m_view.SetScroll(Row::Refrains, 1, 1);
     ClearPartBoxes();
@@ -620,34 +585,34 @@ void LiveConsole::RefreshMiniProjector() {
 // ---------------------------------------------------------------- part boxes
 
 QString LiveConsole::PartLabelAt(Row row, int i) const {
-    return Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i).Label;
+    return m_position.Song().Parts.BoxAt(row, m_position.Scroll(row), i).Label;
 }
 
 void LiveConsole::ShowPartBoxes() {
-    scrStanza_Change(StanzaScroll);
-    scrRefrain_Change(RefrainScroll);
+    scrStanza_Change(m_position.Scroll(Row::Verses));
+    scrRefrain_Change(m_position.Scroll(Row::Refrains));
 }
 
 void LiveConsole::ShowRow(Row row) {
-    const int value = row == Row::Verses ? StanzaScroll : RefrainScroll;
+    const int value = m_position.Scroll(row);
     for (int i = 0; i < 3; ++i)
-        m_view.ShowPartBox(row, i, Song.Parts.BoxAt(row, value, i));
+        m_view.ShowPartBox(row, i, m_position.Song().Parts.BoxAt(row, value, i));
 }
 
 void LiveConsole::scrStanza_Change(int value) {
-    StanzaScroll = value;
+    m_position.SetScroll(Row::Verses, value);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StopTimer(t);
     m_view.ResetRowColors(Row::Verses);
     ShowRow(Row::Verses);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StartTimer(t);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
 }
 
 void LiveConsole::scrRefrain_Change(int value) {
-    RefrainScroll = value;
+    m_position.SetScroll(Row::Refrains, value);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StopTimer(t);
     m_view.ResetTextBoxColors();
@@ -655,17 +620,16 @@ void LiveConsole::scrRefrain_Change(int value) {
     ShowRow(Row::Refrains);
     for (Timer t : {Timer::FlashNextSong, Timer::FlashSlow, Timer::NextSub})
         m_view.StartTimer(t);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
 }
 
 // A scroll bar moved by a step runs its change as a drag of it does.
 void LiveConsole::ScrollTo(Row row, int value) {
-    int& now = row == Row::Verses ? StanzaScroll : RefrainScroll;
-    value = qBound(1, value, Song.Parts.ScrollMax(row));
-    if (value == now)
+    value = qBound(1, value, m_position.Song().Parts.ScrollMax(row));
+    if (value == m_position.Scroll(row))
         return;
-    m_view.SetScroll(row, value, Song.Parts.ScrollMax(row));
+    m_view.SetScroll(row, value, m_position.Song().Parts.ScrollMax(row));
     row == Row::Verses ? scrStanza_Change(value) : scrRefrain_Change(value);
 }
 
@@ -682,8 +646,7 @@ void LiveConsole::txtRefrain_Click(int Index) {
 }
 
 void LiveConsole::ProjectBox(Row row, int i) {
-    const SongParts::Box box =
-        Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i);
+    const SongParts::Box box = m_position.Song().Parts.BoxAt(row, m_position.Scroll(row), i);
     if (box.Text.isEmpty() || m_partClickBusy)
         return;
     m_partClickBusy = true;
@@ -692,20 +655,21 @@ void LiveConsole::ProjectBox(Row row, int i) {
     m_view.DeselectPartBox(row, i);
     m_view.StopTimer(Timer::NextSub);
     m_view.ResetTextBoxColors();
-    Song.DisplayedText = partLabel;
+    m_position.Song().DisplayedText = partLabel;
     m_view.StartTimer(Timer::NextSub);
 
     clsProjector& projector = Engine();
-    LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), Song.ShowInfoFor(partLabel)),
-                                   Song.CurrentSongTransition);
-    if (RS232Freeze && !projector.Frozen())
+    LiveOutput::Of(projector).Show(
+        PartRequest(BoxPartText(row, i), m_position.Song().ShowInfoFor(partLabel)),
+        m_position.Song().CurrentSongTransition);
+    if (m_modes.RS232Freeze() && !projector.Frozen())
         projector.FlashFreeze();
     if (projector.LastPiece())
         ResetPageButtons();
     else
         m_view.SetEnabled(Button::NextSub, true);
     m_view.SetEnabled(Button::PrevSub, false);
-    if (!PlayMacro)
+    if (!m_modes.PlayMacro())
         m_view.FocusTypeAhead(true);
     m_view.RefreshMiniView();
     ForecastPages();
@@ -715,10 +679,9 @@ void LiveConsole::ProjectBox(Row row, int i) {
 
 // The part's text as the song file holds it (CR LF).
 QString LiveConsole::BoxPartText(Row row, int i) const {
-    const SongParts::Box box =
-        Song.Parts.BoxAt(row, row == Row::Verses ? StanzaScroll : RefrainScroll, i);
-    const int index = Song.Parts.Labels(row).indexOf(box.Label);
-    const QStringList texts = Song.Parts.Texts(row);
+    const SongParts::Box box = m_position.Song().Parts.BoxAt(row, m_position.Scroll(row), i);
+    const int index = m_position.Song().Parts.Labels(row).indexOf(box.Label);
+    const QStringList texts = m_position.Song().Parts.Texts(row);
     return index >= 0 && index < texts.size() ? texts[index] : box.Text;
 }
 
@@ -731,7 +694,7 @@ QueuePlace LiveConsole::Queue() const {
 }
 
 bool LiveConsole::ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const {
-    return CurrentSong::ShowInfoFor(ShowInfoOn, PartLabel, Song.SongInfoShown);
+    return CurrentSong::ShowInfoFor(ShowInfoOn, PartLabel, m_position.Song().SongInfoShown);
 }
 
 bool LiveConsole::PartLabelVisible(const QString& PartLabel) const {
@@ -746,10 +709,10 @@ int LiveConsole::ScrollPartIntoView(const QString& PartLabel) {
     const auto scroll = [this, &PartLabel](Row row) {
         if (PartLabelVisible(PartLabel))
             return;
-        const int& value = row == Row::Verses ? StanzaScroll : RefrainScroll;
         ScrollTo(row, 1);
-        while (value < Song.Parts.ScrollMax(row) && !PartLabelVisible(PartLabel))
-            ScrollTo(row, value + 1);
+        while (m_position.Scroll(row) < m_position.Song().Parts.ScrollMax(row) &&
+               !PartLabelVisible(PartLabel))
+            ScrollTo(row, m_position.Scroll(row) + 1);
     };
     if (PartLabel.startsWith(QLatin1String("Verse"), Qt::CaseInsensitive))
         scroll(Row::Verses);
@@ -768,7 +731,7 @@ ProjectionRequest LiveConsole::PartRequest(const QString& text, bool showInfo) c
     request.TextKind = ProjectionRequest::Kind::Song;
     request.Text = text;
     request.ShowSongInfo = showInfo;
-    request.Song = Song.InfoFields();
+    request.Song = m_position.Song().InfoFields();
     return request;
 }
 
@@ -779,9 +742,9 @@ bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
         const QString boxLabel = PartLabelAt(row, i);
         if (!SameLabel(boxLabel, label))
             return;
-        Song.DisplayedText = boxLabel;
+        m_position.Song().DisplayedText = boxLabel;
         refused = !LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), showInfo),
-                                                  Song.CurrentSongTransition) ||
+                                                  m_position.Song().CurrentSongTransition) ||
                   refused;
     };
     for (int i = 0; i < 3; ++i) {
@@ -800,14 +763,16 @@ bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
 }
 
 void LiveConsole::MarkPlayOrder() {
-    PlayOrderShown = PartNavigation::PlayOrderMark(Song.SongSelected, Song.Fields.PlayOrderField,
-                                                   Song.NextTextIndex);
-    PlayOrderLink::Instance().PrintPlayOrder(PlayOrderShown.Text, PlayOrderShown.Index);
+    m_position.SetPlayOrderShown(PartNavigation::PlayOrderMark(
+        m_position.Song().SongSelected, m_position.Song().Fields.PlayOrderField,
+        m_position.Song().NextTextIndex));
+    const PartNavigation::Mark& shown = m_position.PlayOrderShown();
+    PlayOrderLink::Instance().PrintPlayOrder(shown.Text, shown.Index);
 }
 
 void LiveConsole::FlashFreezeUnlessFrozen() {
     clsProjector& projector = Engine();
-    if (RS232Freeze && !projector.Frozen())
+    if (m_modes.RS232Freeze() && !projector.Frozen())
         projector.FlashFreeze();
 }
 
@@ -815,7 +780,7 @@ void LiveConsole::FlashFreezeUnlessFrozen() {
 // the Bible verse window: its pages take the verse look.
 void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
-    if (!projector.ShowingSpontaneousText() && !Song.SongSelected) {
+    if (!projector.ShowingSpontaneousText() && !m_position.Song().SongSelected) {
         projector.PageAsPassage();
         LiveOutput::Of(projector).UseTransition(clsOptions::Instance().Misc.TransitionBibleVerse);
     }
@@ -837,12 +802,12 @@ void LiveConsole::RestartPageBlink() {
 }
 
 void LiveConsole::EndNextSongCue() {
-    NextSongFlash = false;
+    m_position.SetNextSongFlash(false);
     m_view.ShowNextSongCue(false);
 }
 
 void LiveConsole::tmrFlashNextSong_Timer() {
-    if (NextSongFlash)
+    if (m_position.NextSongFlash())
         m_view.ShowNextSongCue(!m_view.NextSongCueShown());
     if (Engine().Frozen())
         m_view.SetCaption(Button::Freeze, m_view.Caption(Button::Freeze).isEmpty()
@@ -889,7 +854,7 @@ void LiveConsole::cmdNextSub_Click() {
     m_view.SetEnabled(Button::NextSub, false);
     MacroRecord(QStringLiteral("Next sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.NextPiece(SameLabel(Song.Fields.ShowInfoOn, QStringLiteral("All")));
+    projector.NextPiece(SameLabel(m_position.Song().Fields.ShowInfoOn, QStringLiteral("All")));
     if (projector.LastPiece()) {
         RestoreNextPageLook();
         m_view.ResetTextBoxColors();
@@ -906,8 +871,8 @@ void LiveConsole::cmdPrevSub_Click() {
     TakeVerseLookWithoutSong();
     projector.PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
         !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
-        ShowInfoForPart(Song.DisplayedText, Song.Fields.ShowInfoOn), projector.CurrentPiece(),
-        Song.Fields.ShowInfoOn));
+        ShowInfoForPart(m_position.Song().DisplayedText, m_position.Song().Fields.ShowInfoOn),
+        projector.CurrentPiece(), m_position.Song().Fields.ShowInfoOn));
     m_view.SetEnabled(Button::NextSub, true);
     EndPageStep();
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "console/ConsoleActivity.h"
 #include "console/ConsoleData.h"
+#include "console/ConsoleFocus.h"
+#include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/MacroTape.h"
 #include "console/PartNavigation.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "console/SongPosition.h"
+#include "console/UsageTracking.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
 
@@ -18,7 +24,6 @@
 #include <memory>
 #include <optional>
 
-class CStopWatch;
 class ConsoleEngineLink;
 class ConsoleKeyboard;
 class FullPartSteps;
@@ -48,10 +53,11 @@ class QueueListSteps;
 class SongLoading;
 class SongRecord;
 
-// The live console's controller: it owns what the console keeps (the current
-// song and its position, the song and queue lists, the modes, the frozen
-// mark, the projector window's state, the focus tags, the macro flags) and
-// runs the console's steps against the projector engine and a ConsoleView.
+// The live console's controller: it owns what the console keeps, each part
+// a value of its own that a helper can be handed alone (the modes, the macro
+// tape, the current song and its position, the steps under way, the focus
+// tags, the usage tracking; the song and queue lists), and runs the
+// console's steps against the projector engine and a ConsoleView.
 // Its step names are the window's handler names; the window calls them.
 // The steps with the song file are SongLoading's, those of the queue list
 // QueueListSteps', the opening of other queue items QueueItemSteps', the hot
@@ -67,68 +73,32 @@ public:
     ConsoleView& View() const { return m_view; }
 
     // ---------------------------------------------- state
-    ConsoleSong Song;
     ConsoleSongList SongList;
     ConsoleQueueList QueueList;
     ConsoleData Data1;
-    // A queue file the window opens once the console is idle: at once, or
-    // at a tick of its 600 ms timer.
-    QString QueListToLoad;
-    bool DoingActivate = false;
-    bool MacroPause = false;
-    bool MacroPaused = false;
-    bool DoingPlayOrder = false;
     bool PlayFlash = false;
     bool PictureBoxDirty = false;
-    QString SelectedSong;
     QString ShowingImageFileName;
-    bool TrackingOn = false;
-    // +1 or -1: which neighbour of the projected play-order entry blinks.
-    int StepDirection = 1;
-    // The macro buffer, shared by recording and playback: the events and
-    // their delays (slots 0 to 200; a new recording leaves the slots above
-    // MacroCount as they were) and the number of entries in use.
-    QStringList MacroEvents;
-    QList<qint32> MacroDelays;
-    int MacroCount = 0;
-    // The stopwatch of macro recording and playback, made on first use.
-    std::unique_ptr<CStopWatch> MacroTimer;
-    // The projector window toggle's state: its caption says "On".
-    bool ProjectorWindowOn = true;
-    // The "Next queue" cue blinks over ">>".
-    bool NextSongFlash = false;
-    // The scroll positions of the verse row and the chorus/bridge row.
-    int StanzaScroll = 1;
-    int RefrainScroll = 1;
-    // Which controls have the focus, as their focus events mark them.
-    struct FocusTags {
-        bool QueueList = false;
-        bool SongList = false;
-        bool TypeAhead = false;
-        bool Stanza[3] = {};
-        bool Refrain[3] = {};
-    } GotFocus;
-    // The mode ticks of the menus.
-    bool RS232Freeze = false;
-    bool DisableTransitions = false;
-    bool SlideshowMode = false;
-    bool PlayMacro = false;
-    bool PlayInPrimary = false;
-    bool RecordMacro = false;
-    // "P&rojector control" is ticked: the projector control window is open.
-    bool ProjectorControl = false;
-    // What the play order window shows and marks after each part step; the
-    // window is drawn with it then and when it opens.
-    PartNavigation::Mark PlayOrderShown;
-    // Appends a song's use to its song file; RecordSongUsage unless a test
-    // puts another in. A failure throws.
-    std::function<void(const QString&, qint32, const QString&, qint16)> RecordUsage;
 
-    bool Ticked(ConsoleView::Mode mode) const;
-    // The controller ticks a mode and the menu shows it.
-    void SetMode(ConsoleView::Mode mode, bool ticked);
-    // The operator ticked a mode in the menu.
-    void ModeTicked(ConsoleView::Mode mode, bool ticked);
+    // The mode ticks of the menus; the menu shows each a step sets.
+    ConsoleModes& Modes() { return m_modes; }
+    const ConsoleModes& Modes() const { return m_modes; }
+    // The activation and play-order steps under way, and the queue file
+    // waiting for them.
+    ConsoleActivity& Activity() { return m_activity; }
+    const ConsoleActivity& Activity() const { return m_activity; }
+    // The tracking of the songs' use, and where a use is written.
+    UsageTracking& Usage() { return m_usage; }
+    const UsageTracking& Usage() const { return m_usage; }
+    // Which controls have the focus, as their focus events mark them.
+    ConsoleFocus& GotFocus() { return m_focus; }
+    const ConsoleFocus& GotFocus() const { return m_focus; }
+    // The current song and where the operator stands in it.
+    SongPosition& Position() { return m_position; }
+    const SongPosition& Position() const { return m_position; }
+    // The macro buffer that recording fills and playback reads.
+    MacroTape& Tape() { return m_tape; }
+    const MacroTape& Tape() const { return m_tape; }
 
     // ---------------------------------------------- engine
     // The projector engine the console drives: the program's one, or the
@@ -337,6 +307,12 @@ private:
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
+    ConsoleModes m_modes;
+    MacroTape m_tape;
+    SongPosition m_position;
+    ConsoleActivity m_activity;
+    UsageTracking m_usage;
+    ConsoleFocus m_focus;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<MacroRecorder> m_recorder;

@@ -1,8 +1,10 @@
 #include "console/MacroPlayer.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleSong.h"
 #include "console/MacroActions.h"
 #include "console/MacroEvent.h"
+#include "console/MacroTape.h"
 #include "core/CStopWatch.h"
 #include "core/MacroFile.h"
 #include "core/QueuedFileLaunch.h"
@@ -14,31 +16,34 @@
 
 using Mode = ConsoleView::Mode;
 
-MacroPlayer::MacroPlayer(LiveConsole& console, MacroActions& actions)
-    : m_console(console), m_actions(actions), m_timer(std::make_unique<QTimer>()) {
+MacroPlayer::MacroPlayer(ConsoleModes& modes, MacroTape& tape, const ConsoleSong& song,
+                         MacroActions& actions)
+    : m_modes(modes), m_tape(tape), m_song(song), m_actions(actions),
+      m_timer(std::make_unique<QTimer>()) {
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timer.get(), &QTimer::timeout, [this] { TimerFired(); });
     Arm = [this](int ms) { m_timer->start(ms); };
+    // A pause asked for, or the stopwatch moved: a running wait looks again
+    // at once rather than after its time.
+    m_tape.Watch([this] { Recheck(); });
 }
 
 MacroPlayer::~MacroPlayer() = default;
 
 qint64 MacroPlayer::Elapsed() {
-    if (!m_console.MacroTimer)
-        m_console.MacroTimer = std::make_unique<CStopWatch>();
-    return m_console.MacroTimer->Elapsed();
+    return m_tape.Stopwatch().Elapsed();
 }
 
 void MacroPlayer::mnuPlayMacro_Click() {
-    LiveConsole& c = m_console;
-    if (c.PlayMacro && !c.MacroPaused) {
+    if (m_modes.PlayMacro() && !m_tape.Paused()) {
         m_stopRequested = true;
         Recheck();
         return;
     }
-    if (c.MacroPaused) {
-        c.MacroPause = c.MacroPaused = false;
+    if (m_tape.Paused()) {
+        m_tape.SetPaused(false);
+        m_tape.RequestPause(false);
         PlayNext();
         return;
     }
@@ -66,16 +71,15 @@ QString MacroPlayer::ReadyText(const QStringList& events) {
 }
 
 void MacroPlayer::Start() {
-    LiveConsole& c = m_console;
     // Recording and playback share the one buffer.
-    if (c.RecordMacro) {
+    if (m_modes.RecordMacro()) {
         Refuse(QStringLiteral("A macro is being recorded. Finish the recording before playing a "
                               "macro."),
                QStringLiteral("Macro recording on"));
-        c.SetMode(Mode::PlayMacro, false);
+        m_modes.Set(Mode::PlayMacro, false);
         return;
     }
-    c.SetMode(Mode::PlayMacro, false);
+    m_modes.Set(Mode::PlayMacro, false);
     const std::optional<QString> path = m_actions.ChooseMacroFile();
     if (!path || path->isEmpty())
         return;
@@ -85,20 +89,18 @@ void MacroPlayer::Start() {
     if (!read || read->Events.isEmpty()) {
         Refuse(read ? QStringLiteral("The macro file holds no events to play.") : problem,
                QStringLiteral("Macro file"));
-        m_actions.EnableEditCurrentSong(c.Song.SongSelected);
+        m_actions.EnableEditCurrentSong(m_song.SongSelected);
         return;
     }
-    c.MacroEvents = read->Events;
-    c.MacroDelays = read->Delays;
-    c.MacroCount = int(read->Events.size());
-    if (Services::prompter().MsgBox(ReadyText(c.MacroEvents), vbOKCancel,
+    m_tape.Load(read->Events, read->Delays);
+    if (Services::prompter().MsgBox(ReadyText(m_tape.Events()), vbOKCancel,
                                     QStringLiteral("Macro ready")) != vbOK) {
-        m_actions.EnableEditCurrentSong(c.Song.SongSelected);
+        m_actions.EnableEditCurrentSong(m_song.SongSelected);
         return;
     }
     m_stopRequested = false;
-    c.SetMode(Mode::PlayMacro, true);
-    if (c.PlayInPrimary)
+    m_modes.Set(Mode::PlayMacro, true);
+    if (m_modes.PlayInPrimary())
         m_actions.ProjectorOnPrimary(true);
     BeginPass();
 }
@@ -108,7 +110,7 @@ void MacroPlayer::BeginPass() {
     // Entry 0 is timed from the stopwatch's last restart: on a later pass,
     // from the last entry of the one before.
     m_inPlay = false;
-    WaitFor(m_console.MacroDelays.value(0));
+    WaitFor(m_tape.Delay(0));
 }
 
 void MacroPlayer::WaitFor(qint32 delay) {
@@ -118,7 +120,7 @@ void MacroPlayer::WaitFor(qint32 delay) {
 }
 
 bool MacroPlayer::WaitOver() {
-    return m_waitFor - Elapsed() <= 0 || m_stopRequested || (m_inPlay && m_console.MacroPause);
+    return m_waitFor - Elapsed() <= 0 || m_stopRequested || (m_inPlay && m_tape.PauseRequested());
 }
 
 void MacroPlayer::Recheck() {
@@ -141,34 +143,32 @@ void MacroPlayer::TimerFired() {
 }
 
 void MacroPlayer::PlayNext() {
-    LiveConsole& c = m_console;
     m_inPlay = true;
     for (;;) {
-        if (m_stopRequested || m_position >= c.MacroCount) {
+        if (m_stopRequested || m_position >= m_tape.Count()) {
             EndOfPass();
             return;
         }
-        if (c.MacroPause) {
-            c.MacroPaused = true;
+        if (m_tape.PauseRequested()) {
+            m_tape.SetPaused(true);
             return;
         }
-        Elapsed();
-        c.MacroTimer->Reset();
-        Dispatch(c.MacroEvents.value(m_position));
+        m_tape.Stopwatch().Reset();
+        Dispatch(m_tape.Event(m_position));
         ++m_position;
         // The delay before the last entry (the closing "Pause") is waited
         // only on the primary monitor.
-        if (m_position < c.MacroCount - 1 || (m_position == c.MacroCount - 1 && c.PlayInPrimary)) {
-            WaitFor(c.MacroDelays.value(m_position));
+        if (m_position < m_tape.Count() - 1 ||
+            (m_position == m_tape.Count() - 1 && m_modes.PlayInPrimary())) {
+            WaitFor(m_tape.Delay(m_position));
             return;
         }
     }
 }
 
 void MacroPlayer::EndOfPass() {
-    LiveConsole& c = m_console;
-    if (c.MacroPause) {
-        c.MacroPaused = true;
+    if (m_tape.PauseRequested()) {
+        m_tape.SetPaused(true);
         return;
     }
     if (!m_stopRequested && clsOptions::Instance().Misc.MacrosLoopContinuously) {
@@ -179,15 +179,14 @@ void MacroPlayer::EndOfPass() {
 }
 
 void MacroPlayer::EndPlayback() {
-    LiveConsole& c = m_console;
     m_waiting = false;
     m_timer->stop();
-    c.SetMode(Mode::PlayMacro, false);
-    if (c.PlayInPrimary)
+    m_modes.Set(Mode::PlayMacro, false);
+    if (m_modes.PlayInPrimary())
         m_actions.ProjectorOnPrimary(false);
     m_actions.ShowStatus(QStringLiteral("Macro playback deactivated."), 3000);
     m_actions.AfterPlayback();
-    m_actions.EnableEditCurrentSong(c.Song.SongSelected);
+    m_actions.EnableEditCurrentSong(m_song.SongSelected);
 }
 
 void MacroPlayer::MacroError(int number, const QString& description) {

@@ -5,20 +5,23 @@
 #include <functional>
 #include <memory>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleSong;
 class MacroActions;
+class MacroTape;
 class QTimer;
 
-// Macro playback: "Play a macro..." reads a macro file into the console's
-// buffer and plays its entries through MacroActions, each after its
-// recorded delay, once or in a loop until Escape. The same handler stops a
-// running playback and resumes a paused one. Waits are single-shot timers
-// that look at the stopwatch when they fire (an arrow key moves it), so the
-// program runs freely between two events; the song editor's pause request
-// is seen before the next entry.
+// Macro playback: "Play a macro..." reads a macro file onto the macro tape and plays its entries
+// through MacroActions, each after its recorded delay, once or in a loop until Escape. The same
+// handler stops a running playback and resumes a paused one. Waits are single-shot timers that look
+// at the stopwatch when they fire (an arrow key moves it), so the program runs freely between two
+// events; the song editor's pause request is seen before the next entry.
 class MacroPlayer {
 public:
-    MacroPlayer(LiveConsole& console, MacroActions& actions);
+    // song is the current song, whose "Edit current song" comes back after
+    // a playback.
+    MacroPlayer(ConsoleModes& modes, MacroTape& tape, const ConsoleSong& song,
+                MacroActions& actions);
     ~MacroPlayer();
 
     // Start, stop request or resume, by the state.
@@ -58,7 +61,9 @@ private:
     void Refuse(const QString& text, const QString& title);
     qint64 Elapsed();
 
-    LiveConsole& m_console;
+    ConsoleModes& m_modes;
+    MacroTape& m_tape;
+    const ConsoleSong& m_song;
     MacroActions& m_actions;
     std::unique_ptr<QTimer> m_timer;
     int m_position = 0;

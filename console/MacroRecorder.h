@@ -3,16 +3,19 @@
 #include <QString>
 #include <functional>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class MacroTape;
 
 // Macro recording: while the console's "Record a macro" is ticked, each
 // projecting action adds an event with the milliseconds since the one
-// before to the console's macro buffer; stopping adds "Pause" and saves the
-// buffer as a macro file the operator names. The buffer keeps its last slot
+// before to the macro tape; stopping adds "Pause" and saves the tape as a
+// macro file the operator names. The buffer keeps its last slot
 // for "Pause": a full buffer takes no more events and says so once.
 class MacroRecorder {
 public:
-    explicit MacroRecorder(LiveConsole& console);
+    // view owns the dialogs and the status text.
+    MacroRecorder(ConsoleModes& modes, MacroTape& tape, ConsoleView& view);
 
     // Adds event, and " " + fileName when fileName is not empty, while a
     // recording runs; nothing otherwise.
@@ -28,10 +31,8 @@ public:
 private:
     void Start();
     void Stop();
-    // Adds one entry to the buffer and restarts the stopwatch.
-    void Add(const QString& text);
-    void RestartStopwatch();
-
-    LiveConsole& m_console;
+    ConsoleModes& m_modes;
+    MacroTape& m_tape;
+    ConsoleView& m_view;
     bool m_fullSaid = false;
 };

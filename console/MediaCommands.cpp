@@ -58,12 +58,12 @@ bool MediaCommands::Refuse(bool refused, const QString& title, const QString& te
 
 void MediaCommands::mnuShowFlash_Click() {
     LiveConsole& c = m_console;
-    if (Refuse(c.RS232Freeze,
+    if (Refuse(c.Modes().RS232Freeze(),
                QStringLiteral("Shockwave/Flash not available in RS232 flash-freeze mode."),
                QStringLiteral("Cannot show Shockwave/Flash in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
         return;
-    if (Refuse(c.PlayMacro, QStringLiteral("No macro support"),
+    if (Refuse(c.Modes().PlayMacro(), QStringLiteral("No macro support"),
                QStringLiteral("Shockwave/Flash not supported in macros.")))
         return;
     clsOptions& options = clsOptions::Instance();
@@ -108,7 +108,7 @@ void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop
 void MediaCommands::mnuShowVideo_Click() {
     LiveConsole& c = m_console;
     c.mnuCloseFlash_Click();
-    if (Refuse(c.RS232Freeze,
+    if (Refuse(c.Modes().RS232Freeze(),
                QStringLiteral("Video playback not available in RS232 flash-freeze mode."),
                QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
@@ -142,14 +142,14 @@ bool MediaCommands::OpenVideo(const QString& path) {
         return false;
     VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
-    if (!c.PlayMacro)
+    if (!c.Modes().PlayMacro())
         video.Show(c.View().DialogOwner());
     if (const auto error = video.OpenMovie(path)) {
         VideoWindowLink::ReportPlayError(path, *error);
         video.Unload();
         return false;
     }
-    if (!c.PlayMacro)
+    if (!c.Modes().PlayMacro())
         video.SetFocus();
     return true;
 }
@@ -157,7 +157,7 @@ bool MediaCommands::OpenVideo(const QString& path) {
 void MediaCommands::mnuPPPresentation_Click() {
     LiveConsole& c = m_console;
     c.mnuCloseFlash_Click();
-    if (Refuse(c.RS232Freeze,
+    if (Refuse(c.Modes().RS232Freeze(),
                QStringLiteral("Powerpoint support not available in RS232 flash-freeze mode"),
                QStringLiteral("Powerpoint slideshows cannot be shown in RS232 flash-freeze "
                               "mode.") +
@@ -183,7 +183,7 @@ void MediaCommands::mnuPPPresentation_Click() {
     if (choice == Choice::Cancelled)
         return;
     if (choice == Choice::Import) {
-        if (Refuse(c.RecordMacro, QStringLiteral("Powerpoint import not supported"),
+        if (Refuse(c.Modes().RecordMacro(), QStringLiteral("Powerpoint import not supported"),
                    QStringLiteral("Powerpoint import not supported in macro mode.")))
             return;
         if (options.Misc.SlideExportResAutodetect)
@@ -208,7 +208,7 @@ void MediaCommands::mnuLaunchOther_Click() {
     LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
     c.mnuCloseFlash_Click();
-    if (Refuse(c.RS232Freeze,
+    if (Refuse(c.Modes().RS232Freeze(),
                QStringLiteral("Launch other not available in RS232 flash-freeze mode"),
                QStringLiteral("Launch other feature cannot not supported in RS232 flash-freeze "
                               "mode.") +

@@ -39,16 +39,16 @@ void PagesAhead::ForecastPages() {
     LiveConsole& c = m_console;
     using Forecast = clsProjector::PageForecast;
     clsProjector& projector = c.Engine();
-    const QString& showInfoOn = c.Song.Fields.ShowInfoOn;
+    const QString& showInfoOn = c.Position().Song().Fields.ShowInfoOn;
     std::vector<Forecast> pages;
     const auto part = [&](int index) {
-        const QString label = c.Song.Order.Label(index);
-        const std::optional<QString> text = PartText(c.Song.Parts, label);
+        const QString label = c.Position().Song().Order.Label(index);
+        const std::optional<QString> text = PartText(c.Position().Song().Parts, label);
         if (!text)
             return;
         Forecast page;
         page.Text = *text;
-        page.Song = c.Song.InfoFields();
+        page.Song = c.Position().Song().InfoFields();
         page.ShowInfo = c.ShowInfoForPart(label, showInfoOn);
         pages.push_back(page);
     };
@@ -61,8 +61,9 @@ void PagesAhead::ForecastPages() {
         page.ShowInfo = PagesAheadSameLabel(showInfoOn, QStringLiteral("All"));
         pages.push_back(page);
     }
-    if (c.Song.SongSelected && c.Song.NextTextIndex < c.Song.Order.Count())
-        part(c.Song.NextTextIndex + 1);
+    if (c.Position().Song().SongSelected &&
+        c.Position().Song().NextTextIndex < c.Position().Song().Order.Count())
+        part(c.Position().Song().NextTextIndex + 1);
     if (const std::optional<Forecast> next = NextQueueSongPage())
         pages.push_back(*next);
     if (c.View().Enabled(Button::PrevSub) && piece > 1) {
@@ -70,11 +71,11 @@ void PagesAhead::ForecastPages() {
         page.Page = piece - 1;
         page.ShowInfo = PartNavigation::ShowInfoOnPreviousPage(
             !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
-            c.ShowInfoForPart(c.Song.DisplayedText, showInfoOn), piece, showInfoOn);
+            c.ShowInfoForPart(c.Position().Song().DisplayedText, showInfoOn), piece, showInfoOn);
         pages.push_back(page);
     }
-    if (c.Song.SongSelected && c.Song.NextTextIndex > 1)
-        part(c.Song.NextTextIndex - 1);
+    if (c.Position().Song().SongSelected && c.Position().Song().NextTextIndex > 1)
+        part(c.Position().Song().NextTextIndex - 1);
     projector.ForecastPages(pages);
 }
 

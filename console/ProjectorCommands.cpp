@@ -18,7 +18,7 @@ void ProjectorCommands::Freeze() {
     // The screen the unfreeze puts back carries the song information when
     // the part on show asks for it; a rule that does not hold leaves the
     // engine's choice as it was.
-    const bool withInfo = c.Song.ShowInfoFor(c.Song.DisplayedText);
+    const bool withInfo = c.Position().Song().ShowInfoFor(c.Position().Song().DisplayedText);
     if (projector.Frozen()) {
         projector.Unfreeze(withInfo);
         c.View().SetCaption(ConsoleView::Button::Freeze, FreezeCaption);
@@ -42,8 +42,8 @@ void ProjectorCommands::ClearWords() {
 }
 
 void ProjectorCommands::AfterClear() {
-    m_console.Song.SongChanged = false;
-    if (m_console.RS232Freeze)
+    m_console.Position().Song().SongChanged = false;
+    if (m_console.Modes().RS232Freeze())
         m_console.Engine().FlashFreeze();
     m_console.View().RefreshMiniView();
 }
@@ -55,7 +55,8 @@ void ProjectorCommands::BringWindowToItsMonitor() {
         if (ProjectorWindowInput* input = projector.WindowInput())
             input->ExitPreview();
     // These modes show the projector on the primary monitor on purpose.
-    if (c.RS232Freeze || c.SlideshowMode || (c.PlayMacro && c.PlayInPrimary))
+    if (c.Modes().RS232Freeze() || c.Modes().SlideshowMode() ||
+        (c.Modes().PlayMacro() && c.Modes().PlayInPrimary()))
         return;
     const qint16 chosen = clsOptions::Instance().Look.ProjectorDisplay;
     if (chosen <= 1 || projector.ProjectorMonitorNumber() == chosen)
@@ -78,7 +79,7 @@ void ProjectorCommands::ToggleWindow() {
     frmProjector& window = projector.Window();
     if (window.isVisible()) {
         window.hide();
-        c.ProjectorWindowOn = false;
+        m_windowOn = false;
         c.View().SetCaption(ConsoleView::Button::ProjWindowToggle, QStringLiteral("Off"));
         return;
     }
@@ -86,11 +87,11 @@ void ProjectorCommands::ToggleWindow() {
     // current song is what the projector should show.
     const bool otherContent = projector.ShowingCross() || projector.ShowingImage() ||
                               projector.ShowingSlide() || projector.Cleared() ||
-                              projector.WordsCleared() || !c.Song.SongSelected ||
-                              c.Song.SongChanged;
+                              projector.WordsCleared() || !c.Position().Song().SongSelected ||
+                              c.Position().Song().SongChanged;
     if (!otherContent)
         projector.DisplayPiece(showingSongInfo, false);
     window.show();
-    c.ProjectorWindowOn = true;
+    m_windowOn = true;
     c.View().SetCaption(ConsoleView::Button::ProjWindowToggle, QStringLiteral("On"));
 }

@@ -21,6 +21,8 @@ public:
     // Hides or shows the projector window; nothing at all without a
     // projector monitor of its own.
     void ToggleWindow();
+    // The toggle's state: its caption says "On".
+    bool WindowOn() const { return m_windowOn; }
 
 private:
     // After a clear the next step draws anew; in RS-232 mode the projector
@@ -32,4 +34,5 @@ private:
     void BringWindowToItsMonitor();
 
     LiveConsole& m_console;
+    bool m_windowOn = true;
 };

@@ -24,11 +24,11 @@ using Button = ConsoleView::Button;
 
 QueueItemOpening::Modes QueueItemSteps::QueueItemModes() const {
     QueueItemOpening::Modes modes;
-    modes.Slideshow = m_console.SlideshowMode;
+    modes.Slideshow = m_console.Modes().SlideshowMode();
     modes.Frozen = m_console.Engine().Frozen();
     modes.SlideshowWindowWasFrozen = SlideshowWindowWasFrozen();
-    modes.RS232Freeze = m_console.RS232Freeze;
-    modes.RecordingMacro = m_console.RecordMacro;
+    modes.RS232Freeze = m_console.Modes().RS232Freeze();
+    modes.RecordingMacro = m_console.Modes().RecordMacro();
     return modes;
 }
 
@@ -77,10 +77,10 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
 
     // The item replaces the current song even when a mode then refuses it.
     c.ClearCurrentSong();
-    c.SelectedSong = item.Caption(view.QueueItemText(n));
-    c.SetSongCaption(c.SelectedSong);
-    c.Song.NextTextIndex = 0;
-    c.Song.Order.Clear();
+    c.Position().SetSelectedSong(item.Caption(view.QueueItemText(n)));
+    c.SetSongCaption(c.Position().SelectedSong());
+    c.Position().Song().NextTextIndex = 0;
+    c.Position().Song().Order.Clear();
     view.SetEnabled(Button::PrevSub, false);
     view.SetEnabled(Button::NextSub, false);
     const QueueItemOpening::QueueButtons buttons =
@@ -133,7 +133,8 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
 bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
-    if (QueueItemOpening::ShowsHourglass(c.PlayMacro, c.SlideshowMode, SlideshowWindowVisible())) {
+    if (QueueItemOpening::ShowsHourglass(c.Modes().PlayMacro(), c.Modes().SlideshowMode(),
+                                         SlideshowWindowVisible())) {
         view.Hourglass();
         view.PaintNow();
     }
@@ -159,7 +160,8 @@ void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
         slides.ImportPowerPointShow(path, view.DialogOwner());
         return;
     }
-    if (QueueItemOpening::ShowsHourglass(c.PlayMacro, c.SlideshowMode, SlideshowWindowVisible()))
+    if (QueueItemOpening::ShowsHourglass(c.Modes().PlayMacro(), c.Modes().SlideshowMode(),
+                                         SlideshowWindowVisible()))
         view.Hourglass();
     // Slide shows still running from an earlier launch close first; with
     // Impress itself open nothing is launched (the operator was told).
@@ -189,7 +191,7 @@ void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& vers
     verses.Init(1);
     verses.SetText(verseText);
     verses.SetDataChanged(false);
-    if (m_console.PlayMacro || m_console.SlideshowMode)
+    if (m_console.Modes().PlayMacro() || m_console.Modes().SlideshowMode())
         verses.cmdProject();
     else
         verses.Show(m_console.View().DialogOwner());

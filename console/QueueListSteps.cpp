@@ -65,7 +65,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
         que.Clear();
         return;
     }
-    if (!m_console.PlayMacro)
+    if (!m_console.Modes().PlayMacro())
         View().Hourglass();
     if (!ShowQueueList(que))
         return;
@@ -76,7 +76,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     m_console.ClearCurrentSong();
     // The item the caption named is gone with its song file; the first song
     // of the queue, when it opens, is named instead.
-    m_console.SelectedSong.clear();
+    m_console.Position().SetSelectedSong(QString());
     m_console.SetSongCaption(QString());
     View().ShowSongTitles({});
     m_console.SongList.Clear();
@@ -121,7 +121,7 @@ bool QueueListSteps::ShowQueueList(clsQue& que) {
 
 void QueueListSteps::OpenFirstQueueSong() {
     if (m_console.QueueList.Codes.isEmpty() ||
-        m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) || m_console.TrackingOn) {
+        m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) || m_console.Usage().On()) {
         View().SetEnabled(Button::NextFull, false);
         return;
     }
@@ -138,7 +138,7 @@ void QueueListSteps::FillQueueList() {
     if (!ShowQueueList(que))
         return;
     if (!m_console.QueueList.Codes.isEmpty() &&
-        !m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) && !m_console.TrackingOn) {
+        !m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) && !m_console.Usage().On()) {
         View().SelectQueueItem(1);
         View().FocusQueue();
         lstQueList_DBLClick();
@@ -174,7 +174,7 @@ void QueueListSteps::lstQueList_DBLClick() {
         return;
     }
     const QString title = View().QueueItemText(n);
-    const bool hourglass = !m_console.PlayMacro && !m_console.SlideshowMode;
+    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
     if (hourglass)
         View().Hourglass();
     Services::pacer().DoEvents();
@@ -197,7 +197,7 @@ void QueueListSteps::lstQueList_DBLClick() {
         View().EndHourglass();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_console.Song.DisplayedText.clear();
+    m_console.Position().Song().DisplayedText.clear();
     View().StartTimer(Timer::NextSub);
     m_console.LoadCurrentSong(*record);
     m_console.Loading().RecordProjection();

@@ -28,7 +28,7 @@ void SetupsCommands::Open(SetupsMode mode) {
     LiveConsole& c = m_console;
     Prompter& prompter = Services::prompter();
     c.mnuCloseFlash_Click();
-    if (mode == SetupsMode::DefaultSetup && c.RS232Freeze) {
+    if (mode == SetupsMode::DefaultSetup && c.Modes().RS232Freeze()) {
         if (prompter.MsgBox(QStringLiteral("This will deactivate RS232 flash-freeze mode. Click "
                                            "'OK' to proceed or 'Cancel' to cancel."),
                             vbOKCancel,
@@ -59,6 +59,7 @@ void SetupsCommands::Open(SetupsMode mode) {
         }
         engine.Clear(false);
     }
-    window.Show(ReloadFile(c.Song, clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
-                c.View().DialogOwner());
+    window.Show(
+        ReloadFile(c.Position().Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
+        c.View().DialogOwner());
 }

@@ -252,7 +252,7 @@ void SlideshowControl::EndMode() {
     clsProjector& projector = c.Engine();
     clsOptions& options = clsOptions::Instance();
     options.General.MouseOnly = false;
-    c.SetMode(ConsoleView::Mode::Slideshow, false);
+    c.Modes().Set(ConsoleView::Mode::Slideshow, false);
     options.Look.TopDown = SavedTopDown;
     projector.SetTopDown(options.Look.TopDown);
     if (projector.ProjectorMonitorNumber() != options.Look.ProjectorDisplay) {

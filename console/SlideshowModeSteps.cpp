@@ -20,7 +20,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
     Prompter& prompter = Services::prompter();
     clsProjector& projector = c.Engine();
     // The menu ticks the entry as it is clicked; the mode starts only below.
-    c.SetMode(Mode::Slideshow, false);
+    c.Modes().Set(Mode::Slideshow, false);
     c.mnuCloseFlash_Click();
     if (FindForm(QStringLiteral("frmPPT"))) {
         UnloadForm(QStringLiteral("frmPPT"));
@@ -31,7 +31,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
             vbExclamation, QStringLiteral("Slideshow mode error!"));
         return;
     }
-    if (c.RS232Freeze) {
+    if (c.Modes().RS232Freeze()) {
         prompter.MsgBox(
             QStringLiteral("Slideshow mode not available while RS232 flash-freeeze mode is "
                            "activated. You must first deactivate RS232 flash-freeze mode by "
@@ -40,7 +40,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
             vbInformation, QStringLiteral("RS232 flash-freeze mode is activated"));
         return;
     }
-    if (!c.Song.SongSelected && view.QueueCount() == 0) {
+    if (!c.Position().Song().SongSelected && view.QueueCount() == 0) {
         prompter.MsgBox(QStringLiteral("You need to select a song or queue list first"),
                         vbInformation, QStringLiteral("Nothing to display!"));
         return;
@@ -68,7 +68,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
         }
     }
 
-    c.SetMode(Mode::Slideshow, true);
+    c.Modes().Set(Mode::Slideshow, true);
     clsOptions::Instance().General.MouseOnly = true;
     for (const char* name : {"frmOperatorNotes", "frmShowPlayOrder", "frmProjectorControl"})
         if (QWidget* window = FindForm(QString::fromLatin1(name)); window && window->isVisible())
@@ -77,7 +77,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
     c.Slideshow().StartMode();
 
     const int items = view.QueueCount();
-    if (!c.Song.SongSelected && items > 0) {
+    if (!c.Position().Song().SongSelected && items > 0) {
         if (view.QueueSelected() == 0)
             view.SelectQueueItem(1);
         if (!c.QueueList.Codes.value(0).startsWith(QLatin1Char('-')))

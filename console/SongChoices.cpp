@@ -40,7 +40,7 @@ std::optional<SongRecord> SongChoices::WriteField(int field, const QString& valu
 }
 
 std::optional<SongRecord> SongChoices::ReadBack() {
-    return m_console.Loading().ReadSongQuietly(m_console.Song.CurrentRecordID);
+    return m_console.Loading().ReadSongQuietly(m_console.Position().Song().CurrentRecordID);
 }
 
 void SongChoices::ReportNotWritten(const QString& error) {
@@ -58,14 +58,14 @@ void SongChoices::Reload(const SongRecord& record) {
 
 void SongChoices::mnuSongsSetupFile_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return;
-    const QString field = c.Song.Fields.SongSetupField;
+    const QString field = c.Position().Song().Fields.SongSetupField;
     DialogFileName.clear();
     Services::pacer().DoEvents();
     ShowFileDialog(
         StartCommandLine().compare(QLatin1String("Debug"), Qt::CaseInsensitive) == 0 ? 0 : 1,
-        QStringLiteral("Select projector setup for ") + c.Song.Fields.SongName,
+        QStringLiteral("Select projector setup for ") + c.Position().Song().Fields.SongName,
         QStringLiteral("prj"), QStringLiteral("Canticorama projector setup files (*.prj)|*.prj|"),
         ProgramFolder::File(QStringLiteral("data/")),
         FileNameOfPath(CurrentSong::SetupFilePart(field)), c.View().DialogOwner(),
@@ -90,23 +90,24 @@ void SongChoices::mnuSongsSetupFile_Click() {
         return;
     Reload(*record);
     // The chosen file is meant to take effect.
-    if (c.Song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0)
+    if (c.Position().Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
+                                                           Qt::CaseInsensitive) == 0)
         mnuUseDefaultSetup_Click();
 }
 
 void SongChoices::mnuUseDefaultSetup_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return;
-    const bool ticked =
-        c.Song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) != 0;
+    const bool ticked = c.Position().Song().Fields.UseDefaultSetup.compare(
+                            QLatin1String("Yes"), Qt::CaseInsensitive) != 0;
     QString error;
     std::optional<SongRecord> record = WriteField(
         L::UseDefaultSetup, ticked ? QStringLiteral("Yes") : QStringLiteral("No"), &error);
     if (!record) {
         ReportNotWritten(error);
         // The tick mirrors the record again.
-        c.View().ShowSongMenus(c.Song, true);
+        c.View().ShowSongMenus(c.Position().Song(), true);
         return;
     }
     Reload(*record);
@@ -118,7 +119,7 @@ void SongChoices::UncheckShowInfoMenus() {
 
 void SongChoices::ShowInfoEntry_Click(int entry) {
     const QStringList names = CurrentSong::ShowInfoEntryNames();
-    if (entry < 0 || entry >= names.size() || !m_console.Song.SongSelected)
+    if (entry < 0 || entry >= names.size() || !m_console.Position().Song().SongSelected)
         return;
     UncheckShowInfoMenus();
     m_console.View().TickShowInfoEntry(entry);
@@ -131,11 +132,12 @@ bool SongChoices::StoreShowInfoOn(const QString& value) {
     if (!WriteField(L::ShowInfoOn, value, &error)) {
         ReportNotWritten(error);
         if (const std::optional<SongRecord> record = ReadBack())
-            c.Song.Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
+            c.Position().Song().Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
         UncheckShowInfoMenus();
-        c.View().TickShowInfoEntry(CurrentSong::ShowInfoEntry(c.Song.Fields.ShowInfoOn));
+        c.View().TickShowInfoEntry(
+            CurrentSong::ShowInfoEntry(c.Position().Song().Fields.ShowInfoOn));
         return false;
     }
-    c.Song.Fields.ShowInfoOn = value;
+    c.Position().Song().Fields.ShowInfoOn = value;
     return true;
 }

@@ -29,9 +29,10 @@ bool SongFileCommands::PrintSetup() {
 
 void SongFileCommands::mnuPrintSong_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected || !PrintSetup())
+    if (!c.Position().Song().SongSelected || !PrintSetup())
         return;
-    const std::optional<SongRecord> song = c.Loading().ReadSong(c.Song.CurrentRecordID, {}, [] {});
+    const std::optional<SongRecord> song =
+        c.Loading().ReadSong(c.Position().Song().CurrentRecordID, {}, [] {});
     if (!song)
         return;
     // One use, whatever the number of copies; none when nothing came out.
@@ -43,10 +44,10 @@ void SongFileCommands::mnuPrintSong_Click() {
 
 void SongFileCommands::mnuPrintFormatted_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return;
     FormatWindowLink::Instance().SetupForPrint(
-        CurrentSongFileName(), qint32(c.Song.CurrentRecordID), c.View().DialogOwner());
+        CurrentSongFileName(), qint32(c.Position().Song().CurrentRecordID), c.View().DialogOwner());
 }
 
 void SongFileCommands::mnuSearch_Click() {

@@ -119,13 +119,13 @@ void SongLoading::lstSongList_DBLClick() {
         return;
     const QString recordId = m_console.SongList.RecordIds[row];
     m_console.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
-    const bool hourglass = !m_console.PlayMacro && !m_console.SlideshowMode;
+    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
     if (hourglass)
         View().Hourglass();
     View().ClearTypeAhead();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_console.Song.DisplayedText.clear();
+    m_console.Position().Song().DisplayedText.clear();
     View().StartTimer(Timer::NextSub);
 
     const std::optional<SongRecord> record = ReadSong(
@@ -150,13 +150,14 @@ void SongLoading::ShowOpenedSong() {
     m_console.ScrollTo(Row::Refrains, 1);
     m_console.ScrollTo(Row::Verses, 1);
     m_console.ResetNavigationButtons();
-    const CurrentSong& fields = m_console.Song.Fields;
-    m_console.SelectedSong = CurrentSong::SelectedSongText(fields.SongNumber, fields.SongName);
-    m_console.SetSongCaption(m_console.SelectedSong);
+    const CurrentSong& fields = m_console.Position().Song().Fields;
+    m_console.Position().SetSelectedSong(
+        CurrentSong::SelectedSongText(fields.SongNumber, fields.SongName));
+    m_console.SetSongCaption(m_console.Position().SelectedSong());
 }
 
 void SongLoading::RecordProjection() {
-    RecordUse(qint32(RecordIdValue(m_console.Song.Fields.UniqueRecordId)),
+    RecordUse(qint32(RecordIdValue(m_console.Position().Song().Fields.UniqueRecordId)),
               QStringLiteral("Projection"), QStringLiteral("The song is loaded"));
 }
 
@@ -165,7 +166,7 @@ void SongLoading::RecordUse(qint32 recordId, const QString& kind, const QString&
         return;
     const QString path = CurrentSongFileName();
     try {
-        m_console.RecordUsage(path, recordId, kind, 1);
+        m_console.Usage().Record(path, recordId, kind, 1);
     } catch (const DbError& error) {
         // What was done stands; a file that refuses the records is reported
         // once, not at every song of the service.
@@ -184,14 +185,14 @@ void SongLoading::RecordUse(qint32 recordId, const QString& kind, const QString&
 
 void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
     clsOptions& options = clsOptions::Instance();
-    const bool infoShown = m_console.Song.SongInfoShown;
+    const bool infoShown = m_console.Position().Song().SongInfoShown;
     const bool tracking = options.Tracking.CCLITrackingEnable;
     // The reload is no new use of the song, and whatever happens the
     // tracking setting comes back.
     options.Tracking.CCLITrackingEnable = false;
     const auto restore = [&] {
         options.Tracking.CCLITrackingEnable = tracking;
-        m_console.Song.SongInfoShown = infoShown;
+        m_console.Position().Song().SongInfoShown = infoShown;
     };
     const std::optional<SongRecord> record = ReadSong(
         RestoreRecordID,
@@ -205,7 +206,7 @@ void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
         View().SetEnabled(Button::NextSub, true);
     if (!projector.FirstPiece())
         View().SetEnabled(Button::PrevSub, true);
-    m_console.Song.NextTextIndex = m_savedTextIndex;
+    m_console.Position().Song().NextTextIndex = m_savedTextIndex;
 }
 
 void SongLoading::mnuLoadSongList_Click() {
@@ -223,7 +224,7 @@ void SongLoading::mnuLoadSongList_Click() {
 void SongLoading::LoadSongFile(const QString& path) {
     ClearSongFileAttributes(path);
     m_console.ClearCurrentSong();
-    const bool hourglass = !m_console.PlayMacro;
+    const bool hourglass = !m_console.Modes().PlayMacro();
     if (hourglass)
         View().Hourglass();
     SetCurrentSongFileName(path);
@@ -242,31 +243,32 @@ void SongLoading::LoadSongFile(const QString& path) {
 void SongLoading::mnuEditCurrentSong_Click() {
     m_console.mnuCloseFlash_Click();
     SongEditorWindow* editor = SongEditorWindow::Load();
-    if (!editor || !m_console.Song.SongSelected)
+    if (!editor || !m_console.Position().Song().SongSelected)
         return;
     // The editor hands the song back through ResetFromSingleEdit, which
     // puts the play-order position back.
-    m_savedTextIndex = m_console.Song.NextTextIndex;
-    editor->EditSingleSong(m_console.Song.CurrentRecordID);
+    m_savedTextIndex = m_console.Position().Song().NextTextIndex;
+    editor->EditSingleSong(m_console.Position().Song().CurrentRecordID);
 }
 
 void SongLoading::LoadCurrentSong(const SongRecord& record) {
     clsOptions& options = clsOptions::Instance();
     m_console.ClearCurrentSong();
     View().ResetLabelColors();
-    m_console.Song.Load(record, options.Misc.TransitionDefaultSong);
-    LiveOutput::Of(m_console.Engine()).UseTransition(m_console.Song.CurrentSongTransition);
-    View().ShowSongMenus(m_console.Song, true);
+    m_console.Position().Song().Load(record, options.Misc.TransitionDefaultSong);
+    LiveOutput::Of(m_console.Engine())
+        .UseTransition(m_console.Position().Song().CurrentSongTransition);
+    View().ShowSongMenus(m_console.Position().Song(), true);
     ApplySongSetup();
 
-    m_console.StanzaScroll = m_console.RefrainScroll = 1;
-    View().SetScroll(Row::Verses, 1, m_console.Song.Parts.ScrollMax(Row::Verses));
-    View().SetScroll(Row::Refrains, 1, m_console.Song.Parts.ScrollMax(Row::Refrains));
+    m_console.Position().ResetScrolls();
+    View().SetScroll(Row::Verses, 1, m_console.Position().Song().Parts.ScrollMax(Row::Verses));
+    View().SetScroll(Row::Refrains, 1, m_console.Position().Song().Parts.ScrollMax(Row::Refrains));
     m_console.ShowPartBoxes();
     m_console.MarkPlayOrder();
     View().SetSongMenus(true);
     View().SetEnabled(Button::ClearWords, true);
-    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.PlayMacro);
+    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.Modes().PlayMacro());
     m_console.Notes().ShowSongNotes();
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();
@@ -276,7 +278,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
 void SongLoading::ApplySongSetup() {
     clsOptions& options = clsOptions::Instance();
     const QString own =
-        m_console.Song.Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
+        m_console.Position().Song().Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
     if (!own.isEmpty()) {
         LoadSongSetupFile(own);
         return;
@@ -328,8 +330,8 @@ void SongLoading::ShowMoreThanThreeNotices() {
                    {Row::Refrains, "More than three choruses and bridges...",
                     "choruses and bridges", "chorus/bridge boxes"}};
     for (const auto& n : notices) {
-        if (m_console.Song.Parts.ScrollMax(n.row) <= 1 || !options.Misc.ShowMoreThanThreeMessage ||
-            m_moreThanThreeShown)
+        if (m_console.Position().Song().Parts.ScrollMax(n.row) <= 1 ||
+            !options.Misc.ShowMoreThanThreeMessage || m_moreThanThreeShown)
             continue;
         m_moreThanThreeShown = true;
         const bool keep = View().NoticeMoreThanThree(

@@ -90,13 +90,17 @@ void TransitionPickers::PickOccasion(Occasion occasion) {
         Setting(occasion) = *built;
         options.SaveMisc();
         if (occasion == Occasion::DefaultSong) {
-            if (c.Song.SongSelected && !c.Song.SongOwnTransition.isEmpty()) {
-                c.Song.CurrentSongTransition = Transition(c.Song.SongOwnTransition);
-            } else if (c.Song.SongSelected) {
-                c.Song.CurrentSongTransition = *built;
+            if (c.Position().Song().SongSelected &&
+                !c.Position().Song().SongOwnTransition.isEmpty()) {
+                c.Position().Song().CurrentSongTransition =
+                    Transition(c.Position().Song().SongOwnTransition);
+            } else if (c.Position().Song().SongSelected) {
+                c.Position().Song().CurrentSongTransition = *built;
             }
             LiveOutput::Of(c.Engine())
-                .UseTransition(c.Song.SongSelected ? c.Song.CurrentSongTransition : *built);
+                .UseTransition(c.Position().Song().SongSelected
+                                   ? c.Position().Song().CurrentSongTransition
+                                   : *built);
         }
     }
     HideProjectorAfterEditor();
@@ -106,9 +110,10 @@ void TransitionPickers::RestoreTransitionCurrent() {
     clsProjector& projector = m_console.Engine();
     const clsOptions& options = clsOptions::Instance();
     const bool onlyPage = projector.LastPiece() && projector.CurrentPiece() == 1;
-    LiveOutput::Of(projector).UseTransition(projector.ShowingBibleVerse() && !onlyPage
-                                                ? options.Misc.TransitionBibleVerse
-                                                : m_console.Song.CurrentSongTransition);
+    LiveOutput::Of(projector).UseTransition(
+        projector.ShowingBibleVerse() && !onlyPage
+            ? options.Misc.TransitionBibleVerse
+            : m_console.Position().Song().CurrentSongTransition);
 }
 
 bool TransitionPickers::WriteSetupField(const QString& field) {
@@ -118,26 +123,26 @@ bool TransitionPickers::WriteSetupField(const QString& field) {
     if (choices.WriteField(SongFileLayout::SongSetup, field, &error))
         return true;
     choices.ReportNotWritten(error);
-    QString held = c.Song.Fields.SongSetupField;
+    QString held = c.Position().Song().Fields.SongSetupField;
     if (const std::optional<SongRecord> record = choices.ReadBack())
         held = record->Text(SongFileLayout::SongSetup);
-    c.Song.TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
+    c.Position().Song().TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Song, true);
+    c.View().ShowSongMenus(c.Position().Song(), true);
     return false;
 }
 
 void TransitionPickers::mnuCurrentSongTransition_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return;
     const clsOptions& options = clsOptions::Instance();
-    QString field = c.Song.Fields.SongSetupField;
+    QString field = c.Position().Song().Fields.SongSetupField;
     if (const std::optional<SongRecord> record = c.Choices().ReadBack())
         field = record->Text(SongFileLayout::SongSetup);
     const QString own = CurrentSong::TransitionPart(field);
     const std::optional<Transition> built =
-        RunEditor(QStringLiteral("Transition for: ") + c.Song.CurrentSongTitle,
+        RunEditor(QStringLiteral("Transition for: ") + c.Position().Song().CurrentSongTitle,
                   own.isEmpty() ? options.Misc.TransitionDefaultSong : Transition(own), false);
     if (!built)
         return;
@@ -145,17 +150,17 @@ void TransitionPickers::mnuCurrentSongTransition_Click() {
     if (!WriteSetupField(written))
         return;
     // Any "*" is gone: the song plays its own transition.
-    c.Song.TakeSetupField(written, options.Misc.TransitionDefaultSong);
+    c.Position().Song().TakeSetupField(written, options.Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Song, true);
+    c.View().ShowSongMenus(c.Position().Song(), true);
 }
 
 void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
     LiveConsole& c = m_console;
-    if (!c.Song.SongSelected)
+    if (!c.Position().Song().SongSelected)
         return;
-    const bool ticked = !c.Song.UseDefaultTransition;
-    QString field = c.Song.Fields.SongSetupField;
+    const bool ticked = !c.Position().Song().UseDefaultTransition;
+    QString field = c.Position().Song().Fields.SongSetupField;
     if (const std::optional<SongRecord> record = c.Choices().ReadBack())
         field = record->Text(SongFileLayout::SongSetup);
     const QString written = SongSetupField::WithUseDefaultTransition(field, ticked);
@@ -163,9 +168,9 @@ void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
         return;
     // Ticked, the field holds ";*" and the song plays the default song
     // transition; unticked, its own again when it keeps one.
-    c.Song.TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
+    c.Position().Song().TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
     // A song that keeps no transition stays unticked when unticked.
-    c.Song.UseDefaultTransition = ticked;
+    c.Position().Song().UseDefaultTransition = ticked;
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Song, true);
+    c.View().ShowSongMenus(c.Position().Song(), true);
 }

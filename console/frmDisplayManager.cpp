@@ -72,7 +72,7 @@ frmDisplayManager::frmDisplayManager()
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
       m_console(std::make_unique<LiveConsole>(*this)),
       m_menus(std::make_unique<ConsoleMenuTable>(*this, *m_ui, *m_console)),
-      m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, *m_console)) {
+      m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, m_console->Position())) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
@@ -499,7 +499,8 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
     }
     const bool focusIn = event->type() == QEvent::FocusIn;
     const bool focusChange = focusIn || event->type() == QEvent::FocusOut;
-    LiveConsole::FocusTags& focus = m_console->GotFocus;
+    using Control = ConsoleFocus::Control;
+    ConsoleFocus& focus = m_console->GotFocus();
     for (int i = 0; i < 3; ++i) {
         for (auto [box, row] : {std::pair{txtStanza[i], 0}, std::pair{txtRefrain[i], 1}}) {
             if (watched == box->viewport() && event->type() == QEvent::MouseButtonRelease) {
@@ -507,16 +508,16 @@ bool frmDisplayManager::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
             if (watched == box && focusChange)
-                (row == 0 ? focus.Stanza : focus.Refrain)[i] = focusIn;
+                focus.Mark(row == 0 ? Control::Stanza : Control::Refrain, focusIn, i);
         }
     }
     if (focusChange) {
         if (watched == m_ui->lstSongList)
-            focus.SongList = focusIn;
+            focus.Mark(Control::SongList, focusIn);
         else if (watched == m_ui->lstQueList)
-            focus.QueueList = focusIn;
+            focus.Mark(Control::QueueList, focusIn);
         else if (watched == m_ui->txtZoom)
-            focus.TypeAhead = focusIn;
+            focus.Mark(Control::TypeAhead, focusIn);
     }
     if (EnterClicksButton(watched, event))
         return true;
@@ -534,7 +535,7 @@ void frmDisplayManager::tmrNextSub_Timer() {
     const Tint next = NextSubBlink::NextButton(lastPiece, m_ui->cmdNextSub->isEnabled(), nowRed);
     if (next != Tint::Unchanged)
         SetTextColor(m_ui->cmdNextSub, QPalette::Button, next == Tint::Red ? red : button);
-    const QString& shown = m_console->Song.DisplayedText;
+    const QString& shown = m_console->Position().Song().DisplayedText;
     for (int i = 0; i < 3; ++i)
         for (auto [box, label] :
              {std::pair{txtStanza[i], lblStanza[i]}, std::pair{txtRefrain[i], lblRefrain[i]}}) {
@@ -880,7 +881,7 @@ void frmDisplayManager::ShowOpening() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     m_ui->mnuViewTooltips->setChecked(misc.ToolTips);
     mnuViewTooltips_Click();
-    m_menus->ShowOpeningTicks(misc, m_console->Song.TransitionCaption);
+    m_menus->ShowOpeningTicks(misc, m_console->Position().Song().TransitionCaption);
     if (QWidget* projector = FindForm(QStringLiteral("frmProjector")))
         SetTextColor(projector, QPalette::WindowText,
                      ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
@@ -978,7 +979,7 @@ void frmDisplayManager::PreviewLook(const WindowLook& look, LookChoice changed) 
 
 void frmDisplayManager::ShowPlayOrder() {
     // From the song as it stands: the console's opening marks nothing yet.
-    const ConsoleSong& song = m_console->Song;
+    const ConsoleSong& song = m_console->Position().Song();
     const PartNavigation::Mark shown = PartNavigation::PlayOrderMark(
         song.SongSelected, song.Fields.PlayOrderField, song.NextTextIndex);
     PlayOrderLink& window = PlayOrderLink::Instance();

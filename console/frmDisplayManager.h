@@ -60,7 +60,7 @@ public:
     void cmdDone_Click();
     void mnuViewPlayOrder_Click();
     // The console is in its opening: a queue file handed over now waits.
-    bool Activating() const { return m_console->DoingActivate; }
+    bool Activating() const { return m_console->Activity().DoingActivate(); }
     // A queue file handed over while the console is not yet open: it is
     // opened once the console is idle, after its first activation's
     // preparation: as soon as the events waiting now are handled, else at a

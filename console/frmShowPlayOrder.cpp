@@ -116,7 +116,7 @@ void frmShowPlayOrder::Form_MouseDown(int Y) {
         ClickItem(*n);
     }
     // A playing macro keeps the focus where it puts it.
-    if (!m_console.PlayMacro)
+    if (!m_console.Modes().PlayMacro())
         if (QWidget* console = FindForm(QStringLiteral("frmDisplayManager")))
             console->activateWindow();
 }

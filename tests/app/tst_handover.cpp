@@ -342,12 +342,12 @@ void HandOverTest::startWithAQueueFileOpensTheConsoleAtOnce() {
     QTRY_VERIFY_WITH_TIMEOUT(console->windowTitle().endsWith(QLatin1Char(' ') + title),
                              EventTimeoutMs);
     QCOMPARE(console->windowTitle(),
-             QStringLiteral("Canticorama -  ") + console->Console().SelectedSong);
+             QStringLiteral("Canticorama -  ") + console->Console().Position().SelectedSong());
     QVERIFY(console->isVisible());
     QVERIFY(!nav->isVisible());
     QVERIFY(!timer->isActive());
     QVERIFY(Entries(nav).isEmpty());
-    QVERIFY(console->Console().QueListToLoad.isEmpty());
+    QVERIFY(console->Console().Activity().QueListToLoad().isEmpty());
     QCOMPARE(clsQue::Instance().FileName(), que.FileName());
     const auto* songs = console->findChild<QListWidget*>(QStringLiteral("lstSongList"));
     QCOMPARE(songs->count(), songCount);
@@ -396,12 +396,13 @@ void HandOverTest::navigationInFrontOpensTheConsoleWithTheFirstFile() {
     QVERIFY(console->isVisible());
     QCOMPARE(console->geometry(), QRect(20, 30, 700, 500));
     QVERIFY(console->ResizesControls());
-    QCOMPARE(console->Console().QueListToLoad, first);
+    QCOMPARE(console->Console().Activity().QueListToLoad(), first);
     QVERIFY(!console->FirstActivatePending());
     QVERIFY(console->findChild<QTimer*>(QStringLiteral("tmrFlashSlow"))->isActive());
 
     // The console prepares itself and opens the file once it is idle.
-    QTRY_VERIFY_WITH_TIMEOUT(console->Console().QueListToLoad.isEmpty(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Activity().QueListToLoad().isEmpty(),
+                             EventTimeoutMs);
     QCOMPARE(clsQue::Instance().FileName(), first);
     QCOMPARE(console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"))->headerItem()->text(0),
              QStringLiteral("Sunday"));
@@ -480,13 +481,13 @@ void HandOverTest::busyOrElsewhereKeepsOrDrops() {
     auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
     if (!shown.isEmpty())
         LoadForm(shown)->show();
-    console->Console().DoingActivate = activating;
+    console->Console().Activity().SetDoingActivate(activating);
     const QStringList entries{QStringLiteral("/home/a/Service.que")};
     nav->Form().lstFileToOpen->addItems(entries);
     nav->tmrFileToLoad_Timer();
-    console->Console().DoingActivate = false;
+    console->Console().Activity().SetDoingActivate(false);
     QCOMPARE(Entries(nav), kept ? entries : QStringList());
-    QVERIFY(console->Console().QueListToLoad.isEmpty());
+    QVERIFY(console->Console().Activity().QueListToLoad().isEmpty());
     QVERIFY(program.prompter.Questions().empty());
 }
 

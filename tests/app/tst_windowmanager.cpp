@@ -936,18 +936,18 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     // A song to show: the type-ahead box picks it, Enter loads it.
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Position().Song().SongSelected, EventTimeoutMs);
     start.prompter.AnswerMsgBox(vbOK);
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+l")}));
     QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), EventTimeoutMs);
-    QVERIFY(console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(console->Console().Modes().Ticked(ConsoleView::Mode::Slideshow));
     QCOMPARE(start.prompter.Titles(), QStringList{"Slideshow on single monitor system!"});
     frmProjector& window = projector.Window();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), EventTimeoutMs);
     QVERIFY(QTest::qWaitForWindowActive(&window, EventTimeoutMs));
     QVERIFY(TypeKeys(&window, {QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), EventTimeoutMs);
-    QVERIFY(!console->Console().Ticked(ConsoleView::Mode::Slideshow));
+    QVERIFY(!console->Console().Modes().Ticked(ConsoleView::Mode::Slideshow));
     QVERIFY(start.prompter.ScriptDone());
 }
 
@@ -974,8 +974,8 @@ void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
     QVERIFY(QTest::qWaitForWindowActive(console, EventTimeoutMs));
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Song.SongSelected, EventTimeoutMs);
-    const QString title = console->Console().Song.Fields.SongName;
+    QTRY_VERIFY_WITH_TIMEOUT(console->Console().Position().Song().SongSelected, EventTimeoutMs);
+    const QString title = console->Console().Position().Song().Fields.SongName;
 
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+n")}));
     QWidget* notes = nullptr;
@@ -988,8 +988,8 @@ void WindowManagerTest::consoleKeepsOperatorNotesBesideIt() {
     QVERIFY(box);
     box->clear();
     QVERIFY(TypeTextToProgram(QString::number(notes->winId()), QStringLiteral("Capo two")));
-    QTRY_COMPARE_WITH_TIMEOUT(console->Console().Song.Fields.Notes, QStringLiteral("Capo two"),
-                              EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(console->Console().Position().Song().Fields.Notes,
+                              QStringLiteral("Capo two"), EventTimeoutMs);
     {
         DbConnection db;
         db.Open(songFile, DbConnection::ReadOnly);
@@ -1033,10 +1033,10 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     LiveConsole& lc = console->Console();
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),
                                QStringLiteral("Return")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.Song.SongSelected, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Position().Song().SongSelected, EventTimeoutMs);
 
     QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("e")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.RecordMacro, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Modes().RecordMacro(), EventTimeoutMs);
     QWidget* status = FindForm(QStringLiteral("frmProgress"));
     QVERIFY(status && status->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(status, EventTimeoutMs));
@@ -1044,13 +1044,13 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     const QStringList verses{"Verse 1", "Verse 3", "Verse 2"};
     for (const QString& verse : verses) {
         QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+") + verse.right(1)}));
-        QTRY_COMPARE_WITH_TIMEOUT(lc.Song.DisplayedText, verse, EventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lc.Position().Song().DisplayedText, verse, EventTimeoutMs);
     }
     const QString macro = home.File(QStringLiteral("data/macros/service.mro"));
     start.prompter.AnswerText(macro);
     QVERIFY(TypeKeys(console, {QStringLiteral("Escape")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(macro), EventTimeoutMs);
-    QVERIFY(!lc.RecordMacro);
+    QVERIFY(!lc.Modes().RecordMacro());
     QCOMPARE(start.prompter.FileDialogs().back().Folder, home.File(QStringLiteral("data/macros")));
     const auto recorded = MacroFile::Read(macro, nullptr);
     QVERIFY(recorded);
@@ -1064,17 +1064,17 @@ void WindowManagerTest::consoleRecordsSavesAndPlaysAMacroAndAClipByKeyboard() {
     clock.start();
     connect(&clsProjector::Instance().Publisher(), &ProjectorShowingPublisher::Changed, this,
             [&](const ProjectorShowing&) {
-                if (lc.PlayMacro && lc.MacroTimer &&
-                    (shown.isEmpty() || shown.last() != lc.Song.DisplayedText)) {
-                    shown << lc.Song.DisplayedText;
-                    began << clock.elapsed() - lc.MacroTimer->Elapsed();
+                if (lc.Modes().PlayMacro() && lc.Tape().HasStopwatch() &&
+                    (shown.isEmpty() || shown.last() != lc.Position().Song().DisplayedText)) {
+                    shown << lc.Position().Song().DisplayedText;
+                    began << clock.elapsed() - lc.Tape().Stopwatch().Elapsed();
                 }
             });
     start.prompter.AnswerText(macro);
     start.prompter.AnswerMsgBox(vbOK);
     QVERIFY(TypeKeys(console, {QStringLiteral("alt+c"), QStringLiteral("m"), QStringLiteral("p")}));
-    QTRY_VERIFY_WITH_TIMEOUT(lc.PlayMacro, EventTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!lc.PlayMacro, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lc.Modes().PlayMacro(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!lc.Modes().PlayMacro(), EventTimeoutMs);
     QCOMPARE(start.prompter.Titles().last(), QStringLiteral("Macro ready"));
     QCOMPARE(shown, verses);
     for (int i = 1; i < verses.size(); ++i)

@@ -90,14 +90,14 @@ private slots:
         };
         for (M m :
              {M::RS232Freeze, M::DisableTransitions, M::Slideshow, M::PlayMacro, M::PlayInPrimary})
-            rig.console->ModeTicked(m, false);
+            rig.console->Modes().TakeTick(m, false);
         QCOMPARE(readings(), QList<bool>(5, false));
-        rig.console->ModeTicked(mode, true);
+        rig.console->Modes().TakeTick(mode, true);
         QList<bool> expected(5, false);
         expected[reading] = true;
         QCOMPARE(readings(), expected);
         rig.console->Link().SetSlideshowModeTicked(false);
-        QVERIFY(!rig.console->SlideshowMode);
+        QVERIFY(!rig.console->Modes().SlideshowMode());
         QVERIFY(!rig.view.ticks[M::Slideshow]);
     }
 
@@ -142,13 +142,13 @@ private slots:
         clsProjector& p = c.Engine();
         const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
         run(before);
-        c.Song.SongChanged = true;
+        c.Position().Song().SongChanged = true;
         c.PictureBoxDirty = true;
-        c.Song.SongInfoShown = false;
+        c.Position().Song().SongInfoShown = false;
         run(operation);
-        QCOMPARE(c.Song.SongChanged, songChanged);
+        QCOMPARE(c.Position().Song().SongChanged, songChanged);
         QCOMPARE(c.PictureBoxDirty, pictureBoxDirty);
-        QCOMPARE(c.Song.SongInfoShown, songInfoShown);
+        QCOMPARE(c.Position().Song().SongInfoShown, songInfoShown);
     }
 };
 

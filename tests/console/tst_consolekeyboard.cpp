@@ -89,24 +89,24 @@ void tst_ConsoleKeyboard::partKeys() {
     KeyboardRig rig;
     rig.OpenSong(Amazing);
     LiveConsole& c = *rig.console;
-    rig.console->GotFocus.SongList = true;
+    rig.console->GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(key, modifiers);
     QCOMPARE(rig.Shown(), shown);
     const int verses = int(Row::Verses);
     QCOMPARE(rig.view.scroll[verses], verseScroll < 0 ? rig.view.scrollMax[verses] : verseScroll);
-    QCOMPARE(c.StanzaScroll, rig.view.scroll[verses]);
+    QCOMPARE(c.Position().Scroll(SongParts::Row::Verses), rig.view.scroll[verses]);
     // A part key never moves the play order.
-    QCOMPARE(c.Song.NextTextIndex, 0);
+    QCOMPARE(c.Position().Song().NextTextIndex, 0);
 }
 
 void tst_ConsoleKeyboard::partKeyWithoutSong() {
     KeyboardRig rig;
     LiveConsole& c = *rig.console;
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_F3, Qt::ControlModifier);
     rig.Type(Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(rig.Shown(), QString());
-    QCOMPARE(c.Song.DisplayedText, QString());
+    QCOMPARE(c.Position().Song().DisplayedText, QString());
 }
 
 void tst_ConsoleKeyboard::keypad_data() {
@@ -137,11 +137,11 @@ void tst_ConsoleKeyboard::keypad() {
     FakeConsoleView& ui = rig.view;
     ui.SetEnabled(B::NextFull, nextPartEnabled);
     ui.typeAhead = QStringLiteral("ab");
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     QCOMPARE(rig.Type(key, Qt::KeypadModifier), zoomAfter.isEmpty());
     QCOMPARE(ui.typeAhead, zoomAfter);
     QCOMPARE(rig.Shown(), shown);
-    QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
+    QCOMPARE(c.Position().Song().NextTextIndex, nextTextIndex);
 }
 
 // Keypad 5 and 0 press freeze and "Clear all" whatever their buttons; keypad
@@ -156,7 +156,7 @@ void tst_ConsoleKeyboard::keypadActsWhateverItsButton() {
     c.cmdNextFull_Click();
     c.cmdNextFull_Click();
     QCOMPARE(rig.Shown(), QStringLiteral("b1"));
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_6, Qt::KeypadModifier);
     QCOMPARE(rig.Shown(), QStringLiteral("b2"));
     for (B b : {B::Freeze, B::Clear, B::ClearWords})
@@ -166,8 +166,8 @@ void tst_ConsoleKeyboard::keypadActsWhateverItsButton() {
     rig.Type(Qt::Key_5, Qt::KeypadModifier);
     QVERIFY(p.Frozen());
     QVERIFY(c.Engine().Frozen());
-    c.GotFocus.TypeAhead = false;
-    c.GotFocus.SongList = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, false);
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(Qt::Key_0, Qt::KeypadModifier);
     QVERIFY(p.Cleared());
     rig.Type(Qt::Key_5, Qt::KeypadModifier);
@@ -190,9 +190,9 @@ void tst_ConsoleKeyboard::keypadWhileNextQueueBlinks() {
     if (!ui.Caption(B::NextFull).isEmpty())
         c.tmrFlashNextSong_Timer();
     QCOMPARE(ui.Caption(B::NextFull), QString());
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     rig.Type(Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(c.Song.CurrentSongTitle, Abide);
+    QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
     QCOMPARE(rig.Shown(), QStringLiteral("x1"));
 }
 
@@ -203,13 +203,13 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
     c.PlayFlash = true;
-    c.ModeTicked(M::RecordMacro, true);
-    c.ModeTicked(M::PlayMacro, true);
-    c.GotFocus.SongList = true;
+    c.Modes().TakeTick(M::RecordMacro, true);
+    c.Modes().TakeTick(M::PlayMacro, true);
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     QVERIFY(rig.Type(Qt::Key_Escape));
     QVERIFY(!c.PlayFlash);
-    QVERIFY(c.RecordMacro);
-    QVERIFY(c.PlayMacro);
+    QVERIFY(c.Modes().RecordMacro());
+    QVERIFY(c.Modes().PlayMacro());
     QVERIFY(rig.prompter.Questions().empty());
     // The recording ends and offers to save (cancelled here); the playback
     // is asked to stop at its next check.
@@ -217,7 +217,7 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     rig.Type(Qt::Key_Escape);
     QCOMPARE(rig.prompter.FileDialogs().size(), size_t(1));
     QCOMPARE(rig.prompter.FileDialogs()[0].Title, QStringLiteral("Save macro as..."));
-    QVERIFY(!c.RecordMacro && !ui.ticks[M::RecordMacro]);
+    QVERIFY(!c.Modes().RecordMacro() && !ui.ticks[M::RecordMacro]);
     QVERIFY(c.Player().StopRequested());
 }
 
@@ -226,22 +226,22 @@ void tst_ConsoleKeyboard::arrowsNudgeAPlayingMacro() {
     Services::SetClock(&clock);
     KeyboardRig rig;
     LiveConsole& c = *rig.console;
-    c.GotFocus.SongList = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     rig.Type(Qt::Key_Left);
-    QVERIFY(!c.MacroTimer);
-    c.ModeTicked(M::PlayMacro, true);
+    QVERIFY(!c.Tape().HasStopwatch());
+    c.Modes().TakeTick(M::PlayMacro, true);
     for (int i = 0; i < 3; ++i)
         rig.Type(Qt::Key_Left);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
     rig.Type(Qt::Key_Right);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-200));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-200));
     // With NumLock off the keypad's 4 is the Left arrow, and nudges too.
     rig.Type(Qt::Key_Left, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
     // With NumLock on it is keypad 4, a page step, and leaves the macro alone.
     rig.Type(Qt::Key_4, Qt::KeypadModifier);
-    QCOMPARE(c.MacroTimer->Elapsed(), qint64(-300));
-    c.ModeTicked(M::PlayMacro, false);
+    QCOMPARE(c.Tape().Stopwatch().Elapsed(), qint64(-300));
+    c.Modes().TakeTick(M::PlayMacro, false);
     Services::SetClock(nullptr);
 }
 

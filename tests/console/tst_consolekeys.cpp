@@ -78,11 +78,11 @@ void tst_ConsoleKeys::enterPerFocus() {
         ui.lstSongList->clear();
     ui.mnuRecordMacro->setChecked(true);
     rig.Type(c.findChild<QWidget*>(focus), Qt::Key_Return);
-    QCOMPARE(lc.Song.CurrentSongTitle, current);
+    QCOMPARE(lc.Position().Song().CurrentSongTitle, current);
     // The queue item opened moves the focus on to the type-ahead box: Enter
     // still opened only what had the focus when it was pressed.
-    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Queue list")).size(), queueOpenings);
-    QCOMPARE(lc.MacroEvents.filter(QStringLiteral("Song list")).size(),
+    QCOMPARE(lc.Tape().Events().filter(QStringLiteral("Queue list")).size(), queueOpenings);
+    QCOMPARE(lc.Tape().Events().filter(QStringLiteral("Song list")).size(),
              int(!current.isEmpty() && !queueOpenings));
     ui.mnuRecordMacro->setChecked(false);
 }
@@ -93,12 +93,14 @@ void tst_ConsoleKeys::enterOnPartBoxKeepsItsFocus() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
-    for (auto [box, shown, tag] : {std::tuple{ui.txtStanza[1], "b1", &lc.GotFocus.Stanza[1]},
-                                   std::tuple{ui.txtRefrain[0], "c1", &lc.GotFocus.Refrain[0]}}) {
+    using Control = ConsoleFocus::Control;
+    for (auto [box, shown, control, index] :
+         {std::tuple{ui.txtStanza[1], "b1", Control::Stanza, 1},
+          std::tuple{ui.txtRefrain[0], "c1", Control::Refrain, 0}}) {
         rig.Type(box, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(rig.Shown(), QString::fromLatin1(shown));
         QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(*tag);
+        QVERIFY(lc.GotFocus().Has(control, index));
     }
 }
 

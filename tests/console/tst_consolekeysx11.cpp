@@ -110,7 +110,7 @@ void tst_ConsoleKeysX11::keypadWithNumLockOffAndOn() {
     ui.txtZoom->clear();
     Key(QStringLiteral("ctrl+2"));
     QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("b1"), EventTimeoutMs);
-    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 2"));
+    QCOMPARE(lc.Position().Song().DisplayedText, QStringLiteral("Verse 2"));
     QCOMPARE(ui.txtZoom->text(), QString());
     Key(QStringLiteral("Num_Lock"));
 }

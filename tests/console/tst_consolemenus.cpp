@@ -109,7 +109,7 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode() {
     QFETCH(QString, title);
     LiveConsoleRig rig;
     rig.Open();
-    rig.console->RS232Freeze = rs232;
+    rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, rs232);
     rig.console->PlayFlash = true;
     ShownMessageWindow window;
     if (rs232)
@@ -243,7 +243,7 @@ void ConsoleMenusTest::popUpEntriesRunTheirCommands() {
     QVERIFY(logo.save(rig.home.File(QStringLiteral("Logo.bmp"))));
     clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Logo.bmp"));
     rig.Open();
-    rig.console->Console().RS232Freeze = true;
+    rig.console->Console().Modes().TakeTick(ConsoleView::Mode::RS232Freeze, true);
     if (!asked.isEmpty())
         rig.prompter.AnswerCancel();
     ConsoleUi(*rig.console)

@@ -171,7 +171,7 @@ void ConsoleNotesTest::failedWriteKeepsTheStoredNotes() {
     QVERIFY(QFile::rename(away, rig.SongFile()));
     QCOMPARE(ConsoleFixture::SongField(rig.SongFile(), Grace, SongFileLayout::OperatorNotes),
              QStringLiteral("kept"));
-    QCOMPARE(rig.console->Song.Fields.Notes, QStringLiteral("kept"));
+    QCOMPARE(rig.console->Position().Song().Fields.Notes, QStringLiteral("kept"));
 }
 
 // The console and its notes window together: the entry shows the window,

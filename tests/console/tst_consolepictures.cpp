@@ -48,7 +48,7 @@ public:
     // "Disable transitions" and its setting, as the console keeps them.
     void Transitions(bool enabled) {
         clsOptions::Instance().Misc.TransitionsEnabled = enabled;
-        console->ModeTicked(ConsoleView::Mode::DisableTransitions, !enabled);
+        console->Modes().TakeTick(ConsoleView::Mode::DisableTransitions, !enabled);
     }
     const QImage& Projected() const { return Engine().Scene().Picture(); }
     QImage Mini() const {
@@ -99,7 +99,7 @@ private slots:
         o.Misc.TransitionLogo = transition;
         LiveConsole& c = *rig.console;
         rig.Transitions(enabled);
-        c.Song.SongChanged = true;
+        c.Position().Song().SongChanged = true;
         c.PictureBoxDirty = true;
         QVERIFY(!PictureRig::Everywhere(rig.Projected(), Red));
         c.mnuShowCross_Click();
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(rig.Engine().ShowingCross());
         QVERIFY(!rig.Engine().Cleared());
         QCOMPARE(LiveOutput::Of(rig.Engine()).TransitionCurrent().Text(), transition);
-        QVERIFY(!c.Song.SongChanged);
+        QVERIFY(!c.Position().Song().SongChanged);
         QVERIFY(!c.PictureBoxDirty);
     }
 
@@ -134,7 +134,7 @@ private slots:
             f.write("no picture here");
         }
         clsOptions::Instance().Misc.LogoFilename = path;
-        c.RecordMacro = true;
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         c.mnuShowCross_Click();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Error displaying logo!"});
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(rig.Engine().Cleared());
         QVERIFY(!rig.Engine().ShowingCross());
         QVERIFY(PictureRig::Everywhere(rig.Projected(), Qt::black));
-        QCOMPARE(c.MacroEvents, QStringList{"Show logo"});
+        QCOMPARE(c.Tape().Events(), QStringList{"Show logo"});
     }
 
     // A picture keeps its aspect ratio on the picture background colour; a
@@ -201,20 +201,20 @@ private slots:
         LiveConsole& c = *rig.console;
         clsOptions& o = clsOptions::Instance();
         o.Misc.ImageFileName.clear();
-        c.RecordMacro = true;
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         rig.prompter.AnswerCancel();
         c.Pictures().mnuShowImage_Click();
         QCOMPARE(rig.prompter.FileDialogs().back().Title,
                  QStringLiteral("Select image file to display"));
         QVERIFY(rig.prompter.FileDialogs().back().Folder.endsWith(QStringLiteral("/graphics/")));
-        QVERIFY(c.MacroEvents.isEmpty());
+        QVERIFY(c.Tape().Events().isEmpty());
         QVERIFY(!rig.Engine().ShowingImage());
         QVERIFY(!rig.MiscFile().contains("graphics/"));
 
         const QString path = rig.Picture(QStringLiteral("Green.bmp"), QSize(64, 48), Green);
         rig.prompter.AnswerText(path);
         c.Pictures().mnuShowImage_Click();
-        QCOMPARE(c.MacroEvents, QStringList{QStringLiteral("Show picture ") + path});
+        QCOMPARE(c.Tape().Events(), QStringList{QStringLiteral("Show picture ") + path});
         QCOMPARE(o.Misc.ImageFileName, path);
         QCOMPARE(c.ShowingImageFileName, path);
         QVERIFY(rig.MiscFile().contains(path.toUtf8()));

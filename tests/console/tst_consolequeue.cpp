@@ -100,14 +100,14 @@ private slots:
         QCOMPARE(rig.Shown().size(), items.size());
         QCOMPARE(ui.queueHeader, QStringLiteral("Service"));
         QVERIFY(ui.menus[ConsoleView::Menu::CloseQue]);
-        QCOMPARE(c.Song.SongSelected, opened);
+        QCOMPARE(c.Position().Song().SongSelected, opened);
         QCOMPARE(ui.Enabled(B::NextFull), opened);
         if (opened)
-            QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+            QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         // The caption names the queue's first song, or no song: never the
         // one open before.
         QVERIFY(!ui.title.contains(Abide));
-        QCOMPARE(ui.title, opened ? QStringLiteral("Canticorama -  ") + c.SelectedSong
+        QCOMPARE(ui.title, opened ? QStringLiteral("Canticorama -  ") + c.Position().SelectedSong()
                                   : QStringLiteral("Canticorama -"));
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
         QVERIFY(c.QueueHasSongs());
@@ -140,14 +140,14 @@ private slots:
         QCOMPARE(BibleVerseTexts::Text(1), QString());
         QVERIFY(!c.QueueHasSongs());
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         // A verse item takes the place of the song and opens with the verse
         // window, which is not installed here: nothing is asked.
         ui.SelectQueueItem(0 + 1);
         c.lstQueList_DBLClick();
         QVERIFY(rig.prompter.Titles().isEmpty());
-        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
-        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QVERIFY(c.Position().Song().CurrentSongTitle.isEmpty());
+        QCOMPARE(c.Position().SelectedSong(), QStringLiteral("Psalm 23:1"));
     }
 
     void refusedSongFiles_data() {
@@ -178,14 +178,14 @@ private slots:
         const QString bad = rig.Write(QStringLiteral("Bad.que"), {{Item::Song, Amazing}}, odd);
         rig.Open();
         rig.console->OpenQueueFile(good);
-        const QString song = rig.console->Song.CurrentSongTitle;
+        const QString song = rig.console->Position().Song().CurrentSongTitle;
         const QStringList titles = rig.console->SongList.Titles;
         rig.prompter.AnswerMsgBox(answer);
         rig.console->OpenQueueFile(bad);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.Shown(), QStringList{Abide});
         QCOMPARE(rig.console->SongList.Titles, titles);
-        QCOMPARE(rig.console->Song.CurrentSongTitle, song);
+        QCOMPARE(rig.console->Position().Song().CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
         QCOMPARE(launches.startedArguments,
@@ -255,12 +255,12 @@ private slots:
         LiveConsole& c = *rig.console;
         FakeConsoleView& ui = rig.view;
         QCOMPARE(rig.prompter.Questions().front().title, QStringLiteral("Load queue file"));
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         c.mnuCloseQue_Click();
         QVERIFY(rig.Shown().isEmpty());
         QVERIFY(!ui.menus[ConsoleView::Menu::CloseQue]);
         QVERIFY(clsQue::Instance().FileName().isEmpty());
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QVERIFY(ui.SongListCount() > 0);
     }
 
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(que.Load(false));
         rig.Open();
         QCOMPARE(rig.Shown(), (QStringList{Abide, Amazing}));
-        QCOMPARE(rig.console->Song.CurrentSongTitle, Abide);
+        QCOMPARE(rig.console->Position().Song().CurrentSongTitle, Abide);
         QVERIFY(rig.view.SongListCount() > 0);
     }
 
@@ -285,7 +285,7 @@ private slots:
             rig.Write(QStringLiteral("Handed.que"), {{Item::Song, Amazing}}, rig.SongFile());
         LiveConsole& c = *rig.console;
         FakeConsoleView& ui = rig.view;
-        c.QueListToLoad = path;
+        c.Activity().SetQueListToLoad(path);
         rig.Open();
         QVERIFY(rig.Shown().isEmpty());
         QVERIFY(ui.SongListCount() == 0);
@@ -294,8 +294,8 @@ private slots:
         rig.Open();
         c.OpenWaitingQueue();
         QCOMPARE(rig.Shown(), QStringList{Amazing});
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QVERIFY(c.QueListToLoad.isEmpty());
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
+        QVERIFY(c.Activity().QueListToLoad().isEmpty());
     }
 
     void songGoneFromTheFile() {
@@ -313,14 +313,14 @@ private slots:
         }
         LiveConsole& c = *rig.console;
         FakeConsoleView& ui = rig.view;
-        c.ModeTicked(M::RecordMacro, true);
+        c.Modes().TakeTick(M::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         ui.SelectQueueItem(1 + 1);
         c.lstQueList_DBLClick();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        QCOMPARE(c.MacroEvents, QStringList{"Queue list 2"});
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
+        QCOMPARE(c.Tape().Events(), QStringList{"Queue list 2"});
         QVERIFY(!c.Data1.Bound());
     }
 
@@ -342,7 +342,7 @@ private slots:
             ui.SelectQueueItem(item + 1);
             c.lstQueList_DBLClick();
         }
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QCOMPARE(projections(), before + 2);
     }
 

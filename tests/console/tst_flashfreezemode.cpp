@@ -114,10 +114,10 @@ void tst_FlashFreezeMode::enteringPressesFreezeOnlyForOneCode() {
     o.Misc.PCLeft = 1500;
     o.Misc.PCTop = 750;
     rig.Mode().mnuRS232Freeze_Click();
-    QVERIFY(rig.console->RS232Freeze);
+    QVERIFY(rig.console->Modes().RS232Freeze());
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::RS232Freeze], true);
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::ProjectorControl], true);
-    QVERIFY(rig.console->ProjectorControl);
+    QVERIFY(rig.console->Modes().ProjectorControl());
     QCOMPARE(rig.window.log, QStringList{"open 1500,750"} + pressed);
     QCOMPARE(rig.engine->ProjectorMonitorNumber(), 1);
     QCOMPARE(rig.engine->Window().geometry().topLeft(), QPoint(0, 0));
@@ -136,11 +136,11 @@ void tst_FlashFreezeMode::leavingUnfreezesAndKeepsTheWindow() {
     rig.window.log.clear();
     rig.notices.clear();
     rig.Mode().mnuRS232Freeze_Click();
-    QVERIFY(!rig.console->RS232Freeze);
+    QVERIFY(!rig.console->Modes().RS232Freeze());
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::RS232Freeze], false);
     QCOMPARE(rig.window.log, QStringList{"Unfreeze"});
     QVERIFY(rig.window.open);
-    QVERIFY(rig.console->ProjectorControl);
+    QVERIFY(rig.console->Modes().ProjectorControl());
     QCOMPARE(rig.engine->ProjectorMonitorNumber(), 2);
     QCOMPARE(rig.engine->Window().geometry().topLeft(), QPoint(800, 0));
     QCOMPARE(rig.notices, QStringList{"RS232 flash-freeze mode deactivated (3000 ms)"});
@@ -178,7 +178,7 @@ void tst_FlashFreezeMode::refusedWithoutCodesOrPort() {
     rig.Mode().mnuRS232Freeze_Click();
     QCOMPARE(rig.prompter.Titles(), QStringList{NotSetUp});
     QCOMPARE(rig.prompter.Questions().front().style, int(vbInformation));
-    QVERIFY(!rig.console->RS232Freeze);
+    QVERIFY(!rig.console->Modes().RS232Freeze());
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::RS232Freeze], false);
     QVERIFY(rig.window.log.isEmpty());
     QVERIFY(rig.notices.isEmpty());
@@ -193,10 +193,10 @@ void tst_FlashFreezeMode::windowSwitchStoresItsPlace() {
     misc.PCLeft = 150;
     misc.PCTop = 75;
     rig.Mode().mnuProjectorControl_Click();
-    QVERIFY(rig.console->ProjectorControl && misc.ProjectorControlVisible);
+    QVERIFY(rig.console->Modes().ProjectorControl() && misc.ProjectorControlVisible);
     rig.Mode().mnuProjectorControl_Click();
     QCOMPARE(rig.window.log, (QStringList{"open 150,75", "close"}));
-    QVERIFY(!rig.console->ProjectorControl);
+    QVERIFY(!rig.console->Modes().ProjectorControl());
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::ProjectorControl], false);
     QVERIFY(!misc.ProjectorControlVisible);
     QCOMPARE(misc.PCLeft, 300);
@@ -211,7 +211,7 @@ void tst_FlashFreezeMode::windowStaysOpenInTheMode() {
     rig.Mode().mnuProjectorControl_Click();
     QCOMPARE(rig.prompter.Titles(), QStringList{MustStayOpen});
     QVERIFY(rig.window.open);
-    QVERIFY(rig.console->ProjectorControl);
+    QVERIFY(rig.console->Modes().ProjectorControl());
     QCOMPARE(rig.view.ticks[ConsoleView::Mode::ProjectorControl], true);
     // Out of the mode it goes.
     rig.Mode().mnuRS232Freeze_Click();
@@ -238,8 +238,8 @@ void tst_FlashFreezeMode::doneLeavesTheModeAndClosesTheWindow() {
     rig.Mode().mnuRS232Freeze_Click();
     rig.window.log.clear();
     rig.console->Done();
-    QVERIFY(!rig.console->RS232Freeze);
-    QVERIFY(!rig.console->ProjectorControl);
+    QVERIFY(!rig.console->Modes().RS232Freeze());
+    QVERIFY(!rig.console->Modes().ProjectorControl());
     QCOMPARE(rig.window.log, (QStringList{"Unfreeze", "close"}));
     QCOMPARE(rig.engine->ProjectorMonitorNumber(), 2);
     MiscSettings& misc = clsOptions::Instance().Misc;
@@ -248,17 +248,17 @@ void tst_FlashFreezeMode::doneLeavesTheModeAndClosesTheWindow() {
     rig.window.log.clear();
     rig.Open();
     QCOMPARE(rig.window.log, QStringList{"open 300,450"});
-    QVERIFY(rig.console->ProjectorControl);
+    QVERIFY(rig.console->Modes().ProjectorControl());
 }
 
 // A macro that plays on after Done keeps the mode it plays in.
 void tst_FlashFreezeMode::doneInAMacroKeepsTheMode() {
     FreezeRig rig;
     rig.Mode().mnuRS232Freeze_Click();
-    rig.console->PlayMacro = true;
+    rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, true);
     rig.console->Done();
-    rig.console->PlayMacro = false;
-    QVERIFY(rig.console->RS232Freeze);
+    rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
+    QVERIFY(rig.console->Modes().RS232Freeze());
     QVERIFY(rig.window.open);
 }
 
@@ -270,7 +270,7 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();
-    QVERIFY(rig.console->RS232Freeze);
+    QVERIFY(rig.console->Modes().RS232Freeze());
     QWidget* control = FindForm(QStringLiteral("frmProjectorControl"));
     QVERIFY(control && control->isVisible());
     QVERIFY(rig.prompter.Questions().empty());
@@ -280,12 +280,12 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
         rig.engine->FlashFreeze();
         QCOMPARE(rig.prompter.Titles().count(QStringLiteral("Communication error!")), 2 * i);
     }
-    QVERIFY(rig.console->RS232Freeze);
+    QVERIFY(rig.console->Modes().RS232Freeze());
     rig.engine->SetSerialControl(nullptr);
     control->hide();
     control->setParent(nullptr, control->windowFlags());
-    rig.console->RS232Freeze = false;
-    rig.console->ProjectorControl = false;
+    rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, false);
+    rig.console->Modes().TakeTick(ConsoleView::Mode::ProjectorControl, false);
 }
 
 // The console window's entries: one click, one flip, the tick following the
@@ -302,14 +302,14 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
     auto* control = ui.Find<QAction>(QStringLiteral("mnuProjectorControl"));
     LiveConsole& c = rig.console->Console();
     control->trigger();
-    QVERIFY(control->isChecked() && c.ProjectorControl);
+    QVERIFY(control->isChecked() && c.Modes().ProjectorControl());
     control->trigger();
-    QVERIFY(!control->isChecked() && !c.ProjectorControl);
+    QVERIFY(!control->isChecked() && !c.Modes().ProjectorControl());
     ui.mnuRS232Freeze->trigger();
-    QVERIFY(ui.mnuRS232Freeze->isChecked() && c.RS232Freeze);
-    QVERIFY(control->isChecked() && c.ProjectorControl);
+    QVERIFY(ui.mnuRS232Freeze->isChecked() && c.Modes().RS232Freeze());
+    QVERIFY(control->isChecked() && c.Modes().ProjectorControl());
     ui.mnuRS232Freeze->trigger();
-    QVERIFY(!ui.mnuRS232Freeze->isChecked() && !c.RS232Freeze);
+    QVERIFY(!ui.mnuRS232Freeze->isChecked() && !c.Modes().RS232Freeze());
     QCOMPARE(window.log, (QStringList{"open 0,0", "close", "open 300,450", "Unfreeze"}));
     QVERIFY(rig.prompter.Questions().empty());
 }
@@ -328,10 +328,10 @@ void tst_FlashFreezeMode::ctrlZFromTheTypeAheadBox() {
     const ConsoleUi ui(c);
     QCOMPARE(QApplication::focusWidget(), ui.txtZoom);
     QTest::keyClick(ui.txtZoom, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(c.Console().RS232Freeze);
+    QVERIFY(c.Console().Modes().RS232Freeze());
     QVERIFY(ui.mnuRS232Freeze->isChecked());
     QTest::keyClick(ui.txtZoom, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!c.Console().RS232Freeze);
+    QVERIFY(!c.Console().Modes().RS232Freeze());
     QVERIFY(rig.prompter.Questions().empty());
     c.hide();
 }

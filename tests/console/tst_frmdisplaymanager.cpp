@@ -74,7 +74,7 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
-    QVERIFY(!lc.DoingActivate);
+    QVERIFY(!lc.Activity().DoingActivate());
     QVERIFY(!c.FirstActivatePending());
     QVERIFY(ui.lstSongList->count() >= 16);
     QCOMPARE(ui.lstSongList->count(), lc.SongList.RecordIds.size());
@@ -110,7 +110,7 @@ void tst_frmDisplayManager::laterActivationsKeepTheSong() {
     c.Form_Activate();
     QCOMPARE(ui.txtStanza[0]->toPlainText(), verse);
     QVERIFY(c.windowTitle().endsWith(Song));
-    QVERIFY(lc.Song.SongSelected);
+    QVERIFY(lc.Position().Song().SongSelected);
 }
 
 void tst_frmDisplayManager::trackingOnAtOpening() {
@@ -120,7 +120,7 @@ void tst_frmDisplayManager::trackingOnAtOpening() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
-    QVERIFY(lc.TrackingOn);
+    QVERIFY(lc.Usage().On());
     QVERIFY(ui.mnuTrackingOn->isChecked());
     QVERIFY(!ui.mnuTrackingOff->isChecked());
     QTRY_COMPARE_WITH_TIMEOUT(c.windowTitle(), QStringLiteral("Canticorama -     Tracking on"),
@@ -151,7 +151,7 @@ void tst_frmDisplayManager::doneAndCloseBox() {
     // Opened again, it starts afresh.
     c.show();
     rig.Open();
-    QVERIFY(!lc.Song.SongSelected);
+    QVERIFY(!lc.Position().Song().SongSelected);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
 }
 
@@ -210,14 +210,14 @@ void tst_frmDisplayManager::songOpensWithPartsAndPlayOrder() {
     QCOMPARE(ui.scrRefrain->maximum(), 1);
     ui.scrStanza->setValue(3);
     QCOMPARE(Labels(ui.lblStanza), (QStringList{"Verse 4", "Verse 5", "Verse 6"}));
-    QCOMPARE(lc.Song.Order.Count(), 10);
-    QCOMPARE(lc.Song.Order.Label(2), QStringLiteral("Chorus 1"));
+    QCOMPARE(lc.Position().Song().Order.Count(), 10);
+    QCOMPARE(lc.Position().Song().Order.Label(2), QStringLiteral("Chorus 1"));
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -  101 ") + Song);
     QVERIFY(ui.mnuVerse2->isChecked());
     QVERIFY(!ui.mnuShowInfoFirstOnly->isChecked());
     QVERIFY(ui.mnuEditCurrentSong->isEnabled() && ui.cmdClearWords->isEnabled());
-    QCOMPARE(lc.Song.DisplayedText, QString());
-    QCOMPARE(lc.Song.NextTextIndex, 0);
+    QCOMPARE(lc.Position().Song().DisplayedText, QString());
+    QCOMPARE(lc.Position().Song().NextTextIndex, 0);
     QVERIFY(ui.cmdNextFull->isEnabled());
     QVERIFY(!ui.cmdNextSub->isEnabled() && !ui.cmdPrevSub->isEnabled());
     // Nothing was projected.
@@ -237,8 +237,8 @@ void tst_frmDisplayManager::boxClickProjects() {
     c.txtStanza_Click(0);
     QCOMPARE(projector.CurrentText(), QStringLiteral("Amazing grace\r\nhow sweet the sound\r\n"));
     QCOMPARE(projector.Song().SongName, Song);
-    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
-    QCOMPARE(lc.Song.NextTextIndex, 0);
+    QCOMPARE(lc.Position().Song().DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(lc.Position().Song().NextTextIndex, 0);
     QVERIFY(projector.ShowingSongInfo());
     QVERIFY(!ui.cmdPrevSub->isEnabled());
     QCOMPARE(ui.cmdNextSub->isEnabled(), !projector.LastPiece());
@@ -272,9 +272,9 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     QCOMPARE(ui.lblStanza[1]->text(), None);
     c.txtStanza_Click(1);
     QCOMPARE(clsProjector::Instance().CurrentPiece(), qint16(0));
-    QVERIFY(lc.MacroEvents.isEmpty());
+    QVERIFY(lc.Tape().Events().isEmpty());
     c.txtStanza_Click(0);
-    QCOMPARE(lc.MacroEvents, QStringList{QStringLiteral("Verse 1")});
+    QCOMPARE(lc.Tape().Events(), QStringList{QStringLiteral("Verse 1")});
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
@@ -282,19 +282,19 @@ void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
     frmDisplayManager& c = *rig.console;
     LiveConsole& lc = c.Console();
     const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
-    lc.QueListToLoad = queue;
-    lc.DoingActivate = true;
+    lc.Activity().SetQueListToLoad(queue);
+    lc.Activity().SetDoingActivate(true);
     c.tmrFlashSlow_Timer();
     QVERIFY(rig.prompter.Questions().empty());
-    QCOMPARE(lc.QueListToLoad, queue);
-    lc.DoingActivate = false;
+    QCOMPARE(lc.Activity().QueListToLoad(), queue);
+    lc.Activity().SetDoingActivate(false);
     // The first tick after the opening hands the file to the queue opening.
     rig.prompter.AnswerMsgBox(vbOK);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
     // The file is not there: the queue opening says so.
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("Service.que")));
-    QVERIFY(lc.QueListToLoad.isEmpty());
+    QVERIFY(lc.Activity().QueListToLoad().isEmpty());
     QVERIFY(!c.FirstActivatePending());
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
@@ -315,7 +315,7 @@ void tst_frmDisplayManager::handedOverQueueOpensOnceIdle() {
     frmDisplayManager& c = *rig.console;
     LiveConsole& lc = c.Console();
     const QString queue = rig.home.File(QStringLiteral("data/Service.que"));
-    lc.DoingActivate = opening;
+    lc.Activity().SetDoingActivate(opening);
     rig.prompter.AnswerMsgBox(vbOK);
     c.OpenQueueWhenIdle(queue);
     ConsoleUi(c).tmrFlashSlow->stop();
@@ -324,13 +324,13 @@ void tst_frmDisplayManager::handedOverQueueOpensOnceIdle() {
     QTRY_VERIFY_WITH_TIMEOUT(eventsHandled, EventTimeoutMs);
     // The file is not there: the queue opening says so.
     QCOMPARE(rig.prompter.Questions().size(), size_t(opening ? 0 : 1));
-    QCOMPARE(lc.QueListToLoad, opening ? queue : QString());
+    QCOMPARE(lc.Activity().QueListToLoad(), opening ? queue : QString());
     if (!opening)
         return;
-    lc.DoingActivate = false;
+    lc.Activity().SetDoingActivate(false);
     c.tmrFlashSlow_Timer();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
-    QVERIFY(lc.QueListToLoad.isEmpty());
+    QVERIFY(lc.Activity().QueListToLoad().isEmpty());
 }
 
 void tst_frmDisplayManager::soundClipMenus() {
@@ -363,19 +363,19 @@ void tst_frmDisplayManager::macroEntriesStartAndStop() {
     const ConsoleUi ui(*rig.console);
     LiveConsole& lc = rig.console->Console();
     ui.mnuRecordMacro->trigger();
-    QVERIFY(lc.RecordMacro);
+    QVERIFY(lc.Modes().RecordMacro());
     QVERIFY(ui.mnuRecordMacro->isChecked());
     QVERIFY(rig.prompter.FileDialogs().empty());
     rig.prompter.AnswerCancel();
     ui.mnuRecordMacro->trigger();
-    QVERIFY(!lc.RecordMacro);
+    QVERIFY(!lc.Modes().RecordMacro());
     QVERIFY(!ui.mnuRecordMacro->isChecked());
     QCOMPARE(rig.prompter.FileDialogs().back().Title, QStringLiteral("Save macro as..."));
     rig.prompter.AnswerCancel();
     ui.mnuPlayMacro->trigger();
     QCOMPARE(rig.prompter.FileDialogs().back().Title,
              QStringLiteral("Select macro file to play, then click 'Open'."));
-    QVERIFY(!lc.PlayMacro);
+    QVERIFY(!lc.Modes().PlayMacro());
     QVERIFY(!ui.mnuPlayMacro->isChecked());
     QVERIFY(rig.prompter.ScriptDone());
 }
@@ -449,9 +449,9 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     QVERIFY(seen.RS232FreezeTicked());
     QVERIFY(seen.ProjectorWindowToggledOn());
     // The console's marks follow the engine it is registered with.
-    lc.Song.SongChanged = true;
+    lc.Position().Song().SongChanged = true;
     clsProjector::Instance().DisplayPiece(false, false);
-    QVERIFY(!lc.Song.SongChanged);
+    QVERIFY(!lc.Position().Song().SongChanged);
     seen.SetMessageLabelVisible(true);
     QVERIFY(!ui.lblMessage->isHidden());
     // The buttons wait for the navigation: they answer as no console does.
@@ -460,7 +460,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     QVERIFY(MacroPlayState::MacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
     ConsoleLink::Instance().SetMacroPause(true);
-    QVERIFY(lc.MacroPause);
+    QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);
@@ -550,17 +550,17 @@ void tst_frmDisplayManager::keyboardAlone() {
     QTest::keyClicks(ui.txtZoom, QStringLiteral("amaz"));
     QCOMPARE(ui.lstSongList->currentItem()->text(), Song);
     QTest::keyClick(ui.txtZoom, Qt::Key_Return);
-    QCOMPARE(lc.Song.CurrentSongTitle, Song);
+    QCOMPARE(lc.Position().Song().CurrentSongTitle, Song);
     // Tab reaches the verse boxes after the song list and the categories;
     // Enter projects the box with the focus.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui.txtStanza[0]);
-    QVERIFY(lc.GotFocus.Stanza[0]);
+    QVERIFY(lc.GotFocus().Has(ConsoleFocus::Control::Stanza, 0));
     QTest::keyClick(ui.txtStanza[0], Qt::Key_Return);
-    QCOMPARE(lc.Song.DisplayedText, QStringLiteral("Verse 1"));
+    QCOMPARE(lc.Position().Song().DisplayedText, QStringLiteral("Verse 1"));
     // The box keeps the focus, so Enter can project it again.
-    QVERIFY(lc.GotFocus.Stanza[0]);
+    QVERIFY(lc.GotFocus().Has(ConsoleFocus::Control::Stanza, 0));
     // Ctrl+X shows the logo also from the type-ahead box, which would take
     // it as Cut.
     clsOptions::Instance().Misc.LogoFilename = rig.home.File(QStringLiteral("Cross.jpg"));
@@ -582,19 +582,19 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
-    lc.Song.NextTextIndex = 3;
+    lc.Position().Song().NextTextIndex = 3;
     ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivatePending(), 30000);
     QVERIFY(editor->Editor().SingleMode);
-    QCOMPARE(editor->Editor().CurrentRecordId(), lc.Song.CurrentRecordID);
+    QCOMPARE(editor->Editor().CurrentRecordId(), lc.Position().Song().CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.
-    lc.Song.NextTextIndex = 0;
+    lc.Position().Song().NextTextIndex = 0;
     editor->cmdDone_Click();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(lc.Song.CurrentSongTitle, Song);
-    QCOMPARE(lc.Song.NextTextIndex, 3);
+    QCOMPARE(lc.Position().Song().CurrentSongTitle, Song);
+    QCOMPARE(lc.Position().Song().NextTextIndex, 3);
     UnloadForm(QStringLiteral("frmAddEdit"));
     QVERIFY(rig.prompter.Questions().empty());
 }

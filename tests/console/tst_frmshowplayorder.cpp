@@ -125,24 +125,25 @@ private slots:
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
         frmShowPlayOrder w(*rig.console);
-        w.PrintPlayOrder(placeholder ? QStringLiteral("No song\r\n") : c.PlayOrderShown.Text, 1);
+        w.PrintPlayOrder(
+            placeholder ? QStringLiteral("No song\r\n") : c.Position().PlayOrderShown().Text, 1);
         QVERIFY(w.Lines().LineCount >= (placeholder ? 1 : 3));
-        const int before = c.Song.NextTextIndex;
+        const int before = c.Position().Song().NextTextIndex;
         QCOMPARE(before, 0);
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         const int lastLine = w.Lines().LineCount;
         const int y = line == 0    ? w.Lines().FirstLineTop / 2
                       : line == 99 ? MiddleOfLine(w, lastLine + 1)
                                    : MiddleOfLine(w, line);
         w.show();
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() / 2, y));
-        QCOMPARE(c.Song.NextTextIndex, nextTextIndex);
-        const QStringList played = c.MacroEvents.filter(QStringLiteral("Play order"));
+        QCOMPARE(c.Position().Song().NextTextIndex, nextTextIndex);
+        const QStringList played = c.Tape().Events().filter(QStringLiteral("Play order"));
         QCOMPARE(played, event.isEmpty() ? QStringList{} : QStringList{event});
-        QVERIFY(!c.MacroEvents.contains(QStringLiteral("Next full")));
+        QVERIFY(!c.Tape().Events().contains(QStringLiteral("Next full")));
         if (!event.isEmpty())
             QCOMPARE(w.MarkedLine(), line);
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, false);
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
     }
 
     // Opening a song draws its play order, nothing marked yet.
@@ -174,7 +175,7 @@ private slots:
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         frmShowPlayOrder w(*rig.console);
         w.ClickItem(item);
-        QCOMPARE(rig.console->Song.NextTextIndex, nextTextIndex);
+        QCOMPARE(rig.console->Position().Song().NextTextIndex, nextTextIndex);
         QCOMPARE(w.MarkedLine(), nextTextIndex);
     }
 

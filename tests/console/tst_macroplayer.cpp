@@ -3,7 +3,6 @@
 
 #include "console/MacroActions.h"
 #include "console/MacroPlayer.h"
-#include "core/CStopWatch.h"
 #include "core/MacroFile.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -105,11 +104,13 @@ private:
 
 class PlayerRig : public LiveConsoleRig {
 public:
-    PlayerRig() : actions(clock), player(*console, actions) {
+    PlayerRig()
+        : actions(clock),
+          player(console->Modes(), console->Tape(), console->Position().Song(), actions) {
         QDir().mkpath(home.File(QStringLiteral("data/macros")));
         player.Arm = [this](int ms) { armed << ms; };
         clsOptions::Instance().Misc.MacrosLoopContinuously = false;
-        console->MacroTimer = std::make_unique<CStopWatch>();
+        console->Tape().RestartStopwatch();
         actions.start = clock.ms;
     }
 
@@ -172,10 +173,10 @@ private slots:
         QFETCH(QStringList, calls);
         PlayerRig rig;
         LiveConsole& c = *rig.console;
-        c.SetMode(Mode::PlayInPrimary, primary);
+        c.Modes().Set(Mode::PlayInPrimary, primary);
         rig.Macro(ThreeParts, ThreeDelays);
         rig.Start();
-        QVERIFY(c.PlayMacro);
+        QVERIFY(c.Modes().PlayMacro());
         QCOMPARE(rig.view.ticks[Mode::PlayMacro], true);
         QVERIFY(!rig.actions.editEnabled);
         const auto& ready = rig.prompter.Questions().back();
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(ready.style & 0xf, int(vbOKCancel));
         rig.Run();
         QCOMPARE(rig.actions.calls, calls);
-        QVERIFY(!c.PlayMacro);
+        QVERIFY(!c.Modes().PlayMacro());
         QCOMPARE(rig.view.ticks[Mode::PlayMacro], false);
     }
 
@@ -201,11 +202,11 @@ private slots:
                               "280 verse Verse 2"}));
         QVERIFY(rig.player.Waiting());
         rig.player.mnuPlayMacro_Click(); // Escape: only asks for the stop
-        QVERIFY(rig.console->PlayMacro);
+        QVERIFY(rig.console->Modes().PlayMacro());
         QVERIFY(rig.player.StopRequested());
         QCOMPARE(rig.armed.last(), 0);
         rig.Run();
-        QVERIFY(!rig.console->PlayMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
         QCOMPARE(rig.actions.calls.size(), 7);
         QVERIFY(rig.actions.calls[5].endsWith(
             QStringLiteral("status Macro playback deactivated. 3000")));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(rig.armed, (QList<int>{0, 0, 0, 0}));
         rig.player.mnuPlayMacro_Click();
         rig.Run();
-        QVERIFY(!rig.console->PlayMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
         clsOptions::Instance().Misc.MacrosLoopContinuously = false;
     }
 
@@ -248,8 +249,7 @@ private slots:
         rig.Run(1);
         QCOMPARE(rig.actions.calls.size(), 1);
         // What the console's arrow key does while a macro plays.
-        c.MacroTimer->AdjustStartTime(key == Qt::Key_Right ? 100 : -100);
-        rig.player.Recheck();
+        c.Tape().NudgeStopwatch(key == Qt::Key_Right ? 100 : -100);
         rig.Run();
         QCOMPARE(rig.actions.calls.value(1), second);
     }
@@ -263,21 +263,20 @@ private slots:
         rig.Macro(ThreeParts, ThreeDelays);
         rig.Start();
         rig.Run(1);
-        c.MacroPause = true;
-        rig.player.Recheck();
+        c.Tape().RequestPause(true);
         rig.Run();
-        QVERIFY(c.MacroPaused);
-        QVERIFY(c.PlayMacro);
+        QVERIFY(c.Tape().Paused());
+        QVERIFY(c.Modes().PlayMacro());
         QVERIFY(!rig.player.Waiting());
         QCOMPARE(rig.actions.calls, QStringList{"1234 verse Verse 1"});
         QCOMPARE(rig.player.MacroPosition(), 1);
         rig.player.mnuPlayMacro_Click(); // resumes: no stop request
-        QVERIFY(!c.MacroPause && !c.MacroPaused);
+        QVERIFY(!c.Tape().PauseRequested() && !c.Tape().Paused());
         QVERIFY(!rig.player.StopRequested());
         rig.Run();
         QCOMPARE(rig.actions.calls.mid(1, 2),
                  (QStringList{"1234 verse Verse 3", "1484 verse Verse 2"}));
-        QVERIFY(!c.PlayMacro);
+        QVERIFY(!c.Modes().PlayMacro());
     }
 
     // Each kind of event, by its first letters, to its action.
@@ -387,7 +386,7 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         rig.Run();
         QCOMPARE(rig.prompter.Titles(), (QStringList{"Macro ready", title}));
-        QVERIFY(!rig.console->PlayMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
         QVERIFY(!rig.actions.calls.join(QLatin1Char(',')).contains(QStringLiteral("Verse 1")));
         QVERIFY(rig.actions.calls.last().endsWith(QStringLiteral("after")));
         if (title != QLatin1String("Macro error"))
@@ -415,7 +414,7 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         rig.player.mnuPlayMacro_Click();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Macro file"});
-        QVERIFY(!rig.console->PlayMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
         QVERIFY(rig.actions.calls.isEmpty());
     }
 
@@ -440,7 +439,7 @@ private slots:
         QVERIFY(
             ready.text.endsWith(QStringLiteral("This macro starts these programs:\n") + script));
         QVERIFY(!ready.text.contains(QStringLiteral("a.pdf")));
-        QVERIFY(!rig.console->PlayMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
         QVERIFY(!rig.player.Waiting());
         QVERIFY(rig.actions.calls.isEmpty());
     }
@@ -459,8 +458,8 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, selected);
         PlayerRig rig;
-        rig.console->Song.SongSelected = loaded;
-        rig.console->SelectedSong = selected;
+        rig.console->Position().Song().SongSelected = loaded;
+        rig.console->Position().SetSelectedSong(selected);
         rig.Macro(ThreeParts, ThreeDelays);
         rig.prompter.AnswerMsgBox(vbCancel);
         rig.player.mnuPlayMacro_Click();
@@ -475,12 +474,12 @@ private slots:
     void refusedWhileRecording() {
         PlayerRig rig;
         rig.Macro(ThreeParts, ThreeDelays);
-        rig.console->SetMode(Mode::RecordMacro, true);
+        rig.console->Modes().Set(Mode::RecordMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         rig.player.mnuPlayMacro_Click();
         QCOMPARE(rig.prompter.Titles(), QStringList{"Macro recording on"});
-        QVERIFY(!rig.console->PlayMacro);
-        QVERIFY(rig.console->RecordMacro);
+        QVERIFY(!rig.console->Modes().PlayMacro());
+        QVERIFY(rig.console->Modes().RecordMacro());
     }
 };
 

@@ -53,7 +53,7 @@ private slots:
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
         c.mnuRecordMacro_Click();
-        QVERIFY(c.RecordMacro);
+        QVERIFY(c.Modes().RecordMacro());
         QCOMPARE(rig.view.ticks[Mode::RecordMacro], true);
         QCOMPARE(rig.statuses, QStringList{"Macro recording on.\nPress Escape when finished "
                                            "recording. (5000)"});
@@ -66,7 +66,7 @@ private slots:
         rig.clock.ms += 7;
         const QString path = rig.MacroPath(QStringLiteral("three.mro"));
         rig.StopInto(path);
-        QVERIFY(!c.RecordMacro);
+        QVERIFY(!c.Modes().RecordMacro());
         QCOMPARE(rig.view.ticks[Mode::RecordMacro], false);
         const FileDialogRequest& asked = rig.prompter.FileDialogs().back();
         QCOMPARE(asked.Title, QStringLiteral("Save macro as..."));
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(FileBytes(path), QByteArray("Verse 1\r\n 1234 \r\nVerse 3\r\n 5000 \r\n"
                                              "Verse 2\r\n 250 \r\nPause\r\n 7 \r\n"
                                              "\r\n 0 \r\n"));
-        QCOMPARE(c.MacroCount, 0);
+        QCOMPARE(c.Tape().Count(), 0);
     }
 
     // The event forms of the other windows, as they reach the buffer.
@@ -108,11 +108,11 @@ private slots:
         RecorderRig rig;
         LiveConsole& c = *rig.console;
         c.MacroRecord(event, fileName);
-        QCOMPARE(c.MacroCount, 0); // not recording: nothing
+        QCOMPARE(c.Tape().Count(), 0); // not recording: nothing
         c.mnuRecordMacro_Click();
         c.MacroRecord(event, fileName);
-        QCOMPARE(c.MacroCount, 1);
-        QCOMPARE(c.MacroEvents.value(0), recorded);
+        QCOMPARE(c.Tape().Count(), 1);
+        QCOMPARE(c.Tape().Events().value(0), recorded);
         // Saved and read back, the event comes back whole.
         const QString path = rig.MacroPath(QStringLiteral("form.mro"));
         rig.StopInto(path);
@@ -161,9 +161,9 @@ private slots:
         QCOMPARE(FileBytes(path).startsWith("Freeze"), written);
         if (existing && !written)
             QCOMPARE(FileBytes(path), QByteArray("old"));
-        QCOMPARE(c.MacroCount, written ? 0 : 2);
+        QCOMPARE(c.Tape().Count(), written ? 0 : 2);
         c.mnuRecordMacro_Click();
-        QCOMPARE(c.MacroCount, 0);
+        QCOMPARE(c.Tape().Count(), 0);
     }
 
     void writeFailureSaysSaveError() {
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(q.text.startsWith(
             QStringLiteral("An error occurred attempting to save the macro. Error: ")));
         QCOMPARE(q.style & 0xf0, int(vbCritical));
-        QVERIFY(!c.RecordMacro);
+        QVERIFY(!c.Modes().RecordMacro());
     }
 
     // A full buffer keeps its last slot for "Pause", takes nothing more and
@@ -190,12 +190,12 @@ private slots:
         rig.statuses.clear();
         for (int i = 0; i < 250; ++i)
             c.MacroRecord(QStringLiteral("Queue list %1").arg(i + 1), QString());
-        QCOMPARE(c.MacroCount, MacroFile::Slots - 1);
+        QCOMPARE(c.Tape().Count(), MacroFile::Slots - 1);
         QCOMPARE(rig.statuses.size(), 1);
         QVERIFY(rig.statuses[0].startsWith(QStringLiteral("The macro is full")));
         const QString path = rig.MacroPath(QStringLiteral("full.mro"));
         rig.StopInto(path);
-        QCOMPARE(c.MacroEvents.value(MacroFile::Slots - 1), QStringLiteral("Pause"));
+        QCOMPARE(c.Tape().Events().value(MacroFile::Slots - 1), QStringLiteral("Pause"));
         const QByteArray bytes = FileBytes(path);
         QCOMPARE(bytes.count("\r\n"), 400);
         QVERIFY(bytes.endsWith("Queue list 200\r\n 0 \r\n"));
@@ -206,10 +206,10 @@ private slots:
     void refusedWhileAMacroPlays() {
         RecorderRig rig;
         LiveConsole& c = *rig.console;
-        c.SetMode(Mode::PlayMacro, true);
+        c.Modes().Set(Mode::PlayMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         c.mnuRecordMacro_Click();
-        QVERIFY(!c.RecordMacro);
+        QVERIFY(!c.Modes().RecordMacro());
         QCOMPARE(rig.prompter.Titles(), QStringList{"Macro playing"});
         QVERIFY(rig.statuses.isEmpty());
     }
@@ -222,7 +222,7 @@ private slots:
         c.mnuRecordMacro_Click();
         rig.prompter.AnswerCancel();
         c.Done();
-        QVERIFY(!c.RecordMacro);
+        QVERIFY(!c.Modes().RecordMacro());
         QCOMPARE(rig.prompter.FileDialogs().size(), size_t(1));
     }
 };

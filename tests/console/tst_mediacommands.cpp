@@ -80,8 +80,8 @@ public:
     }
     MediaCommands& Media() const { return console->Media(); }
     void Record() {
-        console->MacroEvents.clear();
-        console->RecordMacro = true;
+        console->Tape().Clear();
+        console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     }
 
     FakeMonitors monitors;
@@ -146,8 +146,8 @@ void tst_MediaCommands::refusals() {
     QFETCH(QString, text);
     MediaRig rig;
     rig.Record();
-    rig.console->RS232Freeze = rs232;
-    rig.console->PlayMacro = !rs232;
+    rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, rs232);
+    rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, !rs232);
     rig.prompter.AnswerMsgBox(vbOK);
     if (command == u"flash")
         rig.Media().mnuShowFlash_Click();
@@ -157,12 +157,12 @@ void tst_MediaCommands::refusals() {
         rig.Media().mnuPPPresentation_Click();
     else
         rig.Media().mnuLaunchOther_Click();
-    rig.console->PlayMacro = false;
+    rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
     QCOMPARE(rig.prompter.Questions()[0].title, title);
     QCOMPARE(rig.prompter.Questions()[0].text, text);
     QCOMPARE(rig.prompter.Questions()[0].style, int(vbInformation));
-    QCOMPARE(rig.console->MacroEvents, QStringList());
+    QCOMPARE(rig.console->Tape().Events(), QStringList());
     QCOMPARE(rig.launcher.opened, QStringList());
 }
 
@@ -244,7 +244,7 @@ void tst_MediaCommands::presentation() {
     const QStringList events =
         event.isEmpty() ? QStringList{}
                         : QStringList{QString(event).replace(QLatin1Char('*'), rig.file)};
-    QCOMPARE(rig.console->MacroEvents.filter(QStringLiteral("Powerpoint")), events);
+    QCOMPARE(rig.console->Tape().Events().filter(QStringLiteral("Powerpoint")), events);
     QCOMPARE(rig.launcher.opened, opened ? QStringList{rig.file} : QStringList{});
 }
 
@@ -268,13 +268,13 @@ void tst_MediaCommands::launchOther() {
                             "primary display."));
     QCOMPARE(asked[1].style, int(vbYesNoCancel));
     if (event.isEmpty()) {
-        QCOMPARE(rig.console->MacroEvents, QStringList());
+        QCOMPARE(rig.console->Tape().Events(), QStringList());
         QCOMPARE(rig.launcher.opened, QStringList());
         QCOMPARE(clsOptions::Instance().Misc.LaunchOtherDirectory,
                  ProgramFolder::File(QStringLiteral("data")));
         return;
     }
-    QCOMPARE(rig.console->MacroEvents, QStringList{event + rig.file});
+    QCOMPARE(rig.console->Tape().Events(), QStringList{event + rig.file});
     QCOMPARE(rig.launcher.opened, QStringList{rig.file});
     QCOMPARE(clsOptions::Instance().Misc.LaunchOtherDirectory,
              rig.home.File(QStringLiteral("clips/")));
@@ -311,16 +311,16 @@ void tst_MediaCommands::closeFlash() {
     MediaRig rig;
     rig.Record();
     rig.console->mnuCloseFlash_Click();
-    QCOMPARE(rig.console->MacroEvents, QStringList());
+    QCOMPARE(rig.console->Tape().Events(), QStringList());
     rig.console->PlayFlash = true;
     rig.console->mnuCloseFlash_Click();
-    QCOMPARE(rig.console->MacroEvents, QStringList{"NFlash"});
+    QCOMPARE(rig.console->Tape().Events(), QStringList{"NFlash"});
     QVERIFY(!rig.console->PlayFlash);
     rig.console->PlayFlash = true;
     rig.prompter.AnswerCancel();
     rig.console->Done();
     QVERIFY(!rig.console->PlayFlash);
-    QCOMPARE(rig.console->MacroEvents.mid(0, 2), (QStringList{"NFlash", "NFlash"}));
+    QCOMPARE(rig.console->Tape().Events().mid(0, 2), (QStringList{"NFlash", "NFlash"}));
 }
 
 // An empty loop word follows the tick; a given one stays. The window itself
@@ -363,11 +363,11 @@ void tst_MediaCommands::openingAMenuClosesFlash() {
     ConsoleRig rig;
     LiveConsole& c = rig.console->Console();
     c.PlayFlash = true;
-    c.RecordMacro = true;
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     emit ConsoleUi(*rig.console).Find<QMenu>(menu)->aboutToShow();
     QVERIFY(!c.PlayFlash);
-    QCOMPARE(c.MacroEvents, QStringList{"NFlash"});
-    c.RecordMacro = false;
+    QCOMPARE(c.Tape().Events(), QStringList{"NFlash"});
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
 }
 
 QTEST_MAIN(tst_MediaCommands)

@@ -226,8 +226,8 @@ private slots:
             else
                 c.cmdPrevFull_Click();
         }
-        QTEST(c.Song.CurrentSongTitle, "song");
-        QTEST(c.Song.NextTextIndex, "index");
+        QTEST(c.Position().Song().CurrentSongTitle, "song");
+        QTEST(c.Position().Song().NextTextIndex, "index");
         QTEST(rig.Shown(), "shown");
         QTEST(ui.Enabled(B::NextFull), "nextFull");
         QTEST(ui.Enabled(B::PrevFull), "prevFull");
@@ -243,9 +243,9 @@ private slots:
         ui.SelectQueueItem(0);
         for (int i = 0; i < 5; ++i)
             c.cmdNextFull_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QVERIFY(ui.Enabled(B::NextFull));
-        QVERIFY(!c.NextSongFlash);
+        QVERIFY(!c.Position().NextSongFlash());
     }
 
     // The "Next queue" cue starts on the last part while a later item
@@ -256,10 +256,10 @@ private slots:
         rig.Queue({Amazing, Abide});
         for (int i = 0; i < 3; ++i)
             c.cmdNextFull_Click();
-        QVERIFY(c.NextSongFlash);
+        QVERIFY(c.Position().NextSongFlash());
         c.cmdPrevFull_Click();
-        QVERIFY(!c.NextSongFlash);
-        QCOMPARE(c.PlayOrderShown.Index, 2);
+        QVERIFY(!c.Position().NextSongFlash());
+        QCOMPARE(c.Position().PlayOrderShown().Index, 2);
     }
 
     // The part label that blinks follows the last step along the play order
@@ -357,8 +357,8 @@ private slots:
         p.Freeze();
         c.cmdNextFull_Click();
         c.cmdNextFull_Click();
-        QCOMPARE(c.Song.NextTextIndex, 3);
-        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 2"));
+        QCOMPARE(c.Position().Song().NextTextIndex, 3);
+        QCOMPARE(c.Position().Song().DisplayedText, QStringLiteral("Verse 2"));
         // Verse 2's three screens are paged, the first of them current.
         QCOMPARE(p.ScreenCount(), 3);
         QCOMPARE(p.CurrentText(), QStringLiteral("b1\r\n"));
@@ -376,8 +376,8 @@ private slots:
         rig.prompter.AnswerMsgBox(vbOK);
         c.cmdNextFull_Click();
         c.cmdNextFull_Click();
-        QCOMPARE(c.Song.NextTextIndex, 1);
-        QCOMPARE(c.Song.DisplayedText, QStringLiteral("Verse 1"));
+        QCOMPARE(c.Position().Song().NextTextIndex, 1);
+        QCOMPARE(c.Position().Song().DisplayedText, QStringLiteral("Verse 1"));
         QCOMPARE(rig.prompter.Titles(), QStringList{"Part too long"});
         QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     }
@@ -388,14 +388,14 @@ private slots:
         LiveConsole& c = *rig.console;
         rig.Queue({Amazing, Abide});
         c.cmdPrevQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         c.cmdNextQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        QCOMPARE(c.Song.NextTextIndex, 0);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
+        QCOMPARE(c.Position().Song().NextTextIndex, 0);
         c.cmdNextQue_Click();
         QCOMPARE(c.Queue().Selected(), 2);
         c.cmdPrevQue_Click();
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
     }
 };
 

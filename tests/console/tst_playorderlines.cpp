@@ -82,12 +82,12 @@ private slots:
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         c.PlayOrderClickItem(2);
-        QCOMPARE(c.Song.NextTextIndex, 2);
-        QVERIFY(!c.DoingPlayOrder);
-        QVERIFY(!c.MacroEvents.contains(QStringLiteral("Next full")));
-        c.ModeTicked(ConsoleView::Mode::RecordMacro, false);
+        QCOMPARE(c.Position().Song().NextTextIndex, 2);
+        QVERIFY(!c.Activity().DoingPlayOrder());
+        QVERIFY(!c.Tape().Events().contains(QStringLiteral("Next full")));
+        c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
     }
 };
 

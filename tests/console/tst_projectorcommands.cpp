@@ -1,5 +1,6 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ProjectorCommands.h"
 #include "core/CStopWatch.h"
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
@@ -52,7 +53,7 @@ public:
         OpenSong(Amazing);
     }
     ~CommandsRig() {
-        console->ModeTicked(M::RecordMacro, false);
+        console->Modes().TakeTick(M::RecordMacro, false);
         console->UseEngine(nullptr);
         keys.reset();
         engine.reset();
@@ -150,7 +151,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     QFETCH(bool, flag);
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
-    rig.console->Song.SongInfoShown = true;
+    rig.console->Position().Song().SongInfoShown = true;
     rig.engine->SongClosed(); // the lines are off before the press
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);
@@ -170,7 +171,7 @@ void tst_ProjectorCommands::clearAllWhileFrozen() {
     c.tmrFlashNextSong_Timer();
     c.tmrFlashNextSong_Timer();
     QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
-    QVERIFY(!c.Song.SongChanged);
+    QVERIFY(!c.Position().Song().SongChanged);
 }
 
 void tst_ProjectorCommands::toggleRedraw_data() {
@@ -195,7 +196,7 @@ void tst_ProjectorCommands::toggleRedraw() {
     rig.Press("toggle");
     QVERIFY(!rig.engine->Window().isVisible());
     QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("Off"));
-    QVERIFY(!rig.console->ProjectorWindowOn);
+    QVERIFY(!rig.console->Commands().WindowOn());
     PictureCounter counter;
     rig.engine->Scene().AddObserver(&counter);
     rig.Press("toggle");
@@ -214,12 +215,12 @@ void tst_ProjectorCommands::toggleOnMonitorOne() {
     chosen = 1;
     rig.engine->SetProjectorMonitorNumber(1);
     rig.engine->InitializeDisplayBox();
-    c.ModeTicked(M::RecordMacro, true);
+    c.Modes().TakeTick(M::RecordMacro, true);
     const bool shown = rig.engine->Window().isVisible();
     rig.Press("toggle");
     QCOMPARE(rig.engine->Window().isVisible(), shown);
     QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
-    QCOMPARE(c.MacroEvents, QStringList());
+    QCOMPARE(c.Tape().Events(), QStringList());
 }
 
 void tst_ProjectorCommands::toggleBringsTheWindowBack_data() {
@@ -248,9 +249,10 @@ void tst_ProjectorCommands::toggleBringsTheWindowBack() {
         p.SetPreviewing(true);
         p.Window().show();
     }
-    c.RS232Freeze = state == QLatin1String("rs232");
-    c.SlideshowMode = state == QLatin1String("slideshow");
-    c.PlayMacro = c.PlayInPrimary = state == QLatin1String("macro");
+    c.Modes().TakeTick(ConsoleView::Mode::RS232Freeze, state == QLatin1String("rs232"));
+    c.Modes().TakeTick(ConsoleView::Mode::Slideshow, state == QLatin1String("slideshow"));
+    c.Modes().TakeTick(ConsoleView::Mode::PlayMacro, state == QLatin1String("macro"));
+    c.Modes().TakeTick(ConsoleView::Mode::PlayInPrimary, state == QLatin1String("macro"));
     rig.Press({"toggle", "toggle"});
     QVERIFY(!p.Previewing());
     QCOMPARE(rig.view.Caption(B::ProjWindowToggle), QStringLiteral("On"));
@@ -260,7 +262,8 @@ void tst_ProjectorCommands::toggleBringsTheWindowBack() {
         QCOMPARE(p.Window().geometry(), QRect(800, 0, 640, 480));
         QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     }
-    c.RS232Freeze = c.SlideshowMode = c.PlayMacro = c.PlayInPrimary = false;
+    for (ConsoleView::Mode mode : {M::RS232Freeze, M::Slideshow, M::PlayMacro, M::PlayInPrimary})
+        c.Modes().TakeTick(mode, false);
 }
 
 void tst_ProjectorCommands::flashFreezes_data() {
@@ -285,9 +288,9 @@ void tst_ProjectorCommands::flashFreezes() {
     rig.Press(">>");
     if (frozen)
         rig.Press("freeze");
-    rig.console->ModeTicked(M::RS232Freeze, true);
+    rig.console->Modes().TakeTick(M::RS232Freeze, true);
     rig.Press(command);
-    rig.console->ModeTicked(M::RS232Freeze, false);
+    rig.console->Modes().TakeTick(M::RS232Freeze, false);
     rig.engine->SetSerialControl(nullptr);
     QCOMPARE(serial.freezes, flashes);
 }
@@ -312,8 +315,8 @@ void tst_ProjectorCommands::messageLabelClick() {
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
     for (bool recording : {false, true}) {
-        c.MacroEvents.clear();
-        c.ModeTicked(M::RecordMacro, recording);
+        c.Tape().Clear();
+        c.Modes().TakeTick(M::RecordMacro, recording);
         rig.engine->Message().Start(QStringLiteral("Car park full"), 60);
         QVERIFY(rig.engine->Message().Line().Visible());
         QVERIFY(ui.messageVisible);
@@ -321,9 +324,9 @@ void tst_ProjectorCommands::messageLabelClick() {
         QVERIFY(!rig.engine->Message().Line().Visible());
         QVERIFY(!rig.engine->Message().Line().Active());
         QVERIFY(!ui.messageVisible);
-        QCOMPARE(c.MacroEvents.size(), int(recording));
+        QCOMPARE(c.Tape().Events().size(), int(recording));
         if (recording)
-            QVERIFY(c.MacroEvents[0].startsWith(QStringLiteral("NoMessage")));
+            QVERIFY(c.Tape().Events()[0].startsWith(QStringLiteral("NoMessage")));
     }
 }
 
@@ -334,7 +337,7 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
     ProjectorKeys& keys = *rig.keys;
-    c.ModeTicked(M::Slideshow, true);
+    c.Modes().TakeTick(M::Slideshow, true);
     QVERIFY(keys.KeyDown(Qt::Key_2, Qt::KeypadModifier));
     QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     keys.MouseDown(Qt::LeftButton);
@@ -356,7 +359,7 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
     // console comes back.
     ui.shown = false;
     keys.KeyDown(Qt::Key_Escape, {});
-    QVERIFY(!c.SlideshowMode);
+    QVERIFY(!c.Modes().SlideshowMode());
     QVERIFY(!ui.running.count(ConsoleView::Timer::NextSub));
     QVERIFY(ui.shown);
 }
@@ -364,12 +367,12 @@ void tst_ProjectorCommands::projectorWindowDrivesTheConsole() {
 void tst_ProjectorCommands::projectorWindowHandsOnMacroKeys() {
     CommandsRig rig;
     LiveConsole& c = *rig.console;
-    c.ModeTicked(M::PlayMacro, true);
-    c.ModeTicked(M::PlayInPrimary, true);
+    c.Modes().TakeTick(M::PlayMacro, true);
+    c.Modes().TakeTick(M::PlayInPrimary, true);
     (*rig.keys).KeyDown(Qt::Key_Right, {});
-    QVERIFY(c.MacroTimer);
-    QVERIFY(c.MacroTimer->Elapsed() >= 100);
-    c.ModeTicked(M::PlayMacro, false);
+    QVERIFY(c.Tape().HasStopwatch());
+    QVERIFY(c.Tape().Stopwatch().Elapsed() >= 100);
+    c.Modes().TakeTick(M::PlayMacro, false);
 }
 
 // With ">>" disabled and the first of several queue items selected, a left
@@ -381,10 +384,10 @@ void tst_ProjectorCommands::projectorWindowOpensTheFirstQueueItem() {
     rig.QueueSongs({QStringLiteral("Abide with Me"), Amazing});
     c.ClearCurrentSong();
     ui.SetEnabled(B::NextFull, false);
-    c.ModeTicked(M::Slideshow, true);
+    c.Modes().TakeTick(M::Slideshow, true);
     (*rig.keys).MouseDown(Qt::LeftButton);
-    QCOMPARE(c.Song.CurrentSongTitle, QStringLiteral("Abide with Me"));
-    c.ModeTicked(M::Slideshow, false);
+    QCOMPARE(c.Position().Song().CurrentSongTitle, QStringLiteral("Abide with Me"));
+    c.Modes().TakeTick(M::Slideshow, false);
 }
 
 // A sample song's preview may leave ">" red: its end gives it the button

@@ -308,21 +308,21 @@ private slots:
         const bool verse = kind == K::BibleVerse;
         rig.Queue(
             {Abide, verse ? QStringLiteral("*John 3:16") : rig.FileItem(kind, rig.FileFor(kind))});
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
-        c.ModeTicked(M::RS232Freeze, rs232);
-        c.ModeTicked(M::RecordMacro, recording);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
+        c.Modes().TakeTick(M::RS232Freeze, rs232);
+        c.Modes().TakeTick(M::RecordMacro, recording);
         for (int i = 0; i < titles.size(); ++i)
             rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), titles);
-        QVERIFY(!c.Song.SongSelected);
-        QVERIFY(c.Song.CurrentSongTitle.isEmpty());
+        QVERIFY(!c.Position().Song().SongSelected);
+        QVERIFY(c.Position().Song().CurrentSongTitle.isEmpty());
         QCOMPARE(ui.Box(SongParts::Row::Verses, 0).Label, SongParts::NoPartLabel());
         const QString caption =
             verse ? QStringLiteral("John 3:16") : QFileInfo(rig.FileFor(kind)).fileName();
-        QCOMPARE(c.SelectedSong, caption);
+        QCOMPARE(c.Position().SelectedSong(), caption);
         QVERIFY(ui.title.contains(caption));
-        QCOMPARE(c.MacroEvents, recording ? QStringList{"Queue list 2"} : QStringList{});
+        QCOMPARE(c.Tape().Events(), recording ? QStringList{"Queue list 2"} : QStringList{});
         const bool launched = (kind == K::OtherPrimary || kind == K::OtherProjector ||
                                kind == K::PowerPointPrimary || kind == K::PowerPointProjector) &&
                               !rs232;
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{});
         if (frozen)
             p.Freeze();
-        c.ModeTicked(M::RS232Freeze, rs232);
+        c.Modes().TakeTick(M::RS232Freeze, rs232);
         const QImage projected = rig.Projected();
         const QImage mini = rig.Mini();
         QVERIFY(!mini.isNull());
@@ -376,8 +376,8 @@ private slots:
         // Nothing of the song is left to step through.
         QVERIFY(!ui.Enabled(B::NextSub));
         QVERIFY(!ui.Enabled(B::PrevSub));
-        QCOMPARE(c.Song.NextTextIndex, 0);
-        QCOMPARE(c.Song.Order.Count(), 0);
+        QCOMPARE(c.Position().Song().NextTextIndex, 0);
+        QCOMPARE(c.Position().Song().Order.Count(), 0);
     }
 
     // A file that is gone or a picture that cannot be read: told, and the
@@ -414,8 +414,8 @@ private slots:
         QVERIFY(rig.prompter.Questions().back().text.startsWith(
             QStringLiteral("Queue list item: ") + path));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
-        QCOMPARE(c.Song.CurrentSongTitle, Amazing);
-        QCOMPARE(c.Song.NextTextIndex, 1);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
+        QCOMPARE(c.Position().Song().NextTextIndex, 1);
         QCOMPARE(rig.view.title, caption);
         QCOMPARE(rig.Projected(), projected);
         QCOMPARE(rig.Mini(), mini);
@@ -459,7 +459,7 @@ private slots:
         const QString picture = rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")));
         rig.Queue(QStringList(count, picture));
         // A cue left from a song's last part.
-        c.NextSongFlash = true;
+        c.Position().SetNextSongFlash(true);
         ui.nextSongCueShown = true;
         ui.SetEnabled(B::NextSub, true);
         rig.OpenItem(position);
@@ -467,7 +467,7 @@ private slots:
         QTEST(ui.Enabled(B::NextFull), "nextFull");
         QVERIFY(!ui.Enabled(B::NextSub));
         QVERIFY(!ui.Enabled(B::PrevSub));
-        QVERIFY(!c.NextSongFlash);
+        QVERIFY(!c.Position().NextSongFlash());
         QVERIFY(!ui.nextSongCueShown);
         QVERIFY(rig.prompter.Questions().empty());
     }
@@ -480,7 +480,7 @@ private slots:
         FakeConsoleView& ui = rig.view;
         const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
         rig.Queue({Abide, rig.FileItem(K::Picture, picture)});
-        for (int i = 0; i < 20 && c.Song.SongSelected && ui.Enabled(B::NextFull); ++i)
+        for (int i = 0; i < 20 && c.Position().Song().SongSelected && ui.Enabled(B::NextFull); ++i)
             c.cmdNextFull_Click();
         QVERIFY(clsProjector::Instance().ShowingImage());
         QCOMPARE(c.Queue().Selected(), 2);
@@ -506,13 +506,13 @@ private slots:
         rig.Queue(
             {Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg"))), Abide});
         c.Slideshow().WasFrozen = windowFroze;
-        c.ModeTicked(M::Slideshow, true);
+        c.Modes().TakeTick(M::Slideshow, true);
         p.Freeze();
         rig.OpenItem(2);
-        QCOMPARE(c.Song.CurrentSongTitle.isEmpty(), !held);
+        QCOMPARE(c.Position().Song().CurrentSongTitle.isEmpty(), !held);
         QCOMPARE(p.ShowingImage(), !held);
         rig.OpenItem(3);
-        QCOMPARE(c.Song.CurrentSongTitle, Abide);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
         QVERIFY(rig.prompter.Questions().empty());
     }
 
@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(ui.QueueCount(), 2);
         rig.OpenItem(2);
         QCOMPARE(rig.prompter.Titles(), QStringList{"Bad song file!"});
-        QCOMPARE(c.SelectedSong, QStringLiteral("Psalm 23:1"));
+        QCOMPARE(c.Position().SelectedSong(), QStringLiteral("Psalm 23:1"));
         QCOMPARE(BibleVerseTexts::Text(0), QStringLiteral("Psalm 23:1\r\nthe verse"));
     }
 };

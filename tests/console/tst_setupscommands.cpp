@@ -144,13 +144,13 @@ void tst_SetupsCommands::flashFreezeQuestionOnlyForTheDefaultSetup() {
     FakeControlWindow::SetUpSerialControl();
     rig.console->FlashFreeze().ShowStatus = [](const QString&, int) {};
     rig.console->FlashFreeze().mnuRS232Freeze_Click();
-    QVERIFY(rig.console->RS232Freeze);
+    QVERIFY(rig.console->Modes().RS232Freeze());
     control.log.clear();
     if (answer)
         rig.prompter.AnswerMsgBox(answer);
     rig.Entry(SetupsMode(mode));
     QCOMPARE(rig.prompter.Titles(), asked);
-    QCOMPARE(rig.console->RS232Freeze, modeAfter);
+    QCOMPARE(rig.console->Modes().RS232Freeze(), modeAfter);
     QCOMPARE(control.log, modeAfter ? QStringList{} : QStringList{"Unfreeze"});
     const QString word = ProjectorSetups::ModeWord(SetupsMode(mode));
     QCOMPARE(opening.log,

@@ -144,12 +144,12 @@ private slots:
             slides.setObjectName(QStringLiteral("notSlides"));
         if (cause != QLatin1String("nothing"))
             rig.OpenSong(Amazing);
-        rig.console->ModeTicked(M::RS232Freeze, cause == QLatin1String("rs232"));
+        rig.console->Modes().TakeTick(M::RS232Freeze, cause == QLatin1String("rs232"));
         rig.Enter(vbOK);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.prompter.Questions().front().text, text);
         QCOMPARE(rig.prompter.Questions().front().style & 0xF0, style);
-        QVERIFY(!rig.console->Ticked(M::Slideshow));
+        QVERIFY(!rig.console->Modes().Ticked(M::Slideshow));
         QVERIFY(!rig.view.reopen);
         QVERIFY(!rig.window->visible);
         QCOMPARE(slides.property("Unloading").toBool(), cause == QLatin1String("slides"));
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.prompter.Questions().front().text, text);
         QCOMPARE(rig.prompter.Questions().front().style, buttons);
-        QVERIFY(!rig.console->Ticked(M::Slideshow));
+        QVERIFY(!rig.console->Modes().Ticked(M::Slideshow));
         QCOMPARE(rig.engine->ProjectorMonitorNumber(), qint16(monitor));
         QVERIFY(!rig.view.reopen);
         QVERIFY(!rig.window->visible);
@@ -205,7 +205,7 @@ private slots:
         clsOptions& o = clsOptions::Instance();
         rig.OpenSong(Amazing);
         rig.Enter(vbYes);
-        QVERIFY(rig.console->Ticked(M::Slideshow));
+        QVERIFY(rig.console->Modes().Ticked(M::Slideshow));
         QCOMPARE(rig.engine->ProjectorMonitorNumber(), qint16(1));
         QCOMPARE(o.Look.ProjectorDisplay, qint16(2));
         QVERIFY(rig.view.reopen);
@@ -222,7 +222,7 @@ private slots:
             QVERIFY(!rig.keys->KeyDown(Qt::Key_Escape, {}));
         else
             rig.Key(Qt::Key_Escape, {});
-        QVERIFY(!rig.console->Ticked(M::Slideshow));
+        QVERIFY(!rig.console->Modes().Ticked(M::Slideshow));
         QVERIFY(o.Look.TopDown);
         QVERIFY(rig.engine->TopDown());
         QCOMPARE(rig.engine->ProjectorMonitorNumber(), qint16(2));
@@ -259,9 +259,9 @@ private slots:
         rig.console->ClearCurrentSong();
         rig.view.SelectQueueItem(0);
         rig.Enter(vbNo);
-        QVERIFY(rig.console->Ticked(M::Slideshow));
+        QVERIFY(rig.console->Modes().Ticked(M::Slideshow));
         QCOMPARE(rig.view.QueueSelected(), 1);
-        QCOMPARE(rig.console->Song.SongSelected, songFirst);
+        QCOMPARE(rig.console->Position().Song().SongSelected, songFirst);
         QVERIFY(!rig.engine->ShowingImage());
         QVERIFY(rig.window->visible);
     }

@@ -128,7 +128,7 @@ private slots:
         }
         QCOMPARE(rig.view.showInfoTicks, std::set<int>{ChoiceRig::Entry(stored)});
         QCOMPARE(rig.Field(L::ShowInfoOn), stored);
-        QCOMPARE(rig.console->Song.Fields.ShowInfoOn, stored);
+        QCOMPARE(rig.console->Position().Song().Fields.ShowInfoOn, stored);
         QCOMPARE(rig.console->Engine().Showing().ScreensPutUp, screens);
         QVERIFY(rig.prompter.Questions().empty());
     }
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not changed!"});
         QVERIFY(rig.prompter.Questions().back().text.contains("readonly"));
         QCOMPARE(rig.view.showInfoTicks, std::set<int>{ChoiceRig::Entry("Verse 2")});
-        QCOMPARE(rig.console->Song.Fields.ShowInfoOn, QStringLiteral("Verse 2"));
+        QCOMPARE(rig.console->Position().Song().Fields.ShowInfoOn, QStringLiteral("Verse 2"));
 
         rig.prompter.AnswerMsgBox(vbOK);
         rig.view.useDefaultSetupTicked = true;
@@ -196,10 +196,11 @@ private slots:
         QCOMPARE(rig.Field(L::SongSetup), chosen + written);
         QCOMPARE(rig.Field(L::UseDefaultSetup), QStringLiteral("No"));
         QCOMPARE(rig.view.setupCaption, QStringLiteral("Projector &setup file = Other"));
-        QCOMPARE(rig.console->Song.UseDefaultTransition, !ownTransition);
-        QCOMPARE(rig.console->Song.SongOwnTransition, ownTransition ? Wipe : QString());
+        QCOMPARE(rig.console->Position().Song().UseDefaultTransition, !ownTransition);
+        QCOMPARE(rig.console->Position().Song().SongOwnTransition,
+                 ownTransition ? Wipe : QString());
         // The song starts over and nothing more went up.
-        QCOMPARE(rig.console->Song.NextTextIndex, 0);
+        QCOMPARE(rig.console->Position().Song().NextTextIndex, 0);
         QCOMPARE(rig.console->Engine().Showing().ScreensPutUp, screens + 1);
     }
 

@@ -155,10 +155,10 @@ void tst_SongFileCommands::refusedRecordReportedOncePerFile() {
     rig.OpenSong(Song);
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     int tries = 0;
-    rig.console->RecordUsage = [&tries](const QString&, qint32, const QString&, qint16) {
+    rig.console->Usage().UseWriter([&tries](const QString&, qint32, const QString&, qint16) {
         ++tries;
         throw DbError(QStringLiteral("disk full"));
-    };
+    });
     rig.prompter.AnswerPrint(1);
     rig.prompter.AnswerMsgBox(vbOK);
     rig.Commands().mnuPrintSong_Click();
@@ -179,9 +179,8 @@ void tst_SongFileCommands::formattedPrintHandsTheSongOver() {
     QVERIFY(format.log.isEmpty());
     rig.OpenSong(Song);
     rig.Commands().mnuPrintFormatted_Click();
-    QCOMPARE(
-        format.log,
-        QStringList{QStringLiteral("print Songs.mdb %1").arg(rig.console->Song.CurrentRecordID)});
+    QCOMPARE(format.log, QStringList{QStringLiteral("print Songs.mdb %1")
+                                         .arg(rig.console->Position().Song().CurrentRecordID)});
 }
 
 // The search window opens beside the console for its song file, handing a

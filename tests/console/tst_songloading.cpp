@@ -64,7 +64,7 @@ void tst_SongLoading::openingSongFile() {
     if (defaultSet)
         clsOptions::Instance().Misc.DefaultSongFile = rig.SongFile();
     if (queueHandedOver)
-        rig.console->QueListToLoad = rig.home.File(QStringLiteral("data/Service.que"));
+        rig.console->Activity().SetQueListToLoad(rig.home.File(QStringLiteral("data/Service.que")));
     rig.Open();
     QCOMPARE(rig.view.SongListCount() > 0, listFilled);
     QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
@@ -89,7 +89,7 @@ void tst_SongLoading::projectionRecordedOncePerOpen() {
     QCOMPARE(LiveConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
              tracking ? 2 : 0);
     // The reload after a single-song edit is no new use.
-    rig.console->ResetFromSingleEdit(rig.console->Song.CurrentRecordID);
+    rig.console->ResetFromSingleEdit(rig.console->Position().Song().CurrentRecordID);
     QCOMPARE(LiveConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")) - before,
              tracking ? 2 : 0);
     QCOMPARE(clsOptions::Instance().Tracking.CCLITrackingEnable, tracking);
@@ -98,16 +98,16 @@ void tst_SongLoading::projectionRecordedOncePerOpen() {
 void tst_SongLoading::failingUsageRecordReportedOnce() {
     LiveConsoleRig rig;
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
-    rig.console->RecordUsage = [](const QString&, qint32, const QString&, qint16) {
+    rig.console->Usage().UseWriter([](const QString&, qint32, const QString&, qint16) {
         throw DbError(QStringLiteral("disk I/O error"));
-    };
+    });
     rig.Open();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
     rig.OpenSong(rig.console->SongList.Titles.first());
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
-    QVERIFY(rig.console->Song.SongSelected);
-    QCOMPARE(rig.console->Song.CurrentSongTitle, rig.console->SongList.Titles.first());
+    QVERIFY(rig.console->Position().Song().SongSelected);
+    QCOMPARE(rig.console->Position().Song().CurrentSongTitle, rig.console->SongList.Titles.first());
 }
 
 void tst_SongLoading::macroRecordsTheSongList() {
@@ -115,11 +115,11 @@ void tst_SongLoading::macroRecordsTheSongList() {
     rig.Open();
     LiveConsole& c = *rig.console;
     rig.OpenSong(Song);
-    QVERIFY(c.MacroEvents.isEmpty());
-    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    QVERIFY(c.Tape().Events().isEmpty());
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     rig.OpenSong(Song);
-    QCOMPARE(c.MacroEvents,
-             QStringList{QStringLiteral("Song list ") + c.Song.Fields.UniqueRecordId});
+    QCOMPARE(c.Tape().Events(),
+             QStringList{QStringLiteral("Song list ") + c.Position().Song().Fields.UniqueRecordId});
 }
 
 void tst_SongLoading::songGoneBeforeTheDoubleClick() {
@@ -127,7 +127,7 @@ void tst_SongLoading::songGoneBeforeTheDoubleClick() {
     rig.Open();
     const QString first = rig.console->SongList.Titles.first();
     rig.OpenSong(first);
-    const qint64 shown = rig.console->Song.CurrentRecordID;
+    const qint64 shown = rig.console->Position().Song().CurrentRecordID;
     {
         ::SongFile file;
         file.Open(rig.SongFile());
@@ -138,7 +138,7 @@ void tst_SongLoading::songGoneBeforeTheDoubleClick() {
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
-    QCOMPARE(rig.console->Song.CurrentRecordID, shown);
+    QCOMPARE(rig.console->Position().Song().CurrentRecordID, shown);
     QVERIFY(!rig.console->Data1.Bound());
 }
 
@@ -167,16 +167,16 @@ void tst_SongLoading::emptyListDoubleClickDoesNothing() {
     FakeConsoleView& ui = rig.view;
     c.lstSongList_DBLClick();
     // Enter in the type-ahead box.
-    c.GotFocus.TypeAhead = true;
+    c.GotFocus().Mark(ConsoleFocus::Control::TypeAhead, true);
     int enter = ConsoleHotKeys::Enter;
     c.Form_KeyDown(enter, 0);
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!c.Position().Song().SongSelected);
     // A list without a selection does nothing either.
     SetCurrentSongFileName(rig.SongFile());
     rig.Open();
     ui.songRow = -1;
     c.lstSongList_DBLClick();
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!c.Position().Song().SongSelected);
     QVERIFY(rig.prompter.Questions().empty());
 }
 
@@ -196,13 +196,13 @@ void tst_SongLoading::searchedSongOpensFromAnotherCategory() {
     QCOMPARE(rig.view.categoryIndex, 0);
     QCOMPARE(rig.Songs().Titles, all);
     QCOMPARE(rig.view.SelectedSongRow(), grace);
-    QVERIFY(c.Song.SongSelected);
-    QCOMPARE(c.Song.Fields.SongName, Song);
+    QVERIFY(c.Position().Song().SongSelected);
+    QCOMPARE(c.Position().Song().Fields.SongName, Song);
     // A song the list does not hold opens nothing and asks nothing.
     const QString other = all.value(grace == 0 ? 1 : 0);
     rig.OpenSong(other);
     c.TakeSearchedSong(QStringLiteral("987654"));
-    QCOMPARE(c.Song.Fields.SongName, other);
+    QCOMPARE(c.Position().Song().Fields.SongName, other);
     QVERIFY(rig.prompter.Questions().empty());
 }
 
@@ -212,18 +212,18 @@ void tst_SongLoading::reloadAfterSingleEdit() {
     rig.OpenSong(Song);
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
-    c.Song.SongInfoShown = true;
+    c.Position().Song().SongInfoShown = true;
     EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
-    c.ResetFromSingleEdit(c.Song.CurrentRecordID);
+    c.ResetFromSingleEdit(c.Position().Song().CurrentRecordID);
     QCOMPARE(ui.Box(Row::Verses, 0).Text, QStringLiteral("Edited verse"));
-    QVERIFY(c.Song.SongInfoShown);
+    QVERIFY(c.Position().Song().SongInfoShown);
     // A song deleted meanwhile: reported, the settings back as they were.
     clsOptions::Instance().Tracking.CCLITrackingEnable = true;
     rig.prompter.AnswerMsgBox(vbOK);
     c.ResetFromSingleEdit(999999);
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
     QVERIFY(clsOptions::Instance().Tracking.CCLITrackingEnable);
-    QVERIFY(c.Song.SongInfoShown);
+    QVERIFY(c.Position().Song().SongInfoShown);
 }
 
 void tst_SongLoading::openSongFile() {
@@ -235,7 +235,7 @@ void tst_SongLoading::openSongFile() {
     // Cancel changes nothing.
     rig.prompter.AnswerCancel();
     c.mnuLoadSongList_Click();
-    QVERIFY(c.Song.SongSelected);
+    QVERIFY(c.Position().Song().SongSelected);
     QCOMPARE(CurrentSongFileName(), rig.SongFile());
     // Another song file: the song goes, the list is the new file's; an old
     // or odd file is not checked here.
@@ -246,7 +246,7 @@ void tst_SongLoading::openSongFile() {
     c.mnuLoadSongList_Click();
     QCOMPARE(rig.prompter.Questions().back().title, QStringLiteral("Load song file"));
     QCOMPARE(CurrentSongFileName(), other);
-    QVERIFY(!c.Song.SongSelected);
+    QVERIFY(!c.Position().Song().SongSelected);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(ui.Box(Row::Verses, i).Label, SongParts::NoPartLabel());
     QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
@@ -257,7 +257,7 @@ void tst_SongLoading::openingRefusedWhileRecording() {
     LiveConsoleRig rig;
     rig.Open();
     LiveConsole& c = *rig.console;
-    c.ModeTicked(ConsoleView::Mode::RecordMacro, true);
+    c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     for (void (LiveConsole::*entry)() :
          {&LiveConsole::mnuLoadSongList_Click, &LiveConsole::mnuLoadQueList_Click}) {
         rig.prompter.AnswerMsgBox(vbOK);

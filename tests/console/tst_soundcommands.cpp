@@ -49,8 +49,8 @@ public:
         return home.File(QStringLiteral("Sound clips/") + name);
     }
     void Record() {
-        console->MacroEvents.clear();
-        console->RecordMacro = true;
+        console->Tape().Clear();
+        console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     }
 };
 
@@ -102,11 +102,11 @@ void tst_SoundCommands::clipEntries() {
     rig.Sounds().mnuWavs_Click(index);
     if (played.isEmpty()) {
         QCOMPARE(rig.player.Calls, QStringList());
-        QCOMPARE(rig.console->MacroEvents, QStringList());
+        QCOMPARE(rig.console->Tape().Events(), QStringList());
         return;
     }
     QCOMPARE(rig.player.Calls, (QStringList{"close all", "play " + rig.Clip(played)}));
-    QCOMPARE(rig.console->MacroEvents, QStringList{"Sound " + rig.Clip(played)});
+    QCOMPARE(rig.console->Tape().Events(), QStringList{"Sound " + rig.Clip(played)});
     QCOMPARE(rig.prompter.Questions().size(), size_t(0));
 }
 
@@ -169,7 +169,7 @@ void tst_SoundCommands::otherSoundFile() {
     rig.prompter.AnswerText(chosen);
     rig.Sounds().mnuPlaySoundOther_Click();
     QCOMPARE(rig.player.Calls, (QStringList{"close all", "play " + chosen}));
-    QCOMPARE(rig.console->MacroEvents, QStringList{"Sound " + chosen});
+    QCOMPARE(rig.console->Tape().Events(), QStringList{"Sound " + chosen});
     QCOMPARE(clsOptions::Instance().Misc.AudioDirectory, folder + QLatin1Char('/'));
     rig.prompter.AnswerCancel();
     rig.Sounds().mnuPlaySoundOther_Click();
@@ -189,7 +189,7 @@ void tst_SoundCommands::otherSoundFileCancelled() {
     rig.prompter.AnswerCancel();
     rig.Sounds().mnuPlaySoundOther_Click();
     QCOMPARE(rig.player.Calls, QStringList());
-    QCOMPARE(rig.console->MacroEvents, QStringList());
+    QCOMPARE(rig.console->Tape().Events(), QStringList());
     QCOMPARE(clsOptions::Instance().Misc.AudioDirectory, QStringLiteral("/before/"));
 }
 
@@ -199,7 +199,7 @@ void tst_SoundCommands::stopPlayback() {
     rig.Record();
     rig.console->mnuStopPlayback_Click();
     QCOMPARE(rig.player.Calls, QStringList{"close all"});
-    QCOMPARE(rig.console->MacroEvents, QStringList{"Stop sound"});
+    QCOMPARE(rig.console->Tape().Events(), QStringList{"Stop sound"});
 }
 
 // The queue list editor's sound preview and its stop reach the console's

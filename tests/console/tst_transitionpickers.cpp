@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(clsOptions::Instance().Misc.TransitionDefaultSong.Text(), Iris);
         QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(), inForce);
         if (song)
-            QCOMPARE(rig.console->Song.CurrentSongTransition.Text(), inForce);
+            QCOMPARE(rig.console->Position().Song().CurrentSongTransition.Text(), inForce);
     }
 
     // "Transition =": the editor starts on the song's kept transition, else
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(rig.editor.caption, QStringLiteral("Transition for: Amazing Grace"));
         QCOMPARE(rig.editor.init, init);
         QCOMPARE(rig.Field(L::SongSetup), written);
-        const ConsoleSong& s = rig.console->Song;
+        const ConsoleSong& s = rig.console->Position().Song();
         QCOMPARE(s.CurrentSongTransition.Text(), rig.editor.answer);
         QCOMPARE(s.SongOwnTransition, rig.editor.answer);
         QCOMPARE(LiveOutput::Of(rig.console->Engine()).TransitionCurrent().Text(),
@@ -334,7 +334,7 @@ private slots:
         o.Misc.TransitionDefaultSong = Transition(Iris);
         ConsoleFixture::EditSong(rig.SongFile(), Amazing, {{L::SongSetup, field}});
         rig.OpenSong(Amazing);
-        const ConsoleSong& s = rig.console->Song;
+        const ConsoleSong& s = rig.console->Position().Song();
         // A song without a transition of its own opens ticked: untick first.
         if (ownAfterUntick.isEmpty()) {
             QVERIFY(s.UseDefaultTransition);

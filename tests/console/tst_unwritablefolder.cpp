@@ -227,7 +227,7 @@ void tst_UnwritableFolder::consoleAndEditor() {
     // ... and it goes on: a song opens and the keypad drives the projector.
     QVERIFY(ui.lstSongList->count() > 0);
     rig.OpenSong(QStringLiteral("Amazing Grace"));
-    QCOMPARE(console.Console().Song.CurrentSongTitle, QStringLiteral("Amazing Grace"));
+    QCOMPARE(console.Console().Position().Song().CurrentSongTitle, QStringLiteral("Amazing Grace"));
     const clsProjector& projector = console.Console().Engine();
     ui.txtZoom->setFocus();
     QTest::keyClick(ui.txtZoom, Qt::Key_5, Qt::KeypadModifier);

@@ -103,7 +103,7 @@ private slots:
         RecordingWindows windows;
         BibleVerseTexts::Clear();
         BibleVerseTexts::SetText(3, QStringLiteral("Psalm 23:1\r\nThe Lord"));
-        rig.console->PlayMacro = macro;
+        rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, macro);
         QueueItemSteps steps(*rig.console);
         steps.OpenOtherQueueItem(99, QStringLiteral("-7 3"));
         QCOMPARE(windows.log, (QStringList{"Init 1", "SetText Psalm 23:1\r\nThe Lord",
@@ -134,7 +134,7 @@ private slots:
         if (lastPiece)
             QCOMPARE(rig.view.Caption(B::NextSub), QStringLiteral(">"));
         console.SetDisplayedText(QStringLiteral("Bible verse"));
-        QCOMPARE(rig.console->Song.DisplayedText, QStringLiteral("Bible verse"));
+        QCOMPARE(rig.console->Position().Song().DisplayedText, QStringLiteral("Bible verse"));
     }
 };
 

@@ -131,8 +131,8 @@ private slots:
     // The console's Escape closes the movie through its own steps.
     void EscapeClosesThroughTheConsole() {
         FlashRig rig;
-        rig.console->RecordMacro = true;
-        rig.console->MacroEvents.clear();
+        rig.console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
+        rig.console->Tape().Clear();
         rig.console->PlayFlash = true;
         FlashWindowLink::Instance().Load();
         int key = 27;
@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(key, 0);
         QVERIFY(!rig.console->PlayFlash);
         QVERIFY(!rig.Window());
-        QVERIFY(rig.console->MacroEvents.join(QLatin1Char('\n')).contains(QLatin1String("NFlash")));
+        QVERIFY(
+            rig.console->Tape().Events().join(QLatin1Char('\n')).contains(QLatin1String("NFlash")));
     }
 
     // However the window goes, both marks go with it.

@@ -55,8 +55,8 @@ private slots:
     // panel shown with the clip loaded and nothing playing yet.
     void MenuOpensTheClip() {
         VideoRig rig;
-        rig.console->RecordMacro = true;
-        rig.console->MacroEvents.clear();
+        rig.console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
+        rig.console->Tape().Clear();
         clsOptions::Instance().Misc.VideoDirectory = rig.home.File(QStringLiteral("gone"));
         rig.prompter.AnswerText(rig.file);
         rig.console->Media().mnuShowVideo_Click();
@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(rig.prompter.Questions()[0].title, QStringLiteral("Select video file"));
         // The dialog starts on "All supported", the fourth file type.
         QCOMPARE(rig.prompter.FileDialogs().back().SelectedFilter, 3);
-        QVERIFY(rig.console->MacroEvents.first().startsWith(QStringLiteral("LVideo ") + rig.file));
+        QVERIFY(
+            rig.console->Tape().Events().first().startsWith(QStringLiteral("LVideo ") + rig.file));
         QCOMPARE(clsOptions::Instance().Misc.VideoDirectory,
                  rig.home.File(QStringLiteral("clips/")));
         frmVideo* panel = rig.Panel();
@@ -110,7 +111,7 @@ private slots:
     // hidden, plays in the play window and both windows close.
     void ReplayedMacro() {
         VideoRig rig;
-        rig.console->PlayMacro = true;
+        rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, true);
         ConsoleMacroActions actions(*rig.console);
         actions.OpenVideo(rig.file);
         QPointer<frmVideo> panel = rig.Panel();
@@ -124,19 +125,19 @@ private slots:
         actions.CloseVideo();
         QVERIFY(play.isNull());
         QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), EventTimeoutMs);
-        rig.console->PlayMacro = false;
+        rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
         QCOMPARE(rig.prompter.Questions().size(), size_t(0));
     }
 
     // A replayed clip that is gone stops the macro with its error.
     void ReplayedMacroOfAMissingClip() {
         VideoRig rig;
-        rig.console->PlayMacro = true;
+        rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
         ConsoleMacroActions actions(*rig.console);
         const QString gone = rig.home.File(QStringLiteral("clips/gone.avi"));
         actions.OpenVideo(gone);
-        rig.console->PlayMacro = false;
+        rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
         QCOMPARE(rig.prompter.Questions().size(), size_t(1));
         QCOMPARE(rig.prompter.Questions()[0].title, QStringLiteral("Macro error"));
         QCOMPARE(rig.prompter.Questions()[0].text,
