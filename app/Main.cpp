@@ -199,6 +199,36 @@ void WireConsole(frmDisplayManager* console) {
     QObject::connect(console, &QObject::destroyed, [] { SlideWindows::SetConsole(nullptr); });
 }
 
+// The projector background is read several times while the program starts,
+// and once more when the console shows the service's first song (its
+// setup): it is decoded once for all of them. The decoded copy goes once the
+// console names a song, or at the latest a while after the start, so that it
+// does not stay for the whole run.
+std::unique_ptr<PictureReuse>& StartPictures() {
+    static std::unique_ptr<PictureReuse> reuse;
+    return reuse;
+}
+
+void EndStartPicturesWithFirstSong() {
+    constexpr int latestMs = 20000;
+    QTimer::singleShot(latestMs, qApp, [] { StartPictures().reset(); });
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    if (!console)
+        return;
+    auto* watch = new QObject(console);
+    QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
+        const QString& song = console->Console().SelectedSong;
+        if (song.isEmpty() || !console->windowTitle().contains(song))
+            return;
+        QObject::disconnect(console, nullptr, watch, nullptr);
+        // The steps of this turn may still read the background.
+        QTimer::singleShot(0, watch, [watch] {
+            StartPictures().reset();
+            watch->deleteLater();
+        });
+    });
+}
+
 // What keys and clicks on the program's projector window do, for as long as
 // the program's engine lives.
 std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
@@ -302,9 +332,7 @@ bool Main() {
     }
 
     TraceStart("main");
-    // The projector background is read several times below; it is decoded
-    // once.
-    const PictureReuse backgroundReadOnce;
+    StartPictures() = std::make_unique<PictureReuse>();
     DetectPowerPoint();
     Prompter::SetDefaultTitle(QStringLiteral("Canticorama!"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -393,6 +421,11 @@ bool Main() {
     QApplication::restoreOverrideCursor();
     if (Splash())
         Splash()->FinishStartUp();
+    if (!CommandLine.isEmpty() &&
+        CommandLine.compare(QLatin1String("Debug"), Qt::CaseInsensitive) != 0)
+        EndStartPicturesWithFirstSong();
+    else
+        StartPictures().reset();
     // The start-up benchmark times the program up to here.
     if (ReportingStartUp()) {
         std::fputs("DoneInit\n", stdout);
@@ -407,6 +440,7 @@ bool Main() {
 void ShutDown() {
     ShutDownFlag() = true;
     TheProjectorKeys().reset();
+    StartPictures().reset();
     clsProjector::ReleaseInstance();
     clsBVerse::ReleaseInstance();
     UnloadAllForms();

@@ -17,12 +17,17 @@ void ConsoleSongList::Clear() {
 void ConsoleSongList::Fill(const DbTable& songs, const QString& category) {
     using L = SongFileLayout;
     Clear();
-    // One read per field instead of one per song keeps a long file quick.
-    const QVariantList titles = songs.FieldValues(L::Title);
-    const QVariantList ids = songs.FieldValues(L::RecordId);
-    const QVariantList numbers = songs.FieldValues(L::SongNumber);
+    // The fields are read in one pass over the file, not one pass per field
+    // (each a walk over every song's lyrics) nor one read per song.
     const bool all = category == AllSongs();
-    const QVariantList categories = all ? QVariantList() : songs.FieldValues(L::Category);
+    QList<int> wanted{L::Title, L::RecordId, L::SongNumber};
+    if (!all)
+        wanted << L::Category;
+    const QList<QVariantList> read = songs.FieldValues(wanted);
+    const QVariantList& titles = read[0];
+    const QVariantList& ids = read[1];
+    const QVariantList& numbers = read[2];
+    const QVariantList categories = all ? QVariantList() : read[3];
     for (qsizetype i = 0; i < titles.size(); ++i) {
         if (!all && !CategoryMatches(category, categories[i].toString()))
             continue;

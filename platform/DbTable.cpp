@@ -38,6 +38,30 @@ QString FoldedOneForOne(const QString& text) {
     }
     return folded;
 }
+
+// Whole-table reads ask for no order: SQLite then answers the ids and titles
+// from the title index, a small fraction of the pages the table's own tree
+// (every song's lyrics) takes to walk. The stored order is restored here.
+void PutInRowIdOrder(QVector<qint64>& ids, QList<QVariantList>& columns) {
+    if (std::is_sorted(ids.cbegin(), ids.cend()))
+        return;
+    QVector<int> order(ids.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&ids](int a, int b) { return ids[a] < ids[b]; });
+    QVector<qint64> sortedIds;
+    sortedIds.reserve(ids.size());
+    for (int i : order)
+        sortedIds.append(ids[i]);
+    ids = std::move(sortedIds);
+    for (QVariantList& column : columns) {
+        QVariantList sorted;
+        sorted.reserve(column.size());
+        for (int i : order)
+            sorted.append(std::move(column[i]));
+        column = std::move(sorted);
+    }
+}
 } // namespace
 
 DbTable::DbTable(DbConnection& db, const QString& name, Order order) : m_db(db), m_order(order) {
@@ -74,25 +98,27 @@ void DbTable::Load() {
     ClearCache();
     try {
         if (m_order == StoredOrder) {
-            SQLite::Statement query(
-                m_db.Handle(),
-                ("SELECT rowid FROM " + m_quotedName + " ORDER BY rowid").toStdString());
+            SQLite::Statement query(m_db.Handle(),
+                                    ("SELECT rowid FROM " + m_quotedName).toStdString());
             while (query.executeStep())
                 m_rows.append(query.getColumn(0).getInt64());
+            std::sort(m_rows.begin(), m_rows.end());
             return;
         }
         QVector<qint64> rows;
-        QVariantList titles;
+        QList<QVariantList> titles(1);
         SQLite::Statement query(m_db.Handle(),
                                 ("SELECT rowid, " + DbConnection::QuoteName(m_fields.value(0)) +
-                                 " FROM " + m_quotedName + " ORDER BY rowid")
+                                 " FROM " + m_quotedName)
                                     .toStdString());
         while (query.executeStep()) {
             rows.append(query.getColumn(0).getInt64());
-            titles.append(ColumnValue(query.getColumn(1)));
+            titles[0].append(ColumnValue(query.getColumn(1)));
         }
+        // Equal titles keep their stored order.
+        PutInRowIdOrder(rows, titles);
         m_rows.reserve(rows.size());
-        for (int at : TitleOrderOf(titles))
+        for (int at : TitleOrderOf(titles[0]))
             m_rows.append(rows[at]);
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
@@ -283,17 +309,16 @@ QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
     QString columns = QStringLiteral("rowid");
     for (int field : fields)
         columns += QStringLiteral(", ") + DbConnection::QuoteName(m_fields[field]);
-    // One pass in stored order; each row of this cursor's order is then found
-    // by its id among the ids read, which come sorted.
+    // One pass; each row of this cursor's order is then found by its id
+    // among the ids read, put in order first.
     QVector<qint64> ids;
     ids.reserve(m_rows.size());
     QList<QVariantList> stored(fields.size());
     for (QVariantList& list : stored)
         list.reserve(m_rows.size());
     try {
-        SQLite::Statement query(
-            m_db.Handle(),
-            ("SELECT " + columns + " FROM " + m_quotedName + " ORDER BY rowid").toStdString());
+        SQLite::Statement query(m_db.Handle(),
+                                ("SELECT " + columns + " FROM " + m_quotedName).toStdString());
         while (query.executeStep()) {
             ids.append(query.getColumn(0).getInt64());
             for (qsizetype f = 0; f < fields.size(); ++f)
@@ -302,6 +327,7 @@ QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
+    PutInRowIdOrder(ids, stored);
     if (m_order == StoredOrder && ids == m_rows)
         return stored;
     QList<QVariantList> values(fields.size());

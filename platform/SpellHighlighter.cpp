@@ -4,7 +4,14 @@
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker* checker)
     : QSyntaxHighlighter(document), m_checker(checker) {
-    connect(checker, &SpellChecker::Changed, this, &QSyntaxHighlighter::rehighlight);
+    connect(checker, &SpellChecker::Changed, this, [this] {
+        // A dictionary loaded by this highlighter's own first check cannot
+        // re-mark the document from inside that check: it does so next.
+        if (m_checking)
+            QMetaObject::invokeMethod(this, &QSyntaxHighlighter::rehighlight, Qt::QueuedConnection);
+        else
+            rehighlight();
+    });
 }
 
 QTextCharFormat SpellHighlighter::MarkFormat() {
@@ -22,10 +29,18 @@ void SpellHighlighter::SetEnabled(bool enabled) {
 }
 
 void SpellHighlighter::highlightBlock(const QString& text) {
-    if (!m_enabled || !m_checker->Loaded())
+    if (!m_enabled)
+        return;
+    const QList<SpellWord> words = SpellChecker::Words(text);
+    if (words.isEmpty())
+        return;
+    m_checking = true;
+    const bool loaded = m_checker->EnsureLoaded();
+    m_checking = false;
+    if (!loaded)
         return;
     const QTextCharFormat mark = MarkFormat();
-    for (const SpellWord& word : SpellChecker::Words(text))
+    for (const SpellWord& word : words)
         if (!m_checker->IsCorrect(text.mid(word.start, word.length)))
             setFormat(int(word.start), int(word.length), mark);
 }

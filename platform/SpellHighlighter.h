@@ -23,4 +23,5 @@ protected:
 private:
     SpellChecker* m_checker;
     bool m_enabled = true;
+    bool m_checking = false;
 };

@@ -13,7 +13,6 @@
 #include <memory>
 
 SpellLineBox::SpellLineBox(QWidget* parent) : QLineEdit(parent), m_checker(Services::speller()) {
-    m_checker.EnsureLoaded();
     connect(this, &QLineEdit::textChanged, this, &SpellLineBox::Mark);
     connect(&m_checker, &SpellChecker::Changed, this, &SpellLineBox::Mark);
 }
@@ -30,7 +29,7 @@ void SpellLineBox::RemoveWord(const QString& word) {
 void SpellLineBox::Mark() {
     const QString line = text();
     QList<SpellWord> marked;
-    if (m_enabled && m_checker.Loaded())
+    if (m_enabled && !line.isEmpty() && m_checker.EnsureLoaded())
         for (const SpellWord& word : SpellChecker::Words(line))
             if (!m_checker.IsCorrect(line.mid(word.start, word.length)))
                 marked << word;

@@ -9,7 +9,7 @@
 
 void SpellMenu::AddEntries(QMenu* menu, SpellChecker& checker, const QString& word,
                            const std::function<void(const QString&)>& replace) {
-    if (word.isEmpty() || !checker.Loaded() || checker.IsCorrect(word))
+    if (word.isEmpty() || !checker.EnsureLoaded() || checker.IsCorrect(word))
         return;
     QAction* first = menu->actions().value(0);
     QList<QAction*> entries;
@@ -38,6 +38,8 @@ void SpellMenu::AddEntries(QMenu* menu, SpellChecker& checker, const QString& wo
 }
 
 void SpellMenu::AddToDictionary(SpellChecker& checker, const QString& word) {
+    // The custom dictionary's place is known once the checker has loaded.
+    checker.EnsureLoaded();
     QString error;
     if (!checker.AddWord(word, &error))
         Services::prompter().MsgBox(QStringLiteral("The word \"%1\" could not be added: the custom "
@@ -47,6 +49,7 @@ void SpellMenu::AddToDictionary(SpellChecker& checker, const QString& word) {
 }
 
 void SpellMenu::RemoveFromDictionary(SpellChecker& checker, const QString& word) {
+    checker.EnsureLoaded();
     QString error;
     if (!checker.RemoveWord(word, &error))
         Services::prompter().MsgBox(

@@ -14,7 +14,8 @@
 
 SpellTextBox::SpellTextBox(QWidget* parent)
     : QPlainTextEdit(parent), m_checker(Services::speller()) {
-    m_checker.EnsureLoaded();
+    // The dictionary loads when the first word is checked, not here: the
+    // song editor is built at start-up, long before anyone types into it.
     m_highlighter = new SpellHighlighter(document(), &m_checker);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const QString Arial = QStringLiteral("Arial");
@@ -60,7 +61,23 @@ void ProjectorScene::SizeBufferToPicture() {
 
 void ProjectorScene::CoverWithItsPicture() {
     PictureBox& buffer = m_parts.buffer;
-    buffer.Image() = m_parts.picture.copy(0, 0, Width(), Height());
+    const QImage& picture = m_parts.picture;
+    QImage& cover = buffer.Image();
+    // The cover is written over in place where it fits: a new frame-sized
+    // image at every step is fresh memory that the system hands out a page
+    // at a time on first touch, which made the first steps after the start
+    // many times slower than the later ones.
+    if (cover.size() == QSize(Width(), Height()) && cover.format() == picture.format() &&
+        picture.width() >= Width() && picture.height() >= Height() && picture.depth() % 8 == 0) {
+        const size_t rowBytes = size_t(Width()) * size_t(picture.depth() / 8);
+        for (int y = 0; y < Height(); ++y)
+            std::memcpy(cover.scanLine(y), picture.constScanLine(y), rowBytes);
+        cover.setDotsPerMeterX(picture.dotsPerMeterX());
+        cover.setDotsPerMeterY(picture.dotsPerMeterY());
+        cover.setOffset(picture.offset());
+    } else {
+        cover = picture.copy(0, 0, Width(), Height());
+    }
     buffer.Move(0, 0);
     buffer.SetVisible(true);
     ChangedNow(QRegion(Rect()));

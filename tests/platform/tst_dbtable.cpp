@@ -11,11 +11,14 @@
 
 namespace {
 // A small database of the layout the song file code expects: a title first,
-// a number and a text with a default.
-QString makeFile(const QString& path, const QStringList& titles = {}) {
+// a number and a text with a default; with the song file's title index when
+// asked (SQLite then answers whole-table reads in title order).
+QString makeFile(const QString& path, const QStringList& titles = {}, bool titleIndex = false) {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("CREATE TABLE \"Song List\" (\"Song\" TEXT, \"Num\" INTEGER, \"Mark\" INTEGER "
             "DEFAULT 1)");
+    if (titleIndex)
+        db.exec("CREATE INDEX \"Song\" ON \"Song List\" (\"Song\" COLLATE NOCASE)");
     SQLite::Statement insert(db, "INSERT INTO \"Song List\" (\"Song\", \"Num\") VALUES (?, ?)");
     int n = 0;
     for (const QString& title : titles) {
@@ -135,28 +138,36 @@ void DbTableTest::titleOrder_data() {
 void DbTableTest::titleOrder() {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, ordered);
-    const QString path = makeFile(
-        m_dir.filePath(QStringLiteral("order-%1.mdb").arg(QTest::currentDataTag())), stored);
-    DbConnection db;
-    db.Open(path);
-    DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
-    QCOMPARE(titlesInOrder(byTitle), ordered);
-    QStringList column;
-    for (const QVariant& v : byTitle.FieldValues(0))
-        column << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
-    QCOMPARE(column, ordered);
-    DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
-    QCOMPARE(titlesInOrder(byStorage), stored);
-    // Several fields at once as text, in the cursor's order, Null as "".
-    const QVector<QStringList> texts = byTitle.TextColumns({0, 1});
-    QStringList titles = ordered;
-    titles.replaceInStrings(QStringLiteral("<null>"), QString());
-    QCOMPARE(texts.value(0), titles);
-    QStringList numbers = texts.value(1);
-    std::sort(numbers.begin(), numbers.end(),
-              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    for (int i = 0; i < numbers.size(); ++i)
-        QCOMPARE(numbers[i], QString::number(i + 1));
+    for (const bool indexed : {false, true}) {
+        const QString path = makeFile(
+            m_dir.filePath(
+                QStringLiteral("order-%1-%2.mdb").arg(QTest::currentDataTag()).arg(indexed)),
+            stored, indexed);
+        DbConnection db;
+        db.Open(path);
+        DbTable byTitle(db, QStringLiteral("Song List"), DbTable::TitleOrder);
+        QCOMPARE(titlesInOrder(byTitle), ordered);
+        const auto asText = [](const QVariantList& values) {
+            QStringList texts;
+            for (const QVariant& v : values)
+                texts << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
+            return texts;
+        };
+        QCOMPARE(asText(byTitle.FieldValues(0)), ordered);
+        DbTable byStorage(db, QStringLiteral("Song List"), DbTable::StoredOrder);
+        QCOMPARE(titlesInOrder(byStorage), stored);
+        QCOMPARE(asText(byStorage.FieldValues(0)), stored);
+        // Several fields at once as text, in the cursor's order, Null as "".
+        const QVector<QStringList> texts = byTitle.TextColumns({0, 1});
+        QStringList titles = ordered;
+        titles.replaceInStrings(QStringLiteral("<null>"), QString());
+        QCOMPARE(texts.value(0), titles);
+        QStringList numbers = texts.value(1);
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(numbers[i], QString::number(i + 1));
+    }
 }
 
 void DbTableTest::textColumnsFollowTheCursorsRows() {

@@ -4,6 +4,7 @@
 #include "platform/SpellLineBox.h"
 #include "platform/SpellTextBox.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@ private slots:
     void removeWordTakesItAsTyped();
     void failedSaveKeepsTheWordUnknown();
     void lineBoxMarksToo();
+    void dictionaryWaitsForTheFirstCheck();
     void keyboardMenuBelongsToTheWordAtTheCaret_data();
     void keyboardMenuBelongsToTheWordAtTheCaret();
 
@@ -288,6 +290,41 @@ void SpellCheckTest::lineBoxMarksToo() {
     QVERIFY(box.MarkedWords().isEmpty());
     box.SetAutoSpellCheck(true);
     QCOMPARE(box.MarkedWords().size(), 1);
+}
+
+void SpellCheckTest::dictionaryWaitsForTheFirstCheck() {
+    TestHome home(false);
+    QFile custom(home.File(QString::fromLatin1(CustomDictionary::FileName)));
+    QVERIFY(custom.open(QIODevice::WriteOnly));
+    custom.write("zorp\r\nblimp\r\n");
+    custom.close();
+    SpellChecker checker;
+    Services::SetSpeller(&checker);
+
+    // Boxes are built (the song editor is, at start-up) long before anyone
+    // types: building them loads nothing.
+    SpellLineBox line;
+    SpellTextBox text;
+    QVERIFY(!checker.Loaded());
+    // The first check loads the dictionary and the user's words before it
+    // marks anything.
+    line.setText(QStringLiteral("zorp recieve"));
+    QVERIFY(checker.Loaded());
+    QCOMPARE(line.MarkedWords().size(), 1);
+    QCOMPARE(line.MarkedWords()[0].start, 5);
+    text.setPlainText(QStringLiteral("recieve blimp"));
+    QCOMPARE(text.MarkedWords(0).size(), 1);
+    QCOMPARE(text.MarkedWords(0)[0].start, 0);
+
+    // Removing a word before any check still edits the user's own file.
+    SpellChecker fresh;
+    Services::SetSpeller(&fresh);
+    SpellTextBox untouched;
+    untouched.RemoveWord(QStringLiteral("zorp"));
+    QVERIFY(m_prompter->Questions().empty());
+    QCOMPARE(fresh.CustomWords(), QStringList{QStringLiteral("blimp")});
+    QVERIFY(custom.open(QIODevice::ReadOnly));
+    QCOMPARE(custom.readAll(), QByteArray("blimp\r\n"));
 }
 
 namespace {
