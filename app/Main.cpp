@@ -9,7 +9,6 @@
 #include "console/frmMouseOnly.h"
 #include "console/frmOperatorNotes.h"
 #include "console/frmShowPlayOrder.h"
-#include "core/FileIcon.h"
 #include "core/Form1.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
@@ -308,10 +307,9 @@ void RegisterProgramForms() {
         clsProjector& projector = clsProjector::Instance();
         ApplyProjectorText(&projector.Window(), look);
         // The configured icon is the pointer over the projector window.
-        PictureBox& icon = projector.Scene().Icon();
-        if (!DrawFileIcon(look.IconFileName, look.IconIndex, icon.Image()))
-            icon.Clear();
-        projector.SetPointer();
+        LiveOutput& live = LiveOutput::Of(projector);
+        if (!live.UsePointerIcon(look.IconFileName, look.IconIndex))
+            live.ClearPointerIcon();
     });
 }
 

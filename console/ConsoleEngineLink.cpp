@@ -7,15 +7,10 @@
 #include "console/ProjectorCommands.h"
 #include "console/TransitionPickers.h"
 #include "projector/ConsoleHotKeys.h"
-#include "projector/ImageSurface.h"
-#include "projector/PreviewBox.h"
 #include "projector/ProjectorShowingPublisher.h"
-#include "projector/SongInfoDrawing.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
@@ -57,6 +52,9 @@ void ConsoleEngineLink::Attach(clsProjector& engine) {
     QObject::disconnect(m_following);
     engine.SetConsole(this);
     m_before = engine.Showing();
+    // A console made after screens went up takes the line's colours at once.
+    if (m_before.MessageFore.isValid())
+        m_console.View().SetMessageColors(m_before.MessageFore, m_before.MessageBack);
     m_following = QObject::connect(&engine.Publisher(), &ProjectorShowingPublisher::Changed,
                                    [this](const ProjectorShowing& now) { FollowShowing(now); });
 }
@@ -73,7 +71,13 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
         m_console.Position().Song().SongInfoShown = true;
+    if (now.MessageFore != m_before.MessageFore || now.MessageBack != m_before.MessageBack)
+        m_console.View().SetMessageColors(now.MessageFore, now.MessageBack);
+    const bool logoAgain = now.LogoPutBacks != m_before.LogoPutBacks;
+    // Kept before the logo goes up: showing it publishes again.
     m_before = now;
+    if (logoAgain)
+        ShowLogo();
 }
 
 QString ConsoleEngineLink::ShowingImageFileName() const {
@@ -207,22 +211,6 @@ void ConsoleEngineLink::SetSongInfoShown(bool shown) {
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
     m_console.View().SetMessageVisible(visible);
-}
-void ConsoleEngineLink::SetMessageLabelColors(const QColor& fore, const QColor& back) {
-    m_console.View().SetMessageColors(fore, back);
-}
-
-void ConsoleEngineLink::ShowSongInfoInMiniView(const SongInfoLook& look,
-                                               const SongInfoCaptions& lines) {
-    PreviewBox* mini = m_console.Engine().MiniView();
-    if (!mini || mini->Image().isNull())
-        return;
-    ImageSurface surface(mini->Image());
-    PreviewFontSizing sizing;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        sizing.PrimaryScreenWidth = screen->geometry().width();
-    DrawSongInfo(surface, look, lines, sizing);
-    m_console.View().RefreshMiniView();
 }
 
 QSize ConsoleEngineLink::MiniViewSize() const {

@@ -81,8 +81,6 @@ public:
     bool SongInfoShown() const override;
     void SetSongInfoShown(bool shown) override;
     void SetMessageLabelVisible(bool visible) override;
-    void SetMessageLabelColors(const QColor& fore, const QColor& back) override;
-    void ShowSongInfoInMiniView(const SongInfoLook& look, const SongInfoCaptions& lines) override;
 
     QSize MiniViewSize() const override;
     void PictureChanged(const QRegion&, bool) override {}

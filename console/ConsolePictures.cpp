@@ -57,10 +57,10 @@ void ConsolePictures::mnuShowCross_Click() {
                                     vbOKOnly, QStringLiteral("Error displaying logo!"));
         return;
     }
-    if (PreviewBox* box = projector.MiniView()) {
-        box->Image() = mini;
-        projector.Scene().MiniViewChanged();
-    }
+    LiveOutput::Of(projector).DrawMiniView([&mini](PreviewBox& box) {
+        box.Image() = mini;
+        return true;
+    });
     c.View().RefreshMiniView();
     projector.PictureShown(clsProjector::Picture::Cross);
     c.Position().Song().SongChanged = false;
@@ -118,11 +118,10 @@ bool ConsolePictures::ShowPicture(const QString& path) {
     clsProjector& projector = c.Engine();
     const QColor back = ColorFromNumber(options.Misc.ShowImageBackgroundColor);
     const Transition& transition = options.Misc.TransitionShowPicture;
-    if (PreviewBox* mini = projector.MiniView()) {
-        if (!DrawPictureFitted(path, *mini, back))
-            return false;
-        projector.Scene().MiniViewChanged();
-    }
+    const bool sketched = LiveOutput::Of(projector).DrawMiniView(
+        [&path, &back](PreviewBox& mini) { return DrawPictureFitted(path, mini, back); });
+    if (!sketched)
+        return false;
     c.View().RefreshMiniView();
     const bool shown = projector.ShowStill(
         transition,
@@ -169,24 +168,24 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
     }
     c.ShowingImageFileName = path;
     projector.PictureShown(clsProjector::Picture::Image);
-    if (PreviewBox* mini = projector.MiniView()) {
-        mini->SetBackColor(back);
-        QPainter painter(&mini->Image());
+    LiveOutput& live = LiveOutput::Of(projector);
+    live.DrawMiniView([&](PreviewBox& mini) {
+        mini.SetBackColor(back);
+        QPainter painter(&mini.Image());
         if (sketch.isNull()) {
-            const QImage& shown = projector.Scene().Picture();
-            const QRect place =
-                FittedPictureRect(shown.size(), mini->Image().size(), true).toRect();
+            const QImage& shown = live.Picture();
+            const QRect place = FittedPictureRect(shown.size(), mini.Image().size(), true).toRect();
             painter.drawImage(place.topLeft(), shown.scaled(place.size(), Qt::IgnoreAspectRatio,
                                                             Qt::SmoothTransformation));
         } else {
-            painter.drawImage(mini->Image().rect(), sketch);
+            painter.drawImage(mini.Image().rect(), sketch);
         }
         painter.end();
         // The mini view shows what the projector shows again: no setup
         // preview is left to put back.
         c.PictureBoxDirty = false;
-        projector.Scene().MiniViewChanged();
-    }
+        return true;
+    });
     c.View().RefreshMiniView();
     return true;
 }

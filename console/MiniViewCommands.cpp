@@ -7,6 +7,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
+#include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -100,7 +101,7 @@ void MiniViewCommands::SetWallpaper(bool permanent) {
     }
     const QString path =
         ProgramFolder::File(permanent ? PermanentWallpaperFile() : TemporaryWallpaperFile());
-    if (SaveWallpaperBitmap(m_console.Engine().Scene().Picture(), path))
+    if (SaveWallpaperBitmap(LiveOutput::Of(m_console.Engine()).Picture(), path))
         SetDesktopWallpaper(path, permanent);
 }
 

@@ -3,7 +3,6 @@
 #include "console/ConsoleEngineLink.h"
 #include "console/LiveConsole.h"
 #include "console/SlideshowView.h"
-#include "core/FileIcon.h"
 #include "core/FormRegistry.h"
 #include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
@@ -160,9 +159,8 @@ void SlideshowControl::Form_Activate() {
     if (projector.ProjectorMonitorNumber() == 1) {
         // The projector window covers this one and takes the clicks itself,
         // under an invisible pointer.
-        DrawFileIcon(ProgramFolder::File(QStringLiteral("Blank.ico")), 0,
-                     projector.Scene().Icon().Image());
-        projector.SetPointer();
+        LiveOutput::Of(projector).UsePointerIcon(ProgramFolder::File(QStringLiteral("Blank.ico")),
+                                                 0);
         if (m_view)
             m_view->HideWindow();
         projector.Window().show();
@@ -264,9 +262,7 @@ void SlideshowControl::EndMode() {
     if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1)
         projector.Window().show();
     // The mode's invisible pointer goes.
-    DrawFileIcon(options.Look.IconFileName, options.Look.IconIndex,
-                 projector.Scene().Icon().Image());
-    projector.SetPointer();
+    LiveOutput::Of(projector).UsePointerIcon(options.Look.IconFileName, options.Look.IconIndex);
     c.View().StopTimer(ConsoleView::Timer::NextSub);
     if (m_view)
         m_view->HideWindow();

@@ -1,6 +1,8 @@
 #include "live/LiveOutput.h"
 
+#include "core/FileIcon.h"
 #include "live/LiveStatePublisher.h"
+#include "projector/PreviewBox.h"
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorShowingPublisher.h"
 
@@ -77,9 +79,19 @@ bool LiveOutput::Preview(const ProjectionRequest& request, const Transition& tra
     return shown;
 }
 
-clsProjector::Placement LiveOutput::PlaceOn(qint16 monitor) {
+clsProjector::Placement LiveOutput::PlaceOn(qint16 monitor, Captions captions) {
     const LiveRequestScope scope(m_depth, [this] { Publish(); });
-    return m_engine.InitializeDisplayBox(monitor);
+    ProjectorScene& scene = m_engine.Scene();
+    const QString title = scene.Title().Caption();
+    const QString author = scene.Author().Caption();
+    const QString copyright = scene.Copyright().Caption();
+    const clsProjector::Placement placement = m_engine.InitializeDisplayBox(monitor);
+    if (captions == Captions::Kept) {
+        scene.Title().SetCaption(title);
+        scene.Author().SetCaption(author);
+        scene.Copyright().SetCaption(copyright);
+    }
+    return placement;
 }
 
 void LiveOutput::SetBackColor(qint32 colour) {
@@ -101,6 +113,47 @@ bool LiveOutput::PutPicture(const std::function<bool(QImage&)>& Draw, const QCol
     scene.SetGroundColor(ground);
     scene.Changed();
     return true;
+}
+
+bool LiveOutput::DrawMiniView(const std::function<bool(PreviewBox&)>& Draw) {
+    PreviewBox* mini = m_engine.MiniView();
+    if (!mini)
+        return true;
+    if (!Draw(*mini))
+        return false;
+    m_engine.Scene().MiniViewChanged();
+    return true;
+}
+
+bool LiveOutput::UsePointerIcon(const QString& file, int index) {
+    const bool drawn = DrawFileIcon(file, index, m_engine.Scene().Icon().Image());
+    m_engine.SetPointer();
+    return drawn;
+}
+
+void LiveOutput::ClearPointerIcon() {
+    m_engine.Scene().Icon().Clear();
+    m_engine.SetPointer();
+}
+
+const QImage& LiveOutput::Picture() const {
+    return m_engine.Scene().Picture();
+}
+
+QColor LiveOutput::Ground() const {
+    return m_engine.Scene().GroundColor();
+}
+
+int LiveOutput::ProjectedWidth() const {
+    return m_engine.Scene().Width();
+}
+
+bool LiveOutput::MessageFits(const QString& message) const {
+    // Measured on a label of its own, so the line on show keeps its text.
+    ProjectorScene& scene = m_engine.Scene();
+    ProjectorLabel& measure = scene.MessageWidth();
+    measure.SetCaption(message);
+    return measure.Width() <= scene.Message().Width();
 }
 
 void LiveOutput::Publish() {

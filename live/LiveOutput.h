@@ -12,6 +12,7 @@
 #include <memory>
 
 class LiveStatePublisher;
+class PreviewBox;
 
 // The one owner of what is live on the projector. The windows (the console,
 // the verse window, the setups, media and macro playback) hand it their
@@ -48,9 +49,13 @@ public:
     // A preview: the text's first screen goes up with the transition, and
     // the transition in effect stays what it was.
     bool Preview(const ProjectionRequest& request, const Transition& transition);
+    // What a fresh set-up does to the song information lines' captions: they
+    // go back to their design, or stay as they were (the setups window moves
+    // the projector while a song's lines show).
+    enum class Captions { Reset, Kept };
     // Sets the projector window up afresh on the monitor (the number as the
     // settings hold it; one that is not there puts it on monitor 1).
-    clsProjector::Placement PlaceOn(qint16 monitor);
+    clsProjector::Placement PlaceOn(qint16 monitor, Captions captions = Captions::Reset);
     // The colour the next clear or ramp goes toward (red + 256 green + 65536
     // blue).
     void SetBackColor(qint32 colour);
@@ -61,6 +66,22 @@ public:
     // the one on show. False when Draw fails (the projector keeps its
     // picture).
     bool PutPicture(const std::function<bool(QImage&)>& Draw, const QColor& ground);
+    // Draws over the console's mini view, when there is one, and shows it.
+    // False when Draw fails (the mini view is then not shown again).
+    bool DrawMiniView(const std::function<bool(PreviewBox&)>& Draw);
+    // The pointer over the projector window: the icon of an icon file. False
+    // when the file cannot be read (the pointer stays what it was).
+    bool UsePointerIcon(const QString& file, int index);
+    // No icon: the plain pointer.
+    void ClearPointerIcon();
+
+    // What is on the projector, for the console's copies of it.
+    const QImage& Picture() const;
+    QColor Ground() const;
+    // The width of the projected picture; 0 until the window is set up.
+    int ProjectedWidth() const;
+    // Whether a message fits on the projector's message line in its font.
+    bool MessageFits(const QString& message) const;
 
 private:
     void Publish();

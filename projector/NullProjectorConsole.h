@@ -33,8 +33,6 @@ public:
     bool SongInfoShown() const override { return false; }
     void SetSongInfoShown(bool) override {}
     void SetMessageLabelVisible(bool) override {}
-    void SetMessageLabelColors(const QColor&, const QColor&) override {}
-    void ShowSongInfoInMiniView(const SongInfoLook&, const SongInfoCaptions&) override {}
 
     QSize MiniViewSize() const override { return {}; }
     void PictureChanged(const QRegion&, bool) override {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "projector/SongInfoLook.h"
+
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +50,18 @@ struct ProjectorShowing {
     // picture (the console's mini view sketch) knows from it that the engine
     // drew over it.
     quint64 ScreensPutUp = 0;
+
+    // The colours of the message line, which follow the look of the screen
+    // last put up (the verse look's for a passage): the console's copy of the
+    // line takes them. Invalid before the first screen.
+    QColor MessageFore;
+    QColor MessageBack;
+    // The song information lines last drawn over the mini view (only while
+    // the settings want them there).
+    SongInfoCaptions MiniViewSongInfo;
+    // How many times an unfreeze has asked for the logo again: the console
+    // shows it anew (its transition, its mini view) each time this grows.
+    quint64 LogoPutBacks = 0;
 
     bool operator==(const ProjectorShowing&) const = default;
 };

@@ -408,7 +408,8 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
         message.SetBackColor(ColorFromNumber(look.SongNameBackColor));
         message.SetForeColor(ColorFromNumber(look.SongNameForeColor));
     }
-    Console().SetMessageLabelColors(message.ForeColor(), message.BackColor());
+    m_showing.MessageFore = message.ForeColor();
+    m_showing.MessageBack = message.BackColor();
 
     PageCall call;
     call.Text = CurrentText();
@@ -565,15 +566,14 @@ void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
 std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
                                                              const ProjectorLook& look) {
     const SongInfoLook info = SongInfoLook::FromLook(look);
-    ProjectorConsole& console = Console();
     const SongInfoFields song = m_song;
     if (m_showing.Frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
         if (m_options.Misc.ShowSongInfoInMini)
-            console.ShowSongInfoInMiniView(
-                info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
-                                            m_options.Misc.CCLINumber, true));
+            DrawSongInfoInMiniView(info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber,
+                                                               m_options.Misc.ShowKey,
+                                                               m_options.Misc.CCLINumber, true));
         m_showing.ShowingSongInfo = true;
         return std::nullopt;
     }
@@ -590,10 +590,23 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
     if (!sizes)
         return std::nullopt;
     if (m_options.Misc.ShowSongInfoInMini)
-        console.ShowSongInfoInMiniView(info, lines);
+        DrawSongInfoInMiniView(info, lines);
     m_showing.SongInfoOnProjector = true;
     m_showing.ShowingSongInfo = true;
     return SongInfoBlock{info, lines, *sizes};
+}
+
+void clsProjector::DrawSongInfoInMiniView(const SongInfoLook& look, const SongInfoCaptions& lines) {
+    m_showing.MiniViewSongInfo = lines;
+    PreviewBox* mini = MiniView();
+    if (!mini || mini->Image().isNull())
+        return;
+    ImageSurface surface(mini->Image());
+    PreviewFontSizing sizing;
+    if (const int width = PrimaryScreenWidth(); width > 0)
+        sizing.PrimaryScreenWidth = width;
+    DrawSongInfo(surface, look, lines, sizing);
+    m_scene.MiniViewChanged();
 }
 
 std::optional<SongInfoSizes> clsProjector::ProjectedSongInfoSizes(const ProjectorLook& look) const {
@@ -639,12 +652,8 @@ ProjectorTransitions::Gate clsProjector::Gate() const {
     return gate;
 }
 
-clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 monitor) {
-    m_projectorMonitorNumber = monitor;
-    return InitializeDisplayBox();
-}
-
-clsProjector::Placement clsProjector::InitializeDisplayBox() {
+clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 number) {
+    m_projectorMonitorNumber = number;
     m_initializedSuccessfuly = true;
     // The monitor and its size may change: pages composed for the old ones
     // would never be asked for again.
@@ -850,11 +859,12 @@ void clsProjector::DrawClearWords() {
 
 void clsProjector::PutBackAfterFreeze() {
     ProjectorScene& scene = m_scene;
-    ProjectorConsole& console = Console();
     if (!Cleared() && !ShowingCross() && !ShowingImage() && !ShowingSlide())
         DisplayPiece(ShowingSongInfo(), false);
+    // The logo goes up again the way the console shows it, once the unfreeze
+    // is published.
     if (ShowingCross())
-        console.ShowLogo();
+        ++m_showing.LogoPutBacks;
     if (ShowingSlide()) {
         const PictureBox& slide = scene.Slide();
         if (slide.IsEmpty())
@@ -870,7 +880,7 @@ void clsProjector::PutBackAfterFreeze() {
         scene.SetGroundColor(Qt::black);
         scene.Picture().fill(Qt::black);
         scene.SetNewBackColor(0);
-        PaintPictureOnObject(console.ShowingImageFileName(), scene, true,
+        PaintPictureOnObject(Console().ShowingImageFileName(), scene, true,
                              ColorFromNumber(m_options.Misc.ShowImageBackgroundColor));
     }
 }

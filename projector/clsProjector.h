@@ -175,9 +175,9 @@ public:
     qint16 InitialAuthorFontSize() const { return m_initialAuthorFontSize; }
     qint16 InitialCopyrightFontSize() const { return m_initialCopyrightFontSize; }
     QString DisplayText() const { return m_showing.DisplayText; }
-    // Takes effect at the next InitializeDisplayBox.
+    // The monitor the last InitializeDisplayBox put the window on (before
+    // the first, the settings' choice).
     int ProjectorMonitorNumber() const override { return m_projectorMonitorNumber; }
-    void SetProjectorMonitorNumber(qint16 value) { m_projectorMonitorNumber = value; }
     bool TopDown() const { return m_topDown; }
     void SetTopDown(bool value) { m_topDown = value; }
     bool FirstPiece() const { return m_showing.FirstPiece; }
@@ -329,9 +329,8 @@ public:
     bool Refresh(const ProjectorLook& look, bool Frame, qint32 FrameColor);
 
     // Sets the projector window up afresh on the monitor (the number as the
-    // settings hold it), or on the one it is on.
+    // settings hold it).
     Placement InitializeDisplayBox(qint16 monitor);
-    Placement InitializeDisplayBox();
     // Makes the icon in the scene the pointer over the window.
     void SetPointer();
 
@@ -384,6 +383,9 @@ private:
     // 16-bit range.
     std::optional<SongInfoSizes> ProjectedSongInfoSizes(const ProjectorLook& look) const;
     void ApplySongLookToLabels(const ProjectorLook& look);
+    // The song information lines over the mini view, as the settings want
+    // them there.
+    void DrawSongInfoInMiniView(const SongInfoLook& look, const SongInfoCaptions& lines);
     // What one page is composed from besides the look and the engine's
     // state.
     struct PageCall {

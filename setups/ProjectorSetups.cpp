@@ -1,7 +1,6 @@
 #include "setups/ProjectorSetups.h"
 
 #include "core/Dialogs.h"
-#include "core/FileIcon.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SlideShowWindow.h"
@@ -411,8 +410,7 @@ void ProjectorSetups::picProjectorIcon_Click() {
     MarkDefaultChange();
     Record.EditIconFileName = DialogFileName;
     Record.EditIconIndex = 0;
-    DrawFileIcon(Record.EditIconFileName, Record.EditIconIndex, m_engine.Scene().Icon().Image());
-    m_engine.SetPointer();
+    LiveOutput::Of(m_engine).UsePointerIcon(Record.EditIconFileName, Record.EditIconIndex);
     Show();
 }
 
@@ -431,20 +429,13 @@ void ProjectorSetups::txtMaxLines_Change(const QString& text) {
 }
 
 void ProjectorSetups::cboProjectorMonitor_Click() {
-    ProjectorScene& scene = m_engine.Scene();
-    const QString title = scene.Title().Caption();
-    const QString author = scene.Author().Caption();
-    const QString copyright = scene.Copyright().Caption();
     if (SettingIndicators)
         return;
     const double number = SetupValidation::NumberOf(Record.MonitorText());
     const qint16 n = qint16(std::clamp(number, -32768.0, 32767.0));
     MarkDefaultChange();
     m_options.Set(&ProjectorLook::ProjectorDisplay, n);
-    LiveOutput::Of(m_engine).PlaceOn(n);
-    scene.Title().SetCaption(title);
-    scene.Author().SetCaption(author);
-    scene.Copyright().SetCaption(copyright);
+    LiveOutput::Of(m_engine).PlaceOn(n, LiveOutput::Captions::Kept);
     if (n < 2) {
         m_engine.Window().hide();
         return;
@@ -562,7 +553,7 @@ void ProjectorSetups::ApplyLookToProjectorWindow() {
     // and their frame the engine dresses from the look it draws with.
     ApplyToProjectorWindow(look);
     const qint32 back = Record.Swatches[Swatch::BackColor];
-    if (m_engine.Scene().GroundColor() != ColorFromNumber(back)) {
+    if (LiveOutput::Of(m_engine).Ground() != ColorFromNumber(back)) {
         LiveOutput::Of(m_engine).SetGround(ColorFromNumber(back));
         LiveOutput::Of(m_engine).SetBackColor(back);
     }

@@ -2,7 +2,7 @@
 
 #include "core/PathsAndLines.h"
 #include "core/VerseConsole.h"
-#include "projector/ProjectorScene.h"
+#include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
 #include "verses/MessageHistory.h"
 #include "verses/MessageView.h"
@@ -35,10 +35,7 @@ void MessageWindow::cboMessage_Click(int index) {
 // Measured in the projector line's own font: a message wider than the line
 // flashes red while it is typed; it may still be shown, wrapped.
 void MessageWindow::stxtMessage_Change(const QString& text) {
-    ProjectorScene& scene = Engine().Scene();
-    ProjectorLabel& measure = scene.MessageWidth();
-    measure.SetCaption(text);
-    if (measure.Width() > scene.Message().Width()) {
+    if (!LiveOutput::Of(Engine()).MessageFits(text)) {
         m_view.ShowTooWide(true);
         m_view.StartLineTooLongTimer();
     }

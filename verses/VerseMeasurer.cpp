@@ -1,5 +1,6 @@
 #include "verses/VerseMeasurer.h"
 
+#include "live/LiveOutput.h"
 #include "projector/ImageSurface.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -25,9 +26,9 @@ void VerseMeasurer::Set(VerseMeasurer* measurer) {
 }
 
 int ProjectorVerseMeasurer::ScaleWidth() const {
-    if (const clsProjector* projector = clsProjector::ExistingInstance()) {
-        if (projector->Scene().Width() > 0)
-            return projector->Scene().Width();
+    if (clsProjector* projector = clsProjector::ExistingInstance()) {
+        if (const int width = LiveOutput::Of(*projector).ProjectedWidth(); width > 0)
+            return width;
     }
     const qint32 setting = clsOptions::Instance().Misc.ProjectorWidth;
     return setting > 0 ? setting : 800;

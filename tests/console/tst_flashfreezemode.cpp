@@ -36,8 +36,7 @@ public:
         FakeControlWindow::SetUpSerialControl();
         engine = std::make_unique<clsProjector>(o, &monitors);
         console->UseEngine(engine.get());
-        engine->SetProjectorMonitorNumber(2);
-        engine->InitializeDisplayBox();
+        engine->InitializeDisplayBox(2);
         Services::SetPacer(&pacer);
         Open();
         Mode().ShowStatus = [this](const QString& text, int ms) {

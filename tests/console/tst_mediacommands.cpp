@@ -61,8 +61,7 @@ public:
         monitors.Add({800, 0, 640, 480});
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
         console->UseEngine(engine.get());
-        engine->SetProjectorMonitorNumber(2);
-        engine->InitializeDisplayBox();
+        engine->InitializeDisplayBox(2);
         console->UseWindows(&desk);
         Services::SetPacer(&desk);
         Open();
@@ -283,7 +282,7 @@ void tst_MediaCommands::launchOther() {
 
 void tst_MediaCommands::launchOtherOnMonitorOneAsksNothing() {
     MediaRig rig;
-    rig.engine->SetProjectorMonitorNumber(1);
+    rig.engine->InitializeDisplayBox(1);
     rig.prompter.AnswerText(rig.file);
     rig.Media().mnuLaunchOther_Click();
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
@@ -294,7 +293,7 @@ void tst_MediaCommands::launchOtherOnMonitorOneAsksNothing() {
 // A file no program takes says so on the primary display too.
 void tst_MediaCommands::launchOtherFailureIsReported() {
     MediaRig rig;
-    rig.engine->SetProjectorMonitorNumber(1);
+    rig.engine->InitializeDisplayBox(1);
     rig.launcher.works = false;
     rig.prompter.AnswerText(rig.file);
     rig.prompter.AnswerMsgBox(vbOK);

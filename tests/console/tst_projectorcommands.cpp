@@ -47,8 +47,7 @@ public:
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
         keys = std::make_unique<ProjectorKeys>(*engine, clsOptions::Instance());
         console->UseEngine(engine.get());
-        engine->SetProjectorMonitorNumber(2);
-        engine->InitializeDisplayBox();
+        engine->InitializeDisplayBox(2);
         Open();
         OpenSong(Amazing);
     }
@@ -96,6 +95,7 @@ class tst_ProjectorCommands : public QObject {
     Q_OBJECT
 private slots:
     void freezeThenTwoPartsThenUnfreeze();
+    void unfreezeOverTheLogoShowsItAgain();
     void freezeAndTheSongInformation_data();
     void freezeAndTheSongInformation();
     void clearAllWhileFrozen();
@@ -133,6 +133,21 @@ void tst_ProjectorCommands::freezeThenTwoPartsThenUnfreeze() {
     QCOMPARE(ui.Caption(B::Freeze), QStringLiteral("I I"));
     QVERIFY(rig.engine->ShowingSongInfo());
     QVERIFY(rig.Picture() != before);
+}
+
+// The logo goes up again the way the console shows it, once for the
+// unfreeze.
+void tst_ProjectorCommands::unfreezeOverTheLogoShowsItAgain() {
+    CommandsRig rig;
+    FakeConsoleView& ui = rig.view;
+    rig.engine->PictureShown(clsProjector::Picture::Cross);
+    rig.Press("freeze");
+    QCOMPARE(ui.logoShown, 0);
+    rig.Press("freeze");
+    QVERIFY(!rig.engine->Frozen());
+    QCOMPARE(ui.logoShown, 1);
+    rig.Press({"freeze", ">>", "freeze"});
+    QCOMPARE(ui.logoShown, 1);
 }
 
 void tst_ProjectorCommands::freezeAndTheSongInformation_data() {
@@ -213,8 +228,7 @@ void tst_ProjectorCommands::toggleOnMonitorOne() {
     qint16& chosen = clsOptions::Instance().Look.ProjectorDisplay;
     const auto restore = qScopeGuard([&chosen, was = chosen] { chosen = was; });
     chosen = 1;
-    rig.engine->SetProjectorMonitorNumber(1);
-    rig.engine->InitializeDisplayBox();
+    rig.engine->InitializeDisplayBox(1);
     c.Modes().TakeTick(M::RecordMacro, true);
     const bool shown = rig.engine->Window().isVisible();
     rig.Press("toggle");
@@ -243,8 +257,7 @@ void tst_ProjectorCommands::toggleBringsTheWindowBack() {
     LiveConsole& c = *rig.console;
     clsProjector& p = *rig.engine;
     rig.Press(">>");
-    p.SetProjectorMonitorNumber(1);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(1);
     if (state == QLatin1String("preview")) {
         p.SetPreviewing(true);
         p.Window().show();

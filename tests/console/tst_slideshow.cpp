@@ -71,8 +71,7 @@ public:
         engine = std::make_unique<clsProjector>(o, &monitors);
         keys = std::make_unique<ProjectorKeys>(*engine, o);
         console->UseEngine(engine.get());
-        engine->SetProjectorMonitorNumber(qint16(monitor));
-        engine->InitializeDisplayBox();
+        engine->InitializeDisplayBox(qint16(monitor));
         Open();
     }
     ~SlideshowRig() {

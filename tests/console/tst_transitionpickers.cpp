@@ -5,9 +5,11 @@
 #include "core/FormRegistry.h"
 #include "core/TransitionEditorWindow.h"
 #include "projector/frmProjector.h"
+#include "tests/projector/FakeMonitors.h"
 #include "tests/projector/TextRequest.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
@@ -30,6 +32,8 @@ struct EditorScript {
     bool exitLocked = false;
     int shown = 0;
     bool projectorVisible = false;
+    // The engine whose window the editor looks at; the program's when none.
+    clsProjector* engine = nullptr;
 };
 EditorScript* script = nullptr;
 
@@ -44,7 +48,8 @@ public:
     void LockExitForClear() override { script->exitLocked = true; }
     void ShowModal(QWidget*) override {
         ++script->shown;
-        script->projectorVisible = clsProjector::Instance().Window().isVisible();
+        clsProjector& engine = script->engine ? *script->engine : clsProjector::Instance();
+        script->projectorVisible = engine.Window().isVisible();
     }
     bool Cancelled() const override { return script->cancel; }
     QString TransitionString() const override {
@@ -196,8 +201,15 @@ private slots:
         QFETCH(int, monitor);
         QFETCH(bool, cancel);
         PickerRig rig;
-        clsProjector& p = rig.console->Engine();
-        p.SetProjectorMonitorNumber(qint16(monitor));
+        // An engine over two monitors, set up on the one of the row.
+        FakeMonitors monitors;
+        monitors.Add({0, 0, 800, 600});
+        monitors.Add({800, 0, 640, 480});
+        clsProjector p(clsOptions::Instance(), &monitors);
+        rig.console->UseEngine(&p);
+        const auto back = qScopeGuard([&rig] { rig.console->UseEngine(nullptr); });
+        rig.editor.engine = &p;
+        p.InitializeDisplayBox(qint16(monitor));
         p.Window().hide();
         rig.editor.cancel = cancel;
         rig.Pick(Occasion::Logo);

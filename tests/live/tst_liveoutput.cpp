@@ -1,10 +1,12 @@
 #include "live/LiveOutput.h"
 #include "live/LiveStatePublisher.h"
 #include "projector/Pagination.h"
+#include "projector/PreviewBox.h"
 #include "tests/projector/ProjectorRig.h"
 #include "tests/projector/TextRequest.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -29,6 +31,13 @@ private slots:
     void aTransitionTakenLeavesTheSettingsAlone();
     void aPictureGoesUpWholeOrNotAtAll_data();
     void aPictureGoesUpWholeOrNotAtAll();
+    void theMiniViewShowsOnlyWhatWasDrawn_data();
+    void theMiniViewShowsOnlyWhatWasDrawn();
+    void aFreshSetUpKeepsTheCaptionsWhenAsked_data();
+    void aFreshSetUpKeepsTheCaptionsWhenAsked();
+    void anUnreadableIconKeepsThePointer();
+    void aMessageFitsTheLineOrNot_data();
+    void aMessageFitsTheLineOrNot();
 };
 
 void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll_data() {
@@ -149,6 +158,86 @@ void tst_LiveOutput::aPictureGoesUpWholeOrNotAtAll() {
     QCOMPARE(rig.scene().Picture().size(), before.size());
     QCOMPARE(rig.scene().Picture().pixelColor(1, 1), drawn ? QColor(Qt::red) : QColor(Qt::green));
     QCOMPARE(rig.scene().GroundColor(), drawn ? QColor(Qt::blue) : ground);
+}
+
+void tst_LiveOutput::theMiniViewShowsOnlyWhatWasDrawn_data() {
+    QTest::addColumn<bool>("miniView");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("drawn") << true << true;
+    QTest::newRow("failed") << true << false;
+    // Without a mini view there is nothing to draw, and that is no failure.
+    QTest::newRow("no mini view") << false << true;
+}
+
+void tst_LiveOutput::theMiniViewShowsOnlyWhatWasDrawn() {
+    QFETCH(bool, miniView);
+    QFETCH(bool, drawn);
+    ProjectorRig rig;
+    if (miniView)
+        rig.console.WithMiniView();
+    const int changes = rig.console.miniViewChanges;
+    bool called = false;
+    const bool result = LiveOutput::Of(rig.p()).DrawMiniView([&](PreviewBox& box) {
+        called = true;
+        box.Image().fill(Qt::red);
+        return drawn;
+    });
+    QCOMPARE(result, drawn);
+    QCOMPARE(called, miniView);
+    QCOMPARE(rig.console.miniViewChanges, changes + (miniView && drawn ? 1 : 0));
+}
+
+void tst_LiveOutput::aFreshSetUpKeepsTheCaptionsWhenAsked_data() {
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("reset") << false;
+    QTest::newRow("kept") << true;
+}
+
+void tst_LiveOutput::aFreshSetUpKeepsTheCaptionsWhenAsked() {
+    QFETCH(bool, kept);
+    ProjectorRig rig;
+    rig.song.SongName = QStringLiteral("Amazing Grace");
+    rig.Show(QStringLiteral("One"), true);
+    const QString title = rig.scene().Title().Caption();
+    QCOMPARE(title, QStringLiteral("Amazing Grace"));
+    LiveOutput::Of(rig.p()).PlaceOn(2, kept ? LiveOutput::Captions::Kept
+                                            : LiveOutput::Captions::Reset);
+    QCOMPARE(rig.scene().Title().Caption() == title, kept);
+    QCOMPARE(rig.p().ProjectorMonitorNumber(), 2);
+}
+
+void tst_LiveOutput::anUnreadableIconKeepsThePointer() {
+    ProjectorRig rig;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pointer.png"));
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    QVERIFY(icon.save(file));
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    QVERIFY(live.UsePointerIcon(file, 0));
+    const QImage drawn = rig.scene().Icon().Image();
+    QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::red));
+    QVERIFY(!live.UsePointerIcon(dir.filePath(QStringLiteral("missing.ico")), 0));
+    QCOMPARE(rig.scene().Icon().Image(), drawn);
+    live.ClearPointerIcon();
+    QVERIFY(rig.scene().Icon().Image() != drawn);
+}
+
+void tst_LiveOutput::aMessageFitsTheLineOrNot_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("a word") << QStringLiteral("Welcome") << true;
+    QTest::newRow("a line far too long") << QStringLiteral("Welcome ").repeated(200) << false;
+}
+
+void tst_LiveOutput::aMessageFitsTheLineOrNot() {
+    QFETCH(QString, message);
+    QFETCH(bool, fits);
+    ProjectorRig rig;
+    rig.scene().Message().SetCaption(QStringLiteral("On show"));
+    QCOMPARE(LiveOutput::Of(rig.p()).MessageFits(message), fits);
+    // The line on show keeps its text.
+    QCOMPARE(rig.scene().Message().Caption(), QStringLiteral("On show"));
 }
 
 QTEST_MAIN(tst_LiveOutput)

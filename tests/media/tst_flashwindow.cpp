@@ -43,8 +43,7 @@ public:
     FlashRig() {
         clsProjector& engine = clsProjector::Instance();
         console->UseEngine(&engine);
-        engine.SetProjectorMonitorNumber(1);
-        engine.InitializeDisplayBox();
+        engine.InitializeDisplayBox(1);
         Open();
         movie = home.File(QStringLiteral("intro.swf"));
         if (!TestMovie::Write(movie))

@@ -46,8 +46,7 @@ private slots:
         LiveConsoleRig rig;
         clsProjector& engine = clsProjector::Instance();
         rig.console->UseEngine(&engine);
-        engine.SetProjectorMonitorNumber(2);
-        engine.InitializeDisplayBox();
+        engine.InitializeDisplayBox(2);
         rig.Open();
         QCOMPARE(engine.Window().geometry(), Projector);
         const QString movie = rig.home.File(QStringLiteral("intro.swf"));

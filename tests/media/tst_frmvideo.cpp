@@ -57,8 +57,7 @@ struct Settings {
 // The projector engine set up on a monitor of the two the platform has.
 void ProjectorOn(int monitor) {
     clsProjector& engine = clsProjector::Instance();
-    engine.SetProjectorMonitorNumber(qint16(monitor));
-    engine.InitializeDisplayBox();
+    engine.InitializeDisplayBox(qint16(monitor));
 }
 
 QString MakeClip(const QString& folder, bool motionJpeg = false) {

@@ -121,7 +121,9 @@ void PresentationOptionsTest::pptWarningOnlyForTheSmallLetterEnding() {
     // first, and its warning shows while the window is prepared, before it
     // is shown.
     PowerPointAvailable = false;
-    clsProjector::Instance().SetProjectorMonitorNumber(2);
+    // The engine, made on first use, takes its monitor from the settings.
+    clsProjector::ReleaseInstance();
+    clsOptions::Instance().Look.ProjectorDisplay = 2;
     auto* w = LoadFormAs<frmPPTOptions>(QStringLiteral("frmPPTOptions"));
     w->Options().FileName = fileName;
     w->Init(QStringLiteral("Done"));

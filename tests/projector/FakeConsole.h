@@ -23,20 +23,11 @@ public:
     bool rs232 = false;
     bool disableTransitions = false;
     bool songInfoShown = false;
-    QColor messageFore, messageBack;
-    QList<SongInfoCaptions> miniViewLines;
 
     bool RS232FreezeTicked() const override { return rs232; }
     bool DisableTransitionsTicked() const override { return disableTransitions; }
     bool SongInfoShown() const override { return songInfoShown; }
     void SetSongInfoShown(bool shown) override { songInfoShown = shown; }
-    void SetMessageLabelColors(const QColor& fore, const QColor& back) override {
-        messageFore = fore;
-        messageBack = back;
-    }
-    void ShowSongInfoInMiniView(const SongInfoLook&, const SongInfoCaptions& lines) override {
-        miniViewLines.append(lines);
-    }
 
     QSize miniSize;
     bool slideshow = false;

@@ -81,8 +81,7 @@ struct ProjectorRig {
         console.toggleCaption = shown ? QStringLiteral("On") : QStringLiteral("Off");
         projector = std::make_unique<clsProjector>(*options, &monitors);
         projector->SetConsole(&console);
-        projector->SetProjectorMonitorNumber(2);
-        projector->InitializeDisplayBox();
+        projector->InitializeDisplayBox(2);
     }
     ~ProjectorRig() {
         projector.reset();

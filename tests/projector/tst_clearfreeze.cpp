@@ -96,7 +96,7 @@ clsProjector& ClearFreezeTest::Engine() {
     engine = std::make_unique<clsProjector>(*options, &monitors);
     engine->SetConsole(&console);
     engine->SetVerseLookSource(&verses);
-    engine->InitializeDisplayBox();
+    engine->InitializeDisplayBox(qint16(engine->ProjectorMonitorNumber()));
     engine->Scene().Picture().fill(White);
     engine->MiniView()->SetBackColor(QColor(White));
     return *engine;
@@ -214,7 +214,7 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         QVERIFY(p.ShowingSongInfo());
         QVERIFY(console.log.isEmpty());
     } else if (showing == "logo") {
-        QCOMPARE(console.log, QStringList{"ShowLogo"});
+        QCOMPARE(p.Showing().LogoPutBacks, quint64(1));
         QCOMPARE(p.Showing().ScreensPutUp, screens);
     } else if (showing == "slide") {
         QVERIFY(all(window, Red));

@@ -293,7 +293,7 @@ void MiniViewTest::keepsTheProjectorsScale() {
     monitors.primarySize = QSize(1280, 800);
     console.WithMiniView(320, 180);
     clsProjector& p = Engine();
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QCOMPARE(p.Scene().Width(), 1920);
     QVERIFY(p.Update(TextRequest(text, false, ProjectionRequest::Kind(kind))));
     const QImage screen = p.Scene().Picture();
@@ -360,7 +360,7 @@ void MiniViewTest::followsTheEngine() {
 void MiniViewTest::frozenMiniViewRunsAhead() {
     console.WithMiniView();
     clsProjector& p = Engine();
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\n/\r\nA much longer second screen"))));
     const QString projected = p.DisplayText();
     const QImage before = p.MiniView()->Image();
@@ -380,7 +380,7 @@ void MiniViewTest::frozenMiniViewRunsAhead() {
 void MiniViewTest::frozenUpdateAfterClearWords() {
     console.WithMiniView();
     clsProjector& p = Engine();
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QVERIFY(p.Update(TextRequest(QStringLiteral("One"))));
     p.ClearWords();
     p.Freeze();
@@ -413,7 +413,7 @@ void MiniViewTest::clearBlackensIt() {
     options->Set(&ProjectorLook::DefaultBackColor, number(Blue));
     console.WithMiniView();
     clsProjector& p = Engine();
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     QCOMPARE(p.MiniView()->Image().pixel(1, 1) | 0xFF000000, Blue);
     const quint64 screens = p.Showing().ScreensPutUp;

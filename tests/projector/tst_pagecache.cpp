@@ -541,7 +541,7 @@ void PageCacheTest::emptiedWhenTheSetUpChanges() {
     else if (change == u"general settings")
         twins.cached.o().NotifyChanged(SettingsGroup::General);
     else if (change == u"projector set up again")
-        p.InitializeDisplayBox();
+        p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     else if (change == u"picture loaded")
         QVERIFY(p.LoadPicture(twins.picture));
     else

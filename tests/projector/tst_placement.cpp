@@ -66,8 +66,7 @@ void PlacementTest::placement() {
     console.toggleCaption = toggle;
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.SetProjectorMonitorNumber(qint16(number));
-    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QCOMPARE(p.InitializeDisplayBox(qint16(number)), clsProjector::Placement::OnChosenMonitor);
     QVERIFY(p.InitializedSuccessfuly());
     frmProjector& w = p.Window();
     QCOMPARE(w.geometry(), area);
@@ -82,11 +81,11 @@ void PlacementTest::placement() {
 void PlacementTest::monitorGoneFallsBackToFirst() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QCOMPARE(p.InitializeDisplayBox(2), clsProjector::Placement::OnChosenMonitor);
     QCOMPARE(p.Window().geometry(), QRect(1280, 0, 1920, 1080));
 
     monitors.screens.removeLast();
-    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+    QCOMPARE(p.InitializeDisplayBox(2), clsProjector::Placement::OnFirstMonitor);
     QCOMPARE(p.Window().geometry(), QRect(0, 0, 1280, 800));
     QVERIFY(!p.Window().isVisible()); // never over the operator's own screen
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(1));
@@ -94,14 +93,13 @@ void PlacementTest::monitorGoneFallsBackToFirst() {
     // The count of monitors is the one read at the first set-up.
     QVERIFY(p.InitializedSuccessfuly());
 
-    p.SetProjectorMonitorNumber(0);
-    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+    QCOMPARE(p.InitializeDisplayBox(0), clsProjector::Placement::OnFirstMonitor);
 
     FakeMonitors single;
     single.Add({0, 0, 1024, 768});
     clsProjector alone(*options, &single);
     alone.SetConsole(&console);
-    QCOMPARE(alone.InitializeDisplayBox(), clsProjector::Placement::OnFirstMonitor);
+    QCOMPARE(alone.InitializeDisplayBox(2), clsProjector::Placement::OnFirstMonitor);
     QVERIFY(!alone.InitializedSuccessfuly());
     QCOMPARE(alone.Window().geometry(), QRect(0, 0, 1024, 768));
 }
@@ -129,7 +127,7 @@ void PlacementTest::labelsScaleWithTheMonitor() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
     for (int round = 0; round < 2; ++round) { // a second set-up does not compound
-        p.InitializeDisplayBox();
+        p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
         frmProjector& w = p.Window();
         const double scale = width / 640.0;
         ProjectorScene& s = p.Scene();
@@ -156,12 +154,12 @@ void PlacementTest::labelsScaleWithTheMonitor() {
 void PlacementTest::freshWindowEachTime() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     p.SetPreviewingBverse(true);
     p.Scene().SetNewBackColor(255);
     p.Scene().Title().SetCaption(QStringLiteral("Amazing Grace"));
     p.Message().Start(QStringLiteral("Cars in the lot"), 10);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     frmProjector& w = p.Window();
     QVERIFY(!p.PreviewingBverse());
     QCOMPARE(p.Scene().NewBackColor(), 0);
@@ -194,7 +192,7 @@ void PlacementTest::backgroundPicture() {
                  file == "None" ? file : dir.filePath(file));
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QCOMPARE(!p.Scene().Background().IsEmpty(), loaded);
 }
 
@@ -218,11 +216,10 @@ void PlacementTest::automaticFontSize() {
     monitors.primarySize.setWidth(primaryWidth);
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.SetProjectorMonitorNumber(qint16(number));
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(number));
     QCOMPARE(options->Look.PreferredFontSize, 30); // a fixed size stays
     options->AdjustedFontSizeToScreenRes = true;
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QCOMPARE(options->Look.PreferredFontSize, size);
     // The window's font is the size the look had before.
     QCOMPARE(p.Window().font().pointSize(), 30);
@@ -231,7 +228,7 @@ void PlacementTest::automaticFontSize() {
 void PlacementTest::pointer() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     p.SetPointer();
     QCOMPARE(p.Window().cursor().shape(), Qt::BlankCursor);
 
@@ -245,7 +242,7 @@ void PlacementTest::pointer() {
     QCOMPARE(p.Window().cursor().shape(), Qt::BitmapCursor);
 
     // A new set-up empties the box again.
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     p.SetPointer();
     QCOMPARE(p.Window().cursor().shape(), Qt::BlankCursor);
 }
@@ -271,7 +268,7 @@ void PlacementTest::linksWithTheSettings() {
         QVERIFY(!options->PictureHolder().TestFontValidity(QStringLiteral("No Such Font 4711")));
 
         QCOMPARE(p.ProjectorMonitorWidth(), 0);
-        p.InitializeDisplayBox();
+        p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
         QCOMPARE(p.ProjectorMonitorWidth(), 1920);
     }
     // A released engine is no longer the holder.
@@ -281,7 +278,7 @@ void PlacementTest::linksWithTheSettings() {
 void PlacementTest::overlayAndMessageOverTheWindow() {
     clsProjector p(*options, &monitors);
     p.SetConsole(&console);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     frmProjector& w = p.Window();
     ProjectorScene& scene = p.Scene();
     scene.Picture().fill(Qt::red);

@@ -265,8 +265,7 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
-    p.SetProjectorMonitorNumber(1);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(1);
     QVERIFY(p.Update(TextRequest(QStringLiteral("One\r\nTwo"))));
     p.Window().show();
 
@@ -404,8 +403,7 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
     // Escape on the window sets the projector up afresh on its own monitor
     // from inside the window's key handler: the old window must outlive it.
     options->Set(&ProjectorLook::ProjectorDisplay, 2);
-    p.SetProjectorMonitorNumber(1);
-    p.InitializeDisplayBox();
+    p.InitializeDisplayBox(1);
     frmProjector* old = &p.Window();
     QTest::keyClick(old, Qt::Key_Escape);
     QVERIFY(&p.Window() != old);
@@ -422,7 +420,7 @@ void ProjectorKeysTest::keysGoneWindowsGoQuiet() {
     {
         ProjectorKeys keys(p, *options);
         QTest::keyClick(first, Qt::Key_6, Qt::KeypadModifier);
-        p.InitializeDisplayBox();
+        p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
         QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
     }
     QCOMPARE(console.log, (QStringList{"NextSub", "NextSub"}));

@@ -1,3 +1,4 @@
+#include "projector/ColorNumber.h"
 #include "projector/ProjectorShowingPublisher.h"
 #include "tests/projector/EngineSteps.h"
 #include "tests/projector/ProjectorRig.h"
@@ -48,6 +49,8 @@ private slots:
     void eachCallSendsOnceWhenItChangesTheValue_data();
     void eachCallSendsOnceWhenItChangesTheValue();
     void songInformationComesWithTheRequest();
+    void theMessageLineTakesTheColoursOfTheScreen_data();
+    void theMessageLineTakesTheColoursOfTheScreen();
 };
 
 void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
@@ -168,6 +171,31 @@ void ProjectorShowingTest::songInformationComesWithTheRequest() {
     run(rig, "UpdateInfo");
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("Renamed in the editor"));
     QCOMPARE(rig.p().Song().SongName, QStringLiteral("Renamed in the editor"));
+}
+
+void ProjectorShowingTest::theMessageLineTakesTheColoursOfTheScreen_data() {
+    QTest::addColumn<QString>("operations");
+    QTest::addColumn<bool>("verse");
+    QTest::newRow("a song's screen") << "Update" << false;
+    QTest::newRow("a passage's screen") << "Bible" << true;
+    QTest::newRow("a song after a passage") << "Bible Update" << false;
+    QTest::newRow("a passage paged on") << "Bible Next" << true;
+}
+
+// The console's copy of the message line takes its colours from the value.
+void ProjectorShowingTest::theMessageLineTakesTheColoursOfTheScreen() {
+    QFETCH(QString, operations);
+    QFETCH(bool, verse);
+    ProjectorRig rig;
+    rig.o().Look.SongNameForeColor = 0x0000FF;
+    rig.o().Look.SongNameBackColor = 0xFF0000;
+    QSignalSpy spy(&rig.p().Publisher(), &ProjectorShowingPublisher::Changed);
+    run(rig, operations);
+    const VerseLook look = rig.p().CurrentVerseLook();
+    const QColor fore = verse ? ColorFromNumber(look.TextColor) : QColor(Qt::red);
+    const QColor back = verse ? ColorFromNumber(look.BackgroundColor) : QColor(Qt::blue);
+    QCOMPARE(spy.last().at(0).value<ProjectorShowing>().MessageFore, fore);
+    QCOMPARE(spy.last().at(0).value<ProjectorShowing>().MessageBack, back);
 }
 
 QTEST_MAIN(ProjectorShowingTest)

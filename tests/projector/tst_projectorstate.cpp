@@ -117,8 +117,6 @@ void ProjectorStateTest::construction() {
     QCOMPARE(p.CurrentText(), QString());
     QVERIFY(!p.InitializedSuccessfuly());
     QCOMPARE(p.FrameWidth(), qint16(0));
-    // A new number waits for the next set-up.
-    p.SetProjectorMonitorNumber(1);
     QCOMPARE(p.ProjectorMonitor()->Width(), 0);
 }
 

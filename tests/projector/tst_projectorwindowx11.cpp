@@ -30,7 +30,8 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     FakeConsole console;
     clsProjector p(*options);
     p.SetConsole(&console);
-    QCOMPARE(p.InitializeDisplayBox(), clsProjector::Placement::OnChosenMonitor);
+    QCOMPARE(p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber())),
+             clsProjector::Placement::OnChosenMonitor);
     QVERIFY(p.InitializedSuccessfuly());
     frmProjector& w = p.Window();
     QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));

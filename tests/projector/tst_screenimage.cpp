@@ -310,7 +310,7 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     rig.song.SongNumber = QStringLiteral("7:555");
     rig.Show(QStringLiteral("Holy, holy, holy\r\n"), true);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
-    QCOMPARE(rig.console.miniViewLines.size(), 1);
+    QCOMPARE(rig.p().Showing().MiniViewSongInfo.Title, QStringLiteral("7 Holy, Holy, Holy"));
     const quint64 screens = rig.p().Showing().ScreensPutUp;
     const QImage before = rig.scene().Picture();
     rig.p().Freeze();
@@ -323,8 +323,7 @@ void ScreenImageTest::songInfoOnAFrozenProjector() {
     // view gets the whole number field.
     QCOMPARE(rig.scene().Picture(), before);
     QCOMPARE(rig.scene().Title().Caption(), QStringLiteral("7 Holy, Holy, Holy"));
-    QCOMPARE(rig.console.miniViewLines.size(), 2);
-    QCOMPARE(rig.console.miniViewLines.last().Title, QStringLiteral("7:555  Crown Him"));
+    QCOMPARE(rig.p().Showing().MiniViewSongInfo.Title, QStringLiteral("7:555  Crown Him"));
     QVERIFY(rig.p().ShowingSongInfo());
     // Nothing went up on the projector, with the lines or without.
     QCOMPARE(rig.p().Showing().ScreensPutUp, screens);

@@ -73,7 +73,7 @@ clsProjector& SetupPreviewTest::Engine() {
     engine = std::make_unique<clsProjector>(*options, &monitors);
     engine->SetConsole(&console);
     engine->SetTransition(QStringLiteral("Wipe Left 20 0 None --- 10"));
-    engine->InitializeDisplayBox();
+    engine->InitializeDisplayBox(qint16(engine->ProjectorMonitorNumber()));
     engine->Update(TextRequest(QStringLiteral("Amazing grace\r\nHow sweet the sound"), true));
     return *engine;
 }

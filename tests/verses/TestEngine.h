@@ -69,8 +69,7 @@ struct TestEngine {
         engine->SetConsole(&console);
         engine->SetVerseLookSource(verseLook);
         engine->SetSerialControl(&serial);
-        engine->SetProjectorMonitorNumber(qint16(projectorMonitor));
-        engine->InitializeDisplayBox();
+        engine->InitializeDisplayBox(qint16(projectorMonitor));
     }
     ~TestEngine() {
         engine.reset();
