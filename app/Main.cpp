@@ -216,7 +216,7 @@ void EndStartPicturesWithFirstSong() {
         return;
     auto* watch = new QObject(console);
     QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
-        const QString& song = console->Console().SelectedSong;
+        const QString& song = console->Console().Position().SelectedSong();
         if (song.isEmpty() || !console->windowTitle().contains(song))
             return;
         QObject::disconnect(console, nullptr, watch, nullptr);
