@@ -18,7 +18,17 @@ namespace {
 QSize QtPlayerToldSize(const QMediaPlayer& player) {
     return player.metaData().value(QMediaMetaData::Resolution).toSize();
 }
+
+int loadWaitMs = 5000;
 } // namespace
+
+int QtVideoPlayer::LoadWaitMs() {
+    return loadWaitMs;
+}
+
+void QtVideoPlayer::SetLoadWaitMs(int ms) {
+    loadWaitMs = ms;
+}
 
 QtVideoPlayer::QtVideoPlayer(QWidget* parent) : m_player(new QMediaPlayer) {
     m_display = new QVideoWidget(parent);
@@ -85,9 +95,10 @@ QString QtVideoPlayer::SetFileName(const QString& path) {
                          done = true;
                          wait.quit();
                      });
-    QTimer::singleShot(LoadWaitMs, &wait, [&] {
+    QTimer::singleShot(LoadWaitMs(), &wait, [&] {
         if (!done)
-            refused = QStringLiteral("The clip did not load within 5 seconds.");
+            refused =
+                QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000);
         done = true;
         wait.quit();
     });
@@ -124,7 +135,7 @@ QSize QtVideoPlayer::FirstPictureSize(const QUrl& source) {
             if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
                 wait.quit();
         });
-    QTimer::singleShot(LoadWaitMs, &wait, [&] { wait.quit(); });
+    QTimer::singleShot(LoadWaitMs(), &wait, [&] { wait.quit(); });
     probe.setSource(source);
     probe.play();
     if (size.isEmpty())

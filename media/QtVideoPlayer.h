@@ -33,8 +33,10 @@ public:
     bool Stopped() const override;
     QWidget* Display() override;
 
-    // How long opening a clip may take before it counts as refused.
-    static constexpr int LoadWaitMs = 5000;
+    // How long opening a clip may take before it counts as refused: five
+    // seconds; tests on a loaded machine give it longer.
+    static int LoadWaitMs();
+    static void SetLoadWaitMs(int ms);
 
 private:
     static QSize FirstPictureSize(const QUrl& source);

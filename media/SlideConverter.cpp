@@ -12,7 +12,17 @@ namespace {
 // them out unless told.
 const QString PdfFilter = QStringLiteral(
     "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}}");
+
+int timeoutMs = 120000;
 } // namespace
+
+int SlideConverter::TimeoutMs() {
+    return timeoutMs;
+}
+
+void SlideConverter::SetTimeoutMs(int ms) {
+    timeoutMs = ms;
+}
 
 SlideConverter::SlideConverter(Launcher& launcher)
     : m_launcher(launcher), m_dir(std::make_unique<QTemporaryDir>()) {}
@@ -44,7 +54,7 @@ SlideConverter::Outcome SlideConverter::Convert(const QString& deckPath) {
     if (out.exists())
         QDir(out).removeRecursively();
     const Launcher::RunResult run =
-        m_launcher.RunAndWait(Program(), Arguments(deckPath), TimeoutMs, m_dir->path());
+        m_launcher.RunAndWait(Program(), Arguments(deckPath), TimeoutMs(), m_dir->path());
     if (!run.Started)
         return Outcome::NotStarted;
     if (!run.Finished)

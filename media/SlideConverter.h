@@ -31,7 +31,10 @@ public:
 
     // The program started, by name on PATH.
     static QString Program() { return QStringLiteral("soffice"); }
-    static constexpr int TimeoutMs = 120000;
+    // How long a conversion may run before it is killed: two minutes; tests
+    // on a loaded machine give it longer.
+    static int TimeoutMs();
+    static void SetTimeoutMs(int ms);
 
     // The argument list of the run, for the deck at that path.
     QStringList Arguments(const QString& deckPath) const;

@@ -3,6 +3,7 @@
 // played over the projector window of two monitors, or in the corner of the
 // primary one.
 #include "core/MediaConsoleLink.h"
+#include "media/QtVideoPlayer.h"
 #include "media/frmVideo.h"
 #include "media/frmVideoPlayWindow.h"
 #include "projector/clsProjector.h"
@@ -70,6 +71,9 @@ class TestFrmVideo : public QObject {
     Q_OBJECT
 
 private slots:
+    // The real player's five seconds for opening a clip are more than a quiet
+    // machine needs, and less than a loaded one may.
+    void initTestCase() { QtVideoPlayer::SetLoadWaitMs(120000); }
     void init() {
         MediaConsoleLink::Install(&console);
         console.events.clear();

@@ -1,3 +1,4 @@
+#include "media/SlideConverter.h"
 #include "media/SlideExport.h"
 #include "tests/media/SlideRig.h"
 
@@ -74,6 +75,10 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(),
                  "LibreOffice's soffice is not on PATH: the tests install libreoffice-impress "
                  "(scripts/packages.txt)");
+        // LibreOffice's first start with a profile of its own can take minutes
+        // on a loaded machine: longer than the program's two, within the
+        // test's own watchdog.
+        SlideConverter::SetTimeoutMs(300000);
     }
 
     void hiddenSlideIsExportedToo() {

@@ -140,8 +140,14 @@ void UtilityProgramsTest::mergeListsBothFilesAndEndsOnEsc() {
     const QString window = m_server->WaitForWindow(
         QStringLiteral("^Merging Canticorama! song files$"), EventTimeoutMs);
     QVERIFY(!window.isEmpty());
-    Keys(window, {QStringLiteral("Escape")});
-    QVERIFY(merge.waitForFinished(EventTimeoutMs));
+    // Escape sent while the window is still coming up is lost, as Return is:
+    // pressed again until the program ends.
+    bool ended = false;
+    for (int press = 0; press < 3 && !ended; ++press) {
+        Keys(window, {QStringLiteral("Escape")});
+        ended = merge.waitForFinished(EventTimeoutMs);
+    }
+    QVERIFY(ended);
     QCOMPARE(merge.exitCode(), 0);
     QCOMPARE(Bytes(Data(QStringLiteral("Dest.mdb"))), before);
     QVERIFY(!QFileInfo::exists(Data(QStringLiteral("Dest backup 0.mdb"))));
