@@ -73,15 +73,13 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
         m_console.Position().Song().SongInfoShown = true;
     if (now.MessageFore != m_before.MessageFore || now.MessageBack != m_before.MessageBack)
         m_console.View().SetMessageColors(now.MessageFore, now.MessageBack);
+    if (now.MessageLabelVisible != m_before.MessageLabelVisible)
+        SetMessageLabelVisible(now.MessageLabelVisible);
     const bool logoAgain = now.LogoPutBacks != m_before.LogoPutBacks;
     // Kept before the logo goes up: showing it publishes again.
     m_before = now;
     if (logoAgain)
         ShowLogo();
-}
-
-QString ConsoleEngineLink::ShowingImageFileName() const {
-    return m_console.ShowingImageFileName;
 }
 
 bool ConsoleEngineLink::RS232FreezeTicked() const {

@@ -47,8 +47,6 @@ public:
     // shows, in place of the engine it drove before.
     void Attach(clsProjector& engine);
 
-    QString ShowingImageFileName() const override;
-
     bool RS232FreezeTicked() const override;
     bool DisableTransitionsTicked() const override;
     bool SlideshowModeTicked() const override;
@@ -80,7 +78,7 @@ public:
 
     bool SongInfoShown() const override;
     void SetSongInfoShown(bool shown) override;
-    void SetMessageLabelVisible(bool visible) override;
+    void SetMessageLabelVisible(bool visible);
 
     QSize MiniViewSize() const override;
     void PictureChanged(const QRegion&, bool) override {}

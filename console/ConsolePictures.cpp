@@ -101,6 +101,7 @@ void ConsolePictures::mnuShowImage_Click() {
     const QString path = DialogFileName;
     if (!path.isEmpty()) {
         c.ShowingImageFileName = path;
+        LiveOutput::Of(c.Engine()).SetShowingImageFileName(path);
         c.MacroRecord(QStringLiteral("Show picture ") + path, QString());
         options.Misc.ImageFileName = path;
         options.SaveMisc();
@@ -167,6 +168,7 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
             return false;
     }
     c.ShowingImageFileName = path;
+    LiveOutput::Of(projector).SetShowingImageFileName(path);
     projector.PictureShown(clsProjector::Picture::Image);
     LiveOutput& live = LiveOutput::Of(projector);
     live.DrawMiniView([&](PreviewBox& mini) {

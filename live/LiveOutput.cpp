@@ -94,6 +94,10 @@ clsProjector::Placement LiveOutput::PlaceOn(qint16 monitor, Captions captions) {
     return placement;
 }
 
+void LiveOutput::SetShowingImageFileName(const QString& path) {
+    m_engine.SetShowingImageFileName(path);
+}
+
 void LiveOutput::SetBackColor(qint32 colour) {
     m_engine.Scene().SetNewBackColor(colour);
 }

@@ -56,6 +56,9 @@ public:
     // Sets the projector window up afresh on the monitor (the number as the
     // settings hold it; one that is not there puts it on monitor 1).
     clsProjector::Placement PlaceOn(qint16 monitor, Captions captions = Captions::Reset);
+    // The picture file the console has put on the projector (full path): an
+    // unfreeze paints it again.
+    void SetShowingImageFileName(const QString& path);
     // The colour the next clear or ramp goes toward (red + 256 green + 65536
     // blue).
     void SetBackColor(qint32 colour);

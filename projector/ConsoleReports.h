@@ -1,6 +1,8 @@
 #pragma once
 
-// What the projector engine reports back to the live console.
+// The console's mark that the projector window's keys and the setups window
+// keep and put back around a preview. The console's copy of the message line
+// follows the published value (ProjectorShowing) instead.
 class ConsoleReports {
 public:
     virtual ~ConsoleReports();
@@ -11,8 +13,4 @@ public:
     // monitor drew the lines only for the preview's sake.
     virtual bool SongInfoShown() const = 0;
     virtual void SetSongInfoShown(bool shown) = 0;
-
-    // The console's copy of the projected message line; its colours come
-    // with the published value.
-    virtual void SetMessageLabelVisible(bool visible) = 0;
 };

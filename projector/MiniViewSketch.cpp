@@ -4,8 +4,10 @@
 #include "projector/ColorNumber.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"
+#include "projector/Pagination.h"
 #include "projector/PreviewBox.h"
 #include "projector/SongInfoDrawing.h"
+#include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
 
 #include <algorithm>
@@ -198,4 +200,22 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const ScreenLo
         box.SetCurrentY(box.CurrentY() - 1.85 * h);
     }
     box.SetForeColor(text);
+}
+
+bool MiniViewSketch::DrawSetupSample(PreviewBox& box, const QString& text,
+                                     const ProjectorLook& look, const QImage& backgroundPicture,
+                                     int primaryScreenWidth, int projectorWidth) {
+    const ScreenLook screen = SongScreenLook(look);
+    Prepare(box, screen, backgroundPicture);
+    const PagingLimits limits = SongPagingLimits(look.PreferredMaxLines, look.PreferredMinLines);
+    const std::optional<PieceList> pieces =
+        ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
+    if (!pieces)
+        return false;
+    Context context;
+    context.PrimaryScreenWidth = primaryScreenWidth;
+    context.ProjectorWidth = projectorWidth;
+    context.SongInfoInMini = true;
+    Draw(box, pieces->Item(1), screen, context);
+    return true;
 }

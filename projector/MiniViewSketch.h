@@ -44,4 +44,11 @@ public:
     // the last line first. An empty screen draws nothing.
     static void Draw(PreviewBox& box, const QString& screen, const ScreenLook& look,
                      const Context& context);
+    // A setup's sample: the box prepared in the setup's song look with the
+    // picture given, then the text's first screen, paged by the look's
+    // limits and kept clear of the song information lines. False when the
+    // text cannot be paged.
+    static bool DrawSetupSample(PreviewBox& box, const QString& text, const ProjectorLook& look,
+                                const QImage& backgroundPicture, int primaryScreenWidth,
+                                int projectorWidth);
 };

@@ -7,8 +7,6 @@
 // uses it until a console registers; tests start from it.
 class NullProjectorConsole : public ProjectorConsole {
 public:
-    QString ShowingImageFileName() const override { return {}; }
-
     bool RS232FreezeTicked() const override { return false; }
     bool DisableTransitionsTicked() const override { return false; }
     bool SlideshowModeTicked() const override { return false; }
@@ -32,7 +30,6 @@ public:
 
     bool SongInfoShown() const override { return false; }
     void SetSongInfoShown(bool) override {}
-    void SetMessageLabelVisible(bool) override {}
 
     QSize MiniViewSize() const override { return {}; }
     void PictureChanged(const QRegion&, bool) override {}

@@ -2,15 +2,16 @@
 
 #include "platform/Clock.h"
 #include "platform/Services.h"
-#include "projector/ConsoleReports.h"
 #include "projector/ProjectorScene.h"
 
 #include <algorithm>
 #include <cmath>
 
-ProjectorMessage::ProjectorMessage(ProjectorScene& scene, std::function<ConsoleReports&()> console,
+ProjectorMessage::ProjectorMessage(ProjectorScene& scene,
+                                   std::function<void(bool)> consoleCopyShown,
                                    std::function<bool()> doingTransition)
-    : m_scene(scene), m_console(std::move(console)), m_doingTransition(std::move(doingTransition)) {
+    : m_scene(scene), m_consoleCopyShown(std::move(consoleCopyShown)),
+      m_doingTransition(std::move(doingTransition)) {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { TimerTick(); });
 }
@@ -21,7 +22,7 @@ void ProjectorMessage::Start(const QString& text, int durationSeconds) {
     label.SetWidth(m_scene.Width());
     label.SetCaption(text);
     m_line.Start(Services::clock().Milliseconds(), durationSeconds);
-    m_console().SetMessageLabelVisible(true);
+    m_consoleCopyShown(true);
     ShowState();
     ScheduleTimer();
 }
@@ -64,7 +65,7 @@ void ProjectorMessage::ShowState() {
     const bool wasVisible = label.Visible();
     label.SetVisible(m_line.Visible());
     if (!m_line.Active())
-        m_console().SetMessageLabelVisible(false);
+        m_consoleCopyShown(false);
     if (wasVisible != label.Visible())
         m_scene.Changed(QRect(int(label.Left()), int(label.Top()), int(std::ceil(label.Width())),
                               int(std::ceil(label.Height()))));

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <functional>
 
-class ConsoleReports;
 class ProjectorScene;
 
 // The message window's line on the projector: the text goes up over the
@@ -14,8 +13,10 @@ class ProjectorScene;
 // of seconds, flashing by the MessageLine timings on the engine's timer.
 class ProjectorMessage {
 public:
-    // doingTransition tells whether a stepwise transition is running now.
-    ProjectorMessage(ProjectorScene& scene, std::function<ConsoleReports&()> console,
+    // consoleCopyShown is told whether the console's copy of the line should
+    // show (it does not flash); doingTransition tells whether a stepwise
+    // transition is running now.
+    ProjectorMessage(ProjectorScene& scene, std::function<void(bool)> consoleCopyShown,
                      std::function<bool()> doingTransition);
     ProjectorMessage(const ProjectorMessage&) = delete;
     ProjectorMessage& operator=(const ProjectorMessage&) = delete;
@@ -36,7 +37,7 @@ private:
     void ShowState();
 
     ProjectorScene& m_scene;
-    std::function<ConsoleReports&()> m_console;
+    std::function<void(bool)> m_consoleCopyShown;
     std::function<bool()> m_doingTransition;
     MessageLine m_line;
     QTimer m_timer;

@@ -56,6 +56,9 @@ struct ProjectorShowing {
     // line takes them. Invalid before the first screen.
     QColor MessageFore;
     QColor MessageBack;
+    // The console's copy of the message line shows: from the start of a
+    // message until it ends (it does not flash with the projected line).
+    bool MessageLabelVisible = false;
     // The song information lines last drawn over the mini view (only while
     // the settings want them there).
     SongInfoCaptions MiniViewSongInfo;

@@ -162,6 +162,15 @@ void StillScreens::GradientOnWindow(ProjectorScene& scene, const QString& Gradie
     scene.Changed();
 }
 
+void StillScreens::PutSlide(ProjectorScene& scene, const QImage& slide, PreviewBox* mini) {
+    StretchOver(scene.Picture(), slide);
+    scene.Changed();
+    if (mini) {
+        mini->PaintPicture(slide, 0, 0, mini->Width(), mini->Height());
+        scene.MiniViewChanged();
+    }
+}
+
 void StillScreens::StretchOver(QImage& target, const QImage& picture) {
     if (target.isNull() || picture.isNull())
         return;

@@ -48,6 +48,9 @@ public:
     // is given (a passage shows); the frame is the song look's in both.
     static void ClearWords(const Stage& stage, const Transition& clearWords,
                            const ProjectorLook& song, const std::optional<VerseLook>& verse);
+    // A slide stretched over the whole projector picture and the mini view
+    // (when there is one).
+    static void PutSlide(ProjectorScene& scene, const QImage& slide, PreviewBox* mini);
     // Paints the picture stretched over the whole target.
     static void StretchOver(QImage& target, const QImage& picture);
     // A ramp straight on the projector picture, spanning the monitor, toward

@@ -67,7 +67,10 @@ QSize SizeOfMonitor(const clsMonitor& monitor) {
 
 class clsProjector::Publishing {
 public:
-    explicit Publishing(clsProjector& engine) : m_engine(engine) { ++m_engine.m_publishingDepth; }
+    explicit Publishing(clsProjector& engine) : m_engine(engine) {
+        if (m_engine.m_publishingDepth++ == 0 && m_engine.m_displaySource)
+            m_engine.m_display = m_engine.m_displaySource();
+    }
     ~Publishing() {
         if (--m_engine.m_publishingDepth == 0)
             m_engine.Publish();
@@ -93,11 +96,17 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     : m_options(options),
       m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
       m_message(
-          m_scene, [this]() -> ConsoleReports& { return Console(); },
+          m_scene,
+          [this](bool shown) {
+              Publishing publishing(*this);
+              m_showing.MessageLabelVisible = shown;
+          },
           [this] { return m_transitions.DoingTransition(); }),
       m_transitions(m_scene, m_message), m_publisher(std::make_unique<ProjectorShowingPublisher>()),
       m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown),
       m_pages(std::make_unique<PageCache>()) {
+    m_displaySource = [this] { return DisplaySettings::Of(m_options, Console()); };
+    m_display = m_displaySource();
     m_options.SetProjectorEngine(this);
     m_options.SetProjectorPictureHolder(this);
     // Pages composed in a look or with song information lines no longer
@@ -106,6 +115,15 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
     for (SettingsGroup group : {SettingsGroup::Look, SettingsGroup::Misc, SettingsGroup::General})
         QObject::connect(&m_options, clsOptions::SignalOf(group), m_publisher.get(),
                          [this] { m_pages->Clear(); });
+}
+
+void clsProjector::AdjustSettingsToMonitor() {
+    // The settings object works the automatic font size out from the
+    // monitor just set up; the engine draws with it from now on.
+    if (!m_options.AdjustedFontSizeToScreenRes)
+        return;
+    m_options.Set(&ProjectorLook::PreferredFontSize, m_options.AdjustFontSizeForProjectorRes());
+    m_display.Look.PreferredFontSize = m_options.Look.PreferredFontSize;
 }
 
 clsProjector::~clsProjector() {
@@ -160,8 +178,8 @@ SongInfoFields clsProjector::Song() const {
 }
 
 bool clsProjector::TransitionsRunStepwise() const {
-    return !(Console().RS232FreezeTicked() || m_setupsWindowOpen ||
-             Console().DisableTransitionsTicked() || !m_options.Misc.TransitionsEnabled);
+    return !(m_display.RS232Freeze || m_setupsWindowOpen || m_display.TransitionsDisabled ||
+             !m_display.TransitionsEnabled);
 }
 
 VerseLook clsProjector::CurrentVerseLook() const {
@@ -219,15 +237,9 @@ void clsProjector::PictureShown(Picture picture) {
 }
 
 void clsProjector::ShowSlide(const QImage& slide) {
-    ProjectorScene& scene = m_scene;
-    StillScreens::StretchOver(scene.Picture(), slide);
-    scene.Changed();
-    if (PreviewBox* mini = MiniView()) {
-        mini->PaintPicture(slide, 0, 0, mini->Width(), mini->Height());
-        scene.MiniViewChanged();
-    }
+    StillScreens::PutSlide(m_scene, slide, MiniView());
     PictureShown(Picture::Slide);
-    scene.Slide().Image() = slide;
+    m_scene.Slide().Image() = slide;
 }
 
 ProjectorKeys* clsProjector::Keys() const {
@@ -249,13 +261,14 @@ std::optional<PieceList> clsProjector::SplitIntoPieces(const QString& text, bool
         limits = VersePagingLimits(CurrentVerseLook().LinesPerPage);
     } else {
         limits =
-            SongPagingLimits(m_options.Look.PreferredMaxLines, m_options.Look.PreferredMinLines);
+            SongPagingLimits(m_display.Look.PreferredMaxLines, m_display.Look.PreferredMinLines);
     }
     return ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
 }
 
 PreviewBox* clsProjector::MiniView() {
-    return m_scene.MiniViewOfSize(Console().MiniViewSize());
+    Publishing publishing(*this);
+    return m_scene.MiniViewOfSize(m_display.MiniViewSize);
 }
 
 void clsProjector::UpdateMiniView() {
@@ -283,7 +296,7 @@ MiniViewSketch::Context clsProjector::SketchContext(bool verses, int piece, bool
     MiniViewSketch::Context context;
     context.PrimaryScreenWidth = PrimaryScreenWidth();
     context.ProjectorWidth = ComposedWidth();
-    context.SongInfoInMini = m_options.Misc.ShowSongInfoInMini && songInfo;
+    context.SongInfoInMini = m_display.ShowSongInfoInMini && songInfo;
     context.CentreFirstLine = verses && piece == 1 && CurrentVerseLook().BibleFirstLineCentered;
     return context;
 }
@@ -365,7 +378,8 @@ void clsProjector::PreviousPiece(bool ShowSongInfo) {
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText) {
-    DisplayPiece(ShowInfo, SkipText, m_options.Look, m_transition);
+    Publishing publishing(*this);
+    DisplayPiece(ShowInfo, SkipText, m_display.Look, m_transition);
 }
 
 void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLook& look,
@@ -421,7 +435,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     call.OnWindow = onWindow;
     const ScreenRequest request = RequestFor(call, look);
     m_scene.SetNewBackColor(request.Look.BackColor);
-    m_topDown = m_options.Look.TopDown;
+    m_topDown = m_display.Look.TopDown;
     // The captions, the mini view's lines and the showing flags; the lines
     // drawn are the request's, built from the same song and settings.
     if (ShowInfo)
@@ -474,12 +488,8 @@ ScreenRequest clsProjector::RequestFor(const PageCall& call, const ProjectorLook
     request.TitleLabelHeight = title.Height();
     request.AuthorLabelHeight = author.Height();
     request.CopyrightLabelHeight = copyright.Height();
-    bool ok = false;
-    const QString licence = m_options.Misc.CCLINumber;
-    const double number = licence.trimmed().toDouble(&ok);
-    const bool licenceIsZero = !licence.trimmed().isEmpty() && ok && number == 0;
     request.CopyrightTakesRoom =
-        !(call.Song.Publisher.isEmpty() && call.Song.Date.isEmpty() && licenceIsZero);
+        !(call.Song.Publisher.isEmpty() && call.Song.Date.isEmpty() && m_display.LicenceIsZero());
     request.BackgroundPicture = &m_scene.Background().Image();
     request.GradientOnWindow = call.OnWindow;
     request.MonitorWidth = monitorWidth;
@@ -488,11 +498,8 @@ ScreenRequest clsProjector::RequestFor(const PageCall& call, const ProjectorLook
     // one, whose mini view alone gets them.
     if (call.ShowInfo && !m_showing.Frozen)
         if (const std::optional<SongInfoSizes> sizes = ProjectedSongInfoSizes(look))
-            request.SongInfo = SongInfoBlock{
-                SongInfoLook::FromLook(look),
-                BuildSongInfoCaptions(call.Song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey,
-                                      m_options.Misc.CCLINumber),
-                *sizes};
+            request.SongInfo = SongInfoBlock{SongInfoLook::FromLook(look),
+                                             m_display.CaptionsOf(call.Song), *sizes};
     return request;
 }
 
@@ -501,9 +508,10 @@ bool clsProjector::ComposesOnWindow(const Transition& transition) const {
 }
 
 void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
+    Publishing publishing(*this);
     if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
         return;
-    const ProjectorLook& look = m_options.Look;
+    const ProjectorLook& look = m_display.Look;
     const bool onWindow = ComposesOnWindow(m_transition);
     const QSize size(m_scene.Width(), m_scene.Height());
     // The mini view's sketch of each page is drawn with it, on the box as it
@@ -557,7 +565,7 @@ void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
     Publishing publishing(*this);
     QImage& image = Recip == SongInfoTarget::Buffer ? m_scene.Buffer().Image() : m_scene.Picture();
     ImageSurface surface(image);
-    if (const std::optional<SongInfoBlock> info = SongInfoForScreen(ReloadInfo, m_options.Look))
+    if (const std::optional<SongInfoBlock> info = SongInfoForScreen(ReloadInfo, m_display.Look))
         DrawSongInfoLines(surface, info->Look, info->Lines, FrameWidth(), info->Sizes);
     if (Recip == SongInfoTarget::Window)
         m_scene.Changed();
@@ -570,16 +578,13 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
     if (m_showing.Frozen) {
         // The audience keeps the frozen picture; only the operator's mini
         // view follows.
-        if (m_options.Misc.ShowSongInfoInMini)
-            DrawSongInfoInMiniView(info, BuildSongInfoCaptions(song, m_options.Misc.ShowNumber,
-                                                               m_options.Misc.ShowKey,
-                                                               m_options.Misc.CCLINumber, true));
+        if (m_display.ShowSongInfoInMini)
+            DrawSongInfoInMiniView(info, m_display.CaptionsOf(song, true));
         m_showing.ShowingSongInfo = true;
         return std::nullopt;
     }
     if (ReloadInfo) {
-        const SongInfoCaptions built = BuildSongInfoCaptions(
-            song, m_options.Misc.ShowNumber, m_options.Misc.ShowKey, m_options.Misc.CCLINumber);
+        const SongInfoCaptions built = m_display.CaptionsOf(song);
         m_scene.Title().SetCaption(built.Title);
         m_scene.Author().SetCaption(built.Author);
         m_scene.Copyright().SetCaption(built.Copyright);
@@ -589,7 +594,7 @@ std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
     const std::optional<SongInfoSizes> sizes = ProjectedSongInfoSizes(look);
     if (!sizes)
         return std::nullopt;
-    if (m_options.Misc.ShowSongInfoInMini)
+    if (m_display.ShowSongInfoInMini)
         DrawSongInfoInMiniView(info, lines);
     m_showing.SongInfoOnProjector = true;
     m_showing.ShowingSongInfo = true;
@@ -634,18 +639,20 @@ void clsProjector::ProjectorGradient(const QString& GradientType, qint32 Gradien
 
 void clsProjector::DoExitTransition(const TransitionPart& PassedTransition,
                                     const QString& PassedColor) {
+    Publishing publishing(*this);
     m_transitions.Exit(PassedTransition, PassedColor, Gate());
 }
 
 void clsProjector::DoEntranceTransition(const TransitionPart& PassedTransition, bool FlyOut,
                                         const TransitionPart& PassedExitTransition) {
+    Publishing publishing(*this);
     m_transitions.Entrance(PassedTransition, FlyOut, PassedExitTransition, Gate());
 }
 
 ProjectorTransitions::Gate clsProjector::Gate() const {
     ProjectorTransitions::Gate gate;
-    gate.Enabled = m_options.Misc.TransitionsEnabled;
-    gate.Held = m_setupsWindowOpen || Console().RS232FreezeTicked();
+    gate.Enabled = m_display.TransitionsEnabled;
+    gate.Held = m_setupsWindowOpen || m_display.RS232Freeze;
     gate.Cleared = m_showing.Cleared;
     gate.WordsCleared = m_showing.WordsCleared;
     gate.Current = m_transition;
@@ -653,6 +660,7 @@ ProjectorTransitions::Gate clsProjector::Gate() const {
 }
 
 clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 number) {
+    Publishing publishing(*this);
     m_projectorMonitorNumber = number;
     m_initializedSuccessfuly = true;
     // The monitor and its size may change: pages composed for the old ones
@@ -671,9 +679,9 @@ clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 number) {
     m_clearAfterPreview = false;
     frmProjector& window = Window();
 
-    if (m_options.Look.ProjectorBackgroundImageFileName != QStringLiteral("None") &&
-        m_options.Look.UseBackgroundImage)
-        m_scene.Background().LoadPicture(m_options.Look.ProjectorBackgroundImageFileName);
+    if (m_display.Look.ProjectorBackgroundImageFileName != QStringLiteral("None") &&
+        m_display.Look.UseBackgroundImage)
+        m_scene.Background().LoadPicture(m_display.Look.ProjectorBackgroundImageFileName);
     else
         m_scene.Background().ClearPicture();
 
@@ -708,20 +716,19 @@ clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 number) {
     window.PlaceOver(area);
     m_scene.Fit(area.size());
 
-    window.setFont(ProjectorWindowLayout::WindowFont(m_options.Look));
+    window.setFont(ProjectorWindowLayout::WindowFont(m_display.Look));
     ProjectorWindowLayout::PlaceLabels(m_scene, FrameWidth(), monitor->Height());
 
     m_scene.Buffer().Move(0, 0);
     m_scene.Buffer().Resize(m_scene.Width(), m_scene.Height());
 
-    if (Console().ProjectorWindowToggledOn() && m_projectorMonitorNumber > 1) {
+    if (m_display.ProjectorWindowOn && m_projectorMonitorNumber > 1) {
         window.show();
         // Without a window manager a shown window can land at 0,0.
         window.PlaceOver(area);
     }
 
-    if (m_options.AdjustedFontSizeToScreenRes)
-        m_options.Set(&ProjectorLook::PreferredFontSize, m_options.AdjustFontSizeForProjectorRes());
+    AdjustSettingsToMonitor();
     return placement;
 }
 
@@ -843,7 +850,7 @@ void clsProjector::DrawClear(bool SkipTransition) {
     const StillScreens::Stage stage(m_scene, m_transitions, Gate(), MiniView(),
                                     TransitionsRunStepwise(), FrameWidth(),
                                     SizeOfMonitor(*ProjectorMonitor()));
-    StillScreens::ClearAll(stage, SkipTransition, Transition(m_options.Misc.TransitionClearAll));
+    StillScreens::ClearAll(stage, SkipTransition, Transition(m_display.TransitionClearAll));
 }
 
 void clsProjector::DrawClearWords() {
@@ -853,7 +860,7 @@ void clsProjector::DrawClearWords() {
     const StillScreens::Stage stage(m_scene, m_transitions, Gate(), MiniView(),
                                     TransitionsRunStepwise(), FrameWidth(),
                                     SizeOfMonitor(*ProjectorMonitor()));
-    StillScreens::ClearWords(stage, Transition(m_options.Misc.TransitionClearWords), m_options.Look,
+    StillScreens::ClearWords(stage, Transition(m_display.TransitionClearWords), m_display.Look,
                              verse);
 }
 
@@ -869,19 +876,14 @@ void clsProjector::PutBackAfterFreeze() {
         const PictureBox& slide = scene.Slide();
         if (slide.IsEmpty())
             return;
-        if (PreviewBox* mini = MiniView()) {
-            mini->PaintPicture(slide.Image(), 0, 0, mini->Width(), mini->Height());
-            scene.MiniViewChanged();
-        }
-        StillScreens::StretchOver(scene.Picture(), slide.Image());
-        scene.Changed();
+        StillScreens::PutSlide(scene, slide.Image(), MiniView());
     }
     if (ShowingImage()) {
         scene.SetGroundColor(Qt::black);
         scene.Picture().fill(Qt::black);
         scene.SetNewBackColor(0);
-        PaintPictureOnObject(Console().ShowingImageFileName(), scene, true,
-                             ColorFromNumber(m_options.Misc.ShowImageBackgroundColor));
+        PaintPictureOnObject(m_showingImageFileName, scene, true,
+                             ColorFromNumber(m_display.ShowImageBackgroundColor));
     }
 }
 
@@ -906,11 +908,12 @@ void clsProjector::FlashFreeze() {
 
 ScreenLook clsProjector::SketchLook(const PreviewBox& box) const {
     if (box.BoxRole() == PreviewBox::Role::MiniView && m_showing.ShowingBibleVerse)
-        return VerseScreenLook(m_options.Look, CurrentVerseLook());
-    return SongScreenLook(m_options.Look);
+        return VerseScreenLook(m_display.Look, CurrentVerseLook());
+    return SongScreenLook(m_display.Look);
 }
 
 void clsProjector::SetPictureBoxProperties(PreviewBox& PassedPictureBox, bool Resize) {
+    Publishing publishing(*this);
     Q_UNUSED(Resize);
     PreparePictureBox(PassedPictureBox, SketchLook(PassedPictureBox));
 }
@@ -920,31 +923,22 @@ void clsProjector::PreparePictureBox(PreviewBox& box, const ScreenLook& look) {
 }
 
 bool clsProjector::UpdatePictureBox(PreviewBox& PassedPictureBox, const QString& DisplayText) {
+    Publishing publishing(*this);
     return DrawPreviewText(PassedPictureBox, DisplayText, SketchLook(PassedPictureBox),
                            m_showing.ShowingBibleVerse, m_showing.ShowingSongInfo);
 }
 
 bool clsProjector::DrawSongSketch(PreviewBox& box, const QString& text, bool SongInfo) {
-    const ScreenLook look = SongScreenLook(m_options.Look);
+    Publishing publishing(*this);
+    const ScreenLook look = SongScreenLook(m_display.Look);
     PreparePictureBox(box, look);
     return DrawPreviewText(box, text, look, false, SongInfo);
 }
 
 bool clsProjector::DrawSetupSample(PreviewBox& box, const QString& text, const ProjectorLook& look,
                                    const QImage& backgroundPicture) {
-    const ScreenLook screen = SongScreenLook(look);
-    MiniViewSketch::Prepare(box, screen, backgroundPicture);
-    const PagingLimits limits = SongPagingLimits(look.PreferredMaxLines, look.PreferredMinLines);
-    const std::optional<PieceList> pieces =
-        ::SplitIntoPieces(text, limits.MaxLines, limits.MinLines);
-    if (!pieces)
-        return false;
-    MiniViewSketch::Context context;
-    context.PrimaryScreenWidth = PrimaryScreenWidth();
-    context.ProjectorWidth = ComposedWidth();
-    context.SongInfoInMini = true;
-    MiniViewSketch::Draw(box, pieces->Item(1), screen, context);
-    return true;
+    return MiniViewSketch::DrawSetupSample(box, text, look, backgroundPicture, PrimaryScreenWidth(),
+                                           ComposedWidth());
 }
 
 bool clsProjector::DrawPreviewText(PreviewBox& box, const QString& DisplayText,
@@ -979,7 +973,6 @@ bool clsProjector::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
     // The preview puts its screen up without a transition.
     DisplayPiece(ShowingSongInfo(), false, look, Transition());
 
-    ProjectorConsole& console = Console();
     PreviewBox* mini = MiniView();
     if (!Cleared() && mini) {
         if (Frame)
@@ -993,7 +986,7 @@ bool clsProjector::Refresh(const ProjectorLook& edited, bool Frame, qint32 Frame
         m_scene.MiniViewChanged();
     }
 
-    if (console.RS232FreezeTicked())
+    if (m_display.RS232Freeze)
         FlashFreeze();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projector/DisplaySettings.h"
 #include "projector/EngineCompanion.h"
 #include "projector/MiniViewSketch.h"
 #include "projector/PieceList.h"
@@ -107,6 +108,18 @@ public:
     // The live output holds the transition in effect and hands it here each
     // time it changes; the engine only draws with it.
     void SetTransition(const Transition& transition) { m_transition = transition; }
+
+    // What the engine draws with besides its requests (the look, the display
+    // choices of the settings, the console's modes). It draws only from the
+    // value it holds; at the start of each outermost call it takes a fresh
+    // one from its source, which at first reads the settings object it was
+    // made over and the console set. The live output replaces the source;
+    // SetDisplaySource(nullptr) leaves the engine with the values handed to
+    // it by SetDisplay alone.
+    using DisplaySource = std::function<DisplaySettings()>;
+    void SetDisplaySource(DisplaySource source) { m_displaySource = std::move(source); }
+    void SetDisplay(const DisplaySettings& display) { m_display = display; }
+    const DisplaySettings& Display() const { return m_display; }
     const Transition& CurrentTransition() const { return m_transition; }
     // What the library above keeps beside this engine (its live output).
     std::unique_ptr<EngineCompanion>& Companion() { return m_companion; }
@@ -141,6 +154,10 @@ public:
     // The caller has put a picture on the projector: it is what shows now,
     // in place of any text, other picture or clear.
     void PictureShown(Picture picture);
+    // The picture file the console put on the projector (full path), which
+    // an unfreeze paints again.
+    void SetShowingImageFileName(const QString& path) { m_showingImageFileName = path; }
+    const QString& ShowingImageFileName() const { return m_showingImageFileName; }
     // A slide goes up at once, no transition and whether frozen or not:
     // stretched over the whole projector picture and the mini view, and kept
     // (the scene's Slide) so an unfreeze and the mini view can paint it again.
@@ -345,8 +362,9 @@ public:
     bool TestFontValidity(const QString& fontName) override;
 
 private:
-    // Holds back the change signal until the outermost call of the engine
-    // ends, then sends it once if the value changed.
+    // Takes fresh display settings when the outermost call of the engine
+    // begins, and holds back the change signal until it ends, then sends it
+    // once if the value changed.
     class Publishing;
     void Publish();
 
@@ -416,6 +434,9 @@ private:
     void DrawClear(bool SkipTransition);
     void DrawClearWords();
     void PutBackAfterFreeze();
+    // Tells the settings object the automatic font size of the monitor the
+    // window was just set up on, when the settings want it.
+    void AdjustSettingsToMonitor();
 
     clsOptions& m_options;
     MonitorSource& m_monitorSource;
@@ -459,6 +480,9 @@ private:
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;
     Transition m_transition;
+    DisplaySettings m_display;
+    QString m_showingImageFileName;
+    DisplaySource m_displaySource;
     // Its worker stops before anything else but the companion goes.
     std::unique_ptr<PageCache> m_pages;
     // Declared last: what is kept beside the engine goes before the engine.

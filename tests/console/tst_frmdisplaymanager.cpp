@@ -452,7 +452,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     lc.Position().Song().SongChanged = true;
     clsProjector::Instance().DisplayPiece(false, false);
     QVERIFY(!lc.Position().Song().SongChanged);
-    seen.SetMessageLabelVisible(true);
+    lc.Link().SetMessageLabelVisible(true);
     QVERIFY(!ui.lblMessage->isHidden());
     // The buttons wait for the navigation: they answer as no console does.
     QVERIFY(!seen.ButtonEnabled(ConsoleButtons::Button::NextSub));

@@ -19,7 +19,6 @@ class FakeConsole : public ProjectorConsole {
 public:
     QString toggleCaption = QStringLiteral("On");
     int miniViewChanges = 0;
-    bool messageLabelVisible = false;
     bool rs232 = false;
     bool disableTransitions = false;
     bool songInfoShown = false;
@@ -36,7 +35,6 @@ public:
     QList<Button> enabled;
     int queueCount = 0;
     int queueSelected = 0;
-    QString imageFile;
     QColor nextSubBackColor;
     // What the console was asked to do, in order.
     QStringList log;
@@ -51,7 +49,6 @@ public:
     QSize MiniViewSize() const override { return miniSize; }
     void PictureChanged(const QRegion&, bool) override {}
     void MiniViewChanged() override { ++miniViewChanges; }
-    void SetMessageLabelVisible(bool visible) override { messageLabelVisible = visible; }
     bool SlideshowModeTicked() const override { return slideshow; }
     bool PlayMacroTicked() const override { return playMacro; }
     bool PlayInPrimaryTicked() const override { return playInPrimary; }
@@ -61,7 +58,6 @@ public:
         if (onPress)
             onPress(b);
     }
-    QString ShowingImageFileName() const override { return imageFile; }
     int QueueItemCount() const override { return queueCount; }
     int QueueSelectedIndex() const override { return queueSelected; }
     void OpenSelectedQueueItem() override { log << QStringLiteral("OpenQueueItem"); }

@@ -97,6 +97,10 @@ struct ProjectorRig {
     frmProjector& window() { return projector->Window(); }
     ProjectorScene& scene() { return projector->Scene(); }
 
+    // Hands the engine the rig's settings and console modes as they stand
+    // now (for an engine left without a source of its own).
+    void Hand() { projector->SetDisplay(DisplaySettings::Of(*options, console)); }
+
     // Pages the text and puts screen 1 up with the current transition.
     void Show(const QString& text, bool showInfo = false,
               ProjectionRequest::Kind kind = ProjectionRequest::Kind::Song) {

@@ -197,9 +197,10 @@ void ClearFreezeTest::unfreezeBringsBackWhatTheConsoleShows() {
         // A picture a quarter of the window's height and the full width.
         QImage picture(64, 12, QImage::Format_RGB32);
         picture.fill(Blue);
-        console.imageFile = dir.filePath(showing + QStringLiteral(".png"));
+        const QString file = dir.filePath(showing + QStringLiteral(".png"));
+        p.SetShowingImageFileName(file);
         if (showing == "picture")
-            QVERIFY(picture.save(console.imageFile));
+            QVERIFY(picture.save(file));
         options->Misc.ShowImageBackgroundColor = number(Green);
         p.PictureShown(clsProjector::Picture::Image);
     }

@@ -71,18 +71,18 @@ void MessageLineTest::windowFollowsTheClock() {
     FakeClock clock;
     clock.now = 5000;
     Services::SetClock(&clock);
-    FakeConsole console;
+    bool consoleCopy = false;
     bool transition = false;
     {
         ProjectorScene scene;
         scene.Fit(QSize(1024, 768));
         ProjectorMessage message(
-            scene, [&console]() -> ConsoleReports& { return console; },
+            scene, [&consoleCopy](bool shown) { consoleCopy = shown; },
             [&transition] { return transition; });
         const ProjectorLabel& label = scene.Message();
         message.Start(QStringLiteral("The car with the lights on"), 3);
         QVERIFY(label.Visible());
-        QVERIFY(console.messageLabelVisible);
+        QVERIFY(consoleCopy);
         QCOMPARE(label.Width(), 1024.0);
         QCOMPARE(label.Left(), 0.0);
         QVERIFY(label.Height() > 0);
@@ -90,7 +90,7 @@ void MessageLineTest::windowFollowsTheClock() {
         clock.now = 6100;
         message.TimerTick();
         QVERIFY(!label.Visible());
-        QVERIFY(console.messageLabelVisible); // the console's copy does not flash
+        QVERIFY(consoleCopy); // the console's copy does not flash
         clock.now = 6700;
         transition = true;
         message.TimerTick();
@@ -103,12 +103,12 @@ void MessageLineTest::windowFollowsTheClock() {
         message.TimerTick();
         QVERIFY(!label.Visible());
         QVERIFY(!message.Line().Active());
-        QVERIFY(!console.messageLabelVisible);
+        QVERIFY(!consoleCopy);
 
         message.Start(QStringLiteral("Again"), 30);
         message.End();
         QVERIFY(!label.Visible());
-        QVERIFY(!console.messageLabelVisible);
+        QVERIFY(!consoleCopy);
     }
     Services::SetClock(nullptr);
 }

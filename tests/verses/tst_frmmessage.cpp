@@ -131,10 +131,10 @@ private slots:
         ProjectorScene& scene = rig.engine.engine->Scene();
         QCOMPARE(scene.Message().Caption(), QStringLiteral("a, b"));
         QCOMPARE(scene.Message().Width(), double(scene.Width()));
-        QVERIFY(rig.engine.console.messageLabelVisible);
+        QVERIFY(rig.engine.engine->Showing().MessageLabelVisible);
         QVERIFY(rig.UpAt(seconds * 1000 - 1));
         QVERIFY(!rig.UpAt(seconds * 1000));
-        QVERIFY(!rig.engine.console.messageLabelVisible);
+        QVERIFY(!rig.engine.engine->Showing().MessageLabelVisible);
         // The window unloads; the history holds the message whole.
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
         QCOMPARE(MessageHistory::Read(MessageHistory::FileName()), QStringList{"a, b"});

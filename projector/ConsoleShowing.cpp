@@ -1,3 +1,0 @@
-#include "projector/ConsoleShowing.h"
-
-ConsoleShowing::~ConsoleShowing() = default;
