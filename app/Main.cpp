@@ -58,6 +58,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 QString CommandLine;
@@ -239,7 +240,22 @@ std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
 void TraceStart(const char* step) {
     if (!ReportingStartUp())
         return;
-    std::fprintf(stderr, "start %s %lld\n", step, static_cast<long long>(ProgramClock().elapsed()));
+    // The first line says when the program was loaded on the monotonic
+    // clock, so that an outside watch can tell the time before its first
+    // step (starting the process, linking its libraries).
+    static const bool originReported = [] {
+        std::fprintf(stderr, "start loaded-at %lld\n",
+                     static_cast<long long>(ProgramClock().msecsSinceReference()));
+        return true;
+    }();
+    Q_UNUSED(originReported);
+    // The main thread's processor time beside the clock's: on a busy machine
+    // it tells a step's own work from its wait for a turn.
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "start %s %lld cpu %lld\n", step,
+                 static_cast<long long>(ProgramClock().elapsed()),
+                 static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000);
     std::fflush(stderr);
 }
 
