@@ -278,7 +278,9 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     const bool came = m_watch.WaitFor(
         [&] {
             if (navigation < 0)
-                if (const XWatch::Window* n = m_watch.Find([](const XWatch::Window& w) {
+                // The window may come and go between two looks when the
+                // console opens at once.
+                if (const XWatch::Window* n = m_watch.FindEverMapped([](const XWatch::Window& w) {
                         return w.name == QLatin1String("Canticorama  Navigation");
                     }))
                     navigation = n->mappedAt;

@@ -191,6 +191,13 @@ const XWatch::Window* XWatch::Find(const std::function<bool(const Window&)>& fit
     return nullptr;
 }
 
+const XWatch::Window* XWatch::FindEverMapped(const std::function<bool(const Window&)>& fits) const {
+    for (const Window& w : m_windows)
+        if (w.mappedAt >= 0 && fits(w))
+            return &w;
+    return nullptr;
+}
+
 QRect XWatch::Geometry(quint32 id) const {
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, id), nullptr);
     xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(

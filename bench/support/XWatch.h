@@ -54,6 +54,9 @@ public:
 
     // The first mapped window that fits; nullptr when none.
     const Window* Find(const std::function<bool(const Window&)>& fits) const;
+    // The same among every window mapped since it was made, shown still or
+    // not (a window that came and went between two looks).
+    const Window* FindEverMapped(const std::function<bool(const Window&)>& fits) const;
     // Where the window's inside is on the screen.
     QRect Geometry(quint32 id) const;
 
