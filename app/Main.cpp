@@ -25,6 +25,7 @@
 #include "live/LiveOutput.h"
 #include "media/SlideWindows.h"
 #include "media/VideoForms.h"
+#include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -290,6 +291,9 @@ void LoadLaterWindows() {
         Record<frmQue>("frmQue");
     if (reportUnshown)
         Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
+    // What their building freed goes back to the system, as the console's
+    // opening gave back what it freed.
+    FreedMemory::ReturnToSystem();
     TraceStart("later-windows-loaded");
 }
 
