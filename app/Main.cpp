@@ -25,6 +25,7 @@
 #include "live/LiveOutput.h"
 #include "media/SlideWindows.h"
 #include "media/VideoForms.h"
+#include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -58,6 +59,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 QString CommandLine;
@@ -228,6 +230,103 @@ void EndStartPicturesWithFirstSong() {
     });
 }
 
+// Started as for a service (a queue file on the command line): the operator
+// waits for the console and its first song.
+bool StartedForService() {
+    return !CommandLine.isEmpty() &&
+           CommandLine.compare(QLatin1String("Debug"), Qt::CaseInsensitive) != 0;
+}
+
+// The standing windows the console does not need before it shows the
+// service's first song: the song editor (with the template's categories in
+// its menus), the queue list editor, the fonts window and the usage report.
+// For a service they are loaded, hidden, and their layouts recorded once the
+// console has drawn that song; otherwise while the program starts, as every
+// other window is.
+void LoadEditorWithCategories() {
+    // The template's categories fill the song editor's category menus.
+    LoadForm(QStringLiteral("frmAddEdit"));
+    clsCategories& categories = clsCategories::Instance();
+    categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
+    categories.LoadCategories();
+}
+
+bool& LaterWindowsLoaded() {
+    static bool loaded = false;
+    return loaded;
+}
+
+// Each start counts: a timer left from an earlier start in the same process
+// (the tests start the program many times) does nothing.
+int& StartNumber() {
+    static int number = 0;
+    return number;
+}
+
+void LoadLaterWindows() {
+    if (LaterWindowsLoaded() || ShutDownFlag())
+        return;
+    LaterWindowsLoaded() = true;
+    TraceStart("later-windows");
+    // A window loaded on the way (the console's resolution check loads the
+    // song editor) is recorded as well while it has not been shown; one the
+    // operator has opened keeps the layout it has.
+    const auto unshown = [](const char* name) {
+        const QWidget* w = FindForm(QString::fromLatin1(name));
+        return !w || !w->isVisible();
+    };
+    const bool editorUnshown = unshown("frmAddEdit");
+    const bool queueUnshown = unshown("frmQue");
+    const bool reportUnshown = unshown("frmCCLIReportDisplay");
+    // The editor's own steps name its categories file; until then the
+    // template's categories fill its menus.
+    if (!IsFormLoaded(QStringLiteral("frmAddEdit")) ||
+        clsCategories::Instance().FileName().isEmpty())
+        LoadEditorWithCategories();
+    LoadForm(QStringLiteral("frmQue"));
+    LoadForm(QStringLiteral("frmFonts"));
+    if (editorUnshown)
+        Record<frmAddEdit>("frmAddEdit");
+    if (queueUnshown)
+        Record<frmQue>("frmQue");
+    if (reportUnshown)
+        Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
+    // What their building freed goes back to the system, as the console's
+    // opening gave back what it freed.
+    FreedMemory::ReturnToSystem();
+    TraceStart("later-windows-loaded");
+}
+
+// The later windows come once the console's title names a song and the
+// console has been drawn; at the latest a few seconds after the start (a
+// queue whose first item is no song, usage tracking that leaves the song
+// to the operator, a console that did not open).
+void LoadLaterWindowsAfterFirstSong() {
+    constexpr int latestMs = 5000;
+    QTimer::singleShot(latestMs, qApp, [start = StartNumber()] {
+        if (start == StartNumber())
+            LoadLaterWindows();
+    });
+    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    if (!console)
+        return;
+    auto* watch = new QObject(console);
+    QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
+        const QString& song = console->Console().Position().SelectedSong();
+        if (song.isEmpty() || !console->windowTitle().contains(song))
+            return;
+        QObject::disconnect(console, nullptr, watch, nullptr);
+        // The rest of the song's steps and the console's repaint are queued
+        // before these two turns.
+        QTimer::singleShot(0, watch, [watch] {
+            QTimer::singleShot(0, watch, [watch] {
+                LoadLaterWindows();
+                watch->deleteLater();
+            });
+        });
+    });
+}
+
 // What keys and clicks on the program's projector window do, for as long as
 // the program's engine lives.
 std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
@@ -239,7 +338,22 @@ std::unique_ptr<ProjectorKeys>& TheProjectorKeys() {
 void TraceStart(const char* step) {
     if (!ReportingStartUp())
         return;
-    std::fprintf(stderr, "start %s %lld\n", step, static_cast<long long>(ProgramClock().elapsed()));
+    // The first line says when the program was loaded on the monotonic
+    // clock, so that an outside watch can tell the time before its first
+    // step (starting the process, linking its libraries).
+    static const bool originReported = [] {
+        std::fprintf(stderr, "start loaded-at %lld\n",
+                     static_cast<long long>(ProgramClock().msecsSinceReference()));
+        return true;
+    }();
+    Q_UNUSED(originReported);
+    // The main thread's processor time beside the clock's: on a busy machine
+    // it tells a step's own work from its wait for a turn.
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "start %s %lld cpu %lld\n", step,
+                 static_cast<long long>(ProgramClock().elapsed()),
+                 static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000);
     std::fflush(stderr);
 }
 
@@ -341,11 +455,11 @@ bool Main() {
 
     TraceStart("seeded");
     RegisterProgramForms();
-    // The template's categories fill the song editor's category menus.
-    LoadForm(QStringLiteral("frmAddEdit"));
-    clsCategories& categories = clsCategories::Instance();
-    categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
-    categories.LoadCategories();
+    const bool service = StartedForService();
+    LaterWindowsLoaded() = false;
+    ++StartNumber();
+    if (!service)
+        LoadEditorWithCategories();
 
     TraceStart("editor-loaded");
     Splash() = new frmSplash;
@@ -374,6 +488,9 @@ bool Main() {
 
     for (const char* name : {"Form1", "frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager",
                              "frmMouseOnly", "frmFonts", "frmOperatorNotes", "frmShowPlayOrder"}) {
+        if (service && (qstrcmp(name, "frmAddEdit") == 0 || qstrcmp(name, "frmQue") == 0 ||
+                        qstrcmp(name, "frmFonts") == 0))
+            continue;
         LoadForm(QString::fromLatin1(name));
         TraceStart(name);
     }
@@ -385,9 +502,12 @@ bool Main() {
 
     TraceStart("options-set");
     Record<frmDisplayManager>("frmDisplayManager");
-    Record<frmAddEdit>("frmAddEdit");
-    Record<frmQue>("frmQue");
-    Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
+    if (!service) {
+        Record<frmAddEdit>("frmAddEdit");
+        Record<frmQue>("frmQue");
+        Record<frmCCLIReportDisplay>("frmCCLIReportDisplay");
+        LaterWindowsLoaded() = true;
+    }
     Record<frmStartup>("frmStartup");
 
     // The projector window goes on its monitor; the automatic font size can
@@ -419,11 +539,12 @@ bool Main() {
     QApplication::restoreOverrideCursor();
     if (Splash())
         Splash()->FinishStartUp();
-    if (!CommandLine.isEmpty() &&
-        CommandLine.compare(QLatin1String("Debug"), Qt::CaseInsensitive) != 0)
+    if (service) {
         EndStartPicturesWithFirstSong();
-    else
+        LoadLaterWindowsAfterFirstSong();
+    } else {
         StartPictures().reset();
+    }
     // The start-up benchmark times the program up to here.
     if (ReportingStartUp()) {
         std::fputs("DoneInit\n", stdout);

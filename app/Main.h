@@ -26,7 +26,9 @@ bool ShutDownRequested();
 // With CANTICORAMA_REPORT_STARTUP set (which also reports the console ready
 // on the standard output), writes "start <step> <ms>" on the error output:
 // the milliseconds since the program was loaded, so that the start's time
-// can be followed step by step from outside.
+// can be followed step by step from outside, with the main thread's processor
+// time: "start <step> <ms> cpu <ms>". The first line, "start
+// loaded-at <ms>", gives that moment on the monotonic clock.
 void TraceStart(const char* step);
 
 // Main, then the program's event loop until ShutDown ends it.

@@ -68,6 +68,11 @@ private:
         Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
     }
     void Stop(QProcess& p);
+    // The start as the X server saw it, after the program's own step report:
+    // when the program was loaded and what happened to each window, in
+    // milliseconds since the program was started.
+    static void AppendWindowLog(const QString& trace, double start,
+                                const QVector<XWatch::Event>& log);
     std::optional<double> KeyToProjector(quint32 console, QString* error);
     std::optional<double> SearchOnce(quint32 window, const QString& phrase);
 
@@ -155,6 +160,32 @@ void OperatorDesk::Stop(QProcess& p) {
     m_watch.Forget();
 }
 
+void OperatorDesk::AppendWindowLog(const QString& trace, double start,
+                                   const QVector<XWatch::Event>& log) {
+    QFile file(trace);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // The program gives the monotonic time at which it was loaded.
+    // This start's report follows the last heading.
+    QByteArray report = file.readAll();
+    report = report.mid(std::max<qsizetype>(0, report.lastIndexOf("== ")));
+    file.close();
+    if (!file.open(QIODevice::Append))
+        return;
+    const QByteArray loaded("start loaded-at ");
+    const qsizetype at = report.lastIndexOf(loaded);
+    if (at >= 0) {
+        const double ms = report.mid(at + loaded.size()).split('\n').value(0).toDouble();
+        file.write(QStringLiteral("x %1 program loaded\n").arg(ms - start, 0, 'f', 1).toUtf8());
+    }
+    for (const XWatch::Event& e : log)
+        file.write(QStringLiteral("x %1 0x%2 %3\n")
+                       .arg(e.at - start, 0, 'f', 1)
+                       .arg(e.id, 0, 16)
+                       .arg(e.what)
+                       .toUtf8());
+}
+
 std::optional<double> OperatorDesk::KeyToProjector(quint32 console, QString* error) {
     const XWatch::Window* projector = m_watch.Find([this](const XWatch::Window& w) {
         return m_watch.Geometry(w.id) == QRect(1280, 0, 1920, 1080);
@@ -238,6 +269,7 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     else
         p.setStandardErrorFile(trace, QIODevice::Append);
     m_watch.Forget();
+    m_watch.SetLogging(!trace.isEmpty());
     const double start = XWatch::Now();
     p.start(program, {m_queue});
     std::map<std::string, double> figures;
@@ -246,7 +278,9 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     const bool came = m_watch.WaitFor(
         [&] {
             if (navigation < 0)
-                if (const XWatch::Window* n = m_watch.Find([](const XWatch::Window& w) {
+                // The window may come and go between two looks when the
+                // console opens at once.
+                if (const XWatch::Window* n = m_watch.FindEverMapped([](const XWatch::Window& w) {
                         return w.name == QLatin1String("Canticorama  Navigation");
                     }))
                     navigation = n->mappedAt;
@@ -275,6 +309,8 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     figures["program_start_to_console_ms"] =
         std::max({console->mappedAt, console->namedAt, drawn}) - start;
     figures["program_start_to_navigation_ms"] = navigation < 0 ? -1 : navigation - start;
+    const QVector<XWatch::Event> windowLog = m_watch.TakeLog();
+    m_watch.SetLogging(false);
     const quint32 consoleId = console->id;
     // The pages likely next are composed ahead; the figures below are those
     // of a console that has settled.
@@ -312,6 +348,8 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
         figures.clear();
     }
     Stop(p);
+    if (!trace.isEmpty())
+        AppendWindowLog(trace, start, windowLog);
     return figures;
 }
 

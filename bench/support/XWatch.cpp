@@ -75,11 +75,14 @@ void XWatch::Track(quint32 id) {
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !w.mapped) {
         w.mapped = true;
         w.mappedAt = Now();
+        Log(w.mappedAt, w, QStringLiteral("mapped"));
     }
     free(attributes);
     ReadName(w);
-    if (!w.name.isEmpty())
+    if (!w.name.isEmpty()) {
         w.namedAt = Now();
+        Log(w.namedAt, w, QStringLiteral("named ") + w.name);
+    }
 }
 
 void XWatch::Handle(void* e) {
@@ -89,8 +92,11 @@ void XWatch::Handle(void* e) {
     if (type == m_damageEvent) {
         auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(event);
         auto w = m_windows.find(d->drawable);
-        if (w != m_windows.end())
+        if (w != m_windows.end()) {
+            if (w->mapped && (w->damages.isEmpty() || w->damages.last().at < w->mappedAt))
+                Log(now, *w, QStringLiteral("drawn"));
             w->damages.append({now, QRect(d->area.x, d->area.y, d->area.width, d->area.height)});
+        }
         return;
     }
     switch (type) {
@@ -106,14 +112,17 @@ void XWatch::Handle(void* e) {
         if (w != m_windows.end() && !w->mapped) {
             w->mapped = true;
             w->mappedAt = now;
+            Log(now, *w, QStringLiteral("mapped"));
         }
         break;
     }
     case XCB_UNMAP_NOTIFY: {
         auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
         auto w = m_windows.find(u->window);
-        if (w != m_windows.end())
+        if (w != m_windows.end() && w->mapped) {
             w->mapped = false;
+            Log(now, *w, QStringLiteral("unmapped"));
+        }
         break;
     }
     case XCB_DESTROY_NOTIFY:
@@ -125,8 +134,10 @@ void XWatch::Handle(void* e) {
         if (w != m_windows.end() && (p->atom == m_netWmName || p->atom == XCB_ATOM_WM_NAME)) {
             const QString before = w->name;
             ReadName(*w);
-            if (w->name != before)
+            if (w->name != before) {
                 w->namedAt = now;
+                Log(now, *w, QStringLiteral("named ") + w->name);
+            }
         }
         break;
     }
@@ -176,6 +187,13 @@ void XWatch::WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs) {
 const XWatch::Window* XWatch::Find(const std::function<bool(const Window&)>& fits) const {
     for (const Window& w : m_windows)
         if (w.mapped && fits(w))
+            return &w;
+    return nullptr;
+}
+
+const XWatch::Window* XWatch::FindEverMapped(const std::function<bool(const Window&)>& fits) const {
+    for (const Window& w : m_windows)
+        if (w.mappedAt >= 0 && fits(w))
             return &w;
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 struct xcb_connection_t;
 
@@ -53,12 +54,26 @@ public:
 
     // The first mapped window that fits; nullptr when none.
     const Window* Find(const std::function<bool(const Window&)>& fits) const;
+    // The same among every window mapped since it was made, shown still or
+    // not (a window that came and went between two looks).
+    const Window* FindEverMapped(const std::function<bool(const Window&)>& fits) const;
     // Where the window's inside is on the screen.
     QRect Geometry(quint32 id) const;
 
     // Presses and releases the key of an X keysym (with Control held when
     // control is set); the time the press went to the server.
     double Key(quint32 keysym, bool control = false);
+
+    // While on, what happens to the windows is kept in the order it comes:
+    // each map and unmap, each new name and the first drawing after each
+    // map, so that a start can be followed window by window.
+    struct Event {
+        double at;
+        quint32 id;
+        QString what;
+    };
+    void SetLogging(bool on) { m_logging = on; }
+    QVector<Event> TakeLog() { return std::exchange(m_log, {}); }
 
     // Whether an area is more than a text cursor's blink (Qt redraws a box
     // a few pixels either side of the cursor).
@@ -70,6 +85,10 @@ private:
     void ReadName(Window& w);
     quint32 Atom(const char* name);
     quint8 KeycodeOf(quint32 keysym);
+    void Log(double at, const Window& w, const QString& what) {
+        if (m_logging)
+            m_log.append({at, w.id, what});
+    }
 
     xcb_connection_t* m_x = nullptr;
     quint32 m_root = 0;
@@ -77,4 +96,6 @@ private:
     quint32 m_netWmName = 0;
     quint32 m_utf8 = 0;
     QHash<quint32, Window> m_windows;
+    bool m_logging = false;
+    QVector<Event> m_log;
 };
