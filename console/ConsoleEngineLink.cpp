@@ -67,7 +67,7 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     if (screenWentUp) {
         if (!now.Cleared)
             m_console.Position().Song().SongChanged = false;
-        m_console.PictureBoxDirty = false;
+        m_console.Marks().SetPictureBoxDirty(false);
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
         m_console.Position().Song().SongInfoShown = true;
@@ -81,7 +81,7 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
 }
 
 QString ConsoleEngineLink::ShowingImageFileName() const {
-    return m_console.ShowingImageFileName;
+    return m_console.Marks().ShowingImageFileName();
 }
 
 bool ConsoleEngineLink::RS232FreezeTicked() const {
@@ -322,5 +322,5 @@ void ConsoleEngineLink::FocusConsole() {
 }
 
 void ConsoleEngineLink::MiniViewClean() {
-    m_console.PictureBoxDirty = false;
+    m_console.Marks().SetPictureBoxDirty(false);
 }
