@@ -63,8 +63,12 @@ class SongRecord;
 // The live console's controller: it owns what the console keeps, each part
 // a value of its own that a helper can be handed alone (the modes, the macro
 // tape, the current song and its position, the steps under way, the focus
-// tags, the usage tracking; the song and queue lists), and runs the
-// console's steps against the projector engine and a ConsoleView.
+// tags, the usage tracking, the marks of what its outputs show; the song
+// and queue lists, the song file connection), and runs the console's steps
+// against the projector engine and a ConsoleView. A helper is built from the
+// values it uses and the console's small interfaces for the steps it takes
+// (the engine, launches, reloading the song, the mini view, opening a queue
+// item), not from the whole console.
 // Its step names are the window's handler names; the window calls them.
 // The steps with the song file are SongLoading's, those of the queue list
 // QueueListSteps', the opening of other queue items QueueItemSteps', the hot
