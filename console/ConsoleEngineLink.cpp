@@ -67,7 +67,7 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     if (screenWentUp) {
         if (!now.Cleared)
             m_console.Position().Song().SongChanged = false;
-        m_console.PictureBoxDirty = false;
+        m_console.Marks().SetPictureBoxDirty(false);
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
         m_console.Position().Song().SongInfoShown = true;
@@ -320,5 +320,5 @@ void ConsoleEngineLink::FocusConsole() {
 }
 
 void ConsoleEngineLink::MiniViewClean() {
-    m_console.PictureBoxDirty = false;
+    m_console.Marks().SetPictureBoxDirty(false);
 }

@@ -151,7 +151,7 @@ void ConsoleKeyboard::Keypad(int& KeyCode) {
 
 void ConsoleKeyboard::CloseFlash(int& KeyCode) {
     // This Escape ends the Flash animation and nothing else.
-    if (KeyCode == K::Escape && m_console.PlayFlash) {
+    if (KeyCode == K::Escape && m_console.Marks().PlayFlash()) {
         KeyCode = K::None;
         m_console.mnuCloseFlash_Click();
     }

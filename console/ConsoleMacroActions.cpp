@@ -102,7 +102,7 @@ bool ConsoleMacroActions::OpenQueueItem(int n) {
 
 bool ConsoleMacroActions::OpenListSong(const QString& recordId) {
     LiveConsole& c = m_console;
-    const int row = int(c.SongList.RecordIds.indexOf(recordId));
+    const int row = int(c.SongList().RecordIds.indexOf(recordId));
     if (row < 0)
         return false;
     c.View().SelectSongRow(row);

@@ -1,13 +1,18 @@
 #include "console/ConsoleMenus.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/FlashClosing.h"
 #include "core/Dialogs.h"
+#include "core/MessageWindowLink.h"
 #include "core/ScreenSaver.h"
+#include "core/VerseWindowLink.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 
-ConsoleMenus::ConsoleMenus(LiveConsole& console) : m_console(console) {
+ConsoleMenus::ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash)
+    : m_view(view), m_modes(modes), m_flash(flash) {
     HoldScreenSaver = [](bool hold) {
         if (hold)
             ScreenSaver::Inhibit();
@@ -17,16 +22,24 @@ ConsoleMenus::ConsoleMenus(LiveConsole& console) : m_console(console) {
 }
 
 void ConsoleMenus::mnuMessage_Click() {
-    m_console.mnuCloseFlash_Click();
-    if (m_console.Modes().RS232Freeze()) {
+    m_flash.mnuCloseFlash_Click();
+    if (m_modes.RS232Freeze()) {
         Services::prompter().MsgBox(MessageRefusedText(), vbInformation, MessageRefusedTitle());
         return;
     }
-    m_console.mnuMessage_Click();
+    ShowMessageWindow();
+}
+
+void ConsoleMenus::ShowMessageWindow() {
+    m_flash.mnuCloseFlash_Click();
+    MessageWindowLink::Instance().Show(m_view.DialogOwner());
 }
 
 void ConsoleMenus::mnuSpontaneous_Click() {
-    m_console.mnuSpontaneous_Click();
+    m_flash.mnuCloseFlash_Click();
+    VerseWindowLink& verses = VerseWindowLink::Instance();
+    verses.Init(4);
+    verses.Show(m_view.DialogOwner());
 }
 
 void ConsoleMenus::mnuViewTooltips_Click(bool ticked) {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <functional>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class FlashClosing;
 
 // The live console's small menu commands that belong to no larger feature:
 // the message and spontaneous text commands (each closes a running Flash
@@ -13,10 +15,12 @@ class LiveConsole;
 // system.
 class ConsoleMenus {
 public:
-    explicit ConsoleMenus(LiveConsole& console);
+    ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash);
 
     // "Show &message..."
     void mnuMessage_Click();
+    // The message window over the console, without the menu's refusal.
+    void ShowMessageWindow();
     // "Spo&ntaneous song text..."
     void mnuSpontaneous_Click();
     // "Disable scr&eensaver": the tick is kept in the settings and the
@@ -41,5 +45,7 @@ public:
     }
 
 private:
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    ConsoleModes& m_modes;
+    FlashClosing& m_flash;
 };

@@ -1,6 +1,8 @@
 #include "console/ConsoleNotes.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleData.h"
+#include "console/ConsoleView.h"
+#include "console/SongPosition.h"
 #include "core/OperatorNotesLink.h"
 #include "platform/DbError.h"
 #include "settings/clsOptions.h"
@@ -16,7 +18,7 @@ void ConsoleNotes::ShowSongNotes() {
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     if (notes.IsShown() && notes.CallingForm() != FormName())
         return;
-    const ConsoleSong& song = m_console.Position().Song();
+    const ConsoleSong& song = m_position.Song();
     notes.SetCaption(song.SongSelected ? QStringLiteral("Notes for: ") + song.Fields.SongName
                                        : QStringLiteral("Notes"));
     notes.SetText(song.SongSelected ? song.Fields.Notes : QString());
@@ -36,7 +38,7 @@ void ConsoleNotes::mnuOperatorNotes_Click() {
         // Where the operator left it: the window takes the kept state and
         // normal place as it shows.
         notes.Show();
-        m_console.View().ActivateConsole();
+        m_view.ActivateConsole();
         options.Misc.OperatorNotesVisible = true;
     }
     options.SaveMisc();
@@ -56,25 +58,23 @@ void ConsoleNotes::HideAtDone() {
 }
 
 bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return true;
     bool written = false;
     try {
         // A seek by record ID needs no title order, which a long song file
         // would take a while to read at every key.
-        c.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        m_data.Restore(CurrentSongFileName(), DbTable::StoredOrder);
         written = SongFile::WriteNotes(
-            c.Data1.Songs(), qint64(RecordIdValue(c.Position().Song().Fields.UniqueRecordId)),
-            text);
+            m_data.Songs(), qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)), text);
     } catch (const DbError&) {
         written = false;
     }
-    c.ReleaseMyDataConnections();
+    m_data.Release();
     // The song keeps what the file now holds, so a song opened again, or
     // shown again in the notes, has them.
     if (written)
-        c.Position().Song().Fields.Notes = text;
+        m_position.Song().Fields.Notes = text;
     return written;
 }
 

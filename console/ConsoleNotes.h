@@ -3,7 +3,9 @@
 #include <QString>
 #include <functional>
 
-class LiveConsole;
+class ConsoleData;
+class ConsoleView;
+class SongPosition;
 
 // The live console's side of the operator notes window: "&Operator notes"
 // shows and hides it for the console, the console's opening brings it back
@@ -12,7 +14,9 @@ class LiveConsole;
 // the console's own connection to the song file.
 class ConsoleNotes {
 public:
-    explicit ConsoleNotes(LiveConsole& console) : m_console(console) {}
+    // The notes follow the song of position and are written through data.
+    ConsoleNotes(ConsoleView& view, SongPosition& position, ConsoleData& data)
+        : m_view(view), m_position(position), m_data(data) {}
 
     // The name the notes window knows the console by.
     static QString FormName() { return QStringLiteral("frmDisplayManager"); }
@@ -49,5 +53,7 @@ public:
 private:
     void Tick(bool ticked);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    ConsoleData& m_data;
 };

@@ -1,6 +1,12 @@
 #include "console/ConsolePictures.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
+#include "console/MacroRecorder.h"
+#include "console/ShowingMarks.h"
+#include "console/SongPosition.h"
 #include "core/Dialogs.h"
 #include "core/PathsAndLines.h"
 #include "core/StartCommandLine.h"
@@ -28,11 +34,10 @@ qint32 PreviewUnlessDebug() {
 } // namespace
 
 void ConsolePictures::mnuShowCross_Click() {
-    LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
-    clsProjector& projector = c.Engine();
-    c.mnuCloseFlash_Click();
-    c.MacroRecord(QStringLiteral("Show logo"), QString());
+    clsProjector& projector = m_engines.Engine();
+    m_flash.mnuCloseFlash_Click();
+    m_recorder.MacroRecord(QStringLiteral("Show logo"), QString());
 
     const QString logo = options.Misc.LogoFilename;
     QImage mini;
@@ -51,7 +56,7 @@ void ConsolePictures::mnuShowCross_Click() {
                         TransitionPart());
     if (!shown) {
         projector.Clear(false);
-        c.View().RefreshMiniView();
+        m_view.RefreshMiniView();
         Services::prompter().MsgBox(QStringLiteral("Error displaying logo.\r\nLogo file (") + logo +
                                         QStringLiteral(") may be missing or corrupted."),
                                     vbOKOnly, QStringLiteral("Error displaying logo!"));
@@ -61,23 +66,22 @@ void ConsolePictures::mnuShowCross_Click() {
         box.Image() = mini;
         return true;
     });
-    c.View().RefreshMiniView();
+    m_view.RefreshMiniView();
     projector.PictureShown(clsProjector::Picture::Cross);
-    c.Position().Song().SongChanged = false;
-    c.PictureBoxDirty = false;
-    if (c.Modes().RS232Freeze())
+    m_position.Song().SongChanged = false;
+    m_marks.SetPictureBoxDirty(false);
+    if (m_modes.RS232Freeze())
         projector.FlashFreeze();
 }
 
 void ConsolePictures::mnuSelectLogo_Click() {
-    LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
-    c.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     DialogFileName.clear();
     Services::pacer().DoEvents();
     ShowFileDialog(PreviewUnlessDebug(), QStringLiteral("Select logo image file"), QString(),
                    PictureFilter, options.Misc.LogoFilename,
-                   FileNameOfPath(options.Misc.LogoFilename), c.View().DialogOwner(),
+                   FileNameOfPath(options.Misc.LogoFilename), m_view.DialogOwner(),
                    QStringLiteral("Open"));
     if (DialogFileName.isEmpty())
         return;
@@ -86,10 +90,9 @@ void ConsolePictures::mnuSelectLogo_Click() {
 }
 
 void ConsolePictures::mnuShowImage_Click() {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
+    ConsoleView& view = m_view;
     clsOptions& options = clsOptions::Instance();
-    c.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     DialogFileName.clear();
     if (options.Misc.ImageFileName.isEmpty())
         options.Misc.ImageFileName = ProgramFolder::File(QStringLiteral("graphics/"));
@@ -100,12 +103,12 @@ void ConsolePictures::mnuShowImage_Click() {
                    QStringLiteral("Open"));
     const QString path = DialogFileName;
     if (!path.isEmpty()) {
-        c.ShowingImageFileName = path;
-        LiveOutput::Of(c.Engine()).SetShowingImageFileName(path);
-        c.MacroRecord(QStringLiteral("Show picture ") + path, QString());
+        m_marks.SetShowingImageFileName(path);
+        LiveOutput::Of(m_engines.Engine()).SetShowingImageFileName(path);
+        m_recorder.MacroRecord(QStringLiteral("Show picture ") + path, QString());
         options.Misc.ImageFileName = path;
         options.SaveMisc();
-        if (!c.Modes().RS232Freeze() && !c.Modes().PlayMacro())
+        if (!m_modes.RS232Freeze() && !m_modes.PlayMacro())
             view.Hourglass();
         view.PaintNow();
         ShowPicture(path);
@@ -114,16 +117,15 @@ void ConsolePictures::mnuShowImage_Click() {
 }
 
 bool ConsolePictures::ShowPicture(const QString& path) {
-    LiveConsole& c = m_console;
     const clsOptions& options = clsOptions::Instance();
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     const QColor back = ColorFromNumber(options.Misc.ShowImageBackgroundColor);
     const Transition& transition = options.Misc.TransitionShowPicture;
     const bool sketched = LiveOutput::Of(projector).DrawMiniView(
         [&path, &back](PreviewBox& mini) { return DrawPictureFitted(path, mini, back); });
     if (!sketched)
         return false;
-    c.View().RefreshMiniView();
+    m_view.RefreshMiniView();
     const bool shown = projector.ShowStill(
         transition,
         [&path, &back](QImage& target) { return PaintPictureOnImage(path, target, true, back); },
@@ -132,8 +134,8 @@ bool ConsolePictures::ShowPicture(const QString& path) {
         return false;
     LiveOutput::Of(projector).SetGround(back);
     projector.PictureShown(clsProjector::Picture::Image);
-    c.PictureBoxDirty = false;
-    if (c.Modes().RS232Freeze())
+    m_marks.SetPictureBoxDirty(false);
+    if (m_modes.RS232Freeze())
         projector.FlashFreeze();
     return true;
 }
@@ -141,7 +143,7 @@ bool ConsolePictures::ShowPicture(const QString& path) {
 bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
     // Drawn at the mini view's size, this decoding is the one the mini view
     // shows; a console without a mini view yet still tries the file.
-    QSize size = m_console.View().MiniViewSize();
+    QSize size = m_view.MiniViewSize();
     if (size.isEmpty())
         size = QSize(160, 120);
     PreviewBox box(PreviewBox::Role::MiniView, size.width(), size.height());
@@ -153,8 +155,7 @@ bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
 }
 
 bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketch) {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     const QColor back = ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor);
     // A frozen projector keeps its picture; the file name lets the unfreeze
     // paint this one (the decoded picture stays in the picture cache).
@@ -167,7 +168,7 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
         if (!drawn)
             return false;
     }
-    c.ShowingImageFileName = path;
+    m_marks.SetShowingImageFileName(path);
     LiveOutput::Of(projector).SetShowingImageFileName(path);
     projector.PictureShown(clsProjector::Picture::Image);
     LiveOutput& live = LiveOutput::Of(projector);
@@ -185,10 +186,10 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
         painter.end();
         // The mini view shows what the projector shows again: no setup
         // preview is left to put back.
-        c.PictureBoxDirty = false;
+        m_marks.SetPictureBoxDirty(false);
         return true;
     });
-    c.View().RefreshMiniView();
+    m_view.RefreshMiniView();
     return true;
 }
 
@@ -204,8 +205,8 @@ void ConsolePictures::mnuShowImageBackgroundColor_Click() {
 
 qint32 ConsolePictures::DoColor(const QString& Title, qint32 InitColor) {
     Services::pacer().DoEvents();
-    const std::optional<QColor> chosen = Services::prompter().GetColor(
-        m_console.View().DialogOwner(), ColorFromNumber(InitColor), Title);
+    const std::optional<QColor> chosen =
+        Services::prompter().GetColor(m_view.DialogOwner(), ColorFromNumber(InitColor), Title);
     if (!chosen || !chosen->isValid())
         return -1;
     return NumberFromColor(*chosen);

@@ -3,7 +3,13 @@
 #include <QImage>
 #include <QString>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class EngineSource;
+class FlashClosing;
+class MacroRecorder;
+class ShowingMarks;
+class SongPosition;
 
 // The live console's logo and picture commands: the logo (the one picture
 // kept in the settings) and any picture file chosen at the moment, each put
@@ -12,7 +18,11 @@ class LiveConsole;
 // dialog the console and the verse window pick their colours with.
 class ConsolePictures {
 public:
-    explicit ConsolePictures(LiveConsole& console) : m_console(console) {}
+    ConsolePictures(ConsoleView& view, SongPosition& position, const ConsoleModes& modes,
+                    ShowingMarks& marks, FlashClosing& flash, MacroRecorder& recorder,
+                    const EngineSource& engines)
+        : m_view(view), m_position(position), m_modes(modes), m_marks(marks), m_flash(flash),
+          m_recorder(recorder), m_engines(engines) {}
 
     // "Show logo": the logo stretched over the projector and the mini view.
     // A logo that cannot be shown clears the projector and says so; the
@@ -44,5 +54,11 @@ public:
     qint32 DoColor(const QString& Title, qint32 InitColor);
 
 private:
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    const ConsoleModes& m_modes;
+    ShowingMarks& m_marks;
+    FlashClosing& m_flash;
+    MacroRecorder& m_recorder;
+    const EngineSource& m_engines;
 };

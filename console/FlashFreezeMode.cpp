@@ -1,12 +1,16 @@
 #include "console/FlashFreezeMode.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/frmProgress.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsProjector.h"
 #include "settings/CommPortText.h"
 #include "settings/clsOptions.h"
 
@@ -17,9 +21,11 @@ namespace {
 constexpr int NoticeMs = 3000;
 } // namespace
 
-FlashFreezeMode::FlashFreezeMode(LiveConsole& console) : m_console(console) {
+FlashFreezeMode::FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
+                                 const EngineSource& engines)
+    : m_view(view), m_modes(modes), m_flash(flash), m_engines(engines) {
     ShowStatus = [this](const QString& text, int ms) {
-        frmProgress::Load(m_console.View().DialogOwner())->ShowStatus(text, ms);
+        frmProgress::Load(m_view.DialogOwner())->ShowStatus(text, ms);
     };
     Install(this);
 }
@@ -30,14 +36,13 @@ FlashFreezeMode::~FlashFreezeMode() {
 }
 
 void FlashFreezeMode::mnuRS232Freeze_Click() {
-    LiveConsole& c = m_console;
-    c.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     clsOptions& options = clsOptions::Instance();
     const SerialControlSettings& serial = options.Serial;
-    clsProjector& engine = c.Engine();
+    clsProjector& engine = m_engines.Engine();
     ProjectorControlWindow& window = ProjectorControlWindow::Instance();
-    if (!c.Modes().RS232Freeze()) {
-        c.Modes().Set(Mode::RS232Freeze, true);
+    if (!m_modes.RS232Freeze()) {
+        m_modes.Set(Mode::RS232Freeze, true);
         if (serial.PCFreeze.isEmpty() || serial.PCUnFreeze.isEmpty() ||
             !CommPortText::IsChosen(serial.PCComPort)) {
             Services::prompter().MsgBox(
@@ -46,14 +51,14 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
                                "projector control feature. See the 'RS232 flash-freeze mode' "
                                "topic in the 'Single monitor control' section of the help file."),
                 vbInformation, QStringLiteral("RS232 projector control not setup"));
-            c.Modes().Set(Mode::RS232Freeze, false);
+            m_modes.Set(Mode::RS232Freeze, false);
             return;
         }
         ShowStatus(QStringLiteral("Now in RS232 flash-freeze mode\n"
                                   "Select flash-freeze again to deactivate"),
                    NoticeMs);
         LiveOutput::Of(engine).PlaceOn(1);
-        if (!c.Modes().ProjectorControl()) {
+        if (!m_modes.ProjectorControl()) {
             mnuProjectorControl_Click();
             Services::pacer().DoEvents();
         }
@@ -63,49 +68,47 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
             window.PressFreeze();
         return;
     }
-    c.Modes().Set(Mode::RS232Freeze, false);
+    m_modes.Set(Mode::RS232Freeze, false);
     ShowStatus(QStringLiteral("RS232 flash-freeze mode deactivated"), NoticeMs);
     LiveOutput::Of(engine).PlaceOn(options.Look.ProjectorDisplay);
     window.PressUnfreeze();
 }
 
 void FlashFreezeMode::mnuProjectorControl_Click() {
-    LiveConsole& c = m_console;
     MiscSettings& misc = clsOptions::Instance().Misc;
     ProjectorControlWindow& window = ProjectorControlWindow::Instance();
-    if (!c.Modes().ProjectorControl()) {
-        if (!window.Open(c.View().DialogOwner(), misc.PCLeft, misc.PCTop))
+    if (!m_modes.ProjectorControl()) {
+        if (!window.Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
             return;
-        c.Modes().Set(Mode::ProjectorControl, true);
+        m_modes.Set(Mode::ProjectorControl, true);
         misc.ProjectorControlVisible = true;
         clsOptions::Instance().SaveMisc();
-        c.View().ActivateConsole();
+        m_view.ActivateConsole();
         return;
     }
-    if (c.Modes().RS232Freeze()) {
+    if (m_modes.RS232Freeze()) {
         Services::prompter().MsgBox(QStringLiteral("The RS232 control window must stay open while "
                                                    "in RS232 flash-freeze control mode."),
                                     vbInformation,
                                     QStringLiteral("RS232 control needed for flash-freeze mode"));
         return;
     }
-    c.Modes().Set(Mode::ProjectorControl, false);
+    m_modes.Set(Mode::ProjectorControl, false);
     window.Close(misc.PCLeft, misc.PCTop);
     misc.ProjectorControlVisible = false;
     clsOptions::Instance().SaveMisc();
 }
 
 void FlashFreezeMode::ShowAtOpening() {
-    LiveConsole& c = m_console;
     const MiscSettings& misc = clsOptions::Instance().Misc;
-    c.Modes().Set(Mode::ProjectorControl, false);
+    m_modes.Set(Mode::ProjectorControl, false);
     if (misc.ProjectorControlVisible &&
-        ProjectorControlWindow::Instance().Open(c.View().DialogOwner(), misc.PCLeft, misc.PCTop))
-        c.Modes().Set(Mode::ProjectorControl, true);
+        ProjectorControlWindow::Instance().Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
+        m_modes.Set(Mode::ProjectorControl, true);
 }
 
 void FlashFreezeMode::CloseWindowAtDone() {
-    if (!m_console.Modes().ProjectorControl())
+    if (!m_modes.ProjectorControl())
         return;
     mnuProjectorControl_Click();
     // The window comes back at the next opening.

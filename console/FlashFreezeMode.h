@@ -5,7 +5,10 @@
 #include <QString>
 #include <functional>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class EngineSource;
+class FlashClosing;
 
 // The console's RS-232 flash-freeze mode and the switch of the projector
 // control window. In the mode the projector window lives on monitor 1 and
@@ -18,7 +21,8 @@ class LiveConsole;
 // life.
 class FlashFreezeMode : public ProjectorControlSwitch {
 public:
-    explicit FlashFreezeMode(LiveConsole& console);
+    FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
+                    const EngineSource& engines);
     ~FlashFreezeMode() override;
     FlashFreezeMode(const FlashFreezeMode&) = delete;
     FlashFreezeMode& operator=(const FlashFreezeMode&) = delete;
@@ -42,5 +46,8 @@ public:
     std::function<void(const QString& text, int ms)> ShowStatus;
 
 private:
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    ConsoleModes& m_modes;
+    FlashClosing& m_flash;
+    const EngineSource& m_engines;
 };

@@ -6,6 +6,7 @@
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
+#include "console/FlashClosing.h"
 #include "console/FlashFreezeMode.h"
 #include "console/FullPartSteps.h"
 #include "console/MacroPlayer.h"
@@ -82,28 +83,36 @@ LiveConsole::LiveConsole(ConsoleView& view)
     : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
+      m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
-      m_pictures(std::make_unique<ConsolePictures>(*this)),
-      m_choices(std::make_unique<SongChoices>(*this)),
-      m_pickers(std::make_unique<TransitionPickers>(*this)),
-      m_slideshowMode(std::make_unique<SlideshowModeSteps>(*this)),
+      m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
+                                                   *m_flashClosing, *m_recorder, *this)),
+      m_songs(std::make_unique<SongLoading>(*this)),
+      m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
+      m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this)),
       m_slideshow(std::make_unique<SlideshowControl>(*this)),
-      m_sounds(std::make_unique<SoundCommands>(*this, Services::soundPlayer())),
-      m_media(std::make_unique<MediaCommands>(*this)),
-      m_fileCommands(std::make_unique<SongFileCommands>(*this)),
-      m_flashFreeze(std::make_unique<FlashFreezeMode>(*this)),
-      m_setups(std::make_unique<SetupsCommands>(*this)),
-      m_notes(std::make_unique<ConsoleNotes>(*this)),
-      m_menus(std::make_unique<ConsoleMenus>(*this)),
-      m_miniView(std::make_unique<MiniViewCommands>(*this)),
+      m_slideshowMode(std::make_unique<SlideshowModeSteps>(view, m_position, m_modes,
+                                                           m_queueListItems, *m_flashClosing,
+                                                           *m_slideshow, *this, *this)),
+      m_sounds(std::make_unique<SoundCommands>(view, *m_recorder, Services::soundPlayer())),
+      m_media(std::make_unique<MediaCommands>(view, m_modes, m_marks, *m_flashClosing, *m_recorder,
+                                              *this, *m_slideshowMode, *this, *this)),
+      m_fileCommands(
+          std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing, *m_songs)),
+      m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this)),
+      m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
+                                                *m_flashFreeze, *m_commands, *this)),
+      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
+      m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing)),
+      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
-      m_songs(std::make_unique<SongLoading>(*this)),
       m_queueList(std::make_unique<QueueListSteps>(*this)),
       m_fullSteps(std::make_unique<FullPartSteps>(*this)),
-      m_pagesAhead(std::make_unique<PagesAhead>(*this)) {
-    m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
+      m_pagesAhead(
+          std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)) {
+    m_flashWatch = FlashWindowLink::Watch([this] { m_marks.SetPlayFlash(false); });
     m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
         if (origin == ConsoleModes::Origin::Controller)
             m_view.TickMode(mode, ticked);
@@ -219,13 +228,8 @@ void LiveConsole::Form_KeyDown(int& KeyCode, int Shift) {
     m_keyboard->KeyDown(KeyCode, Shift);
 }
 
-// Nothing open, nothing recorded.
 void LiveConsole::mnuCloseFlash_Click() {
-    if (!PlayFlash)
-        return;
-    MacroRecord(QStringLiteral("NFlash"), QString());
-    PlayFlash = false;
-    FlashWindowLink::Instance().Unload();
+    m_flashClosing->mnuCloseFlash_Click();
 }
 
 void LiveConsole::mnuRecordMacro_Click() {
@@ -253,15 +257,11 @@ void LiveConsole::lblMessage_Click() {
 }
 
 void LiveConsole::mnuMessage_Click() {
-    mnuCloseFlash_Click();
-    MessageWindowLink::Instance().Show(m_view.DialogOwner());
+    m_menus->ShowMessageWindow();
 }
 
 void LiveConsole::mnuSpontaneous_Click() {
-    mnuCloseFlash_Click();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
-    verses.Init(4);
-    verses.Show(m_view.DialogOwner());
+    m_menus->mnuSpontaneous_Click();
 }
 
 // The number is the settings' alone: every window that captions it follows
@@ -335,8 +335,8 @@ void LiveConsole::SetMenuTicksFromSettings() {
 
 void LiveConsole::OpenConsole(bool& FirstActivate) {
     clsOptions& options = clsOptions::Instance();
-    PlayFlash = false;
-    if (PictureBoxDirty)
+    m_marks.SetPlayFlash(false);
+    if (m_marks.PictureBoxDirty())
         RefreshMiniProjector();
     m_activity.SetDoingActivate(true);
     FirstActivate = false;
@@ -376,9 +376,9 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     m_view.ShowTracking(m_usage.On());
     ClearPartBoxes();
 
-    SongList.Clear();
+    m_songList.Clear();
     m_view.ShowSongTitles({});
-    QueueList.Clear();
+    m_queueListItems.Clear();
     m_view.ShowQueueRows({});
     m_view.SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
 
@@ -467,8 +467,8 @@ void LiveConsole::TakeSearchedSong(const QString& recordId) {
         View().SetCategoryIndex(0);
         cboCategories_Click();
     }
-    for (int i = 0; i < SongList.RecordIds.size(); ++i) {
-        if (SameRecordId(SongList.RecordIds[i], recordId)) {
+    for (int i = 0; i < m_songList.RecordIds.size(); ++i) {
+        if (SameRecordId(m_songList.RecordIds[i], recordId)) {
             View().SelectSongRow(i);
             lstSongList_DBLClick();
             return;
@@ -487,6 +487,11 @@ void LiveConsole::LoadSongFile(const QString& path) {
 void LiveConsole::mnuEditCurrentSong_Click() {
     m_songs->mnuEditCurrentSong_Click();
 }
+void LiveConsole::ReloadCurrentSong(const SongRecord& record) {
+    ResetNavigationButtons();
+    LoadCurrentSong(record);
+}
+
 void LiveConsole::LoadCurrentSong(const SongRecord& record) {
     m_songs->LoadCurrentSong(record);
 }
@@ -512,15 +517,15 @@ void LiveConsole::mnuCloseQue_Click() {
 // ---------------------------------------------------------------- song file connection
 
 void LiveConsole::RestoreMyDataConnections() {
-    Data1.Restore(CurrentSongFileName());
+    m_data1.Restore(CurrentSongFileName());
 }
 
 void LiveConsole::ReleaseMyDataConnections() {
-    Data1.Release();
+    m_data1.Release();
 }
 
 bool LiveConsole::ReturnToCurrentSong() {
-    return Data1.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)));
+    return m_data1.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)));
 }
 
 bool LiveConsole::RefusedWhileRecording() {
@@ -536,7 +541,7 @@ bool LiveConsole::RefusedWhileRecording() {
 // ---------------------------------------------------------------- queue list
 
 bool LiveConsole::QueueHasSongs() const {
-    return QueueList.HasSongs();
+    return m_queueListItems.HasSongs();
 }
 
 // ---------------------------------------------------------------- current song
@@ -565,13 +570,13 @@ void LiveConsole::ClearPartBoxes() {
 void LiveConsole::RefreshMiniProjector() {
     clsProjector& projector = Engine();
     PreviewBox* mini = projector.MiniView();
-    if (mini && PictureBoxDirty) {
+    if (mini && m_marks.PictureBoxDirty()) {
         // The picture the setup preview covered comes back.
         if (!m_savedForPreview.isNull()) {
             QPainter painter(&mini->Image());
             painter.drawImage(mini->Image().rect(), m_savedForPreview);
         }
-        PictureBoxDirty = false;
+        m_marks.SetPictureBoxDirty(false);
     } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&
                !projector.ShowingSlide() && !projector.ShowingCross() &&
                !projector.ShowingImage()) {
@@ -690,7 +695,7 @@ QString LiveConsole::BoxPartText(Row row, int i) const {
 QueuePlace LiveConsole::Queue() const {
     // The list and the codes are filled together; a row without a code is
     // no item the steps may open.
-    return QueuePlace(QueueList.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
+    return QueuePlace(m_queueListItems.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
 }
 
 bool LiveConsole::ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const {

@@ -8,11 +8,17 @@
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/EngineSource.h"
 #include "console/MacroTape.h"
+#include "console/MiniViewRefresh.h"
 #include "console/PartNavigation.h"
+#include "console/ProjectorLaunching.h"
+#include "console/QueueItemOpen.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "console/ShowingMarks.h"
 #include "console/SongPosition.h"
+#include "console/SongReloading.h"
 #include "console/UsageTracking.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
@@ -26,6 +32,7 @@
 
 class ConsoleEngineLink;
 class ConsoleKeyboard;
+class FlashClosing;
 class FullPartSteps;
 class MacroRecorder;
 class PagesAhead;
@@ -56,29 +63,43 @@ class SongRecord;
 // The live console's controller: it owns what the console keeps, each part
 // a value of its own that a helper can be handed alone (the modes, the macro
 // tape, the current song and its position, the steps under way, the focus
-// tags, the usage tracking; the song and queue lists), and runs the
-// console's steps against the projector engine and a ConsoleView.
+// tags, the usage tracking, the marks of what its outputs show; the song
+// and queue lists, the song file connection), and runs the console's steps
+// against the projector engine and a ConsoleView. A helper is built from the
+// values it uses and the console's small interfaces for the steps it takes
+// (the engine, launches, reloading the song, the mini view, opening a queue
+// item), not from the whole console.
 // Its step names are the window's handler names; the window calls them.
 // The steps with the song file are SongLoading's, those of the queue list
 // QueueListSteps', the opening of other queue items QueueItemSteps', the hot
 // keys ConsoleKeyboard's and the projector commands ProjectorCommands'; this
 // hands them on. The prompter asks the questions.
-class LiveConsole {
+class LiveConsole : public EngineSource,
+                    public ProjectorLaunching,
+                    public SongReloading,
+                    public MiniViewRefresh,
+                    public QueueItemOpen {
 public:
     explicit LiveConsole(ConsoleView& view);
-    ~LiveConsole();
+    ~LiveConsole() override;
     LiveConsole(const LiveConsole&) = delete;
     LiveConsole& operator=(const LiveConsole&) = delete;
 
     ConsoleView& View() const { return m_view; }
 
     // ---------------------------------------------- state
-    ConsoleSongList SongList;
-    ConsoleQueueList QueueList;
-    ConsoleData Data1;
-    bool PlayFlash = false;
-    bool PictureBoxDirty = false;
-    QString ShowingImageFileName;
+    // The songs the song list shows, in its order.
+    ConsoleSongList& SongList() { return m_songList; }
+    const ConsoleSongList& SongList() const { return m_songList; }
+    // The items the queue list shows.
+    ConsoleQueueList& QueueList() { return m_queueListItems; }
+    const ConsoleQueueList& QueueList() const { return m_queueListItems; }
+    // The console's connection to its song file.
+    ConsoleData& Data1() { return m_data1; }
+    const ConsoleData& Data1() const { return m_data1; }
+    // What the console's Flash movie, mini view and projected picture show.
+    ShowingMarks& Marks() { return m_marks; }
+    const ShowingMarks& Marks() const { return m_marks; }
 
     // The mode ticks of the menus; the menu shows each a step sets.
     ConsoleModes& Modes() { return m_modes; }
@@ -104,7 +125,7 @@ public:
     // The projector engine the console drives: the program's one, or the
     // one a benchmark sets up on monitors of its own. Every step reaches the
     // engine through this, so its calls are found by it.
-    clsProjector& Engine() const;
+    clsProjector& Engine() const override;
     void UseEngine(clsProjector* engine);
     // Registers the console with the engine and the layers below it.
     void LinkEngine();
@@ -141,11 +162,12 @@ public:
     // ---------------------------------------------- the current song
     void ClearCurrentSong();
     void LoadCurrentSong(const SongRecord& record);
+    void ReloadCurrentSong(const SongRecord& record) override;
     void scrStanza_Change(int value);
     void scrRefrain_Change(int value);
     void txtStanza_Click(int Index);
     void txtRefrain_Click(int Index);
-    void RefreshMiniProjector();
+    void RefreshMiniProjector() override;
     void ShowSetupPreview();
     void SetSongCaption(const QString& text);
     // The caption with the tracking mark, once the 800 ms timer comes.
@@ -188,7 +210,7 @@ public:
     void OpenQueueFile(const QString& path);
     void FillQueueList();
     bool QueueHasSongs() const;
-    void lstQueList_DBLClick();
+    void lstQueList_DBLClick() override;
     void mnuCloseQue_Click();
     // A queue file waits and the console is idle: the 600 ms timer
     // activates the console afresh and opens it.
@@ -269,8 +291,8 @@ public:
     MiniViewCommands& MiniView() const { return *m_miniView; }
     // Opens the file and moves its program's window onto the projector
     // monitor (ProjectorLaunch); owner is the window in the foreground now.
-    void LaunchOtherProjDisplay(const QString& path, QWidget* owner);
-    void LaunchPPTProjDisplay(const QString& path, QWidget* owner);
+    void LaunchOtherProjDisplay(const QString& path, QWidget* owner) override;
+    void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;
     // The window service the launches move windows with: the desktop's, or
     // a test's.
     void UseWindows(ForegroundWindows* windows);
@@ -307,6 +329,10 @@ private:
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
+    ConsoleSongList m_songList;
+    ConsoleQueueList m_queueListItems;
+    ConsoleData m_data1;
+    ShowingMarks m_marks;
     ConsoleModes m_modes;
     MacroTape m_tape;
     SongPosition m_position;
@@ -316,13 +342,15 @@ private:
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<MacroRecorder> m_recorder;
+    std::unique_ptr<FlashClosing> m_flashClosing;
     std::unique_ptr<ConsoleMacroActions> m_macroActions;
     std::unique_ptr<MacroPlayer> m_player;
     std::unique_ptr<ConsolePictures> m_pictures;
+    std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<SongChoices> m_choices;
     std::unique_ptr<TransitionPickers> m_pickers;
-    std::unique_ptr<SlideshowModeSteps> m_slideshowMode;
     std::unique_ptr<SlideshowControl> m_slideshow;
+    std::unique_ptr<SlideshowModeSteps> m_slideshowMode;
     std::unique_ptr<SoundCommands> m_sounds;
     std::unique_ptr<MediaCommands> m_media;
     std::unique_ptr<SongFileCommands> m_fileCommands;
@@ -334,12 +362,12 @@ private:
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
     ForegroundWindows* m_windows = nullptr;
     std::unique_ptr<QueueItemSteps> m_queueItems;
-    std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<QueueListSteps> m_queueList;
     std::unique_ptr<FullPartSteps> m_fullSteps;
     std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<ConsoleEngineLink> m_link;
-    // The Flash window's unload clears PlayFlash, however it went.
+    // The Flash window's unload clears the mark of a playing Flash movie,
+    // however it went.
     int m_flashWatch = 0;
     clsProjector* m_engine = nullptr;
     bool m_reactivateAfterMacro = false;

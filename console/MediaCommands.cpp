@@ -1,7 +1,15 @@
 #include "console/MediaCommands.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
+#include "console/MacroRecorder.h"
+#include "console/MiniViewRefresh.h"
 #include "console/ProjectorLaunch.h"
+#include "console/ProjectorLaunching.h"
+#include "console/ShowingMarks.h"
+#include "console/SlideshowModeSteps.h"
 #include "core/Dialogs.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
@@ -14,6 +22,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
 #include <QDir>
@@ -45,7 +54,7 @@ QString MediaCommands::ChooseFile(const QString& title, const QString& filter, q
     folder = ExistingOr(folder, fallback);
     DialogFileName.clear();
     Services::pacer().DoEvents();
-    ShowFileDialog(0, title, QString(), filter, folder, QString(), m_console.View().DialogOwner(),
+    ShowFileDialog(0, title, QString(), filter, folder, QString(), m_view.DialogOwner(),
                    QStringLiteral("Open"), filterIndex);
     return DialogFileName;
 }
@@ -57,13 +66,12 @@ bool MediaCommands::Refuse(bool refused, const QString& title, const QString& te
 }
 
 void MediaCommands::mnuShowFlash_Click() {
-    LiveConsole& c = m_console;
-    if (Refuse(c.Modes().RS232Freeze(),
+    if (Refuse(m_modes.RS232Freeze(),
                QStringLiteral("Shockwave/Flash not available in RS232 flash-freeze mode."),
                QStringLiteral("Cannot show Shockwave/Flash in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
         return;
-    if (Refuse(c.Modes().PlayMacro(), QStringLiteral("No macro support"),
+    if (Refuse(m_modes.PlayMacro(), QStringLiteral("No macro support"),
                QStringLiteral("Shockwave/Flash not supported in macros.")))
         return;
     clsOptions& options = clsOptions::Instance();
@@ -73,8 +81,8 @@ void MediaCommands::mnuShowFlash_Click() {
                    options.Misc.FlashFolder, ProgramFolder::Path());
     if (path.isEmpty())
         return;
-    if (c.PictureBoxDirty)
-        c.RefreshMiniProjector();
+    if (m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
     options.Misc.FlashFolder = FolderOf(path);
     options.SaveMisc();
     QString loop;
@@ -88,16 +96,16 @@ void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop
         PassedLoop = clsOptions::Instance().Misc.FlashLoop ? QStringLiteral("True")
                                                            : QStringLiteral("False");
     FlashWindowLink& flash = FlashWindowLink::Instance();
-    m_console.PlayFlash = true;
+    m_marks.SetPlayFlash(true);
     flash.Load();
     flash.SetLoop(clsOptions::TextToBoolean(PassedLoop).value_or(false));
     flash.Show(nullptr);
     if (!flash.SetMovie(PassedFilename).isEmpty()) {
-        m_console.PlayFlash = false;
+        m_marks.SetPlayFlash(false);
         return;
     }
     flash.SetPlaying(true);
-    QWidget* console = m_console.View().DialogOwner();
+    QWidget* console = m_view.DialogOwner();
     QWidget* back = console && console->isVisible() ? console : FindForm(QStringLiteral("frmQue"));
     if (back) {
         back->activateWindow();
@@ -106,9 +114,8 @@ void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop
 }
 
 void MediaCommands::mnuShowVideo_Click() {
-    LiveConsole& c = m_console;
-    c.mnuCloseFlash_Click();
-    if (Refuse(c.Modes().RS232Freeze(),
+    m_flash.mnuCloseFlash_Click();
+    if (Refuse(m_modes.RS232Freeze(),
                QStringLiteral("Video playback not available in RS232 flash-freeze mode."),
                QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
@@ -128,36 +135,34 @@ void MediaCommands::mnuShowVideo_Click() {
         4, options.Misc.VideoDirectory, ProgramFolder::Path());
     if (path.isEmpty())
         return;
-    c.MacroRecord(QStringLiteral("LVideo"), path);
-    if (c.PictureBoxDirty)
-        c.RefreshMiniProjector();
+    m_recorder.MacroRecord(QStringLiteral("LVideo"), path);
+    if (m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
     options.Misc.VideoDirectory = FolderOf(path);
     options.SaveMisc();
     OpenVideo(path);
 }
 
 bool MediaCommands::OpenVideo(const QString& path) {
-    LiveConsole& c = m_console;
     if (!VideoWindowLink::Installed())
         return false;
     VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
-    if (!c.Modes().PlayMacro())
-        video.Show(c.View().DialogOwner());
+    if (!m_modes.PlayMacro())
+        video.Show(m_view.DialogOwner());
     if (const auto error = video.OpenMovie(path)) {
         VideoWindowLink::ReportPlayError(path, *error);
         video.Unload();
         return false;
     }
-    if (!c.Modes().PlayMacro())
+    if (!m_modes.PlayMacro())
         video.SetFocus();
     return true;
 }
 
 void MediaCommands::mnuPPPresentation_Click() {
-    LiveConsole& c = m_console;
-    c.mnuCloseFlash_Click();
-    if (Refuse(c.Modes().RS232Freeze(),
+    m_flash.mnuCloseFlash_Click();
+    if (Refuse(m_modes.RS232Freeze(),
                QStringLiteral("Powerpoint support not available in RS232 flash-freeze mode"),
                QStringLiteral("Powerpoint slideshows cannot be shown in RS232 flash-freeze "
                               "mode.") +
@@ -168,47 +173,46 @@ void MediaCommands::mnuPPPresentation_Click() {
         ExistingOr(options.Misc.LaunchPPDirectory, ProgramFolder::File(QStringLiteral("data")));
     Services::pacer().DoEvents();
     const QString path = Services::prompter().GetOpenFileName(
-        c.View().DialogOwner(), QStringLiteral("Launch Powerpoint presentation"),
+        m_view.DialogOwner(), QStringLiteral("Launch Powerpoint presentation"),
         options.Misc.LaunchPPDirectory, PresentationLink::DeckFilter());
     if (path.isEmpty())
         return;
-    if (c.PictureBoxDirty)
-        c.RefreshMiniProjector();
+    if (m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
     options.Misc.LaunchPPDirectory = FolderOf(path);
     options.SaveMisc();
     PresentationLink& slides = PresentationLink::Instance();
     using Choice = PresentationLink::Choice;
     const Choice choice = slides.AskPresentationChoice(
-        FileNameOfPath(path), QStringLiteral("Launch"), c.View().DialogOwner());
+        FileNameOfPath(path), QStringLiteral("Launch"), m_view.DialogOwner());
     if (choice == Choice::Cancelled)
         return;
     if (choice == Choice::Import) {
-        if (Refuse(c.Modes().RecordMacro(), QStringLiteral("Powerpoint import not supported"),
+        if (Refuse(m_modes.RecordMacro(), QStringLiteral("Powerpoint import not supported"),
                    QStringLiteral("Powerpoint import not supported in macro mode.")))
             return;
         if (options.Misc.SlideExportResAutodetect)
-            c.SlideResAutoDetect();
-        slides.ImportPowerPointShow(path, c.View().DialogOwner());
+            m_slideshowSteps.SlideResAutoDetect();
+        slides.ImportPowerPointShow(path, m_view.DialogOwner());
     }
     // Whatever the choice, slide shows still running close first; with
     // Impress itself open nothing is launched.
     if (slides.ClosePowerPointWindows())
         return;
-    c.View().PaintNow();
+    m_view.PaintNow();
     if (choice == Choice::PrimaryDisplay) {
-        c.MacroRecord(QStringLiteral("Powerpoint primary ") + path, QString());
+        m_recorder.MacroRecord(QStringLiteral("Powerpoint primary ") + path, QString());
         QueuedFileLaunch::OpenPresentation(path, options.Misc.PPTLaunchMode);
     } else if (choice == Choice::ProjectorDisplay) {
-        c.MacroRecord(QStringLiteral("Powerpoint projector ") + path, QString());
-        c.LaunchPPTProjDisplay(path, c.View().DialogOwner());
+        m_recorder.MacroRecord(QStringLiteral("Powerpoint projector ") + path, QString());
+        m_launches.LaunchPPTProjDisplay(path, m_view.DialogOwner());
     }
 }
 
 void MediaCommands::mnuLaunchOther_Click() {
-    LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
-    c.mnuCloseFlash_Click();
-    if (Refuse(c.Modes().RS232Freeze(),
+    m_flash.mnuCloseFlash_Click();
+    if (Refuse(m_modes.RS232Freeze(),
                QStringLiteral("Launch other not available in RS232 flash-freeze mode"),
                QStringLiteral("Launch other feature cannot not supported in RS232 flash-freeze "
                               "mode.") +
@@ -222,9 +226,9 @@ void MediaCommands::mnuLaunchOther_Click() {
         5, options.Misc.LaunchOtherDirectory, ProgramFolder::File(QStringLiteral("data")));
     if (path.isEmpty())
         return;
-    if (c.PictureBoxDirty)
-        c.RefreshMiniProjector();
-    clsProjector& projector = c.Engine();
+    if (m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
+    clsProjector& projector = m_engines.Engine();
     int answer = vbNo;
     if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1)
         answer = Services::prompter().MsgBox(
@@ -238,11 +242,11 @@ void MediaCommands::mnuLaunchOther_Click() {
     options.Misc.LaunchOtherDirectory = FolderOf(path);
     options.SaveMisc();
     if (answer == vbYes) {
-        c.MacroRecord(QStringLiteral("Launch other projector  ") + path, QString());
-        c.LaunchOtherProjDisplay(path, c.View().DialogOwner());
+        m_recorder.MacroRecord(QStringLiteral("Launch other projector  ") + path, QString());
+        m_launches.LaunchOtherProjDisplay(path, m_view.DialogOwner());
         return;
     }
-    c.MacroRecord(QStringLiteral("Launch other primary ") + path, QString());
+    m_recorder.MacroRecord(QStringLiteral("Launch other primary ") + path, QString());
     // A failed open says so, as a launch onto the projector does.
     if (!Services::launcher().OpenFile(path))
         ProjectorLaunch::ReportLaunchError(path);

@@ -2,7 +2,15 @@
 
 #include <QString>
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class EngineSource;
+class FlashClosing;
+class MacroRecorder;
+class MiniViewRefresh;
+class ProjectorLaunching;
+class ShowingMarks;
+class SlideshowModeSteps;
 
 // The console's commands that bring outside material onto the projector:
 // Flash movies, video clips, presentations and any other file or program.
@@ -13,7 +21,15 @@ class LiveConsole;
 // is moved onto the projector's monitor.
 class MediaCommands {
 public:
-    explicit MediaCommands(LiveConsole& console) : m_console(console) {}
+    // A presentation imported for the slideshow takes the slide resolution
+    // from slideshowSteps first.
+    MediaCommands(ConsoleView& view, const ConsoleModes& modes, ShowingMarks& marks,
+                  FlashClosing& flash, MacroRecorder& recorder, MiniViewRefresh& miniView,
+                  SlideshowModeSteps& slideshowSteps, ProjectorLaunching& launches,
+                  const EngineSource& engines)
+        : m_view(view), m_modes(modes), m_marks(marks), m_flash(flash), m_recorder(recorder),
+          m_miniView(miniView), m_slideshowSteps(slideshowSteps), m_launches(launches),
+          m_engines(engines) {}
 
     void mnuShowFlash_Click();
     // A Flash movie over the projector; an empty PassedLoop takes the
@@ -35,5 +51,13 @@ private:
     // The information box of a refusal; true when refused.
     static bool Refuse(bool refused, const QString& title, const QString& text);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    const ConsoleModes& m_modes;
+    ShowingMarks& m_marks;
+    FlashClosing& m_flash;
+    MacroRecorder& m_recorder;
+    MiniViewRefresh& m_miniView;
+    SlideshowModeSteps& m_slideshowSteps;
+    ProjectorLaunching& m_launches;
+    const EngineSource& m_engines;
 };

@@ -1,8 +1,10 @@
 #include "console/MiniViewCommands.h"
 
 #include "console/ConsolePictures.h"
+#include "console/ConsoleView.h"
 #include "console/DropRules.h"
-#include "console/LiveConsole.h"
+#include "console/EngineSource.h"
+#include "console/ProjectorLaunching.h"
 #include "core/Dialogs.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
@@ -26,7 +28,7 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
         // The operator projects it from the verse window.
         VerseWindowLink& verses = VerseWindowLink::Instance();
         verses.Init(1);
-        verses.Show(m_console.View().DialogOwner());
+        verses.Show(m_view.DialogOwner());
         verses.SetText(drop.Subject);
         break;
     }
@@ -40,14 +42,14 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
 }
 
 bool MiniViewCommands::DropPicture(const QString& path) {
-    ConsolePictures& pictures = m_console.Pictures();
+    ConsolePictures& pictures = m_pictures;
     // A picture no smaller than the mini view looks there as the projector
     // shows it: the sketch is drawn from the projector's picture, and the
     // file is read once. A frozen projector is not painted, and a smaller
     // picture is shown in the mini view without growing.
     const QSize picture = QImageReader(path).size();
-    const QSize mini = m_console.View().MiniViewSize();
-    if (!m_console.Engine().Frozen() && picture.isValid() &&
+    const QSize mini = m_view.MiniViewSize();
+    if (!m_engines.Engine().Frozen() && picture.isValid() &&
         (picture.width() >= mini.width() || picture.height() >= mini.height()))
         return pictures.ShowPictureAtOnce(path, QImage());
     QImage sketch;
@@ -55,8 +57,7 @@ bool MiniViewCommands::DropPicture(const QString& path) {
 }
 
 void MiniViewCommands::DropFile(const QString& path) {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
+    ConsoleView& view = m_view;
     switch (DropRules::ForFile(path)) {
     case DropRules::Action::Video: {
         // A clip already playing pauses before the dropped one opens; a
@@ -72,7 +73,7 @@ void MiniViewCommands::DropFile(const QString& path) {
     }
     case DropRules::Action::Presentation:
         view.ActivateConsole();
-        c.LaunchPPTProjDisplay(path, view.DialogOwner());
+        m_launches.LaunchPPTProjDisplay(path, view.DialogOwner());
         return;
     default:
         break;
@@ -83,7 +84,7 @@ void MiniViewCommands::DropFile(const QString& path) {
     if (QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program)
         QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
     else
-        c.LaunchOtherProjDisplay(path, view.DialogOwner());
+        m_launches.LaunchOtherProjDisplay(path, view.DialogOwner());
 }
 
 void MiniViewCommands::mnuTempWallpaper_Click() {
@@ -101,7 +102,7 @@ void MiniViewCommands::SetWallpaper(bool permanent) {
     }
     const QString path =
         ProgramFolder::File(permanent ? PermanentWallpaperFile() : TemporaryWallpaperFile());
-    if (SaveWallpaperBitmap(LiveOutput::Of(m_console.Engine()).Picture(), path))
+    if (SaveWallpaperBitmap(LiveOutput::Of(m_engines.Engine()).Picture(), path))
         SetDesktopWallpaper(path, permanent);
 }
 

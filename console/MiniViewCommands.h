@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-class LiveConsole;
+class ConsolePictures;
+class ConsoleView;
+class EngineSource;
+class ProjectorLaunching;
 class QImage;
 
 // What the console's mini view does beyond showing the projector: text and
@@ -13,7 +16,9 @@ class QImage;
 // that cannot be used ends without a word.
 class MiniViewCommands {
 public:
-    explicit MiniViewCommands(LiveConsole& console) : m_console(console) {}
+    MiniViewCommands(ConsoleView& view, ConsolePictures& pictures, ProjectorLaunching& launches,
+                     const EngineSource& engines)
+        : m_view(view), m_pictures(pictures), m_launches(launches), m_engines(engines) {}
 
     // A drop: the dropped plain text, and the local files dropped.
     void Picture1_OLEDragDrop(const QString& text, const QStringList& files);
@@ -45,5 +50,8 @@ private:
     void SetWallpaper(bool permanent);
     void DropFile(const QString& path);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    ConsolePictures& m_pictures;
+    ProjectorLaunching& m_launches;
+    const EngineSource& m_engines;
 };

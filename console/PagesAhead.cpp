@@ -1,10 +1,14 @@
 #include "console/PagesAhead.h"
 
+#include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
-#include "console/LiveConsole.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSong.h"
+#include "console/EngineSource.h"
 #include "console/PartNavigation.h"
 #include "console/QueuePlace.h"
 #include "console/SongLoading.h"
+#include "console/SongPosition.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongRecord.h"
@@ -20,7 +24,15 @@ bool PagesAheadSameLabel(const QString& a, const QString& b) {
 }
 } // namespace
 
-PagesAhead::PagesAhead(LiveConsole& console) : m_console(console) {}
+PagesAhead::PagesAhead(const ConsoleView& view, const SongPosition& position,
+                       const ConsoleQueueList& queueItems, SongLoading& loading,
+                       const EngineSource& engines)
+    : m_view(view), m_position(position), m_queueItems(queueItems), m_loading(loading),
+      m_engines(engines) {}
+
+bool PagesAhead::ShowInfoForPart(const QString& label, const QString& showInfoOn) const {
+    return CurrentSong::ShowInfoFor(showInfoOn, label, m_position.Song().SongInfoShown);
+}
 
 std::optional<QString> PagesAhead::PartText(const SongParts& parts, const QString& label) {
     // A label in both rows is projected from the chorus and bridge row last.
@@ -36,54 +48,53 @@ std::optional<QString> PagesAhead::PartText(const SongParts& parts, const QStrin
 }
 
 void PagesAhead::ForecastPages() {
-    LiveConsole& c = m_console;
     using Forecast = clsProjector::PageForecast;
-    clsProjector& projector = c.Engine();
-    const QString& showInfoOn = c.Position().Song().Fields.ShowInfoOn;
+    clsProjector& projector = m_engines.Engine();
+    const QString& showInfoOn = m_position.Song().Fields.ShowInfoOn;
     std::vector<Forecast> pages;
     const auto part = [&](int index) {
-        const QString label = c.Position().Song().Order.Label(index);
-        const std::optional<QString> text = PartText(c.Position().Song().Parts, label);
+        const QString label = m_position.Song().Order.Label(index);
+        const std::optional<QString> text = PartText(m_position.Song().Parts, label);
         if (!text)
             return;
         Forecast page;
         page.Text = *text;
-        page.Song = c.Position().Song().InfoFields();
-        page.ShowInfo = c.ShowInfoForPart(label, showInfoOn);
+        page.Song = m_position.Song().InfoFields();
+        page.ShowInfo = ShowInfoForPart(label, showInfoOn);
         pages.push_back(page);
     };
     // The page steps the buttons allow now, with the page and part steps'
     // own rules for the song information.
     const int piece = projector.CurrentPiece();
-    if (c.View().Enabled(Button::NextSub) && piece >= 1 && piece < projector.ScreenCount()) {
+    if (m_view.Enabled(Button::NextSub) && piece >= 1 && piece < projector.ScreenCount()) {
         Forecast page;
         page.Page = piece + 1;
         page.ShowInfo = PagesAheadSameLabel(showInfoOn, QStringLiteral("All"));
         pages.push_back(page);
     }
-    if (c.Position().Song().SongSelected &&
-        c.Position().Song().NextTextIndex < c.Position().Song().Order.Count())
-        part(c.Position().Song().NextTextIndex + 1);
+    if (m_position.Song().SongSelected &&
+        m_position.Song().NextTextIndex < m_position.Song().Order.Count())
+        part(m_position.Song().NextTextIndex + 1);
     if (const std::optional<Forecast> next = NextQueueSongPage())
         pages.push_back(*next);
-    if (c.View().Enabled(Button::PrevSub) && piece > 1) {
+    if (m_view.Enabled(Button::PrevSub) && piece > 1) {
         Forecast page;
         page.Page = piece - 1;
         page.ShowInfo = PartNavigation::ShowInfoOnPreviousPage(
             !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
-            c.ShowInfoForPart(c.Position().Song().DisplayedText, showInfoOn), piece, showInfoOn);
+            ShowInfoForPart(m_position.Song().DisplayedText, showInfoOn), piece, showInfoOn);
         pages.push_back(page);
     }
-    if (c.Position().Song().SongSelected && c.Position().Song().NextTextIndex > 1)
-        part(c.Position().Song().NextTextIndex - 1);
+    if (m_position.Song().SongSelected && m_position.Song().NextTextIndex > 1)
+        part(m_position.Song().NextTextIndex - 1);
     projector.ForecastPages(pages);
 }
 
 std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {
-    LiveConsole& c = m_console;
-    const QueuePlace queue = c.Queue();
+    // The place as the queue list shows it.
+    const QueuePlace queue(m_queueItems.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
     const int next = queue.Selected() + 1;
-    const QString code = queue.HasNext() ? c.QueueList.Codes.value(next - 1) : QString();
+    const QString code = queue.HasNext() ? m_queueItems.Codes.value(next - 1) : QString();
     if (code.isEmpty() || !QueuePlace::IsSong(code))
         return std::nullopt;
     if (code != m_nextQueueCode) {
@@ -92,7 +103,7 @@ std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {
         // The song as opening it makes it the current song: its play order
         // from the start, its song information not yet shown.
         if (const std::optional<SongRecord> record =
-                c.Loading().ReadSongQuietly(qint64(QueItemCode::NumericValue(code)))) {
+                m_loading.ReadSongQuietly(qint64(QueItemCode::NumericValue(code)))) {
             ConsoleSong song;
             song.Load(*record, clsOptions::Instance().Misc.TransitionDefaultSong);
             const QString label = song.Order.Label(1);

@@ -5,8 +5,12 @@
 #include <QString>
 #include <optional>
 
-class LiveConsole;
+class ConsoleQueueList;
+class ConsoleView;
+class EngineSource;
+class SongLoading;
 class SongParts;
+class SongPosition;
 
 // The pages the operator is likely to show next, handed to the engine to
 // compose ahead: the next and the previous page as ">" and "<" allow, the
@@ -15,7 +19,10 @@ class SongParts;
 // each item).
 class PagesAhead {
 public:
-    explicit PagesAhead(LiveConsole& console);
+    // The queue's next song is read from the song file through loading.
+    PagesAhead(const ConsoleView& view, const SongPosition& position,
+               const ConsoleQueueList& queueItems, SongLoading& loading,
+               const EngineSource& engines);
     PagesAhead(const PagesAhead&) = delete;
     PagesAhead& operator=(const PagesAhead&) = delete;
 
@@ -27,7 +34,15 @@ private:
     static std::optional<QString> PartText(const SongParts& parts, const QString& label);
     std::optional<clsProjector::PageForecast> NextQueueSongPage();
 
-    LiveConsole& m_console;
+    // Whether the song information goes with the label's part of the
+    // current song.
+    bool ShowInfoForPart(const QString& label, const QString& showInfoOn) const;
+
+    const ConsoleView& m_view;
+    const SongPosition& m_position;
+    const ConsoleQueueList& m_queueItems;
+    SongLoading& m_loading;
+    const EngineSource& m_engines;
     // The queue item NextQueueSongPage last read, and what it gave.
     QString m_nextQueueCode;
     std::optional<clsProjector::PageForecast> m_nextQueuePage;

@@ -94,7 +94,7 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
         Services::prompter().MsgBox(refusal->Text, vbInformation, refusal->Title);
         return;
     }
-    if (item.RefreshesMiniView() && c.PictureBoxDirty)
+    if (item.RefreshesMiniView() && c.Marks().PictureBoxDirty())
         c.RefreshMiniProjector();
     switch (item.WhatToDo()) {
     case Action::Nothing:
@@ -198,7 +198,7 @@ void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& vers
 }
 
 void QueueItemSteps::OpenQueuedVideo(const QString& path) {
-    if (m_console.PictureBoxDirty)
+    if (m_console.Marks().PictureBoxDirty())
         m_console.RefreshMiniProjector();
     m_console.Media().OpenVideo(path);
 }

@@ -57,7 +57,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     if (!que.Load(false)) {
         que.Clear();
         View().ShowQueueRows({});
-        m_console.QueueList.Clear();
+        m_console.QueueList().Clear();
         return;
     }
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
@@ -69,7 +69,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
         View().Hourglass();
     if (!ShowQueueList(que))
         return;
-    if (!m_console.QueueList.HasSongs())
+    if (!m_console.QueueList().HasSongs())
         return;
     if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
         UnloadForm(search->objectName());
@@ -79,7 +79,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     m_console.Position().SetSelectedSong(QString());
     m_console.SetSongCaption(QString());
     View().ShowSongTitles({});
-    m_console.SongList.Clear();
+    m_console.SongList().Clear();
     SetCurrentSongFileName(que.SongFilename());
     m_console.LoadSongList();
     OpenFirstQueueSong();
@@ -105,7 +105,7 @@ bool QueueListSteps::TooManyVerses(const QString& path) {
 
 bool QueueListSteps::ShowQueueList(clsQue& que) {
     const int verses = ConsoleQueueList::VerseItemCount(que);
-    if (!m_console.QueueList.Fill(que)) {
+    if (!m_console.QueueList().Fill(que)) {
         // Refused before the lists change; the model goes, as for a song
         // file that cannot be used.
         que.Clear();
@@ -113,15 +113,15 @@ bool QueueListSteps::ShowQueueList(clsQue& que) {
                                     QStringLiteral("Too many Bible verses!"));
         return false;
     }
-    View().ShowQueueRows(m_console.QueueList.Rows);
+    View().ShowQueueRows(m_console.QueueList().Rows);
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
     View().SetQueueHeader(FileNameOfPath(StripExtension(que.FileName())));
     return true;
 }
 
 void QueueListSteps::OpenFirstQueueSong() {
-    if (m_console.QueueList.Codes.isEmpty() ||
-        m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) || m_console.Usage().On()) {
+    if (m_console.QueueList().Codes.isEmpty() ||
+        m_console.QueueList().Codes[0].startsWith(QLatin1Char('-')) || m_console.Usage().On()) {
         View().SetEnabled(Button::NextFull, false);
         return;
     }
@@ -137,8 +137,8 @@ void QueueListSteps::FillQueueList() {
     }
     if (!ShowQueueList(que))
         return;
-    if (!m_console.QueueList.Codes.isEmpty() &&
-        !m_console.QueueList.Codes[0].startsWith(QLatin1Char('-')) && !m_console.Usage().On()) {
+    if (!m_console.QueueList().Codes.isEmpty() &&
+        !m_console.QueueList().Codes[0].startsWith(QLatin1Char('-')) && !m_console.Usage().On()) {
         View().SelectQueueItem(1);
         View().FocusQueue();
         lstQueList_DBLClick();
@@ -155,20 +155,20 @@ void QueueListSteps::mnuCloseQue_Click() {
 
 void QueueListSteps::CloseQueueList() {
     View().ShowQueueRows({});
-    m_console.QueueList.Clear();
+    m_console.QueueList().Clear();
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
     View().SetQueueHeader(QStringLiteral("Queue list"));
 }
 
 void QueueListSteps::lstQueList_DBLClick() {
     const int n = View().QueueSelected();
-    if (n < 1 || n > m_console.QueueList.Codes.size())
+    if (n < 1 || n > m_console.QueueList().Codes.size())
         return;
     m_console.MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
-    if (m_console.PlayFlash)
+    if (m_console.Marks().PlayFlash())
         m_console.mnuCloseFlash_Click();
     View().ScrollQueueToSelected();
-    const QString code = m_console.QueueList.Codes[n - 1];
+    const QString code = m_console.QueueList().Codes[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {
         m_console.m_queueItems->OpenOtherQueueItem(n, code);
         return;

@@ -1,11 +1,17 @@
 #include "console/SetupsCommands.h"
 
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
 #include "console/FlashFreezeMode.h"
-#include "console/LiveConsole.h"
+#include "console/ProjectorCommands.h"
+#include "console/SongPosition.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 
 using SetupsMode = ProjectorSetupsMode;
@@ -25,25 +31,24 @@ void SetupsCommands::mnuEditProjSetups_Click() {
 }
 
 void SetupsCommands::Open(SetupsMode mode) {
-    LiveConsole& c = m_console;
     Prompter& prompter = Services::prompter();
-    c.mnuCloseFlash_Click();
-    if (mode == SetupsMode::DefaultSetup && c.Modes().RS232Freeze()) {
+    m_flash.mnuCloseFlash_Click();
+    if (mode == SetupsMode::DefaultSetup && m_modes.RS232Freeze()) {
         if (prompter.MsgBox(QStringLiteral("This will deactivate RS232 flash-freeze mode. Click "
                                            "'OK' to proceed or 'Cancel' to cancel."),
                             vbOKCancel,
                             QStringLiteral("This will exit RS232 flash-freeze mode")) != vbOK)
             return;
-        c.FlashFreeze().mnuRS232Freeze_Click();
+        m_flashFreeze.mnuRS232Freeze_Click();
     }
     ProjectorSetupsOpening& window = ProjectorSetupsOpening::Instance();
     if (!window.Load(mode))
         return;
-    clsProjector& engine = c.Engine();
+    clsProjector& engine = m_engines.Engine();
     // The freeze button lets go of the picture; it stays let go whatever
     // comes next.
     if (engine.Frozen())
-        c.cmdFreeze_Click();
+        m_commands.Freeze();
     if (engine.ShowingBibleVerse()) {
         if (prompter.MsgBox(
                 QStringLiteral("Because a Bible verse is currently showing and the projector "
@@ -60,6 +65,6 @@ void SetupsCommands::Open(SetupsMode mode) {
         engine.Clear(false);
     }
     window.Show(
-        ReloadFile(c.Position().Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
-        c.View().DialogOwner());
+        ReloadFile(m_position.Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
+        m_view.DialogOwner());
 }

@@ -4,8 +4,14 @@
 
 #include <QString>
 
+class ConsoleModes;
 class ConsoleSong;
-class LiveConsole;
+class ConsoleView;
+class EngineSource;
+class FlashClosing;
+class FlashFreezeMode;
+class ProjectorCommands;
+class SongPosition;
 
 // The console's two ways into the projector setups window: "Edit &default
 // projector setup. . ." and "Edit &projector setup files...". Before the
@@ -16,7 +22,13 @@ class LiveConsole;
 // ProjectorSetupsOpening.
 class SetupsCommands {
 public:
-    explicit SetupsCommands(LiveConsole& console) : m_console(console) {}
+    // The steps it takes first: closing a Flash movie, leaving the RS-232
+    // mode (flashFreeze) and letting go of a frozen picture (commands).
+    SetupsCommands(ConsoleView& view, const SongPosition& position, const ConsoleModes& modes,
+                   FlashClosing& flash, FlashFreezeMode& flashFreeze, ProjectorCommands& commands,
+                   const EngineSource& engines)
+        : m_view(view), m_position(position), m_modes(modes), m_flash(flash),
+          m_flashFreeze(flashFreeze), m_commands(commands), m_engines(engines) {}
 
     void mnuProjectorSetups_Click();
     void mnuEditProjSetups_Click();
@@ -30,5 +42,11 @@ public:
 private:
     void Open(ProjectorSetupsMode mode);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    const SongPosition& m_position;
+    const ConsoleModes& m_modes;
+    FlashClosing& m_flash;
+    FlashFreezeMode& m_flashFreeze;
+    ProjectorCommands& m_commands;
+    const EngineSource& m_engines;
 };

@@ -89,7 +89,7 @@ QString SlideshowControl::SelectedCode() const {
     const ConsoleView& view = m_console.View();
     if (view.QueueCount() == 0)
         return QStringLiteral(" ");
-    return m_console.QueueList.Codes.value(view.QueueSelected() - 1);
+    return m_console.QueueList().Codes.value(view.QueueSelected() - 1);
 }
 
 QStringList SlideshowControl::StatusLines(bool keyAction) {

@@ -1,7 +1,13 @@
 #include "console/SlideshowModeSteps.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleQueueList.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
+#include "console/QueueItemOpen.h"
 #include "console/SlideshowControl.h"
+#include "console/SongPosition.h"
 #include "core/FormRegistry.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
@@ -15,13 +21,12 @@
 using Mode = ConsoleView::Mode;
 
 void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
+    ConsoleView& view = m_view;
     Prompter& prompter = Services::prompter();
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     // The menu ticks the entry as it is clicked; the mode starts only below.
-    c.Modes().Set(Mode::Slideshow, false);
-    c.mnuCloseFlash_Click();
+    m_modes.Set(Mode::Slideshow, false);
+    m_flash.mnuCloseFlash_Click();
     if (FindForm(QStringLiteral("frmPPT"))) {
         UnloadForm(QStringLiteral("frmPPT"));
         prompter.MsgBox(
@@ -31,7 +36,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
             vbExclamation, QStringLiteral("Slideshow mode error!"));
         return;
     }
-    if (c.Modes().RS232Freeze()) {
+    if (m_modes.RS232Freeze()) {
         prompter.MsgBox(
             QStringLiteral("Slideshow mode not available while RS232 flash-freeeze mode is "
                            "activated. You must first deactivate RS232 flash-freeze mode by "
@@ -40,7 +45,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
             vbInformation, QStringLiteral("RS232 flash-freeze mode is activated"));
         return;
     }
-    if (!c.Position().Song().SongSelected && view.QueueCount() == 0) {
+    if (!m_position.Song().SongSelected && view.QueueCount() == 0) {
         prompter.MsgBox(QStringLiteral("You need to select a song or queue list first"),
                         vbInformation, QStringLiteral("Nothing to display!"));
         return;
@@ -68,20 +73,20 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
         }
     }
 
-    c.Modes().Set(Mode::Slideshow, true);
+    m_modes.Set(Mode::Slideshow, true);
     clsOptions::Instance().General.MouseOnly = true;
     for (const char* name : {"frmOperatorNotes", "frmShowPlayOrder", "frmProjectorControl"})
         if (QWidget* window = FindForm(QString::fromLatin1(name)); window && window->isVisible())
             window->hide();
     Services::pacer().DoEvents();
-    c.Slideshow().StartMode();
+    m_slideshow.StartMode();
 
     const int items = view.QueueCount();
-    if (!c.Position().Song().SongSelected && items > 0) {
+    if (!m_position.Song().SongSelected && items > 0) {
         if (view.QueueSelected() == 0)
             view.SelectQueueItem(1);
-        if (!c.QueueList.Codes.value(0).startsWith(QLatin1Char('-')))
-            c.lstQueList_DBLClick();
+        if (!m_queueItems.Codes.value(0).startsWith(QLatin1Char('-')))
+            m_queueItem.lstQueList_DBLClick();
     }
     Services::pacer().DoEvents();
     view.ReopenOnNextActivation();
@@ -105,8 +110,8 @@ int SlideshowModeSteps::SlideResolutionCode(int monitorWidth) {
 
 void SlideshowModeSteps::SlideResAutoDetect() {
     clsOptions& options = clsOptions::Instance();
-    const int code = SlideResolutionCode(m_console.Engine().ProjectorMonitor()->Width());
-    m_console.View().ShowSlideResolution(code, true);
+    const int code = SlideResolutionCode(m_engines.Engine().ProjectorMonitor()->Width());
+    m_view.ShowSlideResolution(code, true);
     // Every activation of the console detects again; the file is written
     // only when the projector's width gives another resolution.
     if (options.Misc.SlideResolution == code)
@@ -121,7 +126,7 @@ void SlideshowModeSteps::mnuSlideResAutoDetect_Click(bool ticked) {
     if (ticked)
         SlideResAutoDetect();
     else
-        m_console.View().ShowSlideResolution(options.Misc.SlideResolution, false);
+        m_view.ShowSlideResolution(options.Misc.SlideResolution, false);
     options.SaveMisc();
 }
 
@@ -129,5 +134,5 @@ void SlideshowModeSteps::ChooseSlideResolution(int code) {
     clsOptions& options = clsOptions::Instance();
     options.Misc.SlideResolution = qint16(code);
     options.SaveMisc();
-    m_console.View().ShowSlideResolution(code, false);
+    m_view.ShowSlideResolution(code, false);
 }

@@ -1,6 +1,13 @@
 #pragma once
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleQueueList;
+class ConsoleView;
+class EngineSource;
+class FlashClosing;
+class QueueItemOpen;
+class SlideshowControl;
+class SongPosition;
 
 // Entering slideshow mode from the console (its refusals, the choice of
 // monitor, the windows it hides, the first queue item it opens), and the
@@ -8,7 +15,14 @@ class LiveConsole;
 // one the projector monitor's width gives.
 class SlideshowModeSteps {
 public:
-    explicit SlideshowModeSteps(LiveConsole& console) : m_console(console) {}
+    // The mode starts the slideshow control window's steps and opens the
+    // queue's first item through queueItem.
+    SlideshowModeSteps(ConsoleView& view, const SongPosition& position, ConsoleModes& modes,
+                       const ConsoleQueueList& queueItems, FlashClosing& flash,
+                       SlideshowControl& slideshow, QueueItemOpen& queueItem,
+                       const EngineSource& engines)
+        : m_view(view), m_position(position), m_modes(modes), m_queueItems(queueItems),
+          m_flash(flash), m_slideshow(slideshow), m_queueItem(queueItem), m_engines(engines) {}
 
     // "Slideshow mode...": the console hides and the slideshow control
     // window takes the mouse and the keypad. Yes to the monitor question
@@ -27,5 +41,12 @@ public:
     void ChooseSlideResolution(int code);
 
 private:
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    const SongPosition& m_position;
+    ConsoleModes& m_modes;
+    const ConsoleQueueList& m_queueItems;
+    FlashClosing& m_flash;
+    SlideshowControl& m_slideshow;
+    QueueItemOpen& m_queueItem;
+    const EngineSource& m_engines;
 };

@@ -1,7 +1,10 @@
 #include "console/SongChoices.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleData.h"
+#include "console/ConsoleView.h"
 #include "console/SongLoading.h"
+#include "console/SongPosition.h"
+#include "console/SongReloading.h"
 #include "console/SongSetupField.h"
 #include "core/Dialogs.h"
 #include "core/PathsAndLines.h"
@@ -18,21 +21,20 @@
 using L = SongFileLayout;
 
 std::optional<SongRecord> SongChoices::WriteField(int field, const QString& value, QString* error) {
-    LiveConsole& c = m_console;
     try {
         // A seek by record ID needs no title order.
-        c.Data1.Restore(CurrentSongFileName(), DbTable::StoredOrder);
-        if (!c.ReturnToCurrentSong())
+        m_data.Restore(CurrentSongFileName(), DbTable::StoredOrder);
+        if (!m_data.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId))))
             throw DbError(QStringLiteral("The song is no longer in the song file."));
-        DbTable& songs = c.Data1.Songs();
+        DbTable& songs = m_data.Songs();
         songs.Edit();
         songs.SetField(field, value);
         songs.Update();
         SongRecord record = SongRecord::Read(songs);
-        c.ReleaseMyDataConnections();
+        m_data.Release();
         return record;
     } catch (const DbError& e) {
-        c.ReleaseMyDataConnections();
+        m_data.Release();
         if (error)
             *error = e.Message();
         return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<SongRecord> SongChoices::WriteField(int field, const QString& valu
 }
 
 std::optional<SongRecord> SongChoices::ReadBack() {
-    return m_console.Loading().ReadSongQuietly(m_console.Position().Song().CurrentRecordID);
+    return m_loading.ReadSongQuietly(m_position.Song().CurrentRecordID);
 }
 
 void SongChoices::ReportNotWritten(const QString& error) {
@@ -51,24 +53,18 @@ void SongChoices::ReportNotWritten(const QString& error) {
                                 vbExclamation, QStringLiteral("Song not changed!"));
 }
 
-void SongChoices::Reload(const SongRecord& record) {
-    m_console.ResetNavigationButtons();
-    m_console.LoadCurrentSong(record);
-}
-
 void SongChoices::mnuSongsSetupFile_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return;
-    const QString field = c.Position().Song().Fields.SongSetupField;
+    const QString field = m_position.Song().Fields.SongSetupField;
     DialogFileName.clear();
     Services::pacer().DoEvents();
     ShowFileDialog(
         StartCommandLine().compare(QLatin1String("Debug"), Qt::CaseInsensitive) == 0 ? 0 : 1,
-        QStringLiteral("Select projector setup for ") + c.Position().Song().Fields.SongName,
+        QStringLiteral("Select projector setup for ") + m_position.Song().Fields.SongName,
         QStringLiteral("prj"), QStringLiteral("Canticorama projector setup files (*.prj)|*.prj|"),
         ProgramFolder::File(QStringLiteral("data/")),
-        FileNameOfPath(CurrentSong::SetupFilePart(field)), c.View().DialogOwner(),
+        FileNameOfPath(CurrentSong::SetupFilePart(field)), m_view.DialogOwner(),
         QStringLiteral("Open"));
     const QString chosen = DialogFileName;
     if (chosen.isEmpty())
@@ -88,56 +84,53 @@ void SongChoices::mnuSongsSetupFile_Click() {
         WriteField(L::SongSetup, SongSetupField::WithSetupFile(field, chosen), nullptr);
     if (!record)
         return;
-    Reload(*record);
+    m_reloading.ReloadCurrentSong(*record);
     // The chosen file is meant to take effect.
-    if (c.Position().Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
-                                                           Qt::CaseInsensitive) == 0)
+    if (m_position.Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
+                                                         Qt::CaseInsensitive) == 0)
         mnuUseDefaultSetup_Click();
 }
 
 void SongChoices::mnuUseDefaultSetup_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return;
-    const bool ticked = c.Position().Song().Fields.UseDefaultSetup.compare(
-                            QLatin1String("Yes"), Qt::CaseInsensitive) != 0;
+    const bool ticked = m_position.Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
+                                                                         Qt::CaseInsensitive) != 0;
     QString error;
     std::optional<SongRecord> record = WriteField(
         L::UseDefaultSetup, ticked ? QStringLiteral("Yes") : QStringLiteral("No"), &error);
     if (!record) {
         ReportNotWritten(error);
         // The tick mirrors the record again.
-        c.View().ShowSongMenus(c.Position().Song(), true);
+        m_view.ShowSongMenus(m_position.Song(), true);
         return;
     }
-    Reload(*record);
+    m_reloading.ReloadCurrentSong(*record);
 }
 
 void SongChoices::UncheckShowInfoMenus() {
-    m_console.View().TickShowInfoEntry(-1);
+    m_view.TickShowInfoEntry(-1);
 }
 
 void SongChoices::ShowInfoEntry_Click(int entry) {
     const QStringList names = CurrentSong::ShowInfoEntryNames();
-    if (entry < 0 || entry >= names.size() || !m_console.Position().Song().SongSelected)
+    if (entry < 0 || entry >= names.size() || !m_position.Song().SongSelected)
         return;
     UncheckShowInfoMenus();
-    m_console.View().TickShowInfoEntry(entry);
+    m_view.TickShowInfoEntry(entry);
     StoreShowInfoOn(names[entry]);
 }
 
 bool SongChoices::StoreShowInfoOn(const QString& value) {
-    LiveConsole& c = m_console;
     QString error;
     if (!WriteField(L::ShowInfoOn, value, &error)) {
         ReportNotWritten(error);
         if (const std::optional<SongRecord> record = ReadBack())
-            c.Position().Song().Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
+            m_position.Song().Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
         UncheckShowInfoMenus();
-        c.View().TickShowInfoEntry(
-            CurrentSong::ShowInfoEntry(c.Position().Song().Fields.ShowInfoOn));
+        m_view.TickShowInfoEntry(CurrentSong::ShowInfoEntry(m_position.Song().Fields.ShowInfoOn));
         return false;
     }
-    c.Position().Song().Fields.ShowInfoOn = value;
+    m_position.Song().Fields.ShowInfoOn = value;
     return true;
 }

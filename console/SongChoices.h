@@ -5,7 +5,11 @@
 #include <QString>
 #include <optional>
 
-class LiveConsole;
+class ConsoleData;
+class ConsoleView;
+class SongLoading;
+class SongPosition;
+class SongReloading;
 
 // The live console's choices for its current song, kept in the song record:
 // the song's projector setup file and whether it plays with the default
@@ -14,7 +18,12 @@ class LiveConsole;
 // written leaves the console holding what the record holds.
 class SongChoices {
 public:
-    explicit SongChoices(LiveConsole& console) : m_console(console) {}
+    // The record is written through data and read back quietly through
+    // loading; reloading takes the song again after a choice.
+    SongChoices(ConsoleView& view, SongPosition& position, ConsoleData& data, SongLoading& loading,
+                SongReloading& reloading)
+        : m_view(view), m_position(position), m_data(data), m_loading(loading),
+          m_reloading(reloading) {}
 
     // "Projector setup file =": a setup file chosen for the song, which is
     // then loaded again with it (nothing is projected). Silent when the
@@ -40,9 +49,9 @@ public:
     void ReportNotWritten(const QString& error);
 
 private:
-    // The song is taken again from its record: its setup, transition,
-    // play order (from the start) and menus.
-    void Reload(const SongRecord& record);
-
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    ConsoleData& m_data;
+    SongLoading& m_loading;
+    SongReloading& m_reloading;
 };

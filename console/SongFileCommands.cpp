@@ -1,7 +1,10 @@
 #include "console/SongFileCommands.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleData.h"
+#include "console/ConsoleView.h"
+#include "console/FlashClosing.h"
 #include "console/SongLoading.h"
+#include "console/SongPosition.h"
 #include "core/FormatWindowLink.h"
 #include "core/GeneralDate.h"
 #include "core/PathsAndLines.h"
@@ -24,56 +27,51 @@ QString SongFileCommands::PrintoutText(const SongRecord& song) {
 }
 
 bool SongFileCommands::PrintSetup() {
-    return CommonDialog1.Show(m_console.View().DialogOwner());
+    return CommonDialog1.Show(m_view.DialogOwner());
 }
 
 void SongFileCommands::mnuPrintSong_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected || !PrintSetup())
+    if (!m_position.Song().SongSelected || !PrintSetup())
         return;
     const std::optional<SongRecord> song =
-        c.Loading().ReadSong(c.Position().Song().CurrentRecordID, {}, [] {});
+        m_loading.ReadSong(m_position.Song().CurrentRecordID, {}, [] {});
     if (!song)
         return;
     // One use, whatever the number of copies; none when nothing came out.
     if (PrintPlainText(PrintoutText(*song), CommonDialog1.Copies(),
                        song->Field(SongFileLayout::Title).toString()) > 0)
-        c.Loading().RecordUse(qint32(RecordIdValue(song->Field(SongFileLayout::RecordId))),
-                              QStringLiteral("Printout"), QStringLiteral("The song was printed"));
+        m_loading.RecordUse(qint32(RecordIdValue(song->Field(SongFileLayout::RecordId))),
+                            QStringLiteral("Printout"), QStringLiteral("The song was printed"));
 }
 
 void SongFileCommands::mnuPrintFormatted_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return;
     FormatWindowLink::Instance().SetupForPrint(
-        CurrentSongFileName(), qint32(c.Position().Song().CurrentRecordID), c.View().DialogOwner());
+        CurrentSongFileName(), qint32(m_position.Song().CurrentRecordID), m_view.DialogOwner());
 }
 
 void SongFileCommands::mnuSearch_Click() {
-    LiveConsole& c = m_console;
-    c.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     SongSearchWindow* search = SongSearchWindow::Load();
     if (!search)
         return;
-    search->ShowFor(c.View().DialogOwner(), QStringLiteral("DisplayManager"),
-                    CurrentSongFileName());
+    search->ShowFor(m_view.DialogOwner(), QStringLiteral("DisplayManager"), CurrentSongFileName());
 }
 
 void SongFileCommands::mnuStats_Click() {
-    LiveConsole& c = m_console;
-    c.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     const QString path = CurrentSongFileName();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     int songs = 0;
     try {
-        c.Data1.Restore(path, DbTable::StoredOrder);
-        songs = c.Data1.Songs().RecordCount();
-        c.ReleaseMyDataConnections();
+        m_data.Restore(path, DbTable::StoredOrder);
+        songs = m_data.Songs().RecordCount();
+        m_data.Release();
     } catch (const DbError&) {
-        c.ReleaseMyDataConnections();
-        c.Loading().ReportSongFileError(path);
+        m_data.Release();
+        m_loading.ReportSongFileError(path);
         return;
     }
     const QFileInfo file(path);

@@ -4,7 +4,11 @@
 
 #include <QString>
 
-class LiveConsole;
+class ConsoleData;
+class ConsoleView;
+class FlashClosing;
+class SongLoading;
+class SongPosition;
 class SongRecord;
 
 // The console's services with its song file beside projection: the quick and
@@ -14,7 +18,11 @@ class SongRecord;
 // their order.
 class SongFileCommands {
 public:
-    explicit SongFileCommands(LiveConsole& console) : m_console(console) {}
+    // The song is read and its use recorded through loading; the statistics
+    // count the songs through data.
+    SongFileCommands(ConsoleView& view, const SongPosition& position, ConsoleData& data,
+                     FlashClosing& flash, SongLoading& loading)
+        : m_view(view), m_position(position), m_data(data), m_flash(flash), m_loading(loading) {}
 
     // "&Print song - quick": the print dialog, then the song's text printed
     // in as many copies as asked, and one use recorded when one came out.
@@ -37,5 +45,9 @@ public:
     PrintSetupDialog CommonDialog1;
 
 private:
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    const SongPosition& m_position;
+    ConsoleData& m_data;
+    FlashClosing& m_flash;
+    SongLoading& m_loading;
 };

@@ -68,19 +68,19 @@ void SongLoading::LoadSongList() {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     View().ShowSongTitles({});
-    m_console.SongList.Clear();
+    m_console.SongList().Clear();
     try {
         m_console.RestoreMyDataConnections();
-        m_console.SongList.Fill(m_console.Data1.Songs());
+        m_console.SongList().Fill(m_console.Data1().Songs());
         m_console.ReleaseMyDataConnections();
     } catch (const DbError&) {
         m_console.ReleaseMyDataConnections();
-        View().ShowSongTitles(m_console.SongList.Titles);
+        View().ShowSongTitles(m_console.SongList().Titles);
         ReportSongFileError(path);
         SetCurrentSongFileName(QString());
         return;
     }
-    View().ShowSongTitles(m_console.SongList.Titles);
+    View().ShowSongTitles(m_console.SongList().Titles);
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(clsCategories::CategoryFileOf(path));
     if (!categories.LoadCategories()) {
@@ -99,25 +99,25 @@ void SongLoading::cboCategories_Click() {
         return;
     const QString path = CurrentSongFileName();
     View().ShowSongTitles({});
-    m_console.SongList.Clear();
+    m_console.SongList().Clear();
     try {
         m_console.RestoreMyDataConnections();
-        m_console.SongList.Fill(m_console.Data1.Songs(), View().Category());
+        m_console.SongList().Fill(m_console.Data1().Songs(), View().Category());
         m_console.ReleaseMyDataConnections();
     } catch (const DbError&) {
         m_console.ReleaseMyDataConnections();
         ReportSongFileError(path);
         return;
     }
-    View().ShowSongTitles(m_console.SongList.Titles);
+    View().ShowSongTitles(m_console.SongList().Titles);
 }
 
 void SongLoading::lstSongList_DBLClick() {
     const int row = View().SelectedSongRow();
     // An empty list or no selection: nothing to open.
-    if (row < 0 || row >= m_console.SongList.RecordIds.size())
+    if (row < 0 || row >= m_console.SongList().RecordIds.size())
         return;
-    const QString recordId = m_console.SongList.RecordIds[row];
+    const QString recordId = m_console.SongList().RecordIds[row];
     m_console.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
     const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
     if (hourglass)
@@ -308,14 +308,14 @@ void SongLoading::ShowSetupPreview() {
     PreviewBox* mini = projector.MiniView();
     if (!mini)
         return;
-    if (!m_console.PictureBoxDirty)
+    if (!m_console.Marks().PictureBoxDirty())
         m_console.m_savedForPreview = mini->Image().copy();
     const bool none = View().ShowInfoNoneTicked();
     projector.DrawSongSketch(*mini,
                              QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
                                             "Projector setup\r\nNot shown on projector"),
                              clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
-    m_console.PictureBoxDirty = true;
+    m_console.Marks().SetPictureBoxDirty(true);
     View().RefreshMiniView();
 }
 

@@ -1,6 +1,7 @@
 #include "console/SoundCommands.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleView.h"
+#include "console/MacroRecorder.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -12,8 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-SoundCommands::SoundCommands(LiveConsole& console, SoundPlayer& player)
-    : m_console(console), m_player(player) {
+SoundCommands::SoundCommands(ConsoleView& view, MacroRecorder& recorder, SoundPlayer& player)
+    : m_view(view), m_recorder(recorder), m_player(player) {
     SetClips({});
     m_player.SetErrorHandler([this](const QString& text) { ShowError(text); });
 }
@@ -49,14 +50,14 @@ void SoundCommands::mnuWavs_Click(int Index) {
     if (caption.compare(QStringLiteral("None found"), Qt::CaseInsensitive) == 0)
         return;
     const QString path = ProgramFolder::File(QStringLiteral("Sound clips/") + caption);
-    m_console.MacroRecord(QStringLiteral("Sound"), path);
+    m_recorder.MacroRecord(QStringLiteral("Sound"), path);
     PlaySound(path);
 }
 
 void SoundCommands::mnuPlaySoundOther_Click() {
     clsOptions& options = clsOptions::Instance();
     FileDialogRequest request;
-    request.Owner = m_console.View().DialogOwner();
+    request.Owner = m_view.DialogOwner();
     request.Title = QStringLiteral("Select sound file to play");
     request.NameFilters = {
         QStringLiteral("All supported formats (*.wav, *.mp3, *.mid, *.asf, *.wma) "
@@ -71,14 +72,14 @@ void SoundCommands::mnuPlaySoundOther_Click() {
     const std::optional<QString> chosen = Services::prompter().FileDialog(request);
     if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile())
         return;
-    m_console.MacroRecord(QStringLiteral("Sound"), *chosen);
+    m_recorder.MacroRecord(QStringLiteral("Sound"), *chosen);
     options.Misc.AudioDirectory = QFileInfo(*chosen).absolutePath() + QLatin1Char('/');
     options.SaveMisc();
     PlaySound(*chosen);
 }
 
 void SoundCommands::mnuStopPlayback_Click() {
-    m_console.MacroRecord(QStringLiteral("Stop sound"), QString());
+    m_recorder.MacroRecord(QStringLiteral("Stop sound"), QString());
     m_player.CloseAll();
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-class LiveConsole;
+class ConsoleView;
+class MacroRecorder;
 class SoundPlayer;
 
 // The console's sound clips: a clip of the program's "Sound clips" folder,
@@ -12,7 +13,7 @@ class SoundPlayer;
 // cannot be played says so once, with the player's text.
 class SoundCommands {
 public:
-    SoundCommands(LiveConsole& console, SoundPlayer& player);
+    SoundCommands(ConsoleView& view, MacroRecorder& recorder, SoundPlayer& player);
     ~SoundCommands();
     SoundCommands(const SoundCommands&) = delete;
     SoundCommands& operator=(const SoundCommands&) = delete;
@@ -39,7 +40,8 @@ public:
 private:
     void ShowError(const QString& text);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    MacroRecorder& m_recorder;
     SoundPlayer& m_player;
     // The clip being played already said why it could not play.
     bool m_errorShown = false;

@@ -1,7 +1,9 @@
 #include "console/TransitionPickers.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
 #include "console/SongChoices.h"
+#include "console/SongPosition.h"
 #include "console/SongSetupField.h"
 #include "core/FormRegistry.h"
 #include "core/SlideShowWindow.h"
@@ -55,7 +57,7 @@ std::optional<Transition> TransitionPickers::RunEditor(const QString& caption,
     if (!editor)
         return std::nullopt;
     const std::optional<QString> built =
-        editor->Edit(caption, start.Text(), lockExit, m_console.View().DialogOwner());
+        editor->Edit(caption, start.Text(), lockExit, m_view.DialogOwner());
     TransitionEditorWindow::Unload();
     if (!built)
         return std::nullopt;
@@ -63,7 +65,7 @@ std::optional<Transition> TransitionPickers::RunEditor(const QString& caption,
 }
 
 void TransitionPickers::ShowProjectorForEditor() {
-    clsProjector& projector = m_console.Engine();
+    clsProjector& projector = m_engines.Engine();
     if (projector.ProjectorMonitorNumber() != 1)
         return;
     if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
@@ -72,13 +74,12 @@ void TransitionPickers::ShowProjectorForEditor() {
 }
 
 void TransitionPickers::HideProjectorAfterEditor() {
-    clsProjector& projector = m_console.Engine();
+    clsProjector& projector = m_engines.Engine();
     if (projector.ProjectorMonitorNumber() == 1 && projector.Window().isVisible())
         projector.Window().hide();
 }
 
 void TransitionPickers::PickOccasion(Occasion occasion) {
-    LiveConsole& c = m_console;
     clsOptions& options = clsOptions::Instance();
     if (!TransitionEditorWindow::Load())
         return;
@@ -90,16 +91,15 @@ void TransitionPickers::PickOccasion(Occasion occasion) {
         Setting(occasion) = *built;
         options.SaveMisc();
         if (occasion == Occasion::DefaultSong) {
-            if (c.Position().Song().SongSelected &&
-                !c.Position().Song().SongOwnTransition.isEmpty()) {
-                c.Position().Song().CurrentSongTransition =
-                    Transition(c.Position().Song().SongOwnTransition);
-            } else if (c.Position().Song().SongSelected) {
-                c.Position().Song().CurrentSongTransition = *built;
+            if (m_position.Song().SongSelected && !m_position.Song().SongOwnTransition.isEmpty()) {
+                m_position.Song().CurrentSongTransition =
+                    Transition(m_position.Song().SongOwnTransition);
+            } else if (m_position.Song().SongSelected) {
+                m_position.Song().CurrentSongTransition = *built;
             }
-            LiveOutput::Of(c.Engine())
-                .UseTransition(c.Position().Song().SongSelected
-                                   ? c.Position().Song().CurrentSongTransition
+            LiveOutput::Of(m_engines.Engine())
+                .UseTransition(m_position.Song().SongSelected
+                                   ? m_position.Song().CurrentSongTransition
                                    : *built);
         }
     }
@@ -107,42 +107,39 @@ void TransitionPickers::PickOccasion(Occasion occasion) {
 }
 
 void TransitionPickers::RestoreTransitionCurrent() {
-    clsProjector& projector = m_console.Engine();
+    clsProjector& projector = m_engines.Engine();
     const clsOptions& options = clsOptions::Instance();
     const bool onlyPage = projector.LastPiece() && projector.CurrentPiece() == 1;
-    LiveOutput::Of(projector).UseTransition(
-        projector.ShowingBibleVerse() && !onlyPage
-            ? options.Misc.TransitionBibleVerse
-            : m_console.Position().Song().CurrentSongTransition);
+    LiveOutput::Of(projector).UseTransition(projector.ShowingBibleVerse() && !onlyPage
+                                                ? options.Misc.TransitionBibleVerse
+                                                : m_position.Song().CurrentSongTransition);
 }
 
 bool TransitionPickers::WriteSetupField(const QString& field) {
-    LiveConsole& c = m_console;
-    SongChoices& choices = c.Choices();
+    SongChoices& choices = m_choices;
     QString error;
     if (choices.WriteField(SongFileLayout::SongSetup, field, &error))
         return true;
     choices.ReportNotWritten(error);
-    QString held = c.Position().Song().Fields.SongSetupField;
+    QString held = m_position.Song().Fields.SongSetupField;
     if (const std::optional<SongRecord> record = choices.ReadBack())
         held = record->Text(SongFileLayout::SongSetup);
-    c.Position().Song().TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.Song().TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Position().Song(), true);
+    m_view.ShowSongMenus(m_position.Song(), true);
     return false;
 }
 
 void TransitionPickers::mnuCurrentSongTransition_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return;
     const clsOptions& options = clsOptions::Instance();
-    QString field = c.Position().Song().Fields.SongSetupField;
-    if (const std::optional<SongRecord> record = c.Choices().ReadBack())
+    QString field = m_position.Song().Fields.SongSetupField;
+    if (const std::optional<SongRecord> record = m_choices.ReadBack())
         field = record->Text(SongFileLayout::SongSetup);
     const QString own = CurrentSong::TransitionPart(field);
     const std::optional<Transition> built =
-        RunEditor(QStringLiteral("Transition for: ") + c.Position().Song().CurrentSongTitle,
+        RunEditor(QStringLiteral("Transition for: ") + m_position.Song().CurrentSongTitle,
                   own.isEmpty() ? options.Misc.TransitionDefaultSong : Transition(own), false);
     if (!built)
         return;
@@ -150,27 +147,26 @@ void TransitionPickers::mnuCurrentSongTransition_Click() {
     if (!WriteSetupField(written))
         return;
     // Any "*" is gone: the song plays its own transition.
-    c.Position().Song().TakeSetupField(written, options.Misc.TransitionDefaultSong);
+    m_position.Song().TakeSetupField(written, options.Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Position().Song(), true);
+    m_view.ShowSongMenus(m_position.Song(), true);
 }
 
 void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
-    LiveConsole& c = m_console;
-    if (!c.Position().Song().SongSelected)
+    if (!m_position.Song().SongSelected)
         return;
-    const bool ticked = !c.Position().Song().UseDefaultTransition;
-    QString field = c.Position().Song().Fields.SongSetupField;
-    if (const std::optional<SongRecord> record = c.Choices().ReadBack())
+    const bool ticked = !m_position.Song().UseDefaultTransition;
+    QString field = m_position.Song().Fields.SongSetupField;
+    if (const std::optional<SongRecord> record = m_choices.ReadBack())
         field = record->Text(SongFileLayout::SongSetup);
     const QString written = SongSetupField::WithUseDefaultTransition(field, ticked);
     if (!WriteSetupField(written))
         return;
     // Ticked, the field holds ";*" and the song plays the default song
     // transition; unticked, its own again when it keeps one.
-    c.Position().Song().TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.Song().TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
     // A song that keeps no transition stays unticked when unticked.
-    c.Position().Song().UseDefaultTransition = ticked;
+    m_position.Song().UseDefaultTransition = ticked;
     RestoreTransitionCurrent();
-    c.View().ShowSongMenus(c.Position().Song(), true);
+    m_view.ShowSongMenus(m_position.Song(), true);
 }

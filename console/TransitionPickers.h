@@ -5,7 +5,10 @@
 #include <QString>
 #include <optional>
 
-class LiveConsole;
+class ConsoleView;
+class EngineSource;
+class SongChoices;
+class SongPosition;
 
 // The live console's transition commands: one picker for each occasion that
 // keeps its transition in the settings (default song, Bible verse, clear
@@ -15,7 +18,10 @@ class LiveConsole;
 // program has an editor they say so.
 class TransitionPickers {
 public:
-    explicit TransitionPickers(LiveConsole& console) : m_console(console) {}
+    // The song's own transition is read back from its record through choices.
+    TransitionPickers(ConsoleView& view, SongPosition& position, SongChoices& choices,
+                      const EngineSource& engines)
+        : m_view(view), m_position(position), m_choices(choices), m_engines(engines) {}
 
     enum class Occasion { DefaultSong, BibleVerse, ClearWords, ClearAll, Logo, ShowPicture };
     // The editor's caption for an occasion; those of clear words and clear
@@ -56,5 +62,8 @@ private:
     // console's copy goes back to the record's.
     bool WriteSetupField(const QString& field);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    SongChoices& m_choices;
+    const EngineSource& m_engines;
 };

@@ -122,7 +122,7 @@ frmDisplayManager::frmDisplayManager()
             &frmDisplayManager::lstQueList_DBLClick);
     m_ui->lstQueList->installEventFilter(this);
     connect(m_ui->txtZoom, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const ConsoleSongList& list = m_console->SongList;
+        const ConsoleSongList& list = m_console->SongList();
         const int row =
             SelectListEntry(list.Titles, list.Numbers, text, m_ui->lstSongList->currentRow());
         if (row >= 0 && row < m_ui->lstSongList->count())
@@ -423,11 +423,11 @@ void frmDisplayManager::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!ResizeEnable)
         return;
-    const bool dirty = m_console->PictureBoxDirty;
+    const bool dirty = m_console->Marks().PictureBoxDirty();
     ResizeControls(this, InitialHeight, InitialWidth, m_layout);
     lblMessage->setGeometry(0, 0, m_ui->Picture1->width(), lblMessage->height());
     m_console->RefreshMiniProjector();
-    m_console->PictureBoxDirty = dirty;
+    m_console->Marks().SetPictureBoxDirty(dirty);
 }
 
 void frmDisplayManager::closeEvent(QCloseEvent* event) {

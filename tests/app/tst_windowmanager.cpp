@@ -931,7 +931,8 @@ void WindowManagerTest::consoleShowsTheLogoAPictureAndRunsSlideshowMode() {
     start.prompter.AnswerText(home.File(QStringLiteral("Projector.jpg")));
     QVERIFY(TypeKeys(console, {QStringLiteral("ctrl+i")}));
     QTRY_VERIFY_WITH_TIMEOUT(projector.ShowingImage(), EventTimeoutMs);
-    QCOMPARE(console->Console().ShowingImageFileName, home.File(QStringLiteral("Projector.jpg")));
+    QCOMPARE(console->Console().Marks().ShowingImageFileName(),
+             home.File(QStringLiteral("Projector.jpg")));
 
     // A song to show: the type-ahead box picks it, Enter loads it.
     QVERIFY(TypeKeys(console, {QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("a"),

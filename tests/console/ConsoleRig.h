@@ -212,7 +212,7 @@ public:
     void QueueSongs(const QStringList& titles) {
         console->OpenQueueFile(WriteQueue(Songs(), titles));
     }
-    const ConsoleSongList& Songs() const { return console->Console().SongList; }
+    const ConsoleSongList& Songs() const { return console->Console().SongList(); }
 
     std::unique_ptr<frmDisplayManager> console;
 };
@@ -236,7 +236,7 @@ public:
     void QueueSongs(const QStringList& titles) {
         console->OpenQueueFile(WriteQueue(Songs(), titles));
     }
-    const ConsoleSongList& Songs() const { return console->SongList; }
+    const ConsoleSongList& Songs() const { return console->SongList(); }
 
     FakeConsoleView view;
     std::unique_ptr<LiveConsole> console;

@@ -143,11 +143,11 @@ private slots:
         const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
         run(before);
         c.Position().Song().SongChanged = true;
-        c.PictureBoxDirty = true;
+        c.Marks().SetPictureBoxDirty(true);
         c.Position().Song().SongInfoShown = false;
         run(operation);
         QCOMPARE(c.Position().Song().SongChanged, songChanged);
-        QCOMPARE(c.PictureBoxDirty, pictureBoxDirty);
+        QCOMPARE(c.Marks().PictureBoxDirty(), pictureBoxDirty);
         QCOMPARE(c.Position().Song().SongInfoShown, songInfoShown);
     }
 };

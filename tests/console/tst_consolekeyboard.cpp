@@ -202,12 +202,12 @@ void tst_ConsoleKeyboard::escapeWithFlashOpen() {
     KeyboardRig rig;
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
-    c.PlayFlash = true;
+    c.Marks().SetPlayFlash(true);
     c.Modes().TakeTick(M::RecordMacro, true);
     c.Modes().TakeTick(M::PlayMacro, true);
     c.GotFocus().Mark(ConsoleFocus::Control::SongList, true);
     QVERIFY(rig.Type(Qt::Key_Escape));
-    QVERIFY(!c.PlayFlash);
+    QVERIFY(!c.Marks().PlayFlash());
     QVERIFY(c.Modes().RecordMacro());
     QVERIFY(c.Modes().PlayMacro());
     QVERIFY(rig.prompter.Questions().empty());

@@ -110,12 +110,12 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode() {
     LiveConsoleRig rig;
     rig.Open();
     rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, rs232);
-    rig.console->PlayFlash = true;
+    rig.console->Marks().SetPlayFlash(true);
     ShownMessageWindow window;
     if (rs232)
         rig.prompter.AnswerMsgBox(vbOK);
     rig.console->Menus().mnuMessage_Click();
-    QVERIFY(!rig.console->PlayFlash);
+    QVERIFY(!rig.console->Marks().PlayFlash());
     QCOMPARE(rig.prompter.Titles(), rs232 ? QStringList{title} : QStringList());
     QCOMPARE(window.shown, rs232 ? 0 : 1);
     if (rs232)
@@ -152,9 +152,9 @@ void ConsoleMenusTest::menuTitlesCloseFlash() {
     QFETCH(bool, closes);
     ConsoleRig rig;
     rig.Open();
-    rig.console->Console().PlayFlash = true;
+    rig.console->Console().Marks().SetPlayFlash(true);
     emit ConsoleUi(*rig.console).Find<QMenu>(menu)->aboutToShow();
-    QCOMPARE(rig.console->Console().PlayFlash, !closes);
+    QCOMPARE(rig.console->Console().Marks().PlayFlash(), !closes);
 }
 
 void ConsoleMenusTest::playOrderWindowTexts_data() {

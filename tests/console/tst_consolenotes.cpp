@@ -139,7 +139,7 @@ void ConsoleNotesTest::keysWriteTheCurrentSong() {
     QVERIFY(rig.console->Notes().WriteOperatorNotes(typed));
     QCOMPARE(ConsoleFixture::SongField(rig.SongFile(), Grace, SongFileLayout::OperatorNotes),
              typed);
-    QVERIFY(!rig.console->Data1.Bound());
+    QVERIFY(!rig.console->Data1().Bound());
     // Opened again, the song has them.
     rig.OpenSong(Grace);
     QCOMPARE(notes.text, typed);

@@ -100,7 +100,7 @@ private slots:
         LiveConsole& c = *rig.console;
         rig.Transitions(enabled);
         c.Position().Song().SongChanged = true;
-        c.PictureBoxDirty = true;
+        c.Marks().SetPictureBoxDirty(true);
         QVERIFY(!PictureRig::Everywhere(rig.Projected(), Red));
         c.mnuShowCross_Click();
         QVERIFY(rig.prompter.Questions().empty());
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(!rig.Engine().Cleared());
         QCOMPARE(LiveOutput::Of(rig.Engine()).TransitionCurrent().Text(), transition);
         QVERIFY(!c.Position().Song().SongChanged);
-        QVERIFY(!c.PictureBoxDirty);
+        QVERIFY(!c.Marks().PictureBoxDirty());
     }
 
     // A logo that cannot be shown: the projector is cleared, the operator is
@@ -216,7 +216,7 @@ private slots:
         c.Pictures().mnuShowImage_Click();
         QCOMPARE(c.Tape().Events(), QStringList{QStringLiteral("Show picture ") + path});
         QCOMPARE(o.Misc.ImageFileName, path);
-        QCOMPARE(c.ShowingImageFileName, path);
+        QCOMPARE(c.Marks().ShowingImageFileName(), path);
         QVERIFY(rig.MiscFile().contains(path.toUtf8()));
         QVERIFY(rig.Engine().ShowingImage());
         QVERIFY(Near(rig.Projected().pixelColor(rig.Projected().width() / 2, 2), Green));

@@ -132,7 +132,7 @@ private slots:
         FakeConsoleView& ui = rig.view;
         for (const QString& path : {first, second}) {
             c.OpenQueueFile(path);
-            QCOMPARE(c.QueueList.Codes.first(), QStringLiteral("-7 0"));
+            QCOMPARE(c.QueueList().Codes.first(), QStringLiteral("-7 0"));
             QCOMPARE(ui.queueRows[0].Icon, int(QueItemCode::BibleVerse));
         }
         QCOMPARE(rig.Shown(), QStringList{"Psalm 23:1"});
@@ -179,12 +179,12 @@ private slots:
         rig.Open();
         rig.console->OpenQueueFile(good);
         const QString song = rig.console->Position().Song().CurrentSongTitle;
-        const QStringList titles = rig.console->SongList.Titles;
+        const QStringList titles = rig.console->SongList().Titles;
         rig.prompter.AnswerMsgBox(answer);
         rig.console->OpenQueueFile(bad);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.Shown(), QStringList{Abide});
-        QCOMPARE(rig.console->SongList.Titles, titles);
+        QCOMPARE(rig.console->SongList().Titles, titles);
         QCOMPARE(rig.console->Position().Song().CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(rig.prompter.Questions().back().text.contains(Amazing));
         QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
         QCOMPARE(c.Tape().Events(), QStringList{"Queue list 2"});
-        QVERIFY(!c.Data1.Bound());
+        QVERIFY(!c.Data1().Bound());
     }
 
     void queueSongRecordsOneProjection() {

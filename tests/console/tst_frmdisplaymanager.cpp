@@ -77,7 +77,7 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     QVERIFY(!lc.Activity().DoingActivate());
     QVERIFY(!c.FirstActivatePending());
     QVERIFY(ui.lstSongList->count() >= 16);
-    QCOMPARE(ui.lstSongList->count(), lc.SongList.RecordIds.size());
+    QCOMPARE(ui.lstSongList->count(), lc.SongList().RecordIds.size());
     QCOMPARE(ui.cboCategories->itemText(0), QStringLiteral("All songs"));
     QCOMPARE(ui.cboCategories->currentIndex(), 0);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));
@@ -145,7 +145,7 @@ void tst_frmDisplayManager::doneAndCloseBox() {
         else
             ui.cmdDone->click();
         QVERIFY(!c.isVisible());
-        QVERIFY(!lc.Data1.Bound());
+        QVERIFY(!lc.Data1().Bound());
     }
     QCOMPARE(closed.count(), 2);
     // Opened again, it starts afresh.
@@ -620,9 +620,9 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     rig.Open();
     rig.OpenSong(Song);
     LiveConsole& lc = rig.console->Console();
-    lc.PlayFlash = true;
+    lc.Marks().SetPlayFlash(true);
     ConsoleUi(*rig.console).mnuEditCurrentSong->trigger();
-    QVERIFY(!lc.PlayFlash);
+    QVERIFY(!lc.Marks().PlayFlash());
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor->FirstActivatePending(), 30000);

@@ -311,14 +311,14 @@ void tst_MediaCommands::closeFlash() {
     rig.Record();
     rig.console->mnuCloseFlash_Click();
     QCOMPARE(rig.console->Tape().Events(), QStringList());
-    rig.console->PlayFlash = true;
+    rig.console->Marks().SetPlayFlash(true);
     rig.console->mnuCloseFlash_Click();
     QCOMPARE(rig.console->Tape().Events(), QStringList{"NFlash"});
-    QVERIFY(!rig.console->PlayFlash);
-    rig.console->PlayFlash = true;
+    QVERIFY(!rig.console->Marks().PlayFlash());
+    rig.console->Marks().SetPlayFlash(true);
     rig.prompter.AnswerCancel();
     rig.console->Done();
-    QVERIFY(!rig.console->PlayFlash);
+    QVERIFY(!rig.console->Marks().PlayFlash());
     QCOMPARE(rig.console->Tape().Events().mid(0, 2), (QStringList{"NFlash", "NFlash"}));
 }
 
@@ -347,7 +347,7 @@ void tst_MediaCommands::showFlashTakesTheLoopTick() {
     QString loop = given;
     rig.Media().ShowFlash(rig.file, loop);
     QCOMPARE(loop, taken);
-    QVERIFY(!rig.console->PlayFlash);
+    QVERIFY(!rig.console->Marks().PlayFlash());
 }
 
 void tst_MediaCommands::openingAMenuClosesFlash_data() {
@@ -361,10 +361,10 @@ void tst_MediaCommands::openingAMenuClosesFlash() {
     QFETCH(QString, menu);
     ConsoleRig rig;
     LiveConsole& c = rig.console->Console();
-    c.PlayFlash = true;
+    c.Marks().SetPlayFlash(true);
     c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
     emit ConsoleUi(*rig.console).Find<QMenu>(menu)->aboutToShow();
-    QVERIFY(!c.PlayFlash);
+    QVERIFY(!c.Marks().PlayFlash());
     QCOMPARE(c.Tape().Events(), QStringList{"NFlash"});
     c.Modes().TakeTick(ConsoleView::Mode::RecordMacro, false);
 }

@@ -202,7 +202,7 @@ void MiniViewDropsTest::droppedPictureGoesStraightUp() {
     rig.Drop({path});
     QVERIFY(DropRig::Centre(rig.Projected(), Blue));
     QVERIFY(DropRig::Centre(rig.Mini(), Blue));
-    QCOMPARE(rig.console->ShowingImageFileName, path);
+    QCOMPARE(rig.console->Marks().ShowingImageFileName(), path);
     QVERIFY(rig.console->Engine().ShowingImage());
     QVERIFY(rig.pacer.sleeps.isEmpty());
     QVERIFY(rig.launcher.opened.isEmpty());
@@ -213,7 +213,7 @@ void MiniViewDropsTest::droppedPictureGoesStraightUp() {
     broken.write("not a picture");
     broken.close();
     rig.Drop({broken.fileName()});
-    QCOMPARE(rig.console->ShowingImageFileName, path);
+    QCOMPARE(rig.console->Marks().ShowingImageFileName(), path);
     QVERIFY(DropRig::Centre(rig.Projected(), Blue));
     QVERIFY(rig.prompter.Questions().empty());
 }
@@ -398,7 +398,7 @@ void MiniViewDropsTest::dropOnTheWindowsMiniView() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(mini, &drop);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.console->Console().ShowingImageFileName, path, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.console->Console().Marks().ShowingImageFileName(), path, 30000);
     QVERIFY(rig.console->Console().Engine().ShowingImage());
     QVERIFY(rig.prompter.Questions().empty());
 }

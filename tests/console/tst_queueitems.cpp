@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(rig.Projected() == projected, frozen);
         QVERIFY(p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QCOMPARE(c.ShowingImageFileName, picture);
+        QCOMPARE(c.Marks().ShowingImageFileName(), picture);
         QCOMPARE(serial.freezes, rs232 && !frozen ? 1 : 0);
         QCOMPARE(serial.unfreezes, serial.freezes);
         if (frozen) {
@@ -421,8 +421,8 @@ private slots:
         QCOMPARE(rig.Mini(), mini);
         QVERIFY(!p.ShowingImage());
         QVERIFY(!p.Cleared());
-        QVERIFY(c.ShowingImageFileName.isEmpty());
-        QVERIFY(!c.Data1.Bound());
+        QVERIFY(c.Marks().ShowingImageFileName().isEmpty());
+        QVERIFY(!c.Data1().Bound());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -432,9 +432,9 @@ private slots:
         LiveConsole& c = *rig.console;
         rig.Queue({Amazing, rig.FileItem(K::Picture, rig.Media(QStringLiteral("Cross.jpg")))});
         for (int position : {1, 2}) {
-            c.PlayFlash = true;
+            c.Marks().SetPlayFlash(true);
             rig.OpenItem(position);
-            QVERIFY(!c.PlayFlash);
+            QVERIFY(!c.Marks().PlayFlash());
         }
     }
 

@@ -362,7 +362,7 @@ private slots:
         rig.console->cmdNextFull_Click();
         if (!code.isEmpty()) {
             rig.view.queueRows = {ConsoleQueueList::Row{QStringLiteral("item"), 0}};
-            rig.console->QueueList.Codes = QStringList{code};
+            rig.console->QueueList().Codes = QStringList{code};
             rig.view.SelectQueueItem(1);
         }
         if (frozen)

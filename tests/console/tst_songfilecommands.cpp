@@ -188,9 +188,9 @@ void tst_SongFileCommands::formattedPrintHandsTheSongOver() {
 void tst_SongFileCommands::searchOpensBesideTheConsoleUntilDone() {
     PrintRig rig;
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    rig.console->PlayFlash = true;
+    rig.console->Marks().SetPlayFlash(true);
     rig.Commands().mnuSearch_Click();
-    QVERIFY(!rig.console->PlayFlash);
+    QVERIFY(!rig.console->Marks().PlayFlash());
     auto* search = dynamic_cast<frmSearch*>(FindForm(SongSearchWindow::FormName()));
     QVERIFY(search);
     QTRY_VERIFY_WITH_TIMEOUT(search->isVisible(), EventTimeoutMs);

@@ -104,10 +104,11 @@ void tst_SongLoading::failingUsageRecordReportedOnce() {
     rig.Open();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
-    rig.OpenSong(rig.console->SongList.Titles.first());
+    rig.OpenSong(rig.console->SongList().Titles.first());
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
     QVERIFY(rig.console->Position().Song().SongSelected);
-    QCOMPARE(rig.console->Position().Song().CurrentSongTitle, rig.console->SongList.Titles.first());
+    QCOMPARE(rig.console->Position().Song().CurrentSongTitle,
+             rig.console->SongList().Titles.first());
 }
 
 void tst_SongLoading::macroRecordsTheSongList() {
@@ -125,7 +126,7 @@ void tst_SongLoading::macroRecordsTheSongList() {
 void tst_SongLoading::songGoneBeforeTheDoubleClick() {
     LiveConsoleRig rig;
     rig.Open();
-    const QString first = rig.console->SongList.Titles.first();
+    const QString first = rig.console->SongList().Titles.first();
     rig.OpenSong(first);
     const qint64 shown = rig.console->Position().Song().CurrentRecordID;
     {
@@ -139,7 +140,7 @@ void tst_SongLoading::songGoneBeforeTheDoubleClick() {
     rig.OpenSong(Song);
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song not found!"});
     QCOMPARE(rig.console->Position().Song().CurrentRecordID, shown);
-    QVERIFY(!rig.console->Data1.Bound());
+    QVERIFY(!rig.console->Data1().Bound());
 }
 
 void tst_SongLoading::badSongFile() {
@@ -249,8 +250,8 @@ void tst_SongLoading::openSongFile() {
     QVERIFY(!c.Position().Song().SongSelected);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(ui.Box(Row::Verses, i).Label, SongParts::NoPartLabel());
-    QVERIFY(c.SongList.Titles.contains(QStringLiteral("Only in the other file")));
-    QVERIFY(!c.SongList.Titles.contains(Song));
+    QVERIFY(c.SongList().Titles.contains(QStringLiteral("Only in the other file")));
+    QVERIFY(!c.SongList().Titles.contains(Song));
 }
 
 void tst_SongLoading::openingRefusedWhileRecording() {

@@ -132,12 +132,12 @@ private slots:
         FlashRig rig;
         rig.console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         rig.console->Tape().Clear();
-        rig.console->PlayFlash = true;
+        rig.console->Marks().SetPlayFlash(true);
         FlashWindowLink::Instance().Load();
         int key = 27;
         MediaConsoleLink::Instance().Form_KeyDown(key, 0);
         QCOMPARE(key, 0);
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!rig.Window());
         QVERIFY(
             rig.console->Tape().Events().join(QLatin1Char('\n')).contains(QLatin1String("NFlash")));
@@ -148,12 +148,12 @@ private slots:
         FlashRig rig;
         bool editorMark = true;
         const int watch = FlashWindowLink::Watch([&editorMark] { editorMark = false; });
-        rig.console->PlayFlash = true;
+        rig.console->Marks().SetPlayFlash(true);
         FlashWindowLink::Instance().Load();
         QVERIFY(FlashWindowLink::Instance().IsLoaded());
         FlashWindowLink::Instance().Unload();
         FlashWindowLink::Unwatch(watch);
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!editorMark);
         QVERIFY(!FlashWindowLink::Instance().IsLoaded());
     }
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(rig.prompter.Questions().size(), size_t(1));
         QCOMPARE(rig.prompter.Questions()[0].text, FlashPlayer::CannotPlay(path, reason));
         QVERIFY(rig.prompter.Questions()[0].text.contains(file));
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!rig.Window());
         QVERIFY(!FlashWindowLink::Instance().IsLoaded());
     }
@@ -197,7 +197,7 @@ private slots:
         FlashRig rig;
         QString loop = QStringLiteral("False");
         rig.console->Media().ShowFlash(rig.movie, loop);
-        QVERIFY(rig.console->PlayFlash);
+        QVERIFY(rig.console->Marks().PlayFlash());
         frmFlashWindow* w = rig.Window();
         QVERIFY(w);
         FlashPlayer* player = w->ShockwaveFlash1;
@@ -240,7 +240,7 @@ private slots:
         // The console's close takes the window and the companion's picture.
         int key = 27;
         MediaConsoleLink::Instance().Form_KeyDown(key, 0);
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), EventTimeoutMs);
     }
 
@@ -266,7 +266,7 @@ private slots:
         QVERIFY2(
             rig.prompter.Questions()[0].text.startsWith(FlashPlayer::CannotPlay(broken, QString())),
             qPrintable(rig.prompter.Questions()[0].text));
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
 
         int key = 27;
         MediaConsoleLink::Instance().Form_KeyDown(key, 0);
-        QVERIFY(!rig.console->PlayFlash);
+        QVERIFY(!rig.console->Marks().PlayFlash());
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT((screen = server->Screenshot(rig.home.Path()),
                                   !NearColour(screen.pixelColor(middle), TestMovie::Shape)),

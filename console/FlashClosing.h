@@ -1,0 +1,20 @@
+#pragma once
+
+class MacroRecorder;
+class ShowingMarks;
+
+// The closing of the Flash movie the console started, which many of the
+// console's steps take first: the Flash window is unloaded, and a macro being
+// recorded notes it. With no movie playing nothing is closed and nothing is
+// recorded.
+class FlashClosing {
+public:
+    FlashClosing(ShowingMarks& marks, MacroRecorder& recorder)
+        : m_marks(marks), m_recorder(recorder) {}
+
+    void mnuCloseFlash_Click();
+
+private:
+    ShowingMarks& m_marks;
+    MacroRecorder& m_recorder;
+};
