@@ -132,12 +132,12 @@ clsProjector& LiveConsole::Engine() const {
 
 void LiveConsole::UseEngine(clsProjector* engine) {
     if (m_engine && &m_engine->Console() == m_link.get())
-        m_engine->SetConsole(nullptr);
+        LiveOutput::Of(*m_engine).LinkConsole(nullptr);
     m_engine = engine;
     if (m_link)
         m_link->Attach(Engine());
     else
-        Engine().SetConsole(nullptr);
+        LiveOutput::Of(Engine()).LinkConsole(nullptr);
 }
 
 // ---------------------------------------------------------------- small commands
@@ -248,7 +248,7 @@ void LiveConsole::lblMessage_Click() {
     MacroRecord(QStringLiteral("NoMessage"), QString());
     // The engine's message line stops its flash and duration timing and
     // hides both labels, the projector's and this one.
-    Engine().Message().End();
+    LiveOutput::Of(Engine()).EndMessage();
     m_view.SetMessageVisible(false);
 }
 
@@ -551,7 +551,7 @@ void LiveConsole::ClearCurrentSong() {
     m_view.SetScroll(Row::Refrains, 1, 1);
     ClearPartBoxes();
     ResetNavigationButtons();
-    Engine().SongClosed();
+    LiveOutput::Of(Engine()).SongClosed();
     MarkPlayOrder();
     m_notes->ShowSongNotes();
 }
@@ -575,9 +575,8 @@ void LiveConsole::RefreshMiniProjector() {
     } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&
                !projector.ShowingSlide() && !projector.ShowingCross() &&
                !projector.ShowingImage()) {
-        projector.SetPictureBoxProperties(*mini, false);
-        mini->SetForeColor(ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
-        projector.UpdatePictureBox(*mini, QString());
+        LiveOutput::Of(projector).RedrawMiniView(
+            ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
     }
     m_view.RefreshMiniView();
 }
@@ -663,7 +662,7 @@ void LiveConsole::ProjectBox(Row row, int i) {
         PartRequest(BoxPartText(row, i), m_position.Song().ShowInfoFor(partLabel)),
         m_position.Song().CurrentSongTransition);
     if (m_modes.RS232Freeze() && !projector.Frozen())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
     if (projector.LastPiece())
         ResetPageButtons();
     else
@@ -773,7 +772,7 @@ void LiveConsole::MarkPlayOrder() {
 void LiveConsole::FlashFreezeUnlessFrozen() {
     clsProjector& projector = Engine();
     if (m_modes.RS232Freeze() && !projector.Frozen())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
 }
 
 // With no song and no spontaneous text, the text on the projector came from
@@ -781,7 +780,7 @@ void LiveConsole::FlashFreezeUnlessFrozen() {
 void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
     if (!projector.ShowingSpontaneousText() && !m_position.Song().SongSelected) {
-        projector.PageAsPassage();
+        LiveOutput::Of(projector).PageAsPassage();
         LiveOutput::Of(projector).UseTransition(clsOptions::Instance().Misc.TransitionBibleVerse);
     }
 }
@@ -854,7 +853,8 @@ void LiveConsole::cmdNextSub_Click() {
     m_view.SetEnabled(Button::NextSub, false);
     MacroRecord(QStringLiteral("Next sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.NextPiece(SameLabel(m_position.Song().Fields.ShowInfoOn, QStringLiteral("All")));
+    LiveOutput::Of(projector).NextPiece(
+        SameLabel(m_position.Song().Fields.ShowInfoOn, QStringLiteral("All")));
     if (projector.LastPiece()) {
         RestoreNextPageLook();
         m_view.ResetTextBoxColors();
@@ -869,7 +869,7 @@ void LiveConsole::cmdPrevSub_Click() {
     m_view.SetEnabled(Button::PrevSub, false);
     MacroRecord(QStringLiteral("Previous sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
+    LiveOutput::Of(projector).PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
         !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
         ShowInfoForPart(m_position.Song().DisplayedText, m_position.Song().Fields.ShowInfoOn),
         projector.CurrentPiece(), m_position.Song().Fields.ShowInfoOn));

@@ -5,6 +5,7 @@
 #include "console/PartNavigation.h"
 #include "console/QueuePlace.h"
 #include "console/SongLoading.h"
+#include "live/LiveOutput.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongRecord.h"
@@ -76,7 +77,7 @@ void PagesAhead::ForecastPages() {
     }
     if (c.Position().Song().SongSelected && c.Position().Song().NextTextIndex > 1)
         part(c.Position().Song().NextTextIndex - 1);
-    projector.ForecastPages(pages);
+    LiveOutput::Of(projector).ForecastPages(pages);
 }
 
 std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {

@@ -3,6 +3,7 @@
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "core/ProjectorSetupsOpening.h"
+#include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -57,7 +58,7 @@ void SetupsCommands::Open(SetupsMode mode) {
             window.Unload();
             return;
         }
-        engine.Clear(false);
+        LiveOutput::Of(engine).Clear(false);
     }
     window.Show(
         ReloadFile(c.Position().Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
