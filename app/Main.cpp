@@ -528,10 +528,10 @@ bool Main() {
     }
     TraceStart("projector-placed");
     LiveOutput::Of(projector).SetBackColor(0);
-    projector.SetPreviewing(false);
+    LiveOutput::Of(projector).NoPreview();
     Services::pacer().DoEvents();
-    projector.Clear(true);
-    projector.SetPointer();
+    LiveOutput::Of(projector).Clear(true);
+    LiveOutput::Of(projector).RefreshPointer();
     // A window manager gives the projector window the focus when it comes on
     // the screen; the splash window takes it back.
     FocusSplash();

@@ -2,6 +2,7 @@
 
 #include "console/SlideshowControl.h"
 #include "core/Dialogs.h"
+#include "live/LiveOutput.h"
 
 #include "console/LiveConsole.h"
 #include "console/ProjectorCommands.h"
@@ -45,12 +46,12 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
-        engine->SetConsole(nullptr);
+        LiveOutput::Of(*engine).LinkConsole(nullptr);
 }
 
 void ConsoleEngineLink::Attach(clsProjector& engine) {
     QObject::disconnect(m_following);
-    engine.SetConsole(this);
+    LiveOutput::Of(engine).LinkConsole(this);
     m_before = engine.Showing();
     // A console made after screens went up takes the line's colours at once.
     if (m_before.MessageFore.isValid())
@@ -75,6 +76,10 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
         m_console.View().SetMessageColors(now.MessageFore, now.MessageBack);
     if (now.MessageLabelVisible != m_before.MessageLabelVisible)
         SetMessageLabelVisible(now.MessageLabelVisible);
+    // The freeze button blinks while the projector is frozen and shows its
+    // caption whole again once it is not, whoever let go.
+    if (m_before.Frozen && !now.Frozen)
+        m_console.View().SetCaption(ConsoleView::Button::Freeze, QStringLiteral("I I"));
     const bool logoAgain = now.LogoPutBacks != m_before.LogoPutBacks;
     // Kept before the logo goes up: showing it publishes again.
     m_before = now;
@@ -183,6 +188,9 @@ void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 void ConsoleEngineLink::SetSlideshowModeTicked(bool ticked) {
     m_console.Modes().Set(ConsoleView::Mode::Slideshow, ticked);
+    // The projector window's way out of the mode ends its top-down hold.
+    if (!ticked)
+        LiveOutput::Of(m_console.Engine()).EndTopDownHold(m_console.Slideshow().SavedTopDown);
 }
 void ConsoleEngineLink::StopNextSubTimer() {
     m_console.View().StopTimer(ConsoleView::Timer::NextSub);

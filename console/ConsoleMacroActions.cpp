@@ -41,7 +41,7 @@ void ConsoleMacroActions::ProjectorOnPrimary(bool primary) {
     clsProjector& engine = m_console.Engine();
     LiveOutput::Of(engine).PlaceOn(primary ? qint16(1)
                                            : clsOptions::Instance().Look.ProjectorDisplay);
-    engine.SetPointer();
+    LiveOutput::Of(engine).RefreshPointer();
     if (primary)
         Services::pacer().DoEvents();
 }

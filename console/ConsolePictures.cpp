@@ -50,12 +50,12 @@ void ConsolePictures::mnuShowCross_Click() {
     const bool readable = mini.isNull() || PaintPictureStretched(logo, mini);
     LiveOutput::Of(projector).UseTransition(options.Misc.TransitionLogo);
     const bool shown =
-        readable && projector.ShowStill(
+        readable && LiveOutput::Of(projector).ShowStill(
                         options.Misc.TransitionLogo,
                         [&logo](QImage& target) { return PaintPictureStretched(logo, target); },
                         TransitionPart());
     if (!shown) {
-        projector.Clear(false);
+        LiveOutput::Of(projector).Clear(false);
         m_view.RefreshMiniView();
         Services::prompter().MsgBox(QStringLiteral("Error displaying logo.\r\nLogo file (") + logo +
                                         QStringLiteral(") may be missing or corrupted."),
@@ -67,11 +67,11 @@ void ConsolePictures::mnuShowCross_Click() {
         return true;
     });
     m_view.RefreshMiniView();
-    projector.PictureShown(clsProjector::Picture::Cross);
+    LiveOutput::Of(projector).PictureShown(clsProjector::Picture::Cross);
     m_position.Song().SongChanged = false;
     m_marks.SetPictureBoxDirty(false);
     if (m_modes.RS232Freeze())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
 }
 
 void ConsolePictures::mnuSelectLogo_Click() {
@@ -126,17 +126,17 @@ bool ConsolePictures::ShowPicture(const QString& path) {
     if (!sketched)
         return false;
     m_view.RefreshMiniView();
-    const bool shown = projector.ShowStill(
+    const bool shown = LiveOutput::Of(projector).ShowStill(
         transition,
         [&path, &back](QImage& target) { return PaintPictureOnImage(path, target, true, back); },
         transition.Exit());
     if (!shown)
         return false;
     LiveOutput::Of(projector).SetGround(back);
-    projector.PictureShown(clsProjector::Picture::Image);
+    LiveOutput::Of(projector).PictureShown(clsProjector::Picture::Image);
     m_marks.SetPictureBoxDirty(false);
     if (m_modes.RS232Freeze())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
     return true;
 }
 
@@ -170,7 +170,7 @@ bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketc
     }
     m_marks.SetShowingImageFileName(path);
     LiveOutput::Of(projector).SetShowingImageFileName(path);
-    projector.PictureShown(clsProjector::Picture::Image);
+    LiveOutput::Of(projector).PictureShown(clsProjector::Picture::Image);
     LiveOutput& live = LiveOutput::Of(projector);
     live.DrawMiniView([&](PreviewBox& mini) {
         mini.SetBackColor(back);

@@ -3,6 +3,7 @@
 #include "console/LiveConsole.h"
 #include "console/PartNavigation.h"
 #include "console/QueuePlace.h"
+#include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
 
 #include <vector>
@@ -150,7 +151,7 @@ void FullPartSteps::cmdPrevFull_Click() {
         EndPrevFullStep();
     while (!unfreezeAfter.empty()) {
         if (unfreezeAfter.back())
-            c.Engine().Unfreeze();
+            LiveOutput::Of(c.Engine()).Unfreeze();
         unfreezeAfter.pop_back();
         EndPrevFullStep();
     }
@@ -216,7 +217,7 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
     const bool slideshow = c.Modes().SlideshowMode();
     const QString code = c.Queue().SelectedCode();
     if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
-        projector.Freeze();
+        LiveOutput::Of(projector).Freeze();
     c.lstQueList_DBLClick();
     if (QueuePlace::IsSong(code)) {
         c.Position().Song().GoToPlayOrderEnd();
@@ -228,7 +229,7 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
         while (c.View().Enabled(Button::NextSub))
             c.cmdNextSub_Click();
         if (!wasFrozen)
-            projector.Unfreeze();
+            LiveOutput::Of(projector).Unfreeze();
     } else {
         c.ResetPageButtons();
     }

@@ -141,12 +141,12 @@ clsProjector& LiveConsole::Engine() const {
 
 void LiveConsole::UseEngine(clsProjector* engine) {
     if (m_engine && &m_engine->Console() == m_link.get())
-        m_engine->SetConsole(nullptr);
+        LiveOutput::Of(*m_engine).LinkConsole(nullptr);
     m_engine = engine;
     if (m_link)
         m_link->Attach(Engine());
     else
-        Engine().SetConsole(nullptr);
+        LiveOutput::Of(Engine()).LinkConsole(nullptr);
 }
 
 // ---------------------------------------------------------------- small commands
@@ -252,7 +252,7 @@ void LiveConsole::lblMessage_Click() {
     MacroRecord(QStringLiteral("NoMessage"), QString());
     // The engine's message line stops its flash and duration timing and
     // hides both labels, the projector's and this one.
-    Engine().Message().End();
+    LiveOutput::Of(Engine()).EndMessage();
     m_view.SetMessageVisible(false);
 }
 
@@ -556,7 +556,7 @@ void LiveConsole::ClearCurrentSong() {
     m_view.SetScroll(Row::Refrains, 1, 1);
     ClearPartBoxes();
     ResetNavigationButtons();
-    Engine().SongClosed();
+    LiveOutput::Of(Engine()).SongClosed();
     MarkPlayOrder();
     m_notes->ShowSongNotes();
 }
@@ -580,9 +580,8 @@ void LiveConsole::RefreshMiniProjector() {
     } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&
                !projector.ShowingSlide() && !projector.ShowingCross() &&
                !projector.ShowingImage()) {
-        projector.SetPictureBoxProperties(*mini, false);
-        mini->SetForeColor(ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
-        projector.UpdatePictureBox(*mini, QString());
+        LiveOutput::Of(projector).RedrawMiniView(
+            ColorFromValue(clsOptions::Instance().Look.DefaultForeColor));
     }
     m_view.RefreshMiniView();
 }
@@ -668,7 +667,7 @@ void LiveConsole::ProjectBox(Row row, int i) {
         PartRequest(BoxPartText(row, i), m_position.Song().ShowInfoFor(partLabel)),
         m_position.Song().CurrentSongTransition);
     if (m_modes.RS232Freeze() && !projector.Frozen())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
     if (projector.LastPiece())
         ResetPageButtons();
     else
@@ -778,7 +777,7 @@ void LiveConsole::MarkPlayOrder() {
 void LiveConsole::FlashFreezeUnlessFrozen() {
     clsProjector& projector = Engine();
     if (m_modes.RS232Freeze() && !projector.Frozen())
-        projector.FlashFreeze();
+        LiveOutput::Of(projector).FlashFreeze();
 }
 
 // With no song and no spontaneous text, the text on the projector came from
@@ -786,7 +785,7 @@ void LiveConsole::FlashFreezeUnlessFrozen() {
 void LiveConsole::TakeVerseLookWithoutSong() {
     clsProjector& projector = Engine();
     if (!projector.ShowingSpontaneousText() && !m_position.Song().SongSelected) {
-        projector.PageAsPassage();
+        LiveOutput::Of(projector).PageAsPassage();
         LiveOutput::Of(projector).UseTransition(clsOptions::Instance().Misc.TransitionBibleVerse);
     }
 }
@@ -859,7 +858,8 @@ void LiveConsole::cmdNextSub_Click() {
     m_view.SetEnabled(Button::NextSub, false);
     MacroRecord(QStringLiteral("Next sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.NextPiece(SameLabel(m_position.Song().Fields.ShowInfoOn, QStringLiteral("All")));
+    LiveOutput::Of(projector).NextPiece(
+        SameLabel(m_position.Song().Fields.ShowInfoOn, QStringLiteral("All")));
     if (projector.LastPiece()) {
         RestoreNextPageLook();
         m_view.ResetTextBoxColors();
@@ -874,7 +874,7 @@ void LiveConsole::cmdPrevSub_Click() {
     m_view.SetEnabled(Button::PrevSub, false);
     MacroRecord(QStringLiteral("Previous sub"), QString());
     TakeVerseLookWithoutSong();
-    projector.PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
+    LiveOutput::Of(projector).PreviousPiece(PartNavigation::ShowInfoOnPreviousPage(
         !projector.ShowingSpontaneousText() && !projector.ShowingBibleVerse(),
         ShowInfoForPart(m_position.Song().DisplayedText, m_position.Song().Fields.ShowInfoOn),
         projector.CurrentPiece(), m_position.Song().Fields.ShowInfoOn));

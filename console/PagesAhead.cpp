@@ -9,6 +9,7 @@
 #include "console/QueuePlace.h"
 #include "console/SongLoading.h"
 #include "console/SongPosition.h"
+#include "live/LiveOutput.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongRecord.h"
@@ -87,7 +88,7 @@ void PagesAhead::ForecastPages() {
     }
     if (m_position.Song().SongSelected && m_position.Song().NextTextIndex > 1)
         part(m_position.Song().NextTextIndex - 1);
-    projector.ForecastPages(pages);
+    LiveOutput::Of(projector).ForecastPages(pages);
 }
 
 std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {

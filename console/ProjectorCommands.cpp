@@ -7,44 +7,39 @@
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
 
-namespace {
-const QString FreezeCaption = QStringLiteral("I I");
-} // namespace
-
 void ProjectorCommands::Freeze() {
     LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
     c.MacroRecord(QStringLiteral("Freeze"), QString());
     // The screen the unfreeze puts back carries the song information when
     // the part on show asks for it; a rule that does not hold leaves the
     // engine's choice as it was.
     const bool withInfo = c.Position().Song().ShowInfoFor(c.Position().Song().DisplayedText);
-    if (projector.Frozen()) {
-        projector.Unfreeze(withInfo);
-        c.View().SetCaption(ConsoleView::Button::Freeze, FreezeCaption);
-    } else {
-        // The 200 ms timer blinks the caption while the engine is frozen.
-        projector.Freeze(withInfo);
-    }
+    // The 200 ms timer blinks the caption while the projector is frozen; it
+    // comes back whole with the unfreeze (the console follows what shows).
+    LiveOutput& live = LiveOutput::Of(c.Engine());
+    if (live.State().Frozen())
+        live.Unfreeze(withInfo);
+    else
+        live.Freeze(withInfo);
     c.View().RefreshMiniView();
 }
 
 void ProjectorCommands::Clear() {
     m_console.MacroRecord(QStringLiteral("Clear all"), QString());
-    m_console.Engine().Clear(false);
+    LiveOutput::Of(m_console.Engine()).Clear(false);
     AfterClear();
 }
 
 void ProjectorCommands::ClearWords() {
     m_console.MacroRecord(QStringLiteral("Clear words"), QString());
-    m_console.Engine().ClearWords();
+    LiveOutput::Of(m_console.Engine()).ClearWords();
     AfterClear();
 }
 
 void ProjectorCommands::AfterClear() {
     m_console.Position().Song().SongChanged = false;
     if (m_console.Modes().RS232Freeze())
-        m_console.Engine().FlashFreeze();
+        LiveOutput::Of(m_console.Engine()).FlashFreeze();
     m_console.View().RefreshMiniView();
 }
 
@@ -62,7 +57,7 @@ void ProjectorCommands::BringWindowToItsMonitor() {
     if (chosen <= 1 || projector.ProjectorMonitorNumber() == chosen)
         return;
     LiveOutput::Of(projector).PlaceOn(chosen);
-    projector.SetPointer();
+    LiveOutput::Of(projector).RefreshPointer();
 }
 
 void ProjectorCommands::ToggleWindow() {
@@ -90,7 +85,7 @@ void ProjectorCommands::ToggleWindow() {
                               projector.WordsCleared() || !c.Position().Song().SongSelected ||
                               c.Position().Song().SongChanged;
     if (!otherContent)
-        projector.DisplayPiece(showingSongInfo, false);
+        LiveOutput::Of(projector).DisplayCurrentScreen(showingSongInfo);
     window.show();
     m_windowOn = true;
     c.View().SetCaption(ConsoleView::Button::ProjWindowToggle, QStringLiteral("On"));

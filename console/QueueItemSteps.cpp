@@ -10,6 +10,7 @@
 #include "core/PresentationLink.h"
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
+#include "live/LiveOutput.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
@@ -146,7 +147,7 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         return false;
     }
     if (QueueItemOpening::FlashFreezeAfterPicture(QueueItemModes()))
-        c.Engine().FlashFreeze();
+        LiveOutput::Of(c.Engine()).FlashFreeze();
     return true;
 }
 

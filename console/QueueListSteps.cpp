@@ -6,6 +6,7 @@
 #include "core/BibleVerseTexts.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
+#include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -202,6 +203,6 @@ void QueueListSteps::lstQueList_DBLClick() {
     m_console.LoadCurrentSong(*record);
     m_console.Loading().RecordProjection();
     m_console.Loading().ShowOpenedSong();
-    m_console.Engine().SongLoaded(true);
+    LiveOutput::Of(m_console.Engine()).SongLoaded(true);
     m_console.ForecastPages();
 }

@@ -8,6 +8,7 @@
 #include "console/ProjectorCommands.h"
 #include "console/SongPosition.h"
 #include "core/ProjectorSetupsOpening.h"
+#include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -62,7 +63,7 @@ void SetupsCommands::Open(SetupsMode mode) {
             window.Unload();
             return;
         }
-        engine.Clear(false);
+        LiveOutput::Of(engine).Clear(false);
     }
     window.Show(
         ReloadFile(m_position.Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),

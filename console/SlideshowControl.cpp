@@ -109,7 +109,7 @@ QStringList SlideshowControl::StatusLines(bool keyAction) {
         if (!kind.isEmpty())
             lines << kind;
     }
-    if (projector.Frozen())
+    if (LiveOutput::Of(projector).State().Frozen())
         lines << QStringLiteral("Projector frozen");
     return lines;
 }
@@ -141,26 +141,23 @@ void SlideshowControl::StartMode() {
 void SlideshowControl::Form_Activate() {
     LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
-    clsOptions& options = clsOptions::Instance();
-    if (projector.Frozen()) {
-        projector.Unfreeze();
-        c.View().SetCaption(Button::Freeze, QStringLiteral("I I"));
-    }
+    LiveOutput& live = LiveOutput::Of(projector);
+    // The freeze button's caption comes back with the unfreeze.
+    if (live.State().Frozen())
+        live.Unfreeze();
     if (m_view)
         m_view->ShowLines(ModeBanner());
-    projector.SetTopDown(false);
-    // Only the activation that starts the mode keeps the look's value: a
-    // later one would keep the False forced here.
+    // The mode draws top-down off; the look keeps its value.
+    live.HoldTopDownOff();
+    // Only the activation that starts the mode keeps the look's value.
     if (m_keepTopDown) {
-        SavedTopDown = options.Look.TopDown;
+        SavedTopDown = clsOptions::Instance().Look.TopDown;
         m_keepTopDown = false;
     }
-    options.Look.TopDown = false;
     if (projector.ProjectorMonitorNumber() == 1) {
         // The projector window covers this one and takes the clicks itself,
         // under an invisible pointer.
-        LiveOutput::Of(projector).UsePointerIcon(ProgramFolder::File(QStringLiteral("Blank.ico")),
-                                                 0);
+        live.UsePointerIcon(ProgramFolder::File(QStringLiteral("Blank.ico")), 0);
         if (m_view)
             m_view->HideWindow();
         projector.Window().show();
@@ -172,8 +169,7 @@ void SlideshowControl::Form_Activate() {
 void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
-    clsProjector& projector = c.Engine();
-    WasFrozen = projector.Frozen();
+    WasFrozen = LiveOutput::Of(c.Engine()).State().Frozen();
     const auto press = [&KeyCode](const std::function<void()>& click) {
         click();
         KeyCode = 0;
@@ -207,7 +203,8 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
         press([&c] { c.cmdFreeze_Click(); });
         // A picture, slide or verse comes back with the unfreeze.
         const QString code = SelectedCode();
-        if (!projector.Frozen() && code.size() > 1 && code.startsWith(QLatin1Char('-')))
+        if (!LiveOutput::Of(c.Engine()).State().Frozen() && code.size() > 1 &&
+            code.startsWith(QLatin1Char('-')))
             c.lstQueList_DBLClick();
         break;
     }
@@ -218,11 +215,11 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
         press([&c] { c.cmdNextQue_Click(); });
         break;
     case 0:
-        if (!projector.Frozen())
+        if (!LiveOutput::Of(c.Engine()).State().Frozen())
             press([&c] { c.cmdClear_Click(); });
         break;
     case 1:
-        if (!projector.Frozen() && view.Enabled(Button::ClearWords))
+        if (!LiveOutput::Of(c.Engine()).State().Frozen() && view.Enabled(Button::ClearWords))
             press([&c] { c.cmdClearWords_Click(); });
         break;
     default:
@@ -237,7 +234,7 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
 void SlideshowControl::Form_MouseDown(int Button) {
     LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
-    WasFrozen = projector.Frozen();
+    WasFrozen = LiveOutput::Of(projector).State().Frozen();
     if (Button == 2)
         SlideshowClicks::Right(projector, c.Link());
     else if (Button == 1)
@@ -248,21 +245,21 @@ void SlideshowControl::Form_MouseDown(int Button) {
 void SlideshowControl::EndMode() {
     LiveConsole& c = m_console;
     clsProjector& projector = c.Engine();
+    LiveOutput& live = LiveOutput::Of(projector);
     clsOptions& options = clsOptions::Instance();
     options.General.MouseOnly = false;
     c.Modes().Set(ConsoleView::Mode::Slideshow, false);
-    options.Look.TopDown = SavedTopDown;
-    projector.SetTopDown(options.Look.TopDown);
+    live.EndTopDownHold(options.Look.TopDown);
     if (projector.ProjectorMonitorNumber() != options.Look.ProjectorDisplay) {
-        LiveOutput::Of(projector).PlaceOn(options.Look.ProjectorDisplay);
+        live.PlaceOn(options.Look.ProjectorDisplay);
     }
-    projector.Clear(false);
+    live.Clear(false);
     // On the primary monitor the projector window would cover the console
     // it gives way to; elsewhere it shows again.
     if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1)
         projector.Window().show();
     // The mode's invisible pointer goes.
-    LiveOutput::Of(projector).UsePointerIcon(options.Look.IconFileName, options.Look.IconIndex);
+    live.UsePointerIcon(options.Look.IconFileName, options.Look.IconIndex);
     c.View().StopTimer(ConsoleView::Timer::NextSub);
     if (m_view)
         m_view->HideWindow();

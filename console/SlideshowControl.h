@@ -25,8 +25,9 @@ public:
 
     // clsProjector's Frozen as it was at the start of the last key or click.
     bool WasFrozen = false;
-    // The look's TopDown when the mode started; the mode forces it off and
-    // both ways out of the mode put it back.
+    // The look's TopDown when the mode started. The mode holds top-down off
+    // on the live output and leaves the look alone; leaving it from the
+    // projector window gives the look this value again.
     bool SavedTopDown = false;
 
     // The mode starts: the window shows, and its activation is the one that

@@ -139,7 +139,7 @@ void SongLoading::lstSongList_DBLClick() {
     LoadCurrentSong(*record);
     ShowOpenedSong();
     RecordProjection();
-    m_console.Engine().SongLoaded(false);
+    LiveOutput::Of(m_console.Engine()).SongLoaded(false);
     m_console.ForecastPages();
     View().ClearTypeAhead();
     if (hourglass)
@@ -311,10 +311,11 @@ void SongLoading::ShowSetupPreview() {
     if (!m_console.Marks().PictureBoxDirty())
         m_console.m_savedForPreview = mini->Image().copy();
     const bool none = View().ShowInfoNoneTicked();
-    projector.DrawSongSketch(*mini,
-                             QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
-                                            "Projector setup\r\nNot shown on projector"),
-                             clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
+    LiveOutput::Of(projector).SketchSong(
+        *mini,
+        QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
+                       "Projector setup\r\nNot shown on projector"),
+        clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
     m_console.Marks().SetPictureBoxDirty(true);
     View().RefreshMiniView();
 }

@@ -7,6 +7,7 @@
 #include "projector/ProjectorShowingPublisher.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 // Holds back the change signal until the outermost request ends.
@@ -167,4 +168,178 @@ void LiveOutput::Publish() {
     const LiveState now = m_state;
     m_published = now;
     emit m_publisher->Changed(now);
+}
+
+// ---------------------------------------------------------------------------
+// The engine's own steps, asked for by the windows.
+
+void LiveOutput::LinkConsole(ProjectorConsole* console) {
+    m_engine.SetConsole(console);
+}
+
+void LiveOutput::LinkSerialControl(ProjectorSerialControl* control) {
+    m_engine.SetSerialControl(control);
+}
+
+void LiveOutput::Freeze() {
+    m_engine.Freeze();
+}
+
+void LiveOutput::Freeze(bool withSongInfo) {
+    m_engine.Freeze(withSongInfo);
+}
+
+void LiveOutput::Unfreeze() {
+    m_engine.Unfreeze();
+}
+
+void LiveOutput::Unfreeze(bool withSongInfo) {
+    m_engine.Unfreeze(withSongInfo);
+}
+
+void LiveOutput::Clear(bool skipTransition) {
+    m_engine.Clear(skipTransition);
+}
+
+void LiveOutput::ClearWords() {
+    m_engine.ClearWords();
+}
+
+bool LiveOutput::Page(const ProjectionRequest& request) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    return m_engine.Update(request);
+}
+
+void LiveOutput::ShowSongInfo(bool reloadInfo) {
+    m_engine.ShowSongInfo(reloadInfo, clsProjector::SongInfoTarget::Buffer);
+}
+
+void LiveOutput::DisplayCurrentScreen(bool showInfo) {
+    m_engine.DisplayPiece(showInfo, false);
+}
+
+void LiveOutput::NextPiece(bool showSongInfo) {
+    m_engine.NextPiece(showSongInfo);
+}
+
+void LiveOutput::PreviousPiece(bool showSongInfo) {
+    m_engine.PreviousPiece(showSongInfo);
+}
+
+void LiveOutput::SongLoaded(bool passageEnds) {
+    m_engine.SongLoaded(passageEnds);
+}
+
+void LiveOutput::SongClosed() {
+    m_engine.SongClosed();
+}
+
+void LiveOutput::PageAsPassage() {
+    m_engine.PageAsPassage();
+}
+
+void LiveOutput::ForecastPages(const std::vector<clsProjector::PageForecast>& pages) {
+    m_engine.ForecastPages(pages);
+}
+
+void LiveOutput::FlashFreeze() {
+    m_engine.FlashFreeze();
+}
+
+bool LiveOutput::ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
+                           const TransitionPart& mirroredExit) {
+    return m_engine.ShowStill(transition, Draw, mirroredExit);
+}
+
+void LiveOutput::PictureShown(clsProjector::Picture picture) {
+    m_engine.PictureShown(picture);
+}
+
+void LiveOutput::ShowSlide(const QImage& slide) {
+    m_engine.ShowSlide(slide);
+}
+
+void LiveOutput::StartMessage(const QString& text, int durationSeconds) {
+    m_engine.Message().Start(text, durationSeconds);
+}
+
+void LiveOutput::EndMessage() {
+    m_engine.Message().End();
+}
+
+bool LiveOutput::SketchSong(PreviewBox& box, const QString& text, bool songInfo) {
+    return m_engine.DrawSongSketch(box, text, songInfo);
+}
+
+void LiveOutput::RefreshPointer() {
+    m_engine.SetPointer();
+}
+
+void LiveOutput::PrepareMiniView() {
+    if (PreviewBox* mini = m_engine.MiniView())
+        m_engine.SetPictureBoxProperties(*mini, false);
+}
+
+void LiveOutput::SetMiniViewFore(const QColor& fore) {
+    if (PreviewBox* mini = m_engine.MiniView())
+        mini->SetForeColor(fore);
+}
+
+void LiveOutput::RedrawMiniView(const std::optional<QColor>& fore) {
+    PreviewBox* mini = m_engine.MiniView();
+    if (!mini)
+        return;
+    m_engine.SetPictureBoxProperties(*mini, false);
+    if (fore)
+        mini->SetForeColor(*fore);
+    m_engine.UpdatePictureBox(*mini, QString());
+}
+
+void LiveOutput::SetupsWindowOpen(bool open) {
+    m_engine.SetSetupsWindowOpen(open);
+}
+
+void LiveOutput::UseTitleAuthorFrame(const TitleFrameWord& style) {
+    m_engine.SetTitleAuthorFrameStyle(style);
+}
+
+bool LiveOutput::PreviewLook(const ProjectorLook& look, bool frame, qint32 frameColor) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    return m_engine.Refresh(look, frame, frameColor);
+}
+
+bool LiveOutput::LoadBackgroundPicture(const QString& path) {
+    return m_engine.LoadPicture(path);
+}
+
+void LiveOutput::ClearBackgroundPicture() {
+    m_engine.ClearPicture();
+}
+
+void LiveOutput::PreviewOnPrimary(bool clearAfter) {
+    m_engine.SetClearAfterPreview(clearAfter);
+    m_engine.SetPreviewing(true);
+}
+
+void LiveOutput::PreviewPassageOnPrimary() {
+    m_engine.SetPreviewing(true);
+    m_engine.SetPreviewingBverse(true);
+}
+
+void LiveOutput::NoPreview() {
+    m_engine.SetPreviewing(false);
+}
+
+void LiveOutput::HoldTopDownOff() {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    m_state.TopDownHeldOff = true;
+    m_engine.SetTopDownHeldOff(true);
+    m_engine.SetTopDown(false);
+}
+
+void LiveOutput::EndTopDownHold(bool lookTopDown) {
+    const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    m_state.TopDownHeldOff = false;
+    m_engine.SetTopDownHeldOff(false);
+    m_engine.SetTopDown(lookTopDown);
 }

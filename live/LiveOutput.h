@@ -10,9 +10,14 @@
 #include <QMetaObject>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class LiveStatePublisher;
 class PreviewBox;
+class ProjectorConsole;
+class ProjectorSerialControl;
+struct ProjectorLook;
 
 // The one owner of what is live on the projector. The windows (the console,
 // the verse window, the setups, media and macro playback) hand it their
@@ -96,4 +101,96 @@ private:
     LiveState m_published;
     std::unique_ptr<LiveStatePublisher> m_publisher;
     QMetaObject::Connection m_engineLink;
+
+public:
+    // The engine's own steps, asked for by the windows: each hands the engine
+    // the same calls in the same order as the window used to make itself.
+
+    // The console and the serial control the engine calls on; nullptr goes
+    // back to none.
+    void LinkConsole(ProjectorConsole* console);
+    void LinkSerialControl(ProjectorSerialControl* control);
+
+    // Holds the projector picture / lets go of it (WithSongInfo: the screen
+    // the unfreeze puts back carries the song information lines).
+    void Freeze();
+    void Freeze(bool withSongInfo);
+    void Unfreeze();
+    void Unfreeze(bool withSongInfo);
+    // Blanks the projector (at once when SkipTransition), or leaves only the
+    // background of the look.
+    void Clear(bool skipTransition);
+    void ClearWords();
+    // Pages the request's text and puts its first screen up with the
+    // transition in effect (the setups' sample song). False when the text
+    // cannot be paged.
+    bool Page(const ProjectionRequest& request);
+    // Draws the song information lines of the song into the composition
+    // buffer, rebuilding them first when ReloadInfo.
+    void ShowSongInfo(bool reloadInfo);
+    // Puts the current screen on the projector again in the settings' look
+    // with the transition in effect.
+    void DisplayCurrentScreen(bool showInfo);
+    // The next or previous screen of the text on show.
+    void NextPiece(bool showSongInfo);
+    void PreviousPiece(bool showSongInfo);
+    // The console loaded another song (PassageEnds: a passage on show no
+    // longer counts as the kind of text), or has none any more.
+    void SongLoaded(bool passageEnds);
+    void SongClosed();
+    // The text now paged goes on as a passage (its next screens take the
+    // verse look).
+    void PageAsPassage();
+    // The pages likely next, composed ahead.
+    void ForecastPages(const std::vector<clsProjector::PageForecast>& pages);
+    // RS-232 mode: the projector takes the picture through its own codes.
+    void FlashFreeze();
+
+    // A still picture put up with the transition of its occasion (the
+    // engine's ShowStill), a picture the caller put up, a slide at once.
+    bool ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
+                   const TransitionPart& mirroredExit);
+    void PictureShown(clsProjector::Picture picture);
+    void ShowSlide(const QImage& slide);
+    // The message line over the projector picture starts (for the seconds
+    // given) or ends.
+    void StartMessage(const QString& text, int durationSeconds);
+    void EndMessage();
+    // Draws a text into a preview box as a song's in the song look (the
+    // console's sample of a setup).
+    bool SketchSong(PreviewBox& box, const QString& text, bool songInfo);
+
+    // Makes the scene's icon the pointer over the projector window again.
+    void RefreshPointer();
+    // The colour the mini view (when there is one) draws its text in.
+    void SetMiniViewFore(const QColor& fore);
+    // Makes the mini view (when there is one) ready in the look it is drawn
+    // in, its size kept.
+    void PrepareMiniView();
+    // The same, then draws the current screen into it, in Fore when given.
+    void RedrawMiniView(const std::optional<QColor>& fore = std::nullopt);
+
+    // The projector setups window is open (screens go up without their
+    // transitions) or closed.
+    void SetupsWindowOpen(bool open);
+    // The frame style of the song information lines the setups edit.
+    void UseTitleAuthorFrame(const TitleFrameWord& style);
+    // The current screen again in an edited look (the engine's Refresh).
+    bool PreviewLook(const ProjectorLook& look, bool frame, qint32 frameColor);
+    // The background picture of the look on show.
+    bool LoadBackgroundPicture(const QString& path);
+    void ClearBackgroundPicture();
+
+    // A preview on the projector window over the primary monitor, which ends
+    // at the first key or click on the window: the setups' (the projector
+    // cleared after it when ClearAfter), the Bible window's; or none.
+    void PreviewOnPrimary(bool clearAfter);
+    void PreviewPassageOnPrimary();
+    void NoPreview();
+
+    // Slideshow mode draws top-down off whatever the look says, through every
+    // screen that goes up, until the mode ends; the settings keep the look's
+    // own value. Ending it hands the engine the look's value again.
+    void HoldTopDownOff();
+    void EndTopDownHold(bool lookTopDown);
 };

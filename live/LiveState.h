@@ -9,6 +9,8 @@
 struct LiveState {
     ProjectorShowing Showing;
     Transition TransitionCurrent;
+    // Slideshow mode holds top-down off, whatever the look says.
+    bool TopDownHeldOff = false;
 
     bool Frozen() const { return Showing.Frozen; }
     bool Cleared() const { return Showing.Cleared; }

@@ -1,6 +1,7 @@
 #include "media/SlideWindowSteps.h"
 
 #include "core/frmProgress.h"
+#include "live/LiveOutput.h"
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
 #include "media/SlideWindowView.h"
@@ -99,7 +100,7 @@ void SlideWindowSteps::Project(int slide) {
     if (slide < 0 || slide >= Grid.SlideCount || size_t(slide) >= m_pictures.size())
         return;
     Grid.CurrentSlide = slide;
-    m_engine.ShowSlide(m_pictures[size_t(slide)]);
+    LiveOutput::Of(m_engine).ShowSlide(m_pictures[size_t(slide)]);
     FrameCurrentSlide();
     m_view.ShowGrid();
     m_view.MiniViewClean();
@@ -140,7 +141,7 @@ void SlideWindowSteps::cmdLastSlide_Click() {
 }
 
 void SlideWindowSteps::Command1_Click() {
-    m_engine.Clear(false);
+    LiveOutput::Of(m_engine).Clear(false);
     Grid.CurrentSlide = -1;
     FrameVisible = false;
     m_view.ShowGrid();

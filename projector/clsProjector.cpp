@@ -435,7 +435,7 @@ void clsProjector::DisplayPiece(bool ShowInfo, bool SkipText, const ProjectorLoo
     call.OnWindow = onWindow;
     const ScreenRequest request = RequestFor(call, look);
     m_scene.SetNewBackColor(request.Look.BackColor);
-    m_topDown = m_display.Look.TopDown;
+    m_topDown = m_display.Look.TopDown && !m_topDownHeldOff;
     // The captions, the mini view's lines and the showing flags; the lines
     // drawn are the request's, built from the same song and settings.
     if (ShowInfo)

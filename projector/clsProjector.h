@@ -197,6 +197,9 @@ public:
     int ProjectorMonitorNumber() const override { return m_projectorMonitorNumber; }
     bool TopDown() const { return m_topDown; }
     void SetTopDown(bool value) { m_topDown = value; }
+    // While held off, the screens that go up leave top-down off whatever the
+    // look says (the live output's slideshow hold).
+    void SetTopDownHeldOff(bool held) { m_topDownHeldOff = held; }
     bool FirstPiece() const { return m_showing.FirstPiece; }
     bool LastPiece() const { return m_showing.LastPiece; }
     qint16 CurrentPiece() const { return m_showing.CurrentPiece; }
@@ -476,6 +479,7 @@ private:
     qint16 m_projectorMonitorNumber = 0;
     bool m_initializedSuccessfuly = false;
     bool m_topDown = false;
+    bool m_topDownHeldOff = false;
     PieceList m_screens;
     ScaledBackgroundCache m_backgroundCache;
     ComposeResult m_lastComposition;

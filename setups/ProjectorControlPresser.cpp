@@ -1,6 +1,7 @@
 #include "setups/ProjectorControlPresser.h"
 
 #include "core/FormRegistry.h"
+#include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
 #include "setups/frmProjectorControl.h"
 
@@ -24,5 +25,5 @@ void ProjectorControlPresser::PressFreeze() {
 
 void ProjectorControlPresser::Connect(clsProjector& engine) {
     static ProjectorControlPresser presser;
-    engine.SetSerialControl(&presser);
+    LiveOutput::Of(engine).LinkSerialControl(&presser);
 }

@@ -97,7 +97,7 @@ void ProjectorSetups::Show() {
 void ProjectorSetups::Load() {
     // From here until the window closes screens go up without transitions:
     // the setups show their look on the projector as it is edited.
-    m_engine.SetSetupsWindowOpen(true);
+    LiveOutput::Of(m_engine).SetupsWindowOpen(true);
     // The controls come back in their design state; the working values and
     // the font window's controls (a window that is only ever hidden) stay.
     ProjectorLookRecord fresh;
@@ -193,7 +193,7 @@ void ProjectorSetups::SetIndicators() {
     r.EditBackground = r.UseImage ? l.ProjectorBackgroundImageFileName : QStringLiteral("None");
     r.EditHorizCentering = l.ProjectorHorizCentering.Word();
 
-    m_engine.SetTitleAuthorFrameStyle(l.ProjectorTitleAuthorFrame);
+    LiveOutput::Of(m_engine).UseTitleAuthorFrame(l.ProjectorTitleAuthorFrame);
     Services::pacer().DoEvents();
     Show();
 }
@@ -267,8 +267,8 @@ void ProjectorSetups::GroupBoxClicked(SetupGroup group, int box) {
         Record.EditShade = JoinTextEffect(Record.EditShadowPart, word);
         break;
     case SetupGroup::FrameStyle:
-        m_engine.SetTitleAuthorFrameStyle(TitleFrameWord(word));
-        if (!m_engine.CurrentText().isEmpty() && !m_engine.Cleared())
+        LiveOutput::Of(m_engine).UseTitleAuthorFrame(TitleFrameWord(word));
+        if (!m_engine.CurrentText().isEmpty() && !LiveOutput::Of(m_engine).State().Cleared())
             RefreshProjector(WorkingValues);
         SettingIndicators = false;
         Show();
@@ -442,10 +442,10 @@ void ProjectorSetups::cboProjectorMonitor_Click() {
     }
     ApplyLookToProjectorWindow();
     m_view.TakeFocus();
-    if (m_engine.Cleared())
-        m_engine.Clear(false);
+    if (LiveOutput::Of(m_engine).State().Cleared())
+        LiveOutput::Of(m_engine).Clear(false);
     if (m_engine.ShowingSongInfo())
-        m_engine.ShowSongInfo(false, clsProjector::SongInfoTarget::Buffer);
+        LiveOutput::Of(m_engine).ShowSongInfo(false);
     RefreshProjector(WorkingValues);
 }
 
@@ -526,9 +526,9 @@ ProjectorLook ProjectorSetups::BuildLook(int mode) const {
 }
 
 bool ProjectorSetups::TextPageShowing() const {
-    return !m_engine.DisplayText().isEmpty() && !m_engine.ShowingSlide() &&
-           !m_engine.ShowingImage() && !m_engine.ShowingCross() && !m_engine.WordsCleared() &&
-           !m_engine.Cleared();
+    const ProjectorShowing& now = LiveOutput::Of(m_engine).State().Showing;
+    return !now.DisplayText.isEmpty() && !now.ShowingSlide && !now.ShowingImage &&
+           !now.ShowingCross && !now.WordsCleared && !now.Cleared;
 }
 
 void ProjectorSetups::RefreshProjector(int mode) {
@@ -540,10 +540,11 @@ void ProjectorSetups::RefreshProjector(int mode) {
     const bool frame = mode == WorkingValues ? Record.EditUseFrame : m_options.Look.UseFrame;
     const qint32 frameColor =
         mode == WorkingValues ? Record.EditFrameColor : m_options.Look.FrameColor;
-    m_engine.Refresh(look, frame, frameColor);
+    LiveOutput::Of(m_engine).PreviewLook(look, frame, frameColor);
     Show();
-    if (m_engine.DisplayText().isEmpty() || m_engine.Cleared())
-        m_engine.Clear(false);
+    if (LiveOutput::Of(m_engine).State().Showing.DisplayText.isEmpty() ||
+        LiveOutput::Of(m_engine).State().Cleared())
+        LiveOutput::Of(m_engine).Clear(false);
     console.SetSongInfoShown(songInfoShown);
 }
 
@@ -559,16 +560,15 @@ void ProjectorSetups::ApplyLookToProjectorWindow() {
     }
     if (!Record.UseImage)
         Record.EditBackground = QStringLiteral("None");
-    if (m_engine.Cleared())
-        m_engine.Clear(false);
-    if (PreviewBox* mini = m_engine.MiniView())
-        mini->SetForeColor(ColorFromNumber(Record.Swatches[Swatch::SongTextFore]));
-    m_engine.SetPointer();
+    if (LiveOutput::Of(m_engine).State().Cleared())
+        LiveOutput::Of(m_engine).Clear(false);
+    LiveOutput::Of(m_engine).SetMiniViewFore(
+        ColorFromNumber(Record.Swatches[Swatch::SongTextFore]));
+    LiveOutput::Of(m_engine).RefreshPointer();
 }
 
 void ProjectorSetups::PrepareMiniView() {
-    if (PreviewBox* mini = m_engine.MiniView())
-        m_engine.SetPictureBoxProperties(*mini, false);
+    LiveOutput::Of(m_engine).PrepareMiniView();
 }
 
 void ProjectorSetups::cmdViewInPriMon_Click() {
@@ -579,7 +579,8 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
     if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
         slides->FinishSlideShow();
     LiveOutput::Of(m_engine).PlaceOn(1);
-    if (!TextPageShowing()) {
+    const bool sampleShown = !TextPageShowing();
+    if (sampleShown) {
         // The sample song goes up with its own title, author and copyright;
         // the console's song stays as it is.
         ProjectionRequest sample;
@@ -587,18 +588,16 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
         sample.Song.SongName = QStringLiteral("Jesus Loves Me");
         sample.Song.Author = SampleAuthor();
         sample.Song.Date = QStringLiteral("Public Domain");
-        m_engine.Update(sample);
-        m_engine.ShowSongInfo(true, clsProjector::SongInfoTarget::Buffer);
+        LiveOutput::Of(m_engine).Page(sample);
+        LiveOutput::Of(m_engine).ShowSongInfo(true);
         // The frame style of the last ticked box.
         for (int box : Record.TickedBoxes(SetupGroup::FrameStyle))
-            m_engine.SetTitleAuthorFrameStyle(
+            LiveOutput::Of(m_engine).UseTitleAuthorFrame(
                 TitleFrameWord(WordOfBox(SetupGroup::FrameStyle, box)));
-        m_engine.SetClearAfterPreview(true);
         NextSubWasEnabled = false;
-    } else {
-        m_engine.SetClearAfterPreview(false);
     }
-    m_engine.SetPreviewing(true);
+    // A sample put up for the preview goes with it.
+    LiveOutput::Of(m_engine).PreviewOnPrimary(sampleShown);
     // The preview takes the keyboard: a key pressed while it covers the
     // operator's screen must end it, not reach the hidden setups window.
     frmProjector& window = m_engine.Window();
@@ -608,7 +607,7 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
     window.setCursor(Qt::ArrowCursor);
     ApplyLookToProjectorWindow();
     if (m_engine.ShowingSongInfo())
-        m_engine.ShowSongInfo(false, clsProjector::SongInfoTarget::Buffer);
+        LiveOutput::Of(m_engine).ShowSongInfo(false);
     RefreshProjector(WorkingValues);
     Services::pacer().DoEvents();
     console.SetSongInfoShown(songInfoShown);
@@ -644,17 +643,17 @@ bool ProjectorSetups::ApplySettingsToOptions() {
     if (!FileExists(path))
         path = QStringLiteral("None");
     if (path != QLatin1String("None") && r.UseImage) {
-        if (!m_engine.LoadPicture(path)) {
+        if (!LiveOutput::Of(m_engine).LoadBackgroundPicture(path)) {
             // A file that is there but no picture: no picture, and the
             // operator is told which file it was.
-            m_engine.ClearPicture();
+            LiveOutput::Of(m_engine).ClearBackgroundPicture();
             Warn(QStringLiteral("Projector background image: %1 could not be loaded.")
                      .arg(QDir::toNativeSeparators(path)),
                  QStringLiteral("Image file not loaded!"));
             path = QStringLiteral("None");
         }
     } else {
-        m_engine.ClearPicture();
+        LiveOutput::Of(m_engine).ClearBackgroundPicture();
     }
     set(&ProjectorLook::ProjectorBackgroundImageFileName, path);
 
@@ -772,13 +771,10 @@ void ProjectorSetups::Form_Activate() {
     SetIndicators();
 
     if (!TextPageShowing()) {
-        m_engine.Clear(false);
+        LiveOutput::Of(m_engine).Clear(false);
     } else {
-        m_engine.DisplayPiece(m_engine.ShowingSongInfo(), false);
-        if (PreviewBox* mini = m_engine.MiniView()) {
-            m_engine.SetPictureBoxProperties(*mini, false);
-            m_engine.UpdatePictureBox(*mini, QString());
-        }
+        LiveOutput::Of(m_engine).DisplayCurrentScreen(m_engine.ShowingSongInfo());
+        LiveOutput::Of(m_engine).RedrawMiniView();
     }
     ApplyLookToProjectorWindow();
     RefreshProjector(WorkingValues);
@@ -811,20 +807,21 @@ void ProjectorSetups::CloseSetupWindow() {
     console.SetButtonEnabled(Button::Freeze, FreezeWasEnabled);
 
     m_options.LoadProjector(ProjectorOptionsReloadFile, false);
-    if (!m_engine.DisplayText().isEmpty() && !m_engine.Cleared())
+    if (!LiveOutput::Of(m_engine).State().Showing.DisplayText.isEmpty() &&
+        !LiveOutput::Of(m_engine).State().Cleared())
         PrepareMiniView();
     SetIndicators();
     ApplyLookToProjectorWindow();
     RefreshProjector(StoredSettings);
     m_view.CloseFonts();
     // Screens animate again.
-    m_engine.SetSetupsWindowOpen(false);
+    LiveOutput::Of(m_engine).SetupsWindowOpen(false);
     console.FocusConsole();
     m_view.Unload();
 }
 
 void ProjectorSetups::Unload() {
-    m_engine.SetSetupsWindowOpen(false);
+    LiveOutput::Of(m_engine).SetupsWindowOpen(false);
     m_view.Unload();
 }
 
@@ -960,5 +957,5 @@ void ProjectorSetups::mnuSaveAs_Click() {
 void ProjectorSetups::TakeFileLook(const ProjectorLook& look, bool noPicture) {
     const Raised raised(SettingIndicators);
     Record.TakeFileLook(look, noPicture);
-    m_engine.SetTitleAuthorFrameStyle(ProjectorLookRecord::FileFrameStyle(look));
+    LiveOutput::Of(m_engine).UseTitleAuthorFrame(ProjectorLookRecord::FileFrameStyle(look));
 }

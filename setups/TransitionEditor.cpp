@@ -209,13 +209,14 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
     // reach the projector between the logo and the sample.
     constexpr int PreviewPause = 500;
     // The engine's current screen ends each line with CR LF.
-    bool showsSampleB =
-        !projector.Cleared() && projector.DisplayText() == SampleB + QStringLiteral("\r\n");
-    if (projector.Cleared()) {
+    LiveOutput& live = LiveOutput::Of(projector);
+    bool showsSampleB = !live.State().Cleared() &&
+                        live.State().Showing.DisplayText == SampleB + QStringLiteral("\r\n");
+    if (live.State().Cleared()) {
         const QString logo = m_options.Misc.LogoFilename;
         // The logo goes up at once, the edited transition being for the
         // sample that follows; a logo that does not read is skipped.
-        projector.ShowStill(
+        live.ShowStill(
             Transition(QStringLiteral("None --- 25 0 None --- 25")),
             [&logo](QImage& target) { return PaintPictureStretched(logo, target); },
             TransitionPart());
@@ -232,7 +233,7 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
     request.Text = showsSampleB ? SampleA : SampleB;
     // The sample goes up with the edited transition; the one in effect
     // stays.
-    LiveOutput::Of(projector).Preview(request, Built());
+    live.Preview(request, Built());
     if (showsSampleB)
         Services::pacer().Sleep(PreviewPause, true);
 

@@ -76,7 +76,7 @@ void MessageWindow::cmdDisplay_Click() {
     VerseConsole::Instance().MacroRecord(QStringLiteral("Message ") + txtDuration.trimmed() +
                                              QLatin1Char(' ') + EncodeForLine(message),
                                          QString());
-    Engine().Message().Start(message, udDuration);
+    LiveOutput::Of(Engine()).StartMessage(message, udDuration);
     // The message shows whether or not the history can be written.
     MessageHistory::Update(MessageHistory::FileName(), message);
     m_view.Unload();

@@ -80,7 +80,7 @@ void VerseProjection::cmdProject_Click() {
 
     clsProjector& engine = Engine();
     if (console.RS232FreezeTicked() && !engine.Frozen())
-        engine.FlashFreeze();
+        LiveOutput::Of(engine).FlashFreeze();
     LoadSpontTextList();
     if (close || !m_view.IsShown())
         m_view.Unload();
@@ -137,15 +137,15 @@ bool VerseProjection::Projected(const QString& text, bool passage, const Transit
 }
 
 void VerseProjection::LoadBackgroundPicture() {
-    clsProjector& engine = Engine();
+    LiveOutput& live = LiveOutput::Of(Engine());
     const VerseOptions& o = m_verse.Options;
     if (!o.UseBackgroundImage || !QFileInfo(o.BackgroundImageFileName).isFile()) {
-        engine.ClearPicture();
+        live.ClearBackgroundPicture();
         return;
     }
-    if (engine.LoadPicture(o.BackgroundImageFileName))
+    if (live.LoadBackgroundPicture(o.BackgroundImageFileName))
         return;
-    engine.ClearPicture();
+    live.ClearBackgroundPicture();
     Services::prompter().MsgBox(
         QStringLiteral("The background picture \"%1\" cannot be read; the text is shown without "
                        "it.")
@@ -180,8 +180,7 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
         // An open slide show ends first, as its own Done ends it.
         if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
             slides->FinishSlideShow();
-        engine.SetPreviewing(true);
-        engine.SetPreviewingBverse(true);
+        LiveOutput::Of(engine).PreviewPassageOnPrimary();
         frmProjector& window = engine.Window();
         window.show();
         window.raise();

@@ -5,6 +5,7 @@
 #include "console/SlideshowView.h"
 #include "console/frmMouseOnly.h"
 #include "core/FormRegistry.h"
+#include "live/LiveOutput.h"
 #include "platform/Prompter.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/ProjectorKeys.h"
@@ -191,8 +192,9 @@ private slots:
     }
 
     // Yes moves the projector to the primary monitor for the mode only;
-    // TopDown is forced off at each activation and both ways out put back
-    // the value the mode started with, however many activations came.
+    // the live output holds top-down off from each activation (the look
+    // keeps its value) and both ways out end the hold, however many
+    // activations came.
     void yesThenEscape_data() {
         QTest::addColumn<bool>("fromProjector");
         QTest::newRow("Escape here") << false;
@@ -214,7 +216,8 @@ private slots:
         QVERIFY(!rig.window->visible);
         QVERIFY(rig.engine->Window().isVisible());
         rig.slideshow.Form_Activate();
-        QVERIFY(!o.Look.TopDown);
+        QVERIFY(o.Look.TopDown);
+        QVERIFY(LiveOutput::Of(*rig.engine).State().TopDownHeldOff);
         QVERIFY(!rig.engine->TopDown());
 
         if (fromProjector)
@@ -223,6 +226,7 @@ private slots:
             rig.Key(Qt::Key_Escape, {});
         QVERIFY(!rig.console->Modes().Ticked(M::Slideshow));
         QVERIFY(o.Look.TopDown);
+        QVERIFY(!LiveOutput::Of(*rig.engine).State().TopDownHeldOff);
         QVERIFY(rig.engine->TopDown());
         QCOMPARE(rig.engine->ProjectorMonitorNumber(), qint16(2));
         QCOMPARE(o.Look.ProjectorDisplay, qint16(2));

@@ -38,6 +38,10 @@ private slots:
     void anUnreadableIconKeepsThePointer();
     void aMessageFitsTheLineOrNot_data();
     void aMessageFitsTheLineOrNot();
+    void theSlideshowHoldsTopDownOff_data();
+    void theSlideshowHoldsTopDownOff();
+    void aPreviewIsSetAndCleared_data();
+    void aPreviewIsSetAndCleared();
 };
 
 void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll_data() {
@@ -63,6 +67,9 @@ void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll_data() {
     // reaches the observers of what is live.
     QTest::newRow("the engine frozen by itself") << Step([](LiveOutput& l) { l.Engine().Freeze(); })
                                                  << 1 << Wipe.Text() << QStringLiteral("One\r\n");
+    QTest::newRow("the slideshow's top-down hold")
+        << Step([](LiveOutput& l) { l.HoldTopDownOff(); }) << 1 << Wipe.Text()
+        << QStringLiteral("One\r\n");
 }
 
 void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll() {
@@ -238,6 +245,77 @@ void tst_LiveOutput::aMessageFitsTheLineOrNot() {
     QCOMPARE(LiveOutput::Of(rig.p()).MessageFits(message), fits);
     // The line on show keeps its text.
     QCOMPARE(rig.scene().Message().Caption(), QStringLiteral("On show"));
+}
+
+void tst_LiveOutput::theSlideshowHoldsTopDownOff_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("topDown");
+    const auto hold = [](LiveOutput& l) { l.HoldTopDownOff(); };
+    // A screen that goes up takes top-down from the look, which says on.
+    const auto screen = [](LiveOutput& l) {
+        l.Show(TextRequest(QStringLiteral("Two"), false), Wipe);
+    };
+    QTest::newRow("held") << Step(hold) << true << false;
+    QTest::newRow("held through a screen") << Step([=](LiveOutput& l) {
+        hold(l);
+        screen(l);
+    }) << true << false;
+    QTest::newRow("ended") << Step([=](LiveOutput& l) {
+        hold(l);
+        l.EndTopDownHold(true);
+    }) << false << true;
+    QTest::newRow("a screen after the end") << Step([=](LiveOutput& l) {
+        hold(l);
+        l.EndTopDownHold(false);
+        screen(l);
+    }) << false << true;
+}
+
+void tst_LiveOutput::theSlideshowHoldsTopDownOff() {
+    QFETCH(Step, step);
+    QFETCH(bool, held);
+    QFETCH(bool, topDown);
+    ProjectorRig rig;
+    rig.o().Set(&ProjectorLook::TopDown, true);
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.Show(TextRequest(QStringLiteral("One"), false), Wipe);
+    QVERIFY(rig.p().TopDown());
+    step(live);
+    QCOMPARE(live.State().TopDownHeldOff, held);
+    QCOMPARE(rig.p().TopDown(), topDown);
+    // The settings keep the look's own value throughout.
+    QVERIFY(rig.o().Look.TopDown);
+}
+
+void tst_LiveOutput::aPreviewIsSetAndCleared_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("previewing");
+    QTest::addColumn<bool>("clearAfter");
+    QTest::addColumn<bool>("passage");
+    QTest::newRow("the setups' sample, cleared after")
+        << Step([](LiveOutput& l) { l.PreviewOnPrimary(true); }) << true << true << false;
+    QTest::newRow("the setups' look over what shows")
+        << Step([](LiveOutput& l) { l.PreviewOnPrimary(false); }) << true << false << false;
+    QTest::newRow("the Bible window's passage")
+        << Step([](LiveOutput& l) { l.PreviewPassageOnPrimary(); }) << true << false << true;
+    // The start's "no preview" ends only the preview itself.
+    QTest::newRow("none after a sample") << Step([](LiveOutput& l) {
+        l.PreviewOnPrimary(true);
+        l.NoPreview();
+    }) << false << true << false;
+}
+
+void tst_LiveOutput::aPreviewIsSetAndCleared() {
+    QFETCH(Step, step);
+    QFETCH(bool, previewing);
+    QFETCH(bool, clearAfter);
+    QFETCH(bool, passage);
+    ProjectorRig rig;
+    step(LiveOutput::Of(rig.p()));
+    QCOMPARE(rig.p().Previewing(), previewing);
+    QCOMPARE(rig.p().ClearAfterPreview(), clearAfter);
+    QCOMPARE(rig.p().PreviewingBverse(), passage);
 }
 
 QTEST_MAIN(tst_LiveOutput)
