@@ -60,6 +60,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 QString CommandLine;
@@ -211,24 +212,42 @@ std::unique_ptr<PictureReuse>& StartPictures() {
     return reuse;
 }
 
-void EndStartPicturesWithFirstSong() {
-    constexpr int latestMs = 20000;
-    QTimer::singleShot(latestMs, qApp, [] { StartPictures().reset(); });
+// Runs the step `turns` turns of the event loop from now, then lets the
+// watch go.
+void LaterTurn(QObject* watch, int turns, const std::function<void()>& step) {
+    QTimer::singleShot(0, watch, [watch, turns, step] {
+        if (turns > 1) {
+            LaterTurn(watch, turns - 1, step);
+            return;
+        }
+        step();
+        watch->deleteLater();
+    });
+}
+
+// Once the console's title names its song (the service's first), the step
+// runs on a later turn of the event loop: after `turns` turns, so that the
+// song's own queued steps run first. Nothing runs when there is no console.
+void AfterConsoleNamesFirstSong(int turns, std::function<void()> step) {
     auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
     if (!console)
         return;
     auto* watch = new QObject(console);
-    QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
-        const QString& song = console->Console().Position().SelectedSong();
-        if (song.isEmpty() || !console->windowTitle().contains(song))
-            return;
-        QObject::disconnect(console, nullptr, watch, nullptr);
-        // The steps of this turn may still read the background.
-        QTimer::singleShot(0, watch, [watch] {
-            StartPictures().reset();
-            watch->deleteLater();
-        });
-    });
+    QObject::connect(console, &QWidget::windowTitleChanged, watch,
+                     [console, watch, turns, step = std::move(step)] {
+                         const QString& song = console->Console().Position().SelectedSong();
+                         if (song.isEmpty() || !console->windowTitle().contains(song))
+                             return;
+                         QObject::disconnect(console, nullptr, watch, nullptr);
+                         LaterTurn(watch, turns, step);
+                     });
+}
+
+void EndStartPicturesWithFirstSong() {
+    constexpr int latestMs = 20000;
+    QTimer::singleShot(latestMs, qApp, [] { StartPictures().reset(); });
+    // The steps of this turn may still read the background.
+    AfterConsoleNamesFirstSong(1, [] { StartPictures().reset(); });
 }
 
 // Started as for a service (a queue file on the command line): the operator
@@ -308,24 +327,9 @@ void LoadLaterWindowsAfterFirstSong() {
         if (start == StartNumber())
             LoadLaterWindows();
     });
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
-    if (!console)
-        return;
-    auto* watch = new QObject(console);
-    QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
-        const QString& song = console->Console().Position().SelectedSong();
-        if (song.isEmpty() || !console->windowTitle().contains(song))
-            return;
-        QObject::disconnect(console, nullptr, watch, nullptr);
-        // The rest of the song's steps and the console's repaint are queued
-        // before these two turns.
-        QTimer::singleShot(0, watch, [watch] {
-            QTimer::singleShot(0, watch, [watch] {
-                LoadLaterWindows();
-                watch->deleteLater();
-            });
-        });
-    });
+    // The rest of the song's steps and the console's repaint are queued
+    // before these two turns.
+    AfterConsoleNamesFirstSong(2, [] { LoadLaterWindows(); });
 }
 
 // What keys and clicks on the program's projector window do, for as long as
