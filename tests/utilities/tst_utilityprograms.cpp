@@ -140,14 +140,24 @@ void UtilityProgramsTest::mergeListsBothFilesAndEndsOnEsc() {
     const QString window = m_server->WaitForWindow(
         QStringLiteral("^Merging Canticorama! song files$"), EventTimeoutMs);
     QVERIFY(!window.isEmpty());
-    // Escape sent while the window is still coming up is lost, as Return is:
-    // pressed again until the program ends.
-    bool ended = false;
-    for (int press = 0; press < 3 && !ended; ++press) {
+    // Escape closes the window (pressed again where it was sent while the
+    // window was still coming up, as Return is); the program then ends, which
+    // under the sanitizers' exit checks may take a while on a loaded machine.
+    bool gone = false;
+    for (int press = 0; press < 3 && !gone; ++press) {
         Keys(window, {QStringLiteral("Escape")});
-        ended = merge.waitForFinished(EventTimeoutMs);
+        QElapsedTimer clock;
+        clock.start();
+        while (!gone && clock.elapsed() < EventTimeoutMs / 3) {
+            gone = merge.state() == QProcess::NotRunning ||
+                   !m_server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                        .contains(QLatin1String("IsViewable"));
+            if (!gone)
+                merge.waitForFinished(200);
+        }
     }
-    QVERIFY(ended);
+    QVERIFY2(gone, "Escape did not close the merge window");
+    QVERIFY2(merge.waitForFinished(10 * EventTimeoutMs), "the merge program did not end");
     QCOMPARE(merge.exitCode(), 0);
     QCOMPARE(Bytes(Data(QStringLiteral("Dest.mdb"))), before);
     QVERIFY(!QFileInfo::exists(Data(QStringLiteral("Dest backup 0.mdb"))));
