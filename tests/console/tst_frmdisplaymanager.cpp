@@ -243,12 +243,21 @@ void tst_frmDisplayManager::boxClickProjects() {
     QVERIFY(!ui.cmdPrevSub->isEnabled());
     QCOMPARE(ui.cmdNextSub->isEnabled(), !projector.LastPiece());
     // The projected part blinks: red while more screens follow, else it
-    // blinks out.
+    // blinks out. The window's own blink timer is stopped so that only these
+    // ticks change it; on a loaded machine it may already have ticked while
+    // the click put the part up, so the phase is not known, only that each
+    // tick turns the colour between the text's own and the blink's.
+    QVERIFY(ui.tmrNextSub->isActive());
+    ui.tmrNextSub->stop();
+    const auto shown = [&] { return ui.txtStanza[0]->palette().color(QPalette::Text); };
     c.tmrNextSub_Timer();
-    const QColor text = ui.txtStanza[0]->palette().color(QPalette::Text);
-    QVERIFY(text != c.TextColor());
+    const QColor first = shown();
     c.tmrNextSub_Timer();
-    QCOMPARE(ui.txtStanza[0]->palette().color(QPalette::Text), c.TextColor());
+    const QColor second = shown();
+    QVERIFY(first != second);
+    QVERIFY(first == c.TextColor() || second == c.TextColor());
+    c.tmrNextSub_Timer();
+    QCOMPARE(shown(), first);
     // A click by mouse on the box does the same.
     const quint64 screens = projector.Showing().ScreensPutUp;
     QTest::mouseClick(ui.txtRefrain[0]->viewport(), Qt::LeftButton);
