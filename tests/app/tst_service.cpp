@@ -267,7 +267,7 @@ void ServiceTest::keypadProjectsTheFirstVerse() {
 
     // The queue file on the command line opens the console by itself, with
     // the queue's first song loaded and nothing projected yet.
-    m_console = WaitForConsoleWith(m_songs[0].title, 40000);
+    m_console = WaitForConsoleWith(m_songs[0].title, ProgramStartTimeoutMs);
     QVERIFY2(!m_console.isEmpty(), "the console did not open on the queue's first song");
     // The report tells the start's end, then the time to the console ready.
     QByteArray report;
