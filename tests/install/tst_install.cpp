@@ -18,10 +18,10 @@
 
 namespace {
 // The slow steps' own limit: installing the checked build, packing it and
-// linting the package each take minutes on a loaded machine. It stays under
-// the watchdog that tests/install/CMakeLists.txt gives each test function,
-// and their sum under the TIMEOUT it gives the whole program.
-constexpr int InstallSlowStepMs = 10 * 60 * 1000;
+// linting the package each take minutes on a loaded machine (packing took
+// over ten with every core busy twice over). Their sum stays under the limit
+// tests/install/CMakeLists.txt gives the whole program.
+constexpr int InstallSlowStepMs = 20 * 60 * 1000;
 } // namespace
 
 // The program as `cmake --install` lays it out under a prefix of the test's
