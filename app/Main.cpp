@@ -1,9 +1,11 @@
 #include "app/Main.h"
 
 #include "app/SingleInstance.h"
+#include "app/WindowLinks.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/ConsoleEngineLink.h"
+#include "console/FlashFreezeMode.h"
 #include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
 #include "console/frmMouseOnly.h"
@@ -195,6 +197,14 @@ void HandOverToRunningInstance() {
                  qPrintable(CommandLine), qPrintable(error));
 }
 
+// The links between the windows, for the whole run: the windows made at any
+// start of the program (the tests start it many times) and any left from an
+// earlier start hold on to them.
+WindowLinks& Links() {
+    static WindowLinks links;
+    return links;
+}
+
 // The windows below the console that tell it or ask it something get it
 // here, when it is made, and lose it when it goes.
 void WireConsole(frmDisplayManager* console) {
@@ -363,6 +373,7 @@ void TraceStart(const char* step) {
 }
 
 void RegisterProgramForms() {
+    WindowLinks& links = Links();
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
     RegisterForm(QStringLiteral("frmAddEdit"), [] {
         auto* editor = new frmAddEdit;
@@ -384,9 +395,14 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
-    RegisterForm(QStringLiteral("frmDisplayManager"), [] {
+    RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
         auto* console = new frmDisplayManager;
         WireConsole(console);
+        // The projector control window's ways of closing ask the console.
+        ProjectorControlSwitch* controlSwitch = &console->Console().FlashFreeze();
+        links.ControlSwitch.Attach(*controlSwitch);
+        QObject::connect(console, &QObject::destroyed,
+                         [&links, controlSwitch] { links.ControlSwitch.Detach(controlSwitch); });
         return ReturningToNavigation(console);
     });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
@@ -405,7 +421,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
-    RegisterSetupsForms();
+    RegisterSetupsForms(links.ControlSwitch);
     RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);

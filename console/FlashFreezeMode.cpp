@@ -27,13 +27,9 @@ FlashFreezeMode::FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashCl
     ShowStatus = [this](const QString& text, int ms) {
         frmProgress::Load(m_view.DialogOwner())->ShowStatus(text, ms);
     };
-    Install(this);
 }
 
-FlashFreezeMode::~FlashFreezeMode() {
-    if (&Instance() == this)
-        Install(nullptr);
-}
+FlashFreezeMode::~FlashFreezeMode() = default;
 
 void FlashFreezeMode::mnuRS232Freeze_Click() {
     m_flash.mnuCloseFlash_Click();

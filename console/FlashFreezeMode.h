@@ -17,8 +17,8 @@ class FlashClosing;
 // the mode is on: every way of closing it comes through this switch. The
 // mode's tick is the console modes' RS232Freeze, the window's their
 // ProjectorControl; the control window is reached through
-// ProjectorControlWindow. Installed as the control window's switch for its
-// life.
+// ProjectorControlWindow. The program attaches it as the control window's
+// switch for the console's life.
 class FlashFreezeMode : public ProjectorControlSwitch {
 public:
     FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,

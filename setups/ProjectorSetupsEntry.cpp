@@ -88,14 +88,15 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
         opening.Show(reloadFile, owner);
 }
 
-void RegisterSetupsForms() {
+void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch) {
     static ProgramOpening setupsOpening;
     ProjectorSetupsOpening::Install(&setupsOpening);
     static ProgramControlWindow controlWindow;
     ProjectorControlWindow::Install(&controlWindow);
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
-    RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });
+    RegisterForm(QStringLiteral("frmProjectorControl"),
+                 [&controlSwitch] { return new frmProjectorControl(controlSwitch); });
     RegisterForm(QStringLiteral("frmTransitions"), [] { return new frmTransitions; });
     // The codes window serves the loaded control window, the port settings
     // window the codes window open over it; each is made for one use.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ProjectorControlSwitch;
 class QWidget;
 
 // The way into the projector setups: the console opens the window in a mode
@@ -15,5 +16,6 @@ void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reload
 
 // Registers the setups window, the font window, the projector control window
 // with its codes and port settings windows, and the transition editor with
-// the program's windows.
-void RegisterSetupsForms();
+// the program's windows. The control window's ways of closing ask
+// controlSwitch, which outlives the windows.
+void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch);

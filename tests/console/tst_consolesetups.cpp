@@ -1,6 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "core/FormRegistry.h"
+#include "core/ProjectorControlSwitch.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/frmProjectorOptions.h"
@@ -36,7 +37,8 @@ void tst_ConsoleSetups::entriesOpenTheirModes() {
     QFETCH(QString, entry);
     QFETCH(int, mode);
     ConsoleRig rig;
-    RegisterSetupsForms();
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     rig.Open();
     ConsoleUi ui(*rig.console);
     QAction* action = ui.Find<QAction>(entry);

@@ -2,7 +2,7 @@
 
 #include "console/FlashFreezeMode.h"
 #include "core/FormRegistry.h"
-#include "core/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitchRelay.h"
 #include "core/ProjectorControlWindow.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
@@ -219,14 +219,20 @@ void tst_FlashFreezeMode::windowStaysOpenInTheMode() {
 }
 
 // The control window's Close, Esc, Ctrl+R and close box reach the console's
-// switch once it is built.
+// switch through the relay the window is made with, once the console's mode
+// is attached to it; before, and after it is detached, nothing happens.
 void tst_FlashFreezeMode::installedAsTheWindowsSwitch() {
     FreezeRig rig;
-    QCOMPARE(&ProjectorControlSwitch::Instance(),
-             static_cast<ProjectorControlSwitch*>(&rig.Mode()));
+    ProjectorControlSwitchRelay relay;
     rig.Mode().mnuRS232Freeze_Click();
+    relay.mnuProjectorControl_Click();
+    QVERIFY(rig.prompter.Titles().isEmpty());
+    relay.Attach(rig.Mode());
     rig.prompter.AnswerMsgBox(vbOK);
-    ProjectorControlSwitch::Instance().mnuProjectorControl_Click();
+    relay.mnuProjectorControl_Click();
+    QCOMPARE(rig.prompter.Titles(), QStringList{MustStayOpen});
+    relay.Detach(&rig.Mode());
+    relay.mnuProjectorControl_Click();
     QCOMPARE(rig.prompter.Titles(), QStringList{MustStayOpen});
 }
 
@@ -265,7 +271,10 @@ void tst_FlashFreezeMode::doneInAMacroKeepsTheMode() {
 // flash-freeze of the mode reports it at both presses.
 void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     FreezeRig rig;
-    RegisterSetupsForms();
+    // The window may outlive the test; its switch does too.
+    static ProjectorControlSwitchRelay relay;
+    relay.Attach(rig.Mode());
+    RegisterSetupsForms(relay);
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();
@@ -285,6 +294,7 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     control->setParent(nullptr, control->windowFlags());
     rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, false);
     rig.console->Modes().TakeTick(ConsoleView::Mode::ProjectorControl, false);
+    relay.Detach(&rig.Mode());
 }
 
 // The console window's entries: one click, one flip, the tick following the

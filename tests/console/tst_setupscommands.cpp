@@ -196,7 +196,8 @@ void tst_SetupsCommands::verseClearedOnOk() {
 // up at once; unloaded at the Cancel, it animates them again.
 void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
     SetupsRig rig;
-    RegisterSetupsForms();
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     CountingPacer pacer;
     Services::SetPacer(&pacer);
     clsOptions::Instance().Misc.TransitionsEnabled = true;

@@ -1,6 +1,6 @@
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
-#include "core/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitchRelay.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorCode.h"
@@ -27,10 +27,17 @@
 
 namespace {
 
+// The switch the control window is made with: the console's, when a test
+// attaches one.
+ProjectorControlSwitchRelay& Switch() {
+    static ProjectorControlSwitchRelay relay;
+    return relay;
+}
+
 class CountingSwitch : public ProjectorControlSwitch {
 public:
-    CountingSwitch() { Install(this); }
-    ~CountingSwitch() override { Install(nullptr); }
+    CountingSwitch() { Switch().Attach(*this); }
+    ~CountingSwitch() override { Switch().Detach(this); }
     void mnuProjectorControl_Click() override { ++clicks; }
     int clicks = 0;
 };
@@ -50,7 +57,7 @@ QByteArray Block(const QByteArray& head) {
 class tst_frmProjectorControl : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterSetupsForms(); }
+    void initTestCase() { RegisterSetupsForms(Switch()); }
     void cleanupTestCase() {
         UnloadForm(QStringLiteral("frmProjectorControl"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,4 +1,5 @@
 #include "core/FormRegistry.h"
+#include "core/ProjectorControlSwitch.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
@@ -25,7 +26,8 @@ struct WindowRig {
         // The offscreen platform has one monitor.
         o.Look.ProjectorDisplay = 1;
         o.SaveProjector(home.File(QStringLiteral("Curproj.dat")), false);
-        RegisterSetupsForms();
+        static ProjectorControlSwitch::StandIn noConsole;
+        RegisterSetupsForms(noConsole);
         LoadForm(QStringLiteral("frmFonts"));
     }
     ~WindowRig() {

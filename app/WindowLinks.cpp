@@ -1,0 +1,5 @@
+#include "app/WindowLinks.h"
+
+WindowLinks::WindowLinks() = default;
+
+WindowLinks::~WindowLinks() = default;

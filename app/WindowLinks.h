@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ProjectorControlSwitchRelay.h"
+
+// The links between the program's windows, made once before any window is
+// registered and kept for the whole run: the openers that load a window on
+// demand, and the relays to the windows that exist only while they are open
+// (each attaches as it is made and detaches as it goes). The windows and
+// controllers that use a link are handed it when they are made.
+class WindowLinks {
+public:
+    WindowLinks();
+    ~WindowLinks();
+    WindowLinks(const WindowLinks&) = delete;
+    WindowLinks& operator=(const WindowLinks&) = delete;
+
+    // The console's switch for the projector control window.
+    ProjectorControlSwitchRelay ControlSwitch;
+};
