@@ -396,7 +396,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
-        auto* console = new frmDisplayManager;
+        auto* console = new frmDisplayManager(links.ForConsole());
         WireConsole(console);
         // The projector control window's ways of closing ask the console.
         ProjectorControlSwitch* controlSwitch = &console->Console().FlashFreeze();

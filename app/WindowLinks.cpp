@@ -3,3 +3,7 @@
 WindowLinks::WindowLinks() = default;
 
 WindowLinks::~WindowLinks() = default;
+
+WindowLinksSet WindowLinks::ForConsole() {
+    return {SetupsOpening};
+}

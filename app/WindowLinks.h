@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ProjectorControlSwitchRelay.h"
+#include "core/WindowLinksSet.h"
+#include "setups/SetupsWindowOpening.h"
 
 // The links between the program's windows, made once before any window is
 // registered and kept for the whole run: the openers that load a window on
@@ -14,6 +16,11 @@ public:
     WindowLinks(const WindowLinks&) = delete;
     WindowLinks& operator=(const WindowLinks&) = delete;
 
+    // What the live console is handed.
+    WindowLinksSet ForConsole();
+
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
+    // The projector setups window, as the console opens it.
+    SetupsWindowOpening SetupsOpening;
 };

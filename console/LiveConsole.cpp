@@ -79,8 +79,8 @@ bool SameLabel(const QString& a, const QString& b) {
 }
 } // namespace
 
-LiveConsole::LiveConsole(ConsoleView& view)
-    : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
+LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
+    : m_view(view), m_links(links), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
       m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder)),
@@ -102,7 +102,8 @@ LiveConsole::LiveConsole(ConsoleView& view)
           std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing, *m_songs)),
       m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this)),
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
-                                                *m_flashFreeze, *m_commands, *this)),
+                                                *m_flashFreeze, *m_commands, *this,
+                                                links.SetupsOpening)),
       m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this)),

@@ -20,6 +20,7 @@
 #include "console/SongPosition.h"
 #include "console/SongReloading.h"
 #include "console/UsageTracking.h"
+#include "core/WindowLinksSet.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
 
@@ -80,7 +81,8 @@ class LiveConsole : public EngineSource,
                     public MiniViewRefresh,
                     public QueueItemOpen {
 public:
-    explicit LiveConsole(ConsoleView& view);
+    // links: the other windows the console's steps open and tell.
+    LiveConsole(ConsoleView& view, const WindowLinksSet& links);
     ~LiveConsole() override;
     LiveConsole(const LiveConsole&) = delete;
     LiveConsole& operator=(const LiveConsole&) = delete;
@@ -329,6 +331,7 @@ private:
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
+    const WindowLinksSet m_links;
     ConsoleSongList m_songList;
     ConsoleQueueList m_queueListItems;
     ConsoleData m_data1;

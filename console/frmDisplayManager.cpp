@@ -68,9 +68,9 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 }
 } // namespace
 
-frmDisplayManager::frmDisplayManager()
+frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
-      m_console(std::make_unique<LiveConsole>(*this)),
+      m_console(std::make_unique<LiveConsole>(*this, links)),
       m_menus(std::make_unique<ConsoleMenuTable>(*this, *m_ui, *m_console)),
       m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, m_console->Position())) {
     m_ui->setupUi(this);

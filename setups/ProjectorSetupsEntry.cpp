@@ -3,7 +3,6 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/ProjectorControlWindow.h"
-#include "core/ProjectorSetupsOpening.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/frmCommSettings.h"
 #include "setups/frmFonts.h"
@@ -13,43 +12,6 @@
 #include "setups/frmTransitions.h"
 
 namespace {
-
-frmProjectorOptions* SetupsWindow() {
-    return LoadFormAs<frmProjectorOptions>(QStringLiteral("frmProjectorOptions"));
-}
-
-class ProgramOpening : public ProjectorSetupsOpening {
-public:
-    bool Load(ProjectorSetupsMode mode) override {
-        frmProjectorOptions* window = SetupsWindow();
-        if (!window)
-            return false;
-        if (window->isVisible()) {
-            window->activateWindow();
-            return false;
-        }
-        ProjectorSetups& setups = window->Setups();
-        setups.Load();
-        setups.Mode = mode;
-        window->ApplyMode();
-        return true;
-    }
-    void Show(const QString& reloadFile, QWidget* owner) override {
-        frmProjectorOptions* window = SetupsWindow();
-        if (!window)
-            return;
-        if (owner && window->parentWidget() != owner)
-            window->setParent(owner, window->windowFlags());
-        ProjectorSetups& setups = window->Setups();
-        setups.FirstActivate = true;
-        setups.ProjectorOptionsReloadFile = reloadFile;
-        window->show();
-    }
-    void Unload() override {
-        if (frmProjectorOptions* window = SetupsWindow())
-            window->Setups().Unload();
-    }
-};
 
 const QString ControlFormName = QStringLiteral("frmProjectorControl");
 
@@ -81,16 +43,7 @@ private:
 
 } // namespace
 
-void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
-                         QWidget* owner) {
-    ProjectorSetupsOpening& opening = ProjectorSetupsOpening::Instance();
-    if (opening.Load(mode))
-        opening.Show(reloadFile, owner);
-}
-
 void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch) {
-    static ProgramOpening setupsOpening;
-    ProjectorSetupsOpening::Install(&setupsOpening);
     static ProgramControlWindow controlWindow;
     ProjectorControlWindow::Install(&controlWindow);
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });

@@ -4,6 +4,7 @@
 #include "core/ProjectorControlSwitch.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
+#include "setups/SetupsWindowOpening.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/support/Waits.h"
 
@@ -36,7 +37,8 @@ void tst_ConsoleSetups::entriesOpenTheirModes_data() {
 void tst_ConsoleSetups::entriesOpenTheirModes() {
     QFETCH(QString, entry);
     QFETCH(int, mode);
-    ConsoleRig rig;
+    SetupsWindowOpening program;
+    ConsoleRig rig([&program](WindowLinkStandIns& links) { links.SetupsOpening = &program; });
     static ProjectorControlSwitch::StandIn noConsole;
     RegisterSetupsForms(noConsole);
     rig.Open();

@@ -342,7 +342,7 @@ void tst_frmDisplayManager::soundClipMenus() {
         QFile f(rig.home.File(QStringLiteral("Wavs/") + QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    frmDisplayManager second;
+    frmDisplayManager second(rig.links.Set());
     QStringList captions, mini;
     for (QAction* a : ConsoleUi(second).mnuWavs)
         captions << a->text();

@@ -3,6 +3,7 @@
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
+#include "setups/SetupsWindowOpening.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/setups/SetupsRig.h"
@@ -39,7 +40,10 @@ struct WindowRig {
     WindowRig(const WindowRig&) = delete;
     WindowRig& operator=(const WindowRig&) = delete;
     QPointer<frmProjectorOptions> Open(ProjectorSetups::SetupsMode mode) {
-        OpenProjectorSetups(mode, home.File(QStringLiteral("Curproj.dat")), nullptr);
+        // As the console opens it.
+        SetupsWindowOpening opening;
+        if (opening.Load(mode))
+            opening.Show(home.File(QStringLiteral("Curproj.dat")), nullptr);
         QPointer<frmProjectorOptions> window =
             dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")));
         if (window && !QTest::qWaitForWindowExposed(window, EventTimeoutMs))

@@ -1,0 +1,5 @@
+#include "core/WindowLinkStandIns.h"
+
+WindowLinksSet WindowLinkStandIns::Set() const {
+    return {*SetupsOpening};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ProjectorSetupsOpening.h"
+#include "core/WindowLinksSet.h"
+
+// A console's links for when there are no other windows (tests,
+// benchmarks): each link is its stand-in unless it is pointed at another
+// before the set is taken.
+class WindowLinkStandIns {
+private:
+    ProjectorSetupsOpening::StandIn m_setupsOpening;
+
+public:
+    WindowLinkStandIns() = default;
+    WindowLinkStandIns(const WindowLinkStandIns&) = delete;
+    WindowLinkStandIns& operator=(const WindowLinkStandIns&) = delete;
+
+    ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
+
+    WindowLinksSet Set() const;
+};
