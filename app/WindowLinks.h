@@ -2,6 +2,7 @@
 
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/WindowLinksSet.h"
+#include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
 
 // The links between the program's windows, made once before any window is
@@ -23,4 +24,6 @@ public:
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.
     SetupsWindowOpening SetupsOpening;
+    // The projector control window, as the console opens and presses it.
+    ProjectorControlOpener ControlWindow;
 };

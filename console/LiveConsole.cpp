@@ -100,7 +100,8 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                               *this, *m_slideshowMode, *this, *this)),
       m_fileCommands(
           std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing, *m_songs)),
-      m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this)),
+      m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this,
+                                                      links.ControlWindow)),
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),

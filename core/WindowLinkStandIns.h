@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "core/WindowLinksSet.h"
 
@@ -9,6 +10,7 @@
 class WindowLinkStandIns {
 private:
     ProjectorSetupsOpening::StandIn m_setupsOpening;
+    ProjectorControlWindow::StandIn m_controlWindow;
 
 public:
     WindowLinkStandIns() = default;
@@ -16,6 +18,7 @@ public:
     WindowLinkStandIns& operator=(const WindowLinkStandIns&) = delete;
 
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
+    ProjectorControlWindow* ControlWindow = &m_controlWindow;
 
     WindowLinksSet Set() const;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+class ProjectorControlWindow;
 class ProjectorSetupsOpening;
 
 // The links to other windows that the live console uses, handed to it when
 // it is made: the program's openers and relays, or a test's fakes.
 struct WindowLinksSet {
     ProjectorSetupsOpening& SetupsOpening;
+    ProjectorControlWindow& ControlWindow;
 };

@@ -7,6 +7,7 @@
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/frmProjector.h"
+#include "setups/ProjectorControlOpener.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "tests/console/FakeControlWindow.h"
@@ -24,11 +25,20 @@ public:
     void DoEvents(bool) override {}
 };
 
+// Made before the console, which is handed it.
+struct FakeControl {
+    FakeControlWindow window;
+};
+
 // The console with a projector on the second of two monitors, its codes set
-// and a port chosen; the status notices written down.
-class FreezeRig : public LiveConsoleRig {
+// and a port chosen; the status notices written down. Its control window is
+// the fake, or the one given.
+class FreezeRig : public FakeControl, public LiveConsoleRig {
 public:
-    FreezeRig() {
+    explicit FreezeRig(ProjectorControlWindow* control = nullptr)
+        : LiveConsoleRig([this, control](WindowLinkStandIns& links) {
+              links.ControlWindow = control ? control : &window;
+          }) {
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         clsOptions& o = clsOptions::Instance();
@@ -53,7 +63,6 @@ public:
     FakeMonitors monitors;
     std::unique_ptr<clsProjector> engine;
     NoPauses pacer;
-    FakeControlWindow window;
     QStringList notices;
 };
 
@@ -270,7 +279,8 @@ void tst_FlashFreezeMode::doneInAMacroKeepsTheMode() {
 // The program's control window on a port that cannot be opened: every
 // flash-freeze of the mode reports it at both presses.
 void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
-    FreezeRig rig;
+    ProjectorControlOpener program;
+    FreezeRig rig(&program);
     // The window may outlive the test; its switch does too.
     static ProjectorControlSwitchRelay relay;
     relay.Attach(rig.Mode());
@@ -300,8 +310,8 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
 // The console window's entries: one click, one flip, the tick following the
 // controller.
 void tst_FlashFreezeMode::menuEntriesFlipOnce() {
-    ConsoleRig rig;
     FakeControlWindow window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.ControlWindow = &window; });
     clsOptions& o = clsOptions::Instance();
     FakeControlWindow::SetUpSerialControl();
     o.Misc.PCLeft = o.Misc.PCTop = 0;
@@ -326,8 +336,8 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
 // The type-ahead box, which has the focus after a song loads, would take
 // Ctrl+Z as Undo.
 void tst_FlashFreezeMode::ctrlZFromTheTypeAheadBox() {
-    ConsoleRig rig;
     FakeControlWindow window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.ControlWindow = &window; });
     FakeControlWindow::SetUpSerialControl();
     frmDisplayManager& c = *rig.console;
     c.show();

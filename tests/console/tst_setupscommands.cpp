@@ -40,12 +40,16 @@ const QString Curproj() {
 const QString VerseTitle = QStringLiteral("Bible verse showing.");
 const QString ExitMode = QStringLiteral("This will exit RS232 flash-freeze mode");
 
-// The console opening the setups window through opening.
+// The console opening the setups window through opening (and reaching the
+// control window given, else none).
 class SetupsRig : public LiveConsoleRig {
 public:
-    explicit SetupsRig(ProjectorSetupsOpening& opening)
-        : LiveConsoleRig(
-              [&opening](WindowLinkStandIns& links) { links.SetupsOpening = &opening; }) {
+    explicit SetupsRig(ProjectorSetupsOpening& opening, ProjectorControlWindow* control = nullptr)
+        : LiveConsoleRig([&opening, control](WindowLinkStandIns& links) {
+              links.SetupsOpening = &opening;
+              if (control)
+                  links.ControlWindow = control;
+          }) {
         Open();
     }
     SetupsCommands& Commands() const { return console->Setups(); }
@@ -144,7 +148,7 @@ void tst_SetupsCommands::flashFreezeQuestionOnlyForTheDefaultSetup() {
     QFETCH(bool, opened);
     FakeControlWindow control;
     FakeOpening opening;
-    SetupsRig rig(opening);
+    SetupsRig rig(opening, &control);
     FakeControlWindow::SetUpSerialControl();
     rig.console->FlashFreeze().ShowStatus = [](const QString&, int) {};
     rig.console->FlashFreeze().mnuRS232Freeze_Click();

@@ -4,6 +4,7 @@
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorCode.h"
+#include "setups/ProjectorControlOpener.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/frmCommSettings.h"
@@ -235,7 +236,8 @@ void tst_frmProjectorControl::consoleOpensTheWindowAsLeft() {
     QFETCH(bool, visible);
     UnloadForm(QStringLiteral("frmProjectorControl"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ConsoleRig rig;
+    ProjectorControlOpener program;
+    ConsoleRig rig([&program](WindowLinkStandIns& links) { links.ControlWindow = &program; });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorControlVisible = visible;
     misc.PCLeft = 1500;
