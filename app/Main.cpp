@@ -50,7 +50,6 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
-#include "verses/MessageWindowOpener.h"
 #include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
@@ -426,8 +425,6 @@ void RegisterProgramForms() {
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
-    static MessageWindowOpener messageWindow;
-    MessageWindowLink::Install(&messageWindow);
     // The slide window and the presentation choices.
     SlideWindows::Register();
     RegisterVideoForms();

@@ -5,5 +5,5 @@ WindowLinks::WindowLinks() = default;
 WindowLinks::~WindowLinks() = default;
 
 WindowLinksSet WindowLinks::ForConsole() {
-    return {SetupsOpening, ControlWindow};
+    return {Messages, SetupsOpening, ControlWindow};
 }

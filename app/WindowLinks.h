@@ -4,6 +4,7 @@
 #include "core/WindowLinksSet.h"
 #include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
+#include "verses/MessageWindowOpener.h"
 
 // The links between the program's windows, made once before any window is
 // registered and kept for the whole run: the openers that load a window on
@@ -20,6 +21,8 @@ public:
     // What the live console is handed.
     WindowLinksSet ForConsole();
 
+    // The message window, loaded afresh each time.
+    MessageWindowOpener Messages;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.

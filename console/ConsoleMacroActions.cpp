@@ -170,7 +170,7 @@ void ConsoleMacroActions::StopSound() {
     m_console.mnuStopPlayback_Click();
 }
 void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& text) {
-    MessageWindowLink::Instance().Display(seconds, text);
+    m_console.Links().Messages.Display(seconds, text);
 }
 // The panel stays hidden while a macro plays; the play window shows.
 void ConsoleMacroActions::OpenVideo(const QString& path) {

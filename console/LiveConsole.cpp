@@ -106,7 +106,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),
       m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
-      m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing)),
+      m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
@@ -409,7 +409,7 @@ void LiveConsole::Done() {
         m_flashFreeze->mnuRS232Freeze_Click();
     // The message window goes, and the verse window (asking first about an
     // edited passage).
-    MessageWindowLink::Instance().Unload();
+    m_links.Messages.Unload();
     VerseWindowLink::Instance().cmdClose();
     // Leaving the console ends a recording, and offers to save it.
     if (m_modes.RecordMacro())

@@ -88,6 +88,8 @@ public:
     LiveConsole& operator=(const LiveConsole&) = delete;
 
     ConsoleView& View() const { return m_view; }
+    // The other windows the console's steps open and tell.
+    const WindowLinksSet& Links() const { return m_links; }
 
     // ---------------------------------------------- state
     // The songs the song list shows, in its order.

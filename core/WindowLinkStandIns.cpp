@@ -1,5 +1,5 @@
 #include "core/WindowLinkStandIns.h"
 
 WindowLinksSet WindowLinkStandIns::Set() const {
-    return {*SetupsOpening, *ControlWindow};
+    return {*Messages, *SetupsOpening, *ControlWindow};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageWindowLink.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "core/WindowLinksSet.h"
@@ -9,6 +10,7 @@
 // before the set is taken.
 class WindowLinkStandIns {
 private:
+    MessageWindowLink::StandIn m_messages;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -17,6 +19,7 @@ public:
     WindowLinkStandIns(const WindowLinkStandIns&) = delete;
     WindowLinkStandIns& operator=(const WindowLinkStandIns&) = delete;
 
+    MessageWindowLink* Messages = &m_messages;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

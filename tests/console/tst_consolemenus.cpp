@@ -44,11 +44,10 @@ const QString Grace = QStringLiteral("Amazing Grace");
 } // namespace
 
 namespace {
-// The message window as the console opens it, installed for the fake's life.
+// The message window as the console opens it.
 class ShownMessageWindow : public MessageWindowLink {
 public:
-    ShownMessageWindow() { Install(this); }
-    ~ShownMessageWindow() override { Install(nullptr); }
+    ShownMessageWindow() = default;
     ShownMessageWindow(const ShownMessageWindow&) = delete;
     ShownMessageWindow& operator=(const ShownMessageWindow&) = delete;
     void Show(QWidget*) override { ++shown; }
@@ -107,11 +106,11 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode_data() {
 void ConsoleMenusTest::messageRefusedInFlashFreezeMode() {
     QFETCH(bool, rs232);
     QFETCH(QString, title);
-    LiveConsoleRig rig;
+    ShownMessageWindow window;
+    LiveConsoleRig rig([&window](WindowLinkStandIns& links) { links.Messages = &window; });
     rig.Open();
     rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, rs232);
     rig.console->Marks().SetPlayFlash(true);
-    ShownMessageWindow window;
     if (rs232)
         rig.prompter.AnswerMsgBox(vbOK);
     rig.console->Menus().mnuMessage_Click();
