@@ -50,7 +50,6 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
-#include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 #include "verses/frmMessage.h"
@@ -390,12 +389,13 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQue"),
+                 [&links] { return ReturningToNavigation(new frmQue(links.Set())); });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
-        auto* console = new frmDisplayManager(links.ForConsole());
+        auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
         // The projector control window's ways of closing ask the console.
         ProjectorControlSwitch* controlSwitch = &console->Console().FlashFreeze();
@@ -422,8 +422,6 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms(links.ControlSwitch);
     RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
-    static VerseWindowOpener verseWindow;
-    VerseWindowLink::Install(&verseWindow);
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
     // The slide window and the presentation choices.
     SlideWindows::Register();

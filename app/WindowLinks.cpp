@@ -4,6 +4,6 @@ WindowLinks::WindowLinks() = default;
 
 WindowLinks::~WindowLinks() = default;
 
-WindowLinksSet WindowLinks::ForConsole() {
-    return {Messages, SetupsOpening, ControlWindow};
+WindowLinksSet WindowLinks::Set() {
+    return {Verses, Messages, SetupsOpening, ControlWindow};
 }

@@ -5,6 +5,7 @@
 #include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
 #include "verses/MessageWindowOpener.h"
+#include "verses/VerseWindowOpener.h"
 
 // The links between the program's windows, made once before any window is
 // registered and kept for the whole run: the openers that load a window on
@@ -18,9 +19,11 @@ public:
     WindowLinks(const WindowLinks&) = delete;
     WindowLinks& operator=(const WindowLinks&) = delete;
 
-    // What the live console is handed.
-    WindowLinksSet ForConsole();
+    // What the live console and the queue list editor are handed.
+    WindowLinksSet Set();
 
+    // The verse window, loaded on first use.
+    VerseWindowOpener Verses;
     // The message window, loaded afresh each time.
     MessageWindowOpener Messages;
     // The console's switch for the projector control window.

@@ -138,7 +138,7 @@ void ConsoleMacroActions::RemoveMessage() {
 // The verse window projects as when the operator presses Project, hidden;
 // a window the press left loaded goes after the events it raised have run.
 void ConsoleMacroActions::ProjectVerseText(int mode, const QString& text) {
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_console.Links().Verses;
     verses.Init(mode);
     verses.SetText(text);
     verses.cmdProject();
@@ -149,7 +149,7 @@ void ConsoleMacroActions::ProjectBibleVerse(const QString& text) {
     ProjectVerseText(1, text);
 }
 void ConsoleMacroActions::LoadVerseDisplaySettings(const QString& path) {
-    VerseWindowLink::Instance().LoadDisplaySettings(path);
+    m_console.Links().Verses.LoadDisplaySettings(path);
 }
 void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);

@@ -38,7 +38,7 @@ void ConsoleMenus::ShowMessageWindow() {
 
 void ConsoleMenus::mnuSpontaneous_Click() {
     m_flash.mnuCloseFlash_Click();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     verses.Init(4);
     verses.Show(m_view.DialogOwner());
 }

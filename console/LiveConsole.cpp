@@ -107,7 +107,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                                 links.SetupsOpening)),
       m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
-      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this)),
+      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_queueList(std::make_unique<QueueListSteps>(*this)),
@@ -410,7 +410,7 @@ void LiveConsole::Done() {
     // The message window goes, and the verse window (asking first about an
     // edited passage).
     m_links.Messages.Unload();
-    VerseWindowLink::Instance().cmdClose();
+    m_links.Verses.cmdClose();
     // Leaving the console ends a recording, and offers to save it.
     if (m_modes.RecordMacro())
         mnuRecordMacro_Click();

@@ -26,7 +26,7 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
         break;
     case DropRules::Action::VerseText: {
         // The operator projects it from the verse window.
-        VerseWindowLink& verses = VerseWindowLink::Instance();
+        VerseWindowLink& verses = m_links.Verses;
         verses.Init(1);
         verses.Show(m_view.DialogOwner());
         verses.SetText(drop.Subject);

@@ -188,7 +188,7 @@ void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner)
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
     Q_UNUSED(slot);
     m_console.RefreshMiniProjector();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_console.Links().Verses;
     verses.Init(1);
     verses.SetText(verseText);
     verses.SetDataChanged(false);

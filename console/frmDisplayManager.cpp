@@ -339,8 +339,9 @@ void frmDisplayManager::OperatorNotesClosed() {
     m_console->Notes().NotesClosed();
 }
 void frmDisplayManager::mnuBVerse_Click() {
-    VerseWindowLink::Instance().Init(1);
-    VerseWindowLink::Instance().Show(this);
+    VerseWindowLink& verses = m_console->Links().Verses;
+    verses.Init(1);
+    verses.Show(this);
 }
 void frmDisplayManager::mnuMessage_Click() {
     m_console->Menus().mnuMessage_Click();

@@ -1,5 +1,5 @@
 #include "core/WindowLinkStandIns.h"
 
 WindowLinksSet WindowLinkStandIns::Set() const {
-    return {*Messages, *SetupsOpening, *ControlWindow};
+    return {*Verses, *Messages, *SetupsOpening, *ControlWindow};
 }

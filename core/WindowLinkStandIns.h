@@ -3,13 +3,15 @@
 #include "core/MessageWindowLink.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
+#include "core/VerseWindowLink.h"
 #include "core/WindowLinksSet.h"
 
-// A console's links for when there are no other windows (tests,
+// A console's or queue list editor's links for when there are no other windows (tests,
 // benchmarks): each link is its stand-in unless it is pointed at another
 // before the set is taken.
 class WindowLinkStandIns {
 private:
+    VerseWindowLink::StandIn m_verses;
     MessageWindowLink::StandIn m_messages;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
@@ -19,6 +21,7 @@ public:
     WindowLinkStandIns(const WindowLinkStandIns&) = delete;
     WindowLinkStandIns& operator=(const WindowLinkStandIns&) = delete;
 
+    VerseWindowLink* Verses = &m_verses;
     MessageWindowLink* Messages = &m_messages;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;

@@ -3,10 +3,13 @@
 class MessageWindowLink;
 class ProjectorControlWindow;
 class ProjectorSetupsOpening;
+class VerseWindowLink;
 
-// The links to other windows that the live console uses, handed to it when
-// it is made: the program's openers and relays, or a test's fakes.
+// The links to other windows that the live console and the queue list
+// editor use, handed to them when they are made: the program's openers and
+// relays, or a test's fakes.
 struct WindowLinksSet {
+    VerseWindowLink& Verses;
     MessageWindowLink& Messages;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;

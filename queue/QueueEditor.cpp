@@ -73,7 +73,8 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view) : m_view(view) {
+QueueEditor::QueueEditor(QueueView& view, const WindowLinksSet& links)
+    : m_view(view), m_links(links) {
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
@@ -539,7 +540,7 @@ void QueueEditor::InsertVerse() {
         ReportVersesFull();
         return;
     }
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     verses.Init(2);
     verses.Show(m_dialogParent);
     // The new item goes after the last one, which shows selected meanwhile.
@@ -552,7 +553,7 @@ void QueueEditor::InsertVerse() {
 
 void QueueEditor::EditVerse() {
     m_view.HideInsertable();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     // An edited text in the open window is asked about first.
     verses.cmdClose();
     Services::pacer().DoEvents();
@@ -661,7 +662,7 @@ void QueueEditor::Preview() {
     }
     case QueItemCode::BibleVerse: {
         // The operator projects the verse from the window.
-        VerseWindowLink& verses = VerseWindowLink::Instance();
+        VerseWindowLink& verses = m_links.Verses;
         verses.Init(1);
         verses.SetText(QueueList::VerseTextOf(code));
         verses.SetDataChanged(false);

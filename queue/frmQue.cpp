@@ -40,7 +40,7 @@ QString frmQue::IconFile(int kind) {
                                                        : QString();
 }
 
-frmQue::frmQue() : m_editor(*this) {
+frmQue::frmQue(const WindowLinksSet& links) : m_editor(*this, links) {
     ui.setupUi(this);
     QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);

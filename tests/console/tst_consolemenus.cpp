@@ -27,8 +27,6 @@ public:
 
 class FakeVerses : public VerseWindowLink {
 public:
-    FakeVerses() { Install(this); }
-    ~FakeVerses() override { Install(nullptr); }
     void Init(int m) override { mode = m; }
     void SetText(const QString&) override {}
     void SetDataChanged(bool) override {}
@@ -235,8 +233,8 @@ void ConsoleMenusTest::popUpEntriesRunTheirCommands_data() {
 void ConsoleMenusTest::popUpEntriesRunTheirCommands() {
     QFETCH(int, index);
     QFETCH(QString, asked);
-    ConsoleRig rig;
     FakeVerses verses;
+    ConsoleRig rig([&verses](WindowLinkStandIns& links) { links.Verses = &verses; });
     QImage logo(QSize(64, 48), QImage::Format_RGB32);
     logo.fill(Qt::red);
     QVERIFY(logo.save(rig.home.File(QStringLiteral("Logo.bmp"))));

@@ -39,8 +39,6 @@ public:
 
 class FakeVerseWindow : public VerseWindowLink {
 public:
-    FakeVerseWindow() { Install(this); }
-    ~FakeVerseWindow() override { Install(nullptr); }
     void Init(int m) override { mode = m; }
     void SetText(const QString& t) override { text = t; }
     void SetDataChanged(bool) override {}
@@ -98,7 +96,7 @@ public:
 // the test.
 class DropRig : public LiveConsoleRig {
 public:
-    DropRig() {
+    explicit DropRig(const LinkChooser& choose = {}) : LiveConsoleRig(choose) {
         Open();
         OpenSong(QStringLiteral("Amazing Grace"));
         console->cmdNextFull_Click();
@@ -311,8 +309,8 @@ void MiniViewDropsTest::droppedScriptAsksFirst() {
 }
 
 void MiniViewDropsTest::textGoesToTheVerseWindow() {
-    DropRig rig;
     FakeVerseWindow verses;
+    DropRig rig([&verses](WindowLinkStandIns& links) { links.Verses = &verses; });
     const QImage before = rig.Projected().copy();
     rig.Drop({}, QStringLiteral("For God so loved the world"));
     QVERIFY(verses.shown);

@@ -16,11 +16,12 @@ namespace {
 // Both windows as the console reaches them, each call written down.
 class RecordingWindows : public VerseWindowLink, public MessageWindowLink {
 public:
-    RecordingWindows() { VerseWindowLink::Install(this); }
-    ~RecordingWindows() override { VerseWindowLink::Install(nullptr); }
     // The console made with these windows.
     LinkChooser Chosen() {
-        return [this](WindowLinkStandIns& links) { links.Messages = this; };
+        return [this](WindowLinkStandIns& links) {
+            links.Verses = this;
+            links.Messages = this;
+        };
     }
     QStringList log;
 

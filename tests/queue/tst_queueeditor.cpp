@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/VideoWindowLink.h"
+#include "core/WindowLinkStandIns.h"
 #include "editor/frmAddEdit.h"
 #include "media/VideoForms.h"
 #include "media/frmFlashWindow.h"
@@ -176,7 +177,8 @@ public:
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
     FakeView view;
-    QueueEditor editor{view};
+    WindowLinkStandIns links;
+    QueueEditor editor{view, links.Set()};
     QueuePrintAndCopy output{editor, view};
 };
 
@@ -321,7 +323,7 @@ void QueueEditorTest::threeSongsSavedAndOpenedAgain() {
     clsQue::Instance().Clear();
     clsOptions::Instance().Misc.DefaultSongFile.clear();
     FakeView view;
-    QueueEditor editor(view);
+    QueueEditor editor(view, rig.links.Set());
     view.editor = &editor;
     editor.Activate();
     QVERIFY(view.queue.isEmpty());

@@ -256,25 +256,24 @@ private slots:
                 w->Form().txtVerse->palette().color(QPalette::Text) != QColor(Qt::red), 30000);
     }
 
-    // The console reaches the window through the link start-up installs:
-    // loaded on first use, set up for the mode and shown.
+    // The console reaches the window through the opener the program hands
+    // it: loaded on first use, set up for the mode and shown.
     void LinkOpensTheWindow() {
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
         RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
         VerseWindowOpener opener;
-        VerseWindowLink::Install(&opener);
-        VerseWindowLink::Instance().Init(1);
-        VerseWindowLink::Instance().Show(nullptr);
+        VerseWindowLink& link = opener;
+        link.Init(1);
+        link.Show(nullptr);
         auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
         QVERIFY(w);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
         QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
-        VerseWindowLink::Instance().cmdClose();
+        link.cmdClose();
         QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
-        VerseWindowLink::Install(nullptr);
         clsBVerse::ReleaseInstance();
         clsOptions::ReleaseInstance();
     }
