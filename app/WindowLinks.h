@@ -2,6 +2,7 @@
 
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/WindowLinksSet.h"
+#include "media/SlideWindows.h"
 #include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
 #include "verses/MessageWindowOpener.h"
@@ -26,6 +27,9 @@ public:
     VerseWindowOpener Verses;
     // The message window, loaded afresh each time.
     MessageWindowOpener Messages;
+    // The slide decks: importing, the presentation options, closing the
+    // running shows.
+    SlideWindows Presentations;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.

@@ -181,7 +181,7 @@ void MediaCommands::mnuPPPresentation_Click() {
         m_miniView.RefreshMiniProjector();
     options.Misc.LaunchPPDirectory = FolderOf(path);
     options.SaveMisc();
-    PresentationLink& slides = PresentationLink::Instance();
+    PresentationLink& slides = m_links.Presentations;
     using Choice = PresentationLink::Choice;
     const Choice choice = slides.AskPresentationChoice(
         FileNameOfPath(path), QStringLiteral("Launch"), m_view.DialogOwner());

@@ -154,7 +154,7 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
 void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
-    PresentationLink& slides = PresentationLink::Instance();
+    PresentationLink& slides = m_console.Links().Presentations;
     if (kind == QueItemCode::PowerPointImport) {
         if (clsOptions::Instance().Misc.SlideExportResAutodetect)
             c.SlideResAutoDetect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MessageWindowLink.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "core/VerseWindowLink.h"
@@ -13,6 +14,7 @@ class WindowLinkStandIns {
 private:
     VerseWindowLink::StandIn m_verses;
     MessageWindowLink::StandIn m_messages;
+    PresentationLink::StandIn m_presentations;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -23,6 +25,7 @@ public:
 
     VerseWindowLink* Verses = &m_verses;
     MessageWindowLink* Messages = &m_messages;
+    PresentationLink* Presentations = &m_presentations;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

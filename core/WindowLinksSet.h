@@ -1,6 +1,7 @@
 #pragma once
 
 class MessageWindowLink;
+class PresentationLink;
 class ProjectorControlWindow;
 class ProjectorSetupsOpening;
 class VerseWindowLink;
@@ -11,6 +12,7 @@ class VerseWindowLink;
 struct WindowLinksSet {
     VerseWindowLink& Verses;
     MessageWindowLink& Messages;
+    PresentationLink& Presentations;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

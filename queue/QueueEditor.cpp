@@ -463,7 +463,7 @@ void QueueEditor::InsertPresentation() {
     // The presentation's choices (import, primary or projector display) come
     // from the presentation options window; a cancel adds nothing.
     using Choice = PresentationLink::Choice;
-    const Choice choice = PresentationLink::Instance().AskPresentationChoice(
+    const Choice choice = m_links.Presentations.AskPresentationChoice(
         FileNameOfPath(path), QStringLiteral("Done"), m_dialogParent);
     if (choice == Choice::Cancelled)
         return;
@@ -611,13 +611,13 @@ void QueueEditor::Preview() {
     case QueItemCode::PowerPointImport:
         if (console && clsOptions::Instance().Misc.SlideExportResAutodetect)
             console->SlideResAutoDetect();
-        PresentationLink::Instance().ImportPowerPointShow(path, m_dialogParent);
+        m_links.Presentations.ImportPowerPointShow(path, m_dialogParent);
         break;
     case QueItemCode::PowerPointPrimary: {
         WaitCursor wait;
         // Slide shows still running close first; with Impress itself open
         // nothing is launched (the user was told).
-        if (PresentationLink::Instance().ClosePowerPointWindows())
+        if (m_links.Presentations.ClosePowerPointWindows())
             break;
         if (m_dialogParent)
             m_dialogParent->repaint();
@@ -647,7 +647,7 @@ void QueueEditor::Preview() {
     case QueItemCode::PowerPointProjector: {
         WaitCursor wait;
         if (kind == QueItemCode::PowerPointProjector) {
-            if (PresentationLink::Instance().ClosePowerPointWindows())
+            if (m_links.Presentations.ClosePowerPointWindows())
                 break;
             if (m_dialogParent)
                 m_dialogParent->repaint();

@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 
 namespace {
 // What the window would show, with the echoes its controls give: a new song
@@ -128,7 +129,9 @@ public:
 // sample one, its questions scripted, and what a user does to its window.
 class QueRig {
 public:
-    QueRig() {
+    // choose: points some of the editor's links elsewhere before it is made.
+    explicit QueRig(const std::function<void(WindowLinkStandIns&)>& choose = {})
+        : editor(view, Chosen(choose)) {
         view.editor = &editor;
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DefaultSongFile = SongFile();
@@ -136,6 +139,11 @@ public:
         BibleVerseTexts::Clear();
     }
     ~QueRig() { clsQue::Instance().Clear(); }
+    WindowLinksSet Chosen(const std::function<void(WindowLinkStandIns&)>& choose) {
+        if (choose)
+            choose(links);
+        return links.Set();
+    }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
     QString Data(const QString& name) const { return home.File(QStringLiteral("data/") + name); }
 
@@ -178,7 +186,7 @@ public:
     RecordingLauncher launcher;
     FakeView view;
     WindowLinkStandIns links;
-    QueueEditor editor{view, links.Set()};
+    QueueEditor editor;
     QueuePrintAndCopy output{editor, view};
 };
 
@@ -617,8 +625,6 @@ public:
     Choice choice = Choice::Cancelled;
     bool impressOpen = false;
     QStringList log;
-    QueuePresentations() { PresentationLink::Install(this); }
-    ~QueuePresentations() override { PresentationLink::Install(nullptr); }
     void ImportPowerPointShow(const QString&, QWidget*) override { log << "import"; }
     Choice AskPresentationChoice(const QString& fileName, const QString& caption,
                                  QWidget*) override {
@@ -658,8 +664,8 @@ void QueueEditorTest::presentationInsertAndPreview() {
     QFETCH(QString, code);
     QFETCH(QStringList, previewCalls);
     QFETCH(bool, opened);
-    QueRig rig;
     QueuePresentations slides;
+    QueRig rig([&slides](WindowLinkStandIns& links) { links.Presentations = &slides; });
     slides.choice = PresentationLink::Choice(choice);
     slides.impressOpen = impressOpen;
     clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
