@@ -3,6 +3,7 @@
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/WindowLinksSet.h"
 #include "media/SlideWindows.h"
+#include "media/VideoWindowOpener.h"
 #include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
 #include "verses/MessageWindowOpener.h"
@@ -30,6 +31,8 @@ public:
     // The slide decks: importing, the presentation options, closing the
     // running shows.
     SlideWindows Presentations;
+    // The video panel, loaded on first use.
+    VideoWindowOpener Video;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.

@@ -52,8 +52,9 @@ void ConsoleMacroActions::ShowStatus(const QString& text, int ms) {
 
 // A clip a macro opened closes with the macro.
 void ConsoleMacroActions::AfterPlayback() {
-    if (VideoWindowLink::Instance().IsLoaded())
-        VideoWindowLink::Instance().Command4();
+    VideoWindowLink& video = m_console.Links().Video;
+    if (video.IsLoaded())
+        video.Command4();
     if (m_console.ReactivateAfterMacro()) {
         m_console.View().ReopenOnNextActivation();
         m_console.View().ActivateConsole();
@@ -174,9 +175,9 @@ void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& tex
 }
 // The panel stays hidden while a macro plays; the play window shows.
 void ConsoleMacroActions::OpenVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_console.Links().Video;
+    if (!video.Exists())
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (const auto error = video.OpenMovie(path)) {
         video.Unload();
@@ -184,8 +185,8 @@ void ConsoleMacroActions::OpenVideo(const QString& path) {
     }
 }
 void ConsoleMacroActions::PlayPauseVideo() {
-    VideoWindowLink::Instance().Command1();
+    m_console.Links().Video.Command1();
 }
 void ConsoleMacroActions::CloseVideo() {
-    VideoWindowLink::Instance().Command4();
+    m_console.Links().Video.Command4();
 }

@@ -120,7 +120,7 @@ void MediaCommands::mnuShowVideo_Click() {
                QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
+    VideoWindowLink& video = m_links.Video;
     if (video.IsVisible())
         video.Command4();
     clsOptions& options = clsOptions::Instance();
@@ -144,9 +144,9 @@ void MediaCommands::mnuShowVideo_Click() {
 }
 
 bool MediaCommands::OpenVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_links.Video;
+    if (!video.Exists())
         return false;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (!m_modes.PlayMacro())
         video.Show(m_view.DialogOwner());

@@ -62,7 +62,7 @@ void MiniViewCommands::DropFile(const QString& path) {
     case DropRules::Action::Video: {
         // A clip already playing pauses before the dropped one opens; a
         // clip that cannot be opened ends the drop without a message.
-        VideoWindowLink& video = VideoWindowLink::Instance();
+        VideoWindowLink& video = m_links.Video;
         video.Load();
         video.Show(view.DialogOwner());
         video.SetFocus();

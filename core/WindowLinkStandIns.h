@@ -5,6 +5,7 @@
 #include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "core/VerseWindowLink.h"
+#include "core/VideoWindowLink.h"
 #include "core/WindowLinksSet.h"
 
 // A console's or queue list editor's links for when there are no other windows (tests,
@@ -15,6 +16,7 @@ private:
     VerseWindowLink::StandIn m_verses;
     MessageWindowLink::StandIn m_messages;
     PresentationLink::StandIn m_presentations;
+    VideoWindowLink::StandIn m_video;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -26,6 +28,7 @@ public:
     VerseWindowLink* Verses = &m_verses;
     MessageWindowLink* Messages = &m_messages;
     PresentationLink* Presentations = &m_presentations;
+    VideoWindowLink* Video = &m_video;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

@@ -5,6 +5,7 @@ class PresentationLink;
 class ProjectorControlWindow;
 class ProjectorSetupsOpening;
 class VerseWindowLink;
+class VideoWindowLink;
 
 // The links to other windows that the live console and the queue list
 // editor use, handed to them when they are made: the program's openers and
@@ -13,6 +14,7 @@ struct WindowLinksSet {
     VerseWindowLink& Verses;
     MessageWindowLink& Messages;
     PresentationLink& Presentations;
+    VideoWindowLink& Video;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

@@ -277,9 +277,9 @@ void QueueEditor::PreviewFlash(const QString& path) {
 }
 
 void QueueEditor::PreviewVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_links.Video;
+    if (!video.Exists())
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     if (video.IsVisible())
         video.Command4();
     video.Load();

@@ -55,8 +55,6 @@ public:
 
 class FakeVideoWindow : public VideoWindowLink {
 public:
-    FakeVideoWindow() { Install(this); }
-    ~FakeVideoWindow() override { Install(nullptr); }
     void Load() override { calls << QStringLiteral("load"); }
     bool IsLoaded() const override { return true; }
     bool IsVisible() const override { return shown; }
@@ -334,8 +332,8 @@ void MiniViewDropsTest::videoOpensInTheVideoWindow_data() {
 void MiniViewDropsTest::videoOpensInTheVideoWindow() {
     QFETCH(bool, playing);
     QFETCH(QStringList, calls);
-    DropRig rig;
     FakeVideoWindow video;
+    DropRig rig([&video](WindowLinkStandIns& links) { links.Video = &video; });
     video.playing = playing;
     const QImage before = rig.Projected().copy();
     rig.Drop({QStringLiteral("/v/Clip.AVI"), QStringLiteral("/v/b.jpg")});

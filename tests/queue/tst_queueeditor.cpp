@@ -6,6 +6,7 @@
 #include "core/WindowLinkStandIns.h"
 #include "editor/frmAddEdit.h"
 #include "media/VideoForms.h"
+#include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 #include "platform/DbTable.h"
@@ -742,7 +743,9 @@ void QueueEditorTest::previewOfAPicture() {
 // refused naming its file and leaves no movie marked as showing. The console
 // closing the Flash window clears the editor's mark too.
 void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
-    QueRig rig;
+    // The program's panel and window, as the program hands them to the editor.
+    VideoWindowOpener video;
+    QueRig rig([&](WindowLinkStandIns& links) { links.Video = &video; });
     RegisterVideoForms();
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
@@ -795,7 +798,6 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     QVERIFY(!rig.editor.PlayFlash);
 
     UnloadForm(QStringLiteral("frmVideo"));
-    VideoWindowLink::Install(nullptr);
     FlashWindowLink::Install(nullptr);
     VideoPlayer::SetMaker(nullptr);
 }
