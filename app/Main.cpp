@@ -372,7 +372,7 @@ void TraceStart(const char* step) {
 
 void RegisterProgramForms() {
     WindowLinks& links = Links();
-    RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
+    RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
     RegisterForm(QStringLiteral("frmAddEdit"), [] {
         auto* editor = new frmAddEdit;
         // While a save waits for a paused macro, the way into the editor

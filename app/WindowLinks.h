@@ -2,6 +2,7 @@
 
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/WindowLinksSet.h"
+#include "media/FlashWindowOpener.h"
 #include "media/SlideWindows.h"
 #include "media/VideoWindowOpener.h"
 #include "setups/ProjectorControlOpener.h"
@@ -33,6 +34,8 @@ public:
     SlideWindows Presentations;
     // The video panel, loaded on first use.
     VideoWindowOpener Video;
+    // The Flash window over the projector window.
+    FlashWindowOpener Flash;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.

@@ -83,7 +83,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
     : m_view(view), m_links(links), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
-      m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder)),
+      m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,

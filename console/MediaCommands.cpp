@@ -95,7 +95,7 @@ void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop
     if (PassedLoop.isEmpty())
         PassedLoop = clsOptions::Instance().Misc.FlashLoop ? QStringLiteral("True")
                                                            : QStringLiteral("False");
-    FlashWindowLink& flash = FlashWindowLink::Instance();
+    FlashWindowLink& flash = m_links.Flash;
     m_marks.SetPlayFlash(true);
     flash.Load();
     flash.SetLoop(clsOptions::TextToBoolean(PassedLoop).value_or(false));

@@ -1,5 +1,5 @@
 #include "core/WindowLinkStandIns.h"
 
 WindowLinksSet WindowLinkStandIns::Set() const {
-    return {*Verses, *Messages, *Presentations, *Video, *SetupsOpening, *ControlWindow};
+    return {*Verses, *Messages, *Presentations, *Video, *Flash, *SetupsOpening, *ControlWindow};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FlashWindowLink.h"
 #include "core/MessageWindowLink.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlWindow.h"
@@ -17,6 +18,7 @@ private:
     MessageWindowLink::StandIn m_messages;
     PresentationLink::StandIn m_presentations;
     VideoWindowLink::StandIn m_video;
+    FlashWindowLink::StandIn m_flash;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -29,6 +31,7 @@ public:
     MessageWindowLink* Messages = &m_messages;
     PresentationLink* Presentations = &m_presentations;
     VideoWindowLink* Video = &m_video;
+    FlashWindowLink* Flash = &m_flash;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class FlashWindowLink;
 class MessageWindowLink;
 class PresentationLink;
 class ProjectorControlWindow;
@@ -15,6 +16,7 @@ struct WindowLinksSet {
     MessageWindowLink& Messages;
     PresentationLink& Presentations;
     VideoWindowLink& Video;
+    FlashWindowLink& Flash;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

@@ -1,13 +1,10 @@
 #include "media/VideoForms.h"
 
 #include "core/FormRegistry.h"
-#include "media/FlashWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 
 void RegisterVideoForms() {
     RegisterForm(QStringLiteral("frmVideo"), [] { return new frmVideo; });
     RegisterForm(QStringLiteral("frmFlashWindow"), [] { return new frmFlashWindow; });
-    static FlashWindowOpener flash;
-    FlashWindowLink::Install(&flash);
 }

@@ -252,14 +252,14 @@ bool QueueEditor::EndFlashPreview() {
     if (!PlayFlash)
         return false;
     PlayFlash = false;
-    FlashWindowLink::Instance().Unload();
+    m_links.Flash.Unload();
     return true;
 }
 
 // A quarter of the primary screen at its top left corner, owned by the
 // editor. A movie that cannot play has been reported and its window gone.
 void QueueEditor::PreviewFlash(const QString& path) {
-    FlashWindowLink& flash = FlashWindowLink::Instance();
+    FlashWindowLink& flash = m_links.Flash;
     flash.Load();
     QRect quarter(0, 0, 320, 240);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

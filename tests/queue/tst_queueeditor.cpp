@@ -5,6 +5,7 @@
 #include "core/VideoWindowLink.h"
 #include "core/WindowLinkStandIns.h"
 #include "editor/frmAddEdit.h"
+#include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
 #include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
@@ -745,7 +746,11 @@ void QueueEditorTest::previewOfAPicture() {
 void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     // The program's panel and window, as the program hands them to the editor.
     VideoWindowOpener video;
-    QueRig rig([&](WindowLinkStandIns& links) { links.Video = &video; });
+    FlashWindowOpener flashWindow;
+    QueRig rig([&](WindowLinkStandIns& links) {
+        links.Video = &video;
+        links.Flash = &flashWindow;
+    });
     RegisterVideoForms();
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
@@ -790,15 +795,14 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     rig.editor.Preview();
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("\"intro.dcr\"")));
     QVERIFY(!rig.editor.PlayFlash);
-    QVERIFY(!FlashWindowLink::Instance().IsLoaded());
+    QVERIFY(!flashWindow.IsLoaded());
 
     rig.editor.PlayFlash = true;
-    FlashWindowLink::Instance().Load();
-    FlashWindowLink::Instance().Unload();
+    flashWindow.Load();
+    flashWindow.Unload();
     QVERIFY(!rig.editor.PlayFlash);
 
     UnloadForm(QStringLiteral("frmVideo"));
-    FlashWindowLink::Install(nullptr);
     VideoPlayer::SetMaker(nullptr);
 }
 
