@@ -389,8 +389,15 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    RegisterForm(QStringLiteral("frmQue"),
-                 [&links] { return ReturningToNavigation(new frmQue(links.Set())); });
+    RegisterForm(QStringLiteral("frmQue"), [&links] {
+        auto* que = new frmQue(links.Set());
+        // The verse window's Done stores its verse items in this editor.
+        QueueVerseItems* items = que;
+        links.QueueVerses.Attach(*items);
+        QObject::connect(que, &QObject::destroyed,
+                         [&links, items] { links.QueueVerses.Detach(items); });
+        return ReturningToNavigation(que);
+    });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
@@ -421,7 +428,8 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms(links.ControlSwitch);
-    RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+    RegisterForm(QStringLiteral("frmBVerse"),
+                 [&links] { return new frmBVerse(links.QueueVerses); });
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
     // The slide window and the presentation choices.
     SlideWindows::Register();

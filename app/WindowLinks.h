@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProjectorControlSwitchRelay.h"
+#include "core/QueueVerseItemsRelay.h"
 #include "core/WindowLinksSet.h"
 #include "media/FlashWindowOpener.h"
 #include "media/SlideWindows.h"
@@ -36,6 +37,8 @@ public:
     VideoWindowOpener Video;
     // The Flash window over the projector window.
     FlashWindowOpener Flash;
+    // The queue list editor the verse window stores verse items in.
+    QueueVerseItemsRelay QueueVerses;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
     // The projector setups window, as the console opens it.

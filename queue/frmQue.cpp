@@ -42,7 +42,6 @@ QString frmQue::IconFile(int kind) {
 
 frmQue::frmQue(const WindowLinksSet& links) : m_editor(*this, links) {
     ui.setupUi(this);
-    QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
@@ -77,8 +76,6 @@ frmQue::frmQue(const WindowLinksSet& links) : m_editor(*this, links) {
 }
 
 frmQue::~frmQue() {
-    if (&QueueVerseItems::Instance() == this)
-        QueueVerseItems::Install(nullptr);
     UnregisterSongFileConnection(this);
 }
 

@@ -1,4 +1,5 @@
 #include "core/ProjectorControlSwitchRelay.h"
+#include "core/QueueVerseItemsRelay.h"
 
 #include <QTest>
 
@@ -6,6 +7,18 @@ namespace {
 struct CountingSwitch : ProjectorControlSwitch {
     void mnuProjectorControl_Click() override { ++clicks; }
     int clicks = 0;
+};
+
+struct StoringQueue : QueueVerseItems {
+    int AddVerseItem(const QString& text) override {
+        added << text;
+        return 7;
+    }
+    bool EditVerseItem(const QString& text) override {
+        edited << text;
+        return true;
+    }
+    QStringList added, edited;
 };
 } // namespace
 
@@ -15,6 +28,7 @@ class tst_WindowRelays : public QObject {
     Q_OBJECT
 private slots:
     void reachesTheWindowAttachedNow();
+    void verseItemsStoredOnlyWhileAnEditorIsOpen();
 };
 
 // A window going after a newer one took its place leaves the newer one
@@ -36,6 +50,24 @@ void tst_WindowRelays::reachesTheWindowAttachedNow() {
     relay.mnuProjectorControl_Click();
     QCOMPARE(first.clicks, 1);
     QCOMPARE(second.clicks, 1);
+}
+
+// The verse window's Done with no queue list editor open stores nothing and
+// says so by its answers; with one open the editor takes the text.
+void tst_WindowRelays::verseItemsStoredOnlyWhileAnEditorIsOpen() {
+    QueueVerseItemsRelay relay;
+    QCOMPARE(relay.AddVerseItem(QStringLiteral("John 3:16")), -1);
+    QVERIFY(!relay.EditVerseItem(QStringLiteral("John 3:16")));
+    {
+        StoringQueue editor;
+        relay.Attach(editor);
+        QCOMPARE(relay.AddVerseItem(QStringLiteral("John 3:16")), 7);
+        QVERIFY(relay.EditVerseItem(QStringLiteral("John 3:17")));
+        QCOMPARE(editor.added, QStringList{QStringLiteral("John 3:16")});
+        QCOMPARE(editor.edited, QStringList{QStringLiteral("John 3:17")});
+        relay.Detach(&editor);
+    }
+    QCOMPARE(relay.AddVerseItem(QStringLiteral("John 3:18")), -1);
 }
 
 QTEST_GUILESS_MAIN(tst_WindowRelays)

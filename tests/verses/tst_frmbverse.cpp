@@ -2,6 +2,7 @@
 // discard question, the Save names, the line-width meter, and a passage
 // chosen by the boxes or by the search.
 #include "core/FormRegistry.h"
+#include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -23,7 +24,7 @@ struct Window {
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse;
+        w = new frmBVerse(noQueue);
     }
     ~Window() {
         delete w.data();
@@ -31,6 +32,7 @@ struct Window {
         clsOptions::ReleaseInstance();
     }
     frmBVerse* operator->() { return w; }
+    QueueVerseItems::StandIn noQueue;
     QPointer<frmBVerse> w;
 };
 
@@ -262,7 +264,8 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+        static QueueVerseItems::StandIn noQueue;
+        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse(noQueue); });
         VerseWindowOpener opener;
         VerseWindowLink& link = opener;
         link.Init(1);
