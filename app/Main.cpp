@@ -399,7 +399,7 @@ void RegisterProgramForms() {
         return ReturningToNavigation(que);
     });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
-    RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+    RegisterForm(QStringLiteral("frmFormat"), [&links] { return new frmFormat(links.PlayOrder); });
     frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
         auto* console = new frmDisplayManager(links.Set());
@@ -418,9 +418,17 @@ void RegisterProgramForms() {
         return console ? new frmMouseOnly(console->Console().Slideshow()) : nullptr;
     });
     // A click in the play order window makes the console project an entry.
-    RegisterForm(QStringLiteral("frmShowPlayOrder"), []() -> QWidget* {
+    RegisterForm(QStringLiteral("frmShowPlayOrder"), [&links]() -> QWidget* {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
-        return console ? new frmShowPlayOrder(console->Console()) : nullptr;
+        if (!console)
+            return nullptr;
+        auto* window = new frmShowPlayOrder(console->Console());
+        // The console and the format window draw in it while it is loaded.
+        PlayOrderLink* playOrder = window;
+        links.PlayOrder.Attach(*playOrder);
+        QObject::connect(window, &QObject::destroyed,
+                         [&links, playOrder] { links.PlayOrder.Detach(playOrder); });
+        return window;
     });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });

@@ -5,5 +5,5 @@ WindowLinks::WindowLinks() = default;
 WindowLinks::~WindowLinks() = default;
 
 WindowLinksSet WindowLinks::Set() {
-    return {Verses, Messages, Presentations, Video, Flash, SetupsOpening, ControlWindow};
+    return {Verses, Messages, Presentations, Video, Flash, PlayOrder, SetupsOpening, ControlWindow};
 }

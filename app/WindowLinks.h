@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayOrderRelay.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/QueueVerseItemsRelay.h"
 #include "core/WindowLinksSet.h"
@@ -37,6 +38,8 @@ public:
     VideoWindowOpener Video;
     // The Flash window over the projector window.
     FlashWindowOpener Flash;
+    // The play order window, while the console has it loaded.
+    PlayOrderRelay PlayOrder;
     // The queue list editor the verse window stores verse items in.
     QueueVerseItemsRelay QueueVerses;
     // The console's switch for the projector control window.

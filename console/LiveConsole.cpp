@@ -773,7 +773,7 @@ void LiveConsole::MarkPlayOrder() {
         m_position.Song().SongSelected, m_position.Song().Fields.PlayOrderField,
         m_position.Song().NextTextIndex));
     const PartNavigation::Mark& shown = m_position.PlayOrderShown();
-    PlayOrderLink::Instance().PrintPlayOrder(shown.Text, shown.Index);
+    m_links.PlayOrder.PrintPlayOrder(shown.Text, shown.Index);
 }
 
 void LiveConsole::FlashFreezeUnlessFrozen() {

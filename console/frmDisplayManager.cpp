@@ -447,7 +447,7 @@ void frmDisplayManager::cmdDone_Click() {
         .Save(this);
     clsOptions::Instance().SaveMisc();
     m_console->Done();
-    PlayOrderLink::Instance().Hide();
+    m_console->Links().PlayOrder.Hide();
     hide();
     emit Closed();
 }
@@ -983,7 +983,7 @@ void frmDisplayManager::ShowPlayOrder() {
     const ConsoleSong& song = m_console->Position().Song();
     const PartNavigation::Mark shown = PartNavigation::PlayOrderMark(
         song.SongSelected, song.Fields.PlayOrderField, song.NextTextIndex);
-    PlayOrderLink& window = PlayOrderLink::Instance();
+    PlayOrderLink& window = m_console->Links().PlayOrder;
     window.PrintPlayOrder(shown.Text, shown.Index);
     window.Show();
 }
@@ -996,5 +996,5 @@ void frmDisplayManager::mnuViewPlayOrder_Click() {
     if (ticked)
         ShowPlayOrder();
     else
-        PlayOrderLink::Instance().Hide();
+        m_console->Links().PlayOrder.Hide();
 }

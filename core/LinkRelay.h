@@ -14,8 +14,16 @@ public:
     bool Attached() const { return m_window != nullptr; }
 
 protected:
-    Link& Target() { return m_window ? *m_window : m_standIn; }
-    const Link& Target() const { return m_window ? *m_window : m_standIn; }
+    Link& Target() {
+        if (m_window)
+            return *m_window;
+        return m_standIn;
+    }
+    const Link& Target() const {
+        if (m_window)
+            return *m_window;
+        return m_standIn;
+    }
 
 private:
     Link* m_window = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/FlashWindowLink.h"
 #include "core/MessageWindowLink.h"
+#include "core/PlayOrderLink.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlWindow.h"
 #include "core/ProjectorSetupsOpening.h"
@@ -19,6 +20,7 @@ private:
     PresentationLink::StandIn m_presentations;
     VideoWindowLink::StandIn m_video;
     FlashWindowLink::StandIn m_flash;
+    PlayOrderLink::StandIn m_playOrder;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -32,6 +34,7 @@ public:
     PresentationLink* Presentations = &m_presentations;
     VideoWindowLink* Video = &m_video;
     FlashWindowLink* Flash = &m_flash;
+    PlayOrderLink* PlayOrder = &m_playOrder;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

@@ -2,6 +2,7 @@
 
 class FlashWindowLink;
 class MessageWindowLink;
+class PlayOrderLink;
 class PresentationLink;
 class ProjectorControlWindow;
 class ProjectorSetupsOpening;
@@ -17,6 +18,7 @@ struct WindowLinksSet {
     PresentationLink& Presentations;
     VideoWindowLink& Video;
     FlashWindowLink& Flash;
+    PlayOrderLink& PlayOrder;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

@@ -48,7 +48,7 @@ void frmFormat::InstallLink() {
     FormatWindowLink::Install(&opener);
 }
 
-frmFormat::frmFormat() : m_ctl(*this) {
+frmFormat::frmFormat(PlayOrderLink& playOrder) : m_ctl(*this), m_playOrder(playOrder) {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -140,7 +140,7 @@ void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* calling
     ui.mnuOperatorNotes->setChecked(notesShown);
     ui.mnuOperatorNotes->setEnabled(!notesShown);
     // So is the play order window.
-    const bool playOrderShown = PlayOrderLink::Instance().IsShown();
+    const bool playOrderShown = m_playOrder.IsShown();
     ui.mnuPlayOrder->setChecked(playOrderShown);
     ui.mnuPlayOrder->setEnabled(!playOrderShown);
     // The button's pop-up help follows what it does now.
@@ -176,7 +176,7 @@ void frmFormat::CloseFormatWindow() {
     OperatorNotesLink& notes = OperatorNotesLink::Instance();
     if (notes.IsShown() && ui.mnuOperatorNotes->isEnabled() && ui.mnuOperatorNotes->isChecked())
         notes.Hide();
-    PlayOrderLink& playOrder = PlayOrderLink::Instance();
+    PlayOrderLink& playOrder = m_playOrder;
     if (playOrder.IsShown() && ui.mnuPlayOrder->isEnabled() && ui.mnuPlayOrder->isChecked())
         playOrder.Hide();
     for (QAction* entry : {ui.mnuOperatorNotes, ui.mnuPlayOrder}) {
@@ -301,11 +301,11 @@ void frmFormat::mnuPlayOrder_Click() {
         return;
     }
     if (!ui.mnuPlayOrder->isChecked()) {
-        PlayOrderLink::Instance().Hide();
+        m_playOrder.Hide();
         return;
     }
     // The play order window belongs to the live console and comes with it.
-    if (!PlayOrderLink::Installed() && !LoadForm(QStringLiteral("frmShowPlayOrder"))) {
+    if (!m_playOrder.Loaded() && !LoadForm(QStringLiteral("frmShowPlayOrder"))) {
         ui.mnuPlayOrder->setChecked(false);
         Services::prompter().MsgBox(
             QStringLiteral("The play order window comes with the live console: open the live "
@@ -313,7 +313,7 @@ void frmFormat::mnuPlayOrder_Click() {
             vbInformation, QStringLiteral("Play order"));
         return;
     }
-    PlayOrderLink& window = PlayOrderLink::Instance();
+    PlayOrderLink& window = m_playOrder;
     window.PrintPlayOrder(m_ctl.PlayOrderText(), 0);
     window.Show();
     activateWindow();

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class PlayOrderLink;
+
 // "Print format for: ..." and "Copy format options for: ...": one song's
 // parts put together into a layout (the format list, four rows a
 // component), its preview, the song's saved format, and the print or copy
@@ -23,7 +25,9 @@ class frmFormat : public QMainWindow,
                   private FormatView {
     Q_OBJECT
 public:
-    frmFormat();
+    // playOrder: the live console's play order window, which shows the
+    // song's play order beside this window.
+    explicit frmFormat(PlayOrderLink& playOrder);
     ~frmFormat() override;
 
     // Makes FormatWindowLink open this window (loaded through the program's
@@ -80,6 +84,7 @@ private:
 
     Ui::frmFormat ui;
     FormatWindow m_ctl;
+    PlayOrderLink& m_playOrder;
     QPointer<QWidget> m_callingForm;
     bool m_showingRows = false;
     bool m_closing = false;

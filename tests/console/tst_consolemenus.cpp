@@ -10,8 +10,6 @@
 namespace {
 class FakePlayOrder : public PlayOrderLink {
 public:
-    FakePlayOrder() { Install(this); }
-    ~FakePlayOrder() override { Install(nullptr); }
     void PrintPlayOrder(const QString& t, int i) override {
         text = t;
         index = i;
@@ -177,8 +175,8 @@ void ConsoleMenusTest::playOrderWindowTexts() {
     QFETCH(QString, playOrder);
     QFETCH(QString, text);
     QFETCH(int, index);
-    ConsoleRig rig;
     FakePlayOrder window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.PlayOrder = &window; });
     ConsoleFixture::EditSong(rig.SongFile(), Grace, {{SongFileLayout::PlayOrder, playOrder}});
     clsOptions::Instance().Misc.PlayOrderVisible = false;
     rig.Open();

@@ -1,7 +1,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormatWindowLink.h"
 #include "core/MacroPlayState.h"
-#include "core/PlayOrderLink.h"
+#include "core/PlayOrderRelay.h"
 #include "queue/FormatSong.h"
 #include "queue/frmFormat.h"
 #include "settings/clsOptions.h"
@@ -39,7 +39,7 @@ public:
         song.SetField(L::Verse(2), QStringLiteral("second verse"));
         song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
         file.AddSong(song);
-        RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
+        RegisterForm(QStringLiteral("frmFormat"), [this] { return new frmFormat(playOrder); });
         frmFormat::InstallLink();
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
@@ -54,13 +54,16 @@ public:
     ScriptedPrompter prompter;
     QString songFile;
     QWidget caller;
+    // The play order window as the program hands it to the format window.
+    PlayOrderRelay playOrder;
 };
 
-// The play order window as the format window sees it.
+// The play order window as the format window sees it, loaded for the fake's
+// life.
 class FakePlayOrder : public PlayOrderLink {
 public:
-    FakePlayOrder() { Install(this); }
-    ~FakePlayOrder() override { Install(nullptr); }
+    explicit FakePlayOrder(PlayOrderRelay& relay) : m_relay(relay) { relay.Attach(*this); }
+    ~FakePlayOrder() override { m_relay.Detach(this); }
     void PrintPlayOrder(const QString& t, int index) override {
         text = t;
         marked = index;
@@ -72,6 +75,9 @@ public:
     QString text;
     int marked = -1;
     bool shown = false;
+
+private:
+    PlayOrderRelay& m_relay;
 };
 
 class Playing : public MacroPlayState {
@@ -217,7 +223,7 @@ void frmFormatTest::playOrderShownAndHidden() {
         changes.SetField(L::PlayOrder, stored);
         SongFile::UpdateSong(songs, changes);
     }
-    FakePlayOrder window;
+    FakePlayOrder window(rig.playOrder);
     FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
@@ -242,7 +248,7 @@ void frmFormatTest::playOrderShownAndHidden() {
 
 void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
     FormatRig rig;
-    FakePlayOrder window;
+    FakePlayOrder window(rig.playOrder);
     FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     Playing playing;
@@ -258,7 +264,7 @@ void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
 // ticked and disabled, and Done leaves the window up.
 void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
     FormatRig rig;
-    FakePlayOrder window;
+    FakePlayOrder window(rig.playOrder);
     window.shown = true;
     FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
