@@ -10,9 +10,9 @@
 #include "core/VideoWindowLink.h"
 #include "core/WindowLinksSet.h"
 
-// A console's or queue list editor's links for when there are no other windows (tests,
-// benchmarks): each link is its stand-in unless it is pointed at another
-// before the set is taken.
+// The links of a console or a queue list editor made without the other
+// windows (tests, benchmarks): each link is its stand-in unless it is
+// pointed at another before the set is taken.
 class WindowLinkStandIns {
 private:
     VerseWindowLink::StandIn m_verses;
