@@ -373,8 +373,8 @@ void TraceStart(const char* step) {
 void RegisterProgramForms() {
     WindowLinks& links = Links();
     RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
-    RegisterForm(QStringLiteral("frmAddEdit"), [] {
-        auto* editor = new frmAddEdit;
+    RegisterForm(QStringLiteral("frmAddEdit"), [&links] {
+        auto* editor = new frmAddEdit(links.Format);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(
@@ -400,7 +400,6 @@ void RegisterProgramForms() {
     });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [&links] { return new frmFormat(links.PlayOrder); });
-    frmFormat::InstallLink();
     RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
         auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);

@@ -5,5 +5,6 @@ WindowLinks::WindowLinks() = default;
 WindowLinks::~WindowLinks() = default;
 
 WindowLinksSet WindowLinks::Set() {
-    return {Verses, Messages, Presentations, Video, Flash, PlayOrder, SetupsOpening, ControlWindow};
+    return {Verses,    Messages, Presentations, Video,        Flash,
+            PlayOrder, Format,   SetupsOpening, ControlWindow};
 }

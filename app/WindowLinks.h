@@ -7,6 +7,7 @@
 #include "media/FlashWindowOpener.h"
 #include "media/SlideWindows.h"
 #include "media/VideoWindowOpener.h"
+#include "queue/FormatWindowOpener.h"
 #include "setups/ProjectorControlOpener.h"
 #include "setups/SetupsWindowOpening.h"
 #include "verses/MessageWindowOpener.h"
@@ -40,6 +41,9 @@ public:
     FlashWindowOpener Flash;
     // The play order window, while the console has it loaded.
     PlayOrderRelay PlayOrder;
+    // The format window, for the song editor, the queue list editor and
+    // the console.
+    FormatWindowOpener Format;
     // The queue list editor the verse window stores verse items in.
     QueueVerseItemsRelay QueueVerses;
     // The console's switch for the projector control window.

@@ -8,6 +8,7 @@
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
+#include "tests/editor/NoFormatWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +100,7 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 // the 10,000 titles, record IDs and hymnal numbers listed.
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
-    frmAddEdit window;
+    frmAddEdit window(NoFormatWindow());
     window.SetFirstActivate(true);
     window.show();
     while (window.FirstActivatePending())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FlashWindowLink.h"
+#include "core/FormatWindowLink.h"
 #include "core/MessageWindowLink.h"
 #include "core/PlayOrderLink.h"
 #include "core/PresentationLink.h"
@@ -21,6 +22,7 @@ private:
     VideoWindowLink::StandIn m_video;
     FlashWindowLink::StandIn m_flash;
     PlayOrderLink::StandIn m_playOrder;
+    FormatWindowLink::StandIn m_format;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -35,6 +37,7 @@ public:
     VideoWindowLink* Video = &m_video;
     FlashWindowLink* Flash = &m_flash;
     PlayOrderLink* PlayOrder = &m_playOrder;
+    FormatWindowLink* Format = &m_format;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

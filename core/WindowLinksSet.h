@@ -1,6 +1,7 @@
 #pragma once
 
 class FlashWindowLink;
+class FormatWindowLink;
 class MessageWindowLink;
 class PlayOrderLink;
 class PresentationLink;
@@ -19,6 +20,7 @@ struct WindowLinksSet {
     VideoWindowLink& Video;
     FlashWindowLink& Flash;
     PlayOrderLink& PlayOrder;
+    FormatWindowLink& Format;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

@@ -53,7 +53,7 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 } // namespace
 
-frmAddEdit::frmAddEdit() {
+frmAddEdit::frmAddEdit(FormatWindowLink& format) : m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(

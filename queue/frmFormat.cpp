@@ -3,7 +3,6 @@
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
@@ -24,29 +23,7 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-
-// Opens the format window of the program's windows for the song editor, the
-// queue list editor and the live console.
-class FormatOpener : public FormatWindowLink {
-public:
-    void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm) override {
-        if (frmFormat* window = Load())
-            window->SetupForPrint(songFile, recordId, callingForm);
-    }
-    void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm) override {
-        if (frmFormat* window = Load())
-            window->SetupForCopy(songFile, recordId, callingForm);
-    }
-
-private:
-    static frmFormat* Load() { return LoadFormAs<frmFormat>(QStringLiteral("frmFormat")); }
-};
 } // namespace
-
-void frmFormat::InstallLink() {
-    static FormatOpener opener;
-    FormatWindowLink::Install(&opener);
-}
 
 frmFormat::frmFormat(PlayOrderLink& playOrder) : m_ctl(*this), m_playOrder(playOrder) {
     ui.setupUi(this);

@@ -30,10 +30,6 @@ public:
     explicit frmFormat(PlayOrderLink& playOrder);
     ~frmFormat() override;
 
-    // Makes FormatWindowLink open this window (loaded through the program's
-    // windows as "frmFormat").
-    static void InstallLink();
-
     void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm);
     void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm);
 

@@ -169,7 +169,7 @@ private:
 
     Ui::frmQue ui;
     QueueEditor m_editor;
-    QueuePrintAndCopy m_printAndCopy{m_editor, *this};
+    QueuePrintAndCopy m_printAndCopy;
     ControlLayout m_layout;
     std::array<QIcon, 12> m_icons;
     bool m_fillingCategoryBox = false;

@@ -1,4 +1,5 @@
 #include "tests/console/ConsoleRig.h"
+#include "tests/editor/NoFormatWindow.h"
 
 #include "console/ConsoleEngineLink.h"
 #include "core/ConsoleLink.h"
@@ -576,7 +577,7 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -610,7 +611,7 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

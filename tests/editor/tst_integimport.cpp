@@ -1,5 +1,6 @@
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
+#include "tests/editor/NoFormatWindow.h"
 
 #include "core/FormRegistry.h"
 #include "editor/IntegrityDatabaseFile.h"
@@ -67,7 +68,7 @@ struct ImportRig : EditorRig {
     }
     QString folder;
     MemoryJetSource db = Database();
-    frmAddEdit editor;
+    frmAddEdit editor{NoFormatWindow()};
     QStringList opened;
 };
 

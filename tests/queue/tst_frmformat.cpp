@@ -1,8 +1,8 @@
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
 #include "core/MacroPlayState.h"
 #include "core/PlayOrderRelay.h"
 #include "queue/FormatSong.h"
+#include "queue/FormatWindowOpener.h"
 #include "queue/frmFormat.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
@@ -40,14 +40,10 @@ public:
         song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
         file.AddSong(song);
         RegisterForm(QStringLiteral("frmFormat"), [this] { return new frmFormat(playOrder); });
-        frmFormat::InstallLink();
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
     }
-    ~FormatRig() {
-        UnloadForm(QStringLiteral("frmFormat"));
-        FormatWindowLink::Install(nullptr);
-    }
+    ~FormatRig() { UnloadForm(QStringLiteral("frmFormat")); }
     frmFormat* Window() { return dynamic_cast<frmFormat*>(FindForm(QStringLiteral("frmFormat"))); }
 
     TestHome home{false};
@@ -56,6 +52,8 @@ public:
     QWidget caller;
     // The play order window as the program hands it to the format window.
     PlayOrderRelay playOrder;
+    // The format window as the program hands it to the windows that open it.
+    FormatWindowOpener opener;
 };
 
 // The play order window as the format window sees it, loaded for the fake's
@@ -115,9 +113,9 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
     QFETCH(bool, print);
     FormatRig rig;
     if (print)
-        FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+        rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     else
-        FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+        rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QPointer<frmFormat> window = rig.Window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -145,7 +143,7 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
 
 void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(window);
     QListWidget* rows = window->Form().ListView1;
@@ -177,7 +175,7 @@ void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
 void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
     FormatRig rig;
     rig.prompter.AnswerMsgBox(vbOK);
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 42, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 42, &rig.caller);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
     QVERIFY(rig.caller.isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), 30000);
@@ -187,7 +185,7 @@ void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
 // writes nothing into the song file.
 void frmFormatTest::typedNotesAreNotWritten() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     OperatorNotesOpener& opener = *rig.Window();
     QVERIFY(opener.WriteOperatorNotes(QStringLiteral("typed")));
@@ -224,7 +222,7 @@ void frmFormatTest::playOrderShownAndHidden() {
         SongFile::UpdateSong(songs, changes);
     }
     FakePlayOrder window(rig.playOrder);
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
     QVERIFY(entry && entry->isEnabled() && !entry->isChecked());
@@ -249,7 +247,7 @@ void frmFormatTest::playOrderShownAndHidden() {
 void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
     FormatRig rig;
     FakePlayOrder window(rig.playOrder);
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     Playing playing;
     rig.prompter.AnswerMsgBox(vbOK);
@@ -266,7 +264,7 @@ void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
     FormatRig rig;
     FakePlayOrder window(rig.playOrder);
     window.shown = true;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
     QVERIFY(entry->isChecked());
@@ -278,7 +276,7 @@ void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
 // Without the live console there is no play order window to show.
 void frmFormatTest::playOrderWithoutTheConsoleSaysSo() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     rig.prompter.AnswerMsgBox(vbOK);
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
@@ -289,7 +287,7 @@ void frmFormatTest::playOrderWithoutTheConsoleSaysSo() {
 
 void frmFormatTest::spacingChangesTheSettingAndThePreview() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(window->Form().Option1->isChecked());
     window->Form().Option2->click();
@@ -305,7 +303,7 @@ void frmFormatTest::spacingChangesTheSettingAndThePreview() {
 
 void frmFormatTest::printerFontAndCentringKeptInTheSettings() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(!window->Form().Check1->isChecked());
     // A click on the label "Print centered" ticks the box.

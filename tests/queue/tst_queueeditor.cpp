@@ -22,6 +22,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
+#include "tests/editor/NoFormatWindow.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/FakeClipboard.h"
@@ -189,7 +190,7 @@ public:
     FakeView view;
     WindowLinkStandIns links;
     QueueEditor editor;
-    QueuePrintAndCopy output{editor, view};
+    QueuePrintAndCopy output{editor, view, *links.Format};
 };
 
 QList<std::pair<QString, QString>> ModelItems() {
@@ -901,7 +902,7 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;
