@@ -374,7 +374,7 @@ void RegisterProgramForms() {
     WindowLinks& links = Links();
     RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
     RegisterForm(QStringLiteral("frmAddEdit"), [&links] {
-        auto* editor = new frmAddEdit(links.Format);
+        auto* editor = new frmAddEdit(links.Format, links.Notes);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(
@@ -399,7 +399,8 @@ void RegisterProgramForms() {
         return ReturningToNavigation(que);
     });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
-    RegisterForm(QStringLiteral("frmFormat"), [&links] { return new frmFormat(links.PlayOrder); });
+    RegisterForm(QStringLiteral("frmFormat"),
+                 [&links] { return new frmFormat(links.PlayOrder, links.Notes); });
     RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
         auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
@@ -410,7 +411,16 @@ void RegisterProgramForms() {
                          [&links, controlSwitch] { links.ControlSwitch.Detach(controlSwitch); });
         return ReturningToNavigation(console);
     });
-    RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
+    RegisterForm(QStringLiteral("frmOperatorNotes"), [&links] {
+        auto* window = new frmOperatorNotes;
+        // The editors, the console and the format window reach it while it
+        // is loaded.
+        OperatorNotesLink* notes = window;
+        links.Notes.Attach(*notes);
+        QObject::connect(window, &QObject::destroyed,
+                         [&links, notes] { links.Notes.Detach(notes); });
+        return window;
+    });
     // The slideshow control window drives the console's steps.
     RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));

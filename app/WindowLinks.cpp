@@ -5,6 +5,6 @@ WindowLinks::WindowLinks() = default;
 WindowLinks::~WindowLinks() = default;
 
 WindowLinksSet WindowLinks::Set() {
-    return {Verses,    Messages, Presentations, Video,        Flash,
-            PlayOrder, Format,   SetupsOpening, ControlWindow};
+    return {Verses,    Messages, Presentations, Video,         Flash,
+            PlayOrder, Format,   Notes,         SetupsOpening, ControlWindow};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OperatorNotesRelay.h"
 #include "core/PlayOrderRelay.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/QueueVerseItemsRelay.h"
@@ -44,6 +45,8 @@ public:
     // The format window, for the song editor, the queue list editor and
     // the console.
     FormatWindowOpener Format;
+    // The operator notes window, while it is loaded.
+    OperatorNotesRelay Notes;
     // The queue list editor the verse window stores verse items in.
     QueueVerseItemsRelay QueueVerses;
     // The console's switch for the projector control window.

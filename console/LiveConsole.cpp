@@ -105,7 +105,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),
-      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
+      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),

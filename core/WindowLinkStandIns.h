@@ -3,6 +3,7 @@
 #include "core/FlashWindowLink.h"
 #include "core/FormatWindowLink.h"
 #include "core/MessageWindowLink.h"
+#include "core/OperatorNotesLink.h"
 #include "core/PlayOrderLink.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlWindow.h"
@@ -23,6 +24,7 @@ private:
     FlashWindowLink::StandIn m_flash;
     PlayOrderLink::StandIn m_playOrder;
     FormatWindowLink::StandIn m_format;
+    OperatorNotesLink::StandIn m_notes;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
 
@@ -38,6 +40,7 @@ public:
     FlashWindowLink* Flash = &m_flash;
     PlayOrderLink* PlayOrder = &m_playOrder;
     FormatWindowLink* Format = &m_format;
+    OperatorNotesLink* Notes = &m_notes;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
 

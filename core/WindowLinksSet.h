@@ -3,6 +3,7 @@
 class FlashWindowLink;
 class FormatWindowLink;
 class MessageWindowLink;
+class OperatorNotesLink;
 class PlayOrderLink;
 class PresentationLink;
 class ProjectorControlWindow;
@@ -21,6 +22,7 @@ struct WindowLinksSet {
     FlashWindowLink& Flash;
     PlayOrderLink& PlayOrder;
     FormatWindowLink& Format;
+    OperatorNotesLink& Notes;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
 };

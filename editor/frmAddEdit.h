@@ -17,6 +17,7 @@
 #include <QMainWindow>
 
 class FormatWindowLink;
+class OperatorNotesLink;
 class clsCategories;
 class QTimer;
 
@@ -36,8 +37,9 @@ class frmAddEdit : public QMainWindow,
                    public OperatorNotesOpener {
     Q_OBJECT
 public:
-    // format: the format window its formatted print and copy open.
-    explicit frmAddEdit(FormatWindowLink& format);
+    // format: the format window its formatted print and copy open; notes:
+    // the operator notes window.
+    frmAddEdit(FormatWindowLink& format, OperatorNotesLink& notes);
     ~frmAddEdit() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

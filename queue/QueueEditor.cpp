@@ -214,7 +214,7 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     const SongRecord& song = read.Song();
     m_view.SetSongMenus(true);
     SetSongView(QueSongList::SongView(song));
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_links.Notes;
     notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
     notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
@@ -235,8 +235,8 @@ bool QueueEditor::WriteOperatorNotes(const QString& text) {
 
 void QueueEditor::SongViewChanged(bool shown) {
     if (!shown) {
-        OperatorNotesLink::Instance().SetText(QString());
-        OperatorNotesLink::Instance().SetCaption(QStringLiteral("Notes"));
+        m_links.Notes.SetText(QString());
+        m_links.Notes.SetCaption(QStringLiteral("Notes"));
     }
     m_view.SetSongMenus(shown);
 }

@@ -23,6 +23,9 @@ public:
     // links: the verse window, the video panel, the Flash window, the slide
     // decks and the operator notes window it opens.
     QueueEditor(QueueView& view, const WindowLinksSet& links);
+    // The operator notes window, which shows the notes of the song in the
+    // song view.
+    OperatorNotesLink& Notes() const { return m_links.Notes; }
     ~QueueEditor();
     QueueEditor(const QueueEditor&) = delete;
     QueueEditor& operator=(const QueueEditor&) = delete;

@@ -25,7 +25,8 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 } // namespace
 
-frmFormat::frmFormat(PlayOrderLink& playOrder) : m_ctl(*this), m_playOrder(playOrder) {
+frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes)
+    : m_ctl(*this), m_playOrder(playOrder), m_notes(notes) {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -113,7 +114,7 @@ void frmFormat::SetupForCopy(const QString& songFile, qint32 recordId, QWidget* 
 
 void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* callingForm, bool print) {
     // The notes window shown for the calling window stays the caller's.
-    const bool notesShown = OperatorNotesLink::Instance().IsShown();
+    const bool notesShown = m_notes.IsShown();
     ui.mnuOperatorNotes->setChecked(notesShown);
     ui.mnuOperatorNotes->setEnabled(!notesShown);
     // So is the play order window.
@@ -150,7 +151,7 @@ void frmFormat::CloseFormatWindow() {
     if (m_closing)
         return;
     m_closing = true;
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (notes.IsShown() && ui.mnuOperatorNotes->isEnabled() && ui.mnuOperatorNotes->isChecked())
         notes.Hide();
     PlayOrderLink& playOrder = m_playOrder;
@@ -253,14 +254,14 @@ void frmFormat::mnuOperatorNotes_Click() {
         return;
     }
     const SongRecord& song = m_ctl.Song.Song();
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (!notes.IsShown()) {
         // The notes of the format window's song, shown only: nothing typed
         // there is written.
         notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
         notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     }
-    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_notes, this, ui.mnuOperatorNotes);
 }
 
 void frmFormat::OperatorNotesClosed() {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class OperatorNotesLink;
 class PlayOrderLink;
 
 // "Print format for: ..." and "Copy format options for: ...": one song's
@@ -26,8 +27,8 @@ class frmFormat : public QMainWindow,
     Q_OBJECT
 public:
     // playOrder: the live console's play order window, which shows the
-    // song's play order beside this window.
-    explicit frmFormat(PlayOrderLink& playOrder);
+    // song's play order beside this window; notes: the operator notes window.
+    frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes);
     ~frmFormat() override;
 
     void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm);
@@ -81,6 +82,7 @@ private:
     Ui::frmFormat ui;
     FormatWindow m_ctl;
     PlayOrderLink& m_playOrder;
+    OperatorNotesLink& m_notes;
     QPointer<QWidget> m_callingForm;
     bool m_showingRows = false;
     bool m_closing = false;

@@ -512,7 +512,7 @@ void frmQue::Leave() {
     SavePlace();
     if (ui.mnuOperatorNotes->isChecked()) {
         ui.mnuOperatorNotes->setChecked(false);
-        OperatorNotesLink::Instance().Hide();
+        m_editor.Notes().Hide();
     }
     UnloadForm(QStringLiteral("frmSearch"));
     ui.Picture1->hide();
@@ -523,7 +523,7 @@ void frmQue::Leave() {
 // ---------------------------------------------------------------- side windows
 
 void frmQue::mnuOperatorNotes_Click() {
-    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_editor.Notes(), this, ui.mnuOperatorNotes);
 }
 
 void frmQue::OperatorNotesClosed() {

@@ -1,5 +1,5 @@
 #include "tests/console/ConsoleRig.h"
-#include "tests/editor/NoFormatWindow.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "console/ConsoleEngineLink.h"
 #include "core/ConsoleLink.h"
@@ -577,7 +577,8 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -611,7 +612,8 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

@@ -1,6 +1,6 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
-#include "tests/editor/NoFormatWindow.h"
 
 #include "core/FormRegistry.h"
 #include "core/SongSearchWindow.h"
@@ -152,7 +152,7 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
-    frmAddEdit editor(NoFormatWindow());
+    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -207,7 +207,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
-    frmAddEdit editor(NoFormatWindow());
+    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();

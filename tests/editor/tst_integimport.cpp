@@ -1,6 +1,6 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
-#include "tests/editor/NoFormatWindow.h"
 
 #include "core/FormRegistry.h"
 #include "editor/IntegrityDatabaseFile.h"
@@ -68,7 +68,7 @@ struct ImportRig : EditorRig {
     }
     QString folder;
     MemoryJetSource db = Database();
-    frmAddEdit editor{NoFormatWindow()};
+    frmAddEdit editor{NoFormatWindow(), NoNotesWindow()};
     QStringList opened;
 };
 

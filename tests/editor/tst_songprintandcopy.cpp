@@ -1,5 +1,5 @@
 #include "tests/editor/EditorRig.h"
-#include "tests/editor/NoFormatWindow.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "core/FormatWindowLink.h"
 #include "editor/SongPrintAndCopy.h"
@@ -365,7 +365,7 @@ void SongPrintAndCopyTest::windowEntries() {
     FakeClipboard clipboard;
     RecordingPrinter printer;
     RecordingFormatWindow format;
-    frmAddEdit window(format);
+    frmAddEdit window(format, NoNotesWindow());
     enter(window);
     const Ui::frmAddEdit& ui = window.Form();
     const QList<std::pair<QAction*, QString>> entries{

@@ -1,5 +1,6 @@
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
+#include "core/OperatorNotesLink.h"
 #include "core/PlayOrderRelay.h"
 #include "queue/FormatSong.h"
 #include "queue/FormatWindowOpener.h"
@@ -39,7 +40,8 @@ public:
         song.SetField(L::Verse(2), QStringLiteral("second verse"));
         song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
         file.AddSong(song);
-        RegisterForm(QStringLiteral("frmFormat"), [this] { return new frmFormat(playOrder); });
+        RegisterForm(QStringLiteral("frmFormat"),
+                     [this] { return new frmFormat(playOrder, notes); });
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
     }
@@ -52,6 +54,8 @@ public:
     QWidget caller;
     // The play order window as the program hands it to the format window.
     PlayOrderRelay playOrder;
+    // The operator notes window, not there.
+    OperatorNotesLink::StandIn notes;
     // The format window as the program hands it to the windows that open it.
     FormatWindowOpener opener;
 };

@@ -22,7 +22,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
-#include "tests/editor/NoFormatWindow.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/FakeClipboard.h"
@@ -902,7 +902,8 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoFormatWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;
