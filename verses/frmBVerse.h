@@ -11,11 +11,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QueueVerseItems;
+
 // The verse window: a Bible passage to project, the Bible verse items of a
 // queue list, spontaneous text. The steps live in VerseWindow; each handler
 // is a line into it.
-class QueueVerseItems;
-
 class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
