@@ -1,9 +1,11 @@
 #include "app/Main.h"
 
 #include "app/SingleInstance.h"
+#include "app/WindowLinks.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "console/ConsoleEngineLink.h"
+#include "console/FlashFreezeMode.h"
 #include "console/SlideshowControl.h"
 #include "console/frmDisplayManager.h"
 #include "console/frmMouseOnly.h"
@@ -48,8 +50,6 @@
 #include "songs/clsCategories.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
-#include "verses/MessageWindowOpener.h"
-#include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 #include "verses/frmMessage.h"
@@ -193,6 +193,14 @@ void HandOverToRunningInstance() {
         qWarning("Canticorama: the command line \"%s\" was not handed over to the running "
                  "instance: %s.",
                  qPrintable(CommandLine), qPrintable(error));
+}
+
+// The links between the windows, for the whole run: the windows made at any
+// start of the program (the tests start it many times) and any left from an
+// earlier start hold on to them.
+WindowLinks& Links() {
+    static WindowLinks links;
+    return links;
 }
 
 // The windows below the console that tell it or ask it something get it
@@ -363,9 +371,10 @@ void TraceStart(const char* step) {
 }
 
 void RegisterProgramForms() {
-    RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
-    RegisterForm(QStringLiteral("frmAddEdit"), [] {
-        auto* editor = new frmAddEdit;
+    WindowLinks& links = Links();
+    RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [&links] {
+        auto* editor = new frmAddEdit(links.Format, links.Notes);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(
@@ -380,38 +389,65 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQue"), [&links] {
+        auto* que = new frmQue(links.Set());
+        // The verse window's Done stores its verse items in this editor.
+        QueueVerseItems* items = que;
+        links.QueueVerses.Attach(*items);
+        QObject::connect(que, &QObject::destroyed,
+                         [&links, items] { links.QueueVerses.Detach(items); });
+        return ReturningToNavigation(que);
+    });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
-    RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
-    frmFormat::InstallLink();
-    RegisterForm(QStringLiteral("frmDisplayManager"), [] {
-        auto* console = new frmDisplayManager;
+    RegisterForm(QStringLiteral("frmFormat"),
+                 [&links] { return new frmFormat(links.PlayOrder, links.Notes); });
+    RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
+        auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
+        // The projector control window's ways of closing ask the console.
+        ProjectorControlSwitch* controlSwitch = &console->Console().FlashFreeze();
+        links.ControlSwitch.Attach(*controlSwitch);
+        QObject::connect(console, &QObject::destroyed,
+                         [&links, controlSwitch] { links.ControlSwitch.Detach(controlSwitch); });
         return ReturningToNavigation(console);
     });
-    RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
+    RegisterForm(QStringLiteral("frmOperatorNotes"), [&links] {
+        auto* window = new frmOperatorNotes;
+        // The editors, the console and the format window reach it while it
+        // is loaded.
+        OperatorNotesLink* notes = window;
+        links.Notes.Attach(*notes);
+        QObject::connect(window, &QObject::destroyed,
+                         [&links, notes] { links.Notes.Detach(notes); });
+        return window;
+    });
     // The slideshow control window drives the console's steps.
     RegisterForm(QStringLiteral("frmMouseOnly"), []() -> QWidget* {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
         return console ? new frmMouseOnly(console->Console().Slideshow()) : nullptr;
     });
     // A click in the play order window makes the console project an entry.
-    RegisterForm(QStringLiteral("frmShowPlayOrder"), []() -> QWidget* {
+    RegisterForm(QStringLiteral("frmShowPlayOrder"), [&links]() -> QWidget* {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
-        return console ? new frmShowPlayOrder(console->Console()) : nullptr;
+        if (!console)
+            return nullptr;
+        auto* window = new frmShowPlayOrder(console->Console());
+        // The console and the format window draw in it while it is loaded.
+        PlayOrderLink* playOrder = window;
+        links.PlayOrder.Attach(*playOrder);
+        QObject::connect(window, &QObject::destroyed,
+                         [&links, playOrder] { links.PlayOrder.Detach(playOrder); });
+        return window;
     });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
     RegisterForm(QStringLiteral("frmGeneralOptions"), [] { return new frmGeneralOptions; });
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
-    RegisterSetupsForms();
-    RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
-    static VerseWindowOpener verseWindow;
-    VerseWindowLink::Install(&verseWindow);
+    RegisterSetupsForms(links.ControlSwitch);
+    RegisterForm(QStringLiteral("frmBVerse"),
+                 [&links] { return new frmBVerse(links.QueueVerses); });
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
-    static MessageWindowOpener messageWindow;
-    MessageWindowLink::Install(&messageWindow);
     // The slide window and the presentation choices.
     SlideWindows::Register();
     RegisterVideoForms();

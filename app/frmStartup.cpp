@@ -68,7 +68,7 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 
 } // namespace
 
-frmStartup::frmStartup() {
+frmStartup::frmStartup(FlashWindowLink& flash) : m_flash(flash) {
     ui.setupUi(this);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return m_firstActivatePending; });
@@ -204,7 +204,7 @@ void frmStartup::Form_Activate() {
     clsOptions& options = clsOptions::Instance();
     if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
         que && que->Editor().PlayFlash)
-        FlashWindowLink::Instance().Unload();
+        m_flash.Unload();
     if (options.Misc.ToolTips) {
         ui.cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
         ui.cmdEditQue->setToolTip(QStringLiteral("Create and edit queue lists."));

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class FlashWindowLink;
 class QTimer;
 class WindowPlace;
 
@@ -19,7 +20,9 @@ class WindowPlace;
 class frmStartup : public QMainWindow, public OperatorWindow, public LookPreview {
     Q_OBJECT
 public:
-    frmStartup();
+    // flash: the Flash window a queue list editor's preview may have left
+    // open, which the window closes when it comes back.
+    explicit frmStartup(FlashWindowLink& flash);
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
@@ -89,4 +92,5 @@ private:
     // Until the first activation has run: where no window manager activates
     // the window, its first show still moves the start-up command line.
     bool m_firstActivatePending = true;
+    FlashWindowLink& m_flash;
 };

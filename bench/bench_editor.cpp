@@ -1,3 +1,4 @@
+#include "core/OperatorNotesLink.h"
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
 #include "editor/frmAddEdit.h"
@@ -8,6 +9,7 @@
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +55,8 @@ const QString& songFile() {
 // first song shows.
 static void editor_enter_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     for (auto _ : state) {
         editor.Enter();
         benchmark::DoNotOptimize(editor.Boxes().SongName.size());
@@ -68,7 +71,8 @@ BENCHMARK(editor_enter_ms)
 // reopened on the same song.
 static void editor_save_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     editor.MoveSong(SongEditor::Move::Last);
     int n = 0;
@@ -88,7 +92,8 @@ BENCHMARK(editor_save_ms)
 // New Song with automatic backups off.
 static void new_song_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     for (auto _ : state)
         editor.NewSong();
@@ -99,7 +104,7 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 // the 10,000 titles, record IDs and hymnal numbers listed.
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
-    frmAddEdit window;
+    frmAddEdit window(NoFormatWindow(), NoNotesWindow());
     window.SetFirstActivate(true);
     window.show();
     while (window.FirstActivatePending())
@@ -128,7 +133,8 @@ static void auto_backup_10k_ms(benchmark::State& state) {
     misc.AutoBackupsFolder = backups.path() + QLatin1Char('/');
     QString error;
     SongBackupRing(misc.AutoBackupsFolder).WriteList(SongBackupRing::List(), &error);
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     for (auto _ : state) {
         editor.AutoBackupSongFile();

@@ -1,5 +1,6 @@
 #include "bench/support/FailingPrompter.h"
 #include "bench/support/ProjectorStage.h"
+#include "core/ProjectorControlSwitch.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
@@ -84,7 +85,8 @@ static void flash_freeze_ms(benchmark::State& state) {
     clsOptions& options = clsOptions::Instance();
     Stage stage(&options);
     SetCodes(options, bench.pair.Port());
-    RegisterSetupsForms();
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     ProjectorControlPresser::Connect(*stage.projector);
     for (auto _ : state) {
         stage.projector->FlashFreeze();

@@ -52,8 +52,9 @@ void ConsoleMacroActions::ShowStatus(const QString& text, int ms) {
 
 // A clip a macro opened closes with the macro.
 void ConsoleMacroActions::AfterPlayback() {
-    if (VideoWindowLink::Instance().IsLoaded())
-        VideoWindowLink::Instance().Command4();
+    VideoWindowLink& video = m_console.Links().Video;
+    if (video.IsLoaded())
+        video.Command4();
     if (m_console.ReactivateAfterMacro()) {
         m_console.View().ReopenOnNextActivation();
         m_console.View().ActivateConsole();
@@ -138,7 +139,7 @@ void ConsoleMacroActions::RemoveMessage() {
 // The verse window projects as when the operator presses Project, hidden;
 // a window the press left loaded goes after the events it raised have run.
 void ConsoleMacroActions::ProjectVerseText(int mode, const QString& text) {
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_console.Links().Verses;
     verses.Init(mode);
     verses.SetText(text);
     verses.cmdProject();
@@ -149,7 +150,7 @@ void ConsoleMacroActions::ProjectBibleVerse(const QString& text) {
     ProjectVerseText(1, text);
 }
 void ConsoleMacroActions::LoadVerseDisplaySettings(const QString& path) {
-    VerseWindowLink::Instance().LoadDisplaySettings(path);
+    m_console.Links().Verses.LoadDisplaySettings(path);
 }
 void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);
@@ -170,13 +171,13 @@ void ConsoleMacroActions::StopSound() {
     m_console.mnuStopPlayback_Click();
 }
 void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& text) {
-    MessageWindowLink::Instance().Display(seconds, text);
+    m_console.Links().Messages.Display(seconds, text);
 }
 // The panel stays hidden while a macro plays; the play window shows.
 void ConsoleMacroActions::OpenVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_console.Links().Video;
+    if (!video.Exists())
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (const auto error = video.OpenMovie(path)) {
         video.Unload();
@@ -184,8 +185,8 @@ void ConsoleMacroActions::OpenVideo(const QString& path) {
     }
 }
 void ConsoleMacroActions::PlayPauseVideo() {
-    VideoWindowLink::Instance().Command1();
+    m_console.Links().Video.Command1();
 }
 void ConsoleMacroActions::CloseVideo() {
-    VideoWindowLink::Instance().Command4();
+    m_console.Links().Video.Command4();
 }

@@ -106,8 +106,8 @@ void ConsoleMenuTable::WireMenus() {
     const std::pair<QAction*, std::function<void()>> steps[] = {
         {ui.mnuCopyFormatted,
          [&w, &c] {
-             FormatWindowLink::Instance().SetupForCopy(
-                 CurrentSongFileName(), qint32(c.Position().Song().CurrentRecordID), &w);
+             c.Links().Format.SetupForCopy(CurrentSongFileName(),
+                                           qint32(c.Position().Song().CurrentRecordID), &w);
          }},
         {ui.mnuShowFlash, [&c] { c.Media().mnuShowFlash_Click(); }},
         {ui.mnuShowVideo, [&c] { c.Media().mnuShowVideo_Click(); }},

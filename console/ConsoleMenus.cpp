@@ -11,8 +11,9 @@
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 
-ConsoleMenus::ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash)
-    : m_view(view), m_modes(modes), m_flash(flash) {
+ConsoleMenus::ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
+                           const WindowLinksSet& links)
+    : m_view(view), m_modes(modes), m_flash(flash), m_links(links) {
     HoldScreenSaver = [](bool hold) {
         if (hold)
             ScreenSaver::Inhibit();
@@ -32,12 +33,12 @@ void ConsoleMenus::mnuMessage_Click() {
 
 void ConsoleMenus::ShowMessageWindow() {
     m_flash.mnuCloseFlash_Click();
-    MessageWindowLink::Instance().Show(m_view.DialogOwner());
+    m_links.Messages.Show(m_view.DialogOwner());
 }
 
 void ConsoleMenus::mnuSpontaneous_Click() {
     m_flash.mnuCloseFlash_Click();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     verses.Init(4);
     verses.Show(m_view.DialogOwner());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WindowLinksSet.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,7 +17,9 @@ class FlashClosing;
 // system.
 class ConsoleMenus {
 public:
-    ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash);
+    // links: the message and verse windows.
+    ConsoleMenus(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
+                 const WindowLinksSet& links);
 
     // "Show &message..."
     void mnuMessage_Click();
@@ -48,4 +52,5 @@ private:
     ConsoleView& m_view;
     ConsoleModes& m_modes;
     FlashClosing& m_flash;
+    const WindowLinksSet m_links;
 };

@@ -15,7 +15,7 @@ void ConsoleNotes::Tick(bool ticked) {
 }
 
 void ConsoleNotes::ShowSongNotes() {
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (notes.IsShown() && notes.CallingForm() != FormName())
         return;
     const ConsoleSong& song = m_position.Song();
@@ -26,7 +26,7 @@ void ConsoleNotes::ShowSongNotes() {
 
 void ConsoleNotes::mnuOperatorNotes_Click() {
     clsOptions& options = clsOptions::Instance();
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (Ticked) {
         Tick(false);
         notes.Hide();
@@ -54,7 +54,7 @@ void ConsoleNotes::HideAtDone() {
     if (!Ticked)
         return;
     Tick(false);
-    OperatorNotesLink::Instance().Hide();
+    m_notes.Hide();
 }
 
 bool ConsoleNotes::WriteOperatorNotes(const QString& text) {

@@ -5,6 +5,7 @@
 
 class ConsoleData;
 class ConsoleView;
+class OperatorNotesLink;
 class SongPosition;
 
 // The live console's side of the operator notes window: "&Operator notes"
@@ -14,9 +15,11 @@ class SongPosition;
 // the console's own connection to the song file.
 class ConsoleNotes {
 public:
-    // The notes follow the song of position and are written through data.
-    ConsoleNotes(ConsoleView& view, SongPosition& position, ConsoleData& data)
-        : m_view(view), m_position(position), m_data(data) {}
+    // The notes follow the song of position and are written through data;
+    // notes is the notes window.
+    ConsoleNotes(ConsoleView& view, SongPosition& position, ConsoleData& data,
+                 OperatorNotesLink& notes)
+        : m_view(view), m_position(position), m_data(data), m_notes(notes) {}
 
     // The name the notes window knows the console by.
     static QString FormName() { return QStringLiteral("frmDisplayManager"); }
@@ -56,4 +59,5 @@ private:
     ConsoleView& m_view;
     SongPosition& m_position;
     ConsoleData& m_data;
+    OperatorNotesLink& m_notes;
 };

@@ -9,5 +9,5 @@ void FlashClosing::mnuCloseFlash_Click() {
         return;
     m_recorder.MacroRecord(QStringLiteral("NFlash"), QString());
     m_marks.SetPlayFlash(false);
-    FlashWindowLink::Instance().Unload();
+    m_window.Unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class FlashWindowLink;
 class MacroRecorder;
 class ShowingMarks;
 
@@ -9,12 +10,13 @@ class ShowingMarks;
 // recorded.
 class FlashClosing {
 public:
-    FlashClosing(ShowingMarks& marks, MacroRecorder& recorder)
-        : m_marks(marks), m_recorder(recorder) {}
+    FlashClosing(ShowingMarks& marks, MacroRecorder& recorder, FlashWindowLink& window)
+        : m_marks(marks), m_recorder(recorder), m_window(window) {}
 
     void mnuCloseFlash_Click();
 
 private:
     ShowingMarks& m_marks;
     MacroRecorder& m_recorder;
+    FlashWindowLink& m_window;
 };

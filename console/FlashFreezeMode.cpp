@@ -22,25 +22,20 @@ constexpr int NoticeMs = 3000;
 } // namespace
 
 FlashFreezeMode::FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
-                                 const EngineSource& engines)
-    : m_view(view), m_modes(modes), m_flash(flash), m_engines(engines) {
+                                 const EngineSource& engines, ProjectorControlWindow& window)
+    : m_view(view), m_modes(modes), m_flash(flash), m_engines(engines), m_window(window) {
     ShowStatus = [this](const QString& text, int ms) {
         frmProgress::Load(m_view.DialogOwner())->ShowStatus(text, ms);
     };
-    Install(this);
 }
 
-FlashFreezeMode::~FlashFreezeMode() {
-    if (&Instance() == this)
-        Install(nullptr);
-}
+FlashFreezeMode::~FlashFreezeMode() = default;
 
 void FlashFreezeMode::mnuRS232Freeze_Click() {
     m_flash.mnuCloseFlash_Click();
     clsOptions& options = clsOptions::Instance();
     const SerialControlSettings& serial = options.Serial;
     clsProjector& engine = m_engines.Engine();
-    ProjectorControlWindow& window = ProjectorControlWindow::Instance();
     if (!m_modes.RS232Freeze()) {
         m_modes.Set(Mode::RS232Freeze, true);
         if (serial.PCFreeze.isEmpty() || serial.PCUnFreeze.isEmpty() ||
@@ -65,20 +60,19 @@ void FlashFreezeMode::mnuRS232Freeze_Click() {
         // A projector whose freeze is a toggle takes the one code for both:
         // the flash-freezes start from a frozen picture.
         if (serial.PCFreeze.compare(serial.PCUnFreeze, Qt::CaseInsensitive) == 0)
-            window.PressFreeze();
+            m_window.PressFreeze();
         return;
     }
     m_modes.Set(Mode::RS232Freeze, false);
     ShowStatus(QStringLiteral("RS232 flash-freeze mode deactivated"), NoticeMs);
     LiveOutput::Of(engine).PlaceOn(options.Look.ProjectorDisplay);
-    window.PressUnfreeze();
+    m_window.PressUnfreeze();
 }
 
 void FlashFreezeMode::mnuProjectorControl_Click() {
     MiscSettings& misc = clsOptions::Instance().Misc;
-    ProjectorControlWindow& window = ProjectorControlWindow::Instance();
     if (!m_modes.ProjectorControl()) {
-        if (!window.Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
+        if (!m_window.Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
             return;
         m_modes.Set(Mode::ProjectorControl, true);
         misc.ProjectorControlVisible = true;
@@ -94,7 +88,7 @@ void FlashFreezeMode::mnuProjectorControl_Click() {
         return;
     }
     m_modes.Set(Mode::ProjectorControl, false);
-    window.Close(misc.PCLeft, misc.PCTop);
+    m_window.Close(misc.PCLeft, misc.PCTop);
     misc.ProjectorControlVisible = false;
     clsOptions::Instance().SaveMisc();
 }
@@ -103,7 +97,7 @@ void FlashFreezeMode::ShowAtOpening() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     m_modes.Set(Mode::ProjectorControl, false);
     if (misc.ProjectorControlVisible &&
-        ProjectorControlWindow::Instance().Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
+        m_window.Open(m_view.DialogOwner(), misc.PCLeft, misc.PCTop))
         m_modes.Set(Mode::ProjectorControl, true);
 }
 

@@ -9,6 +9,7 @@ class ConsoleModes;
 class ConsoleView;
 class EngineSource;
 class FlashClosing;
+class ProjectorControlWindow;
 
 // The console's RS-232 flash-freeze mode and the switch of the projector
 // control window. In the mode the projector window lives on monitor 1 and
@@ -16,13 +17,13 @@ class FlashClosing;
 // window's Unfreeze and Freeze, so the control window must stay open while
 // the mode is on: every way of closing it comes through this switch. The
 // mode's tick is the console modes' RS232Freeze, the window's their
-// ProjectorControl; the control window is reached through
-// ProjectorControlWindow. Installed as the control window's switch for its
-// life.
+// ProjectorControl; the control window is reached through the
+// ProjectorControlWindow it is handed. The program attaches it as the control window's
+// switch for the console's life.
 class FlashFreezeMode : public ProjectorControlSwitch {
 public:
     FlashFreezeMode(ConsoleView& view, ConsoleModes& modes, FlashClosing& flash,
-                    const EngineSource& engines);
+                    const EngineSource& engines, ProjectorControlWindow& window);
     ~FlashFreezeMode() override;
     FlashFreezeMode(const FlashFreezeMode&) = delete;
     FlashFreezeMode& operator=(const FlashFreezeMode&) = delete;
@@ -50,4 +51,5 @@ private:
     ConsoleModes& m_modes;
     FlashClosing& m_flash;
     const EngineSource& m_engines;
+    ProjectorControlWindow& m_window;
 };

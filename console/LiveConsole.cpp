@@ -79,11 +79,11 @@ bool SameLabel(const QString& a, const QString& b) {
 }
 } // namespace
 
-LiveConsole::LiveConsole(ConsoleView& view)
-    : m_view(view), m_commands(std::make_unique<ProjectorCommands>(*this)),
+LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
+    : m_view(view), m_links(links), m_commands(std::make_unique<ProjectorCommands>(*this)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
-      m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder)),
+      m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
@@ -97,15 +97,17 @@ LiveConsole::LiveConsole(ConsoleView& view)
                                                            *m_slideshow, *this, *this)),
       m_sounds(std::make_unique<SoundCommands>(view, *m_recorder, Services::soundPlayer())),
       m_media(std::make_unique<MediaCommands>(view, m_modes, m_marks, *m_flashClosing, *m_recorder,
-                                              *this, *m_slideshowMode, *this, *this)),
-      m_fileCommands(
-          std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing, *m_songs)),
-      m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this)),
+                                              *this, *m_slideshowMode, *this, *this, links)),
+      m_fileCommands(std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing,
+                                                        *m_songs, links.Format)),
+      m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this,
+                                                      links.ControlWindow)),
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
-                                                *m_flashFreeze, *m_commands, *this)),
-      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1)),
-      m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing)),
-      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this)),
+                                                *m_flashFreeze, *m_commands, *this,
+                                                links.SetupsOpening)),
+      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
+      m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
+      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
       m_queueList(std::make_unique<QueueListSteps>(*this)),
@@ -407,8 +409,8 @@ void LiveConsole::Done() {
         m_flashFreeze->mnuRS232Freeze_Click();
     // The message window goes, and the verse window (asking first about an
     // edited passage).
-    MessageWindowLink::Instance().Unload();
-    VerseWindowLink::Instance().cmdClose();
+    m_links.Messages.Unload();
+    m_links.Verses.cmdClose();
     // Leaving the console ends a recording, and offers to save it.
     if (m_modes.RecordMacro())
         mnuRecordMacro_Click();
@@ -771,7 +773,7 @@ void LiveConsole::MarkPlayOrder() {
         m_position.Song().SongSelected, m_position.Song().Fields.PlayOrderField,
         m_position.Song().NextTextIndex));
     const PartNavigation::Mark& shown = m_position.PlayOrderShown();
-    PlayOrderLink::Instance().PrintPlayOrder(shown.Text, shown.Index);
+    m_links.PlayOrder.PrintPlayOrder(shown.Text, shown.Index);
 }
 
 void LiveConsole::FlashFreezeUnlessFrozen() {

@@ -20,6 +20,7 @@
 #include "console/SongPosition.h"
 #include "console/SongReloading.h"
 #include "console/UsageTracking.h"
+#include "core/WindowLinksSet.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
 
@@ -80,12 +81,15 @@ class LiveConsole : public EngineSource,
                     public MiniViewRefresh,
                     public QueueItemOpen {
 public:
-    explicit LiveConsole(ConsoleView& view);
+    // links: the other windows the console's steps open and tell.
+    LiveConsole(ConsoleView& view, const WindowLinksSet& links);
     ~LiveConsole() override;
     LiveConsole(const LiveConsole&) = delete;
     LiveConsole& operator=(const LiveConsole&) = delete;
 
     ConsoleView& View() const { return m_view; }
+    // The other windows the console's steps open and tell.
+    const WindowLinksSet& Links() const { return m_links; }
 
     // ---------------------------------------------- state
     // The songs the song list shows, in its order.
@@ -329,6 +333,7 @@ private:
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
+    const WindowLinksSet m_links;
     ConsoleSongList m_songList;
     ConsoleQueueList m_queueListItems;
     ConsoleData m_data1;

@@ -95,7 +95,7 @@ void MediaCommands::ShowFlash(const QString& PassedFilename, QString& PassedLoop
     if (PassedLoop.isEmpty())
         PassedLoop = clsOptions::Instance().Misc.FlashLoop ? QStringLiteral("True")
                                                            : QStringLiteral("False");
-    FlashWindowLink& flash = FlashWindowLink::Instance();
+    FlashWindowLink& flash = m_links.Flash;
     m_marks.SetPlayFlash(true);
     flash.Load();
     flash.SetLoop(clsOptions::TextToBoolean(PassedLoop).value_or(false));
@@ -120,7 +120,7 @@ void MediaCommands::mnuShowVideo_Click() {
                QStringLiteral("Cannot show video clips in RS232 flash-freeze mode.") +
                    SingleMonitorHint))
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
+    VideoWindowLink& video = m_links.Video;
     if (video.IsVisible())
         video.Command4();
     clsOptions& options = clsOptions::Instance();
@@ -144,9 +144,9 @@ void MediaCommands::mnuShowVideo_Click() {
 }
 
 bool MediaCommands::OpenVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_links.Video;
+    if (!video.Exists())
         return false;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     video.Load();
     if (!m_modes.PlayMacro())
         video.Show(m_view.DialogOwner());
@@ -181,7 +181,7 @@ void MediaCommands::mnuPPPresentation_Click() {
         m_miniView.RefreshMiniProjector();
     options.Misc.LaunchPPDirectory = FolderOf(path);
     options.SaveMisc();
-    PresentationLink& slides = PresentationLink::Instance();
+    PresentationLink& slides = m_links.Presentations;
     using Choice = PresentationLink::Choice;
     const Choice choice = slides.AskPresentationChoice(
         FileNameOfPath(path), QStringLiteral("Launch"), m_view.DialogOwner());

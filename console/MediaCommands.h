@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WindowLinksSet.h"
+
 #include <QString>
 
 class ConsoleModes;
@@ -26,10 +28,10 @@ public:
     MediaCommands(ConsoleView& view, const ConsoleModes& modes, ShowingMarks& marks,
                   FlashClosing& flash, MacroRecorder& recorder, MiniViewRefresh& miniView,
                   SlideshowModeSteps& slideshowSteps, ProjectorLaunching& launches,
-                  const EngineSource& engines)
+                  const EngineSource& engines, const WindowLinksSet& links)
         : m_view(view), m_modes(modes), m_marks(marks), m_flash(flash), m_recorder(recorder),
           m_miniView(miniView), m_slideshowSteps(slideshowSteps), m_launches(launches),
-          m_engines(engines) {}
+          m_engines(engines), m_links(links) {}
 
     void mnuShowFlash_Click();
     // A Flash movie over the projector; an empty PassedLoop takes the
@@ -60,4 +62,6 @@ private:
     SlideshowModeSteps& m_slideshowSteps;
     ProjectorLaunching& m_launches;
     const EngineSource& m_engines;
+    // The slide decks, the video panel and the Flash window.
+    const WindowLinksSet m_links;
 };

@@ -26,7 +26,7 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
         break;
     case DropRules::Action::VerseText: {
         // The operator projects it from the verse window.
-        VerseWindowLink& verses = VerseWindowLink::Instance();
+        VerseWindowLink& verses = m_links.Verses;
         verses.Init(1);
         verses.Show(m_view.DialogOwner());
         verses.SetText(drop.Subject);
@@ -62,7 +62,7 @@ void MiniViewCommands::DropFile(const QString& path) {
     case DropRules::Action::Video: {
         // A clip already playing pauses before the dropped one opens; a
         // clip that cannot be opened ends the drop without a message.
-        VideoWindowLink& video = VideoWindowLink::Instance();
+        VideoWindowLink& video = m_links.Video;
         video.Load();
         video.Show(view.DialogOwner());
         video.SetFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WindowLinksSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +18,11 @@ class QImage;
 // that cannot be used ends without a word.
 class MiniViewCommands {
 public:
+    // links: the verse window and the video panel a drop opens.
     MiniViewCommands(ConsoleView& view, ConsolePictures& pictures, ProjectorLaunching& launches,
-                     const EngineSource& engines)
-        : m_view(view), m_pictures(pictures), m_launches(launches), m_engines(engines) {}
+                     const EngineSource& engines, const WindowLinksSet& links)
+        : m_view(view), m_pictures(pictures), m_launches(launches), m_engines(engines),
+          m_links(links) {}
 
     // A drop: the dropped plain text, and the local files dropped.
     void Picture1_OLEDragDrop(const QString& text, const QStringList& files);
@@ -54,4 +58,5 @@ private:
     ConsolePictures& m_pictures;
     ProjectorLaunching& m_launches;
     const EngineSource& m_engines;
+    const WindowLinksSet m_links;
 };

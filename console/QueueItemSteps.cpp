@@ -154,7 +154,7 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
 void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
     LiveConsole& c = m_console;
     ConsoleView& view = c.View();
-    PresentationLink& slides = PresentationLink::Instance();
+    PresentationLink& slides = m_console.Links().Presentations;
     if (kind == QueItemCode::PowerPointImport) {
         if (clsOptions::Instance().Misc.SlideExportResAutodetect)
             c.SlideResAutoDetect();
@@ -188,7 +188,7 @@ void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner)
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
     Q_UNUSED(slot);
     m_console.RefreshMiniProjector();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_console.Links().Verses;
     verses.Init(1);
     verses.SetText(verseText);
     verses.SetDataChanged(false);

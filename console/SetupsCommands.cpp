@@ -42,8 +42,7 @@ void SetupsCommands::Open(SetupsMode mode) {
             return;
         m_flashFreeze.mnuRS232Freeze_Click();
     }
-    ProjectorSetupsOpening& window = ProjectorSetupsOpening::Instance();
-    if (!window.Load(mode))
+    if (!m_window.Load(mode))
         return;
     clsProjector& engine = m_engines.Engine();
     // The freeze button lets go of the picture; it stays let go whatever
@@ -60,12 +59,12 @@ void SetupsCommands::Open(SetupsMode mode) {
                 vbOKCancel, QStringLiteral("Bible verse showing.")) != vbOK) {
             // Left loaded, the window would keep the engine from animating
             // until it was next opened and closed.
-            window.Unload();
+            m_window.Unload();
             return;
         }
         LiveOutput::Of(engine).Clear(false);
     }
-    window.Show(
+    m_window.Show(
         ReloadFile(m_position.Song(), clsOptions::Instance().Misc.ProjectorDefaultOveridesSongs),
         m_view.DialogOwner());
 }

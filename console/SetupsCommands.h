@@ -18,17 +18,17 @@ class SongPosition;
 // window shows, the default setup leaves the RS-232 flash-freeze mode (after
 // a question), the projector is unfrozen and taken away from a Bible verse
 // (after a question), and the window learns which setup file to read back
-// into the settings when it closes. The window is reached through
-// ProjectorSetupsOpening.
+// into the settings when it closes. The window is reached through the
+// ProjectorSetupsOpening it is handed.
 class SetupsCommands {
 public:
     // The steps it takes first: closing a Flash movie, leaving the RS-232
     // mode (flashFreeze) and letting go of a frozen picture (commands).
     SetupsCommands(ConsoleView& view, const SongPosition& position, const ConsoleModes& modes,
                    FlashClosing& flash, FlashFreezeMode& flashFreeze, ProjectorCommands& commands,
-                   const EngineSource& engines)
+                   const EngineSource& engines, ProjectorSetupsOpening& window)
         : m_view(view), m_position(position), m_modes(modes), m_flash(flash),
-          m_flashFreeze(flashFreeze), m_commands(commands), m_engines(engines) {}
+          m_flashFreeze(flashFreeze), m_commands(commands), m_engines(engines), m_window(window) {}
 
     void mnuProjectorSetups_Click();
     void mnuEditProjSetups_Click();
@@ -49,4 +49,5 @@ private:
     FlashFreezeMode& m_flashFreeze;
     ProjectorCommands& m_commands;
     const EngineSource& m_engines;
+    ProjectorSetupsOpening& m_window;
 };

@@ -47,8 +47,8 @@ void SongFileCommands::mnuPrintSong_Click() {
 void SongFileCommands::mnuPrintFormatted_Click() {
     if (!m_position.Song().SongSelected)
         return;
-    FormatWindowLink::Instance().SetupForPrint(
-        CurrentSongFileName(), qint32(m_position.Song().CurrentRecordID), m_view.DialogOwner());
+    m_format.SetupForPrint(CurrentSongFileName(), qint32(m_position.Song().CurrentRecordID),
+                           m_view.DialogOwner());
 }
 
 void SongFileCommands::mnuSearch_Click() {

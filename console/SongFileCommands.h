@@ -7,6 +7,7 @@
 class ConsoleData;
 class ConsoleView;
 class FlashClosing;
+class FormatWindowLink;
 class SongLoading;
 class SongPosition;
 class SongRecord;
@@ -21,8 +22,9 @@ public:
     // The song is read and its use recorded through loading; the statistics
     // count the songs through data.
     SongFileCommands(ConsoleView& view, const SongPosition& position, ConsoleData& data,
-                     FlashClosing& flash, SongLoading& loading)
-        : m_view(view), m_position(position), m_data(data), m_flash(flash), m_loading(loading) {}
+                     FlashClosing& flash, SongLoading& loading, FormatWindowLink& format)
+        : m_view(view), m_position(position), m_data(data), m_flash(flash), m_loading(loading),
+          m_format(format) {}
 
     // "&Print song - quick": the print dialog, then the song's text printed
     // in as many copies as asked, and one use recorded when one came out.
@@ -50,4 +52,5 @@ private:
     ConsoleData& m_data;
     FlashClosing& m_flash;
     SongLoading& m_loading;
+    FormatWindowLink& m_format;
 };

@@ -68,9 +68,9 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 }
 } // namespace
 
-frmDisplayManager::frmDisplayManager()
+frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
-      m_console(std::make_unique<LiveConsole>(*this)),
+      m_console(std::make_unique<LiveConsole>(*this, links)),
       m_menus(std::make_unique<ConsoleMenuTable>(*this, *m_ui, *m_console)),
       m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, m_console->Position())) {
     m_ui->setupUi(this);
@@ -339,8 +339,9 @@ void frmDisplayManager::OperatorNotesClosed() {
     m_console->Notes().NotesClosed();
 }
 void frmDisplayManager::mnuBVerse_Click() {
-    VerseWindowLink::Instance().Init(1);
-    VerseWindowLink::Instance().Show(this);
+    VerseWindowLink& verses = m_console->Links().Verses;
+    verses.Init(1);
+    verses.Show(this);
 }
 void frmDisplayManager::mnuMessage_Click() {
     m_console->Menus().mnuMessage_Click();
@@ -446,7 +447,7 @@ void frmDisplayManager::cmdDone_Click() {
         .Save(this);
     clsOptions::Instance().SaveMisc();
     m_console->Done();
-    PlayOrderLink::Instance().Hide();
+    m_console->Links().PlayOrder.Hide();
     hide();
     emit Closed();
 }
@@ -982,7 +983,7 @@ void frmDisplayManager::ShowPlayOrder() {
     const ConsoleSong& song = m_console->Position().Song();
     const PartNavigation::Mark shown = PartNavigation::PlayOrderMark(
         song.SongSelected, song.Fields.PlayOrderField, song.NextTextIndex);
-    PlayOrderLink& window = PlayOrderLink::Instance();
+    PlayOrderLink& window = m_console->Links().PlayOrder;
     window.PrintPlayOrder(shown.Text, shown.Index);
     window.Show();
 }
@@ -995,5 +996,5 @@ void frmDisplayManager::mnuViewPlayOrder_Click() {
     if (ticked)
         ShowPlayOrder();
     else
-        PlayOrderLink::Instance().Hide();
+        m_console->Links().PlayOrder.Hide();
 }

@@ -44,7 +44,8 @@ class frmDisplayManager : public QMainWindow,
                           public OperatorNotesOpener {
     Q_OBJECT
 public:
-    frmDisplayManager();
+    // links: the other windows the console opens and tells.
+    explicit frmDisplayManager(const WindowLinksSet& links);
     ~frmDisplayManager() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

@@ -43,14 +43,12 @@ frmOperatorNotes::frmOperatorNotes() : m_notes(LoadedOpener) {
     Text1->installEventFilter(this);
     ScaleFormToScreen(this);
     m_notes.NotesActivated = false;
-    OperatorNotesLink::Install(this);
     SideLookPreviews::Join(this);
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplyFont(); });
 }
 
 frmOperatorNotes::~frmOperatorNotes() {
     SideLookPreviews::Leave(this);
-    OperatorNotesLink::Install(nullptr);
 }
 
 QString frmOperatorNotes::Text() const {

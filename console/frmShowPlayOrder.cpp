@@ -24,7 +24,6 @@ frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     Form_Load();
-    PlayOrderLink::Install(this);
     SideLookPreviews::Join(this);
     FollowSettings(this, SettingsGroup::General, [this](bool again) {
         OptionSetForm(clsOptions::Instance(), this);
@@ -35,7 +34,6 @@ frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
 
 frmShowPlayOrder::~frmShowPlayOrder() {
     SideLookPreviews::Leave(this);
-    PlayOrderLink::Install(nullptr);
 }
 
 void frmShowPlayOrder::Form_Load() {

@@ -3,36 +3,31 @@
 #include <map>
 
 namespace {
-class FlashStandIn : public FlashWindowLink {
-public:
-    void Load() override {}
-    bool IsLoaded() const override { return false; }
-    void SetGeometry(const QRect&) override {}
-    void Show(QWidget*) override {}
-    void SetLoop(bool) override {}
-    QString SetMovie(const QString&) override {
-        return QStringLiteral("There is no Shockwave/Flash window.");
-    }
-    void SetPlaying(bool) override {}
-    void Unload() override {}
-};
-
-FlashWindowLink* installed = nullptr;
-
 std::map<int, std::function<void()>>& Watchers() {
     static std::map<int, std::function<void()>> watchers;
     return watchers;
 }
 } // namespace
 
-FlashWindowLink& FlashWindowLink::Instance() {
-    static FlashStandIn standIn;
-    return installed ? *installed : standIn;
+void FlashWindowLink::StandIn::Load() {}
+
+bool FlashWindowLink::StandIn::IsLoaded() const {
+    return false;
 }
 
-void FlashWindowLink::Install(FlashWindowLink* link) {
-    installed = link;
+void FlashWindowLink::StandIn::SetGeometry(const QRect&) {}
+
+void FlashWindowLink::StandIn::Show(QWidget*) {}
+
+void FlashWindowLink::StandIn::SetLoop(bool) {}
+
+QString FlashWindowLink::StandIn::SetMovie(const QString&) {
+    return QStringLiteral("There is no Shockwave/Flash window.");
 }
+
+void FlashWindowLink::StandIn::SetPlaying(bool) {}
+
+void FlashWindowLink::StandIn::Unload() {}
 
 int FlashWindowLink::Watch(std::function<void()> watcher) {
     static int next = 0;

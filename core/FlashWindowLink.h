@@ -11,10 +11,12 @@ class QWidget;
 // player's Loop, Movie and Playing, showing and unloading it. Setting Movie
 // may fail: the window has then unloaded itself and the call says why.
 // Whoever keeps a mark of a movie showing watches the window's unload,
-// which clears every such mark however the window went. The window
-// implements it and installs itself; with none installed no movie plays.
+// which clears every such mark however the window went. The window's opener
+// implements it; the program hands it to the windows that use it.
 class FlashWindowLink {
 public:
+    class StandIn;
+
     virtual ~FlashWindowLink() = default;
     virtual void Load() = 0;
     virtual bool IsLoaded() const = 0;
@@ -27,14 +29,23 @@ public:
     virtual void SetPlaying(bool playing) = 0;
     virtual void Unload() = 0;
 
-    static FlashWindowLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(FlashWindowLink* link);
-
     // Runs watcher whenever the window unloads, until Unwatch with the
     // number Watch gave.
     static int Watch(std::function<void()> watcher);
     static void Unwatch(int id);
     // The window's unload step tells every watcher.
     static void Unloaded();
+};
+
+// Without a Flash window no movie plays.
+class FlashWindowLink::StandIn final : public FlashWindowLink {
+public:
+    void Load() override;
+    bool IsLoaded() const override;
+    void SetGeometry(const QRect& rect) override;
+    void Show(QWidget* owner) override;
+    void SetLoop(bool loop) override;
+    QString SetMovie(const QString& path) override;
+    void SetPlaying(bool playing) override;
+    void Unload() override;
 };

@@ -1,20 +1,5 @@
 #include "core/FormatWindowLink.h"
 
-namespace {
-class FormatStandIn : public FormatWindowLink {
-public:
-    void SetupForPrint(const QString&, qint32, QWidget*) override {}
-    void SetupForCopy(const QString&, qint32, QWidget*) override {}
-};
+void FormatWindowLink::StandIn::SetupForPrint(const QString&, qint32, QWidget*) {}
 
-FormatWindowLink* installed = nullptr;
-} // namespace
-
-FormatWindowLink& FormatWindowLink::Instance() {
-    static FormatStandIn standIn;
-    return installed ? *installed : standIn;
-}
-
-void FormatWindowLink::Install(FormatWindowLink* link) {
-    installed = link;
-}
+void FormatWindowLink::StandIn::SetupForCopy(const QString&, qint32, QWidget*) {}

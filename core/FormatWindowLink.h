@@ -8,16 +8,20 @@ class QWidget;
 // the format window: setting it up to print or to copy one song, taken by its
 // record ID from songFile (or from the song editor's working copy when that
 // path is empty, the file is missing or the song is not in it). The window
-// disables callingForm while it is open. The format window implements it and
-// installs itself; with none installed nothing opens.
+// disables callingForm while it is open. The format window's opener
+// implements it; the program hands it to the windows that use it.
 class FormatWindowLink {
 public:
+    class StandIn;
+
     virtual ~FormatWindowLink() = default;
     virtual void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm) = 0;
     virtual void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm) = 0;
+};
 
-    // The installed format window, else the stand-in.
-    static FormatWindowLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(FormatWindowLink* link);
+// Without a format window nothing opens.
+class FormatWindowLink::StandIn final : public FormatWindowLink {
+public:
+    void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm) override;
+    void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm) override;
 };

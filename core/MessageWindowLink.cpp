@@ -1,21 +1,7 @@
 #include "core/MessageWindowLink.h"
 
-namespace {
-class MessageStandIn : public MessageWindowLink {
-public:
-    void Show(QWidget*) override {}
-    void Display(const QString&, const QString&) override {}
-    void Unload() override {}
-};
+void MessageWindowLink::StandIn::Show(QWidget*) {}
 
-MessageWindowLink* installed = nullptr;
-} // namespace
+void MessageWindowLink::StandIn::Display(const QString&, const QString&) {}
 
-MessageWindowLink& MessageWindowLink::Instance() {
-    static MessageStandIn standIn;
-    return installed ? *installed : standIn;
-}
-
-void MessageWindowLink::Install(MessageWindowLink* link) {
-    installed = link;
-}
+void MessageWindowLink::StandIn::Unload() {}

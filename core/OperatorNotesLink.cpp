@@ -1,38 +1,35 @@
 #include "core/OperatorNotesLink.h"
 
-namespace {
-class NotesStandIn : public OperatorNotesLink {
-public:
-    QString Text() const override { return m_text; }
-    void SetText(const QString& text) override { m_text = text; }
-    void SetCaption(const QString&) override {}
-    QString CallingForm() const override { return m_callingForm; }
-    void SetCallingForm(const QString& opener) override { m_callingForm = opener; }
-    bool IsShown() const override { return m_shown; }
-    void Show() override { m_shown = true; }
-    void Hide() override { m_shown = false; }
-
-private:
-    QString m_text;
-    QString m_callingForm;
-    bool m_shown = false;
-};
-
-NotesStandIn& StandIn() {
-    static NotesStandIn standIn;
-    return standIn;
-}
-OperatorNotesLink* installed = nullptr;
-} // namespace
-
-OperatorNotesLink& OperatorNotesLink::Instance() {
-    return installed ? *installed : StandIn();
+bool OperatorNotesLink::StandIn::Loaded() const {
+    return false;
 }
 
-void OperatorNotesLink::Install(OperatorNotesLink* link) {
-    installed = link;
+QString OperatorNotesLink::StandIn::Text() const {
+    return m_text;
 }
 
-bool OperatorNotesLink::Installed() {
-    return installed != nullptr;
+void OperatorNotesLink::StandIn::SetText(const QString& text) {
+    m_text = text;
+}
+
+void OperatorNotesLink::StandIn::SetCaption(const QString&) {}
+
+QString OperatorNotesLink::StandIn::CallingForm() const {
+    return m_callingForm;
+}
+
+void OperatorNotesLink::StandIn::SetCallingForm(const QString& opener) {
+    m_callingForm = opener;
+}
+
+bool OperatorNotesLink::StandIn::IsShown() const {
+    return m_shown;
+}
+
+void OperatorNotesLink::StandIn::Show() {
+    m_shown = true;
+}
+
+void OperatorNotesLink::StandIn::Hide() {
+    m_shown = false;
 }

@@ -6,12 +6,15 @@
 // (the current song's notes, song field 35), its caption, which window's
 // notes it shows (the opener's object name, "frmAddEdit", "frmQue",
 // "frmDisplayManager" or "frmFormat"), and showing or hiding it. The notes
-// window implements it and installs itself; until it exists a stand-in keeps
-// the text in memory, so a song stored by the editor keeps its notes
-// unchanged.
+// window implements it; the others are handed a relay that reaches the
+// window while it is loaded.
 class OperatorNotesLink {
 public:
+    class StandIn;
+
     virtual ~OperatorNotesLink() = default;
+    // Whether the notes window is loaded.
+    virtual bool Loaded() const { return true; }
     virtual QString Text() const = 0;
     virtual void SetText(const QString& text) = 0;
     virtual void SetCaption(const QString& caption) = 0;
@@ -20,11 +23,24 @@ public:
     virtual bool IsShown() const = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+};
 
-    // The installed notes window, else the stand-in.
-    static OperatorNotesLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(OperatorNotesLink* link);
-    // Whether the notes window has installed itself.
-    static bool Installed();
+// Until the notes window exists the text is kept in memory, so that a song
+// stored by the editor keeps its notes unchanged.
+class OperatorNotesLink::StandIn final : public OperatorNotesLink {
+public:
+    bool Loaded() const override;
+    QString Text() const override;
+    void SetText(const QString& text) override;
+    void SetCaption(const QString& caption) override;
+    QString CallingForm() const override;
+    void SetCallingForm(const QString& opener) override;
+    bool IsShown() const override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    QString m_text;
+    QString m_callingForm;
+    bool m_shown = false;
 };

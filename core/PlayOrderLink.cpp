@@ -3,35 +3,27 @@
 #include <map>
 
 namespace {
-class PlayOrderStandIn : public PlayOrderLink {
-public:
-    void PrintPlayOrder(const QString&, int) override {}
-    void RefreshPlayOrder() override {}
-    bool IsShown() const override { return false; }
-    void Show() override {}
-    void Hide() override {}
-};
-
-PlayOrderLink* installed = nullptr;
-
 std::map<const void*, std::function<void()>>& Listeners() {
     static std::map<const void*, std::function<void()>> listeners;
     return listeners;
 }
 } // namespace
 
-PlayOrderLink& PlayOrderLink::Instance() {
-    static PlayOrderStandIn standIn;
-    return installed ? *installed : standIn;
+bool PlayOrderLink::StandIn::Loaded() const {
+    return false;
 }
 
-bool PlayOrderLink::Installed() {
-    return installed != nullptr;
+void PlayOrderLink::StandIn::PrintPlayOrder(const QString&, int) {}
+
+void PlayOrderLink::StandIn::RefreshPlayOrder() {}
+
+bool PlayOrderLink::StandIn::IsShown() const {
+    return false;
 }
 
-void PlayOrderLink::Install(PlayOrderLink* link) {
-    installed = link;
-}
+void PlayOrderLink::StandIn::Show() {}
+
+void PlayOrderLink::StandIn::Hide() {}
 
 void PlayOrderLink::SetClosedListener(const void* owner, std::function<void()> listener) {
     if (listener)

@@ -8,10 +8,12 @@ class QWidget;
 // whose windows sit above them: importing a deck as slide pictures into the
 // slide window, asking how a deck is to be run (the presentation options
 // window), and closing the slide shows still running before another is
-// launched. The slide windows install the real link at start-up; until they
-// do, a stand-in imports nothing and answers every choice with Cancel.
+// launched. The program hands the slide windows' link to the windows that
+// use it.
 class PresentationLink {
 public:
+    class StandIn;
+
     enum class Choice { Cancelled, Import, ProjectorDisplay, PrimaryDisplay };
 
     virtual ~PresentationLink() = default;
@@ -28,8 +30,14 @@ public:
     // (the third, presentations and shows, chosen at the start), then the
     // decks LibreOffice and later PowerPoints save.
     static QString DeckFilter();
+};
 
-    static PresentationLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(PresentationLink* link);
+// Without the slide windows: nothing is imported, every choice is Cancel,
+// and no slide show of the program's can be running.
+class PresentationLink::StandIn final : public PresentationLink {
+public:
+    void ImportPowerPointShow(const QString& path, QWidget* owner) override;
+    Choice AskPresentationChoice(const QString& fileName, const QString& buttonCaption,
+                                 QWidget* owner) override;
+    bool ClosePowerPointWindows() override;
 };

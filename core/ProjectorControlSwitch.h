@@ -3,15 +3,18 @@
 // The live console's projector control switch: it closes the projector
 // control window (storing its place) unless the console's flash-freeze mode
 // needs the window open. The window's Close, Esc, Ctrl+R and close box all
-// go through it. The console implements it and installs itself; without a
-// console nothing needs the window kept open, and nothing happens.
+// go through it. The console implements it; the window is handed a relay
+// that reaches the console while there is one.
 class ProjectorControlSwitch {
 public:
+    class StandIn;
+
     virtual ~ProjectorControlSwitch();
     virtual void mnuProjectorControl_Click() = 0;
+};
 
-    // The installed switch, else the stand-in.
-    static ProjectorControlSwitch& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(ProjectorControlSwitch* projectorSwitch);
+// Without a console nothing needs the window kept open, and nothing happens.
+class ProjectorControlSwitch::StandIn final : public ProjectorControlSwitch {
+public:
+    void mnuProjectorControl_Click() override;
 };

@@ -8,10 +8,12 @@ class QWidget;
 // window at a place beside the console, reads that place back as it closes
 // it, and presses its Freeze and Unfreeze as the operator would (each press
 // runs the whole command with its messages, the window loaded hidden first
-// when it is not). The setups library installs the program's window when it
-// registers its windows; tests install another.
+// when it is not). The program hands the console the setups library's
+// window; tests hand it another.
 class ProjectorControlWindow {
 public:
+    class StandIn;
+
     virtual ~ProjectorControlWindow();
 
     // Loads the window, puts it at left, top (twips, the outer frame's
@@ -21,9 +23,13 @@ public:
     virtual void Close(qint32& left, qint32& top) = 0;
     virtual void PressFreeze() = 0;
     virtual void PressUnfreeze() = 0;
+};
 
-    // The installed window, else one that is never there.
-    static ProjectorControlWindow& Instance();
-    // nullptr takes it away again.
-    static void Install(ProjectorControlWindow* window);
+// A window that is never there.
+class ProjectorControlWindow::StandIn final : public ProjectorControlWindow {
+public:
+    bool Open(QWidget* owner, qint32 left, qint32 top) override;
+    void Close(qint32& left, qint32& top) override;
+    void PressFreeze() override;
+    void PressUnfreeze() override;
 };

@@ -1,28 +1,11 @@
 #include "core/ProjectorSetupsOpening.h"
 
-namespace {
-
-class NoSetupsWindow : public ProjectorSetupsOpening {
-public:
-    bool Load(ProjectorSetupsMode) override { return false; }
-    void Show(const QString&, QWidget*) override {}
-    void Unload() override {}
-};
-
-ProjectorSetupsOpening*& InstalledSetupsOpening() {
-    static ProjectorSetupsOpening* installed = nullptr;
-    return installed;
-}
-
-} // namespace
-
 ProjectorSetupsOpening::~ProjectorSetupsOpening() = default;
 
-ProjectorSetupsOpening& ProjectorSetupsOpening::Instance() {
-    static NoSetupsWindow none;
-    return InstalledSetupsOpening() ? *InstalledSetupsOpening() : none;
+bool ProjectorSetupsOpening::StandIn::Load(ProjectorSetupsMode) {
+    return false;
 }
 
-void ProjectorSetupsOpening::Install(ProjectorSetupsOpening* opening) {
-    InstalledSetupsOpening() = opening;
-}
+void ProjectorSetupsOpening::StandIn::Show(const QString&, QWidget*) {}
+
+void ProjectorSetupsOpening::StandIn::Unload() {}

@@ -14,10 +14,12 @@ enum class ProjectorSetupsMode { DefaultSetup, SetupFiles };
 // with the setup file to read back into the settings when it closes; or,
 // when the console gives up between the two, unloaded again. From the load
 // until the window closes or is unloaded the engine knows the window open,
-// and puts new screens up without transitions. The setups library installs
-// the program's window when it registers its windows; tests install another.
+// and puts new screens up without transitions. The program hands the console
+// the setups library's opening; tests hand it another.
 class ProjectorSetupsOpening {
 public:
+    class StandIn;
+
     virtual ~ProjectorSetupsOpening();
 
     // False when there is no window, or when it is open already (it then
@@ -27,9 +29,12 @@ public:
     virtual void Show(const QString& reloadFile, QWidget* owner) = 0;
     // The loaded window goes without being shown: nothing is read back.
     virtual void Unload() = 0;
+};
 
-    // The installed opening, else one that finds no window.
-    static ProjectorSetupsOpening& Instance();
-    // nullptr takes it away again.
-    static void Install(ProjectorSetupsOpening* opening);
+// An opening that finds no window.
+class ProjectorSetupsOpening::StandIn final : public ProjectorSetupsOpening {
+public:
+    bool Load(ProjectorSetupsMode mode) override;
+    void Show(const QString& reloadFile, QWidget* owner) override;
+    void Unload() override;
 };

@@ -11,8 +11,8 @@
 #include <QDialog>
 #include <QWidget>
 
-void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro) {
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+void ToggleOperatorNotes(OperatorNotesLink& notes, QWidget* opener, QAction* entry,
+                         WhileMacroPlays macro) {
     if (macro == WhileMacroPlays::Refuse && MacroPlayState::MacroPlaying()) {
         entry->setChecked(notes.IsShown());
         Services::prompter().MsgBox(
@@ -20,7 +20,7 @@ void ToggleOperatorNotes(QWidget* opener, QAction* entry, WhileMacroPlays macro)
             vbInformation, QStringLiteral("Macro is playing"));
         return;
     }
-    if (!OperatorNotesLink::Installed()) {
+    if (!notes.Loaded()) {
         entry->setChecked(false);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 class LookPreview;
+class OperatorNotesLink;
 class QAction;
 class QWidget;
 
@@ -16,12 +17,12 @@ enum class WhileMacroPlays {
     Toggle,
 };
 
-// "Operator notes": hides the notes window when it is shown, else shows it
+// "Operator notes": hides the notes window (notes) when it is shown, else shows it
 // for opener (its notes become opener's song's notes) and gives opener the
 // focus back; entry is ticked exactly while the notes window is shown. A
 // refusal leaves the window and the tick as they were (a click has already
 // flipped a checkable entry's tick).
-void ToggleOperatorNotes(QWidget* opener, QAction* entry,
+void ToggleOperatorNotes(OperatorNotesLink& notes, QWidget* opener, QAction* entry,
                          WhileMacroPlays macro = WhileMacroPlays::Refuse);
 
 // How "Visual preferences..." shows its window: the editors and the

@@ -1,26 +1,17 @@
 #include "core/VerseWindowLink.h"
 
-namespace {
-class NoVerseWindow : public VerseWindowLink {
-public:
-    void Init(int) override {}
-    void SetText(const QString&) override {}
-    void SetDataChanged(bool) override {}
-    void Show(QWidget*) override {}
-    void ShowModal(QWidget*) override {}
-    void cmdProject() override {}
-    void cmdClose() override {}
-    void LoadDisplaySettings(const QString&) override {}
-};
+void VerseWindowLink::StandIn::Init(int) {}
 
-VerseWindowLink* installed = nullptr;
-} // namespace
+void VerseWindowLink::StandIn::SetText(const QString&) {}
 
-VerseWindowLink& VerseWindowLink::Instance() {
-    static NoVerseWindow standIn;
-    return installed ? *installed : standIn;
-}
+void VerseWindowLink::StandIn::SetDataChanged(bool) {}
 
-void VerseWindowLink::Install(VerseWindowLink* link) {
-    installed = link;
-}
+void VerseWindowLink::StandIn::Show(QWidget*) {}
+
+void VerseWindowLink::StandIn::ShowModal(QWidget*) {}
+
+void VerseWindowLink::StandIn::cmdProject() {}
+
+void VerseWindowLink::StandIn::cmdClose() {}
+
+void VerseWindowLink::StandIn::LoadDisplaySettings(const QString&) {}

@@ -3,38 +3,37 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
-namespace {
-class VideoStandIn : public VideoWindowLink {
-public:
-    void Load() override {}
-    bool IsLoaded() const override { return false; }
-    bool IsVisible() const override { return false; }
-    void Show(QWidget*) override {}
-    std::optional<OpenError> OpenMovie(const QString&) override {
-        return OpenError{0, QStringLiteral("There is no video window.")};
-    }
-    void SetFocus() override {}
-    bool Playing() const override { return false; }
-    void Command1() override {}
-    void Command4() override {}
-    void Unload() override {}
-};
-
-VideoWindowLink* installed = nullptr;
-} // namespace
-
-VideoWindowLink& VideoWindowLink::Instance() {
-    static VideoStandIn standIn;
-    return installed ? *installed : standIn;
+bool VideoWindowLink::StandIn::Exists() const {
+    return false;
 }
 
-bool VideoWindowLink::Installed() {
-    return installed != nullptr;
+void VideoWindowLink::StandIn::Load() {}
+
+bool VideoWindowLink::StandIn::IsLoaded() const {
+    return false;
 }
 
-void VideoWindowLink::Install(VideoWindowLink* link) {
-    installed = link;
+bool VideoWindowLink::StandIn::IsVisible() const {
+    return false;
 }
+
+void VideoWindowLink::StandIn::Show(QWidget*) {}
+
+std::optional<VideoWindowLink::OpenError> VideoWindowLink::StandIn::OpenMovie(const QString&) {
+    return OpenError{0, QStringLiteral("There is no video window.")};
+}
+
+void VideoWindowLink::StandIn::SetFocus() {}
+
+bool VideoWindowLink::StandIn::Playing() const {
+    return false;
+}
+
+void VideoWindowLink::StandIn::Command1() {}
+
+void VideoWindowLink::StandIn::Command4() {}
+
+void VideoWindowLink::StandIn::Unload() {}
 
 void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& error) {
     QString text = QStringLiteral("Could not play the video clip ") + path + QLatin1Char('.');

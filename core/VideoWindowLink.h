@@ -7,11 +7,16 @@ class QWidget;
 
 // What the live console and the queue list editor use of the video panel:
 // loading it, showing it owned by their window, opening a clip, its focus,
-// its play/pause and Close buttons and whether a clip plays. The panel
-// implements it and installs itself; with none installed no clip plays.
+// its play/pause and Close buttons and whether a clip plays. The panel's
+// opener implements it; the program hands it to the windows that use it.
 class VideoWindowLink {
 public:
+    class StandIn;
+
     virtual ~VideoWindowLink() = default;
+    // Whether there is a panel at all: without one, the menus and the
+    // previews open nothing and say nothing.
+    virtual bool Exists() const { return true; }
     // Loads the panel (hidden) when it is not loaded.
     virtual void Load() = 0;
     virtual bool IsLoaded() const = 0;
@@ -37,10 +42,20 @@ public:
     // reason given. What usually lacks is a GStreamer plugin for the clip's
     // format, so the message names the packages that carry them.
     static void ReportPlayError(const QString& path, const OpenError& error);
+};
 
-    static VideoWindowLink& Instance();
-    // Whether the panel has installed itself; else the stand-in answers.
-    static bool Installed();
-    // nullptr puts the stand-in back.
-    static void Install(VideoWindowLink* link);
+// Without a video panel no clip plays.
+class VideoWindowLink::StandIn final : public VideoWindowLink {
+public:
+    bool Exists() const override;
+    void Load() override;
+    bool IsLoaded() const override;
+    bool IsVisible() const override;
+    void Show(QWidget* owner) override;
+    std::optional<OpenError> OpenMovie(const QString& path) override;
+    void SetFocus() override;
+    bool Playing() const override;
+    void Command1() override;
+    void Command4() override;
+    void Unload() override;
 };

@@ -58,7 +58,8 @@ void ReportBadTemplate() {
 }
 } // namespace
 
-SongEditor::SongEditor(QObject* parent) : QObject(parent) {
+SongEditor::SongEditor(OperatorNotesLink& notes, QObject* parent)
+    : QObject(parent), m_notes(notes) {
     RegisterSongFileConnection(this);
     m_registered = true;
     AutoBackup = [this] { AutoBackupSongFile(); };
@@ -177,7 +178,7 @@ void SongEditor::UpdateRecord() {
     set(L::Category, boxes.Category);
     set(L::Key, boxes.Key);
     set(L::SongNumber, SongRecord::JoinSongNumber(boxes.SongNumber, boxes.CCLIIDNumber));
-    set(L::OperatorNotes, OperatorNotesLink::Instance().Text());
+    set(L::OperatorNotes, m_notes.Text());
     if (changed)
         SongFile::UpdateSong(*m_songs, changes);
 }
@@ -198,14 +199,13 @@ void SongEditor::ShowCurrentSong() {
     boxes.Key = song.Text(L::Key);
     SongRecord::SplitSongNumber(song.Text(L::SongNumber), &boxes.SongNumber, &boxes.CCLIIDNumber);
     ShowBoxes(boxes);
-    OperatorNotesLink::Instance().SetCaption(QStringLiteral("Operator notes for: ") +
-                                             boxes.SongName);
-    OperatorNotesLink::Instance().SetText(song.Text(L::OperatorNotes));
+    m_notes.SetCaption(QStringLiteral("Operator notes for: ") + boxes.SongName);
+    m_notes.SetText(song.Text(L::OperatorNotes));
 }
 
 void SongEditor::LoadOperatorNotes() {
     if (m_songs && m_songs->HasCurrent())
-        OperatorNotesLink::Instance().SetText(m_songs->Text(L::OperatorNotes));
+        m_notes.SetText(m_songs->Text(L::OperatorNotes));
 }
 
 void SongEditor::NewSong() {
@@ -401,7 +401,7 @@ bool SongEditor::StartNewSongFile() {
 }
 
 void SongEditor::Enter() {
-    OperatorNotesLink::Instance().SetText(QString());
+    m_notes.SetText(QString());
     CloseWorkingCopy();
     MiscSettings& misc = clsOptions::Instance().Misc;
     QString file = CurrentSongFileName();
@@ -939,7 +939,7 @@ bool SongEditor::Done() {
             ShowErrorBox(QStringLiteral("writing the song"), e.Message());
         }
     }
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     const bool notesShown = notes.IsShown();
     if (!SingleMode) {
         notes.Hide();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class OperatorNotesLink;
 class QTimer;
 class QWidget;
 class SongRecord;
@@ -31,8 +32,12 @@ class SpellingCheck;
 class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
-    explicit SongEditor(QObject* parent = nullptr);
+    // notes: the operator notes window, which shows the current song's
+    // notes and whose text is stored with the song.
+    explicit SongEditor(OperatorNotesLink& notes, QObject* parent = nullptr);
     ~SongEditor() override;
+
+    OperatorNotesLink& Notes() const { return m_notes; }
 
     static QString WorkingSongFile();     // "Tempmdb.bak"
     static QString WorkingCategoryFile(); // "Tempcat.bak"
@@ -216,6 +221,7 @@ private:
     // and the next one shown, then back to part 1 again.
     void CheckPartsSpelling(SpellingCheck& check, Part part);
 
+    OperatorNotesLink& m_notes;
     WorkingCopyWriter m_copies;
     std::unique_ptr<SongFile> m_file;
     std::unique_ptr<DbTable> m_songs;

@@ -105,14 +105,12 @@ void SongPrintAndCopy::RecordUsage(const SongRecord& song, const QString& kind) 
 
 void SongPrintAndCopy::CopyFormatted() {
     if (const std::optional<SongRecord> song = m_editor.StoredCurrentSong())
-        FormatWindowLink::Instance().SetupForCopy(CurrentSongFileName(), RecordIdOf(*song),
-                                                  m_owner);
+        m_format.SetupForCopy(CurrentSongFileName(), RecordIdOf(*song), m_owner);
 }
 
 void SongPrintAndCopy::PrintFormatted() {
     if (const std::optional<SongRecord> song = m_editor.StoredCurrentSong())
-        FormatWindowLink::Instance().SetupForPrint(CurrentSongFileName(), RecordIdOf(*song),
-                                                   m_owner);
+        m_format.SetupForPrint(CurrentSongFileName(), RecordIdOf(*song), m_owner);
 }
 
 bool SongPrintAndCopy::SongCopy() {

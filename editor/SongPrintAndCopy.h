@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class FormatWindowLink;
 class QWidget;
 class SongEditor;
 class SongRecord;
@@ -17,7 +18,9 @@ class SongRecord;
 // the song file exists apart from it.
 class SongPrintAndCopy {
 public:
-    explicit SongPrintAndCopy(SongEditor& editor) : m_editor(editor) {}
+    // format: the format window the formatted print and copy are handed to.
+    SongPrintAndCopy(SongEditor& editor, FormatWindowLink& format)
+        : m_editor(editor), m_format(format) {}
     // The owner of the print dialog and the window the format window disables.
     void SetDialogOwner(QWidget* owner) { m_owner = owner; }
 
@@ -52,5 +55,6 @@ private:
     void RecordUsage(const SongRecord& song, const QString& kind);
 
     SongEditor& m_editor;
+    FormatWindowLink& m_format;
     QWidget* m_owner = nullptr;
 };

@@ -53,7 +53,8 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 } // namespace
 
-frmAddEdit::frmAddEdit() {
+frmAddEdit::frmAddEdit(FormatWindowLink& format, OperatorNotesLink& notes)
+    : m_editor(notes), m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
@@ -467,8 +468,7 @@ void frmAddEdit::BoxEdited() {
     boxes.Bridge = FromBox(ui.txtBridges->toPlainText());
     boxes.Category = ui.cboCategories->currentText();
     if (boxes.SongName != m_editor.Boxes().SongName)
-        OperatorNotesLink::Instance().SetCaption(QStringLiteral("Operator notes for: ") +
-                                                 boxes.SongName);
+        m_editor.Notes().SetCaption(QStringLiteral("Operator notes for: ") + boxes.SongName);
     m_editor.SetBoxes(boxes);
 }
 
@@ -861,7 +861,7 @@ void frmAddEdit::PasteSong_Click() {
 }
 
 void frmAddEdit::mnuOperatorNotes_Click() {
-    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_editor.Notes(), this, ui.mnuOperatorNotes);
 }
 
 void frmAddEdit::OperatorNotesClosed() {

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QMainWindow>
 
+class FormatWindowLink;
+class OperatorNotesLink;
 class clsCategories;
 class QTimer;
 
@@ -35,7 +37,9 @@ class frmAddEdit : public QMainWindow,
                    public OperatorNotesOpener {
     Q_OBJECT
 public:
-    frmAddEdit();
+    // format: the format window its formatted print and copy open; notes:
+    // the operator notes window.
+    frmAddEdit(FormatWindowLink& format, OperatorNotesLink& notes);
     ~frmAddEdit() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
@@ -127,7 +131,7 @@ private:
     Ui::frmAddEdit ui;
     SongEditor m_editor;
     SongImports m_imports{m_editor};
-    SongPrintAndCopy m_printAndCopy{m_editor};
+    SongPrintAndCopy m_printAndCopy;
     // mnuDefine1Select .. mnuDefine12Select, each with its main entry and five
     // sub-category entries, found by name ("mnuDefine3Main", "mnuDefine3(2)").
     QList<QMenu*> DefineMenus;

@@ -20,8 +20,6 @@ void SlideWindows::Register() {
     RegisterForm(QStringLiteral("frmPPT"), [] { return new frmPPT(SlideWindowsConsole()); });
     RegisterForm(QStringLiteral("frmPPTOptions"), [] { return new frmPPTOptions; });
     RegisterForm(QStringLiteral("frmPrompt"), [] { return new frmPrompt; });
-    static SlideWindows link;
-    PresentationLink::Install(&link);
 }
 
 void SlideWindows::SetConsole(MediaConsoleLink* console) {

@@ -7,10 +7,11 @@ class MediaConsoleLink;
 // The slide windows as the rest of the program reaches them: the slide
 // window, the presentation options window and the wait window are registered
 // with the program's windows, and the console and the queue list editor get
-// the import, the choice and the closer through PresentationLink.
+// the import, the choice and the closer through this link, which the program
+// makes once.
 class SlideWindows : public PresentationLink {
 public:
-    // Registers the windows and installs the link, once, at start-up.
+    // Registers the windows, at start-up.
     static void Register();
     // The console the slide windows tell and ask, handed over by the
     // program when it makes its console; nullptr when it has gone.

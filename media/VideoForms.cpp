@@ -1,16 +1,10 @@
 #include "media/VideoForms.h"
 
 #include "core/FormRegistry.h"
-#include "media/FlashWindowOpener.h"
-#include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 
 void RegisterVideoForms() {
     RegisterForm(QStringLiteral("frmVideo"), [] { return new frmVideo; });
     RegisterForm(QStringLiteral("frmFlashWindow"), [] { return new frmFlashWindow; });
-    static VideoWindowOpener video;
-    VideoWindowLink::Install(&video);
-    static FlashWindowOpener flash;
-    FlashWindowLink::Install(&flash);
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the video panel and the Flash window with the program's windows
-// and installs their links for the console and the queue list editor.
+// Registers the video panel and the Flash window with the program's windows.
 void RegisterVideoForms();

@@ -73,7 +73,8 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view) : m_view(view) {
+QueueEditor::QueueEditor(QueueView& view, const WindowLinksSet& links)
+    : m_view(view), m_links(links) {
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
@@ -213,7 +214,7 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     const SongRecord& song = read.Song();
     m_view.SetSongMenus(true);
     SetSongView(QueSongList::SongView(song));
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_links.Notes;
     notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
     notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
@@ -234,8 +235,8 @@ bool QueueEditor::WriteOperatorNotes(const QString& text) {
 
 void QueueEditor::SongViewChanged(bool shown) {
     if (!shown) {
-        OperatorNotesLink::Instance().SetText(QString());
-        OperatorNotesLink::Instance().SetCaption(QStringLiteral("Notes"));
+        m_links.Notes.SetText(QString());
+        m_links.Notes.SetCaption(QStringLiteral("Notes"));
     }
     m_view.SetSongMenus(shown);
 }
@@ -251,14 +252,14 @@ bool QueueEditor::EndFlashPreview() {
     if (!PlayFlash)
         return false;
     PlayFlash = false;
-    FlashWindowLink::Instance().Unload();
+    m_links.Flash.Unload();
     return true;
 }
 
 // A quarter of the primary screen at its top left corner, owned by the
 // editor. A movie that cannot play has been reported and its window gone.
 void QueueEditor::PreviewFlash(const QString& path) {
-    FlashWindowLink& flash = FlashWindowLink::Instance();
+    FlashWindowLink& flash = m_links.Flash;
     flash.Load();
     QRect quarter(0, 0, 320, 240);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -276,9 +277,9 @@ void QueueEditor::PreviewFlash(const QString& path) {
 }
 
 void QueueEditor::PreviewVideo(const QString& path) {
-    if (!VideoWindowLink::Installed())
+    VideoWindowLink& video = m_links.Video;
+    if (!video.Exists())
         return;
-    VideoWindowLink& video = VideoWindowLink::Instance();
     if (video.IsVisible())
         video.Command4();
     video.Load();
@@ -462,7 +463,7 @@ void QueueEditor::InsertPresentation() {
     // The presentation's choices (import, primary or projector display) come
     // from the presentation options window; a cancel adds nothing.
     using Choice = PresentationLink::Choice;
-    const Choice choice = PresentationLink::Instance().AskPresentationChoice(
+    const Choice choice = m_links.Presentations.AskPresentationChoice(
         FileNameOfPath(path), QStringLiteral("Done"), m_dialogParent);
     if (choice == Choice::Cancelled)
         return;
@@ -539,7 +540,7 @@ void QueueEditor::InsertVerse() {
         ReportVersesFull();
         return;
     }
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     verses.Init(2);
     verses.Show(m_dialogParent);
     // The new item goes after the last one, which shows selected meanwhile.
@@ -552,7 +553,7 @@ void QueueEditor::InsertVerse() {
 
 void QueueEditor::EditVerse() {
     m_view.HideInsertable();
-    VerseWindowLink& verses = VerseWindowLink::Instance();
+    VerseWindowLink& verses = m_links.Verses;
     // An edited text in the open window is asked about first.
     verses.cmdClose();
     Services::pacer().DoEvents();
@@ -610,13 +611,13 @@ void QueueEditor::Preview() {
     case QueItemCode::PowerPointImport:
         if (console && clsOptions::Instance().Misc.SlideExportResAutodetect)
             console->SlideResAutoDetect();
-        PresentationLink::Instance().ImportPowerPointShow(path, m_dialogParent);
+        m_links.Presentations.ImportPowerPointShow(path, m_dialogParent);
         break;
     case QueItemCode::PowerPointPrimary: {
         WaitCursor wait;
         // Slide shows still running close first; with Impress itself open
         // nothing is launched (the user was told).
-        if (PresentationLink::Instance().ClosePowerPointWindows())
+        if (m_links.Presentations.ClosePowerPointWindows())
             break;
         if (m_dialogParent)
             m_dialogParent->repaint();
@@ -646,7 +647,7 @@ void QueueEditor::Preview() {
     case QueItemCode::PowerPointProjector: {
         WaitCursor wait;
         if (kind == QueItemCode::PowerPointProjector) {
-            if (PresentationLink::Instance().ClosePowerPointWindows())
+            if (m_links.Presentations.ClosePowerPointWindows())
                 break;
             if (m_dialogParent)
                 m_dialogParent->repaint();
@@ -661,7 +662,7 @@ void QueueEditor::Preview() {
     }
     case QueItemCode::BibleVerse: {
         // The operator projects the verse from the window.
-        VerseWindowLink& verses = VerseWindowLink::Instance();
+        VerseWindowLink& verses = m_links.Verses;
         verses.Init(1);
         verses.SetText(QueueList::VerseTextOf(code));
         verses.SetDataChanged(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WindowLinksSet.h"
 #include "queue/QueSongList.h"
 #include "queue/QueueList.h"
 
@@ -19,7 +20,12 @@ class QWidget;
 // file it opens through the launcher.
 class QueueEditor {
 public:
-    explicit QueueEditor(QueueView& view);
+    // links: the verse window, the video panel, the Flash window, the slide
+    // decks and the operator notes window it opens.
+    QueueEditor(QueueView& view, const WindowLinksSet& links);
+    // The operator notes window, which shows the notes of the song in the
+    // song view.
+    OperatorNotesLink& Notes() const { return m_links.Notes; }
     ~QueueEditor();
     QueueEditor(const QueueEditor&) = delete;
     QueueEditor& operator=(const QueueEditor&) = delete;
@@ -149,6 +155,7 @@ private:
     void PreviewVideo(const QString& path);
 
     QueueView& m_view;
+    const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;
 };

@@ -117,14 +117,14 @@ void QueuePrintAndCopy::PrintSongQuick() {
 }
 
 void QueuePrintAndCopy::CopySongFormatted() {
-    FormatWindowLink::Instance().SetupForCopy(QueueOutputModel().SongFilename(),
-                                              qint32(m_editor.CurrentSongRecordID), m_owner);
+    m_format.SetupForCopy(QueueOutputModel().SongFilename(), qint32(m_editor.CurrentSongRecordID),
+                          m_owner);
 }
 
 void QueuePrintAndCopy::PrintSongFormatted() {
     m_view.HideInsertable();
-    FormatWindowLink::Instance().SetupForPrint(QueueOutputModel().SongFilename(),
-                                               qint32(m_editor.CurrentSongRecordID), m_owner);
+    m_format.SetupForPrint(QueueOutputModel().SongFilename(), qint32(m_editor.CurrentSongRecordID),
+                           m_owner);
 }
 
 void QueuePrintAndCopy::PrintSongList() {

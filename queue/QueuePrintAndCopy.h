@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class FormatWindowLink;
 class QueueEditor;
 class QueueView;
 class QWidget;
@@ -17,7 +18,9 @@ class SongRecord;
 // asks its questions through the prompter.
 class QueuePrintAndCopy {
 public:
-    QueuePrintAndCopy(QueueEditor& editor, QueueView& view) : m_editor(editor), m_view(view) {}
+    // format: the format window the formatted print and copy are handed to.
+    QueuePrintAndCopy(QueueEditor& editor, QueueView& view, FormatWindowLink& format)
+        : m_editor(editor), m_view(view), m_format(format) {}
     // The owner of the print dialog and the window the format window disables.
     void SetDialogOwner(QWidget* owner) { m_owner = owner; }
 
@@ -52,5 +55,6 @@ private:
 
     QueueEditor& m_editor;
     QueueView& m_view;
+    FormatWindowLink& m_format;
     QWidget* m_owner = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
@@ -24,31 +23,10 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-
-// Opens the format window of the program's windows for the song editor, the
-// queue list editor and the live console.
-class FormatOpener : public FormatWindowLink {
-public:
-    void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm) override {
-        if (frmFormat* window = Load())
-            window->SetupForPrint(songFile, recordId, callingForm);
-    }
-    void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm) override {
-        if (frmFormat* window = Load())
-            window->SetupForCopy(songFile, recordId, callingForm);
-    }
-
-private:
-    static frmFormat* Load() { return LoadFormAs<frmFormat>(QStringLiteral("frmFormat")); }
-};
 } // namespace
 
-void frmFormat::InstallLink() {
-    static FormatOpener opener;
-    FormatWindowLink::Install(&opener);
-}
-
-frmFormat::frmFormat() : m_ctl(*this) {
+frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes)
+    : m_ctl(*this), m_playOrder(playOrder), m_notes(notes) {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -136,11 +114,11 @@ void frmFormat::SetupForCopy(const QString& songFile, qint32 recordId, QWidget* 
 
 void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* callingForm, bool print) {
     // The notes window shown for the calling window stays the caller's.
-    const bool notesShown = OperatorNotesLink::Instance().IsShown();
+    const bool notesShown = m_notes.IsShown();
     ui.mnuOperatorNotes->setChecked(notesShown);
     ui.mnuOperatorNotes->setEnabled(!notesShown);
     // So is the play order window.
-    const bool playOrderShown = PlayOrderLink::Instance().IsShown();
+    const bool playOrderShown = m_playOrder.IsShown();
     ui.mnuPlayOrder->setChecked(playOrderShown);
     ui.mnuPlayOrder->setEnabled(!playOrderShown);
     // The button's pop-up help follows what it does now.
@@ -173,10 +151,10 @@ void frmFormat::CloseFormatWindow() {
     if (m_closing)
         return;
     m_closing = true;
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (notes.IsShown() && ui.mnuOperatorNotes->isEnabled() && ui.mnuOperatorNotes->isChecked())
         notes.Hide();
-    PlayOrderLink& playOrder = PlayOrderLink::Instance();
+    PlayOrderLink& playOrder = m_playOrder;
     if (playOrder.IsShown() && ui.mnuPlayOrder->isEnabled() && ui.mnuPlayOrder->isChecked())
         playOrder.Hide();
     for (QAction* entry : {ui.mnuOperatorNotes, ui.mnuPlayOrder}) {
@@ -276,14 +254,14 @@ void frmFormat::mnuOperatorNotes_Click() {
         return;
     }
     const SongRecord& song = m_ctl.Song.Song();
-    OperatorNotesLink& notes = OperatorNotesLink::Instance();
+    OperatorNotesLink& notes = m_notes;
     if (!notes.IsShown()) {
         // The notes of the format window's song, shown only: nothing typed
         // there is written.
         notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
         notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     }
-    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_notes, this, ui.mnuOperatorNotes);
 }
 
 void frmFormat::OperatorNotesClosed() {
@@ -301,11 +279,11 @@ void frmFormat::mnuPlayOrder_Click() {
         return;
     }
     if (!ui.mnuPlayOrder->isChecked()) {
-        PlayOrderLink::Instance().Hide();
+        m_playOrder.Hide();
         return;
     }
     // The play order window belongs to the live console and comes with it.
-    if (!PlayOrderLink::Installed() && !LoadForm(QStringLiteral("frmShowPlayOrder"))) {
+    if (!m_playOrder.Loaded() && !LoadForm(QStringLiteral("frmShowPlayOrder"))) {
         ui.mnuPlayOrder->setChecked(false);
         Services::prompter().MsgBox(
             QStringLiteral("The play order window comes with the live console: open the live "
@@ -313,7 +291,7 @@ void frmFormat::mnuPlayOrder_Click() {
             vbInformation, QStringLiteral("Play order"));
         return;
     }
-    PlayOrderLink& window = PlayOrderLink::Instance();
+    PlayOrderLink& window = m_playOrder;
     window.PrintPlayOrder(m_ctl.PlayOrderText(), 0);
     window.Show();
     activateWindow();

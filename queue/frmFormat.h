@@ -9,6 +9,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class OperatorNotesLink;
+class PlayOrderLink;
+
 // "Print format for: ..." and "Copy format options for: ...": one song's
 // parts put together into a layout (the format list, four rows a
 // component), its preview, the song's saved format, and the print or copy
@@ -23,12 +26,10 @@ class frmFormat : public QMainWindow,
                   private FormatView {
     Q_OBJECT
 public:
-    frmFormat();
+    // playOrder: the live console's play order window, which shows the
+    // song's play order beside this window; notes: the operator notes window.
+    frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes);
     ~frmFormat() override;
-
-    // Makes FormatWindowLink open this window (loaded through the program's
-    // windows as "frmFormat").
-    static void InstallLink();
 
     void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm);
     void SetupForCopy(const QString& songFile, qint32 recordId, QWidget* callingForm);
@@ -80,6 +81,8 @@ private:
 
     Ui::frmFormat ui;
     FormatWindow m_ctl;
+    PlayOrderLink& m_playOrder;
+    OperatorNotesLink& m_notes;
     QPointer<QWidget> m_callingForm;
     bool m_showingRows = false;
     bool m_closing = false;

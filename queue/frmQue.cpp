@@ -40,9 +40,9 @@ QString frmQue::IconFile(int kind) {
                                                        : QString();
 }
 
-frmQue::frmQue() : m_editor(*this) {
+frmQue::frmQue(const WindowLinksSet& links)
+    : m_editor(*this, links), m_printAndCopy(m_editor, *this, links.Format) {
     ui.setupUi(this);
-    QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
@@ -77,8 +77,6 @@ frmQue::frmQue() : m_editor(*this) {
 }
 
 frmQue::~frmQue() {
-    if (&QueueVerseItems::Instance() == this)
-        QueueVerseItems::Install(nullptr);
     UnregisterSongFileConnection(this);
 }
 
@@ -514,7 +512,7 @@ void frmQue::Leave() {
     SavePlace();
     if (ui.mnuOperatorNotes->isChecked()) {
         ui.mnuOperatorNotes->setChecked(false);
-        OperatorNotesLink::Instance().Hide();
+        m_editor.Notes().Hide();
     }
     UnloadForm(QStringLiteral("frmSearch"));
     ui.Picture1->hide();
@@ -525,7 +523,7 @@ void frmQue::Leave() {
 // ---------------------------------------------------------------- side windows
 
 void frmQue::mnuOperatorNotes_Click() {
-    ToggleOperatorNotes(this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_editor.Notes(), this, ui.mnuOperatorNotes);
 }
 
 void frmQue::OperatorNotesClosed() {

@@ -37,7 +37,8 @@ class frmQue : public QMainWindow,
                private QueueView {
     Q_OBJECT
 public:
-    frmQue();
+    // links: the other windows the queue list editor opens.
+    explicit frmQue(const WindowLinksSet& links);
     ~frmQue() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
@@ -168,7 +169,7 @@ private:
 
     Ui::frmQue ui;
     QueueEditor m_editor;
-    QueuePrintAndCopy m_printAndCopy{m_editor, *this};
+    QueuePrintAndCopy m_printAndCopy;
     ControlLayout m_layout;
     std::array<QIcon, 12> m_icons;
     bool m_fillingCategoryBox = false;

@@ -1,10 +1,6 @@
 #include "setups/ProjectorSetupsEntry.h"
 
 #include "core/FormRegistry.h"
-#include "core/FormScaling.h"
-#include "core/ProjectorControlWindow.h"
-#include "core/ProjectorSetupsOpening.h"
-#include "setups/ProjectorControlPresser.h"
 #include "setups/frmCommSettings.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorCodes.h"
@@ -12,90 +8,11 @@
 #include "setups/frmProjectorOptions.h"
 #include "setups/frmTransitions.h"
 
-namespace {
-
-frmProjectorOptions* SetupsWindow() {
-    return LoadFormAs<frmProjectorOptions>(QStringLiteral("frmProjectorOptions"));
-}
-
-class ProgramOpening : public ProjectorSetupsOpening {
-public:
-    bool Load(ProjectorSetupsMode mode) override {
-        frmProjectorOptions* window = SetupsWindow();
-        if (!window)
-            return false;
-        if (window->isVisible()) {
-            window->activateWindow();
-            return false;
-        }
-        ProjectorSetups& setups = window->Setups();
-        setups.Load();
-        setups.Mode = mode;
-        window->ApplyMode();
-        return true;
-    }
-    void Show(const QString& reloadFile, QWidget* owner) override {
-        frmProjectorOptions* window = SetupsWindow();
-        if (!window)
-            return;
-        if (owner && window->parentWidget() != owner)
-            window->setParent(owner, window->windowFlags());
-        ProjectorSetups& setups = window->Setups();
-        setups.FirstActivate = true;
-        setups.ProjectorOptionsReloadFile = reloadFile;
-        window->show();
-    }
-    void Unload() override {
-        if (frmProjectorOptions* window = SetupsWindow())
-            window->Setups().Unload();
-    }
-};
-
-const QString ControlFormName = QStringLiteral("frmProjectorControl");
-
-class ProgramControlWindow : public ProjectorControlWindow {
-public:
-    bool Open(QWidget* owner, qint32 left, qint32 top) override {
-        QWidget* window = LoadForm(ControlFormName);
-        if (!window)
-            return false;
-        if (owner && window->parentWidget() != owner)
-            window->setParent(owner, window->windowFlags());
-        window->move(int(left / TwipsPerPixel), int(top / TwipsPerPixel));
-        window->show();
-        return true;
-    }
-    void Close(qint32& left, qint32& top) override {
-        if (const QWidget* window = FindForm(ControlFormName)) {
-            left = qint32(window->x() * TwipsPerPixel);
-            top = qint32(window->y() * TwipsPerPixel);
-        }
-        UnloadForm(ControlFormName);
-    }
-    void PressFreeze() override { m_presser.PressFreeze(); }
-    void PressUnfreeze() override { m_presser.PressUnfreeze(); }
-
-private:
-    ProjectorControlPresser m_presser;
-};
-
-} // namespace
-
-void OpenProjectorSetups(ProjectorSetups::SetupsMode mode, const QString& reloadFile,
-                         QWidget* owner) {
-    ProjectorSetupsOpening& opening = ProjectorSetupsOpening::Instance();
-    if (opening.Load(mode))
-        opening.Show(reloadFile, owner);
-}
-
-void RegisterSetupsForms() {
-    static ProgramOpening setupsOpening;
-    ProjectorSetupsOpening::Install(&setupsOpening);
-    static ProgramControlWindow controlWindow;
-    ProjectorControlWindow::Install(&controlWindow);
+void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch) {
     RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
-    RegisterForm(QStringLiteral("frmProjectorControl"), [] { return new frmProjectorControl; });
+    RegisterForm(QStringLiteral("frmProjectorControl"),
+                 [&controlSwitch] { return new frmProjectorControl(controlSwitch); });
     RegisterForm(QStringLiteral("frmTransitions"), [] { return new frmTransitions; });
     // The codes window serves the loaded control window, the port settings
     // window the codes window open over it; each is made for one use.

@@ -13,9 +13,9 @@
 #include <QAction>
 #include <QCloseEvent>
 
-frmProjectorControl::frmProjectorControl(QWidget* owner)
+frmProjectorControl::frmProjectorControl(ProjectorControlSwitch& controlSwitch, QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::frmProjectorControl>()),
-      m_control(clsOptions::Instance()) {
+      m_control(clsOptions::Instance()), m_switch(controlSwitch) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmProjectorControl"));
     SetFixedDialogFrame(this);
@@ -87,7 +87,7 @@ void frmProjectorControl::cmdHelp_Click() {
 }
 
 void frmProjectorControl::cmdDone_Click() {
-    ProjectorControlSwitch::Instance().mnuProjectorControl_Click();
+    m_switch.mnuProjectorControl_Click();
 }
 
 void frmProjectorControl::Unload() {

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <memory>
 
+class ProjectorControlSwitch;
+
 // "Projector control": the projector's ten serial commands as buttons. Each
 // click runs its command in the controller; closing goes through the
 // console's switch, which may keep the window open. While it is loaded the
@@ -16,7 +18,8 @@
 class frmProjectorControl : public QDialog, public LookPreview {
     Q_OBJECT
 public:
-    explicit frmProjectorControl(QWidget* owner = nullptr);
+    // controlSwitch: the console's switch, which every way of closing asks.
+    explicit frmProjectorControl(ProjectorControlSwitch& controlSwitch, QWidget* owner = nullptr);
     ~frmProjectorControl() override;
 
     ProjectorControl& Control() { return m_control; }
@@ -52,5 +55,6 @@ protected:
 private:
     std::unique_ptr<Ui::frmProjectorControl> ui;
     ProjectorControl m_control;
+    ProjectorControlSwitch& m_switch;
     bool m_unloading = false;
 };

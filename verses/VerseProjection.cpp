@@ -24,8 +24,9 @@ namespace {
 const QString Title = QStringLiteral("Bible verse");
 } // namespace
 
-VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse)
-    : m_view(view), m_window(window), m_verse(verse) {}
+VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse,
+                                 QueueVerseItems& queue)
+    : m_view(view), m_window(window), m_verse(verse), m_queue(queue) {}
 
 clsProjector& VerseProjection::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
@@ -56,13 +57,13 @@ void VerseProjection::cmdProject_Click() {
     bool close = false;
     switch (mode) {
     case 2:
-        if (QueueVerseItems::Instance().AddVerseItem(text) < 0)
+        if (m_queue.AddVerseItem(text) < 0)
             return;
         m_window.SetVerseText(QString());
         close = true;
         break;
     case 5:
-        if (!QueueVerseItems::Instance().EditVerseItem(text))
+        if (!m_queue.EditVerseItem(text))
             return;
         m_window.SetVerseText(QString());
         close = true;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QueueVerseItems;
 class VerseView;
 class VerseWindow;
 class clsBVerse;
@@ -14,11 +15,11 @@ class clsProjector;
 // list. Mode 1 projects a Bible passage in the verse look, mode 4 projects
 // spontaneous text in the song look and keeps it in the history, modes 2
 // and 5 store a Bible verse item in the queue list editor. The console and
-// the queue list editor are reached through their small interfaces, the
-// engine directly.
+// the queue list editor are reached through their small interfaces (the
+// editor's handed in as queue), the engine directly.
 class VerseProjection {
 public:
-    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse);
+    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse, QueueVerseItems& queue);
 
     // The engine the window projects with: the program's one unless a test
     // or a benchmark gives its own (nullptr goes back to the program's).
@@ -54,5 +55,6 @@ private:
     VerseView& m_view;
     VerseWindow& m_window;
     clsBVerse& m_verse;
+    QueueVerseItems& m_queue;
     clsProjector* m_engine = nullptr;
 };

@@ -11,13 +11,16 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QueueVerseItems;
+
 // The verse window: a Bible passage to project, the Bible verse items of a
 // queue list, spontaneous text. The steps live in VerseWindow; each handler
 // is a line into it.
 class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
-    explicit frmBVerse(QWidget* parent = nullptr);
+    // queue: the queue list editor the window's Done stores verse items in.
+    explicit frmBVerse(QueueVerseItems& queue, QWidget* parent = nullptr);
     ~frmBVerse() override;
 
     void Init(int mode);

@@ -2,6 +2,7 @@
 
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
+#include "core/WindowLinkStandIns.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -38,6 +39,8 @@ public:
 struct ConsoleStage {
     QTemporaryDir dir;
     FailingPrompter prompter;
+    // The console's other windows are not there.
+    WindowLinkStandIns links;
     std::unique_ptr<frmDisplayManager> window;
 
     explicit ConsoleStage(int songCount, const QList<SongRecord>& songs = {}) {
@@ -65,7 +68,7 @@ struct ConsoleStage {
         // A queue an earlier figure opened would be shown at the opening.
         clsQue::Instance().Clear();
         clsQue::Instance().SetFileName(QString());
-        window = std::make_unique<frmDisplayManager>();
+        window = std::make_unique<frmDisplayManager>(links.Set());
         window->SetFirstActivate(true);
         window->Form_Activate();
     }

@@ -2,6 +2,7 @@
 
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
+#include "core/WindowLinkStandIns.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "projector/clsProjector.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 // The console window's controls as the tests reach them: found by their
@@ -185,13 +187,23 @@ public:
 
     TestHome home;
     ScriptedPrompter prompter;
+    // The console's other windows: stand-ins, unless a rig's chooser points
+    // some at fakes or at the program's windows before the console is made.
+    WindowLinkStandIns links;
 };
+
+// Points some of the console's links elsewhere before it is made.
+using LinkChooser = std::function<void(WindowLinkStandIns&)>;
 
 // The live console's window on the fixture: the tests of what the window
 // binds (its controls, keys, menus and timers).
 class ConsoleRig : public ConsoleFixture {
 public:
-    ConsoleRig() : console(std::make_unique<frmDisplayManager>()) {}
+    explicit ConsoleRig(const LinkChooser& choose = {}) {
+        if (choose)
+            choose(links);
+        console = std::make_unique<frmDisplayManager>(links.Set());
+    }
     ~ConsoleRig() { console.reset(); }
 
     // The opening the navigation window's "Rozadid Time" asks for.
@@ -221,7 +233,12 @@ public:
 // driving the program's engine offscreen: the tests of the console's steps.
 class LiveConsoleRig : public ConsoleFixture {
 public:
-    LiveConsoleRig() : console(std::make_unique<LiveConsole>(view)) { console->LinkEngine(); }
+    explicit LiveConsoleRig(const LinkChooser& choose = {}) {
+        if (choose)
+            choose(links);
+        console = std::make_unique<LiveConsole>(view, links.Set());
+        console->LinkEngine();
+    }
     ~LiveConsoleRig() { console.reset(); }
 
     void Open() {

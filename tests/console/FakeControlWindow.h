@@ -5,12 +5,10 @@
 
 #include <QStringList>
 
-// The projector control window as the console reaches it, installed for the
-// fake's life: what was pressed, and where it was opened and left.
+// The projector control window as the console reaches it: what was
+// pressed, and where it was opened and left.
 class FakeControlWindow : public ProjectorControlWindow {
 public:
-    FakeControlWindow() { Install(this); }
-    ~FakeControlWindow() override { Install(nullptr); }
     bool Open(QWidget*, qint32 left, qint32 top) override {
         log << QStringLiteral("open %1,%2").arg(left).arg(top);
         open = true;

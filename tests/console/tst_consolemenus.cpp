@@ -10,8 +10,6 @@
 namespace {
 class FakePlayOrder : public PlayOrderLink {
 public:
-    FakePlayOrder() { Install(this); }
-    ~FakePlayOrder() override { Install(nullptr); }
     void PrintPlayOrder(const QString& t, int i) override {
         text = t;
         index = i;
@@ -27,8 +25,6 @@ public:
 
 class FakeVerses : public VerseWindowLink {
 public:
-    FakeVerses() { Install(this); }
-    ~FakeVerses() override { Install(nullptr); }
     void Init(int m) override { mode = m; }
     void SetText(const QString&) override {}
     void SetDataChanged(bool) override {}
@@ -44,11 +40,10 @@ const QString Grace = QStringLiteral("Amazing Grace");
 } // namespace
 
 namespace {
-// The message window as the console opens it, installed for the fake's life.
+// The message window as the console opens it.
 class ShownMessageWindow : public MessageWindowLink {
 public:
-    ShownMessageWindow() { Install(this); }
-    ~ShownMessageWindow() override { Install(nullptr); }
+    ShownMessageWindow() = default;
     ShownMessageWindow(const ShownMessageWindow&) = delete;
     ShownMessageWindow& operator=(const ShownMessageWindow&) = delete;
     void Show(QWidget*) override { ++shown; }
@@ -107,11 +102,11 @@ void ConsoleMenusTest::messageRefusedInFlashFreezeMode_data() {
 void ConsoleMenusTest::messageRefusedInFlashFreezeMode() {
     QFETCH(bool, rs232);
     QFETCH(QString, title);
-    LiveConsoleRig rig;
+    ShownMessageWindow window;
+    LiveConsoleRig rig([&window](WindowLinkStandIns& links) { links.Messages = &window; });
     rig.Open();
     rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, rs232);
     rig.console->Marks().SetPlayFlash(true);
-    ShownMessageWindow window;
     if (rs232)
         rig.prompter.AnswerMsgBox(vbOK);
     rig.console->Menus().mnuMessage_Click();
@@ -180,8 +175,8 @@ void ConsoleMenusTest::playOrderWindowTexts() {
     QFETCH(QString, playOrder);
     QFETCH(QString, text);
     QFETCH(int, index);
-    ConsoleRig rig;
     FakePlayOrder window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.PlayOrder = &window; });
     ConsoleFixture::EditSong(rig.SongFile(), Grace, {{SongFileLayout::PlayOrder, playOrder}});
     clsOptions::Instance().Misc.PlayOrderVisible = false;
     rig.Open();
@@ -236,8 +231,8 @@ void ConsoleMenusTest::popUpEntriesRunTheirCommands_data() {
 void ConsoleMenusTest::popUpEntriesRunTheirCommands() {
     QFETCH(int, index);
     QFETCH(QString, asked);
-    ConsoleRig rig;
     FakeVerses verses;
+    ConsoleRig rig([&verses](WindowLinkStandIns& links) { links.Verses = &verses; });
     QImage logo(QSize(64, 48), QImage::Format_RGB32);
     logo.fill(Qt::red);
     QVERIFY(logo.save(rig.home.File(QStringLiteral("Logo.bmp"))));

@@ -10,8 +10,6 @@ namespace {
 // The notes window as the console sees it.
 class FakeNotes : public OperatorNotesLink {
 public:
-    FakeNotes() { Install(this); }
-    ~FakeNotes() override { Install(nullptr); }
     QString Text() const override { return text; }
     void SetText(const QString& t) override { text = t; }
     void SetCaption(const QString& c) override { caption = c; }
@@ -43,8 +41,8 @@ private slots:
 };
 
 void ConsoleNotesTest::toggleShowsTheSongsNotes() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     ConsoleFixture::EditSong(rig.SongFile(), Grace, {{SongFileLayout::OperatorNotes, "Slow"}});
     rig.Open();
     rig.OpenSong(Grace);
@@ -74,8 +72,8 @@ void ConsoleNotesTest::openingBringsThemBack_data() {
 // and keeps the choice for the next opening.
 void ConsoleNotesTest::openingBringsThemBack() {
     QFETCH(bool, visible);
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     clsOptions::Instance().Misc.OperatorNotesVisible = visible;
     rig.Open();
     QCOMPARE(notes.shown, visible);
@@ -89,8 +87,8 @@ void ConsoleNotesTest::openingBringsThemBack() {
 }
 
 void ConsoleNotesTest::closeBoxUnticksAndForgets() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     rig.Open();
     ConsoleNotes& c = rig.console->Notes();
     c.mnuOperatorNotes_Click();
@@ -104,8 +102,8 @@ void ConsoleNotesTest::closeBoxUnticksAndForgets() {
 }
 
 void ConsoleNotesTest::notesFollowTheSong() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     ConsoleFixture::EditSong(rig.SongFile(), Grace, {{SongFileLayout::OperatorNotes, "Key of G"}});
     rig.Open();
     rig.console->Notes().mnuOperatorNotes_Click();
@@ -120,8 +118,8 @@ void ConsoleNotesTest::notesFollowTheSong() {
 // Notes shown for the queue list editor stay that window's while the console
 // loads a song.
 void ConsoleNotesTest::anotherWindowsNotesAreLeftAlone() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     rig.Open();
     notes.calling = QStringLiteral("frmQue");
     notes.shown = true;
@@ -131,8 +129,8 @@ void ConsoleNotesTest::anotherWindowsNotesAreLeftAlone() {
 }
 
 void ConsoleNotesTest::keysWriteTheCurrentSong() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     rig.Open();
     rig.OpenSong(Grace);
     const QString typed = QStringLiteral("Capo 2\r\nSlow last verse");
@@ -146,8 +144,8 @@ void ConsoleNotesTest::keysWriteTheCurrentSong() {
 }
 
 void ConsoleNotesTest::noSongWritesNothing() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     rig.Open();
     const QString before =
         ConsoleFixture::SongField(rig.SongFile(), Grace, SongFileLayout::OperatorNotes);
@@ -159,8 +157,8 @@ void ConsoleNotesTest::noSongWritesNothing() {
 // A song file that cannot be reached: the write fails and the file, once
 // back, still holds the notes it had.
 void ConsoleNotesTest::failedWriteKeepsTheStoredNotes() {
-    LiveConsoleRig rig;
     FakeNotes notes;
+    LiveConsoleRig rig([&notes](WindowLinkStandIns& links) { links.Notes = &notes; });
     ConsoleFixture::EditSong(rig.SongFile(), Grace, {{SongFileLayout::OperatorNotes, "kept"}});
     rig.Open();
     rig.OpenSong(Grace);
@@ -178,8 +176,8 @@ void ConsoleNotesTest::failedWriteKeepsTheStoredNotes() {
 // what is typed is in the song file at once, and the close box unticks the
 // entry.
 void ConsoleNotesTest::typedNotesReachTheSongFile() {
-    ConsoleRig rig;
     frmOperatorNotes window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.Notes = &window; });
     rig.Open();
     rig.OpenSong(Grace);
     auto* entry = ConsoleUi(*rig.console).Find<QAction>(QStringLiteral("mnuOperatorNotes"));

@@ -1,8 +1,10 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "core/FormRegistry.h"
+#include "core/ProjectorControlSwitch.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
+#include "setups/SetupsWindowOpening.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/support/Waits.h"
 
@@ -35,8 +37,10 @@ void tst_ConsoleSetups::entriesOpenTheirModes_data() {
 void tst_ConsoleSetups::entriesOpenTheirModes() {
     QFETCH(QString, entry);
     QFETCH(int, mode);
-    ConsoleRig rig;
-    RegisterSetupsForms();
+    SetupsWindowOpening program;
+    ConsoleRig rig([&program](WindowLinkStandIns& links) { links.SetupsOpening = &program; });
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     rig.Open();
     ConsoleUi ui(*rig.console);
     QAction* action = ui.Find<QAction>(entry);

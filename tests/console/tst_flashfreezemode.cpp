@@ -2,11 +2,12 @@
 
 #include "console/FlashFreezeMode.h"
 #include "core/FormRegistry.h"
-#include "core/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitchRelay.h"
 #include "core/ProjectorControlWindow.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/frmProjector.h"
+#include "setups/ProjectorControlOpener.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "tests/console/FakeControlWindow.h"
@@ -24,11 +25,20 @@ public:
     void DoEvents(bool) override {}
 };
 
+// Made before the console, which is handed it.
+struct FakeControl {
+    FakeControlWindow window;
+};
+
 // The console with a projector on the second of two monitors, its codes set
-// and a port chosen; the status notices written down.
-class FreezeRig : public LiveConsoleRig {
+// and a port chosen; the status notices written down. Its control window is
+// the fake, or the one given.
+class FreezeRig : public FakeControl, public LiveConsoleRig {
 public:
-    FreezeRig() {
+    explicit FreezeRig(ProjectorControlWindow* control = nullptr)
+        : LiveConsoleRig([this, control](WindowLinkStandIns& links) {
+              links.ControlWindow = control ? control : &window;
+          }) {
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         clsOptions& o = clsOptions::Instance();
@@ -53,7 +63,6 @@ public:
     FakeMonitors monitors;
     std::unique_ptr<clsProjector> engine;
     NoPauses pacer;
-    FakeControlWindow window;
     QStringList notices;
 };
 
@@ -219,14 +228,20 @@ void tst_FlashFreezeMode::windowStaysOpenInTheMode() {
 }
 
 // The control window's Close, Esc, Ctrl+R and close box reach the console's
-// switch once it is built.
+// switch through the relay the window is made with, once the console's mode
+// is attached to it; before, and after it is detached, nothing happens.
 void tst_FlashFreezeMode::installedAsTheWindowsSwitch() {
     FreezeRig rig;
-    QCOMPARE(&ProjectorControlSwitch::Instance(),
-             static_cast<ProjectorControlSwitch*>(&rig.Mode()));
+    ProjectorControlSwitchRelay relay;
     rig.Mode().mnuRS232Freeze_Click();
+    relay.mnuProjectorControl_Click();
+    QVERIFY(rig.prompter.Titles().isEmpty());
+    relay.Attach(rig.Mode());
     rig.prompter.AnswerMsgBox(vbOK);
-    ProjectorControlSwitch::Instance().mnuProjectorControl_Click();
+    relay.mnuProjectorControl_Click();
+    QCOMPARE(rig.prompter.Titles(), QStringList{MustStayOpen});
+    relay.Detach(&rig.Mode());
+    relay.mnuProjectorControl_Click();
     QCOMPARE(rig.prompter.Titles(), QStringList{MustStayOpen});
 }
 
@@ -264,8 +279,12 @@ void tst_FlashFreezeMode::doneInAMacroKeepsTheMode() {
 // The program's control window on a port that cannot be opened: every
 // flash-freeze of the mode reports it at both presses.
 void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
-    FreezeRig rig;
-    RegisterSetupsForms();
+    ProjectorControlOpener program;
+    FreezeRig rig(&program);
+    // The window may outlive the test; its switch does too.
+    static ProjectorControlSwitchRelay relay;
+    relay.Attach(rig.Mode());
+    RegisterSetupsForms(relay);
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();
@@ -285,13 +304,14 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     control->setParent(nullptr, control->windowFlags());
     rig.console->Modes().TakeTick(ConsoleView::Mode::RS232Freeze, false);
     rig.console->Modes().TakeTick(ConsoleView::Mode::ProjectorControl, false);
+    relay.Detach(&rig.Mode());
 }
 
 // The console window's entries: one click, one flip, the tick following the
 // controller.
 void tst_FlashFreezeMode::menuEntriesFlipOnce() {
-    ConsoleRig rig;
     FakeControlWindow window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.ControlWindow = &window; });
     clsOptions& o = clsOptions::Instance();
     FakeControlWindow::SetUpSerialControl();
     o.Misc.PCLeft = o.Misc.PCTop = 0;
@@ -316,8 +336,8 @@ void tst_FlashFreezeMode::menuEntriesFlipOnce() {
 // The type-ahead box, which has the focus after a song loads, would take
 // Ctrl+Z as Undo.
 void tst_FlashFreezeMode::ctrlZFromTheTypeAheadBox() {
-    ConsoleRig rig;
     FakeControlWindow window;
+    ConsoleRig rig([&window](WindowLinkStandIns& links) { links.ControlWindow = &window; });
     FakeControlWindow::SetUpSerialControl();
     frmDisplayManager& c = *rig.console;
     c.show();

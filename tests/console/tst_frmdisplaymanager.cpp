@@ -1,4 +1,5 @@
 #include "tests/console/ConsoleRig.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "console/ConsoleEngineLink.h"
 #include "core/ConsoleLink.h"
@@ -351,7 +352,7 @@ void tst_frmDisplayManager::soundClipMenus() {
         QFile f(rig.home.File(QStringLiteral("Wavs/") + QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    frmDisplayManager second;
+    frmDisplayManager second(rig.links.Set());
     QStringList captions, mini;
     for (QAction* a : ConsoleUi(second).mnuWavs)
         captions << a->text();
@@ -585,7 +586,8 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -619,7 +621,8 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

@@ -2,6 +2,7 @@
 #include "core/FormRegistry.h"
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
+#include "core/OperatorNotesRelay.h"
 #include "platform/Prompter.h"
 #include "settings/clsOptions.h"
 #include "tests/support/CaptionCheck.h"
@@ -26,12 +27,18 @@ private slots:
     void previewReachesTheNotes();
 };
 
+// The window is the notes window while it is attached to the relay the
+// program hands the other windows; before and after, the relay keeps the
+// text in memory.
 void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
     TestHome home;
+    OperatorNotesRelay link;
+    link.SetText(QStringLiteral("Kept"));
     {
         frmOperatorNotes notes;
-        QVERIFY(OperatorNotesLink::Installed());
-        OperatorNotesLink& link = OperatorNotesLink::Instance();
+        QVERIFY(!link.Loaded());
+        link.Attach(notes);
+        QVERIFY(link.Loaded());
         link.SetText(QStringLiteral("Slow start\r\nKey change at verse 3"));
         QCOMPARE(notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(),
                  QStringLiteral("Slow start\nKey change at verse 3"));
@@ -43,8 +50,10 @@ void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
         // The close box only hides it.
         notes.close();
         QVERIFY(!link.IsShown());
+        link.Detach(&notes);
     }
-    QVERIFY(!OperatorNotesLink::Installed());
+    QVERIFY(!link.Loaded());
+    QCOMPARE(link.Text(), QStringLiteral("Kept"));
 }
 
 // An opener as the notes window finds it: a window of that name.
@@ -80,7 +89,7 @@ void frmOperatorNotesTest::keysReachTheOpener() {
     FakeOpener opener(caller);
     FakeOpener other(caller == QLatin1String("frmQue") ? QStringLiteral("frmAddEdit")
                                                        : QStringLiteral("frmQue"));
-    OperatorNotesLink& link = OperatorNotesLink::Instance();
+    OperatorNotesLink& link = notes;
     link.SetCallingForm(caller);
     link.SetText(QStringLiteral("Slow"));
     link.Show();

@@ -1,6 +1,7 @@
 #include "console/frmShowPlayOrder.h"
 #include "core/FormLook.h"
 #include "core/LookPreview.h"
+#include "core/PlayOrderRelay.h"
 #include "core/SideLookPreviews.h"
 #include "tests/console/ConsoleRig.h"
 #include "tests/support/CaptionCheck.h"
@@ -23,28 +24,54 @@ int SampleHeight(const QWidget& w) {
 int MiddleOfLine(const frmShowPlayOrder& w, int n) {
     return w.Lines().FirstLineTop + (n - 1) * w.Lines().LineHeight + w.Lines().LineHeight / 2;
 }
+
+// The console drawing in the play order window as the program wires them:
+// through a relay, to which the window is attached while it lives.
+LinkChooser Through(PlayOrderRelay& relay) {
+    return [&relay](WindowLinkStandIns& links) { links.PlayOrder = &relay; };
+}
+struct Attached {
+    Attached(PlayOrderRelay& relay, frmShowPlayOrder& window) : relay(relay), window(window) {
+        relay.Attach(window);
+    }
+    ~Attached() { relay.Detach(&window); }
+    Attached(const Attached&) = delete;
+    Attached& operator=(const Attached&) = delete;
+    PlayOrderRelay& relay;
+    frmShowPlayOrder& window;
+};
 } // namespace
 
 class tst_frmShowPlayOrder : public QObject {
     Q_OBJECT
 private slots:
     // The window grows with the screen from its 640-pixel design, and is
-    // the play order window while it lives.
-    void loadsScaledAndInstalled() {
+    // the play order window while it is attached to the relay the program
+    // hands the console and the format window.
+    void loadsScaledAndReachedThroughTheRelay() {
         LiveConsoleRig rig;
+        PlayOrderRelay relay;
+        QVERIFY(!relay.Loaded());
         {
             frmShowPlayOrder w(*rig.console);
+            relay.Attach(w);
             VERIFY_CAPTIONS_FIT(&w);
             QCOMPARE(w.windowTitle(), QStringLiteral("Play order"));
             const double factor = QGuiApplication::primaryScreen()->geometry().width() / 640.0;
             QCOMPARE(w.width(), int(std::lround(99 * factor)));
             QCOMPARE(w.font().pointSizeF(), 8 * factor);
             QVERIFY(!w.Lines().LinesClickable);
-            QCOMPARE(&PlayOrderLink::Instance(), static_cast<PlayOrderLink*>(&w));
+            QVERIFY(relay.Loaded());
+            relay.PrintPlayOrder(FiveParts, 2);
+            QCOMPARE(w.MarkedLine(), 2);
+            relay.Show();
+            QVERIFY(w.isVisible() && relay.IsShown());
+            relay.Detach(&w);
         }
         // The stand-in draws nothing once the window is gone.
-        PlayOrderLink::Instance().PrintPlayOrder(FiveParts, 1);
-        QVERIFY(!PlayOrderLink::Instance().IsShown());
+        QVERIFY(!relay.Loaded());
+        relay.PrintPlayOrder(FiveParts, 1);
+        QVERIFY(!relay.IsShown());
     }
 
     // The window is the lines high plus an empty line above and below; one
@@ -70,13 +97,14 @@ private slots:
         QFETCH(bool, clickable);
         LiveConsoleRig rig;
         frmShowPlayOrder w(*rig.console);
-        PlayOrderLink::Instance().PrintPlayOrder(text, index);
+        PlayOrderLink& link = w;
+        link.PrintPlayOrder(text, index);
         QCOMPARE(w.Lines().LineCount, lines);
         QCOMPARE(w.height(), (lines + 2) * SampleHeight(w));
         QCOMPARE(w.MarkedLine(), marked);
         QCOMPARE(w.Lines().LinesClickable, clickable);
         // Drawing again unmarked keeps the text.
-        PlayOrderLink::Instance().RefreshPlayOrder();
+        link.RefreshPlayOrder();
         QCOMPARE(w.Lines().PlayOrderText, text);
         QCOMPARE(w.MarkedLine(), 0);
     }
@@ -119,12 +147,14 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, nextTextIndex);
         QFETCH(QString, event);
-        LiveConsoleRig rig;
+        PlayOrderRelay relay;
+        LiveConsoleRig rig(Through(relay));
         rig.KnownParts();
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
         frmShowPlayOrder w(*rig.console);
+        const Attached attached(relay, w);
         w.PrintPlayOrder(
             placeholder ? QStringLiteral("No song\r\n") : c.Position().PlayOrderShown().Text, 1);
         QVERIFY(w.Lines().LineCount >= (placeholder ? 1 : 3));
@@ -148,8 +178,10 @@ private slots:
 
     // Opening a song draws its play order, nothing marked yet.
     void followsTheConsole() {
-        LiveConsoleRig rig;
+        PlayOrderRelay relay;
+        LiveConsoleRig rig(Through(relay));
         frmShowPlayOrder w(*rig.console);
+        const Attached attached(relay, w);
         rig.KnownParts();
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
@@ -169,11 +201,13 @@ private slots:
     void clickItemTakesNumberOrText() {
         QFETCH(QVariant, item);
         QFETCH(int, nextTextIndex);
-        LiveConsoleRig rig;
+        PlayOrderRelay relay;
+        LiveConsoleRig rig(Through(relay));
         rig.KnownParts();
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         frmShowPlayOrder w(*rig.console);
+        const Attached attached(relay, w);
         w.ClickItem(item);
         QCOMPARE(rig.console->Position().Song().NextTextIndex, nextTextIndex);
         QCOMPARE(w.MarkedLine(), nextTextIndex);
@@ -245,8 +279,9 @@ private slots:
         frmShowPlayOrder w(*rig.console);
         bool unticked = false;
         PlayOrderLink::SetClosedListener(&unticked, [&] { unticked = true; });
-        PlayOrderLink::Instance().Show();
-        QVERIFY(PlayOrderLink::Instance().IsShown());
+        PlayOrderLink& link = w;
+        link.Show();
+        QVERIFY(link.IsShown());
         QVERIFY(!w.close());
         QVERIFY(!w.isVisible());
         QVERIFY(unticked);

@@ -37,8 +37,6 @@ public:
     Choice choice = Choice::Cancelled;
     bool impressOpen = false;
     QStringList log;
-    FakePresentations() { PresentationLink::Install(this); }
-    ~FakePresentations() override { PresentationLink::Install(nullptr); }
     void ImportPowerPointShow(const QString& path, QWidget*) override {
         log << QStringLiteral("import ") + path;
     }
@@ -56,7 +54,7 @@ public:
 // The console driving a projector on the second of two monitors.
 class MediaRig : public LiveConsoleRig {
 public:
-    MediaRig() {
+    explicit MediaRig(const LinkChooser& choose = {}) : LiveConsoleRig(choose) {
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
         engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
@@ -218,8 +216,8 @@ void tst_MediaCommands::presentation() {
     QFETCH(QStringList, titles);
     QFETCH(QString, event);
     QFETCH(bool, opened);
-    MediaRig rig;
     FakePresentations slides;
+    MediaRig rig([&slides](WindowLinkStandIns& links) { links.Presentations = &slides; });
     slides.choice = PresentationLink::Choice(choice);
     slides.impressOpen = impressOpen;
     if (recording)

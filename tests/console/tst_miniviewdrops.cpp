@@ -39,8 +39,6 @@ public:
 
 class FakeVerseWindow : public VerseWindowLink {
 public:
-    FakeVerseWindow() { Install(this); }
-    ~FakeVerseWindow() override { Install(nullptr); }
     void Init(int m) override { mode = m; }
     void SetText(const QString& t) override { text = t; }
     void SetDataChanged(bool) override {}
@@ -57,8 +55,6 @@ public:
 
 class FakeVideoWindow : public VideoWindowLink {
 public:
-    FakeVideoWindow() { Install(this); }
-    ~FakeVideoWindow() override { Install(nullptr); }
     void Load() override { calls << QStringLiteral("load"); }
     bool IsLoaded() const override { return true; }
     bool IsVisible() const override { return shown; }
@@ -98,7 +94,7 @@ public:
 // the test.
 class DropRig : public LiveConsoleRig {
 public:
-    DropRig() {
+    explicit DropRig(const LinkChooser& choose = {}) : LiveConsoleRig(choose) {
         Open();
         OpenSong(QStringLiteral("Amazing Grace"));
         console->cmdNextFull_Click();
@@ -311,8 +307,8 @@ void MiniViewDropsTest::droppedScriptAsksFirst() {
 }
 
 void MiniViewDropsTest::textGoesToTheVerseWindow() {
-    DropRig rig;
     FakeVerseWindow verses;
+    DropRig rig([&verses](WindowLinkStandIns& links) { links.Verses = &verses; });
     const QImage before = rig.Projected().copy();
     rig.Drop({}, QStringLiteral("For God so loved the world"));
     QVERIFY(verses.shown);
@@ -336,8 +332,8 @@ void MiniViewDropsTest::videoOpensInTheVideoWindow_data() {
 void MiniViewDropsTest::videoOpensInTheVideoWindow() {
     QFETCH(bool, playing);
     QFETCH(QStringList, calls);
-    DropRig rig;
     FakeVideoWindow video;
+    DropRig rig([&video](WindowLinkStandIns& links) { links.Video = &video; });
     video.playing = playing;
     const QImage before = rig.Projected().copy();
     rig.Drop({QStringLiteral("/v/Clip.AVI"), QStringLiteral("/v/b.jpg")});

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "setups/ProjectorSetupsEntry.h"
+#include "setups/SetupsWindowOpening.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/console/FakeControlWindow.h"
 #include "tests/projector/ProjectorRig.h"
@@ -22,8 +23,6 @@ using SetupsMode = ProjectorSetups::SetupsMode;
 // The setups window as the console opens it: each step written down.
 class FakeOpening : public ProjectorSetupsOpening {
 public:
-    FakeOpening() { Install(this); }
-    ~FakeOpening() override { Install(nullptr); }
     bool Load(SetupsMode mode) override {
         log << QStringLiteral("load ") + ProjectorSetups::ModeWord(mode);
         return true;
@@ -41,9 +40,18 @@ const QString Curproj() {
 const QString VerseTitle = QStringLiteral("Bible verse showing.");
 const QString ExitMode = QStringLiteral("This will exit RS232 flash-freeze mode");
 
+// The console opening the setups window through opening (and reaching the
+// control window given, else none).
 class SetupsRig : public LiveConsoleRig {
 public:
-    SetupsRig() { Open(); }
+    explicit SetupsRig(ProjectorSetupsOpening& opening, ProjectorControlWindow* control = nullptr)
+        : LiveConsoleRig([&opening, control](WindowLinkStandIns& links) {
+              links.SetupsOpening = &opening;
+              if (control)
+                  links.ControlWindow = control;
+          }) {
+        Open();
+    }
     SetupsCommands& Commands() const { return console->Setups(); }
     void Entry(SetupsMode mode) {
         if (mode == SetupsMode::DefaultSetup)
@@ -138,9 +146,9 @@ void tst_SetupsCommands::flashFreezeQuestionOnlyForTheDefaultSetup() {
     QFETCH(QStringList, asked);
     QFETCH(bool, modeAfter);
     QFETCH(bool, opened);
-    SetupsRig rig;
     FakeControlWindow control;
     FakeOpening opening;
+    SetupsRig rig(opening, &control);
     FakeControlWindow::SetUpSerialControl();
     rig.console->FlashFreeze().ShowStatus = [](const QString&, int) {};
     rig.console->FlashFreeze().mnuRS232Freeze_Click();
@@ -167,8 +175,8 @@ void tst_SetupsCommands::frozenProjectorUnfrozenEvenAfterCancel_data() {
 // bring it back; the window the opening loaded goes again.
 void tst_SetupsCommands::frozenProjectorUnfrozenEvenAfterCancel() {
     QFETCH(int, mode);
-    SetupsRig rig;
     FakeOpening opening;
+    SetupsRig rig(opening);
     rig.ShowVerse();
     rig.console->cmdFreeze_Click();
     QVERIFY(rig.console->Engine().Frozen());
@@ -182,8 +190,8 @@ void tst_SetupsCommands::frozenProjectorUnfrozenEvenAfterCancel() {
 }
 
 void tst_SetupsCommands::verseClearedOnOk() {
-    SetupsRig rig;
     FakeOpening opening;
+    SetupsRig rig(opening);
     rig.ShowVerse();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.Entry(SetupsMode::SetupFiles);
@@ -195,8 +203,10 @@ void tst_SetupsCommands::verseClearedOnOk() {
 // The program's setups window: loaded by the entry, the engine puts screens
 // up at once; unloaded at the Cancel, it animates them again.
 void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
-    SetupsRig rig;
-    RegisterSetupsForms();
+    SetupsWindowOpening program;
+    SetupsRig rig(program);
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     CountingPacer pacer;
     Services::SetPacer(&pacer);
     clsOptions::Instance().Misc.TransitionsEnabled = true;

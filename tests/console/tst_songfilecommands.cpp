@@ -21,8 +21,6 @@ const QString Song = QStringLiteral("Amazing Grace");
 
 class FakeFormatWindow : public FormatWindowLink {
 public:
-    FakeFormatWindow() { Install(this); }
-    ~FakeFormatWindow() override { Install(nullptr); }
     void SetupForPrint(const QString& file, qint32 id, QWidget*) override {
         log << QStringLiteral("print %1 %2").arg(QFileInfo(file).fileName()).arg(id);
     }
@@ -34,7 +32,7 @@ public:
 
 class PrintRig : public LiveConsoleRig {
 public:
-    PrintRig() { Open(); }
+    explicit PrintRig(const LinkChooser& choose = {}) : LiveConsoleRig(choose) { Open(); }
     SongFileCommands& Commands() const { return console->FileCommands(); }
     RecordingPrinter printer;
 };
@@ -173,8 +171,8 @@ void tst_SongFileCommands::refusedRecordReportedOncePerFile() {
 }
 
 void tst_SongFileCommands::formattedPrintHandsTheSongOver() {
-    PrintRig rig;
     FakeFormatWindow format;
+    PrintRig rig([&format](WindowLinkStandIns& links) { links.Format = &format; });
     rig.Commands().mnuPrintFormatted_Click();
     QVERIFY(format.log.isEmpty());
     rig.OpenSong(Song);

@@ -220,7 +220,7 @@ void tst_SoundCommands::windowMenusPlayTheSameClip() {
     InstalledPlayer installed;
     ConsoleFixture fixture;
     WriteClips(fixture.home.File(QStringLiteral("Sound clips")), {"b.wav", "a&b.wav"});
-    frmDisplayManager window;
+    frmDisplayManager window(fixture.links.Set());
     const ConsoleUi ui(window);
     QCOMPARE(ui.mnuMiniWavs.size(), 2);
     ui.mnuMiniWavs[1]->trigger();

@@ -8,6 +8,7 @@
 // test again in a private mount namespace (unshare), and are skipped with
 // the reason where this machine does not allow that.
 #include "tests/console/ConsoleRig.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "editor/SongEditor.h"
 #include "editor/WorkingCopyWriter.h"
@@ -238,7 +239,7 @@ void tst_UnwritableFolder::consoleAndEditor() {
     // The song editor: one message, naming the working copy and its folder,
     // and the song file untouched.
     rig.prompter.AnswerMsgBox(vbOK);
-    frmAddEdit editor;
+    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
     editor.SetFirstActivate(true);
     editor.show();
     QTRY_COMPARE_WITH_TIMEOUT(rig.prompter.Questions().size(), size_t(2), EventTimeoutMs);

@@ -16,13 +16,12 @@ namespace {
 // Both windows as the console reaches them, each call written down.
 class RecordingWindows : public VerseWindowLink, public MessageWindowLink {
 public:
-    RecordingWindows() {
-        VerseWindowLink::Install(this);
-        MessageWindowLink::Install(this);
-    }
-    ~RecordingWindows() override {
-        VerseWindowLink::Install(nullptr);
-        MessageWindowLink::Install(nullptr);
+    // The console made with these windows.
+    LinkChooser Chosen() {
+        return [this](WindowLinkStandIns& links) {
+            links.Verses = this;
+            links.Messages = this;
+        };
     }
     QStringList log;
 
@@ -51,8 +50,8 @@ class TestVerseSeams : public QObject {
 
 private slots:
     void MenuEntries() {
-        LiveConsoleRig rig;
         RecordingWindows windows;
+        LiveConsoleRig rig(windows.Chosen());
         rig.console->mnuSpontaneous_Click();
         QCOMPARE(windows.log, (QStringList{"Init 4", "Show"}));
         windows.log.clear();
@@ -61,9 +60,10 @@ private slots:
     }
 
     void DoneClosesBothWindows() {
-        LiveConsoleRig rig;
-        rig.Open();
         RecordingWindows windows;
+        LiveConsoleRig rig(windows.Chosen());
+        rig.Open();
+        windows.log.clear();
         rig.console->Done();
         QCOMPARE(windows.log, (QStringList{"Message Unload", "cmdClose"}));
     }
@@ -71,8 +71,8 @@ private slots:
     // The verse and message events: the verse window projects hidden and
     // goes; the message window displays with the event's seconds.
     void MacroEvents() {
-        LiveConsoleRig rig;
         RecordingWindows windows;
+        LiveConsoleRig rig(windows.Chosen());
         ConsoleMacroActions actions(*rig.console);
         actions.ProjectBibleVerse(QStringLiteral("John 3:16\r\nFor God"));
         QCOMPARE(windows.log,
@@ -99,8 +99,8 @@ private slots:
     void QueuedVerse() {
         QFETCH(bool, macro);
         QFETCH(QString, last);
-        LiveConsoleRig rig;
         RecordingWindows windows;
+        LiveConsoleRig rig(windows.Chosen());
         BibleVerseTexts::Clear();
         BibleVerseTexts::SetText(3, QStringLiteral("Psalm 23:1\r\nThe Lord"));
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, macro);

@@ -1,7 +1,7 @@
 #include "core/FormRegistry.h"
 #include "core/LookPreview.h"
 #include "core/MacroPlayState.h"
-#include "core/OperatorNotesLink.h"
+#include "core/OperatorNotesRelay.h"
 #include "core/SharedMenuEntries.h"
 #include "platform/Prompter.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -16,15 +16,22 @@
 
 namespace {
 
-// The notes window as the menu entries see it: it notes whose song it was
-// shown for.
+// The notes window as the program hands it to the windows: the relay to the
+// window while it is loaded.
+OperatorNotesRelay& Notes() {
+    static OperatorNotesRelay relay;
+    return relay;
+}
+
+// The notes window as the menu entries see it, loaded for the fake's life:
+// it notes whose song it was shown for.
 class FakeNotes : public QWidget, public OperatorNotesLink {
 public:
     FakeNotes() {
         setObjectName(QStringLiteral("frmOperatorNotes"));
-        OperatorNotesLink::Install(this);
+        Notes().Attach(*this);
     }
-    ~FakeNotes() override { OperatorNotesLink::Install(nullptr); }
+    ~FakeNotes() override { Notes().Detach(this); }
     QString Text() const override { return {}; }
     void SetText(const QString&) override {}
     void SetCaption(const QString&) override {}
@@ -57,7 +64,7 @@ struct Opener {
         entry = new QAction(&window);
         entry->setCheckable(true);
         QObject::connect(entry, &QAction::triggered, &window,
-                         [this, macro] { ToggleOperatorNotes(&window, entry, macro); });
+                         [this, macro] { ToggleOperatorNotes(Notes(), &window, entry, macro); });
     }
     QWidget window;
     QAction* entry;
@@ -134,7 +141,7 @@ void SharedMenuEntriesTest::operatorNotes() {
         prompter.AnswerMsgBox(vbOK);
 
     opener.entry->trigger();
-    QCOMPARE(OperatorNotesLink::Instance().IsShown(), shownAfter);
+    QCOMPARE(Notes().IsShown(), shownAfter);
     QCOMPARE(opener.entry->isChecked(), shownAfter);
     QCOMPARE(prompter.Titles(), message.isEmpty() ? QStringList() : QStringList{message});
     if (notes && shownAfter && !shownBefore)

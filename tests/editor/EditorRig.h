@@ -11,6 +11,7 @@
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -70,7 +71,7 @@ public:
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DeleteConfirmation = false;
         clsOptions::Instance().Misc.ShowDefaultSongFileNotice = false;
-        OperatorNotesLink::Instance().SetText(QString());
+        NoNotesWindow().SetText(QString());
         SetCurrentSongFileName(songFile.isEmpty() ? QString() : home.File(songFile));
     }
     ~EditorRig() {
@@ -96,5 +97,5 @@ public:
     TestHome home;
     ScriptedPrompter prompter;
     EditorLauncher launcher;
-    SongEditor editor;
+    SongEditor editor{NoNotesWindow()};
 };

@@ -1,4 +1,5 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
 
 #include "core/FormRegistry.h"
@@ -151,7 +152,7 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
-    frmAddEdit editor;
+    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -206,7 +207,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
-    frmAddEdit editor;
+    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();

@@ -1,4 +1,5 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
 
 #include "core/FormRegistry.h"
@@ -67,7 +68,7 @@ struct ImportRig : EditorRig {
     }
     QString folder;
     MemoryJetSource db = Database();
-    frmAddEdit editor;
+    frmAddEdit editor{NoFormatWindow(), NoNotesWindow()};
     QStringList opened;
 };
 

@@ -391,7 +391,7 @@ void SongEditorTest::movesKeepFlagNotesAndUnlistedCategory() {
     SongBoxes boxes = rig.editor.Boxes();
     boxes.Category = QStringLiteral("Nowhere listed");
     rig.editor.SetBoxes(boxes);
-    OperatorNotesLink::Instance().SetText(QStringLiteral("Slow the last verse"));
+    NoNotesWindow().SetText(QStringLiteral("Slow the last verse"));
     for (bool entered : {true, false}) {
         rig.editor.DataEntered = entered;
         rig.editor.MoveSong(SongEditor::Move::Next);
@@ -401,7 +401,7 @@ void SongEditorTest::movesKeepFlagNotesAndUnlistedCategory() {
     }
     QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("A Mighty Fortress Is Our God"));
     QCOMPARE(rig.editor.Boxes().Category, QStringLiteral("Nowhere listed"));
-    QCOMPARE(OperatorNotesLink::Instance().Text(), QStringLiteral("Slow the last verse"));
+    QCOMPARE(NoNotesWindow().Text(), QStringLiteral("Slow the last verse"));
     rig.editor.MoveSong(SongEditor::Move::Last);
     rig.editor.MoveSong(SongEditor::Move::Next);
     QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("What a Friend We Have in Jesus"));
@@ -585,7 +585,7 @@ void SongEditorTest::doneAsks() {
     QFETCH(QList<int>, answers);
     EditorRig rig;
     rig.editor.Enter();
-    OperatorNotesLink::Instance().Show();
+    NoNotesWindow().Show();
     if (edited) {
         SongBoxes boxes = rig.editor.Boxes();
         boxes.Key = QStringLiteral("G");
@@ -596,8 +596,8 @@ void SongEditorTest::doneAsks() {
     QTEST(rig.editor.Done(), "closes");
     QVERIFY(rig.prompter.ScriptDone());
     QCOMPARE(int(rig.prompter.Questions().size()), int(answers.size()));
-    QTEST(!OperatorNotesLink::Instance().IsShown(), "closes");
-    OperatorNotesLink::Instance().Hide();
+    QTEST(!NoNotesWindow().IsShown(), "closes");
+    NoNotesWindow().Hide();
 }
 
 void SongEditorTest::macroSave_data() {

@@ -1,4 +1,5 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "editor/SongImports.h"
 #include "editor/frmAddEdit.h"
@@ -213,7 +214,7 @@ void SongImportsTest::menusByKeyboard() {
     UrlLauncher urls;
     Services::SetLauncher(&urls);
     FakeClipboard board;
-    frmAddEdit window;
+    frmAddEdit window(NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));

@@ -1,4 +1,5 @@
 #include "tests/editor/EditorRig.h"
+#include "tests/editor/EditorStandIns.h"
 
 #include "core/FormatWindowLink.h"
 #include "editor/SongPrintAndCopy.h"
@@ -56,8 +57,6 @@ void TypeVerse(SongEditor& editor, const QString& verse) {
 // The format window as the queue lists build it: it keeps what it was asked.
 class RecordingFormatWindow : public FormatWindowLink {
 public:
-    RecordingFormatWindow() { Install(this); }
-    ~RecordingFormatWindow() override { Install(nullptr); }
     void SetupForPrint(const QString& file, qint32 id, QWidget* caller) override {
         asked << QStringLiteral("print %1 %2").arg(file).arg(id);
         callers << caller;
@@ -146,7 +145,7 @@ void SongPrintAndCopyTest::quickCopyToTheClipboard() {
     // Typed and not yet stored: the copy stores it first. The page marker
     // between the two lines does not reach the clipboard.
     TypeVerse(rig.editor, QStringLiteral("first line\r\n/\r\nsecond line"));
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     out.CopyQuick();
     const QString text = clipboard.text;
     QVERIFY2(text.contains(QStringLiteral("Verse 1\r\nfirst line\r\nsecond line\r\n")),
@@ -186,7 +185,7 @@ void SongPrintAndCopyTest::usageRecords() {
         rig.editor.SetBoxes(boxes);
     }
     const QString title = rig.editor.Boxes().SongName;
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     out.CopyQuick();
     const QString row = title + QStringLiteral("|Copy to clipboard|1");
     QCOMPARE(UsageRows(SongEditor::WorkingSongFile()), QStringList(inWorkingCopy, row));
@@ -217,7 +216,7 @@ void SongPrintAndCopyTest::quickPrint() {
     rig.prompter.AnswerPrint(copies);
     if (printed < copies)
         rig.prompter.AnswerMsgBox(vbOK);
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     out.PrintQuick();
     // The text of the full-screen view, the song stored first.
     const SongRecord stored = Songs(SongEditor::WorkingSongFile()).first();
@@ -241,7 +240,7 @@ void SongPrintAndCopyTest::quickPrintCancelledStoresNothing() {
     const QString before = Songs(SongEditor::WorkingSongFile()).first().Text(L::Verse(1));
     TypeVerse(rig.editor, QStringLiteral("typed, not stored"));
     rig.prompter.AnswerCancel();
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     out.PrintQuick();
     QVERIFY(printer.jobs.empty());
     QCOMPARE(Songs(SongEditor::WorkingSongFile()).first().Text(L::Verse(1)), before);
@@ -253,7 +252,7 @@ void SongPrintAndCopyTest::formattedGoToTheFormatWindow() {
     rig.editor.Enter();
     RecordingFormatWindow format;
     QWidget owner;
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, format);
     out.SetDialogOwner(&owner);
     TypeVerse(rig.editor, QStringLiteral("stored for the format window"));
     out.PrintFormatted();
@@ -269,7 +268,7 @@ void SongPrintAndCopyTest::formattedGoToTheFormatWindow() {
 void SongPrintAndCopyTest::specialPasteIntoAnotherSongFile() {
     EditorRig rig;
     rig.editor.Enter();
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     QVERIFY(!out.CanPaste());
     out.PasteSong(); // nothing to paste yet
     QCOMPARE(rig.editor.SongCount(), 16);
@@ -351,7 +350,7 @@ void SongPrintAndCopyTest::specialCut() {
     if (answer)
         rig.prompter.AnswerMsgBox(answer);
     const QString title = rig.editor.Boxes().SongName;
-    SongPrintAndCopy out(rig.editor);
+    SongPrintAndCopy out(rig.editor, NoFormatWindow());
     out.CutSong();
     QVERIFY(out.CanPaste());
     QCOMPARE(out.SongCopyBuffer.first(), title);
@@ -365,7 +364,8 @@ void SongPrintAndCopyTest::windowEntries() {
     EditorRig rig;
     FakeClipboard clipboard;
     RecordingPrinter printer;
-    frmAddEdit window;
+    RecordingFormatWindow format;
+    frmAddEdit window(format, NoNotesWindow());
     enter(window);
     const Ui::frmAddEdit& ui = window.Form();
     const QList<std::pair<QAction*, QString>> entries{
@@ -395,7 +395,6 @@ void SongPrintAndCopyTest::windowEntries() {
     QCOMPARE(printer.EndedJobs(), 1);
 
     // The formatted copy goes to the format window, asking nothing here.
-    RecordingFormatWindow format;
     ui.mnuFormattedCopy->trigger();
     QCOMPARE(format.asked.size(), 1);
     QVERIFY(format.asked.first().startsWith(QStringLiteral("copy ")));

@@ -9,6 +9,7 @@
 // kill test's rounds, each "run" and each "check" in a fork (KillRounds).
 #include "console/MiniViewCommands.h"
 #include "core/MacroFile.h"
+#include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
@@ -478,7 +479,8 @@ void RunEditorSave() {
     Options().LoadMisc();
     RequireNoMessage(QStringLiteral("Loading the settings"));
     SetCurrentSongFileName(SongPath());
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved"), &SongEditor::Save,
@@ -723,7 +725,8 @@ void UseBackupFolder() {
 void RunAutoBackup() {
     UseBackupFolder();
     SetCurrentSongFileName(SongPath());
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     for (int n = int(Logged().size());; ++n) {
@@ -846,7 +849,8 @@ void RunSaveAs() {
     // Each run goes on from the file the last one saved as, as a user who
     // opens it again does: Save as puts the working copy in its place whole.
     SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
-    SongEditor editor;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved as"), &SongEditor::SaveAs,

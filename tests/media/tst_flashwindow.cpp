@@ -8,6 +8,7 @@
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
 #include "media/FlashPlayer.h"
+#include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
 #include "media/frmFlashWindow.h"
 #include "projector/frmProjector.h"
@@ -36,11 +37,17 @@ public:
     QList<QPair<int, int>> keys;
 };
 
+// Made before the console, which is handed it.
+struct ProgramFlashWindow {
+    FlashWindowOpener flash;
+};
+
 // The console driving a projector on the monitor left of the primary one:
-// monitors are numbered from the desktop's top left, so that one is 1.
-class FlashRig : public LiveConsoleRig {
+// monitors are numbered from the desktop's top left, so that one is 1. The
+// console reaches the program's Flash window.
+class FlashRig : public ProgramFlashWindow, public LiveConsoleRig {
 public:
-    FlashRig() {
+    FlashRig() : LiveConsoleRig([this](WindowLinkStandIns& links) { links.Flash = &flash; }) {
         clsProjector& engine = clsProjector::Instance();
         console->UseEngine(&engine);
         engine.InitializeDisplayBox(1);
@@ -98,7 +105,7 @@ private slots:
     void CoversTheProjectorLeftOfThePrimary() {
         FlashRig rig;
         QCOMPARE(rig.Projector(), LeftScreen);
-        FlashWindowLink::Instance().Load();
+        rig.flash.Load();
         frmFlashWindow* w = rig.Window();
         QVERIFY(w);
         QCOMPARE(w->geometry(), LeftScreen);
@@ -106,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->ShockwaveFlash1->geometry(), QRect(QPoint(0, 0), LeftScreen.size()));
         // The editor's quarter of the primary screen: the player fills it.
-        FlashWindowLink::Instance().SetGeometry(QRect(0, 0, 320, 200));
+        rig.flash.SetGeometry(QRect(0, 0, 320, 200));
         QTRY_COMPARE_WITH_TIMEOUT(w->ShockwaveFlash1->geometry(), QRect(0, 0, 320, 200),
                                   EventTimeoutMs);
     }
@@ -117,7 +124,7 @@ private slots:
         FlashRig rig;
         KeyConsole keys;
         MediaConsoleLink::Install(&keys);
-        FlashWindowLink::Instance().Load();
+        rig.flash.Load();
         frmFlashWindow* w = rig.Window();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -133,7 +140,7 @@ private slots:
         rig.console->Modes().TakeTick(ConsoleView::Mode::RecordMacro, true);
         rig.console->Tape().Clear();
         rig.console->Marks().SetPlayFlash(true);
-        FlashWindowLink::Instance().Load();
+        rig.flash.Load();
         int key = 27;
         MediaConsoleLink::Instance().Form_KeyDown(key, 0);
         QCOMPARE(key, 0);
@@ -149,13 +156,13 @@ private slots:
         bool editorMark = true;
         const int watch = FlashWindowLink::Watch([&editorMark] { editorMark = false; });
         rig.console->Marks().SetPlayFlash(true);
-        FlashWindowLink::Instance().Load();
-        QVERIFY(FlashWindowLink::Instance().IsLoaded());
-        FlashWindowLink::Instance().Unload();
+        rig.flash.Load();
+        QVERIFY(rig.flash.IsLoaded());
+        rig.flash.Unload();
         FlashWindowLink::Unwatch(watch);
         QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!editorMark);
-        QVERIFY(!FlashWindowLink::Instance().IsLoaded());
+        QVERIFY(!rig.flash.IsLoaded());
     }
 
     // A movie the player refuses before it starts: reported naming the
@@ -188,7 +195,7 @@ private slots:
         QVERIFY(rig.prompter.Questions()[0].text.contains(file));
         QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!rig.Window());
-        QVERIFY(!FlashWindowLink::Instance().IsLoaded());
+        QVERIFY(!rig.flash.IsLoaded());
     }
 
     // The movie plays over the projector: its background and its shape are

@@ -5,6 +5,7 @@
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
 #include "media/FlashPlayer.h"
+#include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
 #include "media/frmFlashWindow.h"
 #include "projector/clsProjector.h"
@@ -43,7 +44,8 @@ private slots:
     }
 
     void TheMovieCoversTheProjector() {
-        LiveConsoleRig rig;
+        FlashWindowOpener flash;
+        LiveConsoleRig rig([&flash](WindowLinkStandIns& links) { links.Flash = &flash; });
         clsProjector& engine = clsProjector::Instance();
         rig.console->UseEngine(&engine);
         engine.InitializeDisplayBox(2);

@@ -21,6 +21,8 @@ namespace {
 using Option = PresentationOptions::Option;
 
 struct OptionsRig : SlideRig {
+    // The link the program hands the console and the queue list editor.
+    SlideWindows slides;
     OptionsRig() {
         clsOptions::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
@@ -28,7 +30,6 @@ struct OptionsRig : SlideRig {
         SlideWindows::Register();
     }
     ~OptionsRig() {
-        PresentationLink::Install(nullptr);
         for (const char* name : {"frmPPT", "frmPPTOptions", "frmPrompt"})
             RegisterForm(QString::fromLatin1(name), {});
         clsProjector::ReleaseInstance();
@@ -161,8 +162,8 @@ void PresentationOptionsTest::launchMethodSavedAtOnce() {
         box->click();
         w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
-    QCOMPARE(PresentationLink::Instance().AskPresentationChoice(QStringLiteral("Sunday.pps"),
-                                                                QStringLiteral("Launch"), nullptr),
+    QCOMPARE(rig.slides.AskPresentationChoice(QStringLiteral("Sunday.pps"),
+                                              QStringLiteral("Launch"), nullptr),
              PresentationLink::Choice::Cancelled);
     // Read back from the file.
     clsProjector::ReleaseInstance();
@@ -193,8 +194,8 @@ void PresentationOptionsTest::windowGivesTheChoice() {
     OptionsRig rig;
     PowerPointAvailable = available;
     PressWhenShown(button == "cmdLaunch" ? "cmdLaunch" : "cmdCancel");
-    QCOMPARE(int(PresentationLink::Instance().AskPresentationChoice(
-                 QStringLiteral("/data/Sunday.pps"), QStringLiteral("Done"), nullptr)),
+    QCOMPARE(int(rig.slides.AskPresentationChoice(QStringLiteral("/data/Sunday.pps"),
+                                                  QStringLiteral("Done"), nullptr)),
              choice);
     QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmPPTOptions")), EventTimeoutMs);
 }

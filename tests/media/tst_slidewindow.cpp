@@ -40,6 +40,8 @@ SlideGrid GridOf(int count) {
 // pictures of their own colours in "temp".
 struct SlideWindowRig : SlideRig {
     std::unique_ptr<ProjectorKeys> keys;
+    // The link the program hands the console and the queue list editor.
+    SlideWindows slides;
 
     SlideWindowRig() {
         clsOptions::ReleaseInstance();
@@ -54,7 +56,6 @@ struct SlideWindowRig : SlideRig {
     ~SlideWindowRig() {
         if (QWidget* w = FindForm(QStringLiteral("frmPPT")))
             delete w;
-        PresentationLink::Install(nullptr);
         RegisterForm(QStringLiteral("frmPPT"), {});
         clsProjector::Instance().SetWindowInput(nullptr);
         keys.reset();
@@ -336,7 +337,7 @@ void SlideWindowTest::importShowsTheSlides() {
     rig.converter.Pages(3);
     QWidget console;
     console.setObjectName(QStringLiteral("frmDisplayManager"));
-    PresentationLink::Instance().ImportPowerPointShow(rig.deck, &console);
+    rig.slides.ImportPowerPointShow(rig.deck, &console);
     auto* w = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
     QVERIFY(w);
     QVERIFY(w->isVisible());
@@ -354,19 +355,19 @@ void SlideWindowTest::importShowsTheSlides() {
 void SlideWindowTest::secondImportAsksFirst() {
     SlideWindowRig rig;
     rig.converter.Pages(3);
-    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    rig.slides.ImportPowerPointShow(rig.deck, nullptr);
     QPointer<frmPPT> first = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
     QVERIFY(first);
     // No: the slides shown stay, nothing is converted.
     rig.prompter.AnswerMsgBox(vbNo);
-    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    rig.slides.ImportPowerPointShow(rig.deck, nullptr);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Clear existing presentation?")});
     QCOMPARE(rig.converter.runPrograms.size(), 1);
     QCOMPARE(FindForm(QStringLiteral("frmPPT")), first.data());
     // Yes: the old window goes through Done before the new deck converts.
     rig.converter.Pages(2);
     rig.prompter.AnswerMsgBox(vbYes);
-    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    rig.slides.ImportPowerPointShow(rig.deck, nullptr);
     auto* second = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
     QVERIFY(second && second != first.data());
     QCOMPARE(second->Steps().Grid.SlideCount, 2);
@@ -392,7 +393,7 @@ void SlideWindowTest::overFiftySlides() {
     clsOptions::Instance().Misc.SlideResolution = 1;
     rig.converter.Pages(60, QSizeF(64, 48));
     rig.prompter.AnswerMsgBox(answer);
-    PresentationLink::Instance().ImportPowerPointShow(rig.deck, nullptr);
+    rig.slides.ImportPowerPointShow(rig.deck, nullptr);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("50 slides max!")});
     QCOMPARE(rig.prompter.Questions()[0].text,
              QStringLiteral("There is a 50 slide limit, so only the first 50 will be loaded."));

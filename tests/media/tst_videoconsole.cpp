@@ -5,6 +5,7 @@
 #include "core/FormRegistry.h"
 #include "core/VideoWindowLink.h"
 #include "media/VideoForms.h"
+#include "media/VideoWindowOpener.h"
 #include "media/frmVideo.h"
 #include "tests/console/ConsoleRig.h"
 #include "tests/media/VideoFakes.h"
@@ -15,9 +16,16 @@
 
 namespace {
 
-class VideoRig : public LiveConsoleRig {
+// Made before the console, which is handed it.
+struct ProgramPanel {
+    VideoWindowOpener video;
+};
+
+// The console with the program's video panel over a fake player.
+class VideoRig : public ProgramPanel, public LiveConsoleRig {
 public:
-    explicit VideoRig(FakeClip clip = {}) {
+    explicit VideoRig(FakeClip clip = {})
+        : LiveConsoleRig([this](WindowLinkStandIns& links) { links.Video = &video; }) {
         VideoPlayer::SetMaker([this, clip](QWidget*) {
             auto made = std::make_unique<FakeVideoPlayer>(clip);
             player = made.get();
@@ -73,7 +81,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->Form().Label1->text(), QStringLiteral("Loaded - hymn.avi"));
         QCOMPARE(rig.player->plays, 0);
-        QVERIFY(!VideoWindowLink::Instance().Playing());
+        QVERIFY(!rig.video.Playing());
     }
 
     // Opening another clip from the menu closes the one shown first.
@@ -121,7 +129,7 @@ private slots:
         QCOMPARE(rig.player->plays, 1);
         QPointer<frmVideoPlayWindow> play = panel->PlayWindow();
         QVERIFY(play && play->isVisible());
-        QVERIFY(VideoWindowLink::Instance().Playing());
+        QVERIFY(rig.video.Playing());
         actions.CloseVideo();
         QVERIFY(play.isNull());
         QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), EventTimeoutMs);

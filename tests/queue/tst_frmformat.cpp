@@ -1,8 +1,9 @@
 #include "core/FormRegistry.h"
-#include "core/FormatWindowLink.h"
 #include "core/MacroPlayState.h"
-#include "core/PlayOrderLink.h"
+#include "core/OperatorNotesLink.h"
+#include "core/PlayOrderRelay.h"
 #include "queue/FormatSong.h"
+#include "queue/FormatWindowOpener.h"
 #include "queue/frmFormat.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
@@ -39,28 +40,32 @@ public:
         song.SetField(L::Verse(2), QStringLiteral("second verse"));
         song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
         file.AddSong(song);
-        RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
-        frmFormat::InstallLink();
+        RegisterForm(QStringLiteral("frmFormat"),
+                     [this] { return new frmFormat(playOrder, notes); });
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
     }
-    ~FormatRig() {
-        UnloadForm(QStringLiteral("frmFormat"));
-        FormatWindowLink::Install(nullptr);
-    }
+    ~FormatRig() { UnloadForm(QStringLiteral("frmFormat")); }
     frmFormat* Window() { return dynamic_cast<frmFormat*>(FindForm(QStringLiteral("frmFormat"))); }
 
     TestHome home{false};
     ScriptedPrompter prompter;
     QString songFile;
     QWidget caller;
+    // The play order window as the program hands it to the format window.
+    PlayOrderRelay playOrder;
+    // The operator notes window, not there.
+    OperatorNotesLink::StandIn notes;
+    // The format window as the program hands it to the windows that open it.
+    FormatWindowOpener opener;
 };
 
-// The play order window as the format window sees it.
+// The play order window as the format window sees it, loaded for the fake's
+// life.
 class FakePlayOrder : public PlayOrderLink {
 public:
-    FakePlayOrder() { Install(this); }
-    ~FakePlayOrder() override { Install(nullptr); }
+    explicit FakePlayOrder(PlayOrderRelay& relay) : m_relay(relay) { relay.Attach(*this); }
+    ~FakePlayOrder() override { m_relay.Detach(this); }
     void PrintPlayOrder(const QString& t, int index) override {
         text = t;
         marked = index;
@@ -72,6 +77,9 @@ public:
     QString text;
     int marked = -1;
     bool shown = false;
+
+private:
+    PlayOrderRelay& m_relay;
 };
 
 class Playing : public MacroPlayState {
@@ -109,9 +117,9 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
     QFETCH(bool, print);
     FormatRig rig;
     if (print)
-        FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+        rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     else
-        FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+        rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QPointer<frmFormat> window = rig.Window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -139,7 +147,7 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
 
 void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(window);
     QListWidget* rows = window->Form().ListView1;
@@ -171,7 +179,7 @@ void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
 void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
     FormatRig rig;
     rig.prompter.AnswerMsgBox(vbOK);
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 42, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 42, &rig.caller);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song not found!")});
     QVERIFY(rig.caller.isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), 30000);
@@ -181,7 +189,7 @@ void frmFormatTest::songInNeitherFileLeavesTheCallerEnabled() {
 // writes nothing into the song file.
 void frmFormatTest::typedNotesAreNotWritten() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     OperatorNotesOpener& opener = *rig.Window();
     QVERIFY(opener.WriteOperatorNotes(QStringLiteral("typed")));
@@ -217,8 +225,8 @@ void frmFormatTest::playOrderShownAndHidden() {
         changes.SetField(L::PlayOrder, stored);
         SongFile::UpdateSong(songs, changes);
     }
-    FakePlayOrder window;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    FakePlayOrder window(rig.playOrder);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
     QVERIFY(entry && entry->isEnabled() && !entry->isChecked());
@@ -242,8 +250,8 @@ void frmFormatTest::playOrderShownAndHidden() {
 
 void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
     FormatRig rig;
-    FakePlayOrder window;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    FakePlayOrder window(rig.playOrder);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     Playing playing;
     rig.prompter.AnswerMsgBox(vbOK);
@@ -258,9 +266,9 @@ void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
 // ticked and disabled, and Done leaves the window up.
 void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
     FormatRig rig;
-    FakePlayOrder window;
+    FakePlayOrder window(rig.playOrder);
     window.shown = true;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
     QVERIFY(entry->isChecked());
@@ -272,7 +280,7 @@ void frmFormatTest::playOrderOfTheCallerStaysItsOwn() {
 // Without the live console there is no play order window to show.
 void frmFormatTest::playOrderWithoutTheConsoleSaysSo() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
     rig.prompter.AnswerMsgBox(vbOK);
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
@@ -283,7 +291,7 @@ void frmFormatTest::playOrderWithoutTheConsoleSaysSo() {
 
 void frmFormatTest::spacingChangesTheSettingAndThePreview() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForCopy(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(window->Form().Option1->isChecked());
     window->Form().Option2->click();
@@ -299,7 +307,7 @@ void frmFormatTest::spacingChangesTheSettingAndThePreview() {
 
 void frmFormatTest::printerFontAndCentringKeptInTheSettings() {
     FormatRig rig;
-    FormatWindowLink::Instance().SetupForPrint(rig.songFile, 1, &rig.caller);
+    rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
     frmFormat* window = rig.Window();
     QVERIFY(!window->Form().Check1->isChecked());
     // A click on the label "Print centered" ticks the box.

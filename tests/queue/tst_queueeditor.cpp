@@ -3,8 +3,11 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/VideoWindowLink.h"
+#include "core/WindowLinkStandIns.h"
 #include "editor/frmAddEdit.h"
+#include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
+#include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 #include "platform/DbTable.h"
@@ -19,6 +22,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "songs/clsQue.h"
+#include "tests/editor/EditorStandIns.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/FakeClipboard.h"
@@ -39,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 
 namespace {
 // What the window would show, with the echoes its controls give: a new song
@@ -127,7 +132,9 @@ public:
 // sample one, its questions scripted, and what a user does to its window.
 class QueRig {
 public:
-    QueRig() {
+    // choose: points some of the editor's links elsewhere before it is made.
+    explicit QueRig(const std::function<void(WindowLinkStandIns&)>& choose = {})
+        : editor(view, Chosen(choose)) {
         view.editor = &editor;
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DefaultSongFile = SongFile();
@@ -135,6 +142,11 @@ public:
         BibleVerseTexts::Clear();
     }
     ~QueRig() { clsQue::Instance().Clear(); }
+    WindowLinksSet Chosen(const std::function<void(WindowLinkStandIns&)>& choose) {
+        if (choose)
+            choose(links);
+        return links.Set();
+    }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
     QString Data(const QString& name) const { return home.File(QStringLiteral("data/") + name); }
 
@@ -176,8 +188,9 @@ public:
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
     FakeView view;
-    QueueEditor editor{view};
-    QueuePrintAndCopy output{editor, view};
+    WindowLinkStandIns links;
+    QueueEditor editor;
+    QueuePrintAndCopy output{editor, view, *links.Format};
 };
 
 QList<std::pair<QString, QString>> ModelItems() {
@@ -321,7 +334,7 @@ void QueueEditorTest::threeSongsSavedAndOpenedAgain() {
     clsQue::Instance().Clear();
     clsOptions::Instance().Misc.DefaultSongFile.clear();
     FakeView view;
-    QueueEditor editor(view);
+    QueueEditor editor(view, rig.links.Set());
     view.editor = &editor;
     editor.Activate();
     QVERIFY(view.queue.isEmpty());
@@ -615,8 +628,6 @@ public:
     Choice choice = Choice::Cancelled;
     bool impressOpen = false;
     QStringList log;
-    QueuePresentations() { PresentationLink::Install(this); }
-    ~QueuePresentations() override { PresentationLink::Install(nullptr); }
     void ImportPowerPointShow(const QString&, QWidget*) override { log << "import"; }
     Choice AskPresentationChoice(const QString& fileName, const QString& caption,
                                  QWidget*) override {
@@ -656,8 +667,8 @@ void QueueEditorTest::presentationInsertAndPreview() {
     QFETCH(QString, code);
     QFETCH(QStringList, previewCalls);
     QFETCH(bool, opened);
-    QueRig rig;
     QueuePresentations slides;
+    QueRig rig([&slides](WindowLinkStandIns& links) { links.Presentations = &slides; });
     slides.choice = PresentationLink::Choice(choice);
     slides.impressOpen = impressOpen;
     clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
@@ -734,7 +745,13 @@ void QueueEditorTest::previewOfAPicture() {
 // refused naming its file and leaves no movie marked as showing. The console
 // closing the Flash window clears the editor's mark too.
 void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
-    QueRig rig;
+    // The program's panel and window, as the program hands them to the editor.
+    VideoWindowOpener video;
+    FlashWindowOpener flashWindow;
+    QueRig rig([&](WindowLinkStandIns& links) {
+        links.Video = &video;
+        links.Flash = &flashWindow;
+    });
     RegisterVideoForms();
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
@@ -779,16 +796,14 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     rig.editor.Preview();
     QVERIFY(rig.prompter.Questions().back().text.contains(QStringLiteral("\"intro.dcr\"")));
     QVERIFY(!rig.editor.PlayFlash);
-    QVERIFY(!FlashWindowLink::Instance().IsLoaded());
+    QVERIFY(!flashWindow.IsLoaded());
 
     rig.editor.PlayFlash = true;
-    FlashWindowLink::Instance().Load();
-    FlashWindowLink::Instance().Unload();
+    flashWindow.Load();
+    flashWindow.Unload();
     QVERIFY(!rig.editor.PlayFlash);
 
     UnloadForm(QStringLiteral("frmVideo"));
-    VideoWindowLink::Install(nullptr);
-    FlashWindowLink::Install(nullptr);
     VideoPlayer::SetMaker(nullptr);
 }
 
@@ -887,7 +902,8 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"),
+                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;

@@ -1,9 +1,10 @@
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
-#include "core/ProjectorControlSwitch.h"
+#include "core/ProjectorControlSwitchRelay.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorCode.h"
+#include "setups/ProjectorControlOpener.h"
 #include "setups/ProjectorControlPresser.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/frmCommSettings.h"
@@ -27,10 +28,17 @@
 
 namespace {
 
+// The switch the control window is made with: the console's, when a test
+// attaches one.
+ProjectorControlSwitchRelay& Switch() {
+    static ProjectorControlSwitchRelay relay;
+    return relay;
+}
+
 class CountingSwitch : public ProjectorControlSwitch {
 public:
-    CountingSwitch() { Install(this); }
-    ~CountingSwitch() override { Install(nullptr); }
+    CountingSwitch() { Switch().Attach(*this); }
+    ~CountingSwitch() override { Switch().Detach(this); }
     void mnuProjectorControl_Click() override { ++clicks; }
     int clicks = 0;
 };
@@ -50,7 +58,7 @@ QByteArray Block(const QByteArray& head) {
 class tst_frmProjectorControl : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterSetupsForms(); }
+    void initTestCase() { RegisterSetupsForms(Switch()); }
     void cleanupTestCase() {
         UnloadForm(QStringLiteral("frmProjectorControl"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -228,7 +236,8 @@ void tst_frmProjectorControl::consoleOpensTheWindowAsLeft() {
     QFETCH(bool, visible);
     UnloadForm(QStringLiteral("frmProjectorControl"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ConsoleRig rig;
+    ProjectorControlOpener program;
+    ConsoleRig rig([&program](WindowLinkStandIns& links) { links.ControlWindow = &program; });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorControlVisible = visible;
     misc.PCLeft = 1500;

@@ -1,7 +1,9 @@
 #include "core/FormRegistry.h"
+#include "core/ProjectorControlSwitch.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
+#include "setups/SetupsWindowOpening.h"
 #include "setups/frmFonts.h"
 #include "setups/frmProjectorOptions.h"
 #include "tests/setups/SetupsRig.h"
@@ -25,7 +27,8 @@ struct WindowRig {
         // The offscreen platform has one monitor.
         o.Look.ProjectorDisplay = 1;
         o.SaveProjector(home.File(QStringLiteral("Curproj.dat")), false);
-        RegisterSetupsForms();
+        static ProjectorControlSwitch::StandIn noConsole;
+        RegisterSetupsForms(noConsole);
         LoadForm(QStringLiteral("frmFonts"));
     }
     ~WindowRig() {
@@ -37,7 +40,10 @@ struct WindowRig {
     WindowRig(const WindowRig&) = delete;
     WindowRig& operator=(const WindowRig&) = delete;
     QPointer<frmProjectorOptions> Open(ProjectorSetups::SetupsMode mode) {
-        OpenProjectorSetups(mode, home.File(QStringLiteral("Curproj.dat")), nullptr);
+        // As the console opens it.
+        SetupsWindowOpening opening;
+        if (opening.Load(mode))
+            opening.Show(home.File(QStringLiteral("Curproj.dat")), nullptr);
         QPointer<frmProjectorOptions> window =
             dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")));
         if (window && !QTest::qWaitForWindowExposed(window, EventTimeoutMs))

@@ -1,3 +1,4 @@
+#include "core/ProjectorControlSwitch.h"
 #include "core/WindowLookup.h"
 #include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
@@ -141,7 +142,8 @@ void tst_frmTransitions::clearingCaptionsFixTheExit() {
 void tst_frmTransitions::consolePickersReachTheRegisteredWindow() {
     TestHome home;
     ScriptedPrompter prompter;
-    RegisterSetupsForms();
+    static ProjectorControlSwitch::StandIn noConsole;
+    RegisterSetupsForms(noConsole);
     TransitionEditorWindow* editor = TransitionEditorWindow::Load();
     QVERIFY(dynamic_cast<frmTransitions*>(editor));
     WhenShown([](frmTransitions& w) {

@@ -2,6 +2,7 @@
 // discard question, the Save names, the line-width meter, and a passage
 // chosen by the boxes or by the search.
 #include "core/FormRegistry.h"
+#include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -23,7 +24,7 @@ struct Window {
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse;
+        w = new frmBVerse(noQueue);
     }
     ~Window() {
         delete w.data();
@@ -31,6 +32,7 @@ struct Window {
         clsOptions::ReleaseInstance();
     }
     frmBVerse* operator->() { return w; }
+    QueueVerseItems::StandIn noQueue;
     QPointer<frmBVerse> w;
 };
 
@@ -256,25 +258,25 @@ private slots:
                 w->Form().txtVerse->palette().color(QPalette::Text) != QColor(Qt::red), 30000);
     }
 
-    // The console reaches the window through the link start-up installs:
-    // loaded on first use, set up for the mode and shown.
+    // The console reaches the window through the opener the program hands
+    // it: loaded on first use, set up for the mode and shown.
     void LinkOpensTheWindow() {
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+        static QueueVerseItems::StandIn noQueue;
+        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse(noQueue); });
         VerseWindowOpener opener;
-        VerseWindowLink::Install(&opener);
-        VerseWindowLink::Instance().Init(1);
-        VerseWindowLink::Instance().Show(nullptr);
+        VerseWindowLink& link = opener;
+        link.Init(1);
+        link.Show(nullptr);
         auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
         QVERIFY(w);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
         QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
-        VerseWindowLink::Instance().cmdClose();
+        link.cmdClose();
         QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
-        VerseWindowLink::Install(nullptr);
         clsBVerse::ReleaseInstance();
         clsOptions::ReleaseInstance();
     }

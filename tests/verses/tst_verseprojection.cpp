@@ -53,8 +53,6 @@ public:
 
 class RecordingQueue : public QueueVerseItems {
 public:
-    RecordingQueue() { Install(this); }
-    ~RecordingQueue() override { Install(nullptr); }
     int nextSlot = 0;
     bool editable = true;
     QStringList added, edited;
@@ -90,7 +88,7 @@ struct VerseRig {
     TestEngine engine;
     FakeVerseView view;
     VerseWindow window{view, verse, BibleVersions::Folder()};
-    VerseProjection projection{view, window, verse};
+    VerseProjection projection{view, window, verse, queue};
 
     explicit VerseRig(int projectorMonitor = 2) : engine(projectorMonitor, &verse) {
         clsOptions& o = clsOptions::Instance();

@@ -1,0 +1,10 @@
+#include "app/WindowLinks.h"
+
+WindowLinks::WindowLinks() = default;
+
+WindowLinks::~WindowLinks() = default;
+
+WindowLinksSet WindowLinks::Set() {
+    return {Verses,    Messages, Presentations, Video,         Flash,
+            PlayOrder, Format,   Notes,         SetupsOpening, ControlWindow};
+}

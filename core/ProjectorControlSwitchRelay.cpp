@@ -1,0 +1,5 @@
+#include "core/ProjectorControlSwitchRelay.h"
+
+void ProjectorControlSwitchRelay::mnuProjectorControl_Click() {
+    Target().mnuProjectorControl_Click();
+}
