@@ -1,5 +1,6 @@
 #include "bench/support/ConsoleStage.h"
 #include "console/frmDisplayManager.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
@@ -44,7 +45,9 @@ static void console_load_song_ms(benchmark::State& state) {
     FakeMonitors monitors;
     monitors.Add({0, 0, 1280, 800});
     monitors.Add({1280, 0, 1920, 1080});
-    clsProjector engine(clsOptions::Instance(), &monitors);
+    const std::unique_ptr<clsProjector> engineOwned =
+        ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
+    clsProjector& engine = *engineOwned;
     engine.InitializeDisplayBox(2);
     c.Console().UseEngine(&engine);
     c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(songCount / 2);

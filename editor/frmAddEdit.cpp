@@ -687,7 +687,8 @@ void frmAddEdit::cmdDone_Click() {
     WindowPlace(misc.AEWindowState, misc.AEWidth, misc.AEHEight, misc.AELeft, misc.AETop)
         .Save(this);
     clsOptions::Instance().SaveMisc();
-    if (auto* import = qobject_cast<frmIntegImport*>(FindForm(QStringLiteral("frmIntegImport"))))
+    // The import window opens over this window as its own child.
+    if (auto* import = findChild<frmIntegImport*>(QString(), Qt::FindDirectChildrenOnly))
         import->cmdClose_Click();
     hide();
     setWindowModality(Qt::NonModal);
@@ -931,8 +932,8 @@ SpellCheckDialog::Answer frmAddEdit::Ask(const Question& question) {
 }
 
 void frmAddEdit::Finish() {
-    if (auto* window =
-            qobject_cast<frmCheckSpelling*>(FindForm(QStringLiteral("frmCheckSpelling"))))
+    // The spelling window opens over this window as its own child.
+    if (auto* window = findChild<frmCheckSpelling*>(QString(), Qt::FindDirectChildrenOnly))
         window->Finish();
 }
 

@@ -50,12 +50,11 @@ LiveOutput::~LiveOutput() {
 }
 
 LiveOutput& LiveOutput::Of(clsProjector& engine) {
-    std::unique_ptr<EngineCompanion>& slot = engine.Companion();
-    if (auto* live = dynamic_cast<LiveOutput*>(slot.get()))
+    if (auto* live = engine.Kept<LiveOutput>())
         return *live;
     auto made = std::make_unique<LiveOutput>(engine);
     LiveOutput& live = *made;
-    slot = std::move(made);
+    engine.Keep(std::move(made));
     return live;
 }
 

@@ -28,8 +28,6 @@
 #include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
 #include "settings/ProjectorPicture.h"
-#include "settings/SettingsGroup.h"
-#include "settings/clsOptions.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -48,11 +46,6 @@ qint16 NearestHalfEven(double v) {
     return qint16(std::nearbyint(v)); // the default rounding mode sends halves to even
 }
 
-std::unique_ptr<clsProjector>& TheInstance() {
-    static std::unique_ptr<clsProjector> instance;
-    return instance;
-}
-
 // The information lines' point sizes at the projector's design width.
 SongInfoLabels::DesignSizes DesignSizesOf(const clsProjector& engine) {
     return {engine.InitialTitleFontSize(), engine.InitialAuthorFontSize(),
@@ -69,7 +62,7 @@ class clsProjector::Publishing {
 public:
     explicit Publishing(clsProjector& engine) : m_engine(engine) {
         if (m_engine.m_publishingDepth++ == 0 && m_engine.m_displaySource)
-            m_engine.m_display = m_engine.m_displaySource();
+            m_engine.m_display = m_engine.m_displaySource(m_engine.Console());
     }
     ~Publishing() {
         if (--m_engine.m_publishingDepth == 0)
@@ -92,9 +85,8 @@ void clsProjector::Publish() {
     emit m_publisher->Changed(now);
 }
 
-clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
-    : m_options(options),
-      m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
+clsProjector::clsProjector(DisplaySource source, MonitorSource* monitorSource)
+    : m_monitorSource(monitorSource ? *monitorSource : MonitorSource::Desktop()),
       m_message(
           m_scene,
           [this](bool shown) {
@@ -103,51 +95,24 @@ clsProjector::clsProjector(clsOptions& options, MonitorSource* monitorSource)
           },
           [this] { return m_transitions.DoingTransition(); }),
       m_transitions(m_scene, m_message), m_publisher(std::make_unique<ProjectorShowingPublisher>()),
-      m_projectorMonitorNumber(options.Look.ProjectorDisplay), m_topDown(options.Look.TopDown),
-      m_pages(std::make_unique<PageCache>()) {
-    m_displaySource = [this] { return DisplaySettings::Of(m_options, Console()); };
-    m_display = m_displaySource();
-    m_options.SetProjectorEngine(this);
-    m_options.SetProjectorPictureHolder(this);
-    // Pages composed in a look or with song information lines no longer
-    // set up would never be asked for again: they go at once instead of
-    // holding memory until the forecasts have replaced them.
-    for (SettingsGroup group : {SettingsGroup::Look, SettingsGroup::Misc, SettingsGroup::General})
-        QObject::connect(&m_options, clsOptions::SignalOf(group), m_publisher.get(),
-                         [this] { m_pages->Clear(); });
-}
-
-void clsProjector::AdjustSettingsToMonitor() {
-    // The settings object works the automatic font size out from the
-    // monitor just set up; the engine draws with it from now on.
-    if (!m_options.AdjustedFontSizeToScreenRes)
-        return;
-    m_options.Set(&ProjectorLook::PreferredFontSize, m_options.AdjustFontSizeForProjectorRes());
-    m_display.Look.PreferredFontSize = m_options.Look.PreferredFontSize;
+      m_displaySource(std::move(source)), m_pages(std::make_unique<PageCache>()) {
+    if (m_displaySource)
+        m_display = m_displaySource(Console());
+    m_projectorMonitorNumber = m_display.Look.ProjectorDisplay;
+    m_topDown = m_display.Look.TopDown;
 }
 
 clsProjector::~clsProjector() {
-    m_companion.reset();
-    // The page cache goes before the publisher its settings connections are
-    // tied to.
-    QObject::disconnect(&m_options, nullptr, m_publisher.get(), nullptr);
-    m_options.SetProjectorEngine(nullptr);
-    m_options.SetProjectorPictureHolder(nullptr);
+    // What is kept beside the engine may still call on it as it goes.
+    while (!m_companions.empty()) {
+        std::unique_ptr<EngineCompanion> last = std::move(m_companions.back());
+        m_companions.pop_back();
+        last.reset();
+    }
 }
 
-clsProjector& clsProjector::Instance() {
-    auto& instance = TheInstance();
-    if (!instance)
-        instance = std::make_unique<clsProjector>(clsOptions::Instance());
-    return *instance;
-}
-
-clsProjector* clsProjector::ExistingInstance() {
-    return TheInstance().get();
-}
-
-void clsProjector::ReleaseInstance() {
-    TheInstance().reset();
+void clsProjector::Keep(std::unique_ptr<EngineCompanion> companion) {
+    m_companions.push_back(std::move(companion));
 }
 
 void clsProjector::SetConsole(ProjectorConsole* console) {
@@ -728,7 +693,8 @@ clsProjector::Placement clsProjector::InitializeDisplayBox(qint16 number) {
         window.PlaceOver(area);
     }
 
-    AdjustSettingsToMonitor();
+    if (m_setUpListener)
+        m_setUpListener();
     return placement;
 }
 

@@ -39,7 +39,6 @@ struct ProjectorLook;
 class ScreenSurface;
 class ProjectorConsole;
 class VerseLookSource;
-class clsOptions;
 
 // The projector engine: the one object through which the program puts text
 // on the projector. A caller hands it a text with everything drawn for it
@@ -54,9 +53,11 @@ class clsOptions;
 // window and the console's mini view observe it and paint it. It knows no
 // other window: what it needs of the console and of the verse options
 // reaches it through small interfaces, and what other windows decide (the
-// setups window being open) they tell it. It tells the settings object what
-// the automatic font size needs to know, and holds the background picture
-// the setup files load.
+// setups window being open) they tell it. It knows no settings object: it
+// draws from the values its display source gives, and it answers what the
+// automatic font size needs to know and holds the background picture the
+// setup files load through the small interfaces the settings call on, once
+// whoever builds it has bound it to them (ProjectorSettingsLink).
 class clsProjector : public ProjectorEngineState, public ProjectorPictureHolder {
 public:
     // How InitializeDisplayBox placed the window.
@@ -69,13 +70,22 @@ public:
     // A picture its caller put on the projector.
     enum class Picture { Image, Cross, Slide };
 
-    // Registers itself with the settings object as its projector engine and
-    // picture holder, until it is destroyed.
-    explicit clsProjector(clsOptions& options, MonitorSource* monitorSource = nullptr);
+    // What the engine draws with besides its requests (the look, the display
+    // choices of the settings, the console's modes). It draws only from the
+    // value it holds; at the start of each outermost call it takes a fresh
+    // one from its source, handed the console set (or the null console).
+    // Without a source (SetDisplaySource(nullptr)) the engine keeps the
+    // values handed to it by SetDisplay alone.
+    using DisplaySource = std::function<DisplaySettings(const ProjectorConsole&)>;
+
+    // The source's first value also gives the monitor the projector is on
+    // and top-down until the first set-up.
+    explicit clsProjector(DisplaySource source = nullptr, MonitorSource* monitorSource = nullptr);
     ~clsProjector() override;
 
-    // The program's single engine over the program's settings object,
-    // created on first use; released at shut-down, before the settings.
+    // The program's single engine, bound to the program's settings object
+    // (ProjectorSettingsLink), created on first use; released at shut-down,
+    // before the settings.
     static clsProjector& Instance();
     static void ReleaseInstance();
     // The single engine when it exists, without creating it: windows
@@ -109,20 +119,25 @@ public:
     // time it changes; the engine only draws with it.
     void SetTransition(const Transition& transition) { m_transition = transition; }
 
-    // What the engine draws with besides its requests (the look, the display
-    // choices of the settings, the console's modes). It draws only from the
-    // value it holds; at the start of each outermost call it takes a fresh
-    // one from its source, which at first reads the settings object it was
-    // made over and the console set. The live output replaces the source;
-    // SetDisplaySource(nullptr) leaves the engine with the values handed to
-    // it by SetDisplay alone.
-    using DisplaySource = std::function<DisplaySettings()>;
     void SetDisplaySource(DisplaySource source) { m_displaySource = std::move(source); }
     void SetDisplay(const DisplaySettings& display) { m_display = display; }
     const DisplaySettings& Display() const { return m_display; }
     const Transition& CurrentTransition() const { return m_transition; }
-    // What the library above keeps beside this engine (its live output).
-    std::unique_ptr<EngineCompanion>& Companion() { return m_companion; }
+    // What is kept beside this engine (its link to the settings, its live
+    // output): each lives as long as the engine and goes before anything of
+    // it, the last kept first.
+    void Keep(std::unique_ptr<EngineCompanion> companion);
+    // The first companion kept of the kind, or nullptr.
+    template <class T> T* Kept() const {
+        for (const auto& companion : m_companions)
+            if (auto* kept = dynamic_cast<T*>(companion.get()))
+                return kept;
+        return nullptr;
+    }
+    // Called at the end of each InitializeDisplayBox, the window on its
+    // monitor (the settings link works the automatic font size out from
+    // that monitor); nullptr for none.
+    void SetSetUpListener(std::function<void()> listener) { m_setUpListener = std::move(listener); }
 
     // What the projector shows now, and the signal that carries each change.
     const ProjectorShowing& Showing() const { return m_showing; }
@@ -243,7 +258,8 @@ public:
     // for one of them takes them. Nothing is composed ahead while the
     // projector is frozen.
     void ForecastPages(const std::vector<PageForecast>& pages);
-    // The pages composed ahead, for tests and benchmarks.
+    // The pages composed ahead (the settings link drops them when the look
+    // changes; tests and benchmarks read them).
     PageCache& Pages() { return *m_pages; }
 
     // Where the song information lines are drawn.
@@ -437,11 +453,7 @@ private:
     void DrawClear(bool SkipTransition);
     void DrawClearWords();
     void PutBackAfterFreeze();
-    // Tells the settings object the automatic font size of the monitor the
-    // window was just set up on, when the settings want it.
-    void AdjustSettingsToMonitor();
 
-    clsOptions& m_options;
     MonitorSource& m_monitorSource;
     ProjectorConsole* m_console = nullptr;
     VerseLookSource* m_verseLook = nullptr;
@@ -487,8 +499,10 @@ private:
     DisplaySettings m_display;
     QString m_showingImageFileName;
     DisplaySource m_displaySource;
-    // Its worker stops before anything else but the companion goes.
+    std::function<void()> m_setUpListener;
+    // Its worker stops before anything else but the companions go.
     std::unique_ptr<PageCache> m_pages;
-    // Declared last: what is kept beside the engine goes before the engine.
-    std::unique_ptr<EngineCompanion> m_companion;
+    // Declared last, and emptied first: what is kept beside the engine goes
+    // before the engine.
+    std::vector<std::unique_ptr<EngineCompanion>> m_companions;
 };

@@ -1,11 +1,10 @@
 #include "setups/frmFonts.h"
 
-#include "core/FormRegistry.h"
 #include "core/MakeControl.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
+#include "setups/FontsWindowHost.h"
 #include "setups/ProjectorSetups.h"
-#include "setups/frmProjectorOptions.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -44,9 +43,9 @@ frmFonts::frmFonts(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frm
     // F2 anywhere in the window opens the setups' help.
     auto* help = new QAction(this);
     help->setShortcut(Qt::Key_F2);
-    connect(help, &QAction::triggered, this, [] {
-        if (auto* setups = LoadFormAs<frmProjectorOptions>(QStringLiteral("frmProjectorOptions")))
-            setups->mnuProjSetupHelp_Click();
+    connect(help, &QAction::triggered, this, [this] {
+        if (m_host)
+            m_host->ShowSetupsHelp();
     });
     addAction(help);
 }
@@ -54,8 +53,7 @@ frmFonts::frmFonts(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frm
 frmFonts::~frmFonts() = default;
 
 ProjectorSetups* frmFonts::Setups() {
-    auto* window = LoadFormAs<frmProjectorOptions>(QStringLiteral("frmProjectorOptions"));
-    return window ? &window->Setups() : nullptr;
+    return m_host ? &m_host->Setups() : nullptr;
 }
 
 void frmFonts::ShowFonts(const ProjectorLookRecord& record) {
@@ -90,11 +88,8 @@ void frmFonts::FontClicked(FontRow row) {
 
 void frmFonts::cmdDone_Click() {
     hide();
-    if (auto* setups =
-            dynamic_cast<frmProjectorOptions*>(FindForm(QStringLiteral("frmProjectorOptions")))) {
-        setups->ShowRecord(setups->Setups());
-        setups->TakeFocus();
-    }
+    if (m_host)
+        m_host->FontsClosed();
 }
 
 void frmFonts::closeEvent(QCloseEvent* event) {

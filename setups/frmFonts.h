@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class FontsWindowHost;
 class ProjectorSetups;
 class QCheckBox;
 class QLabel;
@@ -17,6 +18,8 @@ class QSpinBox;
 // setups window. Its controls show the font part of the setups' record and
 // each change goes to the setups' rules. Loaded hidden at start-up and only
 // ever hidden after, so the record's font part stays as the operator left it.
+// The setups window that opens it is its host (SetHost) until another
+// takes its place or that one goes.
 class frmFonts : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +28,10 @@ public:
 
     // Shows the fonts, underline boxes and size offsets of the record.
     void ShowFonts(const ProjectorLookRecord& record);
+    // The setups window the font window stands beside; nullptr for none. Not
+    // owned.
+    void SetHost(FontsWindowHost* host) { m_host = host; }
+    FontsWindowHost* Host() const { return m_host; }
 
     void cmdSongTextFont_Click() { FontClicked(ProjectorLookRecord::SongTextFont); }
     void cmdTitleFont_Click() { FontClicked(ProjectorLookRecord::TitleFont); }
@@ -41,8 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The setups whose record this window shows; nullptr when the setups
-    // window cannot be loaded.
+    // The setups whose record this window shows; nullptr without a host.
     ProjectorSetups* Setups();
     void FontClicked(ProjectorLookRecord::FontRow row);
     std::unique_ptr<Ui::frmFonts> ui;
@@ -50,4 +56,5 @@ private:
     std::array<QCheckBox*, ProjectorLookRecord::FontRowCount> m_underlines{};
     std::array<QSpinBox*, ProjectorLookRecord::FontRowCount> m_sizes{};
     bool m_showing = false;
+    FontsWindowHost* m_host = nullptr;
 };

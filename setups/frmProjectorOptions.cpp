@@ -166,6 +166,8 @@ frmProjectorOptions::frmProjectorOptions(QWidget* owner)
 }
 
 frmProjectorOptions::~frmProjectorOptions() {
+    if (m_fonts && m_fonts->Host() == this)
+        m_fonts->SetHost(nullptr);
     // At shut-down the engine may be gone before the window.
     if (clsProjector* engine = clsProjector::ExistingInstance())
         if (auto* keys = dynamic_cast<ProjectorKeys*>(engine->WindowInput()))
@@ -283,8 +285,8 @@ void frmProjectorOptions::ShowRecord(const ProjectorSetups& setups) {
     if (!r.EditIconFileName.isEmpty() && DrawFileIcon(r.EditIconFileName, r.EditIconIndex, icon))
         ui->picProjectorIcon->setPixmap(QPixmap::fromImage(icon));
     ApplyMode();
-    if (auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts"))))
-        fonts->ShowFonts(r);
+    if (m_fonts)
+        m_fonts->ShowFonts(r);
     m_showing = false;
 }
 
@@ -294,14 +296,21 @@ void frmProjectorOptions::cboProjectorMonitor_Click(int index) {
 }
 
 void frmProjectorOptions::cmdFonts_Click() {
-    if (auto* fonts = LoadFormAs<frmFonts>(QStringLiteral("frmFonts"))) {
-        fonts->ShowFonts(m_setups->Record);
-        fonts->show();
+    m_fonts = LoadFormAs<frmFonts>(QStringLiteral("frmFonts"));
+    if (m_fonts) {
+        m_fonts->SetHost(this);
+        m_fonts->ShowFonts(m_setups->Record);
+        m_fonts->show();
     }
 }
 
 void frmProjectorOptions::mnuProjSetupHelp_Click() {
     ShowHelpTopic(this, QStringLiteral("ProOpts.html"));
+}
+
+void frmProjectorOptions::FontsClosed() {
+    ShowRecord(*m_setups);
+    TakeFocus();
 }
 
 void frmProjectorOptions::TakeFocus() {
@@ -310,9 +319,8 @@ void frmProjectorOptions::TakeFocus() {
 }
 
 void frmProjectorOptions::CloseFonts() {
-    if (auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts"))))
-        if (fonts->isVisible())
-            fonts->cmdDone_Click();
+    if (m_fonts && m_fonts->isVisible())
+        m_fonts->cmdDone_Click();
 }
 
 void frmProjectorOptions::Unload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setups/FontsWindowHost.h"
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
 
@@ -7,10 +8,12 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
 
+class frmFonts;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -21,13 +24,13 @@ class QLabel;
 // each handler hands its click on. Closing hides it: the controller and its
 // working values live as long as the program, and each opening starts its
 // controls afresh (ProjectorSetups::Load).
-class frmProjectorOptions : public QDialog, public ProjectorSetupsView {
+class frmProjectorOptions : public QDialog, public ProjectorSetupsView, public FontsWindowHost {
     Q_OBJECT
 public:
     explicit frmProjectorOptions(QWidget* owner = nullptr);
     ~frmProjectorOptions() override;
 
-    ProjectorSetups& Setups() { return *m_setups; }
+    ProjectorSetups& Setups() override { return *m_setups; }
     // The controls of the mode: what only the default setup holds, Cancel,
     // "Save as default" and the setup file entries.
     void ApplyMode();
@@ -55,6 +58,10 @@ public:
     void mnuSaveAs_Click() { m_setups->mnuSaveAs_Click(); }
     void mnuProjSetupHelp_Click();
 
+    // The font window closed: the record again, and the focus back here.
+    void FontsClosed() override;
+    void ShowSetupsHelp() override { mnuProjSetupHelp_Click(); }
+
     // The form's controls by their names, for tests that drive the window as
     // the operator does. No other window touches them.
     const Ui::frmProjectorOptions& Form() const { return *ui; }
@@ -76,4 +83,6 @@ private:
     QHash<QObject*, std::function<void()>> m_clickable;
     bool m_showing = false;
     bool m_unloading = false;
+    // The font window, once this window has opened it.
+    QPointer<frmFonts> m_fonts;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
@@ -87,7 +88,7 @@ struct Stage {
                         QStringLiteral("Francis Rous"),
                         QStringLiteral("1650"),
                         QStringLiteral("Public domain")};
-        projector = std::make_unique<clsProjector>(look, &monitors);
+        projector = ProjectorSettingsLink::Engine(look, &monitors);
         projector->SetConsole(&console);
         projector->InitializeDisplayBox(2);
     }

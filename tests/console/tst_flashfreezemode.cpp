@@ -6,6 +6,7 @@
 #include "core/ProjectorControlWindow.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
 #include "setups/ProjectorControlOpener.h"
 #include "setups/ProjectorControlPresser.h"
@@ -44,7 +45,7 @@ public:
         clsOptions& o = clsOptions::Instance();
         o.Look.ProjectorDisplay = 2;
         FakeControlWindow::SetUpSerialControl();
-        engine = std::make_unique<clsProjector>(o, &monitors);
+        engine = ProjectorSettingsLink::Engine(o, &monitors);
         console->UseEngine(engine.get());
         engine->InitializeDisplayBox(2);
         Services::SetPacer(&pacer);

@@ -6,6 +6,7 @@
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/support/RecordingLauncher.h"
 
@@ -57,7 +58,7 @@ public:
     explicit MediaRig(const LinkChooser& choose = {}) : LiveConsoleRig(choose) {
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
-        engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
+        engine = ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
         console->UseEngine(engine.get());
         engine->InitializeDisplayBox(2);
         console->UseWindows(&desk);

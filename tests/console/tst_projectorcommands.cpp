@@ -5,6 +5,7 @@
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/ProjectorSerialControl.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/SceneObserver.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeMonitors.h"
@@ -44,7 +45,7 @@ public:
         KnownParts(showInfoOn);
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
-        engine = std::make_unique<clsProjector>(clsOptions::Instance(), &monitors);
+        engine = ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
         keys = std::make_unique<ProjectorKeys>(*engine, clsOptions::Instance());
         console->UseEngine(engine.get());
         engine->InitializeDisplayBox(2);

@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/ProjectorKeys.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
 #include "songs/QueItemCode.h"
 #include "tests/projector/FakeMonitors.h"
@@ -69,7 +70,7 @@ public:
         o.Misc.LogoFilename = home.File(QStringLiteral("Cross.jpg"));
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
-        engine = std::make_unique<clsProjector>(o, &monitors);
+        engine = ProjectorSettingsLink::Engine(o, &monitors);
         keys = std::make_unique<ProjectorKeys>(*engine, o);
         console->UseEngine(engine.get());
         engine->InitializeDisplayBox(qint16(monitor));

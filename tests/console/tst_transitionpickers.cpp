@@ -4,6 +4,7 @@
 #include "console/TransitionPickers.h"
 #include "core/FormRegistry.h"
 #include "core/TransitionEditorWindow.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/TextRequest.h"
@@ -205,7 +206,9 @@ private slots:
         FakeMonitors monitors;
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
-        clsProjector p(clsOptions::Instance(), &monitors);
+        const std::unique_ptr<clsProjector> pOwned =
+            ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
+        clsProjector& p = *pOwned;
         rig.console->UseEngine(&p);
         const auto back = qScopeGuard([&rig] { rig.console->UseEngine(nullptr); });
         rig.editor.engine = &p;

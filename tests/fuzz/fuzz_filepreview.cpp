@@ -6,7 +6,7 @@
 // screen; nothing it reads may crash or hang it.
 #include "projector/PictureCache.h"
 #include "projector/PreviewFile.h"
-#include "projector/clsProjector.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "settings/clsOptions.h"
 #include "tests/fuzz/FuzzHome.h"
 
@@ -23,7 +23,8 @@ struct Preview {
     // The sample is drawn with fonts, which need the application.
     QApplication app{argc, argv};
     clsOptions options;
-    clsProjector projector{options};
+    std::unique_ptr<clsProjector> engine = ProjectorSettingsLink::Engine(options);
+    clsProjector& projector = *engine;
     PreviewFile preview{options, projector};
     QString sound;
 

@@ -4,6 +4,7 @@
 #include "platform/Pacer.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
@@ -79,7 +80,7 @@ struct ProjectorRig {
         monitors.Add({0, 0, 1280, 800});
         monitors.Add({1280, 0, width, height});
         console.toggleCaption = shown ? QStringLiteral("On") : QStringLiteral("Off");
-        projector = std::make_unique<clsProjector>(*options, &monitors);
+        projector = ProjectorSettingsLink::Engine(*options, &monitors);
         projector->SetConsole(&console);
         projector->InitializeDisplayBox(2);
     }

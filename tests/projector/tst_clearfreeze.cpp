@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 #include "projector/PictureBox.h"
 #include "projector/ProjectorSerialControl.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -93,7 +94,7 @@ void ClearFreezeTest::cleanup() {
 }
 
 clsProjector& ClearFreezeTest::Engine() {
-    engine = std::make_unique<clsProjector>(*options, &monitors);
+    engine = ProjectorSettingsLink::Engine(*options, &monitors);
     engine->SetConsole(&console);
     engine->SetVerseLookSource(&verses);
     engine->InitializeDisplayBox(qint16(engine->ProjectorMonitorNumber()));

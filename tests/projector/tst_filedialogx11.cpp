@@ -2,6 +2,7 @@
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "projector/DlgPic.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
@@ -48,7 +49,9 @@ void tst_FileDialogX11::pictureChosenByKeyboard() {
     options->Misc.AutoPreview = false;
     FakeMonitors monitors;
     monitors.Add({0, 0, 1280, 800});
-    clsProjector engine(*options, &monitors);
+    const std::unique_ptr<clsProjector> engineOwned =
+        ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& engine = *engineOwned;
     RegisterForm(QStringLiteral("DlgPic"), [&] { return new DlgPic(*options, engine); });
     QImage wide(200, 100, QImage::Format_RGB32);
     wide.fill(Qt::green);

@@ -6,6 +6,7 @@
 #include "projector/DlgPic.h"
 #include "projector/PictureCache.h"
 #include "projector/PreviewFile.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/FakeMonitors.h"
@@ -137,7 +138,7 @@ void FilePreviewTest::cleanup() {
 
 clsProjector& FilePreviewTest::Engine() {
     if (!engine)
-        engine = std::make_unique<clsProjector>(*options, &monitors);
+        engine = ProjectorSettingsLink::Engine(*options, &monitors);
     return *engine;
 }
 

@@ -1,4 +1,5 @@
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/ProjectorShowingPublisher.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
@@ -107,7 +108,7 @@ void MiniViewTest::init() {
 }
 
 clsProjector& MiniViewTest::Engine() {
-    engine = std::make_unique<clsProjector>(*options, &monitors);
+    engine = ProjectorSettingsLink::Engine(*options, &monitors);
     engine->SetConsole(&console);
     engine->SetVerseLookSource(&verses);
     return *engine;

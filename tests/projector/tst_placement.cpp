@@ -1,4 +1,6 @@
 #include "core/FileIcon.h"
+#include "projector/DisplaySettings.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsDeskTop.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -29,6 +31,7 @@ private slots:
     void automaticFontSize();
     void pointer();
     void linksWithTheSettings();
+    void anEngineWithoutTheLinkLeavesTheSettingsAlone();
     void overlayAndMessageOverTheWindow();
 
 private:
@@ -64,7 +67,8 @@ void PlacementTest::placement() {
     QFETCH(QRect, area);
     QFETCH(bool, shown);
     console.toggleCaption = toggle;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     QCOMPARE(p.InitializeDisplayBox(qint16(number)), clsProjector::Placement::OnChosenMonitor);
     QVERIFY(p.InitializedSuccessfuly());
@@ -79,7 +83,8 @@ void PlacementTest::placement() {
 }
 
 void PlacementTest::monitorGoneFallsBackToFirst() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     QCOMPARE(p.InitializeDisplayBox(2), clsProjector::Placement::OnChosenMonitor);
     QCOMPARE(p.Window().geometry(), QRect(1280, 0, 1920, 1080));
@@ -97,7 +102,9 @@ void PlacementTest::monitorGoneFallsBackToFirst() {
 
     FakeMonitors single;
     single.Add({0, 0, 1024, 768});
-    clsProjector alone(*options, &single);
+    const std::unique_ptr<clsProjector> aloneOwned =
+        ProjectorSettingsLink::Engine(*options, &single);
+    clsProjector& alone = *aloneOwned;
     alone.SetConsole(&console);
     QCOMPARE(alone.InitializeDisplayBox(2), clsProjector::Placement::OnFirstMonitor);
     QVERIFY(!alone.InitializedSuccessfuly());
@@ -124,7 +131,8 @@ void PlacementTest::labelsScaleWithTheMonitor() {
     QFETCH(int, initialAuthor);
     QFETCH(int, frame);
     monitors.screens[1].bounds = QRect(1280, 0, width, height);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     for (int round = 0; round < 2; ++round) { // a second set-up does not compound
         p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
@@ -152,7 +160,8 @@ void PlacementTest::labelsScaleWithTheMonitor() {
 }
 
 void PlacementTest::freshWindowEachTime() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     p.SetPreviewingBverse(true);
@@ -190,7 +199,8 @@ void PlacementTest::backgroundPicture() {
     options->Set(&ProjectorLook::UseBackgroundImage, use);
     options->Set(&ProjectorLook::ProjectorBackgroundImageFileName,
                  file == "None" ? file : dir.filePath(file));
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     QCOMPARE(!p.Scene().Background().IsEmpty(), loaded);
@@ -214,7 +224,8 @@ void PlacementTest::automaticFontSize() {
     QFETCH(int, size);
     monitors.screens[1].bounds.setWidth(projectorWidth);
     monitors.primarySize.setWidth(primaryWidth);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     p.InitializeDisplayBox(qint16(number));
     QCOMPARE(options->Look.PreferredFontSize, 30); // a fixed size stays
@@ -226,7 +237,8 @@ void PlacementTest::automaticFontSize() {
 }
 
 void PlacementTest::pointer() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     p.SetPointer();
@@ -253,7 +265,9 @@ void PlacementTest::linksWithTheSettings() {
     QVERIFY(picture.save(dir.filePath("green.png")));
     const ProjectorPictureHolder* engine = nullptr;
     {
-        clsProjector p(*options, &monitors);
+        const std::unique_ptr<clsProjector> pOwned =
+            ProjectorSettingsLink::Engine(*options, &monitors);
+        clsProjector& p = *pOwned;
         engine = &p;
         p.SetConsole(&console);
         // The setup files load their background picture into the window.
@@ -275,8 +289,32 @@ void PlacementTest::linksWithTheSettings() {
     QVERIFY(&options->PictureHolder() != engine);
 }
 
+void PlacementTest::anEngineWithoutTheLinkLeavesTheSettingsAlone() {
+    const std::unique_ptr<clsProjector> linked = ProjectorSettingsLink::Engine(*options, &monitors);
+    options->AdjustedFontSizeToScreenRes = true;
+    options->Set(&ProjectorLook::PreferredFontSize, 30);
+    // An engine of its own source alone: monitor 2 and top-down, whatever
+    // the settings say.
+    DisplaySettings own = DisplaySettings::Of(*options, console);
+    own.Look.ProjectorDisplay = 2;
+    own.Look.TopDown = true;
+    options->Set(&ProjectorLook::ProjectorDisplay, 1);
+    options->Set(&ProjectorLook::TopDown, false);
+    clsProjector alone([own](const ProjectorConsole&) { return own; }, &monitors);
+    QCOMPARE(alone.ProjectorMonitorNumber(), 2);
+    QVERIFY(alone.TopDown());
+    alone.SetConsole(&console);
+    alone.InitializeDisplayBox(2);
+    QCOMPARE(alone.ProjectorMonitorWidth(), 1920);
+    // The settings neither hear of its monitor nor take it for their engine.
+    QCOMPARE(options->Look.PreferredFontSize, 30);
+    QCOMPARE(&options->PictureHolder(), static_cast<ProjectorPictureHolder*>(linked.get()));
+    QCOMPARE(alone.Display().Look.PreferredFontSize, own.Look.PreferredFontSize);
+}
+
 void PlacementTest::overlayAndMessageOverTheWindow() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
     frmProjector& w = p.Window();

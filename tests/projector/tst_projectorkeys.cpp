@@ -1,4 +1,5 @@
 #include "projector/ProjectorKeys.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/ProjectorSetupsWindow.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -164,7 +165,8 @@ void ProjectorKeysTest::slideshowKeys() {
     console.enabled = buttons(enabled);
     console.queueCount = 3;
     console.queueSelected = selected;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     if (frozen)
@@ -195,7 +197,8 @@ void ProjectorKeysTest::keypadDigits() {
 
 void ProjectorKeysTest::slideWindowTakesEverything() {
     console.enabled = buttons("NextSub PrevSub NextFull");
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     p.SetPreviewing(true);
@@ -210,7 +213,8 @@ void ProjectorKeysTest::slideWindowTakesEverything() {
 
 void ProjectorKeysTest::previewEndsAtFirstKeyOrClick() {
     console.enabled = buttons("NextSub");
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     p.SetPreviewing(true);
@@ -248,7 +252,8 @@ void ProjectorKeysTest::macroKeysReachTheConsole() {
     console.slideshow = false;
     console.playMacro = true;
     console.playInPrimary = inPrimary;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     keys.KeyDown(key, {});
@@ -261,7 +266,8 @@ void ProjectorKeysTest::escapeLeavesSlideshowMode() {
     options->Set(&ProjectorLook::TopDown, false);
     console.savedTopDown = true;
     options->General.MouseOnly = true;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     // Slideshow on the primary monitor: the engine was moved to monitor 1.
@@ -309,7 +315,8 @@ void ProjectorKeysTest::mouseButtons() {
     console.enabled = buttons(enabled);
     console.queueCount = 3;
     console.queueSelected = selected;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     keys.MouseDown(Qt::MouseButton(button));
@@ -329,7 +336,8 @@ void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld_data() {
 
 void ProjectorKeysTest::rightClickBackToThePreviousPartWhileHeld() {
     QFETCH(bool, frozenBefore);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     if (frozenBefore)
@@ -360,7 +368,8 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
     options->Set(&GeneralSettings::ButtonBackgroundColor, 0x00FF00);
     console.songInfoShown = true;
     setups.defaultChanged = true;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     keys.SetSetupsWindow(&setups);
@@ -393,7 +402,8 @@ void ProjectorKeysTest::exitPreviewKeepsTheSetupsFlags() {
 
 void ProjectorKeysTest::windowHandsItsEventsOn() {
     console.enabled = buttons("NextSub");
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     ProjectorKeys keys(p, *options);
     p.SetConsole(&console);
     QTest::keyClick(&p.Window(), Qt::Key_6, Qt::KeypadModifier);
@@ -414,7 +424,8 @@ void ProjectorKeysTest::windowHandsItsEventsOn() {
 // the replaced one too, hand their events to nothing.
 void ProjectorKeysTest::keysGoneWindowsGoQuiet() {
     console.enabled = buttons("NextSub");
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     frmProjector* first = &p.Window();
     {

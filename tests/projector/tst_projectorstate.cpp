@@ -1,3 +1,4 @@
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsProjector.h"
 #include "tests/projector/FakeConsole.h"
@@ -107,7 +108,8 @@ private:
 void ProjectorStateTest::construction() {
     options->Set(&ProjectorLook::TopDown, true);
     options->Set(&ProjectorLook::ProjectorDisplay, 3);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     QCOMPARE(p.TopDown(), true);
     QCOMPARE(p.ProjectorMonitorNumber(), qint16(3));
     QCOMPARE(flags(p), QString());
@@ -182,14 +184,16 @@ void ProjectorStateTest::flagRules() {
     QFETCH(QString, before);
     QFETCH(QString, operation);
     QFETCH(QString, after);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     run(p, before);
     run(p, operation);
     QCOMPARE(flags(p), after.remove(QStringLiteral("SongInfo=0")).simplified());
 }
 
 void ProjectorStateTest::emptyText() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     QVERIFY(p.Update(TextRequest(QString(), true)));
     QCOMPARE(p.ScreenCount(), 0);
     QCOMPARE(p.CurrentPiece(), qint16(1));
@@ -203,7 +207,8 @@ void ProjectorStateTest::emptyText() {
 
 void ProjectorStateTest::threeScreenWalk() {
     FakeConsole console;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     QVERIFY(p.Update(TextRequest(numbered(12)))); // 4 + 4 + 4
     QCOMPARE(p.ScreenCount(), 3);
@@ -243,7 +248,8 @@ void ProjectorStateTest::threeScreenWalk() {
 
 void ProjectorStateTest::frozenStepsOnlyTheMiniView() {
     FakeConsole console;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     QVERIFY(p.Update(TextRequest(numbered(8))));
     p.Freeze();
@@ -265,7 +271,8 @@ void ProjectorStateTest::bibleLimits() {
             return look;
         }
     } verses;
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.SetVerseLookSource(&verses);
     QVERIFY(p.Update(TextRequest(numbered(11), false, ProjectionRequest::Kind::BibleVerse)));
     QCOMPARE(p.ScreenCount(), 3); // 5 + 3 + 3
@@ -276,7 +283,8 @@ void ProjectorStateTest::bibleLimits() {
 }
 
 void ProjectorStateTest::refusesHugeText() {
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     QVERIFY(p.Update(TextRequest(numbered(8))));
     p.NextPiece(false);
     p.PictureShown(clsProjector::Picture::Image);
@@ -303,7 +311,8 @@ void ProjectorStateTest::frameWidth_data() {
 void ProjectorStateTest::frameWidth() {
     QFETCH(int, width);
     QFETCH(int, frame);
-    clsProjector p(*options, &monitors);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options, &monitors);
+    clsProjector& p = *pOwned;
     p.ProjectorMonitor()->SetWidth(width);
     QCOMPARE(p.FrameWidth(), qint16(frame));
 }

@@ -1,4 +1,5 @@
 #include "projector/MonitorSource.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
@@ -28,7 +29,8 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
     QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
     std::unique_ptr<clsOptions> options = TestOptions();
     FakeConsole console;
-    clsProjector p(*options);
+    const std::unique_ptr<clsProjector> pOwned = ProjectorSettingsLink::Engine(*options);
+    clsProjector& p = *pOwned;
     p.SetConsole(&console);
     QCOMPARE(p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber())),
              clsProjector::Placement::OnChosenMonitor);

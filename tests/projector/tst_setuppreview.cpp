@@ -1,6 +1,7 @@
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/PreviewBox.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
@@ -70,7 +71,7 @@ void SetupPreviewTest::cleanup() {
 }
 
 clsProjector& SetupPreviewTest::Engine() {
-    engine = std::make_unique<clsProjector>(*options, &monitors);
+    engine = ProjectorSettingsLink::Engine(*options, &monitors);
     engine->SetConsole(&console);
     engine->SetTransition(QStringLiteral("Wipe Left 20 0 None --- 10"));
     engine->InitializeDisplayBox(qint16(engine->ProjectorMonitorNumber()));

@@ -1,5 +1,5 @@
 #include "live/LiveOutput.h"
-#include "projector/clsProjector.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "settings/clsOptions.h"
 #include "setups/TransitionEditor.h"
 #include "tests/projector/ProjectorRig.h"
@@ -29,8 +29,8 @@ struct EditorRig {
     TestHome home;
     ScriptedPrompter prompter;
     clsOptions o;
-    clsProjector engine{o};
-    LiveOutput live{engine};
+    std::unique_ptr<clsProjector> engine = ProjectorSettingsLink::Engine(o);
+    LiveOutput live{*engine};
     TransitionEditor editor{o, &live};
 };
 

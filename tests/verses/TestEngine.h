@@ -2,6 +2,7 @@
 
 #include "core/VerseConsole.h"
 #include "projector/ProjectorSerialControl.h"
+#include "projector/ProjectorSettingsLink.h"
 #include "tests/projector/ProjectorRig.h"
 
 #include <memory>
@@ -65,7 +66,7 @@ struct TestEngine {
         o.Misc.TransitionsEnabled = false;
         monitors.Add({0, 0, 800, 600});
         monitors.Add({800, 0, 640, 480});
-        engine = std::make_unique<clsProjector>(o, &monitors);
+        engine = ProjectorSettingsLink::Engine(o, &monitors);
         engine->SetConsole(&console);
         engine->SetVerseLookSource(verseLook);
         engine->SetSerialControl(&serial);
