@@ -15,6 +15,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
+#include "core/LinkRelay.h"
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
 #include "core/StartCommandLine.h"
@@ -370,6 +371,18 @@ void TraceStart(const char* step) {
     std::fflush(stderr);
 }
 
+namespace {
+
+// Attaches a window to the relay that reaches it while it is loaded, and
+// detaches it when the window object goes.
+template <class Link>
+void AttachWhileAlive(LinkRelay<Link>& relay, Link& window, const QObject* owner) {
+    relay.Attach(window);
+    QObject::connect(owner, &QObject::destroyed, [&relay, link = &window] { relay.Detach(link); });
+}
+
+} // namespace
+
 void RegisterProgramForms() {
     WindowLinks& links = Links();
     RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
@@ -392,10 +405,7 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmQue"), [&links] {
         auto* que = new frmQue(links.Set());
         // The verse window's Done stores its verse items in this editor.
-        QueueVerseItems* items = que;
-        links.QueueVerses.Attach(*items);
-        QObject::connect(que, &QObject::destroyed,
-                         [&links, items] { links.QueueVerses.Detach(items); });
+        AttachWhileAlive<QueueVerseItems>(links.QueueVerses, *que, que);
         return ReturningToNavigation(que);
     });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
@@ -405,20 +415,15 @@ void RegisterProgramForms() {
         auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
         // The projector control window's ways of closing ask the console.
-        ProjectorControlSwitch* controlSwitch = &console->Console().FlashFreeze();
-        links.ControlSwitch.Attach(*controlSwitch);
-        QObject::connect(console, &QObject::destroyed,
-                         [&links, controlSwitch] { links.ControlSwitch.Detach(controlSwitch); });
+        AttachWhileAlive<ProjectorControlSwitch>(links.ControlSwitch,
+                                                 console->Console().FlashFreeze(), console);
         return ReturningToNavigation(console);
     });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [&links] {
         auto* window = new frmOperatorNotes;
         // The editors, the console and the format window reach it while it
         // is loaded.
-        OperatorNotesLink* notes = window;
-        links.Notes.Attach(*notes);
-        QObject::connect(window, &QObject::destroyed,
-                         [&links, notes] { links.Notes.Detach(notes); });
+        AttachWhileAlive<OperatorNotesLink>(links.Notes, *window, window);
         return window;
     });
     // The slideshow control window drives the console's steps.
@@ -433,10 +438,7 @@ void RegisterProgramForms() {
             return nullptr;
         auto* window = new frmShowPlayOrder(console->Console());
         // The console and the format window draw in it while it is loaded.
-        PlayOrderLink* playOrder = window;
-        links.PlayOrder.Attach(*playOrder);
-        QObject::connect(window, &QObject::destroyed,
-                         [&links, playOrder] { links.PlayOrder.Detach(playOrder); });
+        AttachWhileAlive<PlayOrderLink>(links.PlayOrder, *window, window);
         return window;
     });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });
