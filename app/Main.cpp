@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
@@ -362,7 +363,12 @@ void TraceStart(const char* step) {
     std::fflush(stderr);
 }
 
-void RegisterProgramForms() {
+ProgramWiring& ProgramLinks() {
+    static ProgramWiring wiring;
+    return wiring;
+}
+
+void RegisterProgramForms(ProgramWiring& wiring) {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
     RegisterForm(QStringLiteral("frmAddEdit"), [] {
         auto* editor = new frmAddEdit;
@@ -380,13 +386,15 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    RegisterForm(QStringLiteral("frmQue"), [] { return ReturningToNavigation(new frmQue); });
+    RegisterForm(QStringLiteral("frmQue"),
+                 [&wiring] { return ReturningToNavigation(new frmQue(wiring.Console())); });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"), [] { return new frmFormat; });
     frmFormat::InstallLink();
-    RegisterForm(QStringLiteral("frmDisplayManager"), [] {
+    RegisterForm(QStringLiteral("frmDisplayManager"), [&wiring] {
         auto* console = new frmDisplayManager;
         WireConsole(console);
+        wiring.AttachConsole(console->Console().Link());
         return ReturningToNavigation(console);
     });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [] { return new frmOperatorNotes; });
@@ -459,7 +467,7 @@ bool Main() {
         Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
 
     TraceStart("seeded");
-    RegisterProgramForms();
+    RegisterProgramForms(ProgramLinks());
     const bool service = StartedForService();
     LaterWindowsLoaded() = false;
     ++StartNumber();

@@ -7,8 +7,16 @@
 // "Debug". It waits here until the navigation window first activates.
 extern QString CommandLine;
 
-// Registers a factory for every window the program has, by its name.
-void RegisterProgramForms();
+class ProgramWiring;
+
+// The program's wiring between its windows, made on first use and kept for
+// the whole process: windows unloaded at shut-down may go after the event
+// loop ends, and a process may start the program more than once.
+ProgramWiring& ProgramLinks();
+
+// Registers a factory for every window the program has, by its name; the
+// windows are built with the links of the wiring.
+void RegisterProgramForms(ProgramWiring& wiring);
 
 // Brings the program up: settings read, every standing window loaded hidden,
 // the projector window on its monitor, the splash told that start-up is done.

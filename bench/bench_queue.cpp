@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -97,7 +98,8 @@ BENCHMARK(queue_load_99_ms)
 // record IDs and song numbers read, the list shown, the category box filled.
 static void queue_editor_song_list_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
-    frmQue window;
+    ConsoleRelays noConsole;
+    frmQue window(noConsole);
     const QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
     clsQue::Instance().SetSongFilename(path);
     for (auto _ : state) {
@@ -116,7 +118,8 @@ BENCHMARK(queue_editor_song_list_10k_ms)
 // to a printer that keeps the lines drawn in memory.
 static void song_list_print_by_number_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
-    frmQue window;
+    ConsoleRelays noConsole;
+    frmQue window(noConsole);
     clsQue::Instance().SetSongFilename(path);
     window.LoadSongList();
     RecordingPrinter printer;
@@ -135,7 +138,8 @@ BENCHMARK(song_list_print_by_number_10k_ms)
 // The printout of a queue of 99 songs of the 10,000-song file, one copy.
 static void queue_print_99_ms(benchmark::State& state) {
     const QString& path = songFile();
-    frmQue window;
+    ConsoleRelays noConsole;
+    frmQue window(noConsole);
     clsQue& model = clsQue::Instance();
     model.Clear();
     model.SetFileName(QStringLiteral("UnNamed"));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ConsoleLink.h"
+#include "core/LinkedConsole.h"
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
-#include "core/QueConsoleLink.h"
 #include "core/VerseConsole.h"
 #include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
@@ -13,6 +13,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <functional>
 
 class LiveConsole;
 class clsProjector;
@@ -33,7 +34,7 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
                           public ConsoleLink,
-                          public QueConsoleLink,
+                          public LinkedConsole,
                           public VersePanelConsole,
                           public VerseConsole,
                           public MediaConsoleLink {
@@ -46,6 +47,8 @@ public:
     // Registers with the engine the console drives and follows what it
     // shows, in place of the engine it drove before.
     void Attach(clsProjector& engine);
+    // Runs first as the link goes, so that whoever forwards to it lets go.
+    void WhenGone(std::function<void()> gone) { m_gone = std::move(gone); }
 
     bool RS232FreezeTicked() const override;
     bool DisableTransitionsTicked() const override;
@@ -117,4 +120,5 @@ private:
     ProjectorShowing m_before;
     QMetaObject::Connection m_following;
     QPointer<clsOptions> m_options;
+    std::function<void()> m_gone;
 };

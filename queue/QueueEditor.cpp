@@ -73,7 +73,8 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view) : m_view(view) {
+QueueEditor::QueueEditor(QueueView& view, QueConsoleLink& console)
+    : m_view(view), m_console(console) {
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
@@ -243,8 +244,7 @@ void QueueEditor::SongViewChanged(bool shown) {
 void QueueEditor::StopPreviews() {
     EndFlashPreview();
     if (!MacroPlayState::MacroPlaying())
-        if (QueConsoleLink* console = QueConsoleLink::Instance())
-            console->StopPlayback();
+        m_console.StopPlayback();
 }
 
 bool QueueEditor::EndFlashPreview() {
@@ -605,11 +605,10 @@ void QueueEditor::Preview() {
                                     vbCritical, QStringLiteral("File not found!"));
         return;
     }
-    QueConsoleLink* console = QueConsoleLink::Instance();
     switch (kind) {
     case QueItemCode::PowerPointImport:
-        if (console && clsOptions::Instance().Misc.SlideExportResAutodetect)
-            console->SlideResAutoDetect();
+        if (clsOptions::Instance().Misc.SlideExportResAutodetect)
+            m_console.SlideResAutoDetect();
         PresentationLink::Instance().ImportPowerPointShow(path, m_dialogParent);
         break;
     case QueItemCode::PowerPointPrimary: {
@@ -651,12 +650,10 @@ void QueueEditor::Preview() {
             if (m_dialogParent)
                 m_dialogParent->repaint();
         }
-        if (!console)
-            break;
         if (kind == QueItemCode::OtherProjector)
-            console->LaunchOtherProjDisplay(path, m_dialogParent);
+            m_console.LaunchOtherProjDisplay(path, m_dialogParent);
         else
-            console->LaunchPPTProjDisplay(path, m_dialogParent);
+            m_console.LaunchPPTProjDisplay(path, m_dialogParent);
         break;
     }
     case QueItemCode::BibleVerse: {
@@ -672,8 +669,7 @@ void QueueEditor::Preview() {
         PreviewVideo(path);
         break;
     case QueItemCode::Audio:
-        if (console)
-            console->PlaySound(path);
+        m_console.PlaySound(path);
         break;
     case QueItemCode::Flash:
         if (!EndFlashPreview())

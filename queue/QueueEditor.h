@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QueConsoleLink;
 class QueueView;
 class QWidget;
 
@@ -19,7 +20,8 @@ class QWidget;
 // file it opens through the launcher.
 class QueueEditor {
 public:
-    explicit QueueEditor(QueueView& view);
+    // The console plays and launches its previews.
+    QueueEditor(QueueView& view, QueConsoleLink& console);
     ~QueueEditor();
     QueueEditor(const QueueEditor&) = delete;
     QueueEditor& operator=(const QueueEditor&) = delete;
@@ -149,6 +151,7 @@ private:
     void PreviewVideo(const QString& path);
 
     QueueView& m_view;
+    QueConsoleLink& m_console;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;
 };

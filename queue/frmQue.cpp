@@ -40,7 +40,7 @@ QString frmQue::IconFile(int kind) {
                                                        : QString();
 }
 
-frmQue::frmQue() : m_editor(*this) {
+frmQue::frmQue(QueConsoleLink& console) : m_editor(*this, console) {
     ui.setupUi(this);
     QueueVerseItems::Install(this);
     m_editor.SetDialogParent(this);

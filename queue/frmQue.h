@@ -37,7 +37,8 @@ class frmQue : public QMainWindow,
                private QueueView {
     Q_OBJECT
 public:
-    frmQue();
+    // The console plays and launches the previews.
+    explicit frmQue(QueConsoleLink& console);
     ~frmQue() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

@@ -1,4 +1,5 @@
 #include "core/BibleVerseTexts.h"
+#include "core/ConsoleRelays.h"
 #include "platform/Services.h"
 #include "queue/frmQue.h"
 #include "queue/frmQuePrintQuery.h"
@@ -42,7 +43,7 @@ public:
         queue.AddItem(QStringLiteral("gone.jpg"),
                       home.File(QStringLiteral("gone.jpg")).prepend("-4"));
         BibleVerseTexts::Clear();
-        window = std::make_unique<frmQue>();
+        window = std::make_unique<frmQue>(noConsole);
     }
     ~QueRig() { clsQue::Instance().Clear(); }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
@@ -64,6 +65,7 @@ public:
     TestHome home;
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
+    ConsoleRelays noConsole;
     std::unique_ptr<frmQue> window;
 };
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/LinkedConsole.h"
+
+// The console's links as the windows below it hold them for the whole run.
+// The program makes one, hands it to the windows as it builds them and
+// attaches the console when it builds that; the console's going detaches it.
+// Each call goes to the console while one is attached and otherwise does
+// what the program does without a console.
+class ConsoleRelays : public LinkedConsole {
+public:
+    ConsoleRelays() = default;
+    ConsoleRelays(const ConsoleRelays&) = delete;
+    ConsoleRelays& operator=(const ConsoleRelays&) = delete;
+
+    void Attach(LinkedConsole& console) { m_console = &console; }
+    // Only the console attached is let go: one attached since stays.
+    void Detach(const LinkedConsole& console);
+    bool Attached() const { return m_console != nullptr; }
+
+    // Without a console nothing plays (so there is nothing to stop) and
+    // nothing is launched.
+    void StopPlayback() override;
+    void PlaySound(const QString& path) override;
+    void LaunchOtherProjDisplay(const QString& path, QWidget* owner) override;
+    void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;
+    void SlideResAutoDetect() override;
+
+private:
+    LinkedConsole* m_console = nullptr;
+};

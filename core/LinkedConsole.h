@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/QueConsoleLink.h"
+
+// The live console as the windows below it reach it: every link they use of
+// it, in one. The console implements it; the program's ConsoleRelays forward
+// to it while the console lives.
+class LinkedConsole : public QueConsoleLink {};

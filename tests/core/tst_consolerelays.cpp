@@ -1,0 +1,63 @@
+#include "core/ConsoleRelays.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+// A console that notes every call that reaches it.
+class FakeConsole : public LinkedConsole {
+public:
+    QStringList log;
+    void StopPlayback() override { log << "stop"; }
+    void PlaySound(const QString& path) override { log << "play " + path; }
+    void LaunchOtherProjDisplay(const QString& path, QWidget*) override {
+        log << "program " + path;
+    }
+    void LaunchPPTProjDisplay(const QString& path, QWidget*) override {
+        log << "presentation " + path;
+    }
+    void SlideResAutoDetect() override { log << "slide resolution"; }
+};
+
+// Every call of the queue list editor's link.
+void UseQueueLink(QueConsoleLink& link) {
+    link.StopPlayback();
+    link.PlaySound(QStringLiteral("a.wav"));
+    link.LaunchOtherProjDisplay(QStringLiteral("b.sh"), nullptr);
+    link.LaunchPPTProjDisplay(QStringLiteral("c.odp"), nullptr);
+    link.SlideResAutoDetect();
+}
+} // namespace
+
+class ConsoleRelaysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void queueLinkReachesOnlyTheAttachedConsole();
+};
+
+// The calls reach the console while it is attached and nothing once it let
+// go; letting go of a console that is no longer the one attached keeps the
+// newer one.
+void ConsoleRelaysTest::queueLinkReachesOnlyTheAttachedConsole() {
+    ConsoleRelays relays;
+    FakeConsole first, second;
+    UseQueueLink(relays);
+    relays.Attach(first);
+    UseQueueLink(relays);
+    const QStringList all{"stop", "play a.wav", "program b.sh", "presentation c.odp",
+                          "slide resolution"};
+    QCOMPARE(first.log, all);
+    relays.Attach(second);
+    relays.Detach(first);
+    QVERIFY(relays.Attached());
+    relays.StopPlayback();
+    QCOMPARE(second.log, QStringList{"stop"});
+    relays.Detach(second);
+    QVERIFY(!relays.Attached());
+    UseQueueLink(relays);
+    QCOMPARE(first.log, all);
+    QCOMPARE(second.log, QStringList{"stop"});
+}
+
+QTEST_GUILESS_MAIN(ConsoleRelaysTest)
+#include "tst_consolerelays.moc"
