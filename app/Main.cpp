@@ -414,7 +414,8 @@ void RegisterProgramForms(ProgramWiring& wiring) {
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms();
-    RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+    RegisterForm(QStringLiteral("frmBVerse"),
+                 [&wiring] { return new frmBVerse(wiring.Console()); });
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);
     RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });

@@ -1,4 +1,5 @@
 #include "bench/support/ProjectorStage.h"
+#include "core/ConsoleRelays.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleSearch.h"
@@ -113,7 +114,8 @@ static void verse_project_1080p_ms(benchmark::State& state) {
     QString passage, error;
     if (!PassageSelect::Run(Passage(QStringLiteral("John"), 3, 16, 20), verse, &passage, &error))
         state.SkipWithError(qPrintable(error));
-    frmBVerse window;
+    ConsoleRelays noConsole;
+    frmBVerse window(noConsole);
     window.Projection().UseEngine(stage.projector.get());
     window.Init(1);
     window.show();

@@ -20,7 +20,6 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     MacroPlayState::Install(this);
     ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
-    VersePanelConsole::Install(this);
     VerseConsole::Install(this);
     MediaConsoleLink::Install(this);
 }
@@ -36,8 +35,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // connection then.
     QObject::disconnect(m_following);
     ConsoleLink::Install(nullptr);
-    if (&VersePanelConsole::Instance() == this)
-        VersePanelConsole::Install(nullptr);
     if (&VerseConsole::Instance() == this)
         VerseConsole::Install(nullptr);
     if (&MediaConsoleLink::Instance() == this)

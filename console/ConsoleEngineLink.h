@@ -5,7 +5,6 @@
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
 #include "core/VerseConsole.h"
-#include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
@@ -35,7 +34,6 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public SlideshowModeSource,
                           public ConsoleLink,
                           public LinkedConsole,
-                          public VersePanelConsole,
                           public VerseConsole,
                           public MediaConsoleLink {
 public:

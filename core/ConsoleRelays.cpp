@@ -29,3 +29,17 @@ void ConsoleRelays::SlideResAutoDetect() {
     if (m_console)
         m_console->SlideResAutoDetect();
 }
+
+qint32 ConsoleRelays::DoColor(const QString& Title, qint32 InitColor) {
+    return m_console ? m_console->DoColor(Title, InitColor) : -1;
+}
+
+void ConsoleRelays::MacroRecord(const QString& event, const QString& fileName) {
+    if (m_console)
+        m_console->MacroRecord(event, fileName);
+}
+
+void ConsoleRelays::mnuBibleTransition_Click() {
+    if (m_console)
+        m_console->mnuBibleTransition_Click();
+}

@@ -26,6 +26,12 @@ public:
     void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;
     void SlideResAutoDetect() override;
 
+    // Without a console no macro is being recorded and the dialogs choose
+    // nothing.
+    qint32 DoColor(const QString& Title, qint32 InitColor) override;
+    void MacroRecord(const QString& event, const QString& fileName) override;
+    void mnuBibleTransition_Click() override;
+
 private:
     LinkedConsole* m_console = nullptr;
 };

@@ -17,7 +17,8 @@
 class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
-    explicit frmBVerse(QWidget* parent = nullptr);
+    // The display options panel reaches the console through panelConsole.
+    explicit frmBVerse(VersePanelConsole& panelConsole, QWidget* parent = nullptr);
     ~frmBVerse() override;
 
     void Init(int mode);

@@ -17,6 +17,15 @@ public:
         log << "presentation " + path;
     }
     void SlideResAutoDetect() override { log << "slide resolution"; }
+
+    qint32 DoColor(const QString& Title, qint32 InitColor) override {
+        log << QStringLiteral("colour %1 %2").arg(Title).arg(InitColor);
+        return 0x123456;
+    }
+    void MacroRecord(const QString& event, const QString& fileName) override {
+        log << QStringLiteral("record %1 %2").arg(event, fileName);
+    }
+    void mnuBibleTransition_Click() override { log << "verse transition"; }
 };
 
 // Every call of the queue list editor's link.
@@ -33,6 +42,7 @@ class ConsoleRelaysTest : public QObject {
     Q_OBJECT
 private slots:
     void queueLinkReachesOnlyTheAttachedConsole();
+    void versePanelLink();
 };
 
 // The calls reach the console while it is attached and nothing once it let
@@ -57,6 +67,22 @@ void ConsoleRelaysTest::queueLinkReachesOnlyTheAttachedConsole() {
     UseQueueLink(relays);
     QCOMPARE(first.log, all);
     QCOMPARE(second.log, QStringList{"stop"});
+}
+
+// Without a console the colour dialog is cancelled and nothing is recorded
+// or picked; with one, each call reaches it.
+void ConsoleRelaysTest::versePanelLink() {
+    ConsoleRelays relays;
+    VersePanelConsole& panel = relays;
+    QCOMPARE(panel.DoColor(QStringLiteral("Text"), 7), -1);
+    panel.MacroRecord(QStringLiteral("Bible"), QStringLiteral("f"));
+    panel.mnuBibleTransition_Click();
+    FakeConsole console;
+    relays.Attach(console);
+    QCOMPARE(panel.DoColor(QStringLiteral("Text"), 7), 0x123456);
+    panel.MacroRecord(QStringLiteral("Bible"), QStringLiteral("f"));
+    panel.mnuBibleTransition_Click();
+    QCOMPARE(console.log, (QStringList{"colour Text 7", "record Bible f", "verse transition"}));
 }
 
 QTEST_GUILESS_MAIN(ConsoleRelaysTest)

@@ -1,6 +1,7 @@
 // The verse window driven as the operator drives it: its captions, the
 // discard question, the Save names, the line-width meter, and a passage
 // chosen by the boxes or by the search.
+#include "core/ConsoleRelays.h"
 #include "core/FormRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
@@ -17,13 +18,19 @@
 
 namespace {
 
+// The windows of these tests have no console to reach.
+ConsoleRelays& NoConsole() {
+    static ConsoleRelays relays;
+    return relays;
+}
+
 struct Window {
     Window() {
         clsOptions::ReleaseInstance();
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse;
+        w = new frmBVerse(NoConsole());
     }
     ~Window() {
         delete w.data();
@@ -262,7 +269,7 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse; });
+        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse(NoConsole()); });
         VerseWindowOpener opener;
         VerseWindowLink::Install(&opener);
         VerseWindowLink::Instance().Init(1);
