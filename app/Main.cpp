@@ -370,8 +370,8 @@ ProgramWiring& ProgramLinks() {
 
 void RegisterProgramForms(ProgramWiring& wiring) {
     RegisterForm(QStringLiteral("frmStartup"), [] { return new frmStartup; });
-    RegisterForm(QStringLiteral("frmAddEdit"), [] {
-        auto* editor = new frmAddEdit;
+    RegisterForm(QStringLiteral("frmAddEdit"), [&wiring] {
+        auto* editor = new frmAddEdit(wiring.Console());
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
 #include "editor/frmAddEdit.h"
@@ -53,7 +54,8 @@ const QString& songFile() {
 // first song shows.
 static void editor_enter_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    ConsoleRelays noConsole;
+    SongEditor editor(noConsole);
     for (auto _ : state) {
         editor.Enter();
         benchmark::DoNotOptimize(editor.Boxes().SongName.size());
@@ -68,7 +70,8 @@ BENCHMARK(editor_enter_ms)
 // reopened on the same song.
 static void editor_save_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    ConsoleRelays noConsole;
+    SongEditor editor(noConsole);
     editor.Enter();
     editor.MoveSong(SongEditor::Move::Last);
     int n = 0;
@@ -88,7 +91,8 @@ BENCHMARK(editor_save_ms)
 // New Song with automatic backups off.
 static void new_song_ms(benchmark::State& state) {
     songFile();
-    SongEditor editor;
+    ConsoleRelays noConsole;
+    SongEditor editor(noConsole);
     editor.Enter();
     for (auto _ : state)
         editor.NewSong();
@@ -99,7 +103,8 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 // the 10,000 titles, record IDs and hymnal numbers listed.
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
-    frmAddEdit window;
+    ConsoleRelays noConsole;
+    frmAddEdit window(noConsole);
     window.SetFirstActivate(true);
     window.show();
     while (window.FirstActivatePending())
@@ -128,7 +133,8 @@ static void auto_backup_10k_ms(benchmark::State& state) {
     misc.AutoBackupsFolder = backups.path() + QLatin1Char('/');
     QString error;
     SongBackupRing(misc.AutoBackupsFolder).WriteList(SongBackupRing::List(), &error);
-    SongEditor editor;
+    ConsoleRelays noConsole;
+    SongEditor editor(noConsole);
     editor.Enter();
     for (auto _ : state) {
         editor.AutoBackupSongFile();

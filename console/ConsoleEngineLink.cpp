@@ -18,7 +18,6 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
     Attach(clsProjector::Instance());
     MacroPlayState::Install(this);
-    ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
     VerseConsole::Install(this);
     MediaConsoleLink::Install(this);
@@ -34,7 +33,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
-    ConsoleLink::Install(nullptr);
     if (&VerseConsole::Instance() == this)
         VerseConsole::Install(nullptr);
     if (&MediaConsoleLink::Instance() == this)

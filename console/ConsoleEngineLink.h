@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ConsoleLink.h"
 #include "core/LinkedConsole.h"
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
@@ -32,7 +31,6 @@ class clsProjector;
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
-                          public ConsoleLink,
                           public LinkedConsole,
                           public VerseConsole,
                           public MediaConsoleLink {

@@ -43,3 +43,30 @@ void ConsoleRelays::mnuBibleTransition_Click() {
     if (m_console)
         m_console->mnuBibleTransition_Click();
 }
+
+bool ConsoleRelays::MacroPause() const {
+    return m_console ? m_console->MacroPause() : m_macroPause;
+}
+
+void ConsoleRelays::SetMacroPause(bool pause) {
+    if (m_console)
+        m_console->SetMacroPause(pause);
+    else
+        m_macroPause = pause;
+}
+
+bool ConsoleRelays::MacroPaused() const {
+    return m_console ? m_console->MacroPaused() : m_macroPaused;
+}
+
+void ConsoleRelays::ResumeMacro() {
+    if (m_console)
+        m_console->ResumeMacro();
+    else
+        m_macroPause = m_macroPaused = false;
+}
+
+void ConsoleRelays::ResetFromSingleEdit(qint64 recordId) {
+    if (m_console)
+        m_console->ResetFromSingleEdit(recordId);
+}

@@ -32,6 +32,16 @@ public:
     void MacroRecord(const QString& event, const QString& fileName) override;
     void mnuBibleTransition_Click() override;
 
+    // Without a console the two flags of the pause handshake are kept here
+    // and nothing is reloaded.
+    bool MacroPause() const override;
+    void SetMacroPause(bool pause) override;
+    bool MacroPaused() const override;
+    void ResumeMacro() override;
+    void ResetFromSingleEdit(qint64 recordId) override;
+
 private:
     LinkedConsole* m_console = nullptr;
+    bool m_macroPause = false;
+    bool m_macroPaused = false;
 };

@@ -58,7 +58,8 @@ void ReportBadTemplate() {
 }
 } // namespace
 
-SongEditor::SongEditor(QObject* parent) : QObject(parent) {
+SongEditor::SongEditor(ConsoleLink& console, QObject* parent)
+    : QObject(parent), m_console(console) {
     RegisterSongFileConnection(this);
     m_registered = true;
     AutoBackup = [this] { AutoBackupSongFile(); };
@@ -962,7 +963,7 @@ bool SongEditor::Done() {
         }
     }
     if (SingleMode) {
-        ConsoleLink::Instance().ResetFromSingleEdit(SingleSongRecord);
+        m_console.ResetFromSingleEdit(SingleSongRecord);
         EnableSongNavigation();
     }
     return true;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ConsoleLink;
 class QTimer;
 class QWidget;
 class SongRecord;
@@ -31,7 +32,9 @@ class SpellingCheck;
 class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
-    explicit SongEditor(QObject* parent = nullptr);
+    // The console pauses its macro for a save and takes the song back after
+    // single-song editing.
+    explicit SongEditor(ConsoleLink& console, QObject* parent = nullptr);
     ~SongEditor() override;
 
     static QString WorkingSongFile();     // "Tempmdb.bak"
@@ -227,5 +230,6 @@ private:
     bool m_checkSpellingNowAvailable = true;
     SpellBox m_spellCheckedBox = SpellBox::None;
     bool m_checkingSpelling = false;
-    SongFileSaving m_saving{*this};
+    ConsoleLink& m_console;
+    SongFileSaving m_saving{*this, m_console};
 };

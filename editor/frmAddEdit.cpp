@@ -53,7 +53,7 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 } // namespace
 
-frmAddEdit::frmAddEdit() {
+frmAddEdit::frmAddEdit(ConsoleLink& console) : m_editor(console) {
     ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(

@@ -35,7 +35,8 @@ class frmAddEdit : public QMainWindow,
                    public OperatorNotesOpener {
     Q_OBJECT
 public:
-    frmAddEdit();
+    // The editor's link to the console above it.
+    explicit frmAddEdit(ConsoleLink& console);
     ~frmAddEdit() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

@@ -1,7 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "app/ProgramWiring.h"
 #include "console/ConsoleEngineLink.h"
-#include "core/ConsoleLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "editor/frmAddEdit.h"
@@ -33,6 +33,14 @@ QStringList Labels(QLabel* const labels[3]) {
 }
 const QString None = QStringLiteral("- - - - - - -");
 const QString Song = QStringLiteral("Amazing Grace");
+
+// The windows below the console that these tests build reach the rig's
+// console as the program's do: the wiring stays for the whole run, as the
+// factories registered with it do, and lets go of each console as it goes.
+ProgramWiring& Wiring() {
+    static ProgramWiring wiring;
+    return wiring;
+}
 } // namespace
 
 class tst_frmDisplayManager : public QObject {
@@ -459,7 +467,8 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     ui.mnuPlayMacro->setChecked(true);
     QVERIFY(MacroPlayState::MacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
-    ConsoleLink::Instance().SetMacroPause(true);
+    Wiring().AttachConsole(lc.Link());
+    Wiring().Console().SetMacroPause(true);
     QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
@@ -576,7 +585,8 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    Wiring().AttachConsole(rig.console->Console().Link());
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(Wiring().Console()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -610,7 +620,8 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    Wiring().AttachConsole(rig.console->Console().Link());
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(Wiring().Console()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

@@ -7,6 +7,7 @@
 // ways that hold for root too. The two ways that mount a file system run the
 // test again in a private mount namespace (unshare), and are skipped with
 // the reason where this machine does not allow that.
+#include "core/ConsoleRelays.h"
 #include "tests/console/ConsoleRig.h"
 
 #include "editor/SongEditor.h"
@@ -238,7 +239,8 @@ void tst_UnwritableFolder::consoleAndEditor() {
     // The song editor: one message, naming the working copy and its folder,
     // and the song file untouched.
     rig.prompter.AnswerMsgBox(vbOK);
-    frmAddEdit editor;
+    ConsoleRelays noConsole;
+    frmAddEdit editor(noConsole);
     editor.SetFirstActivate(true);
     editor.show();
     QTRY_COMPARE_WITH_TIMEOUT(rig.prompter.Questions().size(), size_t(2), EventTimeoutMs);

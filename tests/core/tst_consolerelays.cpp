@@ -26,6 +26,14 @@ public:
         log << QStringLiteral("record %1 %2").arg(event, fileName);
     }
     void mnuBibleTransition_Click() override { log << "verse transition"; }
+
+    bool MacroPause() const override { return true; }
+    void SetMacroPause(bool pause) override { log << QStringLiteral("pause %1").arg(int(pause)); }
+    bool MacroPaused() const override { return true; }
+    void ResumeMacro() override { log << "resume"; }
+    void ResetFromSingleEdit(qint64 recordId) override {
+        log << QStringLiteral("reset %1").arg(recordId);
+    }
 };
 
 // Every call of the queue list editor's link.
@@ -43,6 +51,7 @@ class ConsoleRelaysTest : public QObject {
 private slots:
     void queueLinkReachesOnlyTheAttachedConsole();
     void versePanelLink();
+    void editorLink();
 };
 
 // The calls reach the console while it is attached and nothing once it let
@@ -83,6 +92,34 @@ void ConsoleRelaysTest::versePanelLink() {
     panel.MacroRecord(QStringLiteral("Bible"), QStringLiteral("f"));
     panel.mnuBibleTransition_Click();
     QCOMPARE(console.log, (QStringList{"colour Text 7", "record Bible f", "verse transition"}));
+}
+
+// Without a console the pause handshake's request is kept until a resume
+// clears it (no player ever stands still); with one, the console's own
+// handshake answers.
+void ConsoleRelaysTest::editorLink() {
+    ConsoleRelays relays;
+    ConsoleLink& editor = relays;
+    QVERIFY(!editor.MacroPause());
+    editor.SetMacroPause(true);
+    QVERIFY(editor.MacroPause());
+    QVERIFY(!editor.MacroPaused());
+    editor.ResetFromSingleEdit(4);
+    editor.ResumeMacro();
+    QVERIFY(!editor.MacroPause());
+    editor.SetMacroPause(true);
+    FakeConsole console;
+    relays.Attach(console);
+    QVERIFY(editor.MacroPause());
+    QVERIFY(editor.MacroPaused());
+    editor.SetMacroPause(false);
+    editor.ResumeMacro();
+    editor.ResetFromSingleEdit(4);
+    QCOMPARE(console.log, (QStringList{"pause 0", "resume", "reset 4"}));
+    // Let go, the relay answers with what it kept.
+    relays.Detach(console);
+    QVERIFY(editor.MacroPause());
+    QVERIFY(!editor.MacroPaused());
 }
 
 QTEST_GUILESS_MAIN(ConsoleRelaysTest)

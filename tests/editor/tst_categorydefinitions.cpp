@@ -68,7 +68,7 @@ void CategoryDefinitionsTest::allNotDefined() {
     QVERIFY(cat.open(QIODevice::WriteOnly | QIODevice::Truncate));
     cat.write(lines);
     cat.close();
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QCOMPARE(window.Form().cboCategories->count(), 0);
     QCOMPARE(Items(window.Form().cboSpecCategories), QStringList{QStringLiteral("All songs")});
@@ -86,7 +86,7 @@ void CategoryDefinitionsTest::allNotDefined() {
 
 void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QStringList before = Items(window.Form().cboCategories);
     QVERIFY(before.contains(QStringLiteral(" Praise : Adoration")));
@@ -132,7 +132,7 @@ void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
 
 void CategoryDefinitionsTest::songsKeepTheOldText() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.Form().cboCategories->setCurrentIndex(
         window.Form().cboCategories->findText(QStringLiteral(" Praise : Adoration")));
@@ -149,7 +149,7 @@ void CategoryDefinitionsTest::songsKeepTheOldText() {
 
 void CategoryDefinitionsTest::commaRefused() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QByteArray file = EditorRig::Bytes(SongEditor::WorkingCategoryFile());
     rig.prompter.AnswerText(QStringLiteral("Faith, hope"));
@@ -162,7 +162,7 @@ void CategoryDefinitionsTest::commaRefused() {
 
 void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QString title = DefineMenu(window, 3)->title();
     const QStringList entries = Items(window.Form().cboCategories);
@@ -184,7 +184,7 @@ void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
 
 void CategoryDefinitionsTest::emptyAnswerChangesNothing() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QByteArray file = EditorRig::Bytes(SongEditor::WorkingCategoryFile());
     rig.prompter.AnswerCancel();
@@ -199,7 +199,7 @@ void CategoryDefinitionsTest::emptyAnswerChangesNothing() {
 void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
     EditorRig rig;
     {
-        frmAddEdit window;
+        frmAddEdit window(rig.console);
         enter(window);
         frmSelectCategory select(window.Editor().CategoryEntries(), &window);
         select.SetCategoryType(QStringLiteral("Normal"));
@@ -214,7 +214,7 @@ void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
     // A new start reads the settings file afresh.
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().LoadMisc();
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     frmSelectCategory select(window.Editor().CategoryEntries(), &window);
     select.Init();
@@ -226,7 +226,7 @@ void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
 
 void CategoryDefinitionsTest::selectCategoryByKeyboard() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     clsOptions::Instance().Misc.DefaultImportCategory = QStringLiteral("Faith");
     {

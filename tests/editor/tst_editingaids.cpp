@@ -112,7 +112,7 @@ void EditingAidsTest::lineAtTheLimitKeepsItsColour() {
     EditorRig rig;
     UseProjectorFont();
     FixedWidth(800);
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QColor normal = TextColor(window.Form().txtStanzas);
     window.Form().txtStanzas->setFocus();
@@ -142,7 +142,7 @@ void EditingAidsTest::onlyTheCaretLineCounts() {
     EditorRig rig;
     UseProjectorFont();
     FixedWidth(640);
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const QColor normal = TextColor(window.Form().txtRefrains);
     window.Form().txtRefrains->setFocus();
@@ -179,7 +179,7 @@ void EditingAidsTest::autoDetect() {
     EditorRig rig;
     FixedWidth(1024);
     clsProjector::Instance().ProjectorMonitor()->SetWidth(monitor);
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QVERIFY(!window.Form().mnuProjResAutoDetect->isChecked());
     window.Form().mnuProjResAutoDetect->trigger();
@@ -205,7 +205,7 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
     EditorRig rig;
     clsOptions::Instance().Misc.ProjectorResAutoDetect = true;
     clsProjector::Instance().ProjectorMonitor()->SetWidth(1280);
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     // Entering detects the width.
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
@@ -227,7 +227,7 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
 void EditingAidsTest::widthEntriesSaveAtOnce() {
     EditorRig rig;
     FixedWidth(800);
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.Form().mnuProj1024X768->trigger();
     QVERIFY(window.Form().mnuProj1024X768->isChecked());
@@ -240,7 +240,7 @@ void EditingAidsTest::widthEntriesSaveAtOnce() {
 
 void EditingAidsTest::confirmAutodelete() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QVERIFY(!window.Form().mnuAutoDeleteCCLIImport->isChecked());
     rig.prompter.AnswerMsgBox(vbNo);
@@ -274,7 +274,7 @@ void EditingAidsTest::drops() {
     QFETCH(QString, box);
     QFETCH(bool, selectRest);
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QWidget* target = window.findChild<QWidget*>(box);
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
@@ -306,7 +306,7 @@ void EditingAidsTest::drops() {
 
 void EditingAidsTest::titleRefusesTypedStarOnly() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.Form().txtSongName->clear();
     QTest::keyClicks(window.Form().txtSongName, QStringLiteral("Be*Thou"));

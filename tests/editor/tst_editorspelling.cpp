@@ -106,7 +106,7 @@ private slots:
 
 void EditorSpellingTest::typedMisspellingIsMarked() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     SpellTextBox* verse = window.Form().txtStanzas;
     verse->setFocus();
@@ -131,7 +131,7 @@ void EditorSpellingTest::typedMisspellingIsMarked() {
 void EditorSpellingTest::switchActsOnTheLyricBoxesOnly() {
     EditorRig rig;
     clsOptions::Instance().Misc.EnableAutoSpellCheck = true;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QVERIFY(window.Form().mnuSpellCheck->isChecked());
     window.Form().txtBridges->setPlainText(QStringLiteral("recieve"));
@@ -170,7 +170,7 @@ void EditorSpellingTest::removeWord() {
     QFETCH(QString, answer);
     QFETCH(QStringList, left);
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     SpellChecker& checker = Services::speller();
     QVERIFY(checker.AddWord(QStringLiteral("Zorp")));
@@ -200,7 +200,7 @@ void EditorSpellingTest::switchSurvivesARestart() {
     clsOptions::Instance().Misc.EnableAutoSpellCheck = before;
     clsOptions::Instance().SaveMisc();
     {
-        frmAddEdit window;
+        frmAddEdit window(rig.console);
         enter(window);
         QCOMPARE(window.Form().mnuSpellCheck->isChecked(), before);
         window.Form().mnuSpellCheck->trigger();
@@ -209,7 +209,7 @@ void EditorSpellingTest::switchSurvivesARestart() {
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().Misc.EnableAutoSpellCheck = before;
     clsOptions::Instance().LoadMisc();
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const Ui::frmAddEdit& form = window.Form();
     QCOMPARE(form.mnuSpellCheck->isChecked(), !before);
@@ -306,7 +306,7 @@ void EditorSpellingTest::checkSpellingNowWalksThePartsByKeyboard() {
     EditorRig rig;
     FakeClipboard board;
     board.text = QStringLiteral("kept on the clipboard");
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
@@ -395,7 +395,7 @@ void EditorSpellingTest::missingDictionaryDisablesTheEntryForTheRun() {
                           {noDictionaries.path()}));
     Services::SetSpeller(&missing);
     const auto restore = qScopeGuard([] { Services::SetSpeller(nullptr); });
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     ScriptedSpellCheck dialog;
     window.Editor().SetSpellCheckDialog(&dialog);
@@ -428,7 +428,7 @@ void EditorSpellingTest::missingDictionaryDisablesTheEntryForTheRun() {
 // the check is over.
 void EditorSpellingTest::checkSpellingNowAsksInTheSpellingWindow() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const Ui::frmAddEdit& form = window.Form();
     form.cmdNewSong->click();

@@ -23,7 +23,7 @@ private slots:
 
 void frmAddEditTest::showsTheSongWithCaptionsWhole() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Canticorama  Add/Edit songs in: Songs"));
     QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A Mighty Fortress Is Our God"));
@@ -38,7 +38,7 @@ void frmAddEditTest::showsTheSongWithCaptionsWhole() {
 
 void frmAddEditTest::typingAndDoneByKeyboard() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     QSignalSpy closed(&window, &frmAddEdit::Closed);
     enter(window);
     window.activateWindow();
@@ -71,7 +71,7 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
 // the entry.
 void frmAddEditTest::typedNotesChangeTheSong() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     QVERIFY(!window.Editor().DataEntered);
     OperatorNotesOpener& opener = window;
@@ -85,7 +85,7 @@ void frmAddEditTest::typedNotesChangeTheSong() {
 
 void frmAddEditTest::closeBoxRunsDone() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.Form().txtKey->setText(QStringLiteral("G"));
     rig.prompter.AnswerMsgBox(vbCancel);
@@ -100,7 +100,7 @@ void frmAddEditTest::closeBoxRunsDone() {
 
 void frmAddEditTest::partKeysFollowTheFocusMark() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.activateWindow();
     // Before any lyric box had the focus, F6 does nothing.
@@ -121,7 +121,7 @@ void frmAddEditTest::partKeysFollowTheFocusMark() {
 
 void frmAddEditTest::fullScreenView() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.Form().cmdViewEntire->click();
     QVERIFY(window.Form().txtViewEntire->isVisible());
@@ -138,7 +138,7 @@ void frmAddEditTest::fullScreenView() {
 // question would fail the test.
 void frmAddEditTest::entriesWithoutTheirWindowsAskNothing() {
     EditorRig rig;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     for (QAction* entry :
          {window.Form().mnuSearch, window.Form().mnuPrintFormatted, window.Form().mnuVisualPrefs})
@@ -148,8 +148,8 @@ void frmAddEditTest::entriesWithoutTheirWindowsAskNothing() {
 
 void frmAddEditTest::singleModeDisablesTheNavigation() {
     EditorRig rig;
-    FakeConsole console;
-    frmAddEdit window;
+    FakeConsole& console = rig.console;
+    frmAddEdit window(console);
     window.Editor().SingleMode = true;
     window.Editor().SingleSongRecord = 3;
     enter(window);

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
 
@@ -151,7 +152,8 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
-    frmAddEdit editor;
+    ConsoleRelays noConsole;
+    frmAddEdit editor(noConsole);
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -206,7 +208,8 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
-    frmAddEdit editor;
+    ConsoleRelays noConsole;
+    frmAddEdit editor(noConsole);
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EnterEditor.h"
 
@@ -67,7 +68,8 @@ struct ImportRig : EditorRig {
     }
     QString folder;
     MemoryJetSource db = Database();
-    frmAddEdit editor;
+    ConsoleRelays noConsole;
+    frmAddEdit editor{noConsole};
     QStringList opened;
 };
 

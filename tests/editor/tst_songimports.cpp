@@ -213,7 +213,7 @@ void SongImportsTest::menusByKeyboard() {
     UrlLauncher urls;
     Services::SetLauncher(&urls);
     FakeClipboard board;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));

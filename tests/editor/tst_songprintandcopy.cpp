@@ -365,7 +365,7 @@ void SongPrintAndCopyTest::windowEntries() {
     EditorRig rig;
     FakeClipboard clipboard;
     RecordingPrinter printer;
-    frmAddEdit window;
+    frmAddEdit window(rig.console);
     enter(window);
     const Ui::frmAddEdit& ui = window.Form();
     const QList<std::pair<QAction*, QString>> entries{

@@ -1,4 +1,5 @@
 #include "core/BibleVerseTexts.h"
+#include "core/ConsoleRelays.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
@@ -936,7 +937,11 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit; });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        // Kept for the whole run, as the factory is; there is no console.
+        static ConsoleRelays noConsole;
+        return new frmAddEdit(noConsole);
+    });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;
