@@ -415,10 +415,11 @@ void RegisterProgramForms(ProgramWiring& wiring) {
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms();
     RegisterForm(QStringLiteral("frmBVerse"),
-                 [&wiring] { return new frmBVerse(wiring.Console()); });
+                 [&wiring] { return new frmBVerse(wiring.Console(), wiring.Console()); });
     static VerseWindowOpener verseWindow;
     VerseWindowLink::Install(&verseWindow);
-    RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
+    RegisterForm(QStringLiteral("frmMessage"),
+                 [&wiring] { return new frmMessage(wiring.Console()); });
     static MessageWindowOpener messageWindow;
     MessageWindowLink::Install(&messageWindow);
     // The slide window and the presentation choices.

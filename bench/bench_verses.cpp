@@ -115,7 +115,7 @@ static void verse_project_1080p_ms(benchmark::State& state) {
     if (!PassageSelect::Run(Passage(QStringLiteral("John"), 3, 16, 20), verse, &passage, &error))
         state.SkipWithError(qPrintable(error));
     ConsoleRelays noConsole;
-    frmBVerse window(noConsole);
+    frmBVerse window(noConsole, noConsole);
     window.Projection().UseEngine(stage.projector.get());
     window.Init(1);
     window.show();

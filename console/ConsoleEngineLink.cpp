@@ -19,7 +19,6 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     Attach(clsProjector::Instance());
     MacroPlayState::Install(this);
     m_options->SetSlideshowMode(this);
-    VerseConsole::Install(this);
     MediaConsoleLink::Install(this);
 }
 
@@ -33,8 +32,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
-    if (&VerseConsole::Instance() == this)
-        VerseConsole::Install(nullptr);
     if (&MediaConsoleLink::Instance() == this)
         MediaConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);

@@ -3,7 +3,6 @@
 #include "core/LinkedConsole.h"
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
-#include "core/VerseConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
@@ -32,7 +31,6 @@ class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
                           public LinkedConsole,
-                          public VerseConsole,
                           public MediaConsoleLink {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);

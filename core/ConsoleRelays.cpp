@@ -34,9 +34,10 @@ qint32 ConsoleRelays::DoColor(const QString& Title, qint32 InitColor) {
     return m_console ? m_console->DoColor(Title, InitColor) : -1;
 }
 
+// The console records an event once, whichever of its links is asked.
 void ConsoleRelays::MacroRecord(const QString& event, const QString& fileName) {
     if (m_console)
-        m_console->MacroRecord(event, fileName);
+        static_cast<VerseConsole&>(*m_console).MacroRecord(event, fileName);
 }
 
 void ConsoleRelays::mnuBibleTransition_Click() {
@@ -69,4 +70,32 @@ void ConsoleRelays::ResumeMacro() {
 void ConsoleRelays::ResetFromSingleEdit(qint64 recordId) {
     if (m_console)
         m_console->ResetFromSingleEdit(recordId);
+}
+
+void ConsoleRelays::ClearCurrentSong() {
+    if (m_console)
+        m_console->ClearCurrentSong();
+}
+
+void ConsoleRelays::SetDisplayedText(const QString& text) {
+    if (m_console)
+        m_console->SetDisplayedText(text);
+}
+
+QString ConsoleRelays::CurrentSongTransition() const {
+    return m_console ? m_console->CurrentSongTransition() : QString();
+}
+
+void ConsoleRelays::NewTextShown(bool LastPiece) {
+    if (m_console)
+        m_console->NewTextShown(LastPiece);
+}
+
+void ConsoleRelays::ResetTextBoxColors() {
+    if (m_console)
+        m_console->ResetTextBoxColors();
+}
+
+bool ConsoleRelays::RS232FreezeTicked() const {
+    return m_console && m_console->RS232FreezeTicked();
 }

@@ -26,10 +26,11 @@ public:
     void LaunchPPTProjDisplay(const QString& path, QWidget* owner) override;
     void SlideResAutoDetect() override;
 
-    // Without a console no macro is being recorded and the dialogs choose
-    // nothing.
-    qint32 DoColor(const QString& Title, qint32 InitColor) override;
+    // Without a console no macro is being recorded (the verse panel's, the
+    // verse window's and the media windows' events alike) and the dialogs
+    // choose nothing.
     void MacroRecord(const QString& event, const QString& fileName) override;
+    qint32 DoColor(const QString& Title, qint32 InitColor) override;
     void mnuBibleTransition_Click() override;
 
     // Without a console the two flags of the pause handshake are kept here
@@ -39,6 +40,15 @@ public:
     bool MacroPaused() const override;
     void ResumeMacro() override;
     void ResetFromSingleEdit(qint64 recordId) override;
+
+    // Without a console the verse window projects with none to follow it:
+    // nothing to clear, label or light up, no song transition and no tick.
+    void ClearCurrentSong() override;
+    void SetDisplayedText(const QString& text) override;
+    QString CurrentSongTransition() const override;
+    void NewTextShown(bool LastPiece) override;
+    void ResetTextBoxColors() override;
+    bool RS232FreezeTicked() const override;
 
 private:
     LinkedConsole* m_console = nullptr;

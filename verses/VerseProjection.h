@@ -7,6 +7,7 @@ class VerseView;
 class VerseWindow;
 class clsBVerse;
 class Transition;
+class VerseConsole;
 class clsProjector;
 
 // What the verse window does with its text: Project (or Done) in each mode,
@@ -18,7 +19,8 @@ class clsProjector;
 // engine directly.
 class VerseProjection {
 public:
-    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse);
+    // The console follows what the window projects.
+    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse, VerseConsole& console);
 
     // The engine the window projects with: the program's one unless a test
     // or a benchmark gives its own (nullptr goes back to the program's).
@@ -54,5 +56,6 @@ private:
     VerseView& m_view;
     VerseWindow& m_window;
     clsBVerse& m_verse;
+    VerseConsole& m_console;
     clsProjector* m_engine = nullptr;
 };

@@ -40,10 +40,10 @@ void Fill(QComboBox* box, const PassageBoxes::Box& state) {
 
 } // namespace
 
-frmBVerse::frmBVerse(VersePanelConsole& panelConsole, QWidget* parent)
+frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QWidget* parent)
     : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()),
       m_panel(*this, clsBVerse::Instance(), panelConsole),
-      m_projection(*this, m_steps, clsBVerse::Instance()) {
+      m_projection(*this, m_steps, clsBVerse::Instance(), console) {
     ui.setupUi(this);
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));

@@ -17,8 +17,9 @@
 class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
-    // The display options panel reaches the console through panelConsole.
-    explicit frmBVerse(VersePanelConsole& panelConsole, QWidget* parent = nullptr);
+    // The display options panel reaches the console through panelConsole,
+    // the projection through console.
+    frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QWidget* parent = nullptr);
     ~frmBVerse() override;
 
     void Init(int mode);

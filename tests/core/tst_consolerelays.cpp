@@ -34,6 +34,15 @@ public:
     void ResetFromSingleEdit(qint64 recordId) override {
         log << QStringLiteral("reset %1").arg(recordId);
     }
+
+    void ClearCurrentSong() override { log << "clear song"; }
+    void SetDisplayedText(const QString& text) override { log << "label " + text; }
+    QString CurrentSongTransition() const override { return QStringLiteral("Fade"); }
+    void NewTextShown(bool LastPiece) override {
+        log << QStringLiteral("new text %1").arg(int(LastPiece));
+    }
+    void ResetTextBoxColors() override { log << "colours"; }
+    bool RS232FreezeTicked() const override { return true; }
 };
 
 // Every call of the queue list editor's link.
@@ -52,6 +61,7 @@ private slots:
     void queueLinkReachesOnlyTheAttachedConsole();
     void versePanelLink();
     void editorLink();
+    void verseLink();
 };
 
 // The calls reach the console while it is attached and nothing once it let
@@ -120,6 +130,30 @@ void ConsoleRelaysTest::editorLink() {
     relays.Detach(console);
     QVERIFY(editor.MacroPause());
     QVERIFY(!editor.MacroPaused());
+}
+
+// Without a console the verse window projects with none to follow it: no
+// transition of a current song and no flash-freeze tick.
+void ConsoleRelaysTest::verseLink() {
+    ConsoleRelays relays;
+    VerseConsole& verses = relays;
+    const auto project = [&verses] {
+        verses.MacroRecord(QStringLiteral("Bible verse"), QString());
+        verses.ClearCurrentSong();
+        verses.SetDisplayedText(QStringLiteral("Bible verse"));
+        verses.NewTextShown(true);
+        verses.ResetTextBoxColors();
+    };
+    project();
+    QCOMPARE(verses.CurrentSongTransition(), QString());
+    QVERIFY(!verses.RS232FreezeTicked());
+    FakeConsole console;
+    relays.Attach(console);
+    project();
+    QCOMPARE(verses.CurrentSongTransition(), QStringLiteral("Fade"));
+    QVERIFY(verses.RS232FreezeTicked());
+    QCOMPARE(console.log, (QStringList{"record Bible verse ", "clear song", "label Bible verse",
+                                       "new text 1", "colours"}));
 }
 
 QTEST_GUILESS_MAIN(ConsoleRelaysTest)

@@ -30,7 +30,7 @@ struct Window {
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse(NoConsole());
+        w = new frmBVerse(NoConsole(), NoConsole());
     }
     ~Window() {
         delete w.data();
@@ -269,7 +269,8 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse(NoConsole()); });
+        RegisterForm(QStringLiteral("frmBVerse"),
+                     [] { return new frmBVerse(NoConsole(), NoConsole()); });
         VerseWindowOpener opener;
         VerseWindowLink::Install(&opener);
         VerseWindowLink::Instance().Init(1);

@@ -90,7 +90,7 @@ struct VerseRig {
     TestEngine engine;
     FakeVerseView view;
     VerseWindow window{view, verse, BibleVersions::Folder()};
-    VerseProjection projection{view, window, verse};
+    VerseProjection projection{view, window, verse, console};
 
     explicit VerseRig(int projectorMonitor = 2) : engine(projectorMonitor, &verse) {
         clsOptions& o = clsOptions::Instance();
