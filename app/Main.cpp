@@ -424,7 +424,7 @@ void RegisterProgramForms(ProgramWiring& wiring) {
     MessageWindowLink::Install(&messageWindow);
     // The slide window and the presentation choices.
     SlideWindows::Register();
-    RegisterVideoForms();
+    RegisterVideoForms(wiring.Console());
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

@@ -19,7 +19,6 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     Attach(clsProjector::Instance());
     MacroPlayState::Install(this);
     m_options->SetSlideshowMode(this);
-    MediaConsoleLink::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
@@ -32,8 +31,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
-    if (&MediaConsoleLink::Instance() == this)
-        MediaConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)

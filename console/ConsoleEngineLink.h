@@ -2,7 +2,6 @@
 
 #include "core/LinkedConsole.h"
 #include "core/MacroPlayState.h"
-#include "core/MediaConsoleLink.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
@@ -30,8 +29,7 @@ class clsProjector;
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
-                          public LinkedConsole,
-                          public MediaConsoleLink {
+                          public LinkedConsole {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;

@@ -99,3 +99,26 @@ void ConsoleRelays::ResetTextBoxColors() {
 bool ConsoleRelays::RS232FreezeTicked() const {
     return m_console && m_console->RS232FreezeTicked();
 }
+
+bool ConsoleRelays::SlideshowMode() const {
+    return m_console && m_console->SlideshowMode();
+}
+
+void ConsoleRelays::Form_KeyDown(int& KeyCode, int Shift) {
+    if (m_console)
+        m_console->Form_KeyDown(KeyCode, Shift);
+}
+
+bool ConsoleRelays::ConsoleVisible() const {
+    return m_console && m_console->ConsoleVisible();
+}
+
+void ConsoleRelays::FocusConsole() {
+    if (m_console)
+        m_console->FocusConsole();
+}
+
+void ConsoleRelays::MiniViewClean() {
+    if (m_console)
+        m_console->MiniViewClean();
+}

@@ -50,6 +50,14 @@ public:
     void ResetTextBoxColors() override;
     bool RS232FreezeTicked() const override;
 
+    // Without a console there is no slideshow mode, no key is taken and no
+    // window is there to be focused or told.
+    bool SlideshowMode() const override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    bool ConsoleVisible() const override;
+    void FocusConsole() override;
+    void MiniViewClean() override;
+
 private:
     LinkedConsole* m_console = nullptr;
     bool m_macroPause = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ConsoleLink.h"
+#include "core/MediaConsoleLink.h"
 #include "core/QueConsoleLink.h"
 #include "core/VerseConsole.h"
 #include "core/VersePanelConsole.h"
@@ -11,4 +12,5 @@
 class LinkedConsole : public QueConsoleLink,
                       public VersePanelConsole,
                       public ConsoleLink,
-                      public VerseConsole {};
+                      public VerseConsole,
+                      public MediaConsoleLink {};

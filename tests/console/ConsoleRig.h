@@ -1,7 +1,9 @@
 #pragma once
 
+#include "console/ConsoleEngineLink.h"
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
+#include "core/ConsoleRelays.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "projector/clsProjector.h"
@@ -187,11 +189,26 @@ public:
     ScriptedPrompter prompter;
 };
 
+// The links the windows below the console are built with in these tests,
+// kept for the whole run as the factories registered with them are. Each
+// rig's console is attached to them while it lives, as the program attaches
+// its console.
+inline ConsoleRelays& RigLinks() {
+    static ConsoleRelays relays;
+    return relays;
+}
+inline void AttachToRigLinks(ConsoleEngineLink& link) {
+    RigLinks().Attach(link);
+    link.WhenGone([&link] { RigLinks().Detach(link); });
+}
+
 // The live console's window on the fixture: the tests of what the window
 // binds (its controls, keys, menus and timers).
 class ConsoleRig : public ConsoleFixture {
 public:
-    ConsoleRig() : console(std::make_unique<frmDisplayManager>()) {}
+    ConsoleRig() : console(std::make_unique<frmDisplayManager>()) {
+        AttachToRigLinks(console->Console().Link());
+    }
     ~ConsoleRig() { console.reset(); }
 
     // The opening the navigation window's "Rozadid Time" asks for.
@@ -221,7 +238,10 @@ public:
 // driving the program's engine offscreen: the tests of the console's steps.
 class LiveConsoleRig : public ConsoleFixture {
 public:
-    LiveConsoleRig() : console(std::make_unique<LiveConsole>(view)) { console->LinkEngine(); }
+    LiveConsoleRig() : console(std::make_unique<LiveConsole>(view)) {
+        console->LinkEngine();
+        AttachToRigLinks(console->Link());
+    }
     ~LiveConsoleRig() { console.reset(); }
 
     void Open() {

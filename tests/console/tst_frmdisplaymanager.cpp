@@ -1,6 +1,5 @@
 #include "tests/console/ConsoleRig.h"
 
-#include "app/ProgramWiring.h"
 #include "console/ConsoleEngineLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
@@ -33,14 +32,6 @@ QStringList Labels(QLabel* const labels[3]) {
 }
 const QString None = QStringLiteral("- - - - - - -");
 const QString Song = QStringLiteral("Amazing Grace");
-
-// The windows below the console that these tests build reach the rig's
-// console as the program's do: the wiring stays for the whole run, as the
-// factories registered with it do, and lets go of each console as it goes.
-ProgramWiring& Wiring() {
-    static ProgramWiring wiring;
-    return wiring;
-}
 } // namespace
 
 class tst_frmDisplayManager : public QObject {
@@ -467,8 +458,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     ui.mnuPlayMacro->setChecked(true);
     QVERIFY(MacroPlayState::MacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
-    Wiring().AttachConsole(lc.Link());
-    Wiring().Console().SetMacroPause(true);
+    RigLinks().SetMacroPause(true);
     QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
@@ -585,8 +575,7 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    Wiring().AttachConsole(rig.console->Console().Link());
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(Wiring().Console()); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(RigLinks()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -620,8 +609,7 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    Wiring().AttachConsole(rig.console->Console().Link());
-    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(Wiring().Console()); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(RigLinks()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

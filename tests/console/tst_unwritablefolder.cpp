@@ -7,7 +7,6 @@
 // ways that hold for root too. The two ways that mount a file system run the
 // test again in a private mount namespace (unshare), and are skipped with
 // the reason where this machine does not allow that.
-#include "core/ConsoleRelays.h"
 #include "tests/console/ConsoleRig.h"
 
 #include "editor/SongEditor.h"
@@ -239,8 +238,7 @@ void tst_UnwritableFolder::consoleAndEditor() {
     // The song editor: one message, naming the working copy and its folder,
     // and the song file untouched.
     rig.prompter.AnswerMsgBox(vbOK);
-    ConsoleRelays noConsole;
-    frmAddEdit editor(noConsole);
+    frmAddEdit editor(RigLinks());
     editor.SetFirstActivate(true);
     editor.show();
     QTRY_COMPARE_WITH_TIMEOUT(rig.prompter.Questions().size(), size_t(2), EventTimeoutMs);

@@ -43,6 +43,15 @@ public:
     }
     void ResetTextBoxColors() override { log << "colours"; }
     bool RS232FreezeTicked() const override { return true; }
+
+    bool SlideshowMode() const override { return true; }
+    void Form_KeyDown(int& KeyCode, int Shift) override {
+        log << QStringLiteral("key %1 %2").arg(KeyCode).arg(Shift);
+        KeyCode = 0;
+    }
+    bool ConsoleVisible() const override { return true; }
+    void FocusConsole() override { log << "focus"; }
+    void MiniViewClean() override { log << "mini view"; }
 };
 
 // Every call of the queue list editor's link.
@@ -62,6 +71,7 @@ private slots:
     void versePanelLink();
     void editorLink();
     void verseLink();
+    void mediaLink();
 };
 
 // The calls reach the console while it is attached and nothing once it let
@@ -154,6 +164,30 @@ void ConsoleRelaysTest::verseLink() {
     QVERIFY(verses.RS232FreezeTicked());
     QCOMPARE(console.log, (QStringList{"record Bible verse ", "clear song", "label Bible verse",
                                        "new text 1", "colours"}));
+}
+
+// Without a console no key is taken and there is no window to focus; with
+// one, the console takes the key and its window answers.
+void ConsoleRelaysTest::mediaLink() {
+    ConsoleRelays relays;
+    MediaConsoleLink& media = relays;
+    int key = 27;
+    media.Form_KeyDown(key, 1);
+    QCOMPARE(key, 27);
+    QVERIFY(!media.SlideshowMode());
+    QVERIFY(!media.ConsoleVisible());
+    media.FocusConsole();
+    media.MiniViewClean();
+    FakeConsole console;
+    relays.Attach(console);
+    media.Form_KeyDown(key, 1);
+    QCOMPARE(key, 0);
+    QVERIFY(media.SlideshowMode());
+    QVERIFY(media.ConsoleVisible());
+    media.FocusConsole();
+    media.MiniViewClean();
+    media.MacroRecord(QStringLiteral("LVideo"), QStringLiteral("a.avi"));
+    QCOMPARE(console.log, (QStringList{"key 27 1", "focus", "mini view", "record LVideo a.avi"}));
 }
 
 QTEST_GUILESS_MAIN(ConsoleRelaysTest)

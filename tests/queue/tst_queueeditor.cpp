@@ -125,6 +125,13 @@ public:
     void Leave() override { ++left; }
 };
 
+// The links of the windows these tests register: there is no console, and
+// they are kept for the whole run as the factories are.
+ConsoleRelays& NoConsole() {
+    static ConsoleRelays relays;
+    return relays;
+}
+
 // The live console as the editor's previews reach it.
 class FakeConsole : public QueConsoleLink {
 public:
@@ -785,7 +792,7 @@ void QueueEditorTest::soundPreviewPlaysOnTheConsole() {
 // closing the Flash window clears the editor's mark too.
 void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
     QueRig rig;
-    RegisterVideoForms();
+    RegisterVideoForms(NoConsole());
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
     const QString movie = rig.Data(QStringLiteral("intro.swf"));
@@ -937,11 +944,7 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"), [] {
-        // Kept for the whole run, as the factory is; there is no console.
-        static ConsoleRelays noConsole;
-        return new frmAddEdit(noConsole);
-    });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] { return new frmAddEdit(NoConsole()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;
