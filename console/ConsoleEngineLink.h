@@ -17,10 +17,11 @@ class clsProjector;
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
-// the verse window's console,
-// the slideshow mode source of the settings, the song editor's link back
-// and the queue list editor's link to the console.
-// It registers itself with each while it lives. The projector window's keys
+// the slideshow mode source of the settings, and the links of the windows
+// below (LinkedConsole: the song editor's, the queue list editor's, the verse
+// and message windows', the media windows'). It registers itself with the
+// engine, the settings and the macro-playing state while it lives; the
+// program attaches the windows' relays to it. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
 // the controller and its view, never the window. The console's own marks of
 // what the projector did (the song changed since the last screen, the mini
