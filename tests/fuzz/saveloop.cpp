@@ -8,6 +8,7 @@
 // file but never lead it. "saveloop kills <kind> <kills> <seed>" runs the
 // kill test's rounds, each "run" and each "check" in a fork (KillRounds).
 #include "console/MiniViewCommands.h"
+#include "core/ConsoleRelays.h"
 #include "core/MacroFile.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
@@ -479,8 +480,9 @@ void RunEditorSave() {
     Options().LoadMisc();
     RequireNoMessage(QStringLiteral("Loading the settings"));
     SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved"), &SongEditor::Save,
@@ -725,8 +727,9 @@ void UseBackupFolder() {
 void RunAutoBackup() {
     UseBackupFolder();
     SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     for (int n = int(Logged().size());; ++n) {
@@ -849,8 +852,9 @@ void RunSaveAs() {
     // Each run goes on from the file the last one saved as, as a user who
     // opens it again does: Save as puts the working copy in its place whole.
     SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved as"), &SongEditor::SaveAs,
