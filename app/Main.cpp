@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/WindowLinks.h"
 #include "app/frmSplash.h"
@@ -196,14 +197,6 @@ void HandOverToRunningInstance() {
                  qPrintable(CommandLine), qPrintable(error));
 }
 
-// The links between the windows, for the whole run: the windows made at any
-// start of the program (the tests start it many times) and any left from an
-// earlier start hold on to them.
-WindowLinks& Links() {
-    static WindowLinks links;
-    return links;
-}
-
 // The windows below the console that tell it or ask it something get it
 // here, when it is made, and lose it when it goes.
 void WireConsole(frmDisplayManager* console) {
@@ -383,11 +376,20 @@ void AttachWhileAlive(LinkRelay<Link>& relay, Link& window, const QObject* owner
 
 } // namespace
 
-void RegisterProgramForms() {
-    WindowLinks& links = Links();
+ProgramWiring& ProgramLinks() {
+    static ProgramWiring wiring;
+    return wiring;
+}
+
+WindowLinks& ProgramWindowLinks() {
+    static WindowLinks links;
+    return links;
+}
+
+void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
-    RegisterForm(QStringLiteral("frmAddEdit"), [&links] {
-        auto* editor = new frmAddEdit(links.Format, links.Notes);
+    RegisterForm(QStringLiteral("frmAddEdit"), [&wiring, &links] {
+        auto* editor = new frmAddEdit(wiring.Console(), links.Format, links.Notes);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(
@@ -402,8 +404,8 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmIntegImport"), [] { return new frmIntegImport; });
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
-    RegisterForm(QStringLiteral("frmQue"), [&links] {
-        auto* que = new frmQue(links.Set());
+    RegisterForm(QStringLiteral("frmQue"), [&wiring, &links] {
+        auto* que = new frmQue(wiring.Console(), links.Set());
         // The verse window's Done stores its verse items in this editor.
         AttachWhileAlive<QueueVerseItems>(links.QueueVerses, *que, que);
         return ReturningToNavigation(que);
@@ -411,12 +413,13 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
     RegisterForm(QStringLiteral("frmFormat"),
                  [&links] { return new frmFormat(links.PlayOrder, links.Notes); });
-    RegisterForm(QStringLiteral("frmDisplayManager"), [&links] {
+    RegisterForm(QStringLiteral("frmDisplayManager"), [&wiring, &links] {
         auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
         // The projector control window's ways of closing ask the console.
         AttachWhileAlive<ProjectorControlSwitch>(links.ControlSwitch,
                                                  console->Console().FlashFreeze(), console);
+        wiring.AttachConsole(console->Console().Link());
         return ReturningToNavigation(console);
     });
     RegisterForm(QStringLiteral("frmOperatorNotes"), [&links] {
@@ -447,12 +450,14 @@ void RegisterProgramForms() {
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
     RegisterSetupsForms(links.ControlSwitch);
-    RegisterForm(QStringLiteral("frmBVerse"),
-                 [&links] { return new frmBVerse(links.QueueVerses); });
-    RegisterForm(QStringLiteral("frmMessage"), [] { return new frmMessage; });
+    RegisterForm(QStringLiteral("frmBVerse"), [&wiring, &links] {
+        return new frmBVerse(wiring.Console(), wiring.Console(), links.QueueVerses);
+    });
+    RegisterForm(QStringLiteral("frmMessage"),
+                 [&wiring] { return new frmMessage(wiring.Console()); });
     // The slide window and the presentation choices.
     SlideWindows::Register();
-    RegisterVideoForms();
+    RegisterVideoForms(wiring.Console());
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();
@@ -497,7 +502,7 @@ bool Main() {
         Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
 
     TraceStart("seeded");
-    RegisterProgramForms();
+    RegisterProgramForms(ProgramLinks(), ProgramWindowLinks());
     const bool service = StartedForService();
     LaterWindowsLoaded() = false;
     ++StartNumber();

@@ -7,8 +7,24 @@
 // "Debug". It waits here until the navigation window first activates.
 extern QString CommandLine;
 
-// Registers a factory for every window the program has, by its name.
-void RegisterProgramForms();
+class ProgramWiring;
+class WindowLinks;
+
+// The program's wiring between its windows and the console, made on first
+// use and kept for the whole process: windows unloaded at shut-down may go
+// after the event loop ends, and a process may start the program more than
+// once.
+ProgramWiring& ProgramLinks();
+
+// The links between the windows, for the whole run: the windows made at any
+// start of the program (the tests start it many times) and any left from an
+// earlier start hold on to them.
+WindowLinks& ProgramWindowLinks();
+
+// Registers a factory for every window the program has, by its name; the
+// windows are built with the console relays of the wiring and with the
+// links between the windows.
+void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links);
 
 // Brings the program up: settings read, every standing window loaded hidden,
 // the projector window on its monitor, the splash told that start-up is done.

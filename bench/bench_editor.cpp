@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
@@ -55,8 +56,9 @@ const QString& songFile() {
 // first song shows.
 static void editor_enter_ms(benchmark::State& state) {
     songFile();
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     for (auto _ : state) {
         editor.Enter();
         benchmark::DoNotOptimize(editor.Boxes().SongName.size());
@@ -71,8 +73,9 @@ BENCHMARK(editor_enter_ms)
 // reopened on the same song.
 static void editor_save_ms(benchmark::State& state) {
     songFile();
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     editor.MoveSong(SongEditor::Move::Last);
     int n = 0;
@@ -92,8 +95,9 @@ BENCHMARK(editor_save_ms)
 // New Song with automatic backups off.
 static void new_song_ms(benchmark::State& state) {
     songFile();
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     for (auto _ : state)
         editor.NewSong();
@@ -104,7 +108,8 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 // the 10,000 titles, record IDs and hymnal numbers listed.
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
-    frmAddEdit window(NoFormatWindow(), NoNotesWindow());
+    ConsoleRelays noConsole;
+    frmAddEdit window(noConsole, NoFormatWindow(), NoNotesWindow());
     window.SetFirstActivate(true);
     window.show();
     while (window.FirstActivatePending())
@@ -133,8 +138,9 @@ static void auto_backup_10k_ms(benchmark::State& state) {
     misc.AutoBackupsFolder = backups.path() + QLatin1Char('/');
     QString error;
     SongBackupRing(misc.AutoBackupsFolder).WriteList(SongBackupRing::List(), &error);
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     for (auto _ : state) {
         editor.AutoBackupSongFile();

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/WindowLinkStandIns.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -98,8 +99,9 @@ BENCHMARK(queue_load_99_ms)
 // record IDs and song numbers read, the list shown, the category box filled.
 static void queue_editor_song_list_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
+    ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(links.Set());
+    frmQue window(noConsole, links.Set());
     const QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
     clsQue::Instance().SetSongFilename(path);
     for (auto _ : state) {
@@ -118,8 +120,9 @@ BENCHMARK(queue_editor_song_list_10k_ms)
 // to a printer that keeps the lines drawn in memory.
 static void song_list_print_by_number_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
+    ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(links.Set());
+    frmQue window(noConsole, links.Set());
     clsQue::Instance().SetSongFilename(path);
     window.LoadSongList();
     RecordingPrinter printer;
@@ -138,8 +141,9 @@ BENCHMARK(song_list_print_by_number_10k_ms)
 // The printout of a queue of 99 songs of the 10,000-song file, one copy.
 static void queue_print_99_ms(benchmark::State& state) {
     const QString& path = songFile();
+    ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(links.Set());
+    frmQue window(noConsole, links.Set());
     clsQue& model = clsQue::Instance();
     model.Clear();
     model.SetFileName(QStringLiteral("UnNamed"));

@@ -1,4 +1,5 @@
 #include "bench/support/ProjectorStage.h"
+#include "core/ConsoleRelays.h"
 #include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
@@ -114,8 +115,9 @@ static void verse_project_1080p_ms(benchmark::State& state) {
     QString passage, error;
     if (!PassageSelect::Run(Passage(QStringLiteral("John"), 3, 16, 20), verse, &passage, &error))
         state.SkipWithError(qPrintable(error));
+    ConsoleRelays noConsole;
     QueueVerseItems::StandIn noQueue;
-    frmBVerse window(noQueue);
+    frmBVerse window(noConsole, noConsole, noQueue);
     window.Projection().UseEngine(stage.projector.get());
     window.Init(1);
     window.show();

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "media/frmVideo.h"
 #include "settings/clsOptions.h"
 #include "tests/media/TestClip.h"
@@ -18,8 +19,9 @@ static void video_open_ms(benchmark::State& state) {
     // The built-in settings: reading the files would ask about the backup
     // folder of a program folder that has none.
     clsOptions::Instance().ApplyBuiltInDefaults();
+    ConsoleRelays noConsole;
     for (auto _ : state) {
-        frmVideo panel;
+        frmVideo panel(noConsole);
         QElapsedTimer timer;
         timer.start();
         const auto error = panel.OpenMovie(clip);

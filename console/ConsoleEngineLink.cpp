@@ -18,15 +18,12 @@ ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
     Attach(clsProjector::Instance());
     MacroPlayState::Install(this);
-    ConsoleLink::Install(this);
     m_options->SetSlideshowMode(this);
-    QueConsoleLink::Install(this);
-    VersePanelConsole::Install(this);
-    VerseConsole::Install(this);
-    MediaConsoleLink::Install(this);
 }
 
 ConsoleEngineLink::~ConsoleEngineLink() {
+    if (m_gone)
+        m_gone();
     // The program's shut-down may have released the settings and the engine
     // before the console goes: nothing is made again just to let go of it.
     if (m_options)
@@ -34,15 +31,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
-    if (QueConsoleLink::Instance() == this)
-        QueConsoleLink::Install(nullptr);
-    ConsoleLink::Install(nullptr);
-    if (&VersePanelConsole::Instance() == this)
-        VersePanelConsole::Install(nullptr);
-    if (&VerseConsole::Instance() == this)
-        VerseConsole::Install(nullptr);
-    if (&MediaConsoleLink::Instance() == this)
-        MediaConsoleLink::Install(nullptr);
     MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)

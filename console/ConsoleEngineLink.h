@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/ConsoleLink.h"
+#include "core/LinkedConsole.h"
 #include "core/MacroPlayState.h"
-#include "core/MediaConsoleLink.h"
-#include "core/QueConsoleLink.h"
-#include "core/VerseConsole.h"
-#include "core/VersePanelConsole.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
@@ -13,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <functional>
 
 class LiveConsole;
 class clsProjector;
@@ -20,10 +17,11 @@ class clsProjector;
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
 // what the engine reports back, the mini view), the macro-playing state,
-// the verse window's console,
-// the slideshow mode source of the settings, the song editor's link back
-// and the queue list editor's link to the console.
-// It registers itself with each while it lives. The projector window's keys
+// the slideshow mode source of the settings, and the links of the windows
+// below (LinkedConsole: the song editor's, the queue list editor's, the verse
+// and message windows', the media windows'). It registers itself with the
+// engine, the settings and the macro-playing state while it lives; the
+// program attaches the windows' relays to it. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
 // the controller and its view, never the window. The console's own marks of
 // what the projector did (the song changed since the last screen, the mini
@@ -32,11 +30,7 @@ class clsProjector;
 class ConsoleEngineLink : public ProjectorConsole,
                           public MacroPlayState,
                           public SlideshowModeSource,
-                          public ConsoleLink,
-                          public QueConsoleLink,
-                          public VersePanelConsole,
-                          public VerseConsole,
-                          public MediaConsoleLink {
+                          public LinkedConsole {
 public:
     explicit ConsoleEngineLink(LiveConsole& console);
     ~ConsoleEngineLink() override;
@@ -46,6 +40,8 @@ public:
     // Registers with the engine the console drives and follows what it
     // shows, in place of the engine it drove before.
     void Attach(clsProjector& engine);
+    // Runs first as the link goes, so that whoever forwards to it lets go.
+    void WhenGone(std::function<void()> gone) { m_gone = std::move(gone); }
 
     bool RS232FreezeTicked() const override;
     bool DisableTransitionsTicked() const override;
@@ -117,4 +113,5 @@ private:
     ProjectorShowing m_before;
     QMetaObject::Connection m_following;
     QPointer<clsOptions> m_options;
+    std::function<void()> m_gone;
 };

@@ -7,8 +7,7 @@
 // SetMacroPause, the player sets MacroPaused when it stands still between two
 // events, ResumeMacro clears both and lets it go on) and the reload of the
 // song after single-song editing. Whether a macro plays at all comes from
-// MacroPlayState. The console installs its own link; until then a stand-in
-// keeps the two flags and reloads nothing.
+// MacroPlayState. The editor is handed it when it is built.
 class ConsoleLink {
 public:
     virtual ~ConsoleLink() = default;
@@ -17,8 +16,4 @@ public:
     virtual bool MacroPaused() const = 0;
     virtual void ResumeMacro() = 0;
     virtual void ResetFromSingleEdit(qint64 recordId) = 0;
-
-    static ConsoleLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(ConsoleLink* link);
 };

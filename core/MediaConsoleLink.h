@@ -6,8 +6,7 @@
 // sits above them: its macro recorder, its slideshow mode, its hot keys (the
 // Flash window hands it every key), its window's visibility and focus and
 // its mini view's mark of a setup preview (the slide window clears it).
-// The console installs itself; until then a stand-in records nothing, takes
-// no key and is not there to be focused.
+// The windows are handed it when they are built.
 class MediaConsoleLink {
 public:
     virtual ~MediaConsoleLink() = default;
@@ -21,8 +20,4 @@ public:
     // A slide went up on the projector: the mini view shows the live screen
     // again, no longer a setup preview.
     virtual void MiniViewClean() = 0;
-
-    static MediaConsoleLink& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(MediaConsoleLink* link);
 };

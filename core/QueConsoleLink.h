@@ -7,9 +7,8 @@ class QWidget;
 // What the queue list editor uses of the live console, which sits above it:
 // stopping the sounds it plays, playing a queued sound clip, launching a
 // queued program or presentation onto the projector monitor, and choosing the
-// slide export resolution from that monitor. The console installs its own
-// link; until it does, Instance() is nullptr and these previews do nothing
-// (nothing plays, so there is nothing to stop).
+// slide export resolution from that monitor. The editor is handed it when
+// it is built.
 class QueConsoleLink {
 public:
     virtual ~QueConsoleLink() = default;
@@ -18,9 +17,4 @@ public:
     virtual void LaunchOtherProjDisplay(const QString& path, QWidget* owner) = 0;
     virtual void LaunchPPTProjDisplay(const QString& path, QWidget* owner) = 0;
     virtual void SlideResAutoDetect() = 0;
-
-    // The installed console, nullptr while there is none.
-    static QueConsoleLink* Instance();
-    // nullptr takes it away again.
-    static void Install(QueConsoleLink* link);
 };

@@ -6,9 +6,8 @@
 // above it: the macro event, the current song forgotten before a passage,
 // the console's label of what shows, the transition of the current song
 // (spontaneous text enters with it), the screen buttons for a new text, the
-// part boxes' colours and the RS-232 flash-freeze tick. The console installs
-// itself; until then a stand-in does nothing and reports no tick, so the
-// window projects with no console to follow it.
+// part boxes' colours and the RS-232 flash-freeze tick. The verse and
+// message windows are handed it when they are built.
 class VerseConsole {
 public:
     virtual ~VerseConsole() = default;
@@ -24,8 +23,4 @@ public:
     virtual void NewTextShown(bool LastPiece) = 0;
     virtual void ResetTextBoxColors() = 0;
     virtual bool RS232FreezeTicked() const = 0;
-
-    static VerseConsole& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(VerseConsole* console);
 };

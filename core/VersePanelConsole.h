@@ -5,9 +5,7 @@
 
 // What the verse display options panel uses of the live console, which sits
 // above it: the console's colour dialog, its macro recorder and its picker of
-// the Bible verse transition. The console installs itself; until then a
-// stand-in records nothing (no macro can be recording without the console)
-// and its dialogs choose nothing.
+// the Bible verse transition. The panel is handed it when it is built.
 class VersePanelConsole {
 public:
     virtual ~VersePanelConsole() = default;
@@ -19,8 +17,4 @@ public:
     // Lets the operator pick the transition Bible verses are shown with and
     // stores it in the settings at once.
     virtual void mnuBibleTransition_Click() = 0;
-
-    static VersePanelConsole& Instance();
-    // nullptr puts the stand-in back.
-    static void Install(VersePanelConsole* console);
 };

@@ -58,8 +58,8 @@ void ReportBadTemplate() {
 }
 } // namespace
 
-SongEditor::SongEditor(OperatorNotesLink& notes, QObject* parent)
-    : QObject(parent), m_notes(notes) {
+SongEditor::SongEditor(ConsoleLink& console, OperatorNotesLink& notes, QObject* parent)
+    : QObject(parent), m_notes(notes), m_console(console) {
     RegisterSongFileConnection(this);
     m_registered = true;
     AutoBackup = [this] { AutoBackupSongFile(); };
@@ -962,7 +962,7 @@ bool SongEditor::Done() {
         }
     }
     if (SingleMode) {
-        ConsoleLink::Instance().ResetFromSingleEdit(SingleSongRecord);
+        m_console.ResetFromSingleEdit(SingleSongRecord);
         EnableSongNavigation();
     }
     return true;

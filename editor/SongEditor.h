@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ConsoleLink;
 class OperatorNotesLink;
 class QTimer;
 class QWidget;
@@ -32,9 +33,11 @@ class SpellingCheck;
 class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
-    // notes: the operator notes window, which shows the current song's
-    // notes and whose text is stored with the song.
-    explicit SongEditor(OperatorNotesLink& notes, QObject* parent = nullptr);
+    // console: the console, which pauses its macro for a save and takes the
+    // song back after single-song editing; notes: the operator notes window,
+    // which shows the current song's notes and whose text is stored with the
+    // song.
+    SongEditor(ConsoleLink& console, OperatorNotesLink& notes, QObject* parent = nullptr);
     ~SongEditor() override;
 
     OperatorNotesLink& Notes() const { return m_notes; }
@@ -233,5 +236,6 @@ private:
     bool m_checkSpellingNowAvailable = true;
     SpellBox m_spellCheckedBox = SpellBox::None;
     bool m_checkingSpelling = false;
-    SongFileSaving m_saving{*this};
+    ConsoleLink& m_console;
+    SongFileSaving m_saving{*this, m_console};
 };

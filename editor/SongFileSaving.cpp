@@ -42,8 +42,8 @@ QString SavingWithMdbExtension(const QString& path) {
 }
 } // namespace
 
-SongFileSaving::SongFileSaving(SongEditor& editor)
-    : m_editor(editor), m_retry(new QTimer(&editor)) {
+SongFileSaving::SongFileSaving(SongEditor& editor, ConsoleLink& console)
+    : m_editor(editor), m_console(console), m_retry(new QTimer(&editor)) {
     m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
     m_retry->setSingleShot(true);
     QObject::connect(m_retry, &QTimer::timeout, m_retry, [this] { Retry(); });
@@ -110,10 +110,9 @@ void SongFileSaving::ArmRetry() {
 }
 
 SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
-    ConsoleLink& console = ConsoleLink::Instance();
     if (!MacroPlayState::MacroPlaying()) {
         // A pause asked for a macro that has ended would stop the next one.
-        console.SetMacroPause(false);
+        m_console.SetMacroPause(false);
         QString error;
         if (!CopyWorkingCopiesTo(path, &error))
             return Result::Failed;
@@ -123,17 +122,17 @@ SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
         return Result::Saved;
     }
     if (m_saveCopied) {
-        if (console.MacroPaused())
-            console.ResumeMacro();
+        if (m_console.MacroPaused())
+            m_console.ResumeMacro();
         return Result::Saved;
     }
-    if (!console.MacroPause()) {
-        console.SetMacroPause(true);
+    if (!m_console.MacroPause()) {
+        m_console.SetMacroPause(true);
         m_editor.SetEditorEnabled(false);
         ArmRetry();
         return Result::Waiting;
     }
-    if (!console.MacroPaused()) {
+    if (!m_console.MacroPaused()) {
         ArmRetry();
         return Result::Waiting;
     }
@@ -142,7 +141,7 @@ SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
         // The macro goes on and so does the program; the edits stay.
         ReportSaveError(path);
         m_editor.ReopenWorkingCopy(m_rememberedRecordId);
-        console.ResumeMacro();
+        m_console.ResumeMacro();
         return Result::Failed;
     }
     m_saveCopied = true;
@@ -154,11 +153,10 @@ SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
 
 void SongFileSaving::Retry() {
     m_retry->stop();
-    ConsoleLink& console = ConsoleLink::Instance();
     if (m_saveCopied) {
         // Only a macro still standing where the copy was made goes on.
-        if (console.MacroPaused())
-            console.ResumeMacro();
+        if (m_console.MacroPaused())
+            m_console.ResumeMacro();
         return;
     }
     const QString path = CurrentSongFileName();

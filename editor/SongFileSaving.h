@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ConsoleLink;
 class QTimer;
 class QWidget;
 class SongEditor;
@@ -17,7 +18,8 @@ class SongFileSaving {
 public:
     enum class Result { Saved, Failed, Cancelled, Waiting };
 
-    explicit SongFileSaving(SongEditor& editor);
+    // The console pauses its macro while a save waits.
+    SongFileSaving(SongEditor& editor, ConsoleLink& console);
     ~SongFileSaving();
     SongFileSaving(const SongFileSaving&) = delete;
     SongFileSaving& operator=(const SongFileSaving&) = delete;
@@ -44,6 +46,7 @@ private:
     void ArmRetry();
 
     SongEditor& m_editor;
+    ConsoleLink& m_console;
     QWidget* m_dialogParent = nullptr;
     QTimer* m_retry;
     bool m_saveCopied = false;

@@ -53,8 +53,8 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 } // namespace
 
-frmAddEdit::frmAddEdit(FormatWindowLink& format, OperatorNotesLink& notes)
-    : m_editor(notes), m_printAndCopy(m_editor, format) {
+frmAddEdit::frmAddEdit(ConsoleLink& console, FormatWindowLink& format, OperatorNotesLink& notes)
+    : m_editor(console, notes), m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(

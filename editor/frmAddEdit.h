@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class ConsoleLink;
 class FormatWindowLink;
 class OperatorNotesLink;
 class clsCategories;
@@ -37,9 +38,9 @@ class frmAddEdit : public QMainWindow,
                    public OperatorNotesOpener {
     Q_OBJECT
 public:
-    // format: the format window its formatted print and copy open; notes:
-    // the operator notes window.
-    frmAddEdit(FormatWindowLink& format, OperatorNotesLink& notes);
+    // console: the console above the editor; format: the format window its
+    // formatted print and copy open; notes: the operator notes window.
+    frmAddEdit(ConsoleLink& console, FormatWindowLink& format, OperatorNotesLink& notes);
     ~frmAddEdit() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

@@ -31,11 +31,11 @@ QRect MediaSurroundings::PrimaryScreen() const {
 }
 
 void MediaSurroundings::MacroRecord(const QString& event) {
-    MediaConsoleLink::Instance().MacroRecord(event, QString());
+    m_console.MacroRecord(event, QString());
 }
 
 bool MediaSurroundings::SlideshowMode() const {
-    return MediaConsoleLink::Instance().SlideshowMode();
+    return m_console.SlideshowMode();
 }
 
 bool MediaSurroundings::MacroPlaying() const {
@@ -45,7 +45,7 @@ bool MediaSurroundings::MacroPlaying() const {
 bool MediaSurroundings::IsVisible(Window window) const {
     switch (window) {
     case Window::Console:
-        return MediaConsoleLink::Instance().ConsoleVisible();
+        return m_console.ConsoleVisible();
     case Window::SlideshowControl: {
         const QWidget* w = FindForm(QStringLiteral("frmMouseOnly"));
         return w && w->isVisible();
@@ -62,7 +62,7 @@ void MediaSurroundings::Focus(Window window) {
     QWidget* target = nullptr;
     switch (window) {
     case Window::Console:
-        MediaConsoleLink::Instance().FocusConsole();
+        m_console.FocusConsole();
         return;
     case Window::SlideshowControl:
         target = FindForm(QStringLiteral("frmMouseOnly"));

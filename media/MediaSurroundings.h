@@ -2,11 +2,15 @@
 
 #include "media/VideoSurroundings.h"
 
+class MediaConsoleLink;
+
 // The video windows' surroundings in the program: the projector engine and
 // its window, the primary screen, the console through its link, the
 // slideshow control window by name.
 class MediaSurroundings : public VideoSurroundings {
 public:
+    explicit MediaSurroundings(MediaConsoleLink& console) : m_console(console) {}
+
     bool ProjectorReady() const override;
     int ProjectorMonitorNumber() const override;
     QRect ProjectorRect() const override;
@@ -16,4 +20,7 @@ public:
     bool MacroPlaying() const override;
     bool IsVisible(Window window) const override;
     void Focus(Window window) override;
+
+private:
+    MediaConsoleLink& m_console;
 };

@@ -4,7 +4,8 @@
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 
-void RegisterVideoForms() {
-    RegisterForm(QStringLiteral("frmVideo"), [] { return new frmVideo; });
-    RegisterForm(QStringLiteral("frmFlashWindow"), [] { return new frmFlashWindow; });
+void RegisterVideoForms(MediaConsoleLink& console) {
+    RegisterForm(QStringLiteral("frmVideo"), [&console] { return new frmVideo(console); });
+    RegisterForm(QStringLiteral("frmFlashWindow"),
+                 [&console] { return new frmFlashWindow(console); });
 }

@@ -12,8 +12,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-frmFlashWindow::frmFlashWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+frmFlashWindow::frmFlashWindow(MediaConsoleLink& console, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_console(console) {
     setObjectName(QStringLiteral("frmFlashWindow"));
     setWindowTitle(QStringLiteral("Shockwave/Flash"));
     resize(312, 213);
@@ -56,7 +56,7 @@ void frmFlashWindow::PassKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(qtKey, modifiers);
     if (key.KeyCode == ConsoleHotKeys::None)
         return;
-    MediaConsoleLink::Instance().Form_KeyDown(key.KeyCode, key.Shift);
+    m_console.Form_KeyDown(key.KeyCode, key.Shift);
 }
 
 void frmFlashWindow::MovieFailed(const QString& message) {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class MediaConsoleLink;
+
 // The Flash window: borderless, out of the task bar, laid over the projector
 // window when it loads, its player filling it. Every key pressed in it goes
 // to the console's hot keys; its unload tells whoever marked a movie showing
@@ -12,7 +14,8 @@
 class frmFlashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFlashWindow(QWidget* parent = nullptr);
+    // Every key goes to console.
+    explicit frmFlashWindow(MediaConsoleLink& console, QWidget* parent = nullptr);
     ~frmFlashWindow() override;
 
     FlashPlayer* ShockwaveFlash1;
@@ -32,5 +35,6 @@ private:
     void Form_Unload();
     void PassKey(int key, Qt::KeyboardModifiers modifiers);
     void MovieFailed(const QString& message);
+    MediaConsoleLink& m_console;
     bool m_unloaded = false;
 };

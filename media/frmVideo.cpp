@@ -13,13 +13,6 @@
 #include <QPainter>
 
 namespace {
-VideoSurroundings& Chosen(VideoSurroundings* given, std::unique_ptr<MediaSurroundings>& own) {
-    if (given)
-        return *given;
-    own = std::make_unique<MediaSurroundings>();
-    return *own;
-}
-
 // The loudspeaker beside the volume bar.
 QPixmap Loudspeaker() {
     QPixmap picture(16, 14);
@@ -39,10 +32,17 @@ QPixmap Loudspeaker() {
 }
 } // namespace
 
-frmVideo::frmVideo(VideoSurroundings* surroundings, QWidget* parent)
+frmVideo::frmVideo(MediaConsoleLink& console, QWidget* parent)
+    : frmVideo(std::make_unique<MediaSurroundings>(console), nullptr, parent) {}
+
+frmVideo::frmVideo(VideoSurroundings& surroundings, QWidget* parent)
+    : frmVideo(nullptr, &surroundings, parent) {}
+
+frmVideo::frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* given,
+                   QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_steps(*this, Chosen(surroundings, m_ownSurroundings)) {
+      m_ownSurroundings(std::move(own)), m_steps(*this, given ? *given : *m_ownSurroundings) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmVideo"));
     setFixedSize(size());

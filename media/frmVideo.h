@@ -18,8 +18,11 @@
 class frmVideo : public QDialog, public VideoControlView {
     Q_OBJECT
 public:
-    // surroundings: nullptr for the program's own (tests give theirs).
-    explicit frmVideo(VideoSurroundings* surroundings = nullptr, QWidget* parent = nullptr);
+    // In the program's own surroundings, reaching the console through
+    // console.
+    explicit frmVideo(MediaConsoleLink& console, QWidget* parent = nullptr);
+    // In surroundings a test or a benchmark gives.
+    explicit frmVideo(VideoSurroundings& surroundings, QWidget* parent = nullptr);
     ~frmVideo() override;
 
     VideoControl& Steps() { return m_steps; }
@@ -64,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* given, QWidget* parent);
     void ApplySettings();
 
     Ui::frmVideo ui;

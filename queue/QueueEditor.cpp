@@ -73,8 +73,8 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view, const WindowLinksSet& links)
-    : m_view(view), m_links(links) {
+QueueEditor::QueueEditor(QueueView& view, QueConsoleLink& console, const WindowLinksSet& links)
+    : m_view(view), m_console(console), m_links(links) {
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
@@ -244,8 +244,7 @@ void QueueEditor::SongViewChanged(bool shown) {
 void QueueEditor::StopPreviews() {
     EndFlashPreview();
     if (!MacroPlayState::MacroPlaying())
-        if (QueConsoleLink* console = QueConsoleLink::Instance())
-            console->StopPlayback();
+        m_console.StopPlayback();
 }
 
 bool QueueEditor::EndFlashPreview() {
@@ -606,11 +605,10 @@ void QueueEditor::Preview() {
                                     vbCritical, QStringLiteral("File not found!"));
         return;
     }
-    QueConsoleLink* console = QueConsoleLink::Instance();
     switch (kind) {
     case QueItemCode::PowerPointImport:
-        if (console && clsOptions::Instance().Misc.SlideExportResAutodetect)
-            console->SlideResAutoDetect();
+        if (clsOptions::Instance().Misc.SlideExportResAutodetect)
+            m_console.SlideResAutoDetect();
         m_links.Presentations.ImportPowerPointShow(path, m_dialogParent);
         break;
     case QueItemCode::PowerPointPrimary: {
@@ -652,12 +650,10 @@ void QueueEditor::Preview() {
             if (m_dialogParent)
                 m_dialogParent->repaint();
         }
-        if (!console)
-            break;
         if (kind == QueItemCode::OtherProjector)
-            console->LaunchOtherProjDisplay(path, m_dialogParent);
+            m_console.LaunchOtherProjDisplay(path, m_dialogParent);
         else
-            console->LaunchPPTProjDisplay(path, m_dialogParent);
+            m_console.LaunchPPTProjDisplay(path, m_dialogParent);
         break;
     }
     case QueItemCode::BibleVerse: {
@@ -673,8 +669,7 @@ void QueueEditor::Preview() {
         PreviewVideo(path);
         break;
     case QueItemCode::Audio:
-        if (console)
-            console->PlaySound(path);
+        m_console.PlaySound(path);
         break;
     case QueItemCode::Flash:
         if (!EndFlashPreview())

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QueConsoleLink;
 class QueueView;
 class QWidget;
 
@@ -20,9 +21,10 @@ class QWidget;
 // file it opens through the launcher.
 class QueueEditor {
 public:
-    // links: the verse window, the video panel, the Flash window, the slide
-    // decks and the operator notes window it opens.
-    QueueEditor(QueueView& view, const WindowLinksSet& links);
+    // console: the console, which plays and launches its previews; links:
+    // the verse window, the video panel, the Flash window, the slide decks
+    // and the operator notes window it opens.
+    QueueEditor(QueueView& view, QueConsoleLink& console, const WindowLinksSet& links);
     // The operator notes window, which shows the notes of the song in the
     // song view.
     OperatorNotesLink& Notes() const { return m_links.Notes; }
@@ -155,6 +157,7 @@ private:
     void PreviewVideo(const QString& path);
 
     QueueView& m_view;
+    QueConsoleLink& m_console;
     const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;

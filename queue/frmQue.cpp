@@ -40,8 +40,8 @@ QString frmQue::IconFile(int kind) {
                                                        : QString();
 }
 
-frmQue::frmQue(const WindowLinksSet& links)
-    : m_editor(*this, links), m_printAndCopy(m_editor, *this, links.Format) {
+frmQue::frmQue(QueConsoleLink& console, const WindowLinksSet& links)
+    : m_editor(*this, console, links), m_printAndCopy(m_editor, *this, links.Format) {
     ui.setupUi(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);

@@ -37,8 +37,9 @@ class frmQue : public QMainWindow,
                private QueueView {
     Q_OBJECT
 public:
-    // links: the other windows the queue list editor opens.
-    explicit frmQue(const WindowLinksSet& links);
+    // console: the console, which plays and launches the previews; links:
+    // the other windows the queue list editor opens.
+    frmQue(QueConsoleLink& console, const WindowLinksSet& links);
     ~frmQue() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

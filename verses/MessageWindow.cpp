@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-MessageWindow::MessageWindow(MessageView& view) : m_view(view) {}
+MessageWindow::MessageWindow(MessageView& view, VerseConsole& console)
+    : m_view(view), m_console(console) {}
 
 clsProjector& MessageWindow::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
@@ -73,9 +74,9 @@ void MessageWindow::udDuration_Change(int value) {
 
 void MessageWindow::cmdDisplay_Click() {
     const QString message = m_view.MessageText();
-    VerseConsole::Instance().MacroRecord(QStringLiteral("Message ") + txtDuration.trimmed() +
-                                             QLatin1Char(' ') + EncodeForLine(message),
-                                         QString());
+    m_console.MacroRecord(QStringLiteral("Message ") + txtDuration.trimmed() + QLatin1Char(' ') +
+                              EncodeForLine(message),
+                          QString());
     LiveOutput::Of(Engine()).StartMessage(message, udDuration);
     // The message shows whether or not the history can be written.
     MessageHistory::Update(MessageHistory::FileName(), message);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class MessageView;
+class VerseConsole;
 class clsProjector;
 
 // The steps of the message window: the history list, the width warning, the
@@ -13,7 +14,8 @@ class clsProjector;
 // history "Messages.dat" then takes it at its top.
 class MessageWindow {
 public:
-    explicit MessageWindow(MessageView& view);
+    // The console records the message while a macro is being recorded.
+    MessageWindow(MessageView& view, VerseConsole& console);
 
     clsProjector& Engine() const;
     // nullptr goes back to the program's engine.
@@ -39,5 +41,6 @@ public:
 
 private:
     MessageView& m_view;
+    VerseConsole& m_console;
     clsProjector* m_engine = nullptr;
 };

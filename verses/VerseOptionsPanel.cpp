@@ -98,8 +98,9 @@ FileDialogRequest SettingsDialog(FileDialogRequest::Mode mode, const QString& ti
 
 } // namespace
 
-VerseOptionsPanel::VerseOptionsPanel(VersePanelView& view, clsBVerse& verse)
-    : m_view(view), m_verse(verse) {}
+VerseOptionsPanel::VerseOptionsPanel(VersePanelView& view, clsBVerse& verse,
+                                     VersePanelConsole& console)
+    : m_view(view), m_verse(verse), m_console(console) {}
 
 QString VerseOptionsPanel::SnapshotFilename() {
     return ProgramFolder::File(QStringLiteral("Bvtemp.dat"));
@@ -191,7 +192,7 @@ void VerseOptionsPanel::cmdLoadDefaults_Click() {
 }
 
 void VerseOptionsPanel::cmdTransition_Click() {
-    VersePanelConsole::Instance().mnuBibleTransition_Click();
+    m_console.mnuBibleTransition_Click();
 }
 
 void VerseOptionsPanel::optShade_Click(const QString& word) {
@@ -269,8 +270,7 @@ void VerseOptionsPanel::chkFirstLineCentered_Click(bool ticked) {
 }
 
 void VerseOptionsPanel::lblColor_Click(ColorRow row) {
-    const qint32 color =
-        VersePanelConsole::Instance().DoColor(ColorTitle(row), ColorOf(m_verse.Options, row));
+    const qint32 color = m_console.DoColor(ColorTitle(row), ColorOf(m_verse.Options, row));
     if (color == -1)
         return;
     SetColor(m_verse.Options, row, color);
@@ -350,8 +350,7 @@ void VerseOptionsPanel::mnuLoadOptions_Click() {
     if (!chosen)
         return;
     OptionsChanged = true;
-    VersePanelConsole::Instance().MacroRecord(QStringLiteral("Bible verse display settings"),
-                                              *chosen);
+    m_console.MacroRecord(QStringLiteral("Bible verse display settings"), *chosen);
     LoadDisplaySettingsFile(*chosen);
 }
 

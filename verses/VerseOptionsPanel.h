@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class VersePanelConsole;
 class clsBVerse;
 
 // The steps of the verse window's display options panel. Every change goes
@@ -13,7 +14,9 @@ class clsBVerse;
 // panel's controls are the window's; it calls these handlers.
 class VerseOptionsPanel {
 public:
-    VerseOptionsPanel(VersePanelView& view, clsBVerse& verse);
+    // The console gives the colour dialog, the macro recorder and the
+    // transition picker.
+    VerseOptionsPanel(VersePanelView& view, clsBVerse& verse, VersePanelConsole& console);
 
     // Changed through the panel since it was opened, since Load defaults,
     // since Save as default or since a settings file was saved; loading a
@@ -78,4 +81,5 @@ private:
 
     VersePanelView& m_view;
     clsBVerse& m_verse;
+    VersePanelConsole& m_console;
 };

@@ -25,8 +25,8 @@ const QString Title = QStringLiteral("Bible verse");
 } // namespace
 
 VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse,
-                                 QueueVerseItems& queue)
-    : m_view(view), m_window(window), m_verse(verse), m_queue(queue) {}
+                                 VerseConsole& console, QueueVerseItems& queue)
+    : m_view(view), m_window(window), m_verse(verse), m_console(console), m_queue(queue) {}
 
 clsProjector& VerseProjection::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
@@ -46,13 +46,13 @@ QString VerseProjection::PreviewSample() {
 void VerseProjection::cmdProject_Click() {
     const QString text = m_window.VerseText();
     const int mode = m_window.BverseMode;
-    VerseConsole& console = VerseConsole::Instance();
     const bool closeAfter = clsOptions::Instance().Misc.CloseBverseWindow;
     // The event carries the text as typed, before any blank lines go.
     if (mode == 4)
-        console.MacroRecord(QStringLiteral("Spontaneous ") + EncodeForLine(text), QString());
+        m_console.MacroRecord(QStringLiteral("Spontaneous ") + EncodeForLine(text), QString());
     else if (mode == 1)
-        console.MacroRecord(QStringLiteral("Bible verse project") + EncodeForLine(text), QString());
+        m_console.MacroRecord(QStringLiteral("Bible verse project") + EncodeForLine(text),
+                              QString());
 
     bool close = false;
     switch (mode) {
@@ -80,7 +80,7 @@ void VerseProjection::cmdProject_Click() {
     }
 
     clsProjector& engine = Engine();
-    if (console.RS232FreezeTicked() && !engine.Frozen())
+    if (m_console.RS232FreezeTicked() && !engine.Frozen())
         LiveOutput::Of(engine).FlashFreeze();
     LoadSpontTextList();
     if (close || !m_view.IsShown())
@@ -91,22 +91,20 @@ void VerseProjection::cmdProject_Click() {
 
 bool VerseProjection::ProjectPassage(const QString& text) {
     clsOptions& options = clsOptions::Instance();
-    VerseConsole& console = VerseConsole::Instance();
     LiveOutput::Of(Engine()).SetBackColor(m_verse.Options.BackgroundColor);
-    console.ClearCurrentSong();
+    m_console.ClearCurrentSong();
     m_window.SetVerseText(QString());
     m_window.DataChanged = false;
     LoadBackgroundPicture();
     if (!Projected(text, true, options.Misc.TransitionBibleVerse))
         return false;
-    console.SetDisplayedText(QStringLiteral("Bible verse"));
-    console.NewTextShown(Engine().LastPiece());
+    m_console.SetDisplayedText(QStringLiteral("Bible verse"));
+    m_console.NewTextShown(Engine().LastPiece());
     return true;
 }
 
 void VerseProjection::ProjectSpontaneous(const QString& typed) {
     clsOptions& options = clsOptions::Instance();
-    VerseConsole& console = VerseConsole::Instance();
     QString text = typed;
     if (options.Misc.AutoDeleteBlankLines) {
         text = NoBlankLines(text);
@@ -115,10 +113,10 @@ void VerseProjection::ProjectSpontaneous(const QString& typed) {
     // From here on nothing stops the projection: a history that cannot be
     // written stays as it was.
     SpontTextHistory::Update(SpontTextHistory::FileName(), text);
-    Projected(text, false, Transition(console.CurrentSongTransition()));
-    console.SetDisplayedText(QString());
-    console.NewTextShown(Engine().LastPiece());
-    console.ResetTextBoxColors();
+    Projected(text, false, Transition(m_console.CurrentSongTransition()));
+    m_console.SetDisplayedText(QString());
+    m_console.NewTextShown(Engine().LastPiece());
+    m_console.ResetTextBoxColors();
 }
 
 bool VerseProjection::Projected(const QString& text, bool passage, const Transition& transition,
@@ -156,13 +154,12 @@ void VerseProjection::LoadBackgroundPicture() {
 
 void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
     clsOptions& options = clsOptions::Instance();
-    VerseConsole& console = VerseConsole::Instance();
     clsProjector& engine = Engine();
     const bool dataChanged = m_window.DataChanged;
     const bool optionsChanged = OptionsChanged;
 
     LiveOutput::Of(engine).SetBackColor(m_verse.Options.BackgroundColor);
-    console.ClearCurrentSong();
+    m_console.ClearCurrentSong();
     const bool sample = m_window.VerseText().isEmpty();
     if (sample) {
         m_window.SetVerseText(PreviewSample());
@@ -172,8 +169,8 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
     // The passage goes up with the passage transition; the one in effect
     // stays.
     if (Projected(m_window.VerseText(), true, options.Misc.TransitionBibleVerse, true)) {
-        console.SetDisplayedText(QString());
-        console.NewTextShown(engine.LastPiece());
+        m_console.SetDisplayedText(QString());
+        m_console.NewTextShown(engine.LastPiece());
     }
     if (sample)
         m_window.SetVerseText(QString());

@@ -8,6 +8,7 @@ class VerseView;
 class VerseWindow;
 class clsBVerse;
 class Transition;
+class VerseConsole;
 class clsProjector;
 
 // What the verse window does with its text: Project (or Done) in each mode,
@@ -19,7 +20,10 @@ class clsProjector;
 // editor's handed in as queue), the engine directly.
 class VerseProjection {
 public:
-    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse, QueueVerseItems& queue);
+    // The console follows what the window projects; queue: the queue list
+    // editor the window's Done stores verse items in.
+    VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse, VerseConsole& console,
+                    QueueVerseItems& queue);
 
     // The engine the window projects with: the program's one unless a test
     // or a benchmark gives its own (nullptr goes back to the program's).
@@ -55,6 +59,7 @@ private:
     VerseView& m_view;
     VerseWindow& m_window;
     clsBVerse& m_verse;
+    VerseConsole& m_console;
     QueueVerseItems& m_queue;
     clsProjector* m_engine = nullptr;
 };

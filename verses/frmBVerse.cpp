@@ -40,10 +40,11 @@ void Fill(QComboBox* box, const PassageBoxes::Box& state) {
 
 } // namespace
 
-frmBVerse::frmBVerse(QueueVerseItems& queue, QWidget* parent)
+frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QueueVerseItems& queue,
+                     QWidget* parent)
     : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()),
-      m_panel(*this, clsBVerse::Instance()),
-      m_projection(*this, m_steps, clsBVerse::Instance(), queue) {
+      m_panel(*this, clsBVerse::Instance(), panelConsole),
+      m_projection(*this, m_steps, clsBVerse::Instance(), console, queue) {
     ui.setupUi(this);
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));

@@ -19,8 +19,11 @@ class QueueVerseItems;
 class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
     Q_OBJECT
 public:
-    // queue: the queue list editor the window's Done stores verse items in.
-    explicit frmBVerse(QueueVerseItems& queue, QWidget* parent = nullptr);
+    // The display options panel reaches the console through panelConsole,
+    // the projection through console; queue: the queue list editor the
+    // window's Done stores verse items in.
+    frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QueueVerseItems& queue,
+              QWidget* parent = nullptr);
     ~frmBVerse() override;
 
     void Init(int mode);

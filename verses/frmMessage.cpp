@@ -13,7 +13,8 @@
 #include <QLineEdit>
 #include <QWhatsThis>
 
-frmMessage::frmMessage(QWidget* parent) : QDialog(parent), m_steps(*this) {
+frmMessage::frmMessage(VerseConsole& console, QWidget* parent)
+    : QDialog(parent), m_steps(*this, console) {
     ui.setupUi(this);
     setObjectName(QStringLiteral("frmMessage"));
     setAttribute(Qt::WA_DeleteOnClose);

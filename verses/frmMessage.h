@@ -15,7 +15,8 @@
 class frmMessage : public QDialog, public MessageView {
     Q_OBJECT
 public:
-    explicit frmMessage(QWidget* parent = nullptr);
+    // The console records the message shown.
+    explicit frmMessage(VerseConsole& console, QWidget* parent = nullptr);
     ~frmMessage() override;
 
     MessageWindow& Steps() { return m_steps; }

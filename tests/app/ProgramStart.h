@@ -41,7 +41,7 @@ public:
         clsOptions& o = clsOptions::Instance();
         o.LoadGeneral();
         o.LoadMisc();
-        RegisterProgramForms();
+        RegisterProgramForms(ProgramLinks(), ProgramWindowLinks());
     }
     ~ProgramStart() {
         ShutDown();

@@ -39,7 +39,7 @@ void SetOptionsTest::init() {
     m_prompter = std::make_unique<ScriptedPrompter>();
     clsOptions::WriteMissingSettingsFiles();
     clsOptions::Instance().LoadGeneral();
-    RegisterProgramForms();
+    RegisterProgramForms(ProgramLinks(), ProgramWindowLinks());
     // The standing windows, as start-up loads them before applying the
     // settings.
     for (const char* name : {"frmStartup", "frmAddEdit", "frmQue", "frmDisplayManager"})

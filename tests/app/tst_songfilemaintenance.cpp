@@ -120,7 +120,7 @@ void SongFileMaintenanceTest::menuCompactAndCancel() {
     TestHome home;
     ScriptedPrompter prompter;
     clsOptions::WriteMissingSettingsFiles();
-    RegisterProgramForms();
+    RegisterProgramForms(ProgramLinks(), ProgramWindowLinks());
     auto* nav = LoadFormAs<frmStartup>(QStringLiteral("frmStartup"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Songs.mdb"));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "console/ConsoleEngineLink.h"
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
+#include "core/ConsoleRelays.h"
 #include "core/WindowLinkStandIns.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
@@ -195,6 +197,19 @@ public:
 // Points some of the console's links elsewhere before it is made.
 using LinkChooser = std::function<void(WindowLinkStandIns&)>;
 
+// The links the windows below the console are built with in these tests,
+// kept for the whole run as the factories registered with them are. Each
+// rig's console is attached to them while it lives, as the program attaches
+// its console.
+inline ConsoleRelays& RigLinks() {
+    static ConsoleRelays relays;
+    return relays;
+}
+inline void AttachToRigLinks(ConsoleEngineLink& link) {
+    RigLinks().Attach(link);
+    link.WhenGone([&link] { RigLinks().Detach(link); });
+}
+
 // The live console's window on the fixture: the tests of what the window
 // binds (its controls, keys, menus and timers).
 class ConsoleRig : public ConsoleFixture {
@@ -203,6 +218,7 @@ public:
         if (choose)
             choose(links);
         console = std::make_unique<frmDisplayManager>(links.Set());
+        AttachToRigLinks(console->Console().Link());
     }
     ~ConsoleRig() { console.reset(); }
 
@@ -238,6 +254,7 @@ public:
             choose(links);
         console = std::make_unique<LiveConsole>(view, links.Set());
         console->LinkEngine();
+        AttachToRigLinks(console->Link());
     }
     ~LiveConsoleRig() { console.reset(); }
 

@@ -2,7 +2,6 @@
 #include "tests/editor/EditorStandIns.h"
 
 #include "console/ConsoleEngineLink.h"
-#include "core/ConsoleLink.h"
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "editor/frmAddEdit.h"
@@ -469,7 +468,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     ui.mnuPlayMacro->setChecked(true);
     QVERIFY(MacroPlayState::MacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
-    ConsoleLink::Instance().SetMacroPause(true);
+    RigLinks().SetMacroPause(true);
     QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
     QVERIFY(!MacroPlayState::MacroPlaying());
@@ -587,7 +586,7 @@ void tst_frmDisplayManager::keyboardAlone() {
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
     RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
+                 [] { return new frmAddEdit(RigLinks(), NoFormatWindow(), NoNotesWindow()); });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -622,7 +621,7 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
     RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
+                 [] { return new frmAddEdit(RigLinks(), NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

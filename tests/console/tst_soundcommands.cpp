@@ -1,7 +1,8 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ConsoleEngineLink.h"
 #include "console/SoundCommands.h"
-#include "core/QueConsoleLink.h"
+#include "core/ConsoleRelays.h"
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
 
@@ -206,10 +207,11 @@ void tst_SoundCommands::stopPlayback() {
 // player while the console lives.
 void tst_SoundCommands::queueEditorReachesThePlayer() {
     SoundRig rig;
-    QueConsoleLink* link = QueConsoleLink::Instance();
-    QVERIFY(link);
-    link->PlaySound(QStringLiteral("/x/q.wav"));
-    link->StopPlayback();
+    ConsoleRelays relays;
+    relays.Attach(rig.console->Link());
+    QueConsoleLink& link = relays;
+    link.PlaySound(QStringLiteral("/x/q.wav"));
+    link.StopPlayback();
     QCOMPARE(rig.player.Calls, (QStringList{"close all", "play /x/q.wav", "close all"}));
     QCOMPARE(rig.prompter.Questions().size(), size_t(0));
 }

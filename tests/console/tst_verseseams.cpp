@@ -5,6 +5,7 @@
 #include "console/ConsoleMacroActions.h"
 #include "console/QueueItemSteps.h"
 #include "core/BibleVerseTexts.h"
+#include "core/ConsoleRelays.h"
 #include "core/MessageWindowLink.h"
 #include "core/VerseWindowLink.h"
 #include "tests/console/ConsoleRig.h"
@@ -124,8 +125,9 @@ private slots:
         rig.view.SetEnabled(B::PrevSub, true);
         rig.view.SetEnabled(B::ClearWords, false);
         rig.view.SetCaption(B::NextSub, QString());
-        VerseConsole& console = VerseConsole::Instance();
-        QCOMPARE(&console, static_cast<VerseConsole*>(&rig.console->Link()));
+        ConsoleRelays relays;
+        relays.Attach(rig.console->Link());
+        VerseConsole& console = relays;
         console.NewTextShown(lastPiece);
         QVERIFY(!rig.view.Enabled(B::PrevSub));
         QVERIFY(rig.view.Enabled(B::ClearWords));

@@ -32,17 +32,12 @@ public:
     bool startWorks = true;
 };
 
-// A live console that plays a macro and stands still where the test says.
+// A live console that plays a macro and stands still where the test says;
+// until a test starts a macro it plays none.
 class FakeConsole : public ConsoleLink, public MacroPlayState {
 public:
-    FakeConsole() {
-        ConsoleLink::Install(this);
-        MacroPlayState::Install(this);
-    }
-    ~FakeConsole() override {
-        ConsoleLink::Install(nullptr);
-        MacroPlayState::Install(nullptr);
-    }
+    FakeConsole() { MacroPlayState::Install(this); }
+    ~FakeConsole() override { MacroPlayState::Install(nullptr); }
     bool IsMacroPlaying() const override { return playing; }
     bool MacroPause() const override { return pause; }
     void SetMacroPause(bool p) override { pause = p; }
@@ -97,5 +92,6 @@ public:
     TestHome home;
     ScriptedPrompter prompter;
     EditorLauncher launcher;
-    SongEditor editor{NoNotesWindow()};
+    FakeConsole console;
+    SongEditor editor{console, NoNotesWindow()};
 };

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
@@ -152,7 +153,8 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
-    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
+    ConsoleRelays noConsole;
+    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -207,7 +209,8 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
-    frmAddEdit editor(NoFormatWindow(), NoNotesWindow());
+    ConsoleRelays noConsole;
+    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/editor/EditorStandIns.h"
 #include "tests/editor/EnterEditor.h"
@@ -68,7 +69,8 @@ struct ImportRig : EditorRig {
     }
     QString folder;
     MemoryJetSource db = Database();
-    frmAddEdit editor{NoFormatWindow(), NoNotesWindow()};
+    ConsoleRelays noConsole;
+    frmAddEdit editor{noConsole, NoFormatWindow(), NoNotesWindow()};
     QStringList opened;
 };
 

@@ -610,7 +610,7 @@ void SongEditorTest::macroSave_data() {
 void SongEditorTest::macroSave() {
     QFETCH(QString, course);
     EditorRig rig;
-    FakeConsole console;
+    FakeConsole& console = rig.console;
     rig.editor.Enter();
     SongBoxes boxes = rig.editor.Boxes();
     boxes.Key = QStringLiteral("F");
@@ -673,7 +673,7 @@ void SongEditorTest::macroSave() {
 
 void SongEditorTest::singleModeHandsBack() {
     EditorRig rig;
-    FakeConsole console;
+    FakeConsole& console = rig.console;
     const qint64 id = songTitled(rig.SongFile(), QStringLiteral("Be Thou My Vision"))
                           .Field(L::RecordId)
                           .toLongLong();

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
@@ -51,8 +52,9 @@ void RunEditorSave() {
     Options().LoadMisc();
     RequireNoMessage(QStringLiteral("Loading the settings"));
     SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved"), &SongEditor::Save,
@@ -100,8 +102,9 @@ void UseBackupFolder() {
 void RunAutoBackup() {
     UseBackupFolder();
     SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     for (int n = int(Logged().size());; ++n) {
@@ -224,8 +227,9 @@ void RunSaveAs() {
     // Each run goes on from the file the last one saved as, as a user who
     // opens it again does: Save as puts the working copy in its place whole.
     SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
+    ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(notes);
+    SongEditor editor(noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved as"), &SongEditor::SaveAs,

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,7 +101,7 @@ class TestFlashWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterVideoForms(); }
+    void initTestCase() { RegisterVideoForms(RigLinks()); }
 
     void CoversTheProjectorLeftOfThePrimary() {
         FlashRig rig;
@@ -123,14 +124,16 @@ private slots:
     void KeysReachTheConsole() {
         FlashRig rig;
         KeyConsole keys;
-        MediaConsoleLink::Install(&keys);
+        RegisterForm(QStringLiteral("frmFlashWindow"),
+                     [&keys] { return new frmFlashWindow(keys); });
+        // The later tests' windows reach the rig's console again.
+        const auto registerAgain = qScopeGuard([] { RegisterVideoForms(RigLinks()); });
         rig.flash.Load();
         frmFlashWindow* w = rig.Window();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTest::keyClick(w, Qt::Key_Escape);
         QTest::keyClick(w->ShockwaveFlash1, Qt::Key_PageDown, Qt::ShiftModifier);
-        MediaConsoleLink::Install(nullptr);
         QCOMPARE(keys.keys, (QList<QPair<int, int>>{{27, 0}, {34, 1}}));
     }
 
@@ -142,7 +145,7 @@ private slots:
         rig.console->Marks().SetPlayFlash(true);
         rig.flash.Load();
         int key = 27;
-        MediaConsoleLink::Instance().Form_KeyDown(key, 0);
+        RigLinks().Form_KeyDown(key, 0);
         QCOMPARE(key, 0);
         QVERIFY(!rig.console->Marks().PlayFlash());
         QVERIFY(!rig.Window());
@@ -246,7 +249,7 @@ private slots:
 
         // The console's close takes the window and the companion's picture.
         int key = 27;
-        MediaConsoleLink::Instance().Form_KeyDown(key, 0);
+        RigLinks().Form_KeyDown(key, 0);
         QVERIFY(!rig.console->Marks().PlayFlash());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.Window(), EventTimeoutMs);
     }

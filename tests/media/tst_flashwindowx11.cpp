@@ -40,7 +40,7 @@ private slots:
     void initTestCase() {
         if (!server)
             QFAIL(qPrintable(serverError));
-        RegisterVideoForms();
+        RegisterVideoForms(RigLinks());
     }
 
     void TheMovieCoversTheProjector() {
@@ -79,7 +79,7 @@ private slots:
             EventTimeoutMs);
 
         int key = 27;
-        MediaConsoleLink::Instance().Form_KeyDown(key, 0);
+        RigLinks().Form_KeyDown(key, 0);
         QVERIFY(!rig.console->Marks().PlayFlash());
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT((screen = server->Screenshot(rig.home.Path()),

@@ -74,14 +74,8 @@ private slots:
     // The real player's five seconds for opening a clip are more than a quiet
     // machine needs, and less than a loaded one may.
     void initTestCase() { QtVideoPlayer::SetLoadWaitMs(120000); }
-    void init() {
-        MediaConsoleLink::Install(&console);
-        console.events.clear();
-    }
-    void cleanup() {
-        VideoPlayer::SetMaker(nullptr);
-        MediaConsoleLink::Install(nullptr);
-    }
+    void init() { console.events.clear(); }
+    void cleanup() { VideoPlayer::SetMaker(nullptr); }
 
     void CaptionsFit() {
         TestHome home;
@@ -90,7 +84,7 @@ private slots:
         FakeSurroundings around;
         VideoPlayer::SetMaker(
             [](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
-        frmVideo w(&around);
+        frmVideo w(around);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Playing:"));
@@ -119,7 +113,7 @@ private slots:
         });
         const QString clip = home.File(QStringLiteral("clip.avi"));
         QFile(clip).open(QIODevice::WriteOnly);
-        QPointer<frmVideo> w = new frmVideo(&around);
+        QPointer<frmVideo> w = new frmVideo(around);
         w->setObjectName(QStringLiteral("frmVideo"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -150,7 +144,7 @@ private slots:
         const QString clip = MakeClip(home.Path(), motionJpeg);
         QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools, gstreamer1.0-libav) "
                                   "could not make the test clip");
-        frmVideo w;
+        frmVideo w(console);
         const auto error = w.OpenMovie(clip);
         QVERIFY2(!error, error ? qPrintable(error->Description) : "");
         QCOMPARE(w.Form().Label2->text(), QStringLiteral("00:00:00 - 0:00:04"));
@@ -182,7 +176,7 @@ private slots:
         QVERIFY(!clip.isEmpty());
         ProjectorOn(2);
         QCOMPARE(clsProjector::Instance().Window().geometry(), SecondScreen);
-        frmVideo w;
+        frmVideo w(console);
         w.show();
         QVERIFY(!w.OpenMovie(clip));
         w.Command1_Click();
@@ -209,7 +203,7 @@ private slots:
         const QString clip = MakeClip(home.Path());
         QVERIFY(!clip.isEmpty());
         ProjectorOn(1);
-        frmVideo w;
+        frmVideo w(console);
         w.show();
         QVERIFY(!w.OpenMovie(clip));
         w.Command1_Click();

@@ -57,7 +57,7 @@ class TestVideoConsole : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterVideoForms(); }
+    void initTestCase() { RegisterVideoForms(RigLinks()); }
 
     // The menu: the clip's folder kept, "LVideo" with the path recorded, the
     // panel shown with the clip loaded and nothing playing yet.

@@ -1,4 +1,5 @@
 #include "core/BibleVerseTexts.h"
+#include "core/ConsoleRelays.h"
 #include "core/WindowLinkStandIns.h"
 #include "platform/Services.h"
 #include "queue/frmQue.h"
@@ -43,7 +44,7 @@ public:
         queue.AddItem(QStringLiteral("gone.jpg"),
                       home.File(QStringLiteral("gone.jpg")).prepend("-4"));
         BibleVerseTexts::Clear();
-        window = std::make_unique<frmQue>(links.Set());
+        window = std::make_unique<frmQue>(noConsole, links.Set());
     }
     ~QueRig() { clsQue::Instance().Clear(); }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }
@@ -66,6 +67,7 @@ public:
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
     WindowLinkStandIns links;
+    ConsoleRelays noConsole;
     std::unique_ptr<frmQue> window;
 };
 } // namespace

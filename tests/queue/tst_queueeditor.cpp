@@ -1,7 +1,9 @@
 #include "core/BibleVerseTexts.h"
+#include "core/ConsoleRelays.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
+#include "core/QueConsoleLink.h"
 #include "core/VideoWindowLink.h"
 #include "core/WindowLinkStandIns.h"
 #include "editor/frmAddEdit.h"
@@ -128,13 +130,35 @@ public:
     void Leave() override { ++left; }
 };
 
+// The links of the windows these tests register: there is no console, and
+// they are kept for the whole run as the factories are.
+ConsoleRelays& NoConsole() {
+    static ConsoleRelays relays;
+    return relays;
+}
+
+// The live console as the editor's previews reach it.
+class FakeConsole : public QueConsoleLink {
+public:
+    QStringList log;
+    void StopPlayback() override { log << "stop"; }
+    void PlaySound(const QString& path) override { log << "play " + QFileInfo(path).fileName(); }
+    void LaunchOtherProjDisplay(const QString& path, QWidget*) override {
+        log << "launch program " + QFileInfo(path).fileName();
+    }
+    void LaunchPPTProjDisplay(const QString& path, QWidget*) override {
+        log << "launch presentation " + QFileInfo(path).fileName();
+    }
+    void SlideResAutoDetect() override { log << "slide resolution"; }
+};
+
 // The editor on a program folder of its own whose default song file is the
 // sample one, its questions scripted, and what a user does to its window.
 class QueRig {
 public:
     // choose: points some of the editor's links elsewhere before it is made.
     explicit QueRig(const std::function<void(WindowLinkStandIns&)>& choose = {})
-        : editor(view, Chosen(choose)) {
+        : editor(view, console, Chosen(choose)) {
         view.editor = &editor;
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DefaultSongFile = SongFile();
@@ -188,6 +212,7 @@ public:
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
     FakeView view;
+    FakeConsole console;
     WindowLinkStandIns links;
     QueueEditor editor;
     QueuePrintAndCopy output{editor, view, *links.Format};
@@ -266,6 +291,7 @@ private slots:
     void presentationInsertAndPreview();
     void previewOfAPicture_data();
     void previewOfAPicture();
+    void soundPreviewPlaysOnTheConsole();
     void previewOfAVideoAndAFlashMovie();
     void songViewFollowsTheQueueAndTheSongList();
     void notesWrittenForTheSongInView();
@@ -334,7 +360,7 @@ void QueueEditorTest::threeSongsSavedAndOpenedAgain() {
     clsQue::Instance().Clear();
     clsOptions::Instance().Misc.DefaultSongFile.clear();
     FakeView view;
-    QueueEditor editor(view, rig.links.Set());
+    QueueEditor editor(view, rig.console, rig.links.Set());
     view.editor = &editor;
     editor.Activate();
     QVERIFY(view.queue.isEmpty());
@@ -650,15 +676,21 @@ void QueueEditorTest::presentationInsertAndPreview_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("previewCalls");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("consoleCalls");
     QTest::newRow("cancelled: nothing added")
-        << int(C::Cancelled) << false << "" << QStringList{} << false;
-    QTest::newRow("import") << int(C::Import) << false << "-1" << QStringList{"import"} << false;
-    QTest::newRow("primary display")
-        << int(C::PrimaryDisplay) << false << "-2" << QStringList{"close shows"} << true;
+        << int(C::Cancelled) << false << "" << QStringList{} << false << QStringList{};
+    QTest::newRow("import") << int(C::Import) << false << "-1" << QStringList{"import"} << false
+                            << QStringList{"slide resolution"};
+    QTest::newRow("primary display") << int(C::PrimaryDisplay) << false << "-2"
+                                     << QStringList{"close shows"} << true << QStringList{};
     QTest::newRow("primary display, Impress open")
-        << int(C::PrimaryDisplay) << true << "-2" << QStringList{"close shows"} << false;
-    QTest::newRow("projector display")
-        << int(C::ProjectorDisplay) << true << "-6" << QStringList{"close shows"} << false;
+        << int(C::PrimaryDisplay) << true << "-2" << QStringList{"close shows"} << false
+        << QStringList{};
+    QTest::newRow("projector display") << int(C::ProjectorDisplay) << true << "-6"
+                                       << QStringList{"close shows"} << false << QStringList{};
+    QTest::newRow("projector display, Impress closed")
+        << int(C::ProjectorDisplay) << false << "-6" << QStringList{"close shows"} << false
+        << QStringList{"launch presentation Sunday.pps"};
 }
 
 void QueueEditorTest::presentationInsertAndPreview() {
@@ -667,11 +699,13 @@ void QueueEditorTest::presentationInsertAndPreview() {
     QFETCH(QString, code);
     QFETCH(QStringList, previewCalls);
     QFETCH(bool, opened);
+    QFETCH(QStringList, consoleCalls);
     QueuePresentations slides;
     QueRig rig([&slides](WindowLinkStandIns& links) { links.Presentations = &slides; });
     slides.choice = PresentationLink::Choice(choice);
     slides.impressOpen = impressOpen;
     clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
+    clsOptions::Instance().Misc.SlideExportResAutodetect = true;
     const QString deck = rig.Data(QStringLiteral("Sunday.pps"));
     {
         QFile f(deck);
@@ -693,9 +727,11 @@ void QueueEditorTest::presentationInsertAndPreview() {
     QCOMPARE(clsOptions::Instance().Misc.LaunchPPDirectory,
              QFileInfo(deck).absolutePath() + QLatin1Char('/'));
     slides.log.clear();
+    rig.console.log.clear();
     rig.editor.Preview();
     QCOMPARE(slides.log, previewCalls);
     QCOMPARE(rig.launcher.opened, opened ? QStringList{deck} : QStringList{});
+    QCOMPARE(rig.console.log, consoleCalls);
 }
 
 void QueueEditorTest::previewOfAPicture_data() {
@@ -739,6 +775,27 @@ void QueueEditorTest::previewOfAPicture() {
     QVERIFY(!rig.view.pictureShown);
 }
 
+// A queued sound clip plays through the console; a click in the queue list
+// stops what plays.
+void QueueEditorTest::soundPreviewPlaysOnTheConsole() {
+    QueRig rig;
+    const QString clip = rig.Data(QStringLiteral("bell.wav"));
+    {
+        QFile f(clip);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    clsQue& queue = clsQue::Instance();
+    queue.SetFileName(QStringLiteral("UnNamed"));
+    queue.SetSongFilename(rig.SongFile());
+    queue.AddItem(QStringLiteral("bell.wav"), QStringLiteral("-10") + clip);
+    rig.Enter();
+    rig.console.log.clear();
+    rig.ClickQueueRow(0);
+    QCOMPARE(rig.console.log, QStringList{"stop"});
+    rig.editor.Preview();
+    QCOMPARE(rig.console.log, (QStringList{"stop", "play bell.wav"}));
+}
+
 // A video item opens the video panel with its clip, closing the one shown
 // first. A Flash item opens the Flash window in the primary screen's top left
 // quarter with its movie, and a second preview closes it; a Director movie is
@@ -752,7 +809,7 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
         links.Video = &video;
         links.Flash = &flashWindow;
     });
-    RegisterVideoForms();
+    RegisterVideoForms(NoConsole());
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
     const QString movie = rig.Data(QStringLiteral("intro.swf"));
@@ -903,7 +960,7 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
     RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(NoFormatWindow(), NoNotesWindow()); });
+                 [] { return new frmAddEdit(NoConsole(), NoFormatWindow(), NoNotesWindow()); });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;

@@ -11,8 +11,6 @@
 // recorded and asked of it.
 class RecordingConsole : public VerseConsole {
 public:
-    RecordingConsole() { Install(this); }
-    ~RecordingConsole() override { Install(nullptr); }
     QStringList events;
     QStringList log;
     QString displayed = QStringLiteral("unset");

@@ -1,6 +1,7 @@
 // The verse window driven as the operator drives it: its captions, the
 // discard question, the Save names, the line-width meter, and a passage
 // chosen by the boxes or by the search.
+#include "core/ConsoleRelays.h"
 #include "core/FormRegistry.h"
 #include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
@@ -18,13 +19,19 @@
 
 namespace {
 
+// The windows of these tests have no console to reach.
+ConsoleRelays& NoConsole() {
+    static ConsoleRelays relays;
+    return relays;
+}
+
 struct Window {
     Window() {
         clsOptions::ReleaseInstance();
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse(noQueue);
+        w = new frmBVerse(NoConsole(), NoConsole(), noQueue);
     }
     ~Window() {
         delete w.data();
@@ -265,7 +272,8 @@ private slots:
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
         static QueueVerseItems::StandIn noQueue;
-        RegisterForm(QStringLiteral("frmBVerse"), [] { return new frmBVerse(noQueue); });
+        RegisterForm(QStringLiteral("frmBVerse"),
+                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue); });
         VerseWindowOpener opener;
         VerseWindowLink& link = opener;
         link.Init(1);

@@ -27,7 +27,7 @@ struct MessageRig {
     ~MessageRig() { delete w.data(); }
     void Open() {
         delete w.data();
-        w = new frmMessage;
+        w = new frmMessage(console);
         w->Steps().UseEngine(engine.engine.get());
     }
     const Ui::frmMessage& f() const { return w->Form(); }

@@ -45,8 +45,6 @@ public:
 
 class FakeConsole : public VersePanelConsole {
 public:
-    FakeConsole() { Install(this); }
-    ~FakeConsole() override { Install(nullptr); }
     qint32 Answer = -1;
     QStringList Titles;
     QStringList Recorded;
@@ -79,7 +77,7 @@ struct Rig {
     FakeConsole console;
     RecordingView view;
     clsBVerse verse;
-    VerseOptionsPanel panel{view, verse};
+    VerseOptionsPanel panel{view, verse, console};
     Rig() { verse.LoadOptions(); }
 };
 

@@ -88,7 +88,7 @@ struct VerseRig {
     TestEngine engine;
     FakeVerseView view;
     VerseWindow window{view, verse, BibleVersions::Folder()};
-    VerseProjection projection{view, window, verse, queue};
+    VerseProjection projection{view, window, verse, console, queue};
 
     explicit VerseRig(int projectorMonitor = 2) : engine(projectorMonitor, &verse) {
         clsOptions& o = clsOptions::Instance();
