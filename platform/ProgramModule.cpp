@@ -16,9 +16,11 @@ QMutex& ModulesMutex() {
     return mutex;
 }
 
+// Kept to the end of the process, past the static objects' destruction: a
+// module is never unloaded while code of it may still run.
 QHash<QString, QLibrary*>& Loaded() {
-    static QHash<QString, QLibrary*> loaded;
-    return loaded;
+    static auto* loaded = new QHash<QString, QLibrary*>;
+    return *loaded;
 }
 
 QString BinDir() {
