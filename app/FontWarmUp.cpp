@@ -9,11 +9,6 @@
 FontWarmUp::FontWarmUp() : m_thread([this] { Run(); }) {}
 
 FontWarmUp::~FontWarmUp() {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_abandoned = true;
-    }
-    m_changed.notify_all();
     Finish();
 }
 
@@ -26,6 +21,11 @@ void FontWarmUp::ApplicationReady() {
 }
 
 void FontWarmUp::Finish() {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_abandoned = true;
+    }
+    m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -36,7 +36,7 @@ void FontWarmUp::Run() {
     FcInit();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return m_applicationReady || m_abandoned; });
-    if (m_abandoned)
+    if (!m_applicationReady)
         return;
     lock.unlock();
     ReadFonts();

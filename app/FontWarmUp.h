@@ -13,8 +13,6 @@
 class FontWarmUp {
 public:
     FontWarmUp();
-    // Waits for the thread; its Qt part is left out when the application
-    // was never said to stand.
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
@@ -22,7 +20,8 @@ public:
     // The application object stands: Qt's font database may be filled.
     void ApplicationReady();
     // Waits until the thread has done its work (at the latest before the
-    // application object goes).
+    // application object goes); its Qt part is left out when the
+    // application was not said to stand by then.
     void Finish();
 
 private:
