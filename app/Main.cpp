@@ -541,14 +541,18 @@ bool Main() {
             continue;
         LoadForm(QString::fromLatin1(name));
         TraceStart(name);
+        // The navigation window holds the operator windows' picture. With it
+        // loaded, the settings go onto the windows (the pictures read, their
+        // names normalised); the windows made after it then take that look
+        // once, as they are made, rather than once as made and once more here.
+        if (qstrcmp(name, "frmStartup") == 0) {
+            SetOptions();
+            TraceStart("options-set");
+        }
     }
 
     TraceStart("windows-loaded");
     FocusSplash();
-
-    SetOptions();
-
-    TraceStart("options-set");
     Record<frmDisplayManager>("frmDisplayManager");
     if (!service) {
         Record<frmAddEdit>("frmAddEdit");

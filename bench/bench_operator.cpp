@@ -32,6 +32,8 @@
 // figures are given with "_baseline" before the unit. With
 // CANTICORAMA_BENCH_TRACE naming a file, each start's step report (the
 // program's error output) is appended to it, headed by the program started.
+// With CANTICORAMA_BENCH_START_ONLY set, each round ends once the console
+// shows its first song: the start alone, measured many times over.
 namespace {
 
 constexpr quint32 KeypadTwo = 0xffb2;
@@ -315,6 +317,12 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     // The pages likely next are composed ahead; the figures below are those
     // of a console that has settled.
     m_watch.WaitUntilQuiet(consoleId, 1000, 20000);
+    if (qEnvironmentVariableIsSet("CANTICORAMA_BENCH_START_ONLY")) {
+        Stop(p);
+        if (!trace.isEmpty())
+            AppendWindowLog(trace, start, windowLog);
+        return figures;
+    }
 
     if (const std::optional<double> key = KeyToProjector(consoleId, error))
         figures["key_to_projector_frame_ms"] = *key;

@@ -1,11 +1,15 @@
 # What `cmake --install` puts under the prefix, and so what the Debian package
-# holds: the three programs, the seed the program folder is filled from at its
-# first start (found by ProgramFolder::SeedDirBeside), the desktop entries, the
-# queue file type, the icon and the package's documents. Nothing is written
-# outside the prefix: the desktop's caches of entries, types and icons are
-# brought up to date by the triggers of the packages that own them.
+# holds: the three programs and the main program's modules, the seed the
+# program folder is filled from at its first start (found by
+# ProgramFolder::SeedDirBeside), the desktop entries, the queue file type, the
+# icon and the package's documents. Nothing is written outside the prefix: the
+# desktop's caches of entries, types and icons are brought up to date by the
+# triggers of the packages that own them.
 install(TARGETS canticorama canticorama-merge canticorama-convert
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program's modules, loaded when first needed (platform/ProgramModule),
+# in a library folder of the program's own.
+install(TARGETS canticorama_pdf LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/canticorama)
 
 # Whole folders, so that whatever the seed gains (pictures, help pages, sound
 # clips, Bible files, made at build time or kept in resources/seed) is

@@ -1,41 +1,52 @@
 #include "platform/PdfPages.h"
 
-#include <poppler-qt6.h>
+#include "platform/PdfReader.h"
+#include "platform/ProgramModule.h"
 
 #include <cmath>
 
-PdfPages::PdfPages(std::unique_ptr<Poppler::Document> document) : m_document(std::move(document)) {
-    m_document->setRenderHint(Poppler::Document::Antialiasing);
-    m_document->setRenderHint(Poppler::Document::TextAntialiasing);
-}
+#ifdef CANTICORAMA_LINKED_MODULES
+#include "platform/pdf/PopplerReader.h"
+#endif
+
+PdfPages::PdfPages(std::unique_ptr<PdfReader> document) : m_document(std::move(document)) {}
 
 PdfPages::~PdfPages() = default;
 
-std::unique_ptr<PdfPages> PdfPages::Wrap(std::unique_ptr<Poppler::Document> document) {
-    if (!document || document->isLocked() || document->numPages() < 1)
+std::unique_ptr<PdfPages> PdfPages::Read(const QString* path, const QByteArray* bytes) {
+#ifdef CANTICORAMA_LINKED_MODULES
+    const OpenPdfReader open = &CanticoramaOpenPdfReader;
+#else
+    QString error;
+    const auto open = reinterpret_cast<OpenPdfReader>(
+        ProgramModule::Function(QStringLiteral("pdf"), CANTICORAMA_OPEN_PDF_READER, &error));
+    if (!open) {
+        qWarning("Canticorama: no PDF document can be read: %s.", qPrintable(error));
         return nullptr;
-    return std::unique_ptr<PdfPages>(new PdfPages(std::move(document)));
+    }
+#endif
+    std::unique_ptr<PdfReader> reader(open(path, bytes));
+    if (!reader)
+        return nullptr;
+    return std::unique_ptr<PdfPages>(new PdfPages(std::move(reader)));
 }
 
 std::unique_ptr<PdfPages> PdfPages::Open(const QString& path) {
-    return Wrap(Poppler::Document::load(path));
+    return Read(&path, nullptr);
 }
 
 std::unique_ptr<PdfPages> PdfPages::FromData(const QByteArray& bytes) {
-    return Wrap(Poppler::Document::loadFromData(bytes));
+    return Read(nullptr, &bytes);
 }
 
 int PdfPages::Count() const {
-    return m_document->numPages();
+    return m_document->Count();
 }
 
 QSizeF PdfPages::PageSize(int index) const {
     if (index < 0 || index >= Count())
         return {};
-    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
-    if (!page)
-        return {};
-    const QSizeF size = page->pageSizeF();
+    const QSizeF size = m_document->PageSize(index);
     // NaN and negative sizes from a damaged page box count as none.
     if (!(size.width() > 0) || !(size.height() > 0))
         return {};
@@ -60,15 +71,12 @@ QImage PdfPages::Render(int index, const QSize& wanted) const {
     const QSize size = wanted.isEmpty() ? PixelSizeAt96Dpi(index) : wanted;
     if (size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide)
         return {};
-    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
-    if (!page)
-        return {};
     // Each direction at its own resolution stretches the page onto the size;
     // poppler rounds the page to whole pixels, so the crop rectangle holds
     // it to exactly the size asked for.
     const double xres = size.width() * 72.0 / points.width();
     const double yres = size.height() * 72.0 / points.height();
-    QImage image = page->renderToImage(xres, yres, 0, 0, size.width(), size.height());
+    QImage image = m_document->Render(index, xres, yres, size);
     if (image.isNull())
         return {};
     if (image.size() != size)

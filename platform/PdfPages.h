@@ -7,12 +7,12 @@
 #include <QString>
 #include <memory>
 
-namespace Poppler {
-class Document;
-}
+class PdfReader;
 
 // The pages of a PDF document read through poppler: how many there are, and
-// each one drawn as a picture. The PDF comes from another program (a slide
+// each one drawn as a picture. Poppler comes in the PDF module, loaded with
+// the first document read; without the module no document can be read,
+// which the error output tells. The PDF comes from another program (a slide
 // deck converted by LibreOffice) or from wherever the user found the deck, so
 // nothing in it is trusted: a file poppler cannot open, a locked one or one
 // without pages is no document, and a page too large to draw gives no
@@ -43,8 +43,8 @@ public:
     static constexpr int MaxSide = 8192;
 
 private:
-    explicit PdfPages(std::unique_ptr<Poppler::Document> document);
-    static std::unique_ptr<PdfPages> Wrap(std::unique_ptr<Poppler::Document> document);
+    explicit PdfPages(std::unique_ptr<PdfReader> document);
+    static std::unique_ptr<PdfPages> Read(const QString* path, const QByteArray* bytes);
 
-    std::unique_ptr<Poppler::Document> m_document;
+    std::unique_ptr<PdfReader> m_document;
 };

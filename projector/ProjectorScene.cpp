@@ -1,5 +1,6 @@
 #include "projector/ProjectorScene.h"
 
+#include "platform/FrameMemory.h"
 #include "projector/SceneObserver.h"
 
 #include <QPainter>
@@ -11,10 +12,10 @@ const QString Arial = QStringLiteral("Arial");
 constexpr int IconBoxSize = 34;
 
 QImage BlankPicture(const QSize& size) {
-    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage picture = FrameMemory::Filled(size.expandedTo(QSize(1, 1)),
+                                         QImage::Format_ARGB32_Premultiplied, Qt::black);
     picture.setDotsPerMeterX(3780);
     picture.setDotsPerMeterY(3780);
-    picture.fill(Qt::black);
     return picture;
 }
 } // namespace

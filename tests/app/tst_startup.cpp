@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "projector/clsProjector.h"
 #include "queue/frmQue.h"
+#include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
@@ -33,6 +34,29 @@ int MonitorIn(const QString& file) {
     return reader.Look.ProjectorDisplay;
 }
 
+// What a window shows of the settings: the colours and fonts of the window
+// and of each of its controls, and the size of each picture they draw on.
+QStringList LookOf(QWidget* form) {
+    QStringList look;
+    QList<QWidget*> widgets{form};
+    widgets += form->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        QString line = w->objectName() + QLatin1Char(' ') + w->font().toString();
+        const QPalette& p = w->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                         QPalette::Text, QPalette::Button})
+            line += QLatin1Char(' ') + p.color(role).name(QColor::HexArgb);
+        const QBrush& window = p.brush(QPalette::Window);
+        line += QStringLiteral(" %1 %2 %3x%4")
+                    .arg(w->autoFillBackground())
+                    .arg(int(window.style()))
+                    .arg(window.textureImage().width())
+                    .arg(window.textureImage().height());
+        look << line;
+    }
+    return look;
+}
+
 void EndProgram() {
     ShutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -46,6 +70,7 @@ class StartupTest : public QObject {
 private slots:
     void oneMonitorFallsBackToTheFirst();
     void startUpLoadsAndPreparesTheWindows();
+    void windowsTakeTheSettingsLookAsMade();
     void spellCheckOffBeforeTheEditorIsShown();
     void oneInstancePerProgramFolder();
 };
@@ -112,6 +137,28 @@ void StartupTest::startUpLoadsAndPreparesTheWindows() {
         QVERIFY(layout->Widths[0] > 0);
     EndProgram();
     QVERIFY(!FindForm(QStringLiteral("frmStartup")));
+    QVERIFY(prompter.Questions().empty());
+}
+
+void StartupTest::windowsTakeTheSettingsLookAsMade() {
+    // The settings go onto the windows before most of them are made; each
+    // then shows what applying the settings once more would give.
+    TestHome home(false);
+    ScriptedPrompter prompter;
+    QVERIFY(Main());
+    const QStringList names{"frmStartup",        "frmAddEdit",          "frmQue",
+                            "frmDisplayManager", "frmMouseOnly",        "frmOperatorNotes",
+                            "frmShowPlayOrder",  "frmCCLIReportDisplay"};
+    QList<QStringList> asMade;
+    for (const QString& name : names) {
+        QWidget* form = FindForm(name);
+        QVERIFY2(form, qPrintable(name));
+        asMade << LookOf(form);
+    }
+    SetOptions();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(LookOf(FindForm(names[i])), asMade[i]);
+    EndProgram();
     QVERIFY(prompter.Questions().empty());
 }
 

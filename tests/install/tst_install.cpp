@@ -1,3 +1,4 @@
+#include "platform/ProgramModule.h"
 #include "songs/clsQue.h"
 #include "tests/support/Waits.h"
 #include "tests/support/XvfbServer.h"
@@ -185,6 +186,10 @@ void InstallTest::installsUnderThePrefixOnly() {
         QVERIFY2(
             QFileInfo(Prefix() + QStringLiteral("/bin/") + QLatin1String(program)).isExecutable(),
             program);
+    // The PDF module, where the installed program looks for it.
+    const QString pdf =
+        ProgramModule::Candidates(QStringLiteral("pdf"), Prefix() + QStringLiteral("/bin")).last();
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(pdf));
     // The Flash player's Ruffle, where the player looks for it.
     QVERIFY(QFileInfo::exists(Share(QStringLiteral("canticorama-flash/ruffle/ruffle.js"))));
     // Debian asks for both in every package.
@@ -410,9 +415,12 @@ void InstallTest::packageControlFields() {
     // recommended.
     const Result r = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    const QRegularExpression depends(QStringLiteral("^Depends:.*libqt6widgets6"),
-                                     QRegularExpression::MultilineOption);
-    QVERIFY2(depends.match(r.output).hasMatch(), qPrintable(r.output));
+    // The PDF module's poppler among them.
+    for (const char* library : {"libqt6widgets6", "libpoppler-qt6"}) {
+        const QRegularExpression depends(QStringLiteral("^Depends:.*") + QLatin1String(library),
+                                         QRegularExpression::MultilineOption);
+        QVERIFY2(depends.match(r.output).hasMatch(), qPrintable(r.output));
+    }
     QVERIFY2(QRegularExpression(QStringLiteral("^Recommends:.*xdg-utils.*libreoffice-impress"),
                                 QRegularExpression::MultilineOption)
                  .match(r.output)

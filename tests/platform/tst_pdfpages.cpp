@@ -1,13 +1,23 @@
 #include "platform/PdfPages.h"
 #include "tests/support/TestPdf.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// Whether poppler's library is loaded into this process.
+bool PopplerLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpoppler");
+}
+} // namespace
 
 // Reading the pages of a PDF: a converted slide deck, or bytes that are none.
 class PdfPagesTest : public QObject {
     Q_OBJECT
 private slots:
+    void popplerComesWithTheFirstDocument();
     void pagesAndTheirSizes();
     void drawnExactlyAtTheSizeAskedFor_data();
     void drawnExactlyAtTheSizeAskedFor();
@@ -17,6 +27,15 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void PdfPagesTest::popplerComesWithTheFirstDocument() {
+    // Nothing that links the platform loads poppler until a document is read.
+    QVERIFY(!PopplerLoaded());
+    const QString path = m_dir.filePath(QStringLiteral("first.pdf"));
+    QVERIFY(WriteTestPdf(path, {QSizeF(720, 540)}));
+    QVERIFY(PdfPages::Open(path));
+    QVERIFY(PopplerLoaded());
+}
 
 void PdfPagesTest::pagesAndTheirSizes() {
     const QString path = m_dir.filePath(QStringLiteral("deck.pdf"));
