@@ -342,7 +342,7 @@ private:
     MacroTape m_tape;
     SongPosition m_position;
     ConsoleActivity m_activity;
-    UsageTracking m_usage;
+    UsageTracking m_usage{m_modes};
     ConsoleFocus m_focus;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;

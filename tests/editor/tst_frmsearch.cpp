@@ -154,7 +154,7 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
     ConsoleRelays noConsole;
-    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit editor(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -210,7 +210,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
     ConsoleRelays noConsole;
-    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit editor(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();

@@ -2,6 +2,7 @@
 #include "core/ConsoleRelays.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
+#include "core/MacroPlayState.h"
 #include "core/PresentationLink.h"
 #include "core/QueConsoleLink.h"
 #include "core/VideoWindowLink.h"
@@ -137,10 +138,11 @@ ConsoleRelays& NoConsole() {
     return relays;
 }
 
-// The live console as the editor's previews reach it.
-class FakeConsole : public QueConsoleLink {
+// The live console as the editor's previews reach it; it plays no macro.
+class FakeConsole : public QueConsoleLink, public MacroPlayState {
 public:
     QStringList log;
+    bool IsMacroPlaying() const override { return false; }
     void StopPlayback() override { log << "stop"; }
     void PlaySound(const QString& path) override { log << "play " + QFileInfo(path).fileName(); }
     void LaunchOtherProjDisplay(const QString& path, QWidget*) override {
@@ -158,7 +160,7 @@ class QueRig {
 public:
     // choose: points some of the editor's links elsewhere before it is made.
     explicit QueRig(const std::function<void(WindowLinkStandIns&)>& choose = {})
-        : editor(view, console, Chosen(choose)) {
+        : editor(view, console, console, Chosen(choose)) {
         view.editor = &editor;
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DefaultSongFile = SongFile();
@@ -360,7 +362,7 @@ void QueueEditorTest::threeSongsSavedAndOpenedAgain() {
     clsQue::Instance().Clear();
     clsOptions::Instance().Misc.DefaultSongFile.clear();
     FakeView view;
-    QueueEditor editor(view, rig.console, rig.links.Set());
+    QueueEditor editor(view, rig.console, rig.console, rig.links.Set());
     view.editor = &editor;
     editor.Activate();
     QVERIFY(view.queue.isEmpty());
@@ -809,7 +811,7 @@ void QueueEditorTest::previewOfAVideoAndAFlashMovie() {
         links.Video = &video;
         links.Flash = &flashWindow;
     });
-    RegisterVideoForms(NoConsole());
+    RegisterVideoForms(NoConsole(), NoConsole());
     VideoPlayer::SetMaker([](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
     const QString clip = rig.Data(QStringLiteral("clip.avi"));
     const QString movie = rig.Data(QStringLiteral("intro.swf"));
@@ -959,8 +961,9 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
 
 void QueueEditorTest::activationDetectsTheProjectorWidth() {
     QueRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(NoConsole(), NoFormatWindow(), NoNotesWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        return new frmAddEdit(NoConsole(), NoConsole(), NoFormatWindow(), NoNotesWindow());
+    });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.ProjectorWidth = 1600;
     misc.ProjectorResAutoDetect = false;
