@@ -806,7 +806,7 @@ void frmAddEdit::mnuSearch_Click() {
     SongSearchWindow* search = SongSearchWindow::Load();
     if (!search)
         return;
-    search->ShowFor(this, QStringLiteral("AddEdit"), CurrentSongFileName());
+    search->ShowFor(this, CurrentSongFileName(), this);
 }
 
 void frmAddEdit::mousePressEvent(QMouseEvent* event) {

@@ -165,7 +165,7 @@ void frmQue::WireMenus() {
         SongSearchWindow* search = SongSearchWindow::Load();
         if (!search)
             return;
-        search->ShowFor(this, QStringLiteral("Que"), clsQue::Instance().SongFilename());
+        search->ShowFor(this, clsQue::Instance().SongFilename(), this);
     });
     on(ui.mnuPrintQue, [this] { mnuPrintQue_Click(); });
     on(ui.mnuCopyQueueList, [this] { mnuCopyQueueList_Click(); });
