@@ -389,7 +389,8 @@ WindowLinks& ProgramWindowLinks() {
 void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
     RegisterForm(QStringLiteral("frmAddEdit"), [&wiring, &links] {
-        auto* editor = new frmAddEdit(wiring.Console(), links.Format, links.Notes);
+        auto* editor =
+            new frmAddEdit(wiring.Console(), wiring.Console(), links.Format, links.Notes);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
         QObject::connect(
@@ -405,14 +406,15 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmCheckSpelling"), [] { return new frmCheckSpelling; });
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [&wiring, &links] {
-        auto* que = new frmQue(wiring.Console(), links.Set());
+        auto* que = new frmQue(wiring.Console(), wiring.Console(), links.Set());
         // The verse window's Done stores its verse items in this editor.
         AttachWhileAlive<QueueVerseItems>(links.QueueVerses, *que, que);
         return ReturningToNavigation(que);
     });
     RegisterForm(QStringLiteral("frmQuePrintQuery"), [] { return new frmQuePrintQuery; });
-    RegisterForm(QStringLiteral("frmFormat"),
-                 [&links] { return new frmFormat(links.PlayOrder, links.Notes); });
+    RegisterForm(QStringLiteral("frmFormat"), [&wiring, &links] {
+        return new frmFormat(links.PlayOrder, links.Notes, wiring.Console());
+    });
     RegisterForm(QStringLiteral("frmDisplayManager"), [&wiring, &links] {
         auto* console = new frmDisplayManager(links.Set());
         WireConsole(console);
@@ -457,7 +459,7 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
                  [&wiring] { return new frmMessage(wiring.Console()); });
     // The slide window and the presentation choices.
     SlideWindows::Register();
-    RegisterVideoForms(wiring.Console());
+    RegisterVideoForms(wiring.Console(), wiring.Console());
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {
         const clsOptions& o = clsOptions::Instance();

@@ -58,7 +58,7 @@ static void editor_enter_ms(benchmark::State& state) {
     songFile();
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     for (auto _ : state) {
         editor.Enter();
         benchmark::DoNotOptimize(editor.Boxes().SongName.size());
@@ -75,7 +75,7 @@ static void editor_save_ms(benchmark::State& state) {
     songFile();
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     editor.MoveSong(SongEditor::Move::Last);
     int n = 0;
@@ -97,7 +97,7 @@ static void new_song_ms(benchmark::State& state) {
     songFile();
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     for (auto _ : state)
         editor.NewSong();
@@ -109,7 +109,7 @@ BENCHMARK(new_song_ms)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAgg
 static void picker_fill_10k_ms(benchmark::State& state) {
     songFile();
     ConsoleRelays noConsole;
-    frmAddEdit window(noConsole, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
     window.SetFirstActivate(true);
     window.show();
     while (window.FirstActivatePending())
@@ -140,7 +140,7 @@ static void auto_backup_10k_ms(benchmark::State& state) {
     SongBackupRing(misc.AutoBackupsFolder).WriteList(SongBackupRing::List(), &error);
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     for (auto _ : state) {
         editor.AutoBackupSongFile();

@@ -101,7 +101,7 @@ static void queue_editor_song_list_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
     ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(noConsole, links.Set());
+    frmQue window(noConsole, noConsole, links.Set());
     const QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
     clsQue::Instance().SetSongFilename(path);
     for (auto _ : state) {
@@ -122,7 +122,7 @@ static void song_list_print_by_number_10k_ms(benchmark::State& state) {
     const QString& path = songFile();
     ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(noConsole, links.Set());
+    frmQue window(noConsole, noConsole, links.Set());
     clsQue::Instance().SetSongFilename(path);
     window.LoadSongList();
     RecordingPrinter printer;
@@ -143,7 +143,7 @@ static void queue_print_99_ms(benchmark::State& state) {
     const QString& path = songFile();
     ConsoleRelays noConsole;
     WindowLinkStandIns links;
-    frmQue window(noConsole, links.Set());
+    frmQue window(noConsole, noConsole, links.Set());
     clsQue& model = clsQue::Instance();
     model.Clear();
     model.SetFileName(QStringLiteral("UnNamed"));

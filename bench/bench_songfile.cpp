@@ -77,7 +77,7 @@ BENCHMARK(songfile_find_by_record_id_10000)
 static void record_song_usage_10000(benchmark::State& state) {
     const QString& path = songFile();
     for (auto _ : state)
-        RecordSongUsage(path, songCount - 3, QStringLiteral("Projection"), 1);
+        RecordSongUsage(path, songCount - 3, QStringLiteral("Projection"), 1, false);
 }
 BENCHMARK(record_song_usage_10000)
     ->Unit(benchmark::kMillisecond)

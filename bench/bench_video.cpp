@@ -21,7 +21,7 @@ static void video_open_ms(benchmark::State& state) {
     clsOptions::Instance().ApplyBuiltInDefaults();
     ConsoleRelays noConsole;
     for (auto _ : state) {
-        frmVideo panel(noConsole);
+        frmVideo panel(noConsole, noConsole);
         QElapsedTimer timer;
         timer.start();
         const auto error = panel.OpenMovie(clip);

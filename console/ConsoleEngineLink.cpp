@@ -17,7 +17,6 @@
 ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
     Attach(clsProjector::Instance());
-    MacroPlayState::Install(this);
     m_options->SetSlideshowMode(this);
 }
 
@@ -31,7 +30,6 @@ ConsoleEngineLink::~ConsoleEngineLink() {
     // Safe also when the engine went first: its publisher ended the
     // connection then.
     QObject::disconnect(m_following);
-    MacroPlayState::Install(nullptr);
     if (clsProjector* engine = clsProjector::ExistingInstance();
         engine && &engine->Console() == this)
         LiveOutput::Of(*engine).LinkConsole(nullptr);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/LinkedConsole.h"
-#include "core/MacroPlayState.h"
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorShowing.h"
 #include "settings/SlideshowModeSource.h"
@@ -16,19 +15,18 @@ class clsProjector;
 
 // What the console is to the layers below it: the projector engine's
 // console (the current song's fields, the mode ticks, the window toggle,
-// what the engine reports back, the mini view), the macro-playing state,
-// the slideshow mode source of the settings, and the links of the windows
-// below (LinkedConsole: the song editor's, the queue list editor's, the verse
-// and message windows', the media windows'). It registers itself with the
-// engine, the settings and the macro-playing state while it lives; the
-// program attaches the windows' relays to it. The projector window's keys
+// what the engine reports back, the mini view), the slideshow mode source
+// of the settings, and the links of the windows below (LinkedConsole: the
+// song editor's, the queue list editor's, the verse and message windows',
+// the media windows', the macro-playing state). It registers itself with
+// the engine and the settings while it lives; the program attaches the
+// windows' relays to it. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
 // the controller and its view, never the window. The console's own marks of
 // what the projector did (the song changed since the last screen, the mini
 // view holding a setup preview, the song information shown) follow the
 // value the engine publishes.
 class ConsoleEngineLink : public ProjectorConsole,
-                          public MacroPlayState,
                           public SlideshowModeSource,
                           public LinkedConsole {
 public:

@@ -99,7 +99,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_media(std::make_unique<MediaCommands>(view, m_modes, m_marks, *m_flashClosing, *m_recorder,
                                               *this, *m_slideshowMode, *this, *this, links)),
       m_fileCommands(std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing,
-                                                        *m_songs, links.Format)),
+                                                        *m_songs, links.Format, *this)),
       m_flashFreeze(std::make_unique<FlashFreezeMode>(view, m_modes, *m_flashClosing, *this,
                                                       links.ControlWindow)),
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,

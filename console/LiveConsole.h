@@ -20,6 +20,7 @@
 #include "console/SongPosition.h"
 #include "console/SongReloading.h"
 #include "console/UsageTracking.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/WindowLinksSet.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/clsProjector.h"
@@ -79,7 +80,8 @@ class LiveConsole : public EngineSource,
                     public ProjectorLaunching,
                     public SongReloading,
                     public MiniViewRefresh,
-                    public QueueItemOpen {
+                    public QueueItemOpen,
+                    public SearchedSongReceiver {
 public:
     // links: the other windows the console's steps open and tell.
     LiveConsole(ConsoleView& view, const WindowLinksSet& links);
@@ -158,6 +160,9 @@ public:
     // when it shows a category, then that song selected and opened as on a
     // double-click; a song the list does not hold opens nothing.
     void TakeSearchedSong(const QString& recordId);
+    void TakeSearchedSong(const QString&, const QString& recordId) override {
+        TakeSearchedSong(recordId);
+    }
     void ResetFromSingleEdit(qint64 RestoreRecordID);
     void mnuLoadSongList_Click();
     void LoadSongFile(const QString& path);
@@ -342,7 +347,7 @@ private:
     MacroTape m_tape;
     SongPosition m_position;
     ConsoleActivity m_activity;
-    UsageTracking m_usage;
+    UsageTracking m_usage{m_modes};
     ConsoleFocus m_focus;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;

@@ -56,7 +56,7 @@ void SongFileCommands::mnuSearch_Click() {
     SongSearchWindow* search = SongSearchWindow::Load();
     if (!search)
         return;
-    search->ShowFor(m_view.DialogOwner(), QStringLiteral("DisplayManager"), CurrentSongFileName());
+    search->ShowFor(m_view.DialogOwner(), CurrentSongFileName(), &m_searched);
 }
 
 void SongFileCommands::mnuStats_Click() {

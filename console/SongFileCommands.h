@@ -8,6 +8,7 @@ class ConsoleData;
 class ConsoleView;
 class FlashClosing;
 class FormatWindowLink;
+class SearchedSongReceiver;
 class SongLoading;
 class SongPosition;
 class SongRecord;
@@ -20,11 +21,13 @@ class SongRecord;
 class SongFileCommands {
 public:
     // The song is read and its use recorded through loading; the statistics
-    // count the songs through data.
+    // count the songs through data; a song chosen in the search window goes
+    // to searched.
     SongFileCommands(ConsoleView& view, const SongPosition& position, ConsoleData& data,
-                     FlashClosing& flash, SongLoading& loading, FormatWindowLink& format)
+                     FlashClosing& flash, SongLoading& loading, FormatWindowLink& format,
+                     SearchedSongReceiver& searched)
         : m_view(view), m_position(position), m_data(data), m_flash(flash), m_loading(loading),
-          m_format(format) {}
+          m_format(format), m_searched(searched) {}
 
     // "&Print song - quick": the print dialog, then the song's text printed
     // in as many copies as asked, and one use recorded when one came out.
@@ -53,4 +56,5 @@ private:
     FlashClosing& m_flash;
     SongLoading& m_loading;
     FormatWindowLink& m_format;
+    SearchedSongReceiver& m_searched;
 };

@@ -3,15 +3,18 @@
 #include <QString>
 #include <functional>
 
+class ConsoleModes;
+
 // Whether the console tracks the use of its songs now ("Tracking on" in
 // the menu and the caption), and where a use is written: to the song
-// file's usage table, unless a test puts another writer in.
+// file's usage table (nothing while the console's modes play a macro),
+// unless a test puts another writer in.
 class UsageTracking {
 public:
     using Writer = std::function<void(const QString& songFile, qint32 recordId, const QString& kind,
                                       qint16 count)>;
 
-    UsageTracking();
+    explicit UsageTracking(const ConsoleModes& modes);
 
     bool On() const { return m_on; }
     void SetOn(bool on) { m_on = on; }

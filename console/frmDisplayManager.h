@@ -7,7 +7,6 @@
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
-#include "core/SearchedSongReceiver.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
 
@@ -39,7 +38,6 @@ class frmDisplayManager : public QMainWindow,
                           public OperatorWindow,
                           public LookPreview,
                           public SongFileConnectionHolder,
-                          public SearchedSongReceiver,
                           public ConsoleView,
                           public OperatorNotesOpener {
     Q_OBJECT
@@ -76,10 +74,6 @@ public:
     // The handlers of the controls, each into the controller.
     void cboCategories_Click();
     void lstSongList_DBLClick() { m_console->lstSongList_DBLClick(); }
-    // The song chosen in the search window.
-    void TakeSearchedSong(const QString&, const QString& recordId) override {
-        m_console->TakeSearchedSong(recordId);
-    }
     void lstQueList_DBLClick() { m_console->lstQueList_DBLClick(); }
     void scrStanza_Change();
     void scrRefrain_Change();

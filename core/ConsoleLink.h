@@ -7,7 +7,7 @@
 // SetMacroPause, the player sets MacroPaused when it stands still between two
 // events, ResumeMacro clears both and lets it go on) and the reload of the
 // song after single-song editing. Whether a macro plays at all comes from
-// MacroPlayState. The editor is handed it when it is built.
+// MacroPlayState. The editor is handed both when it is built.
 class ConsoleLink {
 public:
     virtual ~ConsoleLink() = default;

@@ -45,6 +45,10 @@ void ConsoleRelays::mnuBibleTransition_Click() {
         m_console->mnuBibleTransition_Click();
 }
 
+bool ConsoleRelays::IsMacroPlaying() const {
+    return m_console && m_console->IsMacroPlaying();
+}
+
 bool ConsoleRelays::MacroPause() const {
     return m_console ? m_console->MacroPause() : m_macroPause;
 }

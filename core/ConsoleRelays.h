@@ -33,6 +33,9 @@ public:
     qint32 DoColor(const QString& Title, qint32 InitColor) override;
     void mnuBibleTransition_Click() override;
 
+    // Without a console no macro plays.
+    bool IsMacroPlaying() const override;
+
     // Without a console the two flags of the pause handshake are kept here
     // and nothing is reloaded.
     bool MacroPause() const override;

@@ -11,9 +11,9 @@
 #include <QDialog>
 #include <QWidget>
 
-void ToggleOperatorNotes(OperatorNotesLink& notes, QWidget* opener, QAction* entry,
-                         WhileMacroPlays macro) {
-    if (macro == WhileMacroPlays::Refuse && MacroPlayState::MacroPlaying()) {
+void ToggleOperatorNotes(OperatorNotesLink& notes, const MacroPlayState& playing, QWidget* opener,
+                         QAction* entry, WhileMacroPlays macro) {
+    if (macro == WhileMacroPlays::Refuse && playing.IsMacroPlaying()) {
         entry->setChecked(notes.IsShown());
         Services::prompter().MsgBox(
             QStringLiteral("Can't view operator notes window while a macro is playing."),

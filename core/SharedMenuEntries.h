@@ -1,6 +1,7 @@
 #pragma once
 
 class LookPreview;
+class MacroPlayState;
 class OperatorNotesLink;
 class QAction;
 class QWidget;
@@ -20,10 +21,11 @@ enum class WhileMacroPlays {
 // "Operator notes": hides the notes window (notes) when it is shown, else shows it
 // for opener (its notes become opener's song's notes) and gives opener the
 // focus back; entry is ticked exactly while the notes window is shown. A
-// refusal leaves the window and the tick as they were (a click has already
-// flipped a checkable entry's tick).
-void ToggleOperatorNotes(OperatorNotesLink& notes, QWidget* opener, QAction* entry,
-                         WhileMacroPlays macro = WhileMacroPlays::Refuse);
+// refusal (while playing answers that a macro plays) leaves the window and
+// the tick as they were (a click has already flipped a checkable entry's
+// tick).
+void ToggleOperatorNotes(OperatorNotesLink& notes, const MacroPlayState& playing, QWidget* opener,
+                         QAction* entry, WhileMacroPlays macro = WhileMacroPlays::Refuse);
 
 // How "Visual preferences..." shows its window: the editors and the
 // navigation window wait for it, the console goes on running beside it.

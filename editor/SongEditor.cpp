@@ -58,8 +58,9 @@ void ReportBadTemplate() {
 }
 } // namespace
 
-SongEditor::SongEditor(ConsoleLink& console, OperatorNotesLink& notes, QObject* parent)
-    : QObject(parent), m_notes(notes), m_console(console) {
+SongEditor::SongEditor(ConsoleLink& console, const MacroPlayState& playing,
+                       OperatorNotesLink& notes, QObject* parent)
+    : QObject(parent), m_notes(notes), m_console(console), m_playing(playing) {
     RegisterSongFileConnection(this);
     m_registered = true;
     AutoBackup = [this] { AutoBackupSongFile(); };

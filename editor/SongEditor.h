@@ -16,6 +16,7 @@
 #include <optional>
 
 class ConsoleLink;
+class MacroPlayState;
 class OperatorNotesLink;
 class QTimer;
 class QWidget;
@@ -34,13 +35,16 @@ class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
     // console: the console, which pauses its macro for a save and takes the
-    // song back after single-song editing; notes: the operator notes window,
-    // which shows the current song's notes and whose text is stored with the
-    // song.
-    SongEditor(ConsoleLink& console, OperatorNotesLink& notes, QObject* parent = nullptr);
+    // song back after single-song editing; playing: whether it plays a macro
+    // (a save then waits, and no use is recorded); notes: the operator notes
+    // window, which shows the current song's notes and whose text is stored
+    // with the song.
+    SongEditor(ConsoleLink& console, const MacroPlayState& playing, OperatorNotesLink& notes,
+               QObject* parent = nullptr);
     ~SongEditor() override;
 
     OperatorNotesLink& Notes() const { return m_notes; }
+    const MacroPlayState& MacroPlay() const { return m_playing; }
 
     static QString WorkingSongFile();     // "Tempmdb.bak"
     static QString WorkingCategoryFile(); // "Tempcat.bak"
@@ -237,5 +241,6 @@ private:
     SpellBox m_spellCheckedBox = SpellBox::None;
     bool m_checkingSpelling = false;
     ConsoleLink& m_console;
-    SongFileSaving m_saving{*this, m_console};
+    const MacroPlayState& m_playing;
+    SongFileSaving m_saving{*this, m_console, m_playing};
 };

@@ -42,8 +42,9 @@ QString SavingWithMdbExtension(const QString& path) {
 }
 } // namespace
 
-SongFileSaving::SongFileSaving(SongEditor& editor, ConsoleLink& console)
-    : m_editor(editor), m_console(console), m_retry(new QTimer(&editor)) {
+SongFileSaving::SongFileSaving(SongEditor& editor, ConsoleLink& console,
+                               const MacroPlayState& playing)
+    : m_editor(editor), m_console(console), m_playing(playing), m_retry(new QTimer(&editor)) {
     m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
     m_retry->setSingleShot(true);
     QObject::connect(m_retry, &QTimer::timeout, m_retry, [this] { Retry(); });
@@ -110,7 +111,7 @@ void SongFileSaving::ArmRetry() {
 }
 
 SongFileSaving::Result SongFileSaving::SaveWorkingCopy(const QString& path) {
-    if (!MacroPlayState::MacroPlaying()) {
+    if (!m_playing.IsMacroPlaying()) {
         // A pause asked for a macro that has ended would stop the next one.
         m_console.SetMacroPause(false);
         QString error;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class ConsoleLink;
+class MacroPlayState;
 class QTimer;
 class QWidget;
 class SongEditor;
@@ -18,8 +19,9 @@ class SongFileSaving {
 public:
     enum class Result { Saved, Failed, Cancelled, Waiting };
 
-    // The console pauses its macro while a save waits.
-    SongFileSaving(SongEditor& editor, ConsoleLink& console);
+    // The console pauses its macro (which playing follows) while a save
+    // waits.
+    SongFileSaving(SongEditor& editor, ConsoleLink& console, const MacroPlayState& playing);
     ~SongFileSaving();
     SongFileSaving(const SongFileSaving&) = delete;
     SongFileSaving& operator=(const SongFileSaving&) = delete;
@@ -47,6 +49,7 @@ private:
 
     SongEditor& m_editor;
     ConsoleLink& m_console;
+    const MacroPlayState& m_playing;
     QWidget* m_dialogParent = nullptr;
     QTimer* m_retry;
     bool m_saveCopied = false;

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/FormatWindowLink.h"
+#include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
 #include "platform/Clipboard.h"
@@ -95,7 +96,7 @@ void SongPrintAndCopy::RecordUsage(const SongRecord& song, const QString& kind) 
         files << songFile;
     for (const QString& file : files) {
         try {
-            RecordSongUsage(file, RecordIdOf(song), kind, 1);
+            RecordSongUsage(file, RecordIdOf(song), kind, 1, m_editor.MacroPlay().IsMacroPlaying());
         } catch (const DbError& e) {
             ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(file),
                          e.Message());

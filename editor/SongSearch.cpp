@@ -1,6 +1,5 @@
 #include "editor/SongSearch.h"
 
-#include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SearchedSongReceiver.h"
 #include "editor/SearchMatch.h"
@@ -42,14 +41,13 @@ void SongSearch::Activate() {
         SearchSongFileName = WorkingCopyPath();
 }
 
-QString SongSearch::ReceiverForm(const QString& callingForm) {
-    if (callingForm == QLatin1String("AddEdit"))
-        return QStringLiteral("frmAddEdit");
-    if (callingForm == QLatin1String("Que"))
-        return QStringLiteral("frmQue");
-    if (callingForm == QLatin1String("DisplayManager"))
-        return QStringLiteral("frmDisplayManager");
-    return {};
+void SongSearch::HandSongsTo(SearchedSongReceiver* receiver) {
+    m_receiver = receiver;
+    m_receiverLifetime = receiver ? receiver->Lifetime() : std::weak_ptr<const void>();
+}
+
+SearchedSongReceiver* SongSearch::Receiver() const {
+    return m_receiverLifetime.expired() ? nullptr : m_receiver;
 }
 
 void SongSearch::ReportUnreadable() const {
@@ -122,10 +120,7 @@ void SongSearch::PreviewResult(int row) {
 void SongSearch::Select(int row) const {
     if (row < 0 || row >= Results.Count())
         return;
-    const QString form = ReceiverForm(CallingForm);
-    if (form.isEmpty())
-        return;
-    if (auto* receiver = dynamic_cast<SearchedSongReceiver*>(FindForm(form)))
+    if (SearchedSongReceiver* receiver = Receiver())
         receiver->TakeSearchedSong(Results.Titles[row], Results.RecordIds[row]);
 }
 

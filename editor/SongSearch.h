@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QWidget;
+class SearchedSongReceiver;
 
 // The song search window's rules without its window: the song file searched
-// and the window the chosen song goes back to (both set by the opener), the
+// and the receiver the chosen song goes back to (both set by the opener), the
 // songs found with their record IDs and song numbers, the preview, which
 // buttons are enabled, and the steps Search, Preview, Select, Print list and
 // Clear. The song file is opened read only for each step and closed at its
@@ -17,9 +19,11 @@ class QWidget;
 class SongSearch {
 public:
     // --- set by the opener
-    // "AddEdit", "Que" or "DisplayManager": the window Select hands the
-    // song to; any other value hands it to none.
-    QString CallingForm;
+    // The opener that Select hands the song to; none (nullptr) takes no
+    // song, nor does a receiver that has gone since.
+    void HandSongsTo(SearchedSongReceiver* receiver);
+    // The receiver while it lives, else nullptr.
+    SearchedSongReceiver* Receiver() const;
     // The song file searched; "" stands for the song editor's working copy
     // until the first activation puts its path in.
     QString SearchSongFileName;
@@ -49,7 +53,7 @@ public:
     // in the file, or a file that cannot be read, is reported and leaves the
     // preview empty.
     void PreviewResult(int row);
-    // Hands result row to the window CallingForm names.
+    // Hands result row to the receiver, while it lives.
     void Select(int row) const;
     // Empties the result list and the preview; Select and Print list off.
     void Clear();
@@ -64,11 +68,12 @@ public:
     // the last search. The number of copies printed.
     int PrintResults(QWidget* dialogOwner);
 
-    // The window name of the receiver for a CallingForm value; "" for none.
-    static QString ReceiverForm(const QString& callingForm);
     static QString WorkingCopyPath();
 
 private:
     void ReportUnreadable() const;
     void ReportMissingSong() const;
+
+    SearchedSongReceiver* m_receiver = nullptr;
+    std::weak_ptr<const void> m_receiverLifetime;
 };

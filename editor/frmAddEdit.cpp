@@ -53,8 +53,9 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 }
 } // namespace
 
-frmAddEdit::frmAddEdit(ConsoleLink& console, FormatWindowLink& format, OperatorNotesLink& notes)
-    : m_editor(console, notes), m_printAndCopy(m_editor, format) {
+frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
+                       FormatWindowLink& format, OperatorNotesLink& notes)
+    : m_editor(console, playing, notes), m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
@@ -805,7 +806,7 @@ void frmAddEdit::mnuSearch_Click() {
     SongSearchWindow* search = SongSearchWindow::Load();
     if (!search)
         return;
-    search->ShowFor(this, QStringLiteral("AddEdit"), CurrentSongFileName());
+    search->ShowFor(this, CurrentSongFileName(), this);
 }
 
 void frmAddEdit::mousePressEvent(QMouseEvent* event) {
@@ -862,7 +863,7 @@ void frmAddEdit::PasteSong_Click() {
 }
 
 void frmAddEdit::mnuOperatorNotes_Click() {
-    ToggleOperatorNotes(m_editor.Notes(), this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_editor.Notes(), m_editor.MacroPlay(), this, ui.mnuOperatorNotes);
 }
 
 void frmAddEdit::OperatorNotesClosed() {

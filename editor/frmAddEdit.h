@@ -18,6 +18,7 @@
 
 class ConsoleLink;
 class FormatWindowLink;
+class MacroPlayState;
 class OperatorNotesLink;
 class clsCategories;
 class QTimer;
@@ -38,9 +39,11 @@ class frmAddEdit : public QMainWindow,
                    public OperatorNotesOpener {
     Q_OBJECT
 public:
-    // console: the console above the editor; format: the format window its
-    // formatted print and copy open; notes: the operator notes window.
-    frmAddEdit(ConsoleLink& console, FormatWindowLink& format, OperatorNotesLink& notes);
+    // console: the console above the editor; playing: whether it plays a
+    // macro; format: the format window its formatted print and copy open;
+    // notes: the operator notes window.
+    frmAddEdit(ConsoleLink& console, const MacroPlayState& playing, FormatWindowLink& format,
+               OperatorNotesLink& notes);
     ~frmAddEdit() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

@@ -64,8 +64,8 @@ frmSearch::~frmSearch() {
     SongSearchText::Drop();
 }
 
-void frmSearch::ShowFor(QWidget* opener, const QString& callingForm, const QString& songFile) {
-    m_search.CallingForm = callingForm;
+void frmSearch::ShowFor(QWidget* opener, const QString& songFile, SearchedSongReceiver* receiver) {
+    m_search.HandSongsTo(receiver);
     m_search.SearchSongFileName = songFile;
     if (opener && parentWidget() != opener) {
         setParent(opener, windowFlags() | Qt::Window);

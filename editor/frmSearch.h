@@ -18,7 +18,7 @@ public:
     frmSearch();
     ~frmSearch() override;
 
-    void ShowFor(QWidget* opener, const QString& callingForm, const QString& songFile) override;
+    void ShowFor(QWidget* opener, const QString& songFile, SearchedSongReceiver* receiver) override;
     void Clear() override;
 
     SongSearch& Search() { return m_search; }

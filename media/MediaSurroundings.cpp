@@ -39,7 +39,7 @@ bool MediaSurroundings::SlideshowMode() const {
 }
 
 bool MediaSurroundings::MacroPlaying() const {
-    return MacroPlayState::MacroPlaying();
+    return m_playing.IsMacroPlaying();
 }
 
 bool MediaSurroundings::IsVisible(Window window) const {

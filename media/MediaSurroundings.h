@@ -2,14 +2,16 @@
 
 #include "media/VideoSurroundings.h"
 
+class MacroPlayState;
 class MediaConsoleLink;
 
 // The video windows' surroundings in the program: the projector engine and
-// its window, the primary screen, the console through its link, the
-// slideshow control window by name.
+// its window, the primary screen, the console through its link and its
+// macro-playing state, the slideshow control window by name.
 class MediaSurroundings : public VideoSurroundings {
 public:
-    explicit MediaSurroundings(MediaConsoleLink& console) : m_console(console) {}
+    MediaSurroundings(MediaConsoleLink& console, const MacroPlayState& playing)
+        : m_console(console), m_playing(playing) {}
 
     bool ProjectorReady() const override;
     int ProjectorMonitorNumber() const override;
@@ -23,4 +25,5 @@ public:
 
 private:
     MediaConsoleLink& m_console;
+    const MacroPlayState& m_playing;
 };

@@ -32,8 +32,8 @@ QPixmap Loudspeaker() {
 }
 } // namespace
 
-frmVideo::frmVideo(MediaConsoleLink& console, QWidget* parent)
-    : frmVideo(std::make_unique<MediaSurroundings>(console), nullptr, parent) {}
+frmVideo::frmVideo(MediaConsoleLink& console, const MacroPlayState& playing, QWidget* parent)
+    : frmVideo(std::make_unique<MediaSurroundings>(console, playing), nullptr, parent) {}
 
 frmVideo::frmVideo(VideoSurroundings& surroundings, QWidget* parent)
     : frmVideo(nullptr, &surroundings, parent) {}

@@ -19,8 +19,8 @@ class frmVideo : public QDialog, public VideoControlView {
     Q_OBJECT
 public:
     // In the program's own surroundings, reaching the console through
-    // console.
-    explicit frmVideo(MediaConsoleLink& console, QWidget* parent = nullptr);
+    // console and asking playing whether it plays a macro.
+    frmVideo(MediaConsoleLink& console, const MacroPlayState& playing, QWidget* parent = nullptr);
     // In surroundings a test or a benchmark gives.
     explicit frmVideo(VideoSurroundings& surroundings, QWidget* parent = nullptr);
     ~frmVideo() override;

@@ -1,6 +1,7 @@
 #include "queue/FormatWindow.h"
 
 #include "core/Dialogs.h"
+#include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "platform/DbError.h"
 #include "platform/Prompter.h"
@@ -152,12 +153,13 @@ void FormatWindow::BuildFormatPreview() {
 void FormatWindow::CopyOrPrint() {
     const QString body = m_view.Preview();
     if (!ForPrint) {
-        FormattedSongOutput::Copy(Song, body, FromSongEditor);
+        FormattedSongOutput::Copy(Song, body, FromSongEditor, m_playing.IsMacroPlaying());
         return;
     }
     if (!CommonDialog1.Show(DialogParent))
         return;
-    FormattedSongOutput::Print(Song, body, CommonDialog1.Copies(), FromSongEditor);
+    FormattedSongOutput::Print(Song, body, CommonDialog1.Copies(), FromSongEditor,
+                               m_playing.IsMacroPlaying());
 }
 
 void FormatWindow::SetSpacing(int spacing) {

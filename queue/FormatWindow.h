@@ -7,14 +7,17 @@
 #include <QString>
 
 class FormatView;
+class MacroPlayState;
 
 // The format window's steps without its window: the set-up for a print or a
 // copy of one song, the format list's buttons, loading and saving the song's
 // format, the preview, the print and the copy and the settings of the "More
-// options" frame.
+// options" frame. No use of a song is recorded while the live console plays
+// a macro (playing).
 class FormatWindow {
 public:
-    explicit FormatWindow(FormatView& view) : m_view(view) {}
+    FormatWindow(FormatView& view, const MacroPlayState& playing)
+        : m_view(view), m_playing(playing) {}
     FormatWindow(const FormatWindow&) = delete;
     FormatWindow& operator=(const FormatWindow&) = delete;
 
@@ -70,4 +73,5 @@ private:
     void ShowRowsAndButtons();
 
     FormatView& m_view;
+    const MacroPlayState& m_playing;
 };

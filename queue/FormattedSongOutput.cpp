@@ -86,7 +86,7 @@ QList<FormattedSongOutput::Line> FormattedSongOutput::PrintedLines(const SongRec
 }
 
 void FormattedSongOutput::RecordUse(const FormatSong& song, const QString& kind, int count,
-                                    bool fromSongEditor) {
+                                    bool fromSongEditor, bool macroPlaying) {
     if (!clsOptions::Instance().Tracking.CCLITrackingEnable)
         return;
     QStringList files{song.FileName()};
@@ -94,7 +94,8 @@ void FormattedSongOutput::RecordUse(const FormatSong& song, const QString& kind,
         files << FormatSong::WorkingCopy();
     for (const QString& file : files) {
         try {
-            RecordSongUsage(file, song.RecordID(), kind, qint16(std::clamp(count, 0, 32767)));
+            RecordSongUsage(file, song.RecordID(), kind, qint16(std::clamp(count, 0, 32767)),
+                            macroPlaying);
         } catch (const DbError& e) {
             ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(file),
                          e.Message());
@@ -102,14 +103,15 @@ void FormattedSongOutput::RecordUse(const FormatSong& song, const QString& kind,
     }
 }
 
-void FormattedSongOutput::Copy(const FormatSong& song, const QString& body, bool fromSongEditor) {
+void FormattedSongOutput::Copy(const FormatSong& song, const QString& body, bool fromSongEditor,
+                               bool macroPlaying) {
     Services::clipboard().SetText(
         CopyText(song.Song(), body, clsOptions::Instance().Misc.CCLINumber));
-    RecordUse(song, QStringLiteral("Copy to clipboard"), 1, fromSongEditor);
+    RecordUse(song, QStringLiteral("Copy to clipboard"), 1, fromSongEditor, macroPlaying);
 }
 
 int FormattedSongOutput::Print(const FormatSong& song, const QString& body, int copies,
-                               bool fromSongEditor) {
+                               bool fromSongEditor, bool macroPlaying) {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     QFont& font = Services::printer().Font;
     const QFont earlier = font;
@@ -139,6 +141,6 @@ int FormattedSongOutput::Print(const FormatSong& song, const QString& body, int 
     font.setFamily(earlier.family());
     // Each copy that came out is one use, counted as the copies chosen.
     for (int copy = 0; copy < ended; ++copy)
-        RecordUse(song, QStringLiteral("Printout"), copies, fromSongEditor);
+        RecordUse(song, QStringLiteral("Printout"), copies, fromSongEditor, macroPlaying);
     return ended;
 }

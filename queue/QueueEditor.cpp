@@ -73,8 +73,9 @@ QString FolderOf(const QString& path) {
 const QString UnNamedCaption = QStringLiteral("Canticorama  Editing Queue: UnNamed");
 } // namespace
 
-QueueEditor::QueueEditor(QueueView& view, QueConsoleLink& console, const WindowLinksSet& links)
-    : m_view(view), m_console(console), m_links(links) {
+QueueEditor::QueueEditor(QueueView& view, QueConsoleLink& console, const MacroPlayState& playing,
+                         const WindowLinksSet& links)
+    : m_view(view), m_console(console), m_playing(playing), m_links(links) {
     m_flashWatch = FlashWindowLink::Watch([this] { PlayFlash = false; });
 }
 
@@ -243,7 +244,7 @@ void QueueEditor::SongViewChanged(bool shown) {
 
 void QueueEditor::StopPreviews() {
     EndFlashPreview();
-    if (!MacroPlayState::MacroPlaying())
+    if (!m_playing.IsMacroPlaying())
         m_console.StopPlayback();
 }
 

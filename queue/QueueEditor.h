@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class MacroPlayState;
 class QueConsoleLink;
 class QueueView;
 class QWidget;
@@ -21,13 +22,16 @@ class QWidget;
 // file it opens through the launcher.
 class QueueEditor {
 public:
-    // console: the console, which plays and launches its previews; links:
-    // the verse window, the video panel, the Flash window, the slide decks
-    // and the operator notes window it opens.
-    QueueEditor(QueueView& view, QueConsoleLink& console, const WindowLinksSet& links);
+    // console: the console, which plays and launches its previews; playing:
+    // whether it plays a macro (its sounds are then left alone, and no use
+    // is recorded); links: the verse window, the video panel, the Flash
+    // window, the slide decks and the operator notes window it opens.
+    QueueEditor(QueueView& view, QueConsoleLink& console, const MacroPlayState& playing,
+                const WindowLinksSet& links);
     // The operator notes window, which shows the notes of the song in the
     // song view.
     OperatorNotesLink& Notes() const { return m_links.Notes; }
+    const MacroPlayState& MacroPlay() const { return m_playing; }
     ~QueueEditor();
     QueueEditor(const QueueEditor&) = delete;
     QueueEditor& operator=(const QueueEditor&) = delete;
@@ -158,6 +162,7 @@ private:
 
     QueueView& m_view;
     QueConsoleLink& m_console;
+    const MacroPlayState& m_playing;
     const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;

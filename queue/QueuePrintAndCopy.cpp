@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/FormatWindowLink.h"
 #include "core/GeneralDate.h"
+#include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -88,7 +89,8 @@ void QueuePrintAndCopy::RecordUse(const QString& kind) {
     if (!clsOptions::Instance().Tracking.CCLITrackingEnable || !QFileInfo(path).isFile())
         return;
     try {
-        RecordSongUsage(path, qint32(m_editor.CurrentSongRecordID), kind, 1);
+        RecordSongUsage(path, qint32(m_editor.CurrentSongRecordID), kind, 1,
+                        m_editor.MacroPlay().IsMacroPlaying());
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(path),
                      e.Message());

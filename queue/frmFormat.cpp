@@ -25,8 +25,9 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 } // namespace
 
-frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes)
-    : m_ctl(*this), m_playOrder(playOrder), m_notes(notes) {
+frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes,
+                     const MacroPlayState& playing)
+    : m_ctl(*this, playing), m_playOrder(playOrder), m_notes(notes), m_playing(playing) {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -246,7 +247,7 @@ void frmFormat::cmdCopyPrint_Click() {
 }
 
 void frmFormat::mnuOperatorNotes_Click() {
-    if (MacroPlayState::MacroPlaying()) {
+    if (m_playing.IsMacroPlaying()) {
         ui.mnuOperatorNotes->setChecked(!ui.mnuOperatorNotes->isChecked());
         Services::prompter().MsgBox(
             QStringLiteral("Can't view operator notes window while a macro is playing."),
@@ -261,7 +262,7 @@ void frmFormat::mnuOperatorNotes_Click() {
         notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
         notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     }
-    ToggleOperatorNotes(m_notes, this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_notes, m_playing, this, ui.mnuOperatorNotes);
 }
 
 void frmFormat::OperatorNotesClosed() {
@@ -271,7 +272,7 @@ void frmFormat::OperatorNotesClosed() {
 void frmFormat::mnuPlayOrder_Click() {
     // The entry is ticked or unticked by the click already; a refusal takes
     // the click back.
-    if (MacroPlayState::MacroPlaying()) {
+    if (m_playing.IsMacroPlaying()) {
         ui.mnuPlayOrder->setChecked(!ui.mnuPlayOrder->isChecked());
         Services::prompter().MsgBox(
             QStringLiteral("Can't view play order window while a macro is playing."), vbInformation,

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class MacroPlayState;
 class OperatorNotesLink;
 class PlayOrderLink;
 
@@ -27,8 +28,10 @@ class frmFormat : public QMainWindow,
     Q_OBJECT
 public:
     // playOrder: the live console's play order window, which shows the
-    // song's play order beside this window; notes: the operator notes window.
-    frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes);
+    // song's play order beside this window; notes: the operator notes window;
+    // playing: whether the console plays a macro (the side windows are then
+    // refused and no use is recorded).
+    frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes, const MacroPlayState& playing);
     ~frmFormat() override;
 
     void SetupForPrint(const QString& songFile, qint32 recordId, QWidget* callingForm);
@@ -83,6 +86,7 @@ private:
     FormatWindow m_ctl;
     PlayOrderLink& m_playOrder;
     OperatorNotesLink& m_notes;
+    const MacroPlayState& m_playing;
     QPointer<QWidget> m_callingForm;
     bool m_showingRows = false;
     bool m_closing = false;

@@ -40,8 +40,8 @@ QString frmQue::IconFile(int kind) {
                                                        : QString();
 }
 
-frmQue::frmQue(QueConsoleLink& console, const WindowLinksSet& links)
-    : m_editor(*this, console, links), m_printAndCopy(m_editor, *this, links.Format) {
+frmQue::frmQue(QueConsoleLink& console, const MacroPlayState& playing, const WindowLinksSet& links)
+    : m_editor(*this, console, playing, links), m_printAndCopy(m_editor, *this, links.Format) {
     ui.setupUi(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);
@@ -165,7 +165,7 @@ void frmQue::WireMenus() {
         SongSearchWindow* search = SongSearchWindow::Load();
         if (!search)
             return;
-        search->ShowFor(this, QStringLiteral("Que"), clsQue::Instance().SongFilename());
+        search->ShowFor(this, clsQue::Instance().SongFilename(), this);
     });
     on(ui.mnuPrintQue, [this] { mnuPrintQue_Click(); });
     on(ui.mnuCopyQueueList, [this] { mnuCopyQueueList_Click(); });
@@ -523,7 +523,7 @@ void frmQue::Leave() {
 // ---------------------------------------------------------------- side windows
 
 void frmQue::mnuOperatorNotes_Click() {
-    ToggleOperatorNotes(m_editor.Notes(), this, ui.mnuOperatorNotes);
+    ToggleOperatorNotes(m_editor.Notes(), m_editor.MacroPlay(), this, ui.mnuOperatorNotes);
 }
 
 void frmQue::OperatorNotesClosed() {

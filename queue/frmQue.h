@@ -37,9 +37,10 @@ class frmQue : public QMainWindow,
                private QueueView {
     Q_OBJECT
 public:
-    // console: the console, which plays and launches the previews; links:
-    // the other windows the queue list editor opens.
-    frmQue(QueConsoleLink& console, const WindowLinksSet& links);
+    // console: the console, which plays and launches the previews; playing:
+    // whether it plays a macro; links: the other windows the queue list
+    // editor opens.
+    frmQue(QueConsoleLink& console, const MacroPlayState& playing, const WindowLinksSet& links);
     ~frmQue() override;
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;

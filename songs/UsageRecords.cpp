@@ -1,6 +1,5 @@
 #include "songs/UsageRecords.h"
 
-#include "core/MacroPlayState.h"
 #include "platform/Clock.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
@@ -10,8 +9,9 @@
 
 #include <QDateTime>
 
-void RecordSongUsage(const QString& songFile, qint32 recordId, const QString& kind, qint16 count) {
-    if (MacroPlayState::MacroPlaying())
+void RecordSongUsage(const QString& songFile, qint32 recordId, const QString& kind, qint16 count,
+                     bool macroPlaying) {
+    if (macroPlaying)
         return;
     SongFile file;
     file.Open(songFile);

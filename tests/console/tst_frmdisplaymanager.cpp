@@ -3,7 +3,6 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "core/FormRegistry.h"
-#include "core/MacroPlayState.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"
@@ -466,12 +465,12 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     // The buttons wait for the navigation: they answer as no console does.
     QVERIFY(!seen.ButtonEnabled(ConsoleButtons::Button::NextSub));
     ui.mnuPlayMacro->setChecked(true);
-    QVERIFY(MacroPlayState::MacroPlaying());
+    QVERIFY(RigLinks().IsMacroPlaying());
     ui.mnuPlayMacro->setChecked(false);
     RigLinks().SetMacroPause(true);
     QVERIFY(lc.Tape().PauseRequested());
     rig.console.reset();
-    QVERIFY(!MacroPlayState::MacroPlaying());
+    QVERIFY(!RigLinks().IsMacroPlaying());
     QVERIFY(&clsProjector::Instance().Console() != &seen);
 }
 
@@ -585,8 +584,9 @@ void tst_frmDisplayManager::keyboardAlone() {
 
 void tst_frmDisplayManager::editCurrentSongAlone() {
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(RigLinks(), NoFormatWindow(), NoNotesWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        return new frmAddEdit(RigLinks(), RigLinks(), NoFormatWindow(), NoNotesWindow());
+    });
     rig.Open();
     rig.OpenSong(Song);
     frmDisplayManager& c = *rig.console;
@@ -620,8 +620,9 @@ void tst_frmDisplayManager::editCurrentSongModalAtItsPlace_data() {
 void tst_frmDisplayManager::editCurrentSongModalAtItsPlace() {
     QFETCH(int, state);
     ConsoleRig rig;
-    RegisterForm(QStringLiteral("frmAddEdit"),
-                 [] { return new frmAddEdit(RigLinks(), NoFormatWindow(), NoNotesWindow()); });
+    RegisterForm(QStringLiteral("frmAddEdit"), [] {
+        return new frmAddEdit(RigLinks(), RigLinks(), NoFormatWindow(), NoNotesWindow());
+    });
     MiscSettings& misc = clsOptions::Instance().Misc;
     misc.AEWindowState = qint16(state);
     misc.AEWidth = 9000;

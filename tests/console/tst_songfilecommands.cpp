@@ -192,7 +192,7 @@ void tst_SongFileCommands::searchOpensBesideTheConsoleUntilDone() {
     auto* search = dynamic_cast<frmSearch*>(FindForm(SongSearchWindow::FormName()));
     QVERIFY(search);
     QTRY_VERIFY_WITH_TIMEOUT(search->isVisible(), EventTimeoutMs);
-    QCOMPARE(search->Search().CallingForm, QStringLiteral("DisplayManager"));
+    QCOMPARE(search->Search().Receiver(), static_cast<SearchedSongReceiver*>(rig.console.get()));
     rig.console->Done();
     QVERIFY(!FindForm(SongSearchWindow::FormName()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -239,7 +239,7 @@ void tst_UnwritableFolder::consoleAndEditor() {
     // The song editor: one message, naming the working copy and its folder,
     // and the song file untouched.
     rig.prompter.AnswerMsgBox(vbOK);
-    frmAddEdit editor(RigLinks(), NoFormatWindow(), NoNotesWindow());
+    frmAddEdit editor(RigLinks(), RigLinks(), NoFormatWindow(), NoNotesWindow());
     editor.SetFirstActivate(true);
     editor.show();
     QTRY_COMPARE_WITH_TIMEOUT(rig.prompter.Questions().size(), size_t(2), EventTimeoutMs);

@@ -52,6 +52,9 @@ public:
     bool ConsoleVisible() const override { return true; }
     void FocusConsole() override { log << "focus"; }
     void MiniViewClean() override { log << "mini view"; }
+
+    bool IsMacroPlaying() const override { return playing; }
+    bool playing = false;
 };
 
 // Every call of the queue list editor's link.
@@ -72,6 +75,7 @@ private slots:
     void editorLink();
     void verseLink();
     void mediaLink();
+    void macroPlayState();
 };
 
 // The calls reach the console while it is attached and nothing once it let
@@ -188,6 +192,23 @@ void ConsoleRelaysTest::mediaLink() {
     media.MiniViewClean();
     media.MacroRecord(QStringLiteral("LVideo"), QStringLiteral("a.avi"));
     QCOMPARE(console.log, (QStringList{"key 27 1", "focus", "mini view", "record LVideo a.avi"}));
+}
+
+// Without a console no macro plays; with one, the relays answer as its
+// "Play a macro" tick does, until it lets go.
+void ConsoleRelaysTest::macroPlayState() {
+    ConsoleRelays relays;
+    const MacroPlayState& state = relays;
+    QVERIFY(!state.IsMacroPlaying());
+    FakeConsole console;
+    console.playing = true;
+    relays.Attach(console);
+    QVERIFY(state.IsMacroPlaying());
+    console.playing = false;
+    QVERIFY(!state.IsMacroPlaying());
+    console.playing = true;
+    relays.Detach(console);
+    QVERIFY(!state.IsMacroPlaying());
 }
 
 QTEST_GUILESS_MAIN(ConsoleRelaysTest)

@@ -50,21 +50,22 @@ public:
 
 class FakeMacro : public MacroPlayState {
 public:
-    FakeMacro() { MacroPlayState::Install(this); }
-    ~FakeMacro() override { MacroPlayState::Install(nullptr); }
     bool IsMacroPlaying() const override { return playing; }
     bool playing = false;
 };
 
 // A window with an "Operator notes" entry wired as the windows wire theirs:
-// the click flips the tick before the handler runs.
+// the click flips the tick before the handler runs; playing tells it whether
+// a macro plays.
 struct Opener {
-    explicit Opener(const QString& name, WhileMacroPlays macro = WhileMacroPlays::Refuse) {
+    Opener(const QString& name, const MacroPlayState& playing,
+           WhileMacroPlays macro = WhileMacroPlays::Refuse) {
         window.setObjectName(name);
         entry = new QAction(&window);
         entry->setCheckable(true);
-        QObject::connect(entry, &QAction::triggered, &window,
-                         [this, macro] { ToggleOperatorNotes(Notes(), &window, entry, macro); });
+        QObject::connect(entry, &QAction::triggered, &window, [this, &playing, macro] {
+            ToggleOperatorNotes(Notes(), playing, &window, entry, macro);
+        });
     }
     QWidget window;
     QAction* entry;
@@ -132,7 +133,7 @@ void SharedMenuEntriesTest::operatorNotes() {
     std::unique_ptr<FakeNotes> notes(notesBuilt ? new FakeNotes : nullptr);
     FakeMacro macro;
     macro.playing = macroPlaying;
-    Opener opener(console ? QStringLiteral("frmDisplayManager") : QStringLiteral("frmQue"),
+    Opener opener(console ? QStringLiteral("frmDisplayManager") : QStringLiteral("frmQue"), macro,
                   console ? WhileMacroPlays::Toggle : WhileMacroPlays::Refuse);
     if (notes)
         notes->shown = shownBefore;
@@ -152,8 +153,9 @@ void SharedMenuEntriesTest::operatorNotes() {
 // queue list editor showed the window.
 void SharedMenuEntriesTest::notesAreForTheLastOpener() {
     FakeNotes notes;
-    Opener queue(QStringLiteral("frmQue"));
-    Opener editor(QStringLiteral("frmAddEdit"));
+    const FakeMacro noMacro;
+    Opener queue(QStringLiteral("frmQue"), noMacro);
+    Opener editor(QStringLiteral("frmAddEdit"), noMacro);
     queue.entry->trigger();
     QCOMPARE(notes.shownFor, QStringLiteral("frmQue"));
     queue.entry->trigger();

@@ -33,11 +33,10 @@ public:
 };
 
 // A live console that plays a macro and stands still where the test says;
-// until a test starts a macro it plays none.
+// until a test starts a macro it plays none. The editors are built with it
+// as their console and as the state that tells whether a macro plays.
 class FakeConsole : public ConsoleLink, public MacroPlayState {
 public:
-    FakeConsole() { MacroPlayState::Install(this); }
-    ~FakeConsole() override { MacroPlayState::Install(nullptr); }
     bool IsMacroPlaying() const override { return playing; }
     bool MacroPause() const override { return pause; }
     void SetMacroPause(bool p) override { pause = p; }
@@ -93,5 +92,5 @@ public:
     ScriptedPrompter prompter;
     EditorLauncher launcher;
     FakeConsole console;
-    SongEditor editor{console, NoNotesWindow()};
+    SongEditor editor{console, console, NoNotesWindow()};
 };

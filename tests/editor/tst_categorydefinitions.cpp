@@ -69,7 +69,7 @@ void CategoryDefinitionsTest::allNotDefined() {
     QVERIFY(cat.open(QIODevice::WriteOnly | QIODevice::Truncate));
     cat.write(lines);
     cat.close();
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QCOMPARE(window.Form().cboCategories->count(), 0);
     QCOMPARE(Items(window.Form().cboSpecCategories), QStringList{QStringLiteral("All songs")});
@@ -87,7 +87,7 @@ void CategoryDefinitionsTest::allNotDefined() {
 
 void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QStringList before = Items(window.Form().cboCategories);
     QVERIFY(before.contains(QStringLiteral(" Praise : Adoration")));
@@ -133,7 +133,7 @@ void CategoryDefinitionsTest::clearedNameHidesThenRestoresItsSubCategories() {
 
 void CategoryDefinitionsTest::songsKeepTheOldText() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().cboCategories->setCurrentIndex(
         window.Form().cboCategories->findText(QStringLiteral(" Praise : Adoration")));
@@ -150,7 +150,7 @@ void CategoryDefinitionsTest::songsKeepTheOldText() {
 
 void CategoryDefinitionsTest::commaRefused() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QByteArray file = EditorRig::Bytes(SongEditor::WorkingCategoryFile());
     rig.prompter.AnswerText(QStringLiteral("Faith, hope"));
@@ -163,7 +163,7 @@ void CategoryDefinitionsTest::commaRefused() {
 
 void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QString title = DefineMenu(window, 3)->title();
     const QStringList entries = Items(window.Form().cboCategories);
@@ -185,7 +185,7 @@ void CategoryDefinitionsTest::failedSaveKeepsTheSlot() {
 
 void CategoryDefinitionsTest::emptyAnswerChangesNothing() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QByteArray file = EditorRig::Bytes(SongEditor::WorkingCategoryFile());
     rig.prompter.AnswerCancel();
@@ -200,7 +200,7 @@ void CategoryDefinitionsTest::emptyAnswerChangesNothing() {
 void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
     EditorRig rig;
     {
-        frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+        frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
         enter(window);
         frmSelectCategory select(window.Editor().CategoryEntries(), &window);
         select.SetCategoryType(QStringLiteral("Normal"));
@@ -215,7 +215,7 @@ void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
     // A new start reads the settings file afresh.
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().LoadMisc();
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     frmSelectCategory select(window.Editor().CategoryEntries(), &window);
     select.Init();
@@ -227,7 +227,7 @@ void CategoryDefinitionsTest::defaultSubCategorySurvivesARestart() {
 
 void CategoryDefinitionsTest::selectCategoryByKeyboard() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     clsOptions::Instance().Misc.DefaultImportCategory = QStringLiteral("Faith");
     {

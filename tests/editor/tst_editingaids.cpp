@@ -113,7 +113,7 @@ void EditingAidsTest::lineAtTheLimitKeepsItsColour() {
     EditorRig rig;
     UseProjectorFont();
     FixedWidth(800);
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QColor normal = TextColor(window.Form().txtStanzas);
     window.Form().txtStanzas->setFocus();
@@ -143,7 +143,7 @@ void EditingAidsTest::onlyTheCaretLineCounts() {
     EditorRig rig;
     UseProjectorFont();
     FixedWidth(640);
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QColor normal = TextColor(window.Form().txtRefrains);
     window.Form().txtRefrains->setFocus();
@@ -180,7 +180,7 @@ void EditingAidsTest::autoDetect() {
     EditorRig rig;
     FixedWidth(1024);
     clsProjector::Instance().ProjectorMonitor()->SetWidth(monitor);
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QVERIFY(!window.Form().mnuProjResAutoDetect->isChecked());
     window.Form().mnuProjResAutoDetect->trigger();
@@ -206,7 +206,7 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
     EditorRig rig;
     clsOptions::Instance().Misc.ProjectorResAutoDetect = true;
     clsProjector::Instance().ProjectorMonitor()->SetWidth(1280);
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     // Entering detects the width.
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
@@ -228,7 +228,7 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
 void EditingAidsTest::widthEntriesSaveAtOnce() {
     EditorRig rig;
     FixedWidth(800);
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().mnuProj1024X768->trigger();
     QVERIFY(window.Form().mnuProj1024X768->isChecked());
@@ -241,7 +241,7 @@ void EditingAidsTest::widthEntriesSaveAtOnce() {
 
 void EditingAidsTest::confirmAutodelete() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QVERIFY(!window.Form().mnuAutoDeleteCCLIImport->isChecked());
     rig.prompter.AnswerMsgBox(vbNo);
@@ -275,7 +275,7 @@ void EditingAidsTest::drops() {
     QFETCH(QString, box);
     QFETCH(bool, selectRest);
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QWidget* target = window.findChild<QWidget*>(box);
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
@@ -307,7 +307,7 @@ void EditingAidsTest::drops() {
 
 void EditingAidsTest::titleRefusesTypedStarOnly() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().txtSongName->clear();
     QTest::keyClicks(window.Form().txtSongName, QStringLiteral("Be*Thou"));

@@ -107,7 +107,7 @@ private slots:
 
 void EditorSpellingTest::typedMisspellingIsMarked() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     SpellTextBox* verse = window.Form().txtStanzas;
     verse->setFocus();
@@ -132,7 +132,7 @@ void EditorSpellingTest::typedMisspellingIsMarked() {
 void EditorSpellingTest::switchActsOnTheLyricBoxesOnly() {
     EditorRig rig;
     clsOptions::Instance().Misc.EnableAutoSpellCheck = true;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QVERIFY(window.Form().mnuSpellCheck->isChecked());
     window.Form().txtBridges->setPlainText(QStringLiteral("recieve"));
@@ -171,7 +171,7 @@ void EditorSpellingTest::removeWord() {
     QFETCH(QString, answer);
     QFETCH(QStringList, left);
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     SpellChecker& checker = Services::speller();
     QVERIFY(checker.AddWord(QStringLiteral("Zorp")));
@@ -201,7 +201,7 @@ void EditorSpellingTest::switchSurvivesARestart() {
     clsOptions::Instance().Misc.EnableAutoSpellCheck = before;
     clsOptions::Instance().SaveMisc();
     {
-        frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+        frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
         enter(window);
         QCOMPARE(window.Form().mnuSpellCheck->isChecked(), before);
         window.Form().mnuSpellCheck->trigger();
@@ -210,7 +210,7 @@ void EditorSpellingTest::switchSurvivesARestart() {
     clsOptions::Instance().ApplyBuiltInDefaults();
     clsOptions::Instance().Misc.EnableAutoSpellCheck = before;
     clsOptions::Instance().LoadMisc();
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const Ui::frmAddEdit& form = window.Form();
     QCOMPARE(form.mnuSpellCheck->isChecked(), !before);
@@ -307,7 +307,7 @@ void EditorSpellingTest::checkSpellingNowWalksThePartsByKeyboard() {
     EditorRig rig;
     FakeClipboard board;
     board.text = QStringLiteral("kept on the clipboard");
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
@@ -396,7 +396,7 @@ void EditorSpellingTest::missingDictionaryDisablesTheEntryForTheRun() {
                           {noDictionaries.path()}));
     Services::SetSpeller(&missing);
     const auto restore = qScopeGuard([] { Services::SetSpeller(nullptr); });
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     ScriptedSpellCheck dialog;
     window.Editor().SetSpellCheckDialog(&dialog);
@@ -429,7 +429,7 @@ void EditorSpellingTest::missingDictionaryDisablesTheEntryForTheRun() {
 // the check is over.
 void EditorSpellingTest::checkSpellingNowAsksInTheSpellingWindow() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const Ui::frmAddEdit& form = window.Form();
     form.cmdNewSong->click();

@@ -24,7 +24,7 @@ private slots:
 
 void frmAddEditTest::showsTheSongWithCaptionsWhole() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Canticorama  Add/Edit songs in: Songs"));
     QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A Mighty Fortress Is Our God"));
@@ -39,7 +39,7 @@ void frmAddEditTest::showsTheSongWithCaptionsWhole() {
 
 void frmAddEditTest::typingAndDoneByKeyboard() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     QSignalSpy closed(&window, &frmAddEdit::Closed);
     enter(window);
     window.activateWindow();
@@ -72,7 +72,7 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
 // the entry.
 void frmAddEditTest::typedNotesChangeTheSong() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     QVERIFY(!window.Editor().DataEntered);
     OperatorNotesOpener& opener = window;
@@ -86,7 +86,7 @@ void frmAddEditTest::typedNotesChangeTheSong() {
 
 void frmAddEditTest::closeBoxRunsDone() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().txtKey->setText(QStringLiteral("G"));
     rig.prompter.AnswerMsgBox(vbCancel);
@@ -101,7 +101,7 @@ void frmAddEditTest::closeBoxRunsDone() {
 
 void frmAddEditTest::partKeysFollowTheFocusMark() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.activateWindow();
     // Before any lyric box had the focus, F6 does nothing.
@@ -122,7 +122,7 @@ void frmAddEditTest::partKeysFollowTheFocusMark() {
 
 void frmAddEditTest::fullScreenView() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().cmdViewEntire->click();
     QVERIFY(window.Form().txtViewEntire->isVisible());
@@ -139,7 +139,7 @@ void frmAddEditTest::fullScreenView() {
 // question would fail the test.
 void frmAddEditTest::entriesWithoutTheirWindowsAskNothing() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     for (QAction* entry :
          {window.Form().mnuSearch, window.Form().mnuPrintFormatted, window.Form().mnuVisualPrefs})
@@ -150,7 +150,7 @@ void frmAddEditTest::entriesWithoutTheirWindowsAskNothing() {
 void frmAddEditTest::singleModeDisablesTheNavigation() {
     EditorRig rig;
     FakeConsole& console = rig.console;
-    frmAddEdit window(console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(console, console, NoFormatWindow(), NoNotesWindow());
     window.Editor().SingleMode = true;
     window.Editor().SingleSongRecord = 3;
     enter(window);

@@ -4,6 +4,7 @@
 #include "tests/editor/EnterEditor.h"
 
 #include "core/FormRegistry.h"
+#include "core/SearchedSongReceiver.h"
 #include "core/SongSearchWindow.h"
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
@@ -35,6 +36,12 @@ int Count(const QListView* list) {
 void SetCurrentRow(QListView* list, int row) {
     list->setCurrentIndex(list->model()->index(row, 0));
 }
+
+// An opener's receiver of the chosen songs.
+struct TakenSongs : SearchedSongReceiver {
+    void TakeSearchedSong(const QString&, const QString& recordId) override { ids << recordId; }
+    QStringList ids;
+};
 
 // The search window registered as the program registers it, and gone
 // after each test.
@@ -77,7 +84,7 @@ void frmSearchTest::captionsFitAndFirstCaption() {
     opener.show();
     SongSearchWindow* search = SongSearchWindow::Load();
     QVERIFY(search);
-    search->ShowFor(&opener, QStringLiteral("AddEdit"), QString());
+    search->ShowFor(&opener, QString(), nullptr);
     frmSearch* window = rig.Window();
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
@@ -99,7 +106,7 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
     SearchRig rig;
     QWidget opener;
     opener.show();
-    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("nobody"), rig.SongFile());
+    SongSearchWindow::Load()->ShowFor(&opener, rig.SongFile(), nullptr);
     QPointer<frmSearch> window = rig.Window();
     QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
     QCOMPARE(window->windowTitle(), QStringLiteral("Search songs in: Songs.mdb"));
@@ -154,7 +161,7 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     SearchRig rig;
     ConsoleRelays noConsole;
-    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit editor(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     // The song on screen is stored before the window opens.
     editor.Form().txtKey->setText(QStringLiteral("Bb"));
@@ -168,7 +175,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     }
     frmSearch* window = rig.Window();
     QVERIFY(window);
-    QCOMPARE(window->Search().CallingForm, QStringLiteral("AddEdit"));
+    QCOMPARE(window->Search().Receiver(), static_cast<SearchedSongReceiver*>(&editor));
     QCOMPARE(window->Search().SearchSongFileName, rig.SongFile());
     QCOMPARE(window->parentWidget(), &editor);
     QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
@@ -210,7 +217,7 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
 void frmSearchTest::editorDoneUnloadsTheWindow() {
     SearchRig rig;
     ConsoleRelays noConsole;
-    frmAddEdit editor(noConsole, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit editor(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
     enter(editor);
     editor.Form().mnuSearch->trigger();
     QPointer<frmSearch> window = rig.Window();
@@ -224,7 +231,7 @@ void frmSearchTest::clearAndReopening() {
     SearchRig rig;
     QWidget opener;
     opener.show();
-    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
+    SongSearchWindow::Load()->ShowFor(&opener, rig.SongFile(), nullptr);
     frmSearch* window = rig.Window();
     window->cmdSearch_Click();
     QVERIFY(Count(window->Form().lstResults) > 1);
@@ -236,9 +243,10 @@ void frmSearchTest::clearAndReopening() {
     QVERIFY(!window->Form().cmdSelect->isEnabled());
     QVERIFY(!window->Form().cmdPrintResults->isEnabled());
     // An opener shows the same window again with its own values.
-    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("DisplayManager"), QString());
+    TakenSongs taker;
+    SongSearchWindow::Load()->ShowFor(&opener, QString(), &taker);
     QCOMPARE(rig.Window(), window);
-    QCOMPARE(window->Search().CallingForm, QStringLiteral("DisplayManager"));
+    QCOMPARE(window->Search().Receiver(), &taker);
     QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
     QCOMPARE(window->Search().SearchSongFileName, SongEditor::WorkingSongFile());
 }
@@ -248,7 +256,7 @@ void frmSearchTest::printListByNumber() {
     RecordingPrinter printer;
     QWidget opener;
     opener.show();
-    SongSearchWindow::Load()->ShowFor(&opener, QStringLiteral("Que"), rig.SongFile());
+    SongSearchWindow::Load()->ShowFor(&opener, rig.SongFile(), nullptr);
     frmSearch* window = rig.Window();
     window->Form().txtSearchPhrase->setText(QStringLiteral("holy"));
     window->cmdSearch_Click();

@@ -70,7 +70,7 @@ struct ImportRig : EditorRig {
     QString folder;
     MemoryJetSource db = Database();
     ConsoleRelays noConsole;
-    frmAddEdit editor{noConsole, NoFormatWindow(), NoNotesWindow()};
+    frmAddEdit editor{noConsole, noConsole, NoFormatWindow(), NoNotesWindow()};
     QStringList opened;
 };
 

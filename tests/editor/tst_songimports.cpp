@@ -214,7 +214,7 @@ void SongImportsTest::menusByKeyboard() {
     UrlLauncher urls;
     Services::SetLauncher(&urls);
     FakeClipboard board;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));

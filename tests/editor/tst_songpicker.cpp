@@ -59,7 +59,7 @@ private slots:
 
 void SongPickerTest::allSongsIncludesUnsavedOnes() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().cmdNewSong->click();
     window.Form().txtSongName->setText(QStringLiteral("Be Thou My Vision (new)"));
@@ -97,7 +97,7 @@ void SongPickerTest::filters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, titles);
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     // Only the songs this test files are left in the categories it filters.
     DbTable* songs = window.Editor().Songs();
@@ -129,7 +129,7 @@ void SongPickerTest::filters() {
 
 void SongPickerTest::hymnalNumbers() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QStringList sample = EditorRig::Titles(rig.SongFile());
     SetField(window, sample[0], L::SongNumber, QStringLiteral(":12345"));
@@ -158,7 +158,7 @@ void SongPickerTest::typeAhead() {
     QFETCH(QString, typed);
     QFETCH(QString, selected);
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     SetField(window, QStringLiteral("A Mighty Fortress Is Our God"), L::SongNumber,
              QStringLiteral("120"));
@@ -184,7 +184,7 @@ void SongPickerTest::choosingIsNoEdit_data() {
 void SongPickerTest::choosingIsNoEdit() {
     QFETCH(bool, edited);
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.Form().cmdNextStanza->click();
     QCOMPARE(window.Form().lblStanza->text(), QStringLiteral("Verse 2"));
@@ -213,7 +213,7 @@ void SongPickerTest::choosingIsNoEdit() {
 
 void SongPickerTest::enterChoosesOnlyASelection() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QString first = window.Form().txtSongName->text();
     window.Form().cmdSpecificSong->click();
@@ -230,7 +230,7 @@ void SongPickerTest::enterChoosesOnlyASelection() {
 
 void SongPickerTest::focusInsideKeepsItOpen() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
@@ -258,7 +258,7 @@ void SongPickerTest::focusInsideKeepsItOpen() {
 
 void SongPickerTest::handOverOfAMissingSong() {
     EditorRig rig;
-    frmAddEdit window(rig.console, NoFormatWindow(), NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
     const QString current = window.Form().txtSongName->text();
     rig.prompter.AnswerMsgBox(vbOK);

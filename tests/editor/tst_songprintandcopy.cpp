@@ -365,7 +365,7 @@ void SongPrintAndCopyTest::windowEntries() {
     FakeClipboard clipboard;
     RecordingPrinter printer;
     RecordingFormatWindow format;
-    frmAddEdit window(rig.console, format, NoNotesWindow());
+    frmAddEdit window(rig.console, rig.console, format, NoNotesWindow());
     enter(window);
     const Ui::frmAddEdit& ui = window.Form();
     const QList<std::pair<QAction*, QString>> entries{

@@ -1,4 +1,3 @@
-#include "core/FormRegistry.h"
 #include "core/SearchedSongReceiver.h"
 #include "editor/SearchMatch.h"
 #include "editor/SearchResultText.h"
@@ -18,7 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
+#include <array>
+#include <memory>
 
 namespace {
 using L = SongFileLayout;
@@ -67,10 +67,9 @@ QMap<QString, QString> WriteSongFile(const QString& path) {
     return ids;
 }
 
-// A window that takes the searched song, standing in for an opener.
-class Receiver : public QWidget, public SearchedSongReceiver {
+// An opener that takes the searched song.
+class Receiver : public SearchedSongReceiver {
 public:
-    explicit Receiver(const QString& name) { setObjectName(name); }
     void TakeSearchedSong(const QString& title, const QString& recordId) override {
         taken << title + QLatin1Char('|') + recordId;
     }
@@ -471,35 +470,32 @@ void SongSearchTest::printerFailingOnTheSecondCopy() {
 }
 
 void SongSearchTest::selectGoesToTheCallingWindow_data() {
-    QTest::addColumn<QString>("callingForm");
-    QTest::addColumn<QString>("receiver");
-    QTest::newRow("song editor") << "AddEdit"
-                                 << "frmAddEdit";
-    QTest::newRow("queue list editor") << "Que"
-                                       << "frmQue";
-    QTest::newRow("live console") << "DisplayManager"
-                                  << "frmDisplayManager";
-    QTest::newRow("any other name: none") << "frmQue"
-                                          << "";
+    QTest::addColumn<int>("receiver");
+    QTest::newRow("song editor") << 0;
+    QTest::newRow("queue list editor") << 1;
+    QTest::newRow("live console") << 2;
+    QTest::newRow("none handed over") << -1;
 }
 
+// Select hands the song to the opener that handed itself over, and to no
+// other.
 void SongSearchTest::selectGoesToTheCallingWindow() {
-    QFETCH(QString, callingForm);
-    QFETCH(QString, receiver);
-    Receiver editor(QStringLiteral("frmAddEdit")), queue(QStringLiteral("frmQue")),
-        console(QStringLiteral("frmDisplayManager"));
+    QFETCH(int, receiver);
+    std::array<Receiver, 3> openers;
     SongSearch search = Searcher();
-    search.CallingForm = callingForm;
+    search.HandSongsTo(receiver >= 0 ? &openers[size_t(receiver)] : nullptr);
     search.Search(QStringLiteral("grace"), QString());
     search.Select(1);
     const QString taken =
         QStringLiteral("Grace alone|") + m_ids.value(QStringLiteral("Grace alone"));
-    for (Receiver* window : {&editor, &queue, &console})
-        QCOMPARE(window->taken,
-                 window->objectName() == receiver ? QStringList{taken} : QStringList{});
-    // A receiving window that is not loaded takes nothing, and nothing fails.
-    search.CallingForm = QStringLiteral("AddEdit");
-    editor.setObjectName(QStringLiteral("elsewhere"));
+    for (int i = 0; i < int(openers.size()); ++i)
+        QCOMPARE(openers[size_t(i)].taken, i == receiver ? QStringList{taken} : QStringList{});
+    // A receiver that has gone takes nothing, and nothing fails.
+    auto gone = std::make_unique<Receiver>();
+    search.HandSongsTo(gone.get());
+    QCOMPARE(search.Receiver(), gone.get());
+    gone.reset();
+    QVERIFY(!search.Receiver());
     search.Select(0);
 }
 

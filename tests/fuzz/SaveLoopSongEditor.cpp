@@ -54,7 +54,7 @@ void RunEditorSave() {
     SetCurrentSongFileName(SongPath());
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved"), &SongEditor::Save,
@@ -104,7 +104,7 @@ void RunAutoBackup() {
     SetCurrentSongFileName(SongPath());
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     for (int n = int(Logged().size());; ++n) {
@@ -229,7 +229,7 @@ void RunSaveAs() {
     SetCurrentSongFileName(QFile::exists(SavedAsPath()) ? SavedAsPath() : SongPath());
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
-    SongEditor editor(noConsole, notes);
+    SongEditor editor(noConsole, noConsole, notes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     SaveNewSongsForever(editor, QStringLiteral("Saved as"), &SongEditor::SaveAs,

@@ -347,7 +347,7 @@ void RunUsageRecord() {
            Bytes(Home(QStringLiteral("usage.v0"))).toLongLong() + Logged().size())
         Log(QStringLiteral("recorded before the kill"));
     for (int n = int(Logged().size());; ++n) {
-        RecordSongUsage(SongPath(), id, QStringLiteral("Projection"), 1);
+        RecordSongUsage(SongPath(), id, QStringLiteral("Projection"), 1, false);
         Log(QStringLiteral("recorded %1").arg(n));
     }
 }

@@ -101,7 +101,7 @@ class TestFlashWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterVideoForms(RigLinks()); }
+    void initTestCase() { RegisterVideoForms(RigLinks(), RigLinks()); }
 
     void CoversTheProjectorLeftOfThePrimary() {
         FlashRig rig;
@@ -127,7 +127,7 @@ private slots:
         RegisterForm(QStringLiteral("frmFlashWindow"),
                      [&keys] { return new frmFlashWindow(keys); });
         // The later tests' windows reach the rig's console again.
-        const auto registerAgain = qScopeGuard([] { RegisterVideoForms(RigLinks()); });
+        const auto registerAgain = qScopeGuard([] { RegisterVideoForms(RigLinks(), RigLinks()); });
         rig.flash.Load();
         frmFlashWindow* w = rig.Window();
         w->show();

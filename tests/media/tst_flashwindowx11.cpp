@@ -40,7 +40,7 @@ private slots:
     void initTestCase() {
         if (!server)
             QFAIL(qPrintable(serverError));
-        RegisterVideoForms(RigLinks());
+        RegisterVideoForms(RigLinks(), RigLinks());
     }
 
     void TheMovieCoversTheProjector() {

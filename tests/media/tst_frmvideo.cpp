@@ -2,6 +2,7 @@
 // captions, its buttons over a fake player, and a real clip made by the test
 // played over the projector window of two monitors, or in the corner of the
 // primary one.
+#include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
 #include "media/QtVideoPlayer.h"
 #include "media/frmVideo.h"
@@ -26,9 +27,11 @@ namespace {
 const QRect PrimaryScreen(0, 0, 1280, 800);
 const QRect SecondScreen(1280, 0, 1920, 1080);
 
-// The console as the panel sees it: a recorder that is always recording.
-class RecordingConsole : public MediaConsoleLink {
+// The console as the panel sees it: a recorder that is always recording,
+// and plays no macro.
+class RecordingConsole : public MediaConsoleLink, public MacroPlayState {
 public:
+    bool IsMacroPlaying() const override { return false; }
     void MacroRecord(const QString& event, const QString& fileName) override {
         events << (fileName.isEmpty() ? event : event + QLatin1Char(' ') + fileName);
     }
@@ -144,7 +147,7 @@ private slots:
         const QString clip = MakeClip(home.Path(), motionJpeg);
         QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools, gstreamer1.0-libav) "
                                   "could not make the test clip");
-        frmVideo w(console);
+        frmVideo w(console, console);
         const auto error = w.OpenMovie(clip);
         QVERIFY2(!error, error ? qPrintable(error->Description) : "");
         QCOMPARE(w.Form().Label2->text(), QStringLiteral("00:00:00 - 0:00:04"));
@@ -176,7 +179,7 @@ private slots:
         QVERIFY(!clip.isEmpty());
         ProjectorOn(2);
         QCOMPARE(clsProjector::Instance().Window().geometry(), SecondScreen);
-        frmVideo w(console);
+        frmVideo w(console, console);
         w.show();
         QVERIFY(!w.OpenMovie(clip));
         w.Command1_Click();
@@ -203,7 +206,7 @@ private slots:
         const QString clip = MakeClip(home.Path());
         QVERIFY(!clip.isEmpty());
         ProjectorOn(1);
-        frmVideo w(console);
+        frmVideo w(console, console);
         w.show();
         QVERIFY(!w.OpenMovie(clip));
         w.Command1_Click();

@@ -57,7 +57,7 @@ class TestVideoConsole : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterVideoForms(RigLinks()); }
+    void initTestCase() { RegisterVideoForms(RigLinks(), RigLinks()); }
 
     // The menu: the clip's folder kept, "LVideo" with the path recorded, the
     // panel shown with the clip loaded and nothing playing yet.

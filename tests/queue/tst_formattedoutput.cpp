@@ -161,7 +161,8 @@ void FormattedOutputTest::threeCopiesThreeJobsThreeRecords() {
     FormatSong song;
     QVERIFY(song.Open(m_songFile, 1));
     RecordingPrinter printer;
-    QCOMPARE(FormattedSongOutput::Print(song, QStringLiteral("Verse 1\r\none"), 3, fromSongEditor),
+    QCOMPARE(FormattedSongOutput::Print(song, QStringLiteral("Verse 1\r\none"), 3, fromSongEditor,
+                                        false),
              3);
     QCOMPARE(printer.EndedJobs(), 3);
     const QStringList three =
@@ -176,7 +177,7 @@ void FormattedOutputTest::copyRecordsOnceInBothFilesForTheEditor() {
     FormatSong song;
     QVERIFY(song.Open(m_songFile, 1));
     FakeClipboard clipboard;
-    FormattedSongOutput::Copy(song, QStringLiteral("Verse 1\r\n"), true);
+    FormattedSongOutput::Copy(song, QStringLiteral("Verse 1\r\n"), true, false);
     QVERIFY(clipboard.text.startsWith(QStringLiteral("12  Morning Hymn  (G)  By: Ann\r\n\r\n")));
     QCOMPARE(UsageOf(m_songFile), QStringList{QStringLiteral("Copy to clipboard 1")});
     QCOMPARE(UsageOf(FormatSong::WorkingCopy()),
@@ -200,7 +201,7 @@ void FormattedOutputTest::printedInThePrinterFontAndPutBackAfterAFailure() {
     printer.failFromJob = 2;
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
-    QCOMPARE(FormattedSongOutput::Print(song, QStringLiteral("one"), 3, false), 1);
+    QCOMPARE(FormattedSongOutput::Print(song, QStringLiteral("one"), 3, false, false), 1);
     QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Printer error!")});
     const RecordingPrinter::Line& first = printer.Ended(0).lines.front();
     QCOMPARE(first.font.family(), QStringLiteral("Courier New"));
@@ -220,9 +221,9 @@ void FormattedOutputTest::printedCopyReadBack() {
     QVERIFY(song.Open(m_songFile, 1));
     QTemporaryDir folder;
     PdfPrinter printer(folder.path());
-    QCOMPARE(
-        FormattedSongOutput::Print(song, QStringLiteral("Verse 1\r\nMorning has broken"), 1, false),
-        1);
+    QCOMPARE(FormattedSongOutput::Print(song, QStringLiteral("Verse 1\r\nMorning has broken"), 1,
+                                        false, false),
+             1);
     QCOMPARE(printer.files.size(), 1);
     const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(printer.files[0]);
     QVERIFY(pdf);

@@ -23,6 +23,12 @@
 using L = SongFileLayout;
 
 namespace {
+// Whether the console plays a macro, as the test says.
+struct MacroPlaying : MacroPlayState {
+    bool playing = false;
+    bool IsMacroPlaying() const override { return playing; }
+};
+
 // A song file of one song (record ID 1) with verses 1 and 2 and chorus 1,
 // the format window registered as the program registers it, and a window
 // named as the queue list editor calls it.
@@ -41,7 +47,7 @@ public:
         song.SetField(L::Chorus(1), QStringLiteral("the chorus"));
         file.AddSong(song);
         RegisterForm(QStringLiteral("frmFormat"),
-                     [this] { return new frmFormat(playOrder, notes); });
+                     [this] { return new frmFormat(playOrder, notes, macro); });
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
     }
@@ -56,6 +62,8 @@ public:
     PlayOrderRelay playOrder;
     // The operator notes window, not there.
     OperatorNotesLink::StandIn notes;
+    // Whether the console plays a macro: none until a test starts one.
+    MacroPlaying macro;
     // The format window as the program hands it to the windows that open it.
     FormatWindowOpener opener;
 };
@@ -82,12 +90,6 @@ private:
     PlayOrderRelay& m_relay;
 };
 
-class Playing : public MacroPlayState {
-public:
-    Playing() { Install(this); }
-    ~Playing() override { Install(nullptr); }
-    bool IsMacroPlaying() const override { return true; }
-};
 } // namespace
 
 class frmFormatTest : public QObject {
@@ -253,7 +255,7 @@ void frmFormatTest::playOrderRefusedWhileAMacroPlays() {
     FakePlayOrder window(rig.playOrder);
     rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
     QVERIFY(rig.Window());
-    Playing playing;
+    rig.macro.playing = true;
     rig.prompter.AnswerMsgBox(vbOK);
     auto* entry = rig.Window()->findChild<QAction*>(QStringLiteral("mnuPlayOrder"));
     entry->trigger();

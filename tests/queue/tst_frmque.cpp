@@ -44,7 +44,7 @@ public:
         queue.AddItem(QStringLiteral("gone.jpg"),
                       home.File(QStringLiteral("gone.jpg")).prepend("-4"));
         BibleVerseTexts::Clear();
-        window = std::make_unique<frmQue>(noConsole, links.Set());
+        window = std::make_unique<frmQue>(noConsole, noConsole, links.Set());
     }
     ~QueRig() { clsQue::Instance().Clear(); }
     QString SongFile() const { return home.File(QStringLiteral("data/Songs.mdb")); }

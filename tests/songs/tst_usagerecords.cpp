@@ -1,4 +1,3 @@
-#include "core/MacroPlayState.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
@@ -17,9 +16,6 @@ namespace {
 struct FixedClock : Clock {
     QDateTime now{QDate(2026, 12, 14), QTime(10, 30, 0)};
     QDateTime Now() override { return now; }
-};
-struct Playing : MacroPlayState {
-    bool IsMacroPlaying() const override { return true; }
 };
 
 QList<QVariantList> usageRows(const QString& path) {
@@ -67,7 +63,6 @@ void UsageRecordsTest::init() {
 
 void UsageRecordsTest::cleanup() {
     Services::SetClock(nullptr);
-    MacroPlayState::Install(nullptr);
 }
 
 void UsageRecordsTest::appendsOneRow_data() {
@@ -83,37 +78,35 @@ void UsageRecordsTest::appendsOneRow_data() {
 void UsageRecordsTest::appendsOneRow() {
     QFETCH(QString, kind);
     QFETCH(int, count);
-    RecordSongUsage(m_path, 4, kind, qint16(count));
+    RecordSongUsage(m_path, 4, kind, qint16(count), false);
     const auto rows = usageRows(m_path);
     QCOMPARE(rows.size(), 1);
     const QVariantList expected{SongFileGenerator::TitleOf(4), QStringLiteral("2026-12-14"),
                                 QStringLiteral("10:30:00"), kind, qint64(count)};
     QCOMPARE(rows[0], expected);
     // Two uses within one second are two rows.
-    RecordSongUsage(m_path, 4, kind, qint16(count));
+    RecordSongUsage(m_path, 4, kind, qint16(count), false);
     QCOMPARE(usageRows(m_path).size(), 2);
 }
 
 void UsageRecordsTest::nothingWhileAMacroPlays() {
-    Playing playing;
-    MacroPlayState::Install(&playing);
-    RecordSongUsage(m_path, 1, QStringLiteral("Projection"), 1);
-    RecordSongUsage(m_path, 1, QStringLiteral("Printout"), 1);
+    RecordSongUsage(m_path, 1, QStringLiteral("Projection"), 1, true);
+    RecordSongUsage(m_path, 1, QStringLiteral("Printout"), 1, true);
     QVERIFY(usageRows(m_path).isEmpty());
     // Not even a missing file is looked at.
     RecordSongUsage(m_dir.filePath(QStringLiteral("missing.mdb")), 1, QStringLiteral("Projection"),
-                    1);
+                    1, true);
 }
 
 void UsageRecordsTest::unknownIdRecordsNothing() {
-    RecordSongUsage(m_path, 99, QStringLiteral("Projection"), 1);
+    RecordSongUsage(m_path, 99, QStringLiteral("Projection"), 1, false);
     QVERIFY(usageRows(m_path).isEmpty());
 }
 
 void UsageRecordsTest::firstMatchInStoredOrder() {
     sql(m_path, "UPDATE \"Song list\" SET \"Record ID\" = 3 WHERE rowid = 5; "
                 "UPDATE \"Song list\" SET \"Song\" = 'Aaa first by title' WHERE rowid = 5");
-    RecordSongUsage(m_path, 3, QStringLiteral("Projection"), 1);
+    RecordSongUsage(m_path, 3, QStringLiteral("Projection"), 1, false);
     const auto rows = usageRows(m_path);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0][0].toString(), SongFileGenerator::TitleOf(3));
@@ -123,7 +116,7 @@ void UsageRecordsTest::idsCompareByNumber() {
     sql(m_path, "CREATE TABLE t AS SELECT * FROM \"Song list\"; DROP TABLE \"Song list\"; "
                 "ALTER TABLE t RENAME TO \"Song list\"; "
                 "UPDATE \"Song list\" SET \"Record ID\" = '012' WHERE rowid = 2;");
-    RecordSongUsage(m_path, 12, QStringLiteral("Projection"), 1);
+    RecordSongUsage(m_path, 12, QStringLiteral("Projection"), 1, false);
     const auto rows = usageRows(m_path);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0][0].toString(), SongFileGenerator::TitleOf(2));
@@ -131,14 +124,17 @@ void UsageRecordsTest::idsCompareByNumber() {
 
 void UsageRecordsTest::failuresReachTheCaller() {
     const QString missing = m_dir.filePath(QStringLiteral("missing.mdb"));
-    QVERIFY_THROWS_EXCEPTION(DbError, RecordSongUsage(missing, 1, QStringLiteral("Projection"), 1));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             RecordSongUsage(missing, 1, QStringLiteral("Projection"), 1, false));
     QVERIFY(!QFileInfo::exists(missing));
     sql(m_path, "DELETE FROM \"Song list\"");
-    QVERIFY_THROWS_EXCEPTION(DbError, RecordSongUsage(m_path, 1, QStringLiteral("Projection"), 1));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             RecordSongUsage(m_path, 1, QStringLiteral("Projection"), 1, false));
     // A version 1.0 usage table has no room for the kind and count: no row at all.
     const QString old = m_dir.filePath(QStringLiteral("old%1.mdb").arg(m_files));
     SongFileGenerator::Write(old, 2, SongFileLayout::Version10);
-    QVERIFY_THROWS_EXCEPTION(DbError, RecordSongUsage(old, 1, QStringLiteral("Projection"), 1));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             RecordSongUsage(old, 1, QStringLiteral("Projection"), 1, false));
     QVERIFY(usageRows(old).isEmpty());
     QCOMPARE(DbConnection::OpenConnections(old), 0);
 }
@@ -150,7 +146,7 @@ void UsageRecordsTest::anotherConnectionStaysUsable() {
     DbTable songs = console.Songs();
     QVERIFY(songs.MoveFirst());
     const QString title = songs.Text(SongFileLayout::Title);
-    RecordSongUsage(m_path, 2, QStringLiteral("Projection"), 1);
+    RecordSongUsage(m_path, 2, QStringLiteral("Projection"), 1, false);
     songs.Edit();
     songs.SetField(SongFileLayout::OperatorNotes, QStringLiteral("notes"));
     songs.Update();
