@@ -80,9 +80,11 @@ bool SameLabel(const QString& a, const QString& b) {
 } // namespace
 
 LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
-    : m_view(view), m_links(links), m_commands(std::make_unique<ProjectorCommands>(*this)),
-      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
+    : m_view(view), m_links(links),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
+      m_commands(
+          std::make_unique<ProjectorCommands>(view, m_position, m_modes, *m_recorder, *this)),
+      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),

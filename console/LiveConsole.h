@@ -344,9 +344,9 @@ private:
     ConsoleActivity m_activity;
     UsageTracking m_usage;
     ConsoleFocus m_focus;
+    std::unique_ptr<MacroRecorder> m_recorder;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
-    std::unique_ptr<MacroRecorder> m_recorder;
     std::unique_ptr<FlashClosing> m_flashClosing;
     std::unique_ptr<ConsoleMacroActions> m_macroActions;
     std::unique_ptr<MacroPlayer> m_player;
