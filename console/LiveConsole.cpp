@@ -93,7 +93,9 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_songs(std::make_unique<SongLoading>(*this)),
       m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
       m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this)),
-      m_slideshow(std::make_unique<SlideshowControl>(*this)),
+      m_slideshow(
+          std::make_unique<SlideshowControl>(view, m_queueListItems, m_modes, *this, *this,
+                                             [this]() -> ConsoleButtons& { return *m_link; })),
       m_slideshowMode(std::make_unique<SlideshowModeSteps>(view, m_position, m_modes,
                                                            m_queueListItems, *m_flashClosing,
                                                            *m_slideshow, *this, *this)),

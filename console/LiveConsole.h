@@ -3,6 +3,7 @@
 #include "console/ConsoleActivity.h"
 #include "console/ConsoleData.h"
 #include "console/ConsoleFocus.h"
+#include "console/ConsoleHandlers.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
@@ -13,7 +14,6 @@
 #include "console/MiniViewRefresh.h"
 #include "console/PartNavigation.h"
 #include "console/ProjectorLaunching.h"
-#include "console/QueueItemOpen.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
 #include "console/ShowingMarks.h"
@@ -79,7 +79,7 @@ class LiveConsole : public EngineSource,
                     public ProjectorLaunching,
                     public SongReloading,
                     public MiniViewRefresh,
-                    public QueueItemOpen {
+                    public ConsoleHandlers {
 public:
     // links: the other windows the console's steps open and tell.
     LiveConsole(ConsoleView& view, const WindowLinksSet& links);
@@ -153,7 +153,7 @@ public:
     bool ReturnToCurrentSong();
     void LoadSongList();
     void cboCategories_Click();
-    void lstSongList_DBLClick();
+    void lstSongList_DBLClick() override;
     // The song the search window chose: the song list back on "All songs"
     // when it shows a category, then that song selected and opened as on a
     // double-click; a song the list does not hold opens nothing.
@@ -169,8 +169,8 @@ public:
     void ReloadCurrentSong(const SongRecord& record) override;
     void scrStanza_Change(int value);
     void scrRefrain_Change(int value);
-    void txtStanza_Click(int Index);
-    void txtRefrain_Click(int Index);
+    void txtStanza_Click(int Index) override;
+    void txtRefrain_Click(int Index) override;
     void RefreshMiniProjector() override;
     void ShowSetupPreview();
     void SetSongCaption(const QString& text);
@@ -181,8 +181,8 @@ public:
     void tmrFlashNextSong_Timer();
 
     // ---------------------------------------------- navigation
-    void cmdNextFull_Click();
-    void cmdPrevFull_Click();
+    void cmdNextFull_Click() override;
+    void cmdPrevFull_Click() override;
     // The crossings of ">>" and "<<" into the next and the previous queue
     // item. ">>": true when it opened a song, which it goes on into. "<<":
     // for a song, which it goes on into from after its last part, whether
@@ -190,10 +190,10 @@ public:
     // ends); nothing for any other item.
     bool CrossIntoNextItem();
     std::optional<bool> CrossIntoPreviousItem();
-    void cmdNextSub_Click();
-    void cmdPrevSub_Click();
-    void cmdNextQue_Click();
-    void cmdPrevQue_Click();
+    void cmdNextSub_Click() override;
+    void cmdPrevSub_Click() override;
+    void cmdNextQue_Click() override;
+    void cmdPrevQue_Click() override;
     // Names to the engine the pages the operator is likely to ask for next,
     // so that it composes them ahead: the next and the previous page of the
     // text on the projector, the next and the previous part of the play
@@ -227,10 +227,10 @@ public:
 
     // ---------------------------------------------- projector commands
     // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
-    void cmdFreeze_Click();
-    void cmdClear_Click();
-    void cmdClearWords_Click();
-    void cmdProjWindowToggle_Click();
+    void cmdFreeze_Click() override;
+    void cmdClear_Click() override;
+    void cmdClearWords_Click() override;
+    void cmdProjWindowToggle_Click() override;
 
     // ---------------------------------------------- small commands
     void mnuCCLINumber_Click();
@@ -239,25 +239,25 @@ public:
     void mnuCloseFlash_Click();
     void mnuRecordMacro_Click();
     void mnuPlayMacro_Click();
-    void lblMessage_Click();
+    void lblMessage_Click() override;
     // "Show &message..." and "Spo&ntaneous song text...": the message
     // window, or the verse window for spontaneous text, owned by the console.
     void mnuMessage_Click();
     void mnuSpontaneous_Click();
     // Macro recording (MacroRecorder).
     void MacroRecord(const QString& event, const QString& fileName);
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
     MacroRecorder& Recorder() const { return *m_recorder; }
     // Macro playback (MacroPlayer over ConsoleMacroActions).
     MacroPlayer& Player() const { return *m_player; }
     // Shows entry n (from 1) of the play order as ">>" from the entry
     // before it would, without recording "Next full".
-    void PlayOrderClickItem(int n);
+    void PlayOrderClickItem(int n) override;
 
     // ---------------------------------------------- logo and pictures
     // (ConsolePictures)
-    void mnuShowCross_Click();
+    void mnuShowCross_Click() override;
     bool ShowPicture(const QString& path);
     qint32 DoColor(const QString& Title, qint32 InitColor);
     ConsolePictures& Pictures() const { return *m_pictures; }
