@@ -84,10 +84,11 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
       m_commands(
           std::make_unique<ProjectorCommands>(view, m_position, m_modes, *m_recorder, *this)),
-      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
       m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
+      m_keyboard(std::make_unique<ConsoleKeyboard>(view, m_focus, m_modes, m_marks, m_tape, *this,
+                                                   *this, *m_flashClosing, *m_recorder, *m_player)),
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
                                                    *m_flashClosing, *m_recorder, *this)),
       m_songs(std::make_unique<SongLoading>(*this)),

@@ -12,6 +12,7 @@
 #include "console/EngineSource.h"
 #include "console/MacroTape.h"
 #include "console/MiniViewRefresh.h"
+#include "console/PartBoxScrolling.h"
 #include "console/PartNavigation.h"
 #include "console/ProjectorLaunching.h"
 #include "console/QueueItemOpening.h"
@@ -79,7 +80,8 @@ class LiveConsole : public EngineSource,
                     public ProjectorLaunching,
                     public SongReloading,
                     public MiniViewRefresh,
-                    public ConsoleHandlers {
+                    public ConsoleHandlers,
+                    public PartBoxScrolling {
 public:
     // links: the other windows the console's steps open and tell.
     LiveConsole(ConsoleView& view, const WindowLinksSet& links);
@@ -200,14 +202,14 @@ public:
     // order, each with the song information as its step would ask for it.
     void ForecastPages();
     bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
-    int ScrollPartIntoView(const QString& PartLabel);
+    int ScrollPartIntoView(const QString& PartLabel) override;
     bool PartLabelVisible(const QString& PartLabel) const;
     QueuePlace Queue() const;
     void ResetNavigationButtons();
     void ResetPageButtons();
     void RestoreNextPageLook();
     // The label box i of a row shows at the row's scroll position.
-    QString PartLabelAt(SongParts::Row row, int i) const;
+    QString PartLabelAt(SongParts::Row row, int i) const override;
 
     // ---------------------------------------------- queue list
     void mnuLoadQueList_Click();
@@ -346,10 +348,10 @@ private:
     ConsoleFocus m_focus;
     std::unique_ptr<MacroRecorder> m_recorder;
     std::unique_ptr<ProjectorCommands> m_commands;
-    std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<FlashClosing> m_flashClosing;
     std::unique_ptr<ConsoleMacroActions> m_macroActions;
     std::unique_ptr<MacroPlayer> m_player;
+    std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<ConsolePictures> m_pictures;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<SongChoices> m_choices;
