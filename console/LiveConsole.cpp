@@ -92,6 +92,8 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
                                                    *m_flashClosing, *m_recorder, *this)),
       m_songs(std::make_unique<SongLoading>(*this)),
+      m_pagesAhead(
+          std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)),
       m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
       m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this)),
       m_slideshow(
@@ -115,10 +117,10 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(*this)),
-      m_queueList(std::make_unique<QueueListSteps>(*this)),
-      m_fullSteps(std::make_unique<FullPartSteps>(*this)),
-      m_pagesAhead(
-          std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)) {
+      m_queueList(std::make_unique<QueueListSteps>(
+          view, m_queueListItems, m_songList, m_position, m_modes, m_marks, m_usage, *m_recorder,
+          *m_flashClosing, *m_songs, *m_queueItems, *m_pagesAhead, *this, *this)),
+      m_fullSteps(std::make_unique<FullPartSteps>(*this)) {
     m_flashWatch = FlashWindowLink::Watch([this] { m_marks.SetPlayFlash(false); });
     m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
         if (origin == ConsoleModes::Origin::Controller)
@@ -536,13 +538,7 @@ bool LiveConsole::ReturnToCurrentSong() {
 }
 
 bool LiveConsole::RefusedWhileRecording() {
-    if (!m_modes.RecordMacro())
-        return false;
-    Services::prompter().MsgBox(
-        QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
-                       "queue list or song file first, then start recording your macro."),
-        vbInformation, QStringLiteral("Macro recording on"));
-    return true;
+    return m_recorder->RefusedWhileRecording();
 }
 
 // ---------------------------------------------------------------- queue list

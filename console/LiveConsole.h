@@ -9,6 +9,7 @@
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
 #include "console/EngineSource.h"
 #include "console/MacroTape.h"
 #include "console/MiniViewRefresh.h"
@@ -81,7 +82,8 @@ class LiveConsole : public EngineSource,
                     public SongReloading,
                     public MiniViewRefresh,
                     public ConsoleHandlers,
-                    public PartBoxScrolling {
+                    public PartBoxScrolling,
+                    public CurrentSongSteps {
 public:
     // links: the other windows the console's steps open and tell.
     LiveConsole(ConsoleView& view, const WindowLinksSet& links);
@@ -166,7 +168,7 @@ public:
     void mnuEditCurrentSong_Click();
 
     // ---------------------------------------------- the current song
-    void ClearCurrentSong();
+    void ClearCurrentSong() override;
     void LoadCurrentSong(const SongRecord& record);
     void ReloadCurrentSong(const SongRecord& record) override;
     void scrStanza_Change(int value);
@@ -175,7 +177,7 @@ public:
     void txtRefrain_Click(int Index) override;
     void RefreshMiniProjector() override;
     void ShowSetupPreview();
-    void SetSongCaption(const QString& text);
+    void SetSongCaption(const QString& text) override;
     // The caption with the tracking mark, once the 800 ms timer comes.
     void tmrCCLITimer_Timer();
     // The 200 ms blink of the "Next queue" cue and of the freeze button's
@@ -205,7 +207,7 @@ public:
     int ScrollPartIntoView(const QString& PartLabel) override;
     bool PartLabelVisible(const QString& PartLabel) const;
     QueuePlace Queue() const;
-    void ResetNavigationButtons();
+    void ResetNavigationButtons() override;
     void ResetPageButtons();
     void RestoreNextPageLook();
     // The label box i of a row shows at the row's scroll position.
@@ -307,9 +309,9 @@ public:
     // part projected by its label (false when refused), the play order's
     // mark, the flash-freeze of a new screen, the end of the "Next queue" cue.
     bool ProjectPart(const QString& label, bool showInfo);
-    void MarkPlayOrder();
+    void MarkPlayOrder() override;
     void FlashFreezeUnlessFrozen();
-    void EndNextSongCue();
+    void EndNextSongCue() override;
 
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
@@ -317,12 +319,11 @@ public:
 
 private:
     friend class QueueItemSteps;
-    friend class QueueListSteps;
     friend class SongLoading;
 
-    void ShowPartBoxes();
+    void ShowPartBoxes() override;
     void ShowRow(SongParts::Row row);
-    void ScrollTo(SongParts::Row row, int value);
+    void ScrollTo(SongParts::Row row, int value) override;
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
@@ -354,6 +355,7 @@ private:
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<ConsolePictures> m_pictures;
     std::unique_ptr<SongLoading> m_songs;
+    std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<SongChoices> m_choices;
     std::unique_ptr<TransitionPickers> m_pickers;
     std::unique_ptr<SlideshowControl> m_slideshow;
@@ -371,7 +373,6 @@ private:
     std::unique_ptr<QueueItemSteps> m_queueItems;
     std::unique_ptr<QueueListSteps> m_queueList;
     std::unique_ptr<FullPartSteps> m_fullSteps;
-    std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<ConsoleEngineLink> m_link;
     // The Flash window's unload clears the mark of a playing Flash movie,
     // however it went.
