@@ -116,7 +116,9 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
-      m_queueItems(std::make_unique<QueueItemSteps>(*this)),
+      m_queueItems(std::make_unique<QueueItemSteps>(
+          view, m_position, m_data1, m_modes, m_marks, *m_slideshow, *m_slideshowMode, *m_pictures,
+          *m_sounds, *m_media, *this, *this, *this, *this, links.Presentations, links.Verses)),
       m_queueList(std::make_unique<QueueListSteps>(
           view, m_queueListItems, m_songList, m_position, m_modes, m_marks, m_usage, *m_recorder,
           *m_flashClosing, *m_songs, *m_queueItems, *m_pagesAhead, *this, *this)),

@@ -316,9 +316,10 @@ public:
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
     QueueListSteps& QueueSteps() const { return *m_queueList; }
+    // The opening of queue items other than songs.
+    QueueItemSteps& QueueItems() const { return *m_queueItems; }
 
 private:
-    friend class QueueItemSteps;
     friend class SongLoading;
 
     void ShowPartBoxes() override;
