@@ -91,7 +91,11 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                                    *this, *m_flashClosing, *m_recorder, *m_player)),
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
                                                    *m_flashClosing, *m_recorder, *this)),
-      m_songs(std::make_unique<SongLoading>(*this)),
+      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
+      m_songs(std::make_unique<SongLoading>(
+          view, m_songList, m_queueListItems, m_data1, m_position, m_modes, m_marks, m_usage,
+          *m_recorder, *m_flashClosing, *m_notes, *this, *this, [this] { ForecastPages(); },
+          [this] { m_queueList->CloseQueueList(); })),
       m_pagesAhead(
           std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)),
       m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
@@ -112,7 +116,6 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),
-      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
@@ -539,10 +542,6 @@ bool LiveConsole::ReturnToCurrentSong() {
     return m_data1.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)));
 }
 
-bool LiveConsole::RefusedWhileRecording() {
-    return m_recorder->RefusedWhileRecording();
-}
-
 // ---------------------------------------------------------------- queue list
 
 bool LiveConsole::QueueHasSongs() const {
@@ -577,9 +576,9 @@ void LiveConsole::RefreshMiniProjector() {
     PreviewBox* mini = projector.MiniView();
     if (mini && m_marks.PictureBoxDirty()) {
         // The picture the setup preview covered comes back.
-        if (!m_savedForPreview.isNull()) {
+        if (const QImage& saved = m_songs->SavedForPreview(); !saved.isNull()) {
             QPainter painter(&mini->Image());
-            painter.drawImage(mini->Image().rect(), m_savedForPreview);
+            painter.drawImage(mini->Image().rect(), saved);
         }
         m_marks.SetPictureBoxDirty(false);
     } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&

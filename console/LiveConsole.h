@@ -320,8 +320,6 @@ public:
     QueueItemSteps& QueueItems() const { return *m_queueItems; }
 
 private:
-    friend class SongLoading;
-
     void ShowPartBoxes() override;
     void ShowRow(SongParts::Row row);
     void ScrollTo(SongParts::Row row, int value) override;
@@ -333,7 +331,6 @@ private:
     void RestartPageBlink();
     void TakeVerseLookWithoutSong();
     void EndPageStep();
-    bool RefusedWhileRecording();
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
@@ -355,6 +352,7 @@ private:
     std::unique_ptr<MacroPlayer> m_player;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<ConsolePictures> m_pictures;
+    std::unique_ptr<ConsoleNotes> m_notes;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<SongChoices> m_choices;
@@ -366,7 +364,6 @@ private:
     std::unique_ptr<SongFileCommands> m_fileCommands;
     std::unique_ptr<FlashFreezeMode> m_flashFreeze;
     std::unique_ptr<SetupsCommands> m_setups;
-    std::unique_ptr<ConsoleNotes> m_notes;
     std::unique_ptr<ConsoleMenus> m_menus;
     std::unique_ptr<MiniViewCommands> m_miniView;
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
@@ -383,6 +380,4 @@ private:
     bool m_partClickBusy = false;
     bool m_trackingCaption = false;
     bool m_queueLoadBusy = false;
-    // The mini view's picture kept while a song's setup preview covers it.
-    QImage m_savedForPreview;
 };
