@@ -125,7 +125,9 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_queueList(std::make_unique<QueueListSteps>(
           view, m_queueListItems, m_songList, m_position, m_modes, m_marks, m_usage, *m_recorder,
           *m_flashClosing, *m_songs, *m_queueItems, *m_pagesAhead, *this, *this)),
-      m_fullSteps(std::make_unique<FullPartSteps>(*this)) {
+      m_fullSteps(std::make_unique<FullPartSteps>(view, m_position, m_modes, m_activity, m_focus,
+                                                  *m_recorder, *m_pagesAhead, *this, *this, *this,
+                                                  *this, *this)) {
     m_flashWatch = FlashWindowLink::Watch([this] { m_marks.SetPlayFlash(false); });
     m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
         if (origin == ConsoleModes::Origin::Controller)

@@ -15,6 +15,7 @@
 #include "console/MiniViewRefresh.h"
 #include "console/PartBoxScrolling.h"
 #include "console/PartNavigation.h"
+#include "console/PartShowing.h"
 #include "console/ProjectorLaunching.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
@@ -83,7 +84,8 @@ class LiveConsole : public EngineSource,
                     public MiniViewRefresh,
                     public ConsoleHandlers,
                     public PartBoxScrolling,
-                    public CurrentSongSteps {
+                    public CurrentSongSteps,
+                    public PartShowing {
 public:
     // links: the other windows the console's steps open and tell.
     LiveConsole(ConsoleView& view, const WindowLinksSet& links);
@@ -203,13 +205,13 @@ public:
     // text on the projector, the next and the previous part of the play
     // order, each with the song information as its step would ask for it.
     void ForecastPages();
-    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
+    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const override;
     int ScrollPartIntoView(const QString& PartLabel) override;
     bool PartLabelVisible(const QString& PartLabel) const;
-    QueuePlace Queue() const;
+    QueuePlace Queue() const override;
     void ResetNavigationButtons() override;
-    void ResetPageButtons();
-    void RestoreNextPageLook();
+    void ResetPageButtons() override;
+    void RestoreNextPageLook() override;
     // The label box i of a row shows at the row's scroll position.
     QString PartLabelAt(SongParts::Row row, int i) const override;
 
@@ -308,9 +310,9 @@ public:
     // What a part step does around the part it shows (FullPartSteps): the
     // part projected by its label (false when refused), the play order's
     // mark, the flash-freeze of a new screen, the end of the "Next queue" cue.
-    bool ProjectPart(const QString& label, bool showInfo);
+    bool ProjectPart(const QString& label, bool showInfo) override;
     void MarkPlayOrder() override;
-    void FlashFreezeUnlessFrozen();
+    void FlashFreezeUnlessFrozen() override;
     void EndNextSongCue() override;
 
     // The steps with the song file, and those of the queue list.
