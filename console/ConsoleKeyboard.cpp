@@ -1,6 +1,15 @@
 #include "console/ConsoleKeyboard.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleFocus.h"
+#include "console/ConsoleHandlers.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/FlashClosing.h"
+#include "console/MacroPlayer.h"
+#include "console/MacroRecorder.h"
+#include "console/MacroTape.h"
+#include "console/PartBoxScrolling.h"
+#include "console/ShowingMarks.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/ConsoleHotKeys.h"
@@ -15,7 +24,7 @@ using Row = SongParts::Row;
 bool ConsoleKeyboard::Preview(int qtKey, Qt::KeyboardModifiers modifiers) {
     const K::Key key = K::FromQt(qtKey, modifiers);
     int code = key.KeyCode;
-    m_console.Form_KeyDown(code, key.Shift);
+    KeyDown(code, key.Shift);
     return (key.KeyCode != K::None && code == K::None) || m_enterUsed;
 }
 
@@ -31,13 +40,13 @@ void ConsoleKeyboard::Step(const std::function<void()>& step) {
 }
 
 void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
-    LiveConsole& c = m_console;
+    ConsoleHandlers& c = m_handlers;
     m_enterUsed = false;
     // Enter acts on the control that had the focus when it was pressed:
     // opening a queue item or a song moves the focus on to the type-ahead
     // box, which must not open the song list's song after it.
     using Control = ConsoleFocus::Control;
-    const ConsoleFocus focus = c.GotFocus();
+    const ConsoleFocus focus = m_focus;
     const bool songListFocused = focus.Has(Control::SongList) || focus.Has(Control::TypeAhead);
     QList<int> stanzas, refrains;
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +56,7 @@ void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
             refrains << i;
     }
     Step([&] { ProjectPartKey(KeyCode, Shift); });
-    Step([&] { c.View().RefreshLists(); });
+    Step([&] { m_view.RefreshLists(); });
     Step([&] {
         if (KeyCode == K::Enter && focus.Has(Control::QueueList)) {
             m_enterUsed = true;
@@ -55,7 +64,7 @@ void ConsoleKeyboard::KeyDown(int& KeyCode, int Shift) {
         }
     });
     Step([&] {
-        if (KeyCode == K::Enter && songListFocused && c.View().SongListCount() > 0) {
+        if (KeyCode == K::Enter && songListFocused && m_view.SongListCount() > 0) {
             m_enterUsed = true;
             c.lstSongList_DBLClick();
         }
@@ -74,29 +83,29 @@ void ConsoleKeyboard::ProjectPartKey(int KeyCode, int Shift) {
     const QString label = K::PartLabel(KeyCode, Shift);
     if (label.isEmpty())
         return;
-    const int box = m_console.ScrollPartIntoView(label);
+    const int box = m_partBoxes.ScrollPartIntoView(label);
     if (box < 0)
         return;
     if (label.startsWith(QLatin1String("Verse")))
-        m_console.txtStanza_Click(box);
+        m_handlers.txtStanza_Click(box);
     else
-        m_console.txtRefrain_Click(box);
+        m_handlers.txtRefrain_Click(box);
 }
 
 // Each box that had the focus projects its part and takes the focus back
 // from the type-ahead box, so Enter can project it again.
 void ConsoleKeyboard::EnterOnPartBoxes(const QList<int>& stanzas, const QList<int>& refrains) {
-    LiveConsole& c = m_console;
+    ConsoleHandlers& c = m_handlers;
     for (int i = 0; i < 3; ++i) {
         if (stanzas.contains(i)) {
             m_enterUsed = true;
             c.txtStanza_Click(i);
-            c.View().FocusPartBox(Row::Verses, i);
+            m_view.FocusPartBox(Row::Verses, i);
         }
         if (refrains.contains(i)) {
             m_enterUsed = true;
             c.txtRefrain_Click(i);
-            c.View().FocusPartBox(Row::Refrains, i);
+            m_view.FocusPartBox(Row::Refrains, i);
         }
     }
 }
@@ -104,28 +113,28 @@ void ConsoleKeyboard::EnterOnPartBoxes(const QList<int>& stanzas, const QList<in
 void ConsoleKeyboard::EmptyTypeAhead(bool letEventsRun) {
     if (letEventsRun)
         Services::pacer().DoEvents();
-    m_console.View().ClearTypeAhead();
+    m_view.ClearTypeAhead();
 }
 
 void ConsoleKeyboard::Keypad(int& KeyCode) {
-    LiveConsole& c = m_console;
+    ConsoleHandlers& c = m_handlers;
     const int digit = K::NumpadDigit(KeyCode);
     if (digit < 0)
         return;
     struct PageKey {
         int digit;
         Button button;
-        void (LiveConsole::*click)();
+        void (ConsoleHandlers::*click)();
     };
-    const PageKey pageKeys[] = {{6, Button::NextSub, &LiveConsole::cmdNextSub_Click},
-                                {4, Button::PrevSub, &LiveConsole::cmdPrevSub_Click},
-                                {2, Button::NextFull, &LiveConsole::cmdNextFull_Click},
-                                {8, Button::PrevFull, &LiveConsole::cmdPrevFull_Click}};
+    const PageKey pageKeys[] = {{6, Button::NextSub, &ConsoleHandlers::cmdNextSub_Click},
+                                {4, Button::PrevSub, &ConsoleHandlers::cmdPrevSub_Click},
+                                {2, Button::NextFull, &ConsoleHandlers::cmdNextFull_Click},
+                                {8, Button::PrevFull, &ConsoleHandlers::cmdPrevFull_Click}};
     for (const PageKey& k : pageKeys)
         if (k.digit == digit) {
             KeyCode = K::None;
             EmptyTypeAhead(true);
-            if (c.View().Enabled(k.button))
+            if (m_view.Enabled(k.button))
                 (c.*k.click)();
             return;
         }
@@ -144,32 +153,32 @@ void ConsoleKeyboard::Keypad(int& KeyCode) {
     if (digit == 1) {
         KeyCode = K::None;
         EmptyTypeAhead(true);
-        if (c.View().Enabled(Button::ClearWords))
+        if (m_view.Enabled(Button::ClearWords))
             c.cmdClearWords_Click();
     }
 }
 
 void ConsoleKeyboard::CloseFlash(int& KeyCode) {
     // This Escape ends the Flash animation and nothing else.
-    if (KeyCode == K::Escape && m_console.Marks().PlayFlash()) {
+    if (KeyCode == K::Escape && m_marks.PlayFlash()) {
         KeyCode = K::None;
-        m_console.mnuCloseFlash_Click();
+        m_flash.mnuCloseFlash_Click();
     }
 }
 
 void ConsoleKeyboard::EndMacro(int KeyCode) {
     if (KeyCode != K::Escape)
         return;
-    if (m_console.Modes().RecordMacro())
-        m_console.mnuRecordMacro_Click();
-    if (m_console.Modes().PlayMacro())
-        m_console.mnuPlayMacro_Click();
+    if (m_modes.RecordMacro())
+        m_recorder.mnuRecordMacro_Click();
+    if (m_modes.PlayMacro())
+        m_player.mnuPlayMacro_Click();
 }
 
 // The player waits until the stopwatch reaches the next event's delay:
 // moving its start by 100 ms moves that event as much.
 void ConsoleKeyboard::NudgeMacro(int KeyCode) {
-    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_console.Modes().PlayMacro())
+    if ((KeyCode != K::Left && KeyCode != K::Right) || !m_modes.PlayMacro())
         return;
-    m_console.Tape().NudgeStopwatch(KeyCode == K::Left ? -100 : 100);
+    m_tape.NudgeStopwatch(KeyCode == K::Left ? -100 : 100);
 }

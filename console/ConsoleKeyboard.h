@@ -4,7 +4,16 @@
 #include <Qt>
 #include <functional>
 
-class LiveConsole;
+class ConsoleFocus;
+class ConsoleHandlers;
+class ConsoleModes;
+class ConsoleView;
+class FlashClosing;
+class MacroPlayer;
+class MacroRecorder;
+class MacroTape;
+class PartBoxScrolling;
+class ShowingMarks;
 
 // The console's hot keys: every key typed into one of its controls comes
 // here before the control gets it (key preview), and the console's
@@ -13,7 +22,14 @@ class LiveConsole;
 // on the error output and skipped, and the next one runs.
 class ConsoleKeyboard {
 public:
-    explicit ConsoleKeyboard(LiveConsole& console) : m_console(console) {}
+    // handlers: the console's buttons, lists and part boxes the keys press.
+    ConsoleKeyboard(ConsoleView& view, const ConsoleFocus& focus, const ConsoleModes& modes,
+                    const ShowingMarks& marks, MacroTape& tape, ConsoleHandlers& handlers,
+                    PartBoxScrolling& partBoxes, FlashClosing& flash, MacroRecorder& recorder,
+                    MacroPlayer& player)
+        : m_view(view), m_focus(focus), m_modes(modes), m_marks(marks), m_tape(tape),
+          m_handlers(handlers), m_partBoxes(partBoxes), m_flash(flash), m_recorder(recorder),
+          m_player(player) {}
 
     // A key pressed in a control of the console: true when the hot keys used
     // it up, so the control never sees it.
@@ -34,7 +50,16 @@ private:
     // the type-ahead box.
     void EmptyTypeAhead(bool letEventsRun);
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    const ConsoleFocus& m_focus;
+    const ConsoleModes& m_modes;
+    const ShowingMarks& m_marks;
+    MacroTape& m_tape;
+    ConsoleHandlers& m_handlers;
+    PartBoxScrolling& m_partBoxes;
+    FlashClosing& m_flash;
+    MacroRecorder& m_recorder;
+    MacroPlayer& m_player;
     // Enter opened a queue item or a song, or projected a part box: the
     // control must not act on it again (a list would open the item a second
     // time on its own activation).

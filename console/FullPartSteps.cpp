@@ -1,8 +1,19 @@
 #include "console/FullPartSteps.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleActivity.h"
+#include "console/ConsoleFocus.h"
+#include "console/ConsoleHandlers.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
+#include "console/EngineSource.h"
+#include "console/MacroRecorder.h"
+#include "console/PagesAhead.h"
+#include "console/PartBoxScrolling.h"
 #include "console/PartNavigation.h"
+#include "console/PartShowing.h"
 #include "console/QueuePlace.h"
+#include "console/SongPosition.h"
 #include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
 
@@ -11,115 +22,116 @@
 using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
 
-FullPartSteps::FullPartSteps(LiveConsole& console) : m_console(console) {}
+FullPartSteps::FullPartSteps(ConsoleView& view, SongPosition& position, const ConsoleModes& modes,
+                             const ConsoleActivity& activity, const ConsoleFocus& focus,
+                             MacroRecorder& recorder, PagesAhead& pagesAhead, PartShowing& parts,
+                             PartBoxScrolling& partBoxes, CurrentSongSteps& song,
+                             ConsoleHandlers& handlers, const EngineSource& engines)
+    : m_view(view), m_position(position), m_modes(modes), m_activity(activity), m_focus(focus),
+      m_recorder(recorder), m_pagesAhead(pagesAhead), m_parts(parts), m_partBoxes(partBoxes),
+      m_song(song), m_handlers(handlers), m_engines(engines) {}
 
 // ">>": the next part of the play order, or past the last one the next
 // queue item. A song opened so stands before its first part, and the press
 // goes on into it; each song the press crossed into ends its step as the
 // press itself does, innermost first.
 void FullPartSteps::cmdNextFull_Click() {
-    LiveConsole& c = m_console;
     int steps = 0;
     for (bool crossed = true; crossed;) {
         crossed = false;
         ++steps;
-        if (c.Position().Song().NextTextIndex < c.Position().Song().Order.Count()) {
+        if (m_position.Song().NextTextIndex < m_position.Song().Order.Count()) {
             // A refused part ends its step where it stands.
             if (!StepToNextPart())
                 --steps;
-        } else if (c.Queue().HasNext()) {
+        } else if (m_parts.Queue().HasNext()) {
             crossed = CrossIntoNextItem();
         }
     }
     for (int i = 0; i < steps; ++i)
         EndNextFullStep();
-    c.ForecastPages();
+    m_pagesAhead.ForecastPages();
 }
 
 FullPartSteps::PlayPosition FullPartSteps::Position() const {
-    LiveConsole& c = m_console;
-    return {c.Position().Song().NextTextIndex, c.Position().Song().DisplayedText,
-            c.Position().StepDirection()};
+    return {m_position.Song().NextTextIndex, m_position.Song().DisplayedText,
+            m_position.StepDirection()};
 }
 
 void FullPartSteps::Restore(const PlayPosition& position) {
-    LiveConsole& c = m_console;
-    c.Position().Song().NextTextIndex = position.NextTextIndex;
-    c.Position().Song().DisplayedText = position.DisplayedText;
-    c.Position().SetStepDirection(position.StepDirection);
+    m_position.Song().NextTextIndex = position.NextTextIndex;
+    m_position.Song().DisplayedText = position.DisplayedText;
+    m_position.SetStepDirection(position.StepDirection);
 }
 
 bool FullPartSteps::StepToNextPart() {
-    LiveConsole& c = m_console;
-    if (!c.Activity().DoingPlayOrder())
-        c.MacroRecord(QStringLiteral("Next full"), QString());
+    if (!m_activity.DoingPlayOrder())
+        m_recorder.MacroRecord(QStringLiteral("Next full"), QString());
     const PlayPosition before = Position();
     const bool showInfo =
-        c.ShowInfoForPart(c.Position().Song().Order.Label(c.Position().Song().NextTextIndex + 1),
-                          c.Position().Song().Fields.ShowInfoOn);
-    ++c.Position().Song().NextTextIndex;
-    c.Position().Song().DisplayedText =
-        c.Position().Song().Order.Label(c.Position().Song().NextTextIndex);
-    c.Position().SetStepDirection(1);
-    c.View().SetEnabled(Button::NextFull, false);
-    const QString label = c.Position().Song().DisplayedText;
-    c.ScrollPartIntoView(label);
-    c.View().StopTimer(Timer::NextSub);
-    const bool projected = c.ProjectPart(label, showInfo);
-    c.View().StartTimer(Timer::NextSub);
-    c.View().SetEnabled(Button::NextFull, true);
+        m_parts.ShowInfoForPart(m_position.Song().Order.Label(m_position.Song().NextTextIndex + 1),
+                                m_position.Song().Fields.ShowInfoOn);
+    ++m_position.Song().NextTextIndex;
+    m_position.Song().DisplayedText =
+        m_position.Song().Order.Label(m_position.Song().NextTextIndex);
+    m_position.SetStepDirection(1);
+    m_view.SetEnabled(Button::NextFull, false);
+    const QString label = m_position.Song().DisplayedText;
+    m_partBoxes.ScrollPartIntoView(label);
+    m_view.StopTimer(Timer::NextSub);
+    const bool projected = m_parts.ProjectPart(label, showInfo);
+    m_view.StartTimer(Timer::NextSub);
+    m_view.SetEnabled(Button::NextFull, true);
     if (!projected) {
         // The part stays unshown, so the console stays where it was.
         Restore(before);
         return false;
     }
-    if (c.Position().Song().NextTextIndex > 1)
-        c.View().SetEnabled(Button::PrevFull, true);
-    if (c.Position().Song().NextTextIndex == c.Position().Song().Order.Count() &&
-        c.Queue().SelectedIsLast())
-        c.View().SetEnabled(Button::NextFull, false);
-    c.View().ResetLabelColors();
-    c.MarkPlayOrder();
+    if (m_position.Song().NextTextIndex > 1)
+        m_view.SetEnabled(Button::PrevFull, true);
+    if (m_position.Song().NextTextIndex == m_position.Song().Order.Count() &&
+        m_parts.Queue().SelectedIsLast())
+        m_view.SetEnabled(Button::NextFull, false);
+    m_view.ResetLabelColors();
+    m_song.MarkPlayOrder();
     return true;
 }
 
 // The buttons after ">>": the "Next queue" cue on the last part while an
 // item follows, ">" as the page and the item allow, "<" off.
 void FullPartSteps::EndNextFullStep() {
-    LiveConsole& c = m_console;
-    const QueuePlace queue = c.Queue();
-    if (c.Position().Song().NextTextIndex == c.Position().Song().Order.Count() && queue.HasNext())
-        c.Position().SetNextSongFlash(true);
-    switch (PartNavigation::NextPageAfterNextPart(
-        c.Engine().LastPiece(), queue, c.GotFocus().Has(ConsoleFocus::Control::QueueList),
-        c.Modes().SlideshowMode())) {
+    const QueuePlace queue = m_parts.Queue();
+    if (m_position.Song().NextTextIndex == m_position.Song().Order.Count() && queue.HasNext())
+        m_position.SetNextSongFlash(true);
+    switch (PartNavigation::NextPageAfterNextPart(m_engines.Engine().LastPiece(), queue,
+                                                  m_focus.Has(ConsoleFocus::Control::QueueList),
+                                                  m_modes.SlideshowMode())) {
     case PartNavigation::ButtonState::Disabled:
-        c.View().SetEnabled(Button::NextSub, false);
-        c.RestoreNextPageLook();
+        m_view.SetEnabled(Button::NextSub, false);
+        m_parts.RestoreNextPageLook();
         break;
     case PartNavigation::ButtonState::Enabled:
-        c.View().SetEnabled(Button::NextSub, true);
+        m_view.SetEnabled(Button::NextSub, true);
         break;
     case PartNavigation::ButtonState::Kept:
         break;
     }
-    c.FlashFreezeUnlessFrozen();
-    c.View().SetEnabled(Button::PrevSub, false);
+    m_parts.FlashFreezeUnlessFrozen();
+    m_view.SetEnabled(Button::PrevSub, false);
 }
 
 // ">>" past the last part opens the next queue item: true for a song, which
 // ">>" goes on into; a last item that is no song ends the road.
 bool FullPartSteps::CrossIntoNextItem() {
-    LiveConsole& c = m_console;
-    c.View().SelectQueueItem(c.Queue().Selected() + 1);
-    c.lstQueList_DBLClick();
-    const QueuePlace queue = c.Queue();
+    m_view.SelectQueueItem(m_parts.Queue().Selected() + 1);
+    m_handlers.lstQueList_DBLClick();
+    const QueuePlace queue = m_parts.Queue();
     if (QueuePlace::IsSong(queue.SelectedCode()))
         return true;
     if (queue.SelectedIsLast()) {
-        c.ResetPageButtons();
-        c.View().SetEnabled(Button::NextFull, false);
-        c.EndNextSongCue();
+        m_parts.ResetPageButtons();
+        m_view.SetEnabled(Button::NextFull, false);
+        m_song.EndNextSongCue();
     }
     return false;
 }
@@ -130,17 +142,16 @@ bool FullPartSteps::CrossIntoNextItem() {
 // the press itself does and then lets go of the projector it found
 // unfrozen, innermost first.
 void FullPartSteps::cmdPrevFull_Click() {
-    LiveConsole& c = m_console;
     // For each song crossed into: whether the projector was not frozen.
     std::vector<bool> unfreezeAfter;
     bool ended = true;
     for (;;) {
-        if (c.Position().Song().NextTextIndex > 1) {
+        if (m_position.Song().NextTextIndex > 1) {
             // A refused part ends no step where it stands.
             ended = StepToPreviousPart();
             break;
         }
-        if (!c.Queue().HasPrevious())
+        if (!m_parts.Queue().HasPrevious())
             break;
         const std::optional<bool> song = CrossIntoPreviousItem();
         if (!song)
@@ -151,57 +162,55 @@ void FullPartSteps::cmdPrevFull_Click() {
         EndPrevFullStep();
     while (!unfreezeAfter.empty()) {
         if (unfreezeAfter.back())
-            LiveOutput::Of(c.Engine()).Unfreeze();
+            LiveOutput::Of(m_engines.Engine()).Unfreeze();
         unfreezeAfter.pop_back();
         EndPrevFullStep();
     }
-    c.ForecastPages();
+    m_pagesAhead.ForecastPages();
 }
 
 bool FullPartSteps::StepToPreviousPart() {
-    LiveConsole& c = m_console;
-    c.MacroRecord(QStringLiteral("Previous full"), QString());
+    m_recorder.MacroRecord(QStringLiteral("Previous full"), QString());
     const PlayPosition before = Position();
-    c.Position().SetStepDirection(-1);
-    --c.Position().Song().NextTextIndex;
-    c.Position().Song().DisplayedText =
-        c.Position().Song().Order.Label(c.Position().Song().NextTextIndex);
-    const bool showInfo =
-        c.ShowInfoForPart(c.Position().Song().DisplayedText, c.Position().Song().Fields.ShowInfoOn);
-    c.View().SetEnabled(Button::PrevFull, false);
-    c.EndNextSongCue();
-    const QString label = c.Position().Song().DisplayedText;
-    c.ScrollPartIntoView(label);
-    c.View().ResetLabelColors();
-    const bool projected = c.ProjectPart(label, showInfo);
-    c.View().SetEnabled(Button::PrevFull, true);
-    c.View().SetEnabled(Button::NextFull, true);
+    m_position.SetStepDirection(-1);
+    --m_position.Song().NextTextIndex;
+    m_position.Song().DisplayedText =
+        m_position.Song().Order.Label(m_position.Song().NextTextIndex);
+    const bool showInfo = m_parts.ShowInfoForPart(m_position.Song().DisplayedText,
+                                                  m_position.Song().Fields.ShowInfoOn);
+    m_view.SetEnabled(Button::PrevFull, false);
+    m_song.EndNextSongCue();
+    const QString label = m_position.Song().DisplayedText;
+    m_partBoxes.ScrollPartIntoView(label);
+    m_view.ResetLabelColors();
+    const bool projected = m_parts.ProjectPart(label, showInfo);
+    m_view.SetEnabled(Button::PrevFull, true);
+    m_view.SetEnabled(Button::NextFull, true);
     if (!projected) {
         // The part stays unshown, so the console stays where it was.
         Restore(before);
         return false;
     }
-    c.MarkPlayOrder();
+    m_song.MarkPlayOrder();
     return true;
 }
 
 // The buttons after "<<": ">" as the page and the item allow, "<" off on a
 // first page, "<<" off at the start of the queue.
 void FullPartSteps::EndPrevFullStep() {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
-    const QueuePlace queue = c.Queue();
+    clsProjector& projector = m_engines.Engine();
+    const QueuePlace queue = m_parts.Queue();
     if (!PartNavigation::NextPageEnabledAfterPreviousPart(projector.LastPiece(), queue)) {
-        c.RestoreNextPageLook();
-        c.View().SetEnabled(Button::NextSub, false);
+        m_parts.RestoreNextPageLook();
+        m_view.SetEnabled(Button::NextSub, false);
     } else {
-        c.View().SetEnabled(Button::NextSub, true);
+        m_view.SetEnabled(Button::NextSub, true);
     }
     if (projector.FirstPiece())
-        c.View().SetEnabled(Button::PrevSub, false);
-    if (c.Position().Song().NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
-        c.View().SetEnabled(Button::PrevFull, false);
-    c.FlashFreezeUnlessFrozen();
+        m_view.SetEnabled(Button::PrevSub, false);
+    if (m_position.Song().NextTextIndex <= 1 && queue.Active() && queue.Selected() <= 1)
+        m_view.SetEnabled(Button::PrevFull, false);
+    m_parts.FlashFreezeUnlessFrozen();
 }
 
 // "<<" before the first part opens the previous queue item: a song, which
@@ -210,28 +219,27 @@ void FullPartSteps::EndPrevFullStep() {
 // a Bible verse in slideshow mode at its last page (held frozen while it
 // pages through); anything else ends the road.
 std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
-    c.View().SelectQueueItem(c.Queue().Selected() - 1);
+    clsProjector& projector = m_engines.Engine();
+    m_view.SelectQueueItem(m_parts.Queue().Selected() - 1);
     const bool wasFrozen = projector.Frozen();
-    const bool slideshow = c.Modes().SlideshowMode();
-    const QString code = c.Queue().SelectedCode();
+    const bool slideshow = m_modes.SlideshowMode();
+    const QString code = m_parts.Queue().SelectedCode();
     if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
         LiveOutput::Of(projector).Freeze();
-    c.lstQueList_DBLClick();
+    m_handlers.lstQueList_DBLClick();
     if (QueuePlace::IsSong(code)) {
-        c.Position().Song().GoToPlayOrderEnd();
-        if (c.Queue().SelectedIsLast())
-            c.View().SetEnabled(Button::NextFull, false);
+        m_position.Song().GoToPlayOrderEnd();
+        if (m_parts.Queue().SelectedIsLast())
+            m_view.SetEnabled(Button::NextFull, false);
         return !wasFrozen;
     }
     if (QueuePlace::IsVerse(code) && slideshow) {
-        while (c.View().Enabled(Button::NextSub))
-            c.cmdNextSub_Click();
+        while (m_view.Enabled(Button::NextSub))
+            m_handlers.cmdNextSub_Click();
         if (!wasFrozen)
             LiveOutput::Of(projector).Unfreeze();
     } else {
-        c.ResetPageButtons();
+        m_parts.ResetPageButtons();
     }
     return std::nullopt;
 }

@@ -3,7 +3,18 @@
 #include <QString>
 #include <optional>
 
-class LiveConsole;
+class ConsoleActivity;
+class ConsoleFocus;
+class ConsoleHandlers;
+class ConsoleModes;
+class ConsoleView;
+class CurrentSongSteps;
+class EngineSource;
+class MacroRecorder;
+class PagesAhead;
+class PartBoxScrolling;
+class PartShowing;
+class SongPosition;
 
 // The console's part steps, ">>" and "<<": the next or the previous part of
 // the play order, and past either end the next or the previous queue item,
@@ -11,7 +22,14 @@ class LiveConsole;
 // leaves the console where it stood.
 class FullPartSteps {
 public:
-    explicit FullPartSteps(LiveConsole& console);
+    // parts, partBoxes, song and handlers: the console's steps around the
+    // part shown, its part boxes, its current song and its buttons and
+    // queue list as a click presses them.
+    FullPartSteps(ConsoleView& view, SongPosition& position, const ConsoleModes& modes,
+                  const ConsoleActivity& activity, const ConsoleFocus& focus,
+                  MacroRecorder& recorder, PagesAhead& pagesAhead, PartShowing& parts,
+                  PartBoxScrolling& partBoxes, CurrentSongSteps& song, ConsoleHandlers& handlers,
+                  const EngineSource& engines);
     FullPartSteps(const FullPartSteps&) = delete;
     FullPartSteps& operator=(const FullPartSteps&) = delete;
 
@@ -40,5 +58,16 @@ private:
     bool StepToPreviousPart();
     void EndPrevFullStep();
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    const ConsoleModes& m_modes;
+    const ConsoleActivity& m_activity;
+    const ConsoleFocus& m_focus;
+    MacroRecorder& m_recorder;
+    PagesAhead& m_pagesAhead;
+    PartShowing& m_parts;
+    PartBoxScrolling& m_partBoxes;
+    CurrentSongSteps& m_song;
+    ConsoleHandlers& m_handlers;
+    const EngineSource& m_engines;
 };

@@ -80,18 +80,29 @@ bool SameLabel(const QString& a, const QString& b) {
 } // namespace
 
 LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
-    : m_view(view), m_links(links), m_commands(std::make_unique<ProjectorCommands>(*this)),
-      m_keyboard(std::make_unique<ConsoleKeyboard>(*this)),
+    : m_view(view), m_links(links),
       m_recorder(std::make_unique<MacroRecorder>(m_modes, m_tape, view)),
+      m_commands(
+          std::make_unique<ProjectorCommands>(view, m_position, m_modes, *m_recorder, *this)),
       m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
       m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
+      m_keyboard(std::make_unique<ConsoleKeyboard>(view, m_focus, m_modes, m_marks, m_tape, *this,
+                                                   *this, *m_flashClosing, *m_recorder, *m_player)),
       m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
                                                    *m_flashClosing, *m_recorder, *this)),
-      m_songs(std::make_unique<SongLoading>(*this)),
+      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
+      m_songs(std::make_unique<SongLoading>(
+          view, m_songList, m_queueListItems, m_data1, m_position, m_modes, m_marks, m_usage,
+          *m_recorder, *m_flashClosing, *m_notes, *this, *this, [this] { ForecastPages(); },
+          [this] { m_queueList->CloseQueueList(); })),
+      m_pagesAhead(
+          std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)),
       m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
       m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this)),
-      m_slideshow(std::make_unique<SlideshowControl>(*this)),
+      m_slideshow(
+          std::make_unique<SlideshowControl>(view, m_queueListItems, m_modes, *this, *this,
+                                             [this]() -> ConsoleButtons& { return *m_link; })),
       m_slideshowMode(std::make_unique<SlideshowModeSteps>(view, m_position, m_modes,
                                                            m_queueListItems, *m_flashClosing,
                                                            *m_slideshow, *this, *this)),
@@ -105,15 +116,18 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_setups(std::make_unique<SetupsCommands>(view, m_position, m_modes, *m_flashClosing,
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),
-      m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
       m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
-      m_queueItems(std::make_unique<QueueItemSteps>(*this)),
-      m_queueList(std::make_unique<QueueListSteps>(*this)),
-      m_fullSteps(std::make_unique<FullPartSteps>(*this)),
-      m_pagesAhead(
-          std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)) {
+      m_queueItems(std::make_unique<QueueItemSteps>(
+          view, m_position, m_data1, m_modes, m_marks, *m_slideshow, *m_slideshowMode, *m_pictures,
+          *m_sounds, *m_media, *this, *this, *this, *this, links.Presentations, links.Verses)),
+      m_queueList(std::make_unique<QueueListSteps>(
+          view, m_queueListItems, m_songList, m_position, m_modes, m_marks, m_usage, *m_recorder,
+          *m_flashClosing, *m_songs, *m_queueItems, *m_pagesAhead, *this, *this)),
+      m_fullSteps(std::make_unique<FullPartSteps>(view, m_position, m_modes, m_activity, m_focus,
+                                                  *m_recorder, *m_pagesAhead, *this, *this, *this,
+                                                  *this, *this)) {
     m_flashWatch = FlashWindowLink::Watch([this] { m_marks.SetPlayFlash(false); });
     m_modes.Watch([this](Mode mode, bool ticked, ConsoleModes::Origin origin) {
         if (origin == ConsoleModes::Origin::Controller)
@@ -530,16 +544,6 @@ bool LiveConsole::ReturnToCurrentSong() {
     return m_data1.ReturnToSong(qint64(RecordIdValue(m_position.Song().Fields.UniqueRecordId)));
 }
 
-bool LiveConsole::RefusedWhileRecording() {
-    if (!m_modes.RecordMacro())
-        return false;
-    Services::prompter().MsgBox(
-        QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
-                       "queue list or song file first, then start recording your macro."),
-        vbInformation, QStringLiteral("Macro recording on"));
-    return true;
-}
-
 // ---------------------------------------------------------------- queue list
 
 bool LiveConsole::QueueHasSongs() const {
@@ -574,9 +578,9 @@ void LiveConsole::RefreshMiniProjector() {
     PreviewBox* mini = projector.MiniView();
     if (mini && m_marks.PictureBoxDirty()) {
         // The picture the setup preview covered comes back.
-        if (!m_savedForPreview.isNull()) {
+        if (const QImage& saved = m_songs->SavedForPreview(); !saved.isNull()) {
             QPainter painter(&mini->Image());
-            painter.drawImage(mini->Image().rect(), m_savedForPreview);
+            painter.drawImage(mini->Image().rect(), saved);
         }
         m_marks.SetPictureBoxDirty(false);
     } else if (mini && !projector.WordsCleared() && !projector.Cleared() &&

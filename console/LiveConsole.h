@@ -3,17 +3,20 @@
 #include "console/ConsoleActivity.h"
 #include "console/ConsoleData.h"
 #include "console/ConsoleFocus.h"
+#include "console/ConsoleHandlers.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
 #include "console/EngineSource.h"
 #include "console/MacroTape.h"
 #include "console/MiniViewRefresh.h"
+#include "console/PartBoxScrolling.h"
 #include "console/PartNavigation.h"
+#include "console/PartShowing.h"
 #include "console/ProjectorLaunching.h"
-#include "console/QueueItemOpen.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
 #include "console/ShowingMarks.h"
@@ -80,7 +83,10 @@ class LiveConsole : public EngineSource,
                     public ProjectorLaunching,
                     public SongReloading,
                     public MiniViewRefresh,
-                    public QueueItemOpen,
+                    public ConsoleHandlers,
+                    public PartBoxScrolling,
+                    public CurrentSongSteps,
+                    public PartShowing,
                     public SearchedSongReceiver {
 public:
     // links: the other windows the console's steps open and tell.
@@ -155,7 +161,7 @@ public:
     bool ReturnToCurrentSong();
     void LoadSongList();
     void cboCategories_Click();
-    void lstSongList_DBLClick();
+    void lstSongList_DBLClick() override;
     // The song the search window chose: the song list back on "All songs"
     // when it shows a category, then that song selected and opened as on a
     // double-click; a song the list does not hold opens nothing.
@@ -169,16 +175,16 @@ public:
     void mnuEditCurrentSong_Click();
 
     // ---------------------------------------------- the current song
-    void ClearCurrentSong();
+    void ClearCurrentSong() override;
     void LoadCurrentSong(const SongRecord& record);
     void ReloadCurrentSong(const SongRecord& record) override;
     void scrStanza_Change(int value);
     void scrRefrain_Change(int value);
-    void txtStanza_Click(int Index);
-    void txtRefrain_Click(int Index);
+    void txtStanza_Click(int Index) override;
+    void txtRefrain_Click(int Index) override;
     void RefreshMiniProjector() override;
     void ShowSetupPreview();
-    void SetSongCaption(const QString& text);
+    void SetSongCaption(const QString& text) override;
     // The caption with the tracking mark, once the 800 ms timer comes.
     void tmrCCLITimer_Timer();
     // The 200 ms blink of the "Next queue" cue and of the freeze button's
@@ -186,8 +192,8 @@ public:
     void tmrFlashNextSong_Timer();
 
     // ---------------------------------------------- navigation
-    void cmdNextFull_Click();
-    void cmdPrevFull_Click();
+    void cmdNextFull_Click() override;
+    void cmdPrevFull_Click() override;
     // The crossings of ">>" and "<<" into the next and the previous queue
     // item. ">>": true when it opened a song, which it goes on into. "<<":
     // for a song, which it goes on into from after its last part, whether
@@ -195,24 +201,24 @@ public:
     // ends); nothing for any other item.
     bool CrossIntoNextItem();
     std::optional<bool> CrossIntoPreviousItem();
-    void cmdNextSub_Click();
-    void cmdPrevSub_Click();
-    void cmdNextQue_Click();
-    void cmdPrevQue_Click();
+    void cmdNextSub_Click() override;
+    void cmdPrevSub_Click() override;
+    void cmdNextQue_Click() override;
+    void cmdPrevQue_Click() override;
     // Names to the engine the pages the operator is likely to ask for next,
     // so that it composes them ahead: the next and the previous page of the
     // text on the projector, the next and the previous part of the play
     // order, each with the song information as its step would ask for it.
     void ForecastPages();
-    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const;
-    int ScrollPartIntoView(const QString& PartLabel);
+    bool ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const override;
+    int ScrollPartIntoView(const QString& PartLabel) override;
     bool PartLabelVisible(const QString& PartLabel) const;
-    QueuePlace Queue() const;
-    void ResetNavigationButtons();
-    void ResetPageButtons();
-    void RestoreNextPageLook();
+    QueuePlace Queue() const override;
+    void ResetNavigationButtons() override;
+    void ResetPageButtons() override;
+    void RestoreNextPageLook() override;
     // The label box i of a row shows at the row's scroll position.
-    QString PartLabelAt(SongParts::Row row, int i) const;
+    QString PartLabelAt(SongParts::Row row, int i) const override;
 
     // ---------------------------------------------- queue list
     void mnuLoadQueList_Click();
@@ -232,10 +238,10 @@ public:
 
     // ---------------------------------------------- projector commands
     // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
-    void cmdFreeze_Click();
-    void cmdClear_Click();
-    void cmdClearWords_Click();
-    void cmdProjWindowToggle_Click();
+    void cmdFreeze_Click() override;
+    void cmdClear_Click() override;
+    void cmdClearWords_Click() override;
+    void cmdProjWindowToggle_Click() override;
 
     // ---------------------------------------------- small commands
     void mnuCCLINumber_Click();
@@ -244,25 +250,25 @@ public:
     void mnuCloseFlash_Click();
     void mnuRecordMacro_Click();
     void mnuPlayMacro_Click();
-    void lblMessage_Click();
+    void lblMessage_Click() override;
     // "Show &message..." and "Spo&ntaneous song text...": the message
     // window, or the verse window for spontaneous text, owned by the console.
     void mnuMessage_Click();
     void mnuSpontaneous_Click();
     // Macro recording (MacroRecorder).
     void MacroRecord(const QString& event, const QString& fileName);
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     ConsoleKeyboard& Keyboard() const { return *m_keyboard; }
     MacroRecorder& Recorder() const { return *m_recorder; }
     // Macro playback (MacroPlayer over ConsoleMacroActions).
     MacroPlayer& Player() const { return *m_player; }
     // Shows entry n (from 1) of the play order as ">>" from the entry
     // before it would, without recording "Next full".
-    void PlayOrderClickItem(int n);
+    void PlayOrderClickItem(int n) override;
 
     // ---------------------------------------------- logo and pictures
     // (ConsolePictures)
-    void mnuShowCross_Click();
+    void mnuShowCross_Click() override;
     bool ShowPicture(const QString& path);
     qint32 DoColor(const QString& Title, qint32 InitColor);
     ConsolePictures& Pictures() const { return *m_pictures; }
@@ -309,23 +315,21 @@ public:
     // What a part step does around the part it shows (FullPartSteps): the
     // part projected by its label (false when refused), the play order's
     // mark, the flash-freeze of a new screen, the end of the "Next queue" cue.
-    bool ProjectPart(const QString& label, bool showInfo);
-    void MarkPlayOrder();
-    void FlashFreezeUnlessFrozen();
-    void EndNextSongCue();
+    bool ProjectPart(const QString& label, bool showInfo) override;
+    void MarkPlayOrder() override;
+    void FlashFreezeUnlessFrozen() override;
+    void EndNextSongCue() override;
 
     // The steps with the song file, and those of the queue list.
     SongLoading& Loading() const { return *m_songs; }
     QueueListSteps& QueueSteps() const { return *m_queueList; }
+    // The opening of queue items other than songs.
+    QueueItemSteps& QueueItems() const { return *m_queueItems; }
 
 private:
-    friend class QueueItemSteps;
-    friend class QueueListSteps;
-    friend class SongLoading;
-
-    void ShowPartBoxes();
+    void ShowPartBoxes() override;
     void ShowRow(SongParts::Row row);
-    void ScrollTo(SongParts::Row row, int value);
+    void ScrollTo(SongParts::Row row, int value) override;
     void ClearPartBoxes();
     void ProjectBox(SongParts::Row row, int i);
     QString BoxPartText(SongParts::Row row, int i) const;
@@ -334,7 +338,6 @@ private:
     void RestartPageBlink();
     void TakeVerseLookWithoutSong();
     void EndPageStep();
-    bool RefusedWhileRecording();
     void SetMenuTicksFromSettings();
 
     ConsoleView& m_view;
@@ -349,14 +352,16 @@ private:
     ConsoleActivity m_activity;
     UsageTracking m_usage{m_modes};
     ConsoleFocus m_focus;
-    std::unique_ptr<ProjectorCommands> m_commands;
-    std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<MacroRecorder> m_recorder;
+    std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<FlashClosing> m_flashClosing;
     std::unique_ptr<ConsoleMacroActions> m_macroActions;
     std::unique_ptr<MacroPlayer> m_player;
+    std::unique_ptr<ConsoleKeyboard> m_keyboard;
     std::unique_ptr<ConsolePictures> m_pictures;
+    std::unique_ptr<ConsoleNotes> m_notes;
     std::unique_ptr<SongLoading> m_songs;
+    std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<SongChoices> m_choices;
     std::unique_ptr<TransitionPickers> m_pickers;
     std::unique_ptr<SlideshowControl> m_slideshow;
@@ -366,7 +371,6 @@ private:
     std::unique_ptr<SongFileCommands> m_fileCommands;
     std::unique_ptr<FlashFreezeMode> m_flashFreeze;
     std::unique_ptr<SetupsCommands> m_setups;
-    std::unique_ptr<ConsoleNotes> m_notes;
     std::unique_ptr<ConsoleMenus> m_menus;
     std::unique_ptr<MiniViewCommands> m_miniView;
     std::unique_ptr<ForegroundWindows> m_desktopWindows;
@@ -374,7 +378,6 @@ private:
     std::unique_ptr<QueueItemSteps> m_queueItems;
     std::unique_ptr<QueueListSteps> m_queueList;
     std::unique_ptr<FullPartSteps> m_fullSteps;
-    std::unique_ptr<PagesAhead> m_pagesAhead;
     std::unique_ptr<ConsoleEngineLink> m_link;
     // The Flash window's unload clears the mark of a playing Flash movie,
     // however it went.
@@ -384,6 +387,4 @@ private:
     bool m_partClickBusy = false;
     bool m_trackingCaption = false;
     bool m_queueLoadBusy = false;
-    // The mini view's picture kept while a song's setup preview covers it.
-    QImage m_savedForPreview;
 };

@@ -37,6 +37,16 @@ void MacroRecorder::MacroRecord(const QString& event, const QString& fileName) {
     m_tape.Record(fileName.isEmpty() ? event : event + QLatin1Char(' ') + fileName);
 }
 
+bool MacroRecorder::RefusedWhileRecording() {
+    if (!m_modes.RecordMacro())
+        return false;
+    Services::prompter().MsgBox(
+        QStringLiteral("Macros do not support opening queue lists or song files. Open the necesary "
+                       "queue list or song file first, then start recording your macro."),
+        vbInformation, QStringLiteral("Macro recording on"));
+    return true;
+}
+
 void MacroRecorder::mnuRecordMacro_Click() {
     if (m_modes.RecordMacro()) {
         Stop();

@@ -23,6 +23,9 @@ public:
     // Starts a recording, or stops the running one and saves it. Refused
     // while a macro plays: both share the one buffer.
     void mnuRecordMacro_Click();
+    // Opening a queue list or a song file while a recording runs: refused,
+    // and the operator told why; false when no recording runs.
+    bool RefusedWhileRecording();
 
     // Shows a short-lived status text over the console for ms milliseconds;
     // the program's status window unless a test puts another in.

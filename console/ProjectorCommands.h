@@ -1,6 +1,10 @@
 #pragma once
 
-class LiveConsole;
+class ConsoleModes;
+class ConsoleView;
+class EngineSource;
+class MacroRecorder;
+class SongPosition;
 
 // The console's four projector commands: freeze ("I I"), "Clear all",
 // "Clear words" and the projector window toggle ("On"/"Off"). They act on
@@ -9,7 +13,10 @@ class LiveConsole;
 // the hot keys and the projector window's keys through the console.
 class ProjectorCommands {
 public:
-    explicit ProjectorCommands(LiveConsole& console) : m_console(console) {}
+    ProjectorCommands(ConsoleView& view, SongPosition& position, const ConsoleModes& modes,
+                      MacroRecorder& recorder, const EngineSource& engines)
+        : m_view(view), m_position(position), m_modes(modes), m_recorder(recorder),
+          m_engines(engines) {}
 
     // Freezes the projector picture, or lets it go and puts back what the
     // console shows now.
@@ -33,6 +40,10 @@ private:
     // it on the primary monitor.
     void BringWindowToItsMonitor();
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    SongPosition& m_position;
+    const ConsoleModes& m_modes;
+    MacroRecorder& m_recorder;
+    const EngineSource& m_engines;
     bool m_windowOn = true;
 };

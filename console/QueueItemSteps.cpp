@@ -1,10 +1,20 @@
 #include "console/QueueItemSteps.h"
 
+#include "console/ConsoleData.h"
+#include "console/ConsoleModes.h"
 #include "console/ConsolePictures.h"
-#include "console/LiveConsole.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
+#include "console/EngineSource.h"
 #include "console/MediaCommands.h"
+#include "console/MiniViewRefresh.h"
+#include "console/ProjectorLaunching.h"
+#include "console/ShowingMarks.h"
 #include "console/SlideshowControl.h"
+#include "console/SlideshowModeSteps.h"
 #include "console/SlideshowView.h"
+#include "console/SongPosition.h"
+#include "console/SoundCommands.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
@@ -25,16 +35,16 @@ using Button = ConsoleView::Button;
 
 QueueItemOpening::Modes QueueItemSteps::QueueItemModes() const {
     QueueItemOpening::Modes modes;
-    modes.Slideshow = m_console.Modes().SlideshowMode();
-    modes.Frozen = m_console.Engine().Frozen();
+    modes.Slideshow = m_modes.SlideshowMode();
+    modes.Frozen = m_engines.Engine().Frozen();
     modes.SlideshowWindowWasFrozen = SlideshowWindowWasFrozen();
-    modes.RS232Freeze = m_console.Modes().RS232Freeze();
-    modes.RecordingMacro = m_console.Modes().RecordMacro();
+    modes.RS232Freeze = m_modes.RS232Freeze();
+    modes.RecordingMacro = m_modes.RecordMacro();
     return modes;
 }
 
 bool QueueItemSteps::SlideshowWindowVisible() const {
-    const SlideshowView* window = m_console.Slideshow().View();
+    const SlideshowView* window = m_slideshow.View();
     return window && window->WindowVisible();
 }
 
@@ -42,17 +52,16 @@ QWidget* QueueItemSteps::LaunchOwner() const {
     return QueueItemOpening::OwnerFor(SlideshowWindowVisible()) ==
                    QueueItemOpening::Owner::SlideshowWindow
                ? FindForm(QStringLiteral("frmMouseOnly"))
-               : m_console.View().DialogOwner();
+               : m_view.DialogOwner();
 }
 
 bool QueueItemSteps::SlideshowWindowWasFrozen() const {
-    return m_console.Slideshow().WasFrozen;
+    return m_slideshow.WasFrozen;
 }
 
 void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     using Action = QueueItemOpening::Action;
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
+    ConsoleView& view = m_view;
     const QueueItemOpening::Modes modes = QueueItemModes();
     if (QueueItemOpening::HeldBySlideshow(modes)) {
         view.NormalPointers();
@@ -61,7 +70,7 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     const QueueItemOpening item(code);
     const auto notOpened = [&](const QueueItemOpening::Message& message) {
         Services::prompter().MsgBox(message.Text, vbCritical, message.Title);
-        c.ReleaseMyDataConnections();
+        m_data1.Release();
         view.NormalPointers();
     };
     if (item.NeedsFile() && !QFileInfo(item.Path()).isFile()) {
@@ -71,17 +80,17 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     // A picture that cannot be drawn is turned away like a missing file,
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
-    if (item.WhatToDo() == Action::Picture && !c.Pictures().SketchPicture(item.Path(), sketch)) {
+    if (item.WhatToDo() == Action::Picture && !m_pictures.SketchPicture(item.Path(), sketch)) {
         notOpened(item.UnreadablePicture());
         return;
     }
 
     // The item replaces the current song even when a mode then refuses it.
-    c.ClearCurrentSong();
-    c.Position().SetSelectedSong(item.Caption(view.QueueItemText(n)));
-    c.SetSongCaption(c.Position().SelectedSong());
-    c.Position().Song().NextTextIndex = 0;
-    c.Position().Song().Order.Clear();
+    m_song.ClearCurrentSong();
+    m_position.SetSelectedSong(item.Caption(view.QueueItemText(n)));
+    m_song.SetSongCaption(m_position.SelectedSong());
+    m_position.Song().NextTextIndex = 0;
+    m_position.Song().Order.Clear();
     view.SetEnabled(Button::PrevSub, false);
     view.SetEnabled(Button::NextSub, false);
     const QueueItemOpening::QueueButtons buttons =
@@ -89,14 +98,14 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     view.SetEnabled(Button::PrevFull, buttons.PrevFull);
     view.SetEnabled(Button::NextFull, buttons.NextFull);
     if (!buttons.NextFull)
-        c.EndNextSongCue();
+        m_song.EndNextSongCue();
 
     if (const std::optional<QueueItemOpening::Message> refusal = item.Refusal(modes)) {
         Services::prompter().MsgBox(refusal->Text, vbInformation, refusal->Title);
         return;
     }
-    if (item.RefreshesMiniView() && c.Marks().PictureBoxDirty())
-        c.RefreshMiniProjector();
+    if (item.RefreshesMiniView() && m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
     switch (item.WhatToDo()) {
     case Action::Nothing:
         break;
@@ -132,14 +141,13 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
 }
 
 bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImage& sketch) {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
-    if (QueueItemOpening::ShowsHourglass(c.Modes().PlayMacro(), c.Modes().SlideshowMode(),
+    ConsoleView& view = m_view;
+    if (QueueItemOpening::ShowsHourglass(m_modes.PlayMacro(), m_modes.SlideshowMode(),
                                          SlideshowWindowVisible())) {
         view.Hourglass();
         view.PaintNow();
     }
-    const bool shown = c.Pictures().ShowPictureAtOnce(item.Path(), sketch);
+    const bool shown = m_pictures.ShowPictureAtOnce(item.Path(), sketch);
     view.NormalPointers();
     if (!shown) {
         const QueueItemOpening::Message failed = item.PictureNotShown();
@@ -147,21 +155,20 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
         return false;
     }
     if (QueueItemOpening::FlashFreezeAfterPicture(QueueItemModes()))
-        LiveOutput::Of(c.Engine()).FlashFreeze();
+        LiveOutput::Of(m_engines.Engine()).FlashFreeze();
     return true;
 }
 
 void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
-    PresentationLink& slides = m_console.Links().Presentations;
+    ConsoleView& view = m_view;
+    PresentationLink& slides = m_presentations;
     if (kind == QueItemCode::PowerPointImport) {
         if (clsOptions::Instance().Misc.SlideExportResAutodetect)
-            c.SlideResAutoDetect();
+            m_slideshowMode.SlideResAutoDetect();
         slides.ImportPowerPointShow(path, view.DialogOwner());
         return;
     }
-    if (QueueItemOpening::ShowsHourglass(c.Modes().PlayMacro(), c.Modes().SlideshowMode(),
+    if (QueueItemOpening::ShowsHourglass(m_modes.PlayMacro(), m_modes.SlideshowMode(),
                                          SlideshowWindowVisible()))
         view.Hourglass();
     // Slide shows still running from an earlier launch close first; with
@@ -173,42 +180,42 @@ void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
         QueuedFileLaunch::OpenPresentation(path, clsOptions::Instance().Misc.PPTLaunchMode);
         return;
     }
-    c.LaunchPPTProjDisplay(path, LaunchOwner());
+    m_launches.LaunchPPTProjDisplay(path, LaunchOwner());
 }
 
 // The subsystems still to come: each of these opens its window or player
 // once it exists.
 
 void QueueItemSteps::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
-    m_console.LaunchOtherProjDisplay(path, owner);
+    m_launches.LaunchOtherProjDisplay(path, owner);
 }
 
 // A macro or slideshow mode projects the verse at once; otherwise the
 // operator projects it from the verse window.
 void QueueItemSteps::ProjectQueuedVerse(const QString& slot, const QString& verseText) {
     Q_UNUSED(slot);
-    m_console.RefreshMiniProjector();
-    VerseWindowLink& verses = m_console.Links().Verses;
+    m_miniView.RefreshMiniProjector();
+    VerseWindowLink& verses = m_verses;
     verses.Init(1);
     verses.SetText(verseText);
     verses.SetDataChanged(false);
-    if (m_console.Modes().PlayMacro() || m_console.Modes().SlideshowMode())
+    if (m_modes.PlayMacro() || m_modes.SlideshowMode())
         verses.cmdProject();
     else
-        verses.Show(m_console.View().DialogOwner());
+        verses.Show(m_view.DialogOwner());
 }
 
 void QueueItemSteps::OpenQueuedVideo(const QString& path) {
-    if (m_console.Marks().PictureBoxDirty())
-        m_console.RefreshMiniProjector();
-    m_console.Media().OpenVideo(path);
+    if (m_marks.PictureBoxDirty())
+        m_miniView.RefreshMiniProjector();
+    m_media.OpenVideo(path);
 }
 
 void QueueItemSteps::PlaySound(const QString& path) {
-    m_console.PlaySound(path);
+    m_sounds.PlaySound(path);
 }
 
 void QueueItemSteps::ShowFlash(const QString& path, const QString& loop) {
     QString passedLoop = loop;
-    m_console.Media().ShowFlash(path, passedLoop);
+    m_media.ShowFlash(path, passedLoop);
 }

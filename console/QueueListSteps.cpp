@@ -1,8 +1,19 @@
 #include "console/QueueListSteps.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleQueueList.h"
+#include "console/ConsoleSongList.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
+#include "console/MacroRecorder.h"
+#include "console/PagesAhead.h"
 #include "console/QueueItemSteps.h"
+#include "console/ShowingMarks.h"
 #include "console/SongLoading.h"
+#include "console/SongPosition.h"
+#include "console/UsageTracking.h"
 #include "core/BibleVerseTexts.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
@@ -24,12 +35,8 @@ using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
 using Row = SongParts::Row;
 
-ConsoleView& QueueListSteps::View() const {
-    return m_console.View();
-}
-
 void QueueListSteps::mnuLoadQueList_Click() {
-    if (!m_console.RefusedWhileRecording())
+    if (!m_recorder.RefusedWhileRecording())
         OpenQueueFile(QString());
 }
 
@@ -58,7 +65,7 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     if (!que.Load(false)) {
         que.Clear();
         View().ShowQueueRows({});
-        m_console.QueueList().Clear();
+        m_queue.Clear();
         return;
     }
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
@@ -66,23 +73,23 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
         que.Clear();
         return;
     }
-    if (!m_console.Modes().PlayMacro())
+    if (!m_modes.PlayMacro())
         View().Hourglass();
     if (!ShowQueueList(que))
         return;
-    if (!m_console.QueueList().HasSongs())
+    if (!m_queue.HasSongs())
         return;
     if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
         UnloadForm(search->objectName());
-    m_console.ClearCurrentSong();
+    m_song.ClearCurrentSong();
     // The item the caption named is gone with its song file; the first song
     // of the queue, when it opens, is named instead.
-    m_console.Position().SetSelectedSong(QString());
-    m_console.SetSongCaption(QString());
+    m_position.SetSelectedSong(QString());
+    m_song.SetSongCaption(QString());
     View().ShowSongTitles({});
-    m_console.SongList().Clear();
+    m_songList.Clear();
     SetCurrentSongFileName(que.SongFilename());
-    m_console.LoadSongList();
+    m_loading.LoadSongList();
     OpenFirstQueueSong();
 }
 
@@ -106,7 +113,7 @@ bool QueueListSteps::TooManyVerses(const QString& path) {
 
 bool QueueListSteps::ShowQueueList(clsQue& que) {
     const int verses = ConsoleQueueList::VerseItemCount(que);
-    if (!m_console.QueueList().Fill(que)) {
+    if (!m_queue.Fill(que)) {
         // Refused before the lists change; the model goes, as for a song
         // file that cannot be used.
         que.Clear();
@@ -114,15 +121,14 @@ bool QueueListSteps::ShowQueueList(clsQue& que) {
                                     QStringLiteral("Too many Bible verses!"));
         return false;
     }
-    View().ShowQueueRows(m_console.QueueList().Rows);
+    View().ShowQueueRows(m_queue.Rows);
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
     View().SetQueueHeader(FileNameOfPath(StripExtension(que.FileName())));
     return true;
 }
 
 void QueueListSteps::OpenFirstQueueSong() {
-    if (m_console.QueueList().Codes.isEmpty() ||
-        m_console.QueueList().Codes[0].startsWith(QLatin1Char('-')) || m_console.Usage().On()) {
+    if (m_queue.Codes.isEmpty() || m_queue.Codes[0].startsWith(QLatin1Char('-')) || m_usage.On()) {
         View().SetEnabled(Button::NextFull, false);
         return;
     }
@@ -134,12 +140,12 @@ void QueueListSteps::FillQueueList() {
     clsQue& que = clsQue::Instance();
     if (!que.SongFilename().isEmpty()) {
         SetCurrentSongFileName(que.SongFilename());
-        m_console.LoadSongList();
+        m_loading.LoadSongList();
     }
     if (!ShowQueueList(que))
         return;
-    if (!m_console.QueueList().Codes.isEmpty() &&
-        !m_console.QueueList().Codes[0].startsWith(QLatin1Char('-')) && !m_console.Usage().On()) {
+    if (!m_queue.Codes.isEmpty() && !m_queue.Codes[0].startsWith(QLatin1Char('-')) &&
+        !m_usage.On()) {
         View().SelectQueueItem(1);
         View().FocusQueue();
         lstQueList_DBLClick();
@@ -156,30 +162,30 @@ void QueueListSteps::mnuCloseQue_Click() {
 
 void QueueListSteps::CloseQueueList() {
     View().ShowQueueRows({});
-    m_console.QueueList().Clear();
+    m_queue.Clear();
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, false);
     View().SetQueueHeader(QStringLiteral("Queue list"));
 }
 
 void QueueListSteps::lstQueList_DBLClick() {
     const int n = View().QueueSelected();
-    if (n < 1 || n > m_console.QueueList().Codes.size())
+    if (n < 1 || n > m_queue.Codes.size())
         return;
-    m_console.MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
-    if (m_console.Marks().PlayFlash())
-        m_console.mnuCloseFlash_Click();
+    m_recorder.MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
+    if (m_marks.PlayFlash())
+        m_flash.mnuCloseFlash_Click();
     View().ScrollQueueToSelected();
-    const QString code = m_console.QueueList().Codes[n - 1];
+    const QString code = m_queue.Codes[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {
-        m_console.m_queueItems->OpenOtherQueueItem(n, code);
+        m_items.OpenOtherQueueItem(n, code);
         return;
     }
     const QString title = View().QueueItemText(n);
-    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
+    const bool hourglass = !m_modes.PlayMacro() && !m_modes.SlideshowMode();
     if (hourglass)
         View().Hourglass();
     Services::pacer().DoEvents();
-    const std::optional<SongRecord> record = m_console.Loading().ReadSong(
+    const std::optional<SongRecord> record = m_loading.ReadSong(
         qint64(QueItemCode::NumericValue(code)),
         SongLoading::Messages{
             QStringLiteral("Error opening Song ") + title +
@@ -198,11 +204,11 @@ void QueueListSteps::lstQueList_DBLClick() {
         View().EndHourglass();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_console.Position().Song().DisplayedText.clear();
+    m_position.Song().DisplayedText.clear();
     View().StartTimer(Timer::NextSub);
-    m_console.LoadCurrentSong(*record);
-    m_console.Loading().RecordProjection();
-    m_console.Loading().ShowOpenedSong();
-    LiveOutput::Of(m_console.Engine()).SongLoaded(true);
-    m_console.ForecastPages();
+    m_loading.LoadCurrentSong(*record);
+    m_loading.RecordProjection();
+    m_loading.ShowOpenedSong();
+    LiveOutput::Of(m_engines.Engine()).SongLoaded(true);
+    m_pagesAhead.ForecastPages();
 }

@@ -1,11 +1,15 @@
 #include "console/SlideshowControl.h"
 
-#include "console/ConsoleEngineLink.h"
-#include "console/LiveConsole.h"
+#include "console/ConsoleHandlers.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsoleQueueList.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
 #include "console/SlideshowView.h"
 #include "core/FormRegistry.h"
 #include "live/LiveOutput.h"
 #include "platform/ProgramFolder.h"
+#include "projector/ConsoleButtons.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/SlideshowClicks.h"
 #include "projector/clsProjector.h"
@@ -86,15 +90,14 @@ QStringList SlideshowControl::ModeBanner() const {
 }
 
 QString SlideshowControl::SelectedCode() const {
-    const ConsoleView& view = m_console.View();
-    if (view.QueueCount() == 0)
+    if (m_consoleView.QueueCount() == 0)
         return QStringLiteral(" ");
-    return m_console.QueueList().Codes.value(view.QueueSelected() - 1);
+    return m_queue.Codes.value(m_consoleView.QueueSelected() - 1);
 }
 
 QStringList SlideshowControl::StatusLines(bool keyAction) {
     Q_UNUSED(keyAction);
-    clsProjector& projector = m_console.Engine();
+    clsProjector& projector = m_engines.Engine();
     QStringList lines;
     const QString code = SelectedCode();
     if (!code.startsWith(QLatin1Char('-'))) {
@@ -139,8 +142,7 @@ void SlideshowControl::StartMode() {
 }
 
 void SlideshowControl::Form_Activate() {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     LiveOutput& live = LiveOutput::Of(projector);
     // The freeze button's caption comes back with the unfreeze.
     if (live.State().Frozen())
@@ -167,9 +169,9 @@ void SlideshowControl::Form_Activate() {
 }
 
 void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
-    LiveConsole& c = m_console;
-    ConsoleView& view = c.View();
-    WasFrozen = LiveOutput::Of(c.Engine()).State().Frozen();
+    ConsoleView& view = m_consoleView;
+    ConsoleHandlers& c = m_handlers;
+    WasFrozen = LiveOutput::Of(m_engines.Engine()).State().Frozen();
     const auto press = [&KeyCode](const std::function<void()>& click) {
         click();
         KeyCode = 0;
@@ -203,7 +205,7 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
         press([&c] { c.cmdFreeze_Click(); });
         // A picture, slide or verse comes back with the unfreeze.
         const QString code = SelectedCode();
-        if (!LiveOutput::Of(c.Engine()).State().Frozen() && code.size() > 1 &&
+        if (!LiveOutput::Of(m_engines.Engine()).State().Frozen() && code.size() > 1 &&
             code.startsWith(QLatin1Char('-')))
             c.lstQueList_DBLClick();
         break;
@@ -215,11 +217,12 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
         press([&c] { c.cmdNextQue_Click(); });
         break;
     case 0:
-        if (!LiveOutput::Of(c.Engine()).State().Frozen())
+        if (!LiveOutput::Of(m_engines.Engine()).State().Frozen())
             press([&c] { c.cmdClear_Click(); });
         break;
     case 1:
-        if (!LiveOutput::Of(c.Engine()).State().Frozen() && view.Enabled(Button::ClearWords))
+        if (!LiveOutput::Of(m_engines.Engine()).State().Frozen() &&
+            view.Enabled(Button::ClearWords))
             press([&c] { c.cmdClearWords_Click(); });
         break;
     default:
@@ -232,23 +235,21 @@ void SlideshowControl::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void SlideshowControl::Form_MouseDown(int Button) {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     WasFrozen = LiveOutput::Of(projector).State().Frozen();
     if (Button == 2)
-        SlideshowClicks::Right(projector, c.Link());
+        SlideshowClicks::Right(projector, m_buttons());
     else if (Button == 1)
-        SlideshowClicks::Left(c.Link());
+        SlideshowClicks::Left(m_buttons());
     PrintAll(false);
 }
 
 void SlideshowControl::EndMode() {
-    LiveConsole& c = m_console;
-    clsProjector& projector = c.Engine();
+    clsProjector& projector = m_engines.Engine();
     LiveOutput& live = LiveOutput::Of(projector);
     clsOptions& options = clsOptions::Instance();
     options.General.MouseOnly = false;
-    c.Modes().Set(ConsoleView::Mode::Slideshow, false);
+    m_modes.Set(ConsoleView::Mode::Slideshow, false);
     live.EndTopDownHold(options.Look.TopDown);
     if (projector.ProjectorMonitorNumber() != options.Look.ProjectorDisplay) {
         live.PlaceOn(options.Look.ProjectorDisplay);
@@ -260,8 +261,8 @@ void SlideshowControl::EndMode() {
         projector.Window().show();
     // The mode's invisible pointer goes.
     live.UsePointerIcon(options.Look.IconFileName, options.Look.IconIndex);
-    c.View().StopTimer(ConsoleView::Timer::NextSub);
+    m_consoleView.StopTimer(ConsoleView::Timer::NextSub);
     if (m_view)
         m_view->HideWindow();
-    c.View().ShowConsole();
+    m_consoleView.ShowConsole();
 }

@@ -4,7 +4,12 @@
 #include <QStringList>
 #include <functional>
 
-class LiveConsole;
+class ConsoleButtons;
+class ConsoleHandlers;
+class ConsoleModes;
+class ConsoleQueueList;
+class ConsoleView;
+class EngineSource;
 class SlideshowView;
 
 // The slideshow control window's controller: while slideshow mode is on,
@@ -14,7 +19,14 @@ class SlideshowView;
 // the mode.
 class SlideshowControl {
 public:
-    explicit SlideshowControl(LiveConsole& console) : m_console(console) {}
+    // console: the console's view, hidden while the mode runs; buttons: the
+    // console as the projector window's mouse presses it, which the console
+    // links only once it is built.
+    SlideshowControl(ConsoleView& console, const ConsoleQueueList& queue, ConsoleModes& modes,
+                     const EngineSource& engines, ConsoleHandlers& handlers,
+                     std::function<ConsoleButtons&()> buttons)
+        : m_consoleView(console), m_queue(queue), m_modes(modes), m_engines(engines),
+          m_handlers(handlers), m_buttons(std::move(buttons)) {}
     ~SlideshowControl();
     SlideshowControl(const SlideshowControl&) = delete;
     SlideshowControl& operator=(const SlideshowControl&) = delete;
@@ -61,7 +73,12 @@ private:
     void PrintAll(bool keyAction);
     QString SelectedCode() const;
 
-    LiveConsole& m_console;
+    ConsoleView& m_consoleView;
+    const ConsoleQueueList& m_queue;
+    ConsoleModes& m_modes;
+    const EngineSource& m_engines;
+    ConsoleHandlers& m_handlers;
+    std::function<ConsoleButtons&()> m_buttons;
     SlideshowView* m_view = nullptr;
     bool m_keepTopDown = false;
 };

@@ -1,8 +1,18 @@
 #include "console/SongLoading.h"
 
+#include "console/ConsoleData.h"
+#include "console/ConsoleModes.h"
 #include "console/ConsoleNotes.h"
-#include "console/LiveConsole.h"
-#include "console/QueueListSteps.h"
+#include "console/ConsoleQueueList.h"
+#include "console/ConsoleSongList.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
+#include "console/EngineSource.h"
+#include "console/FlashClosing.h"
+#include "console/MacroRecorder.h"
+#include "console/ShowingMarks.h"
+#include "console/SongPosition.h"
+#include "console/UsageTracking.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
 #include "core/SongEditorWindow.h"
@@ -26,10 +36,6 @@
 using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
 using Row = SongParts::Row;
-
-ConsoleView& SongLoading::View() const {
-    return m_console.View();
-}
 
 void SongLoading::ReportSongFileError(const QString& path) {
     Services::pacer().DoEvents();
@@ -68,19 +74,19 @@ void SongLoading::LoadSongList() {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     View().ShowSongTitles({});
-    m_console.SongList().Clear();
+    m_songList.Clear();
     try {
-        m_console.RestoreMyDataConnections();
-        m_console.SongList().Fill(m_console.Data1().Songs());
-        m_console.ReleaseMyDataConnections();
+        m_data1.Restore(CurrentSongFileName());
+        m_songList.Fill(m_data1.Songs());
+        m_data1.Release();
     } catch (const DbError&) {
-        m_console.ReleaseMyDataConnections();
-        View().ShowSongTitles(m_console.SongList().Titles);
+        m_data1.Release();
+        View().ShowSongTitles(m_songList.Titles);
         ReportSongFileError(path);
         SetCurrentSongFileName(QString());
         return;
     }
-    View().ShowSongTitles(m_console.SongList().Titles);
+    View().ShowSongTitles(m_songList.Titles);
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(clsCategories::CategoryFileOf(path));
     if (!categories.LoadCategories()) {
@@ -99,33 +105,33 @@ void SongLoading::cboCategories_Click() {
         return;
     const QString path = CurrentSongFileName();
     View().ShowSongTitles({});
-    m_console.SongList().Clear();
+    m_songList.Clear();
     try {
-        m_console.RestoreMyDataConnections();
-        m_console.SongList().Fill(m_console.Data1().Songs(), View().Category());
-        m_console.ReleaseMyDataConnections();
+        m_data1.Restore(CurrentSongFileName());
+        m_songList.Fill(m_data1.Songs(), View().Category());
+        m_data1.Release();
     } catch (const DbError&) {
-        m_console.ReleaseMyDataConnections();
+        m_data1.Release();
         ReportSongFileError(path);
         return;
     }
-    View().ShowSongTitles(m_console.SongList().Titles);
+    View().ShowSongTitles(m_songList.Titles);
 }
 
 void SongLoading::lstSongList_DBLClick() {
     const int row = View().SelectedSongRow();
     // An empty list or no selection: nothing to open.
-    if (row < 0 || row >= m_console.SongList().RecordIds.size())
+    if (row < 0 || row >= m_songList.RecordIds.size())
         return;
-    const QString recordId = m_console.SongList().RecordIds[row];
-    m_console.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
-    const bool hourglass = !m_console.Modes().PlayMacro() && !m_console.Modes().SlideshowMode();
+    const QString recordId = m_songList.RecordIds[row];
+    m_recorder.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
+    const bool hourglass = !m_modes.PlayMacro() && !m_modes.SlideshowMode();
     if (hourglass)
         View().Hourglass();
     View().ClearTypeAhead();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_console.Position().Song().DisplayedText.clear();
+    m_position.Song().DisplayedText.clear();
     View().StartTimer(Timer::NextSub);
 
     const std::optional<SongRecord> record = ReadSong(
@@ -139,25 +145,24 @@ void SongLoading::lstSongList_DBLClick() {
     LoadCurrentSong(*record);
     ShowOpenedSong();
     RecordProjection();
-    LiveOutput::Of(m_console.Engine()).SongLoaded(false);
-    m_console.ForecastPages();
+    LiveOutput::Of(m_engines.Engine()).SongLoaded(false);
+    m_forecastPages();
     View().ClearTypeAhead();
     if (hourglass)
         View().EndHourglass();
 }
 
 void SongLoading::ShowOpenedSong() {
-    m_console.ScrollTo(Row::Refrains, 1);
-    m_console.ScrollTo(Row::Verses, 1);
-    m_console.ResetNavigationButtons();
-    const CurrentSong& fields = m_console.Position().Song().Fields;
-    m_console.Position().SetSelectedSong(
-        CurrentSong::SelectedSongText(fields.SongNumber, fields.SongName));
-    m_console.SetSongCaption(m_console.Position().SelectedSong());
+    m_song.ScrollTo(Row::Refrains, 1);
+    m_song.ScrollTo(Row::Verses, 1);
+    m_song.ResetNavigationButtons();
+    const CurrentSong& fields = m_position.Song().Fields;
+    m_position.SetSelectedSong(CurrentSong::SelectedSongText(fields.SongNumber, fields.SongName));
+    m_song.SetSongCaption(m_position.SelectedSong());
 }
 
 void SongLoading::RecordProjection() {
-    RecordUse(qint32(RecordIdValue(m_console.Position().Song().Fields.UniqueRecordId)),
+    RecordUse(qint32(RecordIdValue(m_position.Song().Fields.UniqueRecordId)),
               QStringLiteral("Projection"), QStringLiteral("The song is loaded"));
 }
 
@@ -166,7 +171,7 @@ void SongLoading::RecordUse(qint32 recordId, const QString& kind, const QString&
         return;
     const QString path = CurrentSongFileName();
     try {
-        m_console.Usage().Record(path, recordId, kind, 1);
+        m_usage.Record(path, recordId, kind, 1);
     } catch (const DbError& error) {
         // What was done stands; a file that refuses the records is reported
         // once, not at every song of the service.
@@ -185,14 +190,14 @@ void SongLoading::RecordUse(qint32 recordId, const QString& kind, const QString&
 
 void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
     clsOptions& options = clsOptions::Instance();
-    const bool infoShown = m_console.Position().Song().SongInfoShown;
+    const bool infoShown = m_position.Song().SongInfoShown;
     const bool tracking = options.Tracking.CCLITrackingEnable;
     // The reload is no new use of the song, and whatever happens the
     // tracking setting comes back.
     options.Tracking.CCLITrackingEnable = false;
     const auto restore = [&] {
         options.Tracking.CCLITrackingEnable = tracking;
-        m_console.Position().Song().SongInfoShown = infoShown;
+        m_position.Song().SongInfoShown = infoShown;
     };
     const std::optional<SongRecord> record = ReadSong(
         RestoreRecordID,
@@ -201,16 +206,16 @@ void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
         return;
     LoadCurrentSong(*record);
     restore();
-    const clsProjector& projector = m_console.Engine();
+    const clsProjector& projector = m_engines.Engine();
     if (!projector.LastPiece())
         View().SetEnabled(Button::NextSub, true);
     if (!projector.FirstPiece())
         View().SetEnabled(Button::PrevSub, true);
-    m_console.Position().Song().NextTextIndex = m_savedTextIndex;
+    m_position.Song().NextTextIndex = m_savedTextIndex;
 }
 
 void SongLoading::mnuLoadSongList_Click() {
-    if (m_console.RefusedWhileRecording())
+    if (m_recorder.RefusedWhileRecording())
         return;
     Services::pacer().DoEvents();
     const QString path =
@@ -223,8 +228,8 @@ void SongLoading::mnuLoadSongList_Click() {
 
 void SongLoading::LoadSongFile(const QString& path) {
     ClearSongFileAttributes(path);
-    m_console.ClearCurrentSong();
-    const bool hourglass = !m_console.Modes().PlayMacro();
+    m_song.ClearCurrentSong();
+    const bool hourglass = !m_modes.PlayMacro();
     if (hourglass)
         View().Hourglass();
     SetCurrentSongFileName(path);
@@ -232,44 +237,43 @@ void SongLoading::LoadSongFile(const QString& path) {
         UnloadForm(search->objectName());
     LoadSongList();
     // A queue of songs belongs to the song file it came with.
-    if (m_console.QueueHasSongs()) {
+    if (m_queue.HasSongs()) {
         clsQue::Instance().Clear();
-        m_console.QueueSteps().CloseQueueList();
+        m_closeQueueList();
     }
     if (hourglass)
         View().EndHourglass();
 }
 
 void SongLoading::mnuEditCurrentSong_Click() {
-    m_console.mnuCloseFlash_Click();
+    m_flash.mnuCloseFlash_Click();
     SongEditorWindow* editor = SongEditorWindow::Load();
-    if (!editor || !m_console.Position().Song().SongSelected)
+    if (!editor || !m_position.Song().SongSelected)
         return;
     // The editor hands the song back through ResetFromSingleEdit, which
     // puts the play-order position back.
-    m_savedTextIndex = m_console.Position().Song().NextTextIndex;
-    editor->EditSingleSong(m_console.Position().Song().CurrentRecordID);
+    m_savedTextIndex = m_position.Song().NextTextIndex;
+    editor->EditSingleSong(m_position.Song().CurrentRecordID);
 }
 
 void SongLoading::LoadCurrentSong(const SongRecord& record) {
     clsOptions& options = clsOptions::Instance();
-    m_console.ClearCurrentSong();
+    m_song.ClearCurrentSong();
     View().ResetLabelColors();
-    m_console.Position().Song().Load(record, options.Misc.TransitionDefaultSong);
-    LiveOutput::Of(m_console.Engine())
-        .UseTransition(m_console.Position().Song().CurrentSongTransition);
-    View().ShowSongMenus(m_console.Position().Song(), true);
+    m_position.Song().Load(record, options.Misc.TransitionDefaultSong);
+    LiveOutput::Of(m_engines.Engine()).UseTransition(m_position.Song().CurrentSongTransition);
+    View().ShowSongMenus(m_position.Song(), true);
     ApplySongSetup();
 
-    m_console.Position().ResetScrolls();
-    View().SetScroll(Row::Verses, 1, m_console.Position().Song().Parts.ScrollMax(Row::Verses));
-    View().SetScroll(Row::Refrains, 1, m_console.Position().Song().Parts.ScrollMax(Row::Refrains));
-    m_console.ShowPartBoxes();
-    m_console.MarkPlayOrder();
+    m_position.ResetScrolls();
+    View().SetScroll(Row::Verses, 1, m_position.Song().Parts.ScrollMax(Row::Verses));
+    View().SetScroll(Row::Refrains, 1, m_position.Song().Parts.ScrollMax(Row::Refrains));
+    m_song.ShowPartBoxes();
+    m_song.MarkPlayOrder();
     View().SetSongMenus(true);
     View().SetEnabled(Button::ClearWords, true);
-    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_console.Modes().PlayMacro());
-    m_console.Notes().ShowSongNotes();
+    View().SetMenuEnabled(ConsoleView::Menu::EditCurrentSong, !m_modes.PlayMacro());
+    m_notes.ShowSongNotes();
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();
     ShowMoreThanThreeNotices();
@@ -278,7 +282,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
 void SongLoading::ApplySongSetup() {
     clsOptions& options = clsOptions::Instance();
     const QString own =
-        m_console.Position().Song().Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
+        m_position.Song().Fields.OwnSetupFile(options.Misc.ProjectorDefaultOveridesSongs);
     if (!own.isEmpty()) {
         LoadSongSetupFile(own);
         return;
@@ -288,7 +292,7 @@ void SongLoading::ApplySongSetup() {
     const QString current = ProgramFolder::File(QStringLiteral("Curproj.dat"));
     if (QFileInfo::exists(current))
         options.LoadProjector(current, false);
-    LiveOutput::Of(m_console.Engine()).SetBackColor(options.Look.DefaultBackColor);
+    LiveOutput::Of(m_engines.Engine()).SetBackColor(options.Look.DefaultBackColor);
 }
 
 void SongLoading::LoadSongSetupFile(const QString& path) {
@@ -300,23 +304,23 @@ void SongLoading::LoadSongSetupFile(const QString& path) {
     }
     clsOptions& options = clsOptions::Instance();
     options.LoadProjector(path, true);
-    LiveOutput::Of(m_console.Engine()).SetBackColor(options.Look.DefaultBackColor);
+    LiveOutput::Of(m_engines.Engine()).SetBackColor(options.Look.DefaultBackColor);
 }
 
 void SongLoading::ShowSetupPreview() {
-    clsProjector& projector = m_console.Engine();
+    clsProjector& projector = m_engines.Engine();
     PreviewBox* mini = projector.MiniView();
     if (!mini)
         return;
-    if (!m_console.Marks().PictureBoxDirty())
-        m_console.m_savedForPreview = mini->Image().copy();
+    if (!m_marks.PictureBoxDirty())
+        m_savedForPreview = mini->Image().copy();
     const bool none = View().ShowInfoNoneTicked();
     LiveOutput::Of(projector).SketchSong(
         *mini,
         QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
                        "Projector setup\r\nNot shown on projector"),
         clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
-    m_console.Marks().SetPictureBoxDirty(true);
+    m_marks.SetPictureBoxDirty(true);
     View().RefreshMiniView();
 }
 
@@ -331,7 +335,7 @@ void SongLoading::ShowMoreThanThreeNotices() {
                    {Row::Refrains, "More than three choruses and bridges...",
                     "choruses and bridges", "chorus/bridge boxes"}};
     for (const auto& n : notices) {
-        if (m_console.Position().Song().Parts.ScrollMax(n.row) <= 1 ||
+        if (m_position.Song().Parts.ScrollMax(n.row) <= 1 ||
             !options.Misc.ShowMoreThanThreeMessage || m_moreThanThreeShown)
             continue;
         m_moreThanThreeShown = true;

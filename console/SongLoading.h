@@ -2,12 +2,24 @@
 
 #include "songs/SongRecord.h"
 
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class ConsoleData;
+class ConsoleModes;
+class ConsoleNotes;
+class ConsoleQueueList;
+class ConsoleSongList;
 class ConsoleView;
-class LiveConsole;
+class CurrentSongSteps;
+class EngineSource;
+class FlashClosing;
+class MacroRecorder;
+class ShowingMarks;
+class SongPosition;
+class UsageTracking;
 
 // The live console's steps with its song file: the song list and its
 // categories, opening a song from the list, taking a song record as the
@@ -16,7 +28,19 @@ class LiveConsole;
 // state and its view.
 class SongLoading {
 public:
-    explicit SongLoading(LiveConsole& console) : m_console(console) {}
+    // song: the console's steps with its current song; forecastPages names
+    // the likely next pages to the engine and closeQueueList empties the
+    // queue list, both steps of helpers built on this one.
+    SongLoading(ConsoleView& view, ConsoleSongList& songList, const ConsoleQueueList& queue,
+                ConsoleData& data1, SongPosition& position, const ConsoleModes& modes,
+                ShowingMarks& marks, const UsageTracking& usage, MacroRecorder& recorder,
+                FlashClosing& flash, ConsoleNotes& notes, CurrentSongSteps& song,
+                const EngineSource& engines, std::function<void()> forecastPages,
+                std::function<void()> closeQueueList)
+        : m_view(view), m_songList(songList), m_queue(queue), m_data1(data1), m_position(position),
+          m_modes(modes), m_marks(marks), m_usage(usage), m_recorder(recorder), m_flash(flash),
+          m_notes(notes), m_song(song), m_engines(engines),
+          m_forecastPages(std::move(forecastPages)), m_closeQueueList(std::move(closeQueueList)) {}
 
     // The messages a failed look-up reports: the file could not be read
     // (empty: the song file error), the song is not in it.
@@ -57,14 +81,31 @@ public:
     void RecordUse(qint32 recordId, const QString& kind, const QString& done);
     // "Song file error!": the song file could not be read.
     void ReportSongFileError(const QString& path);
+    // The mini view's picture kept while a song's setup preview covers it.
+    const QImage& SavedForPreview() const { return m_savedForPreview; }
 
 private:
-    ConsoleView& View() const;
+    ConsoleView& View() const { return m_view; }
     void ApplySongSetup();
     void LoadSongSetupFile(const QString& path);
     void ShowMoreThanThreeNotices();
 
-    LiveConsole& m_console;
+    ConsoleView& m_view;
+    ConsoleSongList& m_songList;
+    const ConsoleQueueList& m_queue;
+    ConsoleData& m_data1;
+    SongPosition& m_position;
+    const ConsoleModes& m_modes;
+    ShowingMarks& m_marks;
+    const UsageTracking& m_usage;
+    MacroRecorder& m_recorder;
+    FlashClosing& m_flash;
+    ConsoleNotes& m_notes;
+    CurrentSongSteps& m_song;
+    const EngineSource& m_engines;
+    std::function<void()> m_forecastPages;
+    std::function<void()> m_closeQueueList;
+    QImage m_savedForPreview;
     bool m_moreThanThreeShown = false;
     int m_savedTextIndex = 0;
     // The song file whose failed usage record was reported; one report per file.

@@ -105,7 +105,7 @@ private slots:
         BibleVerseTexts::Clear();
         BibleVerseTexts::SetText(3, QStringLiteral("Psalm 23:1\r\nThe Lord"));
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, macro);
-        QueueItemSteps steps(*rig.console);
+        QueueItemSteps& steps = rig.console->QueueItems();
         steps.OpenOtherQueueItem(99, QStringLiteral("-7 3"));
         QCOMPARE(windows.log, (QStringList{"Init 1", "SetText Psalm 23:1\r\nThe Lord",
                                            "SetDataChanged 0", last}));
