@@ -6,19 +6,25 @@
 #include <QTime>
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 QVariant ColumnValue(const SQLite::Column& column) {
-    // SQLiteCpp's type constants are not constant expressions; hence no switch.
-    if (column.isInteger())
+    // The type is asked once: a song list reads tens of thousands of values.
+    // (SQLiteCpp's own type constants are not constant expressions; SQLite's
+    // are.)
+    switch (column.getType()) {
+    case SQLITE_INTEGER:
         return QVariant(qint64(column.getInt64()));
-    if (column.isFloat())
+    case SQLITE_FLOAT:
         return QVariant(column.getDouble());
-    if (column.isText())
+    case SQLITE_TEXT:
         return QVariant(
             QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes()));
-    if (column.isBlob())
+    case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(column.getBlob()), column.getBytes()));
-    return QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 void BindValue(SQLite::Statement& statement, int index, const QVariant& value) {
