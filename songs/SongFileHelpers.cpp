@@ -86,10 +86,15 @@ float SongFileVersion(const QString& path) {
 
 float SongFileVersion(DbConnection& db) {
     try {
-        DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
-        if (songs.FieldCount() <= SongFileLayout::VersionMarker || !songs.MoveFirst())
+        const DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
+        if (songs.FieldCount() <= SongFileLayout::VersionMarker)
             return NoSongFileVersion;
-        const QVariant marker = songs.Field(SongFileLayout::VersionMarker);
+        // The first song alone tells.
+        const std::optional<QVariantList> first = songs.FirstRowWhere(
+            SongFileLayout::VersionMarker, [](const QVariant&) { return true; });
+        if (!first)
+            return NoSongFileVersion;
+        const QVariant marker = first->value(SongFileLayout::VersionMarker);
         // The marker column is numeric; a text in it is no marker.
         if (marker.typeId() != QMetaType::LongLong && marker.typeId() != QMetaType::Double)
             return NoSongFileVersion;
