@@ -39,40 +39,29 @@ QString FoldedOneForOne(const QString& text) {
     return folded;
 }
 
-// Each row's position in a cursor's order, by its row id, for a reader that
-// takes the rows in whatever order SQLite gives them and puts each value
-// straight into its place. A table of row ids without large gaps (the usual
-// song file) is looked up directly.
-class RowPositions {
-public:
-    explicit RowPositions(const QVector<qint64>& rows) {
-        for (qint64 row : rows)
-            m_largest = std::max(m_largest, row);
-        m_dense = m_largest <= 4 * qint64(rows.size()) + 1024;
-        if (m_dense)
-            m_byRow.assign(size_t(m_largest + 1), -1);
-        else
-            m_positions.reserve(rows.size());
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (m_dense && rows[i] >= 0)
-                m_byRow[size_t(rows[i])] = int(i);
-            else if (!m_dense)
-                m_positions.insert(rows[i], int(i));
-        }
+// Whole-table reads ask for no order: SQLite then answers the ids and titles
+// from the title index, a small fraction of the pages the table's own tree
+// (every song's lyrics) takes to walk. The stored order is restored here.
+void PutInRowIdOrder(QVector<qint64>& ids, QList<QVariantList>& columns) {
+    if (std::is_sorted(ids.cbegin(), ids.cend()))
+        return;
+    QVector<int> order(ids.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&ids](int a, int b) { return ids[a] < ids[b]; });
+    QVector<qint64> sortedIds;
+    sortedIds.reserve(ids.size());
+    for (int i : order)
+        sortedIds.append(ids[i]);
+    ids = std::move(sortedIds);
+    for (QVariantList& column : columns) {
+        QVariantList sorted;
+        sorted.reserve(column.size());
+        for (int i : order)
+            sorted.append(std::move(column[i]));
+        column = std::move(sorted);
     }
-    // -1 for a row that is not in the order.
-    int Of(qint64 row) const {
-        if (m_dense)
-            return row >= 0 && row <= m_largest ? m_byRow[size_t(row)] : -1;
-        return m_positions.value(row, -1);
-    }
-
-private:
-    qint64 m_largest = 0;
-    bool m_dense = true;
-    std::vector<int> m_byRow;
-    QHash<qint64, int> m_positions;
-};
+}
 } // namespace
 
 DbTable::DbTable(DbConnection& db, const QString& name, Order order) : m_db(db), m_order(order) {
@@ -116,46 +105,21 @@ void DbTable::Load() {
             std::sort(m_rows.begin(), m_rows.end());
             return;
         }
-        // The "Song" index order as TitleOrderOf gives it: titles without
-        // regard to case, equal titles in stored (row id) order. Whole-table
-        // reads ask for no order, so SQLite answers from the title index, a
-        // small fraction of the pages the table's own tree (every song's
-        // lyrics) takes. With titles in plain letters that index already
-        // holds them in this order: the check spares the folding and the sort.
-        struct Entry {
-            qint64 row;
-            QString title;
-        };
-        std::vector<Entry> entries;
+        QVector<qint64> rows;
+        QList<QVariantList> titles(1);
         SQLite::Statement query(m_db.Handle(),
                                 ("SELECT rowid, " + DbConnection::QuoteName(m_fields.value(0)) +
                                  " FROM " + m_quotedName)
                                     .toStdString());
         while (query.executeStep()) {
-            const SQLite::Column title = query.getColumn(1);
-            entries.push_back({query.getColumn(0).getInt64(),
-                               title.isText()
-                                   ? QString::fromUtf8(static_cast<const char*>(title.getBlob()),
-                                                       title.getBytes())
-                                   : ColumnValue(title).toString()});
+            rows.append(query.getColumn(0).getInt64());
+            titles[0].append(ColumnValue(query.getColumn(1)));
         }
-        const auto inOrder = [](const Entry& a, const Entry& b) {
-            const int c = a.title.compare(b.title, Qt::CaseInsensitive);
-            return c < 0 || (c == 0 && a.row < b.row);
-        };
-        if (!std::is_sorted(entries.cbegin(), entries.cend(), inOrder)) {
-            // Each title folded once; the sort then compares the folded texts
-            // as they stand.
-            for (Entry& e : entries)
-                e.title = FoldedOneForOne(e.title);
-            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-                const int c = a.title.compare(b.title, Qt::CaseSensitive);
-                return c < 0 || (c == 0 && a.row < b.row);
-            });
-        }
-        m_rows.reserve(qsizetype(entries.size()));
-        for (const Entry& e : entries)
-            m_rows.append(e.row);
+        // Equal titles keep their stored order.
+        PutInRowIdOrder(rows, titles);
+        m_rows.reserve(rows.size());
+        for (int at : TitleOrderOf(titles[0]))
+            m_rows.append(rows[at]);
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
     }
@@ -288,35 +252,6 @@ bool DbTable::FindFirst(int field, const std::function<bool(const QVariant&)>& m
     }
 }
 
-std::optional<QVariantList>
-DbTable::FirstRowWhere(int field, const std::function<bool(const QVariant&)>& match) const {
-    CheckField(field);
-    try {
-        SQLite::Statement scan(m_db.Handle(),
-                               ("SELECT rowid, " + DbConnection::QuoteName(m_fields[field]) +
-                                " FROM " + m_quotedName + " ORDER BY rowid")
-                                   .toStdString());
-        std::optional<qint64> found;
-        while (!found && scan.executeStep())
-            if (match(ColumnValue(scan.getColumn(1))))
-                found = scan.getColumn(0).getInt64();
-        if (!found)
-            return std::nullopt;
-        SQLite::Statement read(
-            m_db.Handle(), ("SELECT * FROM " + m_quotedName + " WHERE rowid = ?").toStdString());
-        read.bind(1, static_cast<int64_t>(*found));
-        if (!read.executeStep())
-            return std::nullopt;
-        QVariantList values;
-        values.reserve(read.getColumnCount());
-        for (int i = 0; i < read.getColumnCount(); ++i)
-            values.append(ColumnValue(read.getColumn(i)));
-        return values;
-    } catch (const SQLite::Exception& e) {
-        throw DbError(describe(e));
-    }
-}
-
 void DbTable::CheckField(int field) const {
     if (field < 0 || field >= m_fields.size())
         throw DbError(QStringLiteral("The table \"%1\" has no field %2.").arg(m_name).arg(field));
@@ -333,12 +268,7 @@ QVariantList DbTable::Values() const {
     const auto cached = m_cache.constFind(row);
     if (cached != m_cache.constEnd())
         return *cached;
-    // A cursor that reads one row (a song found by its record ID, a file's
-    // version marker) reads that row alone; each further read doubles the
-    // block, up to the size a walk through the table reads in.
-    constexpr qsizetype largestBlock = 128;
-    const qsizetype blockSize = m_blockSize;
-    m_blockSize = std::min(largestBlock, m_blockSize * 2);
+    constexpr qsizetype blockSize = 128;
     const qsizetype first = std::max<qsizetype>(0, m_pos - blockSize / 4);
     const qsizetype last = std::min<qsizetype>(m_rows.size(), first + blockSize);
     QStringList marks;
@@ -379,30 +309,37 @@ QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
     QString columns = QStringLiteral("rowid");
     for (int field : fields)
         columns += QStringLiteral(", ") + DbConnection::QuoteName(m_fields[field]);
-    // One pass, in whatever order SQLite reads the rows; each value goes
-    // straight to its row's place in this cursor's order. A row another
-    // connection deleted since the order was read stays Null; one stored
-    // since is not in this cursor.
-    const RowPositions positions(m_rows);
-    QList<QVariantList> values(fields.size());
-    std::vector<QVariant*> out;
-    for (QVariantList& list : values) {
-        list.resize(m_rows.size());
-        out.push_back(list.data());
-    }
+    // One pass; each row of this cursor's order is then found by its id
+    // among the ids read, put in order first.
+    QVector<qint64> ids;
+    ids.reserve(m_rows.size());
+    QList<QVariantList> stored(fields.size());
+    for (QVariantList& list : stored)
+        list.reserve(m_rows.size());
     try {
         SQLite::Statement query(m_db.Handle(),
                                 ("SELECT " + columns + " FROM " + m_quotedName).toStdString());
         while (query.executeStep()) {
-            const int at = positions.Of(query.getColumn(0).getInt64());
-            if (at < 0)
-                continue;
+            ids.append(query.getColumn(0).getInt64());
             for (qsizetype f = 0; f < fields.size(); ++f)
-                if (!query.isColumnNull(int(f) + 1))
-                    out[size_t(f)][at] = ColumnValue(query.getColumn(int(f) + 1));
+                stored[f].append(ColumnValue(query.getColumn(int(f) + 1)));
         }
     } catch (const SQLite::Exception& e) {
         throw DbError(describe(e));
+    }
+    PutInRowIdOrder(ids, stored);
+    if (m_order == StoredOrder && ids == m_rows)
+        return stored;
+    QList<QVariantList> values(fields.size());
+    for (QVariantList& list : values)
+        list.reserve(m_rows.size());
+    for (qint64 row : m_rows) {
+        const auto at = std::lower_bound(ids.cbegin(), ids.cend(), row);
+        // A row another connection deleted since the order was read is Null.
+        const bool found = at != ids.cend() && *at == row;
+        // Each stored value goes to one row only, so it can be moved.
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            values[f].append(found ? std::move(stored[f][at - ids.cbegin()]) : QVariant());
     }
     return values;
 }
@@ -423,7 +360,29 @@ void DbTable::VisitTexts(const QVector<int>& fields, const TextVisitor& visit) c
     EnsureLoaded();
     if (fields.isEmpty())
         return;
-    const RowPositions positions(m_rows);
+    // Each row's position in this cursor's order, by its row id: a table of
+    // row ids without large gaps (the usual song file) is looked up directly.
+    qint64 largest = 0;
+    for (qint64 row : m_rows)
+        largest = std::max(largest, row);
+    const bool dense = largest <= 4 * qint64(m_rows.size()) + 1024;
+    std::vector<int> byRow;
+    QHash<qint64, int> positions;
+    if (dense)
+        byRow.assign(size_t(largest + 1), -1);
+    else
+        positions.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (dense && m_rows[i] >= 0)
+            byRow[size_t(m_rows[i])] = int(i);
+        else if (!dense)
+            positions.insert(m_rows[i], int(i));
+    }
+    const auto positionOf = [&](qint64 row) {
+        if (dense)
+            return row >= 0 && row <= largest ? byRow[size_t(row)] : -1;
+        return positions.value(row, -1);
+    };
     QStringList names;
     for (int field : fields)
         names << DbConnection::QuoteName(m_fields[field]);
@@ -432,7 +391,7 @@ void DbTable::VisitTexts(const QVector<int>& fields, const TextVisitor& visit) c
                                                 " FROM " + m_quotedName)
                                                    .toStdString());
         while (query.executeStep()) {
-            const int at = positions.Of(query.getColumn(0).getInt64());
+            const int at = positionOf(query.getColumn(0).getInt64());
             // A row stored since the order was read is not in this cursor.
             if (at < 0)
                 continue;

@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
-#include <optional>
 
 class DbConnection;
 
@@ -62,13 +61,6 @@ public:
     // Moves to the first row, in this cursor's order, whose field matches;
     // false (the position unchanged) when none does.
     bool FindFirst(int field, const std::function<bool(const QVariant&)>& match);
-
-    // The values of the first row, in stored order, whose field matches;
-    // none when no row does. Reads neither the cursor's row order nor more
-    // than that row's values, for a reader that wants one row (a song by its
-    // record ID, a file's version marker); the cursor stays where it was.
-    std::optional<QVariantList>
-    FirstRowWhere(int field, const std::function<bool(const QVariant&)>& match) const;
 
     QVariant Field(int field) const;
     QString Text(int field) const;
@@ -137,12 +129,10 @@ private:
     mutable qsizetype m_pos = 0;
     bool m_afterDelete = false;
     // Rows are read a block at a time around the current position, so walking
-    // a table costs a statement per block instead of one per row; the block
-    // grows from one row as the cursor keeps reading. Own writes
+    // a table costs a statement per block instead of one per row. Own writes
     // and Requery drop the block; other connections' changes show after Requery.
     void ClearCache() const { m_cache.clear(); }
     mutable QHash<qint64, QVariantList> m_cache;
-    mutable qsizetype m_blockSize = 1;
     EditMode m_editMode = NotEditing;
     QVector<int> m_setFields;
     QVariantList m_newValues;

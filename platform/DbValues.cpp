@@ -6,25 +6,19 @@
 #include <QTime>
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
 
 QVariant ColumnValue(const SQLite::Column& column) {
-    // The type is asked once: a song list reads tens of thousands of values.
-    // (SQLiteCpp's own type constants are not constant expressions; SQLite's
-    // are.)
-    switch (column.getType()) {
-    case SQLITE_INTEGER:
+    // SQLiteCpp's type constants are not constant expressions; hence no switch.
+    if (column.isInteger())
         return QVariant(qint64(column.getInt64()));
-    case SQLITE_FLOAT:
+    if (column.isFloat())
         return QVariant(column.getDouble());
-    case SQLITE_TEXT:
+    if (column.isText())
         return QVariant(
             QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes()));
-    case SQLITE_BLOB:
+    if (column.isBlob())
         return QVariant(QByteArray(static_cast<const char*>(column.getBlob()), column.getBytes()));
-    default:
-        return QVariant();
-    }
+    return QVariant();
 }
 
 void BindValue(SQLite::Statement& statement, int index, const QVariant& value) {

@@ -3,8 +3,6 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
-#include "songs/SongFileHelpers.h"
-#include "songs/SongFileLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,16 +34,11 @@ SongByRecordId SongByRecordId::Read(SongFile& file, const QString& path, const Q
         return result;
     }
     try {
-        // The first song of that record ID in stored order, read alone: a
-        // record ID names one song, and a long file is read much quicker
-        // without its titles sorted or its row order read first.
-        const DbTable songs = file.Songs(DbTable::StoredOrder);
-        const double wanted = RecordIdValue(recordId);
-        if (const std::optional<QVariantList> values =
-                songs.FirstRowWhere(SongFileLayout::RecordId, [wanted](const QVariant& id) {
-                    return RecordIdValue(id) == wanted;
-                })) {
-            result.m_song = SongRecord::FromValues(*values);
+        // Stored order: a record ID names one song, and a long file opens
+        // much quicker without sorting its titles first.
+        DbTable songs = file.Songs(DbTable::StoredOrder);
+        if (SongFile::FindRecordId(songs, recordId)) {
+            result.m_song = SongRecord::Read(songs);
             return result;
         }
         result.m_failure = Failure::NoSuchRecord;

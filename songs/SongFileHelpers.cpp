@@ -86,15 +86,10 @@ float SongFileVersion(const QString& path) {
 
 float SongFileVersion(DbConnection& db) {
     try {
-        const DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
-        if (songs.FieldCount() <= SongFileLayout::VersionMarker)
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::StoredOrder);
+        if (songs.FieldCount() <= SongFileLayout::VersionMarker || !songs.MoveFirst())
             return NoSongFileVersion;
-        // The first song alone tells.
-        const std::optional<QVariantList> first = songs.FirstRowWhere(
-            SongFileLayout::VersionMarker, [](const QVariant&) { return true; });
-        if (!first)
-            return NoSongFileVersion;
-        const QVariant marker = first->value(SongFileLayout::VersionMarker);
+        const QVariant marker = songs.Field(SongFileLayout::VersionMarker);
         // The marker column is numeric; a text in it is no marker.
         if (marker.typeId() != QMetaType::LongLong && marker.typeId() != QMetaType::Double)
             return NoSongFileVersion;

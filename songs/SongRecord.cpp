@@ -11,11 +11,8 @@ void checkField(int field) {
 } // namespace
 
 SongRecord SongRecord::Read(const DbTable& songs) {
-    return FromValues(songs.Values());
-}
-
-SongRecord SongRecord::FromValues(const QVariantList& values) {
     SongRecord record;
+    const QVariantList values = songs.Values();
     for (int i = 0; i < SongFileLayout::FieldCount && i < values.size(); ++i)
         record.m_fields[std::size_t(i)] = values[i];
     return record;

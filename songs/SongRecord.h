@@ -18,8 +18,6 @@ public:
     // The current row of a "Song list" cursor; fields beyond the table's
     // (field 38 of a version 1.0 file) read as Null.
     static SongRecord Read(const DbTable& songs);
-    // A row's values as read from "Song list", in field order.
-    static SongRecord FromValues(const QVariantList& values);
 
     QVariant Field(int field) const;
     // Null reads as the empty text.

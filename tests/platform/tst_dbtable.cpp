@@ -311,14 +311,6 @@ void DbTableTest::findFirstInEachOrder() {
     QCOMPARE(byTitle.Position(), 0);
     QVERIFY(!byTitle.FindFirst(0, [](const QVariant&) { return false; }));
     QCOMPARE(byTitle.Position(), 0);
-    // One row read alone: the first match in stored order, whatever the
-    // cursor's order, and the cursor stays where it was.
-    byTitle.MoveLast();
-    const std::optional<QVariantList> row = byTitle.FirstRowWhere(0, isA);
-    QVERIFY(row);
-    QCOMPARE(*row, (QVariantList{QStringLiteral("a"), qint64(2), qint64(1)}));
-    QCOMPARE(byTitle.Position(), 3);
-    QVERIFY(!stored.FirstRowWhere(0, [](const QVariant&) { return false; }));
 }
 
 void DbTableTest::transactionRollsBack() {
