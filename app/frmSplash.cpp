@@ -7,6 +7,7 @@
 #include "settings/clsOptions.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -40,8 +41,18 @@ frmSplash::frmSplash() {
     Timer2->start();
 }
 
+namespace {
+// Where the cross stands on the picture.
+const QRect crossBox(60, 10, 180, 160);
+} // namespace
+
 QImage frmSplash::SplashPicture() {
-    return SplashPicture(QImage(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
+    // The cross is drawn at a fraction of its size: it is read at that size
+    // (a JPEG decodes straight to a fraction of its size) rather than decoded
+    // whole and scaled down as it is drawn, which the splash would wait for.
+    QImageReader reader(ProgramFolder::File(QStringLiteral("Cross.jpg")));
+    reader.setScaledSize(crossBox.size());
+    return SplashPicture(reader.read());
 }
 
 QRect frmSplash::TitleBox() {
@@ -58,7 +69,7 @@ QImage frmSplash::SplashPicture(const QImage& cross) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!cross.isNull())
-        painter.drawImage(QRect(60, 10, 180, 160), cross);
+        painter.drawImage(crossBox, cross);
     const QRect title = TitleBox();
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(22);

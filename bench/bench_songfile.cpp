@@ -1,6 +1,9 @@
+#include "console/ConsoleSongList.h"
 #include "platform/DbTable.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
+#include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/UsageRecords.h"
 
@@ -80,6 +83,30 @@ static void record_song_usage_10000(benchmark::State& state) {
         RecordSongUsage(path, songCount - 3, QStringLiteral("Projection"), 1, false);
 }
 BENCHMARK(record_song_usage_10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The song file as the console opens it for a service: its version checked,
+// its song list (titles, record IDs and numbers in the "Song" index order)
+// read, and the queue's first song read by its record ID.
+static void songfile_console_opening_10000(benchmark::State& state) {
+    const QString& path = songFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SongFileVersion(path));
+        SongFile file;
+        file.Open(path);
+        DbTable songs = file.Songs(DbTable::TitleOrder);
+        songs.MoveLast();
+        ConsoleSongList list;
+        list.Fill(songs);
+        file.Close();
+        const SongByRecordId first =
+            SongByRecordId::Read(path, QVariant(qint64(songCount * 42 / 100)));
+        benchmark::DoNotOptimize(first.Found() && list.Titles.size() == songCount);
+    }
+}
+BENCHMARK(songfile_console_opening_10000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

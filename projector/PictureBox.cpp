@@ -2,7 +2,7 @@
 
 #include "platform/FrameMemory.h"
 #include "platform/PictureLimits.h"
-#include "projector/PictureReuse.h"
+#include "platform/PictureReuse.h"
 
 #include <QImageReader>
 
@@ -29,7 +29,8 @@ void PictureBox::Clear() {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    if (const QImage kept = PictureReuse::Find(path); !kept.isNull()) {
+    if (const QImage kept = PictureReuse::Find(path, QImage::Format_ARGB32_Premultiplied);
+        !kept.isNull()) {
         m_image = kept;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "settings/ProjectorPicture.h"
 
 #include "platform/PictureLimits.h"
+#include "platform/PictureReuse.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -9,6 +10,12 @@
 #include <QImageReader>
 
 bool ProjectorPicture::LoadPicture(const QString& path) {
+    // Read while the program starts, before the engine reads the same file.
+    if (QImage kept = PictureReuse::Find(path); !kept.isNull()) {
+        m_picture = std::move(kept);
+        m_file = path;
+        return true;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (!PictureLimits::Admits(reader))
@@ -16,6 +23,7 @@ bool ProjectorPicture::LoadPicture(const QString& path) {
     QImage image = reader.read();
     if (image.isNull())
         return false;
+    PictureReuse::Keep(path, image);
     m_picture = std::move(image);
     m_file = path;
     return true;

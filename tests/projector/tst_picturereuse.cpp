@@ -1,5 +1,6 @@
+#include "platform/PictureReuse.h"
 #include "projector/PictureBox.h"
-#include "projector/PictureReuse.h"
+#include "settings/ProjectorPicture.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -22,6 +23,7 @@ private slots:
     void rewrittenFileIsReadAgain();
     void nothingIsKeptOutsideReuse();
     void unreadableFileStaysUnreadable();
+    void settingsAndEngineShareOneDecode();
 };
 
 void PictureReuseTest::unchangedFileIsDecodedOnceWhileReuseLasts() {
@@ -101,6 +103,35 @@ void PictureReuseTest::unreadableFileStaysUnreadable() {
     QVERIFY(!box.LoadPicture(path));
     QVERIFY(!box.LoadPicture(path));
     QVERIFY(PictureReuse::Find(path).isNull());
+}
+
+void PictureReuseTest::settingsAndEngineShareOneDecode() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("back.png"));
+    QVERIFY(WritePicture(path, Qt::red, 40));
+    const PictureReuse reuse;
+    ProjectorPicture settings;
+    QVERIFY(settings.LoadPicture(path));
+    // The file spoilt behind the readers' backs, its size and time of change
+    // kept: a reader that decoded it again would find no picture.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const qint64 size = QFileInfo(path).size();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(size, 'x')) == size);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    PictureBox engine, placed;
+    QVERIFY(engine.LoadPicture(path));
+    QCOMPARE(engine.Image().format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(engine.Image().pixelColor(5, 5), QColor(Qt::red));
+    // Converted once for the engine's readers.
+    QVERIFY(placed.LoadPicture(path));
+    QCOMPARE(placed.Image().cacheKey(), engine.Image().cacheKey());
+    ProjectorPicture again;
+    QVERIFY(again.LoadPicture(path));
+    QCOMPARE(again.Picture().cacheKey(), settings.Picture().cacheKey());
 }
 
 QTEST_MAIN(PictureReuseTest)

@@ -1,4 +1,4 @@
-#include "projector/PictureReuse.h"
+#include "platform/PictureReuse.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -9,6 +9,8 @@ struct ReusedPicture {
     qint64 size = -1;
     QDateTime modified;
     QImage picture;
+    // The last conversion of the picture a reader asked for.
+    QImage converted;
 };
 
 struct PictureReuseState {
@@ -37,11 +39,16 @@ PictureReuse::~PictureReuse() {
         ReuseState().last = ReusedPicture();
 }
 
-QImage PictureReuse::Find(const QString& path) {
-    const PictureReuseState& state = ReuseState();
+QImage PictureReuse::Find(const QString& path, QImage::Format format) {
+    PictureReuseState& state = ReuseState();
     if (state.open == 0 || state.last.picture.isNull() || !SameFileAsKept(state.last, path))
         return {};
-    return state.last.picture;
+    ReusedPicture& kept = state.last;
+    if (format == QImage::Format_Invalid || kept.picture.format() == format)
+        return kept.picture;
+    if (kept.converted.isNull() || kept.converted.format() != format)
+        kept.converted = kept.picture.convertToFormat(format);
+    return kept.converted;
 }
 
 void PictureReuse::Keep(const QString& path, const QImage& picture) {
@@ -49,5 +56,5 @@ void PictureReuse::Keep(const QString& path, const QImage& picture) {
     if (state.open == 0)
         return;
     const QFileInfo file(path);
-    state.last = ReusedPicture{path, file.size(), file.lastModified(), picture};
+    state.last = ReusedPicture{path, file.size(), file.lastModified(), picture, QImage()};
 }
