@@ -1,6 +1,5 @@
 #include "projector/PictureBox.h"
 
-#include "platform/FrameMemory.h"
 #include "platform/PictureLimits.h"
 #include "platform/PictureReuse.h"
 
@@ -16,11 +15,11 @@ void PictureBox::Resize(int width, int height) {
         m_image = QImage();
         return;
     }
-    m_image =
-        FrameMemory::Filled(QSize(width, height), QImage::Format_ARGB32_Premultiplied, m_backColor);
+    m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     // Drawing is measured at 96 dots an inch whatever the monitor says.
     m_image.setDotsPerMeterX(3780);
     m_image.setDotsPerMeterY(3780);
+    m_image.fill(m_backColor);
 }
 
 void PictureBox::Clear() {

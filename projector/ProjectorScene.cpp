@@ -1,6 +1,5 @@
 #include "projector/ProjectorScene.h"
 
-#include "platform/FrameMemory.h"
 #include "projector/SceneObserver.h"
 
 #include <QPainter>
@@ -12,10 +11,10 @@ const QString Arial = QStringLiteral("Arial");
 constexpr int IconBoxSize = 34;
 
 QImage BlankPicture(const QSize& size) {
-    QImage picture = FrameMemory::Filled(size.expandedTo(QSize(1, 1)),
-                                         QImage::Format_ARGB32_Premultiplied, Qt::black);
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     picture.setDotsPerMeterX(3780);
     picture.setDotsPerMeterY(3780);
+    picture.fill(Qt::black);
     return picture;
 }
 } // namespace
