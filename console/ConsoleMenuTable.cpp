@@ -334,8 +334,7 @@ void ConsoleMenuTable::ShowSongMenus(const ConsoleSong& song, bool withSong) {
         return;
     m_ui.mnuCurrentSongTransition->setEnabled(true);
     m_ui.mnuSongsSetupFile->setText(song.SetupCaption);
-    m_ui.mnuUseDefaultSetup->setChecked(
-        song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0);
+    m_ui.mnuUseDefaultSetup->setChecked(song.Fields.UsesDefaultSetup());
     CheckShowInfoMenu(song.Fields.ShowInfoOn);
 }
 

@@ -48,10 +48,13 @@ QString CurrentSong::TransitionCaption(const Transition& transition) {
            QStringLiteral(" Entrance:") + words(transition.Entrance());
 }
 
+bool CurrentSong::UsesDefaultSetup() const {
+    return UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+}
+
 QString CurrentSong::OwnSetupFile(bool defaultOverridesSongs) const {
     const QString part = SetupFilePart(SongSetupField);
-    if (part.isEmpty() || defaultOverridesSongs ||
-        UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0)
+    if (part.isEmpty() || defaultOverridesSongs || UsesDefaultSetup())
         return {};
     if (FileNameOfPath(part) == part)
         return ProgramFolder::File(QStringLiteral("data/") + part);

@@ -38,6 +38,9 @@ public:
     // default setup ("Yes" in field 37) and the default does not override the
     // songs; "" for the current setup.
     QString OwnSetupFile(bool defaultOverridesSongs) const;
+    // Whether the song is shown in the default setup ("Yes" in field 37, in
+    // any case); the console's "Use default setup" tick shows it.
+    bool UsesDefaultSetup() const;
 
     // The show-info entries in menu order: "1st shown, once only", Verse 1
     // to 12, Chorus 1 to 5, Bridge 1 to 5, "All", "None".

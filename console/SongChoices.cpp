@@ -86,16 +86,14 @@ void SongChoices::mnuSongsSetupFile_Click() {
         return;
     m_reloading.ReloadCurrentSong(*record);
     // The chosen file is meant to take effect.
-    if (m_position.Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
-                                                         Qt::CaseInsensitive) == 0)
+    if (m_position.Song().Fields.UsesDefaultSetup())
         mnuUseDefaultSetup_Click();
 }
 
 void SongChoices::mnuUseDefaultSetup_Click() {
     if (!m_position.Song().SongSelected)
         return;
-    const bool ticked = m_position.Song().Fields.UseDefaultSetup.compare(QLatin1String("Yes"),
-                                                                         Qt::CaseInsensitive) != 0;
+    const bool ticked = !m_position.Song().Fields.UsesDefaultSetup();
     QString error;
     std::optional<SongRecord> record = WriteField(
         L::UseDefaultSetup, ticked ? QStringLiteral("Yes") : QStringLiteral("No"), &error);

@@ -132,8 +132,7 @@ public:
         showInfoTicks.clear();
         if (const int entry = CurrentSong::ShowInfoEntry(song.Fields.ShowInfoOn); entry >= 0)
             showInfoTicks.insert(entry);
-        useDefaultSetupTicked =
-            song.Fields.UseDefaultSetup.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+        useDefaultSetupTicked = song.Fields.UsesDefaultSetup();
         setupCaption = song.SetupCaption;
         useDefaultTransitionTicked = song.UseDefaultTransition;
     }
