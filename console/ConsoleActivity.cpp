@@ -10,6 +10,11 @@ void ConsoleActivity::SetDoingPlayOrder(bool doing) {
     m_listeners.Notify();
 }
 
+void ConsoleActivity::SetReactivateAfterMacro() {
+    m_reactivateAfterMacro = true;
+    m_listeners.Notify();
+}
+
 void ConsoleActivity::SetQueListToLoad(const QString& path) {
     m_queListToLoad = path;
     m_listeners.Notify();

@@ -16,6 +16,11 @@ public:
     bool DoingPlayOrder() const { return m_doingPlayOrder; }
     void SetDoingPlayOrder(bool doing);
 
+    // Set when the console was to open or close while a macro played: the
+    // console is activated again as playback ends.
+    bool ReactivateAfterMacro() const { return m_reactivateAfterMacro; }
+    void SetReactivateAfterMacro();
+
     // The queue file the window opens once the console is idle: at once, or
     // at a tick of its 600 ms timer.
     const QString& QueListToLoad() const { return m_queListToLoad; }
@@ -29,6 +34,7 @@ public:
 private:
     bool m_doingActivate = false;
     bool m_doingPlayOrder = false;
+    bool m_reactivateAfterMacro = false;
     QString m_queListToLoad;
     ChangeListeners<> m_listeners;
 };

@@ -1,10 +1,18 @@
 #include "console/ConsoleMacroActions.h"
 
-#include "console/LiveConsole.h"
-#include "console/MacroPlayer.h"
+#include "console/ConsoleActivity.h"
+#include "console/ConsoleHandlers.h"
+#include "console/ConsolePictures.h"
+#include "console/ConsoleSongList.h"
+#include "console/ConsoleView.h"
+#include "console/EngineSource.h"
+#include "console/PartBoxScrolling.h"
+#include "console/ProjectorLaunching.h"
+#include "console/SoundCommands.h"
 #include "core/MessageWindowLink.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
+#include "core/WindowLinksSet.h"
 #include "core/frmProgress.h"
 #include "live/LiveOutput.h"
 #include "platform/FileDialogRequest.h"
@@ -25,7 +33,7 @@ std::optional<QString> ConsoleMacroActions::ChooseMacroFile() {
     Services::pacer().DoEvents();
     FileDialogRequest request;
     request.DialogMode = FileDialogRequest::Mode::Open;
-    request.Owner = m_console.View().DialogOwner();
+    request.Owner = m_console.View.DialogOwner();
     request.Title = QStringLiteral("Select macro file to play, then click 'Open'.");
     request.NameFilters = {QStringLiteral("Canticorama macro files (*.mro)")};
     request.DefaultSuffix = QStringLiteral("mro");
@@ -34,11 +42,11 @@ std::optional<QString> ConsoleMacroActions::ChooseMacroFile() {
 }
 
 void ConsoleMacroActions::EnableEditCurrentSong(bool enable) {
-    m_console.View().SetMenuEnabled(Menu::EditCurrentSong, enable);
+    m_console.View.SetMenuEnabled(Menu::EditCurrentSong, enable);
 }
 
 void ConsoleMacroActions::ProjectorOnPrimary(bool primary) {
-    clsProjector& engine = m_console.Engine();
+    clsProjector& engine = m_console.Engines.Engine();
     LiveOutput::Of(engine).PlaceOn(primary ? qint16(1)
                                            : clsOptions::Instance().Look.ProjectorDisplay);
     LiveOutput::Of(engine).RefreshPointer();
@@ -47,99 +55,99 @@ void ConsoleMacroActions::ProjectorOnPrimary(bool primary) {
 }
 
 void ConsoleMacroActions::ShowStatus(const QString& text, int ms) {
-    frmProgress::Load(m_console.View().DialogOwner())->ShowStatus(text, ms);
+    frmProgress::Load(m_console.View.DialogOwner())->ShowStatus(text, ms);
 }
 
 // A clip a macro opened closes with the macro.
 void ConsoleMacroActions::AfterPlayback() {
-    VideoWindowLink& video = m_console.Links().Video;
+    VideoWindowLink& video = m_console.Links.Video;
     if (video.IsLoaded())
         video.Command4();
-    if (m_console.ReactivateAfterMacro()) {
-        m_console.View().ReopenOnNextActivation();
-        m_console.View().ActivateConsole();
+    if (m_console.Activity.ReactivateAfterMacro()) {
+        m_console.View.ReopenOnNextActivation();
+        m_console.View.ActivateConsole();
     }
 }
 
 void ConsoleMacroActions::PressEscape() {
     int key = Qt::Key_Escape;
-    m_console.Form_KeyDown(key, 0);
+    m_console.Handlers.Form_KeyDown(key, 0);
 }
 
 void ConsoleMacroActions::ProjectPart(Row row, const QString& label) {
-    LiveConsole& c = m_console;
-    c.ScrollPartIntoView(label);
+    PartBoxScrolling& parts = m_console.Parts;
+    ConsoleHandlers& handlers = m_console.Handlers;
+    parts.ScrollPartIntoView(label);
     for (int i = 0; i < 3; ++i) {
-        if (c.PartLabelAt(row, i).compare(label, Qt::CaseInsensitive) != 0)
+        if (parts.PartLabelAt(row, i).compare(label, Qt::CaseInsensitive) != 0)
             continue;
         if (row == Row::Verses)
-            c.txtStanza_Click(i);
+            handlers.txtStanza_Click(i);
         else
-            c.txtRefrain_Click(i);
+            handlers.txtRefrain_Click(i);
     }
 }
 
 void ConsoleMacroActions::ShowLogo() {
-    m_console.mnuShowCross_Click();
+    m_console.Handlers.mnuShowCross_Click();
 }
 void ConsoleMacroActions::ShowPicture(const QString& path) {
-    m_console.ShowPicture(path);
+    m_console.Pictures.ShowPicture(path);
 }
 void ConsoleMacroActions::ClearAll() {
-    m_console.cmdClear_Click();
+    m_console.Handlers.cmdClear_Click();
 }
 void ConsoleMacroActions::ClearWords() {
-    m_console.cmdClearWords_Click();
+    m_console.Handlers.cmdClearWords_Click();
 }
 
 bool ConsoleMacroActions::OpenQueueItem(int n) {
-    LiveConsole& c = m_console;
-    if (n < 1 || n > c.View().QueueCount())
+    ConsoleView& view = m_console.View;
+    if (n < 1 || n > view.QueueCount())
         return false;
-    c.View().SelectQueueItem(n);
-    c.lstQueList_DBLClick();
+    view.SelectQueueItem(n);
+    m_console.Handlers.lstQueList_DBLClick();
     return true;
 }
 
 bool ConsoleMacroActions::OpenListSong(const QString& recordId) {
-    LiveConsole& c = m_console;
-    const int row = int(c.SongList().RecordIds.indexOf(recordId));
+    const int row = int(m_console.SongList.RecordIds.indexOf(recordId));
     if (row < 0)
         return false;
-    c.View().SelectSongRow(row);
-    c.lstSongList_DBLClick();
+    m_console.View.SelectSongRow(row);
+    m_console.Handlers.lstSongList_DBLClick();
     return true;
 }
 
 void ConsoleMacroActions::Freeze() {
-    m_console.cmdFreeze_Click();
+    m_console.Handlers.cmdFreeze_Click();
 }
 void ConsoleMacroActions::PreviousFull() {
-    m_console.cmdPrevFull_Click();
+    m_console.Handlers.cmdPrevFull_Click();
 }
 void ConsoleMacroActions::PreviousSub() {
-    m_console.cmdPrevSub_Click();
+    m_console.Handlers.cmdPrevSub_Click();
 }
 void ConsoleMacroActions::NextFull() {
-    m_console.cmdNextFull_Click();
+    m_console.Handlers.cmdNextFull_Click();
 }
 void ConsoleMacroActions::NextSub() {
-    m_console.cmdNextSub_Click();
+    m_console.Handlers.cmdNextSub_Click();
 }
 void ConsoleMacroActions::ToggleProjectorWindow() {
-    m_console.cmdProjWindowToggle_Click();
+    m_console.Handlers.cmdProjWindowToggle_Click();
 }
 void ConsoleMacroActions::ClickPlayOrder(int n) {
-    m_console.PlayOrderClickItem(n);
+    m_console.Handlers.PlayOrderClickItem(n);
 }
 void ConsoleMacroActions::RemoveMessage() {
-    m_console.lblMessage_Click();
+    m_console.Handlers.lblMessage_Click();
 }
 
 // The verse window projects as when the operator presses Project, hidden;
 // a window the press left loaded goes after the events it raised have run.
 void ConsoleMacroActions::ProjectVerseText(int mode, const QString& text) {
-    VerseWindowLink& verses = m_console.Links().Verses;
+    VerseWindowLink& verses = m_console.Links.Verses;
     verses.Init(mode);
     verses.SetText(text);
     verses.cmdProject();
@@ -150,7 +158,7 @@ void ConsoleMacroActions::ProjectBibleVerse(const QString& text) {
     ProjectVerseText(1, text);
 }
 void ConsoleMacroActions::LoadVerseDisplaySettings(const QString& path) {
-    m_console.Links().Verses.LoadDisplaySettings(path);
+    m_console.Links.Verses.LoadDisplaySettings(path);
 }
 void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);
@@ -159,34 +167,34 @@ bool ConsoleMacroActions::LaunchPrimary(const QString& path) {
     return Services::launcher().OpenFile(path);
 }
 void ConsoleMacroActions::LaunchPresentationOnProjector(const QString& path) {
-    m_console.LaunchPPTProjDisplay(path, m_console.View().DialogOwner());
+    m_console.Launching.LaunchPPTProjDisplay(path, m_console.View.DialogOwner());
 }
 void ConsoleMacroActions::LaunchOtherOnProjector(const QString& path) {
-    m_console.LaunchOtherProjDisplay(path, m_console.View().DialogOwner());
+    m_console.Launching.LaunchOtherProjDisplay(path, m_console.View.DialogOwner());
 }
 void ConsoleMacroActions::PlaySound(const QString& path) {
-    m_console.PlaySound(path);
+    m_console.Sounds.PlaySound(path);
 }
 void ConsoleMacroActions::StopSound() {
-    m_console.mnuStopPlayback_Click();
+    m_console.Sounds.mnuStopPlayback_Click();
 }
 void ConsoleMacroActions::ShowMessage(const QString& seconds, const QString& text) {
-    m_console.Links().Messages.Display(seconds, text);
+    m_console.Links.Messages.Display(seconds, text);
 }
 // The panel stays hidden while a macro plays; the play window shows.
 void ConsoleMacroActions::OpenVideo(const QString& path) {
-    VideoWindowLink& video = m_console.Links().Video;
+    VideoWindowLink& video = m_console.Links.Video;
     if (!video.Exists())
         return;
     video.Load();
     if (const auto error = video.OpenMovie(path)) {
         video.Unload();
-        m_console.Player().MacroError(error->Number, error->Description);
+        m_console.MacroError(error->Number, error->Description);
     }
 }
 void ConsoleMacroActions::PlayPauseVideo() {
-    m_console.Links().Video.Command1();
+    m_console.Links.Video.Command1();
 }
 void ConsoleMacroActions::CloseVideo() {
-    m_console.Links().Video.Command4();
+    m_console.Links.Video.Command4();
 }

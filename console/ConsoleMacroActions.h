@@ -2,13 +2,41 @@
 
 #include "console/MacroActions.h"
 
-class LiveConsole;
+#include <functional>
+#include <utility>
+
+class ConsoleActivity;
+class ConsoleHandlers;
+class ConsolePictures;
+class ConsoleSongList;
+class ConsoleView;
+class EngineSource;
+class PartBoxScrolling;
+class ProjectorLaunching;
+class SoundCommands;
+struct WindowLinksSet;
 
 // Macro playback on the live console: each event presses the console's own
 // buttons and boxes, and opens the other windows through their links.
 class ConsoleMacroActions : public MacroActions {
 public:
-    explicit ConsoleMacroActions(LiveConsole& console) : m_console(console) {}
+    // What playback presses and reads of the console. macroError stops the
+    // macro with the error of an event that failed (the player's own,
+    // which is made after this).
+    struct Console {
+        ConsoleView& View;
+        const WindowLinksSet& Links;
+        EngineSource& Engines;
+        ConsoleHandlers& Handlers;
+        PartBoxScrolling& Parts;
+        ProjectorLaunching& Launching;
+        const ConsoleSongList& SongList;
+        const ConsoleActivity& Activity;
+        ConsolePictures& Pictures;
+        SoundCommands& Sounds;
+        std::function<void(int number, const QString& description)> MacroError;
+    };
+    explicit ConsoleMacroActions(Console console) : m_console(std::move(console)) {}
 
     std::optional<QString> ChooseMacroFile() override;
     void EnableEditCurrentSong(bool enable) override;
@@ -48,5 +76,5 @@ public:
 private:
     // Mode 1 (a passage) or 4 (spontaneous text) of the verse window.
     void ProjectVerseText(int mode, const QString& text);
-    LiveConsole& m_console;
+    Console m_console;
 };

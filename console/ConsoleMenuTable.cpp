@@ -1,9 +1,10 @@
 #include "console/ConsoleMenuTable.h"
 
+#include "console/ConsoleModes.h"
 #include "console/CurrentSong.h"
-#include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
 #include "console/SlideshowModeSteps.h"
+#include "console/SongPosition.h"
 #include "console/SoundCommands.h"
 #include "console/frmDisplayManager.h"
 #include "core/Dialogs.h"
@@ -23,7 +24,7 @@
 using Mode = ConsoleView::Mode;
 
 ConsoleMenuTable::ConsoleMenuTable(frmDisplayManager& window, Ui::frmDisplayManager& ui,
-                                   LiveConsole& console)
+                                   Console console)
     : m_window(window), m_ui(ui), m_console(console) {}
 
 void ConsoleMenuTable::Wire() {
@@ -35,7 +36,7 @@ void ConsoleMenuTable::Wire() {
 
 void ConsoleMenuTable::WireMenus() {
     frmDisplayManager& w = m_window;
-    LiveConsole& c = m_console;
+    Console& c = m_console;
     Ui::frmDisplayManager& ui = m_ui;
     using Handler = void (frmDisplayManager::*)();
     const std::pair<QAction*, Handler> handlers[] = {
@@ -106,20 +107,20 @@ void ConsoleMenuTable::WireMenus() {
     const std::pair<QAction*, std::function<void()>> steps[] = {
         {ui.mnuCopyFormatted,
          [&w, &c] {
-             c.Links().Format.SetupForCopy(CurrentSongFileName(),
-                                           qint32(c.Position().Song().CurrentRecordID), &w);
+             c.Format.SetupForCopy(CurrentSongFileName(), qint32(c.Position.Song().CurrentRecordID),
+                                   &w);
          }},
-        {ui.mnuShowFlash, [&c] { c.Media().mnuShowFlash_Click(); }},
-        {ui.mnuShowVideo, [&c] { c.Media().mnuShowVideo_Click(); }},
-        {ui.mnuPlaySoundOther, [&c] { c.Sounds().mnuPlaySoundOther_Click(); }},
-        {ui.mnuStopPlayback, [&c] { c.mnuStopPlayback_Click(); }},
+        {ui.mnuShowFlash, [&c] { c.Media.mnuShowFlash_Click(); }},
+        {ui.mnuShowVideo, [&c] { c.Media.mnuShowVideo_Click(); }},
+        {ui.mnuPlaySoundOther, [&c] { c.Sounds.mnuPlaySoundOther_Click(); }},
+        {ui.mnuStopPlayback, [&c] { c.Sounds.mnuStopPlayback_Click(); }},
         // The console goes on running beside the preferences.
         {ui.mnuVisualPrefs, [&w] { OpenVisualPrefs(&w, &w, PrefsShown::Modeless); }},
         {ui.mnuWallpaperHelp, help("Wallpaper.html")},
         {ui.mnuSingleMonitorHelp, help("SingleMon.html")},
         {ui.mnuMacroHelp, help("Macros.html")},
-        {ui.mnuPPPresentation, [&c] { c.Media().mnuPPPresentation_Click(); }},
-        {ui.mnuLaunchOther, [&c] { c.Media().mnuLaunchOther_Click(); }},
+        {ui.mnuPPPresentation, [&c] { c.Media.mnuPPPresentation_Click(); }},
+        {ui.mnuLaunchOther, [&c] { c.Media.mnuLaunchOther_Click(); }},
         {ui.mnuHelpContents, [&w] { ShowHelpContents(&w); }},
         {ui.mnuConsoleHelp, help("Rozadid time!.html")},
         {ui.mnuWhatsThis, [] { QWhatsThis::enterWhatsThisMode(); }},
@@ -137,7 +138,7 @@ void ConsoleMenuTable::WireMenus() {
                                          ui.mnu1280x960, ui.mnu1600x1200};
     for (int i = 0; i < resolutions.size(); ++i)
         QObject::connect(resolutions[i], &QAction::triggered, &w,
-                         [&c, i] { c.SlideshowSteps().ChooseSlideResolution(i + 1); });
+                         [&c, i] { c.Slideshow.ChooseSlideResolution(i + 1); });
     for (QAction* a : ui.mnuShowInfoOn->actions())
         if (!a->isSeparator()) {
             const int entry = int(m_showInfoEntries.size());
@@ -195,7 +196,7 @@ void ConsoleMenuTable::WireButtons() {
 
 // The mode ticks are the controller's: the menu's ticks tell it.
 void ConsoleMenuTable::WireModes() {
-    ConsoleModes& modes = m_console.Modes();
+    ConsoleModes& modes = m_console.Modes;
     for (Mode mode : {Mode::RS232Freeze, Mode::DisableTransitions, Mode::Slideshow, Mode::PlayMacro,
                       Mode::PlayInPrimary, Mode::RecordMacro, Mode::ProjectorControl}) {
         QAction* action = ModeAction(mode);
@@ -222,13 +223,13 @@ void ConsoleMenuTable::BuildSoundMenus(const QStringList& clips) {
         mnuWavs[i]->setText(caption);
         mnuMiniWavs[i]->setText(caption);
     }
-    m_console.Sounds().SetClips(clips);
+    m_console.Sounds.SetClips(clips);
     // Entry i of either menu plays the clip entry i of the console menu names.
     for (const QList<QAction*>& menu : {mnuWavs, mnuMiniWavs})
         for (int i = 0; i < menu.size(); ++i) {
             QObject::disconnect(menu[i], &QAction::triggered, &m_window, nullptr);
             QObject::connect(menu[i], &QAction::triggered, &m_window,
-                             [this, i] { m_console.Sounds().mnuWavs_Click(i); });
+                             [this, i] { m_console.Sounds.mnuWavs_Click(i); });
         }
 }
 
@@ -252,7 +253,7 @@ void ConsoleMenuTable::BuildMiniViewMenu() {
         return a;
     };
     QObject::connect(named("mnuMiniShowFlash", "Play Shockwave/Flash..."), &QAction::triggered,
-                     &m_window, [this] { m_console.Media().mnuShowFlash_Click(); });
+                     &m_window, [this] { m_console.Media.mnuShowFlash_Click(); });
     QObject::connect(named("mnuMiniCloseFlash", "Close Shockwave/Flash"), &QAction::triggered,
                      &m_window, [this] { m_window.mnuCloseFlash_Click(); });
     mnuMiniProjPopup->addSeparator();
@@ -262,9 +263,9 @@ void ConsoleMenuTable::BuildMiniViewMenu() {
     mnuMiniWavs[0]->setObjectName(QStringLiteral("mnuMiniWavs_0"));
     mnuMiniProjPopup->addSeparator();
     QObject::connect(named("mnuMiniPlaySoundOther", "Other..."), &QAction::triggered, &m_window,
-                     [this] { m_console.Sounds().mnuPlaySoundOther_Click(); });
+                     [this] { m_console.Sounds.mnuPlaySoundOther_Click(); });
     QObject::connect(named("mnuMiniStopPlayback", "Stop playback"), &QAction::triggered, &m_window,
-                     [this] { m_console.mnuStopPlayback_Click(); });
+                     [this] { m_console.Sounds.mnuStopPlayback_Click(); });
 }
 
 QAction* ConsoleMenuTable::ModeAction(Mode mode) const {

@@ -6,9 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+class ConsoleModes;
 class ConsoleSong;
+class FormatWindowLink;
+class MediaCommands;
 struct MiscSettings;
-class LiveConsole;
+class SlideshowModeSteps;
+class SongPosition;
+class SoundCommands;
 class QAction;
 class QMenu;
 class frmDisplayManager;
@@ -23,7 +28,17 @@ class frmDisplayManager;
 // run time.
 class ConsoleMenuTable {
 public:
-    ConsoleMenuTable(frmDisplayManager& window, Ui::frmDisplayManager& ui, LiveConsole& console);
+    // The console's parts whose steps entries run directly, and the mode
+    // ticks the menu's ticks tell.
+    struct Console {
+        FormatWindowLink& Format;
+        const SongPosition& Position;
+        MediaCommands& Media;
+        SoundCommands& Sounds;
+        SlideshowModeSteps& Slideshow;
+        ConsoleModes& Modes;
+    };
+    ConsoleMenuTable(frmDisplayManager& window, Ui::frmDisplayManager& ui, Console console);
     ConsoleMenuTable(const ConsoleMenuTable&) = delete;
     ConsoleMenuTable& operator=(const ConsoleMenuTable&) = delete;
 
@@ -57,7 +72,7 @@ private:
 
     frmDisplayManager& m_window;
     Ui::frmDisplayManager& m_ui;
-    LiveConsole& m_console;
+    Console m_console;
     QMenu* mnuMiniProjPopup = nullptr;
     // The sound clip entries of the Show menu and of the mini view's menu.
     QList<QAction*> mnuWavs;

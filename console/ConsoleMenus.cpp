@@ -49,6 +49,12 @@ void ConsoleMenus::mnuViewTooltips_Click(bool ticked) {
     options.SaveMisc();
 }
 
+void ConsoleMenus::mnuAutoPrevSetup_Click(bool ticked) {
+    clsOptions& options = clsOptions::Instance();
+    options.Misc.AutoPrevSetup = ticked;
+    options.SaveMisc();
+}
+
 void ConsoleMenus::mnuDisableScreenSaver_Click(bool ticked) {
     clsOptions& options = clsOptions::Instance();
     options.Misc.ScreenSaverDisable = ticked;

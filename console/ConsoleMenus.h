@@ -32,6 +32,8 @@ public:
     void mnuDisableScreenSaver_Click(bool ticked);
     // The tool tips setting; the window puts its tips on or takes them off.
     void mnuViewTooltips_Click(bool ticked);
+    // "Auto-preview setups": kept in the settings at once.
+    void mnuAutoPrevSetup_Click(bool ticked);
     // Takes (true) or lets go of (false) the screen saver hold: core's
     // ScreenSaver, unless a test puts another in.
     std::function<void(bool hold)> HoldScreenSaver;

@@ -85,12 +85,17 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_commands(
           std::make_unique<ProjectorCommands>(view, m_position, m_modes, *m_recorder, *this)),
       m_flashClosing(std::make_unique<FlashClosing>(m_marks, *m_recorder, links.Flash)),
-      m_macroActions(std::make_unique<ConsoleMacroActions>(*this)),
+      m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
+                                                   *m_flashClosing, *m_recorder, *this)),
+      m_sounds(std::make_unique<SoundCommands>(view, *m_recorder, Services::soundPlayer())),
+      m_macroActions(std::make_unique<ConsoleMacroActions>(ConsoleMacroActions::Console{
+          view, m_links, *this, *this, *this, *this, m_songList, m_activity, *m_pictures, *m_sounds,
+          [this](int number, const QString& description) {
+              m_player->MacroError(number, description);
+          }})),
       m_player(std::make_unique<MacroPlayer>(m_modes, m_tape, m_position.Song(), *m_macroActions)),
       m_keyboard(std::make_unique<ConsoleKeyboard>(view, m_focus, m_modes, m_marks, m_tape, *this,
                                                    *this, *m_flashClosing, *m_recorder, *m_player)),
-      m_pictures(std::make_unique<ConsolePictures>(view, m_position, m_modes, m_marks,
-                                                   *m_flashClosing, *m_recorder, *this)),
       m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
       m_songs(std::make_unique<SongLoading>(
           view, m_songList, m_queueListItems, m_data1, m_position, m_modes, m_marks, m_usage,
@@ -106,7 +111,6 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_slideshowMode(std::make_unique<SlideshowModeSteps>(view, m_position, m_modes,
                                                            m_queueListItems, *m_flashClosing,
                                                            *m_slideshow, *this, *this)),
-      m_sounds(std::make_unique<SoundCommands>(view, *m_recorder, Services::soundPlayer())),
       m_media(std::make_unique<MediaCommands>(view, m_modes, m_marks, *m_flashClosing, *m_recorder,
                                               *this, *m_slideshowMode, *this, *this, links)),
       m_fileCommands(std::make_unique<SongFileCommands>(view, m_position, m_data1, *m_flashClosing,
@@ -335,7 +339,7 @@ void LiveConsole::Form_Activate(bool& FirstActivate) {
     if (!FirstActivate || m_activity.DoingActivate())
         return;
     if (m_modes.PlayMacro()) {
-        m_reactivateAfterMacro = true;
+        m_activity.SetReactivateAfterMacro();
         FirstActivate = false;
         m_view.ActivateConsole();
         return;
@@ -429,7 +433,7 @@ void LiveConsole::Done() {
     if (m_modes.RecordMacro())
         mnuRecordMacro_Click();
     if (m_modes.PlayMacro()) {
-        m_reactivateAfterMacro = true;
+        m_activity.SetReactivateAfterMacro();
     } else {
         CloseSongFileConnections();
         if (FindForm(SongSearchWindow::FormName()))

@@ -151,7 +151,6 @@ public:
     void OpenConsole(bool& FirstActivate);
     // Done's own part: the song file connections go and the blink restarts.
     void Done();
-    bool ReactivateAfterMacro() const { return m_reactivateAfterMacro; }
     // Hands a queue file to the window, to open once the console is idle.
     void OpenQueueWhenIdle(const QString& path);
 
@@ -262,6 +261,8 @@ public:
     MacroRecorder& Recorder() const { return *m_recorder; }
     // Macro playback (MacroPlayer over ConsoleMacroActions).
     MacroPlayer& Player() const { return *m_player; }
+    // What the player presses and opens for each event.
+    ConsoleMacroActions& PlaybackActions() const { return *m_macroActions; }
     // Shows entry n (from 1) of the play order as ">>" from the entry
     // before it would, without recording "Next full".
     void PlayOrderClickItem(int n) override;
@@ -355,10 +356,11 @@ private:
     std::unique_ptr<MacroRecorder> m_recorder;
     std::unique_ptr<ProjectorCommands> m_commands;
     std::unique_ptr<FlashClosing> m_flashClosing;
+    std::unique_ptr<ConsolePictures> m_pictures;
+    std::unique_ptr<SoundCommands> m_sounds;
     std::unique_ptr<ConsoleMacroActions> m_macroActions;
     std::unique_ptr<MacroPlayer> m_player;
     std::unique_ptr<ConsoleKeyboard> m_keyboard;
-    std::unique_ptr<ConsolePictures> m_pictures;
     std::unique_ptr<ConsoleNotes> m_notes;
     std::unique_ptr<SongLoading> m_songs;
     std::unique_ptr<PagesAhead> m_pagesAhead;
@@ -366,7 +368,6 @@ private:
     std::unique_ptr<TransitionPickers> m_pickers;
     std::unique_ptr<SlideshowControl> m_slideshow;
     std::unique_ptr<SlideshowModeSteps> m_slideshowMode;
-    std::unique_ptr<SoundCommands> m_sounds;
     std::unique_ptr<MediaCommands> m_media;
     std::unique_ptr<SongFileCommands> m_fileCommands;
     std::unique_ptr<FlashFreezeMode> m_flashFreeze;
@@ -383,7 +384,6 @@ private:
     // however it went.
     int m_flashWatch = 0;
     clsProjector* m_engine = nullptr;
-    bool m_reactivateAfterMacro = false;
     bool m_partClickBusy = false;
     bool m_trackingCaption = false;
     bool m_queueLoadBusy = false;

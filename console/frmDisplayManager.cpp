@@ -19,13 +19,11 @@
 #include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
 #include "core/ActivationHook.h"
-#include "core/Dialogs.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/PlayOrderLink.h"
-#include "core/SharedMenuEntries.h"
 #include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
 #include "core/frmNotice.h"
@@ -33,7 +31,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "projector/ColorNumber.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
@@ -71,7 +68,11 @@ QColor TextColorOf(const QWidget* w, QPalette::ColorRole role) {
 frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     : m_ui(std::make_unique<Ui::frmDisplayManager>()),
       m_console(std::make_unique<LiveConsole>(*this, links)),
-      m_menus(std::make_unique<ConsoleMenuTable>(*this, *m_ui, *m_console)),
+      m_menus(std::make_unique<ConsoleMenuTable>(
+          *this, *m_ui,
+          ConsoleMenuTable::Console{links.Format, m_console->Position(), m_console->Media(),
+                                    m_console->Sounds(), m_console->SlideshowSteps(),
+                                    m_console->Modes()})),
       m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, m_console->Position())) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
@@ -218,9 +219,7 @@ void frmDisplayManager::cboCategories_Click() {
 }
 
 void frmDisplayManager::mnuAutoPrevSetup_Click() {
-    clsOptions& options = clsOptions::Instance();
-    options.Misc.AutoPrevSetup = m_ui->mnuAutoPrevSetup->isChecked();
-    options.SaveMisc();
+    m_console->Menus().mnuAutoPrevSetup_Click(m_ui->mnuAutoPrevSetup->isChecked());
 }
 
 void frmDisplayManager::mnuViewTooltips_Click() {

@@ -74,7 +74,7 @@ private slots:
     void MacroEvents() {
         RecordingWindows windows;
         LiveConsoleRig rig(windows.Chosen());
-        ConsoleMacroActions actions(*rig.console);
+        ConsoleMacroActions& actions = rig.console->PlaybackActions();
         actions.ProjectBibleVerse(QStringLiteral("John 3:16\r\nFor God"));
         QCOMPARE(windows.log,
                  (QStringList{"Init 1", "SetText John 3:16\r\nFor God", "cmdProject", "cmdClose"}));

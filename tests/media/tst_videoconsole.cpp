@@ -120,7 +120,7 @@ private slots:
     void ReplayedMacro() {
         VideoRig rig;
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, true);
-        ConsoleMacroActions actions(*rig.console);
+        ConsoleMacroActions& actions = rig.console->PlaybackActions();
         actions.OpenVideo(rig.file);
         QPointer<frmVideo> panel = rig.Panel();
         QVERIFY(panel);
@@ -142,7 +142,7 @@ private slots:
         VideoRig rig;
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, true);
         rig.prompter.AnswerMsgBox(vbOK);
-        ConsoleMacroActions actions(*rig.console);
+        ConsoleMacroActions& actions = rig.console->PlaybackActions();
         const QString gone = rig.home.File(QStringLiteral("clips/gone.avi"));
         actions.OpenVideo(gone);
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
