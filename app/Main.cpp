@@ -441,7 +441,8 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
         auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
         if (!console)
             return nullptr;
-        auto* window = new frmShowPlayOrder(console->Console());
+        LiveConsole& c = console->Console();
+        auto* window = new frmShowPlayOrder(c, c.Recorder(), c.Modes());
         // The console and the format window draw in it while it is loaded.
         AttachWhileAlive<PlayOrderLink>(links.PlayOrder, *window, window);
         return window;

@@ -1,12 +1,26 @@
 #include "console/ConsoleEngineLink.h"
 
+#include "console/ConsoleHandlers.h"
+#include "console/ConsoleModes.h"
+#include "console/ConsolePictures.h"
+#include "console/ConsoleView.h"
+#include "console/CurrentSongSteps.h"
+#include "console/EngineSource.h"
+#include "console/MacroPlayer.h"
+#include "console/MacroRecorder.h"
+#include "console/MacroTape.h"
+#include "console/PartShowing.h"
+#include "console/ProjectorCommands.h"
+#include "console/ProjectorLaunching.h"
+#include "console/ShowingMarks.h"
 #include "console/SlideshowControl.h"
+#include "console/SlideshowModeSteps.h"
+#include "console/SongLoading.h"
+#include "console/SongPosition.h"
+#include "console/SoundCommands.h"
+#include "console/TransitionPickers.h"
 #include "core/Dialogs.h"
 #include "live/LiveOutput.h"
-
-#include "console/LiveConsole.h"
-#include "console/ProjectorCommands.h"
-#include "console/TransitionPickers.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/ProjectorShowingPublisher.h"
 #include "projector/clsProjector.h"
@@ -14,7 +28,7 @@
 
 #include <QWidget>
 
-ConsoleEngineLink::ConsoleEngineLink(LiveConsole& console)
+ConsoleEngineLink::ConsoleEngineLink(const Reach& console)
     : m_console(console), m_options(&clsOptions::Instance()) {
     Attach(clsProjector::Instance());
     m_options->SetSlideshowMode(this);
@@ -41,7 +55,7 @@ void ConsoleEngineLink::Attach(clsProjector& engine) {
     m_before = engine.Showing();
     // A console made after screens went up takes the line's colours at once.
     if (m_before.MessageFore.isValid())
-        m_console.View().SetMessageColors(m_before.MessageFore, m_before.MessageBack);
+        m_console.View.SetMessageColors(m_before.MessageFore, m_before.MessageBack);
     m_following = QObject::connect(&engine.Publisher(), &ProjectorShowingPublisher::Changed,
                                    [this](const ProjectorShowing& now) { FollowShowing(now); });
 }
@@ -53,19 +67,19 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     const bool screenWentUp = now.ScreensPutUp != m_before.ScreensPutUp;
     if (screenWentUp) {
         if (!now.Cleared)
-            m_console.Position().Song().SongChanged = false;
-        m_console.Marks().SetPictureBoxDirty(false);
+            m_console.Position.Song().SongChanged = false;
+        m_console.Marks.SetPictureBoxDirty(false);
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
-        m_console.Position().Song().SongInfoShown = true;
+        m_console.Position.Song().SongInfoShown = true;
     if (now.MessageFore != m_before.MessageFore || now.MessageBack != m_before.MessageBack)
-        m_console.View().SetMessageColors(now.MessageFore, now.MessageBack);
+        m_console.View.SetMessageColors(now.MessageFore, now.MessageBack);
     if (now.MessageLabelVisible != m_before.MessageLabelVisible)
         SetMessageLabelVisible(now.MessageLabelVisible);
     // The freeze button blinks while the projector is frozen and shows its
     // caption whole again once it is not, whoever let go.
     if (m_before.Frozen && !now.Frozen)
-        m_console.View().SetCaption(ConsoleView::Button::Freeze, QStringLiteral("I I"));
+        m_console.View.SetCaption(ConsoleView::Button::Freeze, QStringLiteral("I I"));
     const bool logoAgain = now.LogoPutBacks != m_before.LogoPutBacks;
     // Kept before the logo goes up: showing it publishes again.
     m_before = now;
@@ -74,22 +88,22 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
 }
 
 bool ConsoleEngineLink::RS232FreezeTicked() const {
-    return m_console.Modes().RS232Freeze();
+    return m_console.Modes.RS232Freeze();
 }
 bool ConsoleEngineLink::DisableTransitionsTicked() const {
-    return m_console.Modes().DisableTransitions();
+    return m_console.Modes.DisableTransitions();
 }
 bool ConsoleEngineLink::SlideshowModeTicked() const {
-    return m_console.Modes().SlideshowMode();
+    return m_console.Modes.SlideshowMode();
 }
 bool ConsoleEngineLink::PlayMacroTicked() const {
-    return m_console.Modes().PlayMacro();
+    return m_console.Modes.PlayMacro();
 }
 bool ConsoleEngineLink::PlayInPrimaryTicked() const {
-    return m_console.Modes().PlayInPrimary();
+    return m_console.Modes.PlayInPrimary();
 }
 bool ConsoleEngineLink::ProjectorWindowToggledOn() const {
-    return m_console.Commands().WindowOn();
+    return m_console.Commands.WindowOn();
 }
 
 namespace {
@@ -119,12 +133,12 @@ ConsoleView::Button ViewButton(ProjectorConsole::Button button) {
 } // namespace
 
 bool ConsoleEngineLink::ButtonEnabled(Button button) const {
-    return m_console.View().Enabled(ViewButton(button));
+    return m_console.View.Enabled(ViewButton(button));
 }
 
 // The handlers themselves, as the console's own keys run them.
 void ConsoleEngineLink::PressButton(Button button) {
-    LiveConsole& c = m_console;
+    ConsoleHandlers& c = m_console.Handlers;
     switch (button) {
     case Button::NextSub:
         c.cmdNextSub_Click();
@@ -154,41 +168,41 @@ void ConsoleEngineLink::PressButton(Button button) {
 }
 
 int ConsoleEngineLink::QueueItemCount() const {
-    return m_console.View().QueueCount();
+    return m_console.View.QueueCount();
 }
 int ConsoleEngineLink::QueueSelectedIndex() const {
-    return m_console.Queue().Selected();
+    return m_console.Showing.Queue().Selected();
 }
 void ConsoleEngineLink::OpenSelectedQueueItem() {
-    m_console.lstQueList_DBLClick();
+    m_console.Handlers.lstQueList_DBLClick();
 }
 // Runs the console's "Show logo" entry, which tells the operator while the
 // logo display is still to come.
 void ConsoleEngineLink::ShowLogo() {
-    m_console.View().ShowLogo();
+    m_console.View.ShowLogo();
 }
 void ConsoleEngineLink::PassKey(int key, Qt::KeyboardModifiers modifiers) {
     const ConsoleHotKeys::Key k = ConsoleHotKeys::FromQt(key, modifiers);
     int code = k.KeyCode;
-    m_console.Form_KeyDown(code, k.Shift);
+    m_console.Handlers.Form_KeyDown(code, k.Shift);
 }
 void ConsoleEngineLink::SetSlideshowModeTicked(bool ticked) {
-    m_console.Modes().Set(ConsoleView::Mode::Slideshow, ticked);
+    m_console.Modes.Set(ConsoleView::Mode::Slideshow, ticked);
     // The projector window's way out of the mode ends its top-down hold.
     if (!ticked)
-        LiveOutput::Of(m_console.Engine()).EndTopDownHold(m_console.Slideshow().SavedTopDown);
+        LiveOutput::Of(m_console.Engine.Engine()).EndTopDownHold(m_console.Slideshow.SavedTopDown);
 }
 void ConsoleEngineLink::StopNextSubTimer() {
-    m_console.View().StopTimer(ConsoleView::Timer::NextSub);
+    m_console.View.StopTimer(ConsoleView::Timer::NextSub);
 }
 void ConsoleEngineLink::ShowConsole() {
-    m_console.View().ShowConsole();
+    m_console.View.ShowConsole();
 }
 void ConsoleEngineLink::SetNextSubBackColor(const QColor& color) {
-    m_console.View().SetNextPageColor(color);
+    m_console.View.SetNextPageColor(color);
 }
 void ConsoleEngineLink::SampleShown() {
-    ConsoleView& view = m_console.View();
+    ConsoleView& view = m_console.View;
     view.RestoreNextPageLook();
     view.ResetTextBoxColors();
     view.SetEnabled(ConsoleView::Button::NextSub, false);
@@ -196,92 +210,92 @@ void ConsoleEngineLink::SampleShown() {
 }
 
 bool ConsoleEngineLink::SongInfoShown() const {
-    return m_console.Position().Song().SongInfoShown;
+    return m_console.Position.Song().SongInfoShown;
 }
 void ConsoleEngineLink::SetSongInfoShown(bool shown) {
-    m_console.Position().Song().SongInfoShown = shown;
+    m_console.Position.Song().SongInfoShown = shown;
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
-    m_console.View().SetMessageVisible(visible);
+    m_console.View.SetMessageVisible(visible);
 }
 
 QSize ConsoleEngineLink::MiniViewSize() const {
-    return m_console.View().MiniViewSize();
+    return m_console.View.MiniViewSize();
 }
 
 void ConsoleEngineLink::MiniViewChanged() {
-    m_console.View().RefreshMiniView();
+    m_console.View.RefreshMiniView();
 }
 
 bool ConsoleEngineLink::MacroPause() const {
-    return m_console.Tape().PauseRequested();
+    return m_console.Tape.PauseRequested();
 }
 void ConsoleEngineLink::SetMacroPause(bool pause) {
-    m_console.Tape().RequestPause(pause);
+    m_console.Tape.RequestPause(pause);
 }
 bool ConsoleEngineLink::MacroPaused() const {
-    return m_console.Tape().Paused();
+    return m_console.Tape.Paused();
 }
 // A paused playback goes on from where it stood.
 void ConsoleEngineLink::ResumeMacro() {
-    if (m_console.Tape().Paused())
-        m_console.mnuPlayMacro_Click();
+    if (m_console.Tape.Paused())
+        m_console.Player.mnuPlayMacro_Click();
     else
-        m_console.Tape().RequestPause(false);
+        m_console.Tape.RequestPause(false);
 }
 void ConsoleEngineLink::ResetFromSingleEdit(qint64 recordId) {
-    m_console.ResetFromSingleEdit(recordId);
+    m_console.Loading.ResetFromSingleEdit(recordId);
 }
 
 bool ConsoleEngineLink::SlideshowSavedTopDown() const {
-    return m_console.Slideshow().SavedTopDown;
+    return m_console.Slideshow.SavedTopDown;
 }
 
 void ConsoleEngineLink::PlaySound(const QString& path) {
-    m_console.PlaySound(path);
+    m_console.Sounds.PlaySound(path);
 }
 void ConsoleEngineLink::StopPlayback() {
-    m_console.mnuStopPlayback_Click();
+    m_console.Sounds.mnuStopPlayback_Click();
 }
 
 void ConsoleEngineLink::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
-    m_console.LaunchOtherProjDisplay(path, owner);
+    m_console.Launching.LaunchOtherProjDisplay(path, owner);
 }
 
 void ConsoleEngineLink::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
-    m_console.LaunchPPTProjDisplay(path, owner);
+    m_console.Launching.LaunchPPTProjDisplay(path, owner);
 }
 
 void ConsoleEngineLink::SlideResAutoDetect() {
-    m_console.SlideResAutoDetect();
+    m_console.SlideshowMode.SlideResAutoDetect();
 }
 
 qint32 ConsoleEngineLink::DoColor(const QString& Title, qint32 InitColor) {
-    return m_console.DoColor(Title, InitColor);
+    return m_console.Pictures.DoColor(Title, InitColor);
 }
 
 void ConsoleEngineLink::MacroRecord(const QString& event, const QString& fileName) {
-    m_console.MacroRecord(event, fileName);
+    m_console.Recorder.MacroRecord(event, fileName);
 }
 
 void ConsoleEngineLink::mnuBibleTransition_Click() {
-    m_console.Pickers().mnuBibleTransition_Click();
+    m_console.Pickers.mnuBibleTransition_Click();
 }
 
 void ConsoleEngineLink::ClearCurrentSong() {
-    m_console.ClearCurrentSong();
+    m_console.SongSteps.ClearCurrentSong();
 }
 
 void ConsoleEngineLink::SetDisplayedText(const QString& text) {
-    m_console.Position().Song().DisplayedText = text;
+    m_console.Position.Song().DisplayedText = text;
 }
 
 QString ConsoleEngineLink::CurrentSongTransition() const {
-    return m_console.Position().Song().CurrentSongTransition.Text();
+    return m_console.Position.Song().CurrentSongTransition.Text();
 }
 
 void ConsoleEngineLink::NewTextShown(bool LastPiece) {
-    ConsoleView& view = m_console.View();
+    ConsoleView& view = m_console.View;
     view.SetEnabled(ConsoleView::Button::PrevSub, false);
     if (LastPiece) {
         view.SetEnabled(ConsoleView::Button::NextSub, false);
@@ -294,25 +308,25 @@ void ConsoleEngineLink::NewTextShown(bool LastPiece) {
 }
 
 void ConsoleEngineLink::ResetTextBoxColors() {
-    m_console.View().ResetTextBoxColors();
+    m_console.View.ResetTextBoxColors();
 }
 
 void ConsoleEngineLink::Form_KeyDown(int& KeyCode, int Shift) {
-    m_console.Form_KeyDown(KeyCode, Shift);
+    m_console.Handlers.Form_KeyDown(KeyCode, Shift);
 }
 
 bool ConsoleEngineLink::ConsoleVisible() const {
-    const QWidget* window = m_console.View().DialogOwner();
+    const QWidget* window = m_console.View.DialogOwner();
     return window && window->isVisible();
 }
 
 void ConsoleEngineLink::FocusConsole() {
-    if (QWidget* window = m_console.View().DialogOwner(); window && window->isVisible()) {
+    if (QWidget* window = m_console.View.DialogOwner(); window && window->isVisible()) {
         window->activateWindow();
         window->setFocus();
     }
 }
 
 void ConsoleEngineLink::MiniViewClean() {
-    m_console.Marks().SetPictureBoxDirty(false);
+    m_console.Marks.SetPictureBoxDirty(false);
 }

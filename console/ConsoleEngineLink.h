@@ -10,7 +10,25 @@
 #include <QPointer>
 #include <functional>
 
-class LiveConsole;
+class ConsoleHandlers;
+class ConsoleModes;
+class ConsolePictures;
+class ConsoleView;
+class CurrentSongSteps;
+class EngineSource;
+class MacroPlayer;
+class MacroRecorder;
+class MacroTape;
+class PartShowing;
+class ProjectorCommands;
+class ProjectorLaunching;
+class ShowingMarks;
+class SlideshowControl;
+class SlideshowModeSteps;
+class SongLoading;
+class SongPosition;
+class SoundCommands;
+class TransitionPickers;
 class clsProjector;
 
 // What the console is to the layers below it: the projector engine's
@@ -22,15 +40,42 @@ class clsProjector;
 // the engine and the settings while it lives; the program attaches the
 // windows' relays to it. The projector window's keys
 // and mouse press the console's own buttons through it. It reads and sets
-// the controller and its view, never the window. The console's own marks of
-// what the projector did (the song changed since the last screen, the mini
-// view holding a setup preview, the song information shown) follow the
-// value the engine publishes.
+// the console's values and its view and runs the console's handlers and
+// helpers, never the window. The console's own marks of what the projector
+// did (the song changed since the last screen, the mini view holding a setup
+// preview, the song information shown) follow the value the engine
+// publishes.
 class ConsoleEngineLink : public ProjectorConsole,
                           public SlideshowModeSource,
                           public LinkedConsole {
 public:
-    explicit ConsoleEngineLink(LiveConsole& console);
+    // What of the console the link reads, sets and runs: its values, the
+    // helpers whose steps the layers below ask for, and its small interfaces
+    // (the engine, its handlers, the part steps' queue place, the current
+    // song's steps, the launches).
+    struct Reach {
+        ConsoleView& View;
+        ConsoleModes& Modes;
+        SongPosition& Position;
+        ShowingMarks& Marks;
+        MacroTape& Tape;
+        EngineSource& Engine;
+        ConsoleHandlers& Handlers;
+        PartShowing& Showing;
+        CurrentSongSteps& SongSteps;
+        ProjectorLaunching& Launching;
+        ProjectorCommands& Commands;
+        SlideshowControl& Slideshow;
+        SlideshowModeSteps& SlideshowMode;
+        SongLoading& Loading;
+        SoundCommands& Sounds;
+        ConsolePictures& Pictures;
+        MacroRecorder& Recorder;
+        MacroPlayer& Player;
+        TransitionPickers& Pickers;
+    };
+
+    explicit ConsoleEngineLink(const Reach& console);
     ~ConsoleEngineLink() override;
     ConsoleEngineLink(const ConsoleEngineLink&) = delete;
     ConsoleEngineLink& operator=(const ConsoleEngineLink&) = delete;
@@ -107,7 +152,7 @@ public:
 private:
     void FollowShowing(const ProjectorShowing& now);
 
-    LiveConsole& m_console;
+    Reach m_console;
     ProjectorShowing m_before;
     QMetaObject::Connection m_following;
     QPointer<clsOptions> m_options;

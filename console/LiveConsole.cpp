@@ -148,7 +148,27 @@ LiveConsole::~LiveConsole() {
 }
 
 void LiveConsole::LinkEngine() {
-    m_link = std::make_unique<ConsoleEngineLink>(*this);
+    m_link = std::make_unique<ConsoleEngineLink>(ConsoleEngineLink::Reach{
+        .View = m_view,
+        .Modes = m_modes,
+        .Position = m_position,
+        .Marks = m_marks,
+        .Tape = m_tape,
+        .Engine = *this,
+        .Handlers = *this,
+        .Showing = *this,
+        .SongSteps = *this,
+        .Launching = *this,
+        .Commands = *m_commands,
+        .Slideshow = *m_slideshow,
+        .SlideshowMode = *m_slideshowMode,
+        .Loading = *m_songs,
+        .Sounds = *m_sounds,
+        .Pictures = *m_pictures,
+        .Recorder = *m_recorder,
+        .Player = *m_player,
+        .Pickers = *m_pickers,
+    });
 }
 
 // ---------------------------------------------------------------- modes

@@ -1,6 +1,8 @@
 #include "console/frmShowPlayOrder.h"
 
-#include "console/LiveConsole.h"
+#include "console/ConsoleHandlers.h"
+#include "console/ConsoleModes.h"
+#include "console/MacroRecorder.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
@@ -16,8 +18,10 @@
 #include <QScreen>
 #include <cmath>
 
-frmShowPlayOrder::frmShowPlayOrder(LiveConsole& console)
-    : m_ui(std::make_unique<Ui::frmShowPlayOrder>()), m_console(console) {
+frmShowPlayOrder::frmShowPlayOrder(ConsoleHandlers& handlers, MacroRecorder& recorder,
+                                   const ConsoleModes& modes)
+    : m_ui(std::make_unique<Ui::frmShowPlayOrder>()), m_handlers(handlers), m_recorder(recorder),
+      m_modes(modes) {
     m_ui->setupUi(this);
     // A small floating window: no minimise or maximise box, not in the task
     // bar.
@@ -92,7 +96,7 @@ void frmShowPlayOrder::paintEvent(QPaintEvent*) {
 
 void frmShowPlayOrder::ClickItem(const QVariant& PassedClickedItem) {
     if (const std::optional<int> n = PlayOrderLines::EntryNumber(PassedClickedItem))
-        m_console.PlayOrderClickItem(*n);
+        m_handlers.PlayOrderClickItem(*n);
 }
 
 void frmShowPlayOrder::PreviewLook(const WindowLook& look, LookChoice changed) {
@@ -110,11 +114,11 @@ void frmShowPlayOrder::PreviewLook(const WindowLook& look, LookChoice changed) {
 
 void frmShowPlayOrder::Form_MouseDown(int Y) {
     if (const std::optional<int> n = m_lines.LineAt(Y)) {
-        m_console.MacroRecord(PlayOrderLines::MacroEvent(*n), QString());
+        m_recorder.MacroRecord(PlayOrderLines::MacroEvent(*n), QString());
         ClickItem(*n);
     }
     // A playing macro keeps the focus where it puts it.
-    if (!m_console.Modes().PlayMacro())
+    if (!m_modes.PlayMacro())
         if (QWidget* console = FindForm(QStringLiteral("frmDisplayManager")))
             console->activateWindow();
 }

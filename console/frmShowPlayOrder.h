@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-class LiveConsole;
+class ConsoleHandlers;
+class ConsoleModes;
+class MacroRecorder;
 namespace Ui {
 class frmShowPlayOrder;
 }
@@ -23,7 +25,10 @@ class frmShowPlayOrder;
 class frmShowPlayOrder : public QWidget, public PlayOrderLink, public LookPreview {
     Q_OBJECT
 public:
-    explicit frmShowPlayOrder(LiveConsole& console);
+    // handlers: the console, whose play order entry a click projects;
+    // recorder: the console's macro recording, which records the click;
+    // modes: whether a macro plays, which keeps the focus where it puts it.
+    frmShowPlayOrder(ConsoleHandlers& handlers, MacroRecorder& recorder, const ConsoleModes& modes);
     ~frmShowPlayOrder() override;
 
     const PlayOrderLines& Lines() const { return m_lines; }
@@ -57,7 +62,9 @@ private:
     int SampleHeight() const;
 
     std::unique_ptr<Ui::frmShowPlayOrder> m_ui;
-    LiveConsole& m_console;
+    ConsoleHandlers& m_handlers;
+    MacroRecorder& m_recorder;
+    const ConsoleModes& m_modes;
     PlayOrderLines m_lines;
     int m_marked = 0;
 };

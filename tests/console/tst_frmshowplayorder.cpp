@@ -53,7 +53,7 @@ private slots:
         PlayOrderRelay relay;
         QVERIFY(!relay.Loaded());
         {
-            frmShowPlayOrder w(*rig.console);
+            frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
             relay.Attach(w);
             VERIFY_CAPTIONS_FIT(&w);
             QCOMPARE(w.windowTitle(), QStringLiteral("Play order"));
@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, marked);
         QFETCH(bool, clickable);
         LiveConsoleRig rig;
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         PlayOrderLink& link = w;
         link.PrintPlayOrder(text, index);
         QCOMPARE(w.Lines().LineCount, lines);
@@ -113,7 +113,7 @@ private slots:
     // others in the window's text colour.
     void markedLineStandsOut() {
         LiveConsoleRig rig;
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         w.PrintPlayOrder(FiveParts, 2);
         const QImage picture = w.grab().toImage();
         const QColor marked = QGuiApplication::palette().color(QPalette::Base);
@@ -153,7 +153,7 @@ private slots:
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
         LiveConsole& c = *rig.console;
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         const Attached attached(relay, w);
         w.PrintPlayOrder(
             placeholder ? QStringLiteral("No song\r\n") : c.Position().PlayOrderShown().Text, 1);
@@ -180,7 +180,7 @@ private slots:
     void followsTheConsole() {
         PlayOrderRelay relay;
         LiveConsoleRig rig(Through(relay));
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         const Attached attached(relay, w);
         rig.KnownParts();
         rig.Open();
@@ -206,7 +206,7 @@ private slots:
         rig.KnownParts();
         rig.Open();
         rig.OpenSong(QStringLiteral("Amazing Grace"));
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         const Attached attached(relay, w);
         w.ClickItem(item);
         QCOMPARE(rig.console->Position().Song().NextTextIndex, nextTextIndex);
@@ -246,7 +246,7 @@ private slots:
         LiveConsoleRig rig;
         LookPreview* joined = nullptr;
         {
-            frmShowPlayOrder w(*rig.console);
+            frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
             joined = &w;
             const std::vector<LookPreview*> open = SideLookPreviews::Open();
             QCOMPARE(std::count(open.begin(), open.end(), joined), 1);
@@ -276,7 +276,7 @@ private slots:
     // its entry.
     void closeBoxHidesAndUnticks() {
         LiveConsoleRig rig;
-        frmShowPlayOrder w(*rig.console);
+        frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
         bool unticked = false;
         PlayOrderLink::SetClosedListener(&unticked, [&] { unticked = true; });
         PlayOrderLink& link = w;
