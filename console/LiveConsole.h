@@ -66,19 +66,20 @@ class SongLoading;
 class SongRecord;
 
 // The live console's controller: it owns what the console keeps, each part
-// a value of its own that a helper can be handed alone (the modes, the macro
-// tape, the current song and its position, the steps under way, the focus
-// tags, the usage tracking, the marks of what its outputs show; the song
-// and queue lists, the song file connection), and runs the console's steps
-// against the projector engine and a ConsoleView. A helper is built from the
-// values it uses and the console's small interfaces for the steps it takes
-// (the engine, launches, reloading the song, the mini view, opening a queue
-// item), not from the whole console.
-// Its step names are the window's handler names; the window calls them.
-// The steps with the song file are SongLoading's, those of the queue list
-// QueueListSteps', the opening of other queue items QueueItemSteps', the hot
-// keys ConsoleKeyboard's and the projector commands ProjectorCommands'; this
-// hands them on. The prompter asks the questions.
+// a value of its own with private fields and its change listeners (the modes,
+// the macro tape, the current song and its position, the steps under way,
+// the focus tags, the usage tracking, the marks of what its outputs show; the
+// song and queue lists, the song file connection), and the helpers that run
+// the console's steps against the live output and a ConsoleView. Every helper
+// is built here, in dependency order, from exactly the values it reads and
+// changes and the console's small interfaces for the steps it takes (the
+// engine, launches, reloading the song, the mini view, opening a queue item,
+// the window's own handlers, the part boxes, the current song's steps, showing
+// a part); a helper made after its user comes to it as a function. None of
+// them sees this class.
+// Its step names are the window's handler names; the window calls them, and
+// reaches a helper's own handlers through the accessors below, as do the
+// tests and the benchmarks. The prompter asks the questions.
 class LiveConsole : public EngineSource,
                     public ProjectorLaunching,
                     public SongReloading,
