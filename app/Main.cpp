@@ -86,8 +86,8 @@ bool ReportingStartUp() {
 // when the console is ready: showing, its song list filled, its title
 // naming the first song of the queue. The line is written once the events
 // already waiting (the console's repaint among them) have been handled.
-void ReportConsoleReady() {
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+void ReportConsoleReady(const ProgramWindows& windows) {
+    frmDisplayManager* console = windows.Console();
     if (!console)
         return;
     auto* watch = new QObject(console);
@@ -230,8 +230,9 @@ void LaterTurn(QObject* watch, int turns, const std::function<void()>& step) {
 // Once the console's title names its song (the service's first), the step
 // runs on a later turn of the event loop: after `turns` turns, so that the
 // song's own queued steps run first. Nothing runs when there is no console.
-void AfterConsoleNamesFirstSong(int turns, std::function<void()> step) {
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+void AfterConsoleNamesFirstSong(const ProgramWindows& windows, int turns,
+                                std::function<void()> step) {
+    frmDisplayManager* console = windows.Console();
     if (!console)
         return;
     auto* watch = new QObject(console);
@@ -245,11 +246,11 @@ void AfterConsoleNamesFirstSong(int turns, std::function<void()> step) {
                      });
 }
 
-void EndStartPicturesWithFirstSong() {
+void EndStartPicturesWithFirstSong(const ProgramWindows& windows) {
     constexpr int latestMs = 20000;
     QTimer::singleShot(latestMs, qApp, [] { StartPictures().reset(); });
     // The steps of this turn may still read the background.
-    AfterConsoleNamesFirstSong(1, [] { StartPictures().reset(); });
+    AfterConsoleNamesFirstSong(windows, 1, [] { StartPictures().reset(); });
 }
 
 // Started as for a service (a queue file on the command line): the operator
@@ -323,7 +324,7 @@ void LoadLaterWindows() {
 // console has been drawn; at the latest a few seconds after the start (a
 // queue whose first item is no song, usage tracking that leaves the song
 // to the operator, a console that did not open).
-void LoadLaterWindowsAfterFirstSong() {
+void LoadLaterWindowsAfterFirstSong(const ProgramWindows& windows) {
     constexpr int latestMs = 5000;
     QTimer::singleShot(latestMs, qApp, [start = StartNumber()] {
         if (start == StartNumber())
@@ -331,7 +332,7 @@ void LoadLaterWindowsAfterFirstSong() {
     });
     // The rest of the song's steps and the console's repaint are queued
     // before these two turns.
-    AfterConsoleNamesFirstSong(2, [] { LoadLaterWindows(); });
+    AfterConsoleNamesFirstSong(windows, 2, [] { LoadLaterWindows(); });
 }
 
 // What keys and clicks on the program's projector window do, for as long as
@@ -387,18 +388,21 @@ WindowLinks& ProgramWindowLinks() {
 }
 
 void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
-    RegisterForm(QStringLiteral("frmStartup"), [&links] { return new frmStartup(links.Flash); });
+    RegisterForm(QStringLiteral("frmStartup"), [&wiring, &links] {
+        auto* startup = new frmStartup(links.Flash, links.Presentations, wiring.Windows());
+        wiring.Windows().SetNavigation(startup);
+        return startup;
+    });
     RegisterForm(QStringLiteral("frmAddEdit"), [&wiring, &links] {
         auto* editor =
             new frmAddEdit(wiring.Console(), wiring.Console(), links.Format, links.Notes);
         // While a save waits for a paused macro, the way into the editor
         // waits with it.
-        QObject::connect(
-            &editor->Editor(), &SongEditor::EditorEnabledChanged, editor, [](bool enabled) {
-                if (auto* startup =
-                        dynamic_cast<frmStartup*>(FindForm(QStringLiteral("frmStartup"))))
-                    startup->SetAddEditEnabled(enabled);
-            });
+        QObject::connect(&editor->Editor(), &SongEditor::EditorEnabledChanged, editor,
+                         [&wiring](bool enabled) {
+                             if (frmStartup* startup = wiring.Windows().Navigation())
+                                 startup->SetAddEditEnabled(enabled);
+                         });
         return ReturningToNavigation(editor);
     });
     RegisterForm(QStringLiteral("frmAutoBackup"), [] { return new frmAutoBackup; });
@@ -407,6 +411,7 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(SongSearchWindow::FormName(), [] { return new frmSearch; });
     RegisterForm(QStringLiteral("frmQue"), [&wiring, &links] {
         auto* que = new frmQue(wiring.Console(), wiring.Console(), links.Set());
+        wiring.Windows().SetQueueEditor(que);
         // The verse window's Done stores its verse items in this editor.
         AttachWhileAlive<QueueVerseItems>(links.QueueVerses, *que, que);
         return ReturningToNavigation(que);
@@ -417,6 +422,7 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     });
     RegisterForm(QStringLiteral("frmDisplayManager"), [&wiring, &links] {
         auto* console = new frmDisplayManager(links.Set());
+        wiring.Windows().SetConsole(console);
         WireConsole(console);
         // The projector control window's ways of closing ask the console.
         AttachWhileAlive<ProjectorControlSwitch>(links.ControlSwitch,
@@ -452,9 +458,10 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
-    RegisterSetupsForms(links.ControlSwitch);
+    RegisterSetupsForms(links.ControlSwitch, links.Presentations);
     RegisterForm(QStringLiteral("frmBVerse"), [&wiring, &links] {
-        return new frmBVerse(wiring.Console(), wiring.Console(), links.QueueVerses);
+        return new frmBVerse(wiring.Console(), wiring.Console(), links.QueueVerses,
+                             links.Presentations);
     });
     RegisterForm(QStringLiteral("frmMessage"),
                  [&wiring] { return new frmMessage(wiring.Console()); });
@@ -595,8 +602,8 @@ bool Main() {
     if (Splash())
         Splash()->FinishStartUp();
     if (service) {
-        EndStartPicturesWithFirstSong();
-        LoadLaterWindowsAfterFirstSong();
+        EndStartPicturesWithFirstSong(ProgramLinks().Windows());
+        LoadLaterWindowsAfterFirstSong(ProgramLinks().Windows());
     } else {
         StartPictures().reset();
     }
@@ -606,7 +613,7 @@ bool Main() {
         std::fflush(stdout);
         if (!CommandLine.isEmpty() &&
             CommandLine.compare(QLatin1String("Debug"), Qt::CaseInsensitive) != 0)
-            ReportConsoleReady();
+            ReportConsoleReady(ProgramLinks().Windows());
     }
     return true;
 }

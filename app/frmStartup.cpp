@@ -2,6 +2,7 @@
 
 #include "app/HandOverDispatch.h"
 #include "app/Main.h"
+#include "app/ProgramWindows.h"
 #include "app/SingleInstance.h"
 #include "app/SongFileMaintenanceMessages.h"
 #include "console/frmDisplayManager.h"
@@ -16,8 +17,8 @@
 #include "core/LookPreview.h"
 #include "core/MakeControl.h"
 #include "core/PictureHolder.h"
+#include "core/PresentationLink.h"
 #include "core/SharedMenuEntries.h"
-#include "core/SlideShowWindow.h"
 #include "core/WindowLookup.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
@@ -68,7 +69,9 @@ constexpr qint64 kHighlightColour = 0x8000000D;
 
 } // namespace
 
-frmStartup::frmStartup(FlashWindowLink& flash) : m_flash(flash) {
+frmStartup::frmStartup(FlashWindowLink& flash, PresentationLink& slides,
+                       const ProgramWindows& windows)
+    : m_flash(flash), m_slides(slides), m_windows(windows) {
     ui.setupUi(this);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return m_firstActivatePending; });
@@ -202,8 +205,7 @@ void frmStartup::Form_Activate() {
     TraceStart("navigation-activated");
     m_firstActivatePending = false;
     clsOptions& options = clsOptions::Instance();
-    if (auto* que = dynamic_cast<frmQue*>(FindForm(QStringLiteral("frmQue")));
-        que && que->Editor().PlayFlash)
+    if (frmQue* que = m_windows.QueueEditor(); que && que->Editor().PlayFlash)
         m_flash.Unload();
     if (options.Misc.ToolTips) {
         ui.cmdRozadid->setToolTip(QStringLiteral("Begin performance."));
@@ -300,7 +302,7 @@ void frmStartup::tmrFileToLoad_Timer() {
     TraceStart("hand-over");
     const auto done = qScopeGuard([this] { m_handingOver = false; });
     const QString entry = ui.lstFileToOpen->item(0)->text();
-    auto* console = dynamic_cast<frmDisplayManager*>(FindForm(QStringLiteral("frmDisplayManager")));
+    frmDisplayManager* console = m_windows.Console();
     HandOverDispatch::Windows windows;
     windows.loaded = [](const QString& name) { return IsFormLoaded(name); };
     windows.visible = [](const QString& name) {
@@ -450,8 +452,7 @@ void frmStartup::About_Click() {
 }
 
 void frmStartup::cmdExit_Click() {
-    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
-        slides->FinishSlideShow();
+    m_slides.FinishSlideShow();
     clsOptions& options = clsOptions::Instance();
     MiscSettings& misc = options.Misc;
     WindowPlace(misc.STWindowState, misc.STWidth, misc.STHEight, misc.STLeft, misc.STTop)

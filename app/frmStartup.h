@@ -8,6 +8,8 @@
 #include <QMainWindow>
 
 class FlashWindowLink;
+class PresentationLink;
+class ProgramWindows;
 class QTimer;
 class WindowPlace;
 
@@ -21,8 +23,10 @@ class frmStartup : public QMainWindow, public OperatorWindow, public LookPreview
     Q_OBJECT
 public:
     // flash: the Flash window a queue list editor's preview may have left
-    // open, which the window closes when it comes back.
-    explicit frmStartup(FlashWindowLink& flash);
+    // open, which the window closes when it comes back; slides: the slide
+    // windows, whose open show Exit ends; windows: the queue list editor
+    // and the console the window asks and hands the command lines to.
+    frmStartup(FlashWindowLink& flash, PresentationLink& slides, const ProgramWindows& windows);
     // Shows a choice of the visual preferences window on this window at once.
     void PreviewLook(const WindowLook& look, LookChoice changed) override;
 
@@ -93,4 +97,6 @@ private:
     // the window, its first show still moves the start-up command line.
     bool m_firstActivatePending = true;
     FlashWindowLink& m_flash;
+    PresentationLink& m_slides;
+    const ProgramWindows& m_windows;
 };

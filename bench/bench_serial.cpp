@@ -1,5 +1,6 @@
 #include "bench/support/FailingPrompter.h"
 #include "bench/support/ProjectorStage.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -86,7 +87,8 @@ static void flash_freeze_ms(benchmark::State& state) {
     Stage stage(&options);
     SetCodes(options, bench.pair.Port());
     static ProjectorControlSwitch::StandIn noConsole;
-    RegisterSetupsForms(noConsole);
+    static PresentationLink::StandIn noSlides;
+    RegisterSetupsForms(noConsole, noSlides);
     ProjectorControlPresser::Connect(*stage.projector);
     for (auto _ : state) {
         stage.projector->FlashFreeze();

@@ -1,5 +1,6 @@
 #include "bench/support/ProjectorStage.h"
 #include "core/ConsoleRelays.h"
+#include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
@@ -117,7 +118,8 @@ static void verse_project_1080p_ms(benchmark::State& state) {
         state.SkipWithError(qPrintable(error));
     ConsoleRelays noConsole;
     QueueVerseItems::StandIn noQueue;
-    frmBVerse window(noConsole, noConsole, noQueue);
+    PresentationLink::StandIn noSlides;
+    frmBVerse window(noConsole, noConsole, noQueue, noSlides);
     window.Projection().UseEngine(stage.projector.get());
     window.Init(1);
     window.show();

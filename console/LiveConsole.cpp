@@ -104,7 +104,8 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
       m_pagesAhead(
           std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)),
       m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
-      m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this)),
+      m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this,
+                                                    links.Presentations)),
       m_slideshow(
           std::make_unique<SlideshowControl>(view, m_queueListItems, m_modes, *this, *this,
                                              [this]() -> ConsoleButtons& { return *m_link; })),

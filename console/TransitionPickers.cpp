@@ -5,8 +5,7 @@
 #include "console/SongChoices.h"
 #include "console/SongPosition.h"
 #include "console/SongSetupField.h"
-#include "core/FormRegistry.h"
-#include "core/SlideShowWindow.h"
+#include "core/PresentationLink.h"
 #include "core/TransitionEditorWindow.h"
 #include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
@@ -68,8 +67,7 @@ void TransitionPickers::ShowProjectorForEditor() {
     clsProjector& projector = m_engines.Engine();
     if (projector.ProjectorMonitorNumber() != 1)
         return;
-    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
-        slides->FinishSlideShow();
+    m_slides.FinishSlideShow();
     projector.Window().show();
 }
 

@@ -7,6 +7,7 @@
 
 class ConsoleView;
 class EngineSource;
+class PresentationLink;
 class SongChoices;
 class SongPosition;
 
@@ -18,10 +19,13 @@ class SongPosition;
 // program has an editor they say so.
 class TransitionPickers {
 public:
-    // The song's own transition is read back from its record through choices.
+    // The song's own transition is read back from its record through
+    // choices; slides: the slide windows, whose open show ends before the
+    // projector window shows under the editor.
     TransitionPickers(ConsoleView& view, SongPosition& position, SongChoices& choices,
-                      const EngineSource& engines)
-        : m_view(view), m_position(position), m_choices(choices), m_engines(engines) {}
+                      const EngineSource& engines, PresentationLink& slides)
+        : m_view(view), m_position(position), m_choices(choices), m_engines(engines),
+          m_slides(slides) {}
 
     enum class Occasion { DefaultSong, BibleVerse, ClearWords, ClearAll, Logo, ShowPicture };
     // The editor's caption for an occasion; those of clear words and clear
@@ -66,4 +70,5 @@ private:
     SongPosition& m_position;
     SongChoices& m_choices;
     const EngineSource& m_engines;
+    PresentationLink& m_slides;
 };

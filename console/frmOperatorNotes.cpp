@@ -16,6 +16,8 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
+// The calling window is kept by its name (CallingForm): the notes reach the
+// window of that name loaded now, one made again after an unload included.
 OperatorNotesOpener* LoadedOpener(const QString& name) {
     return dynamic_cast<OperatorNotesOpener*>(FindForm(name));
 }

@@ -16,3 +16,5 @@ PresentationLink::StandIn::AskPresentationChoice(const QString&, const QString&,
 bool PresentationLink::StandIn::ClosePowerPointWindows() {
     return false;
 }
+
+void PresentationLink::StandIn::FinishSlideShow() {}

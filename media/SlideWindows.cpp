@@ -56,3 +56,10 @@ PresentationLink::Choice SlideWindows::AskPresentationChoice(const QString& file
 bool SlideWindows::ClosePowerPointWindows() {
     return SlideShowCloser(OtherWindows::Desktop(), Services::pacer()).ClosePowerPointWindows();
 }
+
+void SlideWindows::FinishSlideShow() {
+    // The slide window is this folder's own, and loaded only while a show
+    // has slides.
+    if (auto* slides = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT"))))
+        slides->cmdDone_Click();
+}

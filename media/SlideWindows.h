@@ -8,7 +8,8 @@ class MediaConsoleLink;
 // window, the presentation options window and the wait window are registered
 // with the program's windows, and the console and the queue list editor get
 // the import, the choice and the closer through this link, which the program
-// makes once.
+// makes once; the windows that bring the projector window onto the
+// operator's monitor end the slide show through it.
 class SlideWindows : public PresentationLink {
 public:
     // Registers the windows, at start-up.
@@ -21,4 +22,5 @@ public:
     Choice AskPresentationChoice(const QString& fileName, const QString& buttonCaption,
                                  QWidget* owner) override;
     bool ClosePowerPointWindows() override;
+    void FinishSlideShow() override;
 };

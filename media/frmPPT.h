@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/SlideShowWindow.h"
 #include "media/SlideWindowSteps.h"
 #include "media/SlideWindowView.h"
 
@@ -21,7 +20,7 @@ class frmPPT;
 // While it is loaded the projector window leaves its keys and clicks alone.
 // A slide it puts up tells the console (when there is one) that its mini
 // view no longer holds a setup preview.
-class frmPPT : public QWidget, public SlideWindowView, public SlideShowWindow {
+class frmPPT : public QWidget, public SlideWindowView {
     Q_OBJECT
 public:
     explicit frmPPT(MediaConsoleLink* console = nullptr);
@@ -35,8 +34,6 @@ public:
     void FocusThumbnail(int slide) override;
     void MiniViewClean() override;
     void Unload() override;
-    // SlideShowWindow: what the program's other windows press to close it.
-    void FinishSlideShow() override { cmdDone_Click(); }
 
     void cmdDone_Click() { m_steps.cmdDone_Click(); }
     void Timer1_Timer();

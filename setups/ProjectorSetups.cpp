@@ -1,9 +1,8 @@
 #include "setups/ProjectorSetups.h"
 
 #include "core/Dialogs.h"
-#include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
-#include "core/SlideShowWindow.h"
+#include "core/PresentationLink.h"
 #include "core/StartCommandLine.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
@@ -70,8 +69,8 @@ private:
 } // namespace
 
 ProjectorSetups::ProjectorSetups(clsOptions& options, clsProjector& engine,
-                                 ProjectorSetupsView& view)
-    : m_options(options), m_engine(engine), m_view(view), m_exitLink(*this),
+                                 ProjectorSetupsView& view, PresentationLink& slides)
+    : m_options(options), m_engine(engine), m_view(view), m_slides(slides), m_exitLink(*this),
       m_files(std::make_unique<ProjectorSetupFiles>(*this, options, engine, view)) {}
 
 ProjectorSetups::~ProjectorSetups() = default;
@@ -576,8 +575,7 @@ void ProjectorSetups::cmdViewInPriMon_Click() {
     ProjectorConsole& console = m_engine.Console();
     const bool songInfoShown = console.SongInfoShown();
     // An open slide show ends first, as its own Done ends it.
-    if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
-        slides->FinishSlideShow();
+    m_slides.FinishSlideShow();
     LiveOutput::Of(m_engine).PlaceOn(1);
     const bool sampleShown = !TextPageShowing();
     if (sampleShown) {

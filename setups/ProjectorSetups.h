@@ -11,6 +11,7 @@
 
 class clsOptions;
 class clsProjector;
+class PresentationLink;
 class ProjectorSetupFiles;
 class ProjectorSetupsView;
 class QWidget;
@@ -26,7 +27,10 @@ public:
     // What RefreshProjector draws with: the working values, or the settings.
     enum RefreshMode { WorkingValues = 1, StoredSettings = 2 };
 
-    ProjectorSetups(clsOptions& options, clsProjector& engine, ProjectorSetupsView& view);
+    // slides: the slide windows, whose open show ends before the projector
+    // window comes onto the operator's monitor.
+    ProjectorSetups(clsOptions& options, clsProjector& engine, ProjectorSetupsView& view,
+                    PresentationLink& slides);
     ~ProjectorSetups();
     ProjectorSetups(const ProjectorSetups&) = delete;
     ProjectorSetups& operator=(const ProjectorSetups&) = delete;
@@ -154,6 +158,7 @@ private:
     clsOptions& m_options;
     clsProjector& m_engine;
     ProjectorSetupsView& m_view;
+    PresentationLink& m_slides;
     MonitorLink m_exitLink;
     std::unique_ptr<ProjectorSetupFiles> m_files;
 };

@@ -8,8 +8,9 @@
 #include "setups/frmProjectorOptions.h"
 #include "setups/frmTransitions.h"
 
-void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch) {
-    RegisterForm(QStringLiteral("frmProjectorOptions"), [] { return new frmProjectorOptions; });
+void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch, PresentationLink& slides) {
+    RegisterForm(QStringLiteral("frmProjectorOptions"),
+                 [&slides] { return new frmProjectorOptions(slides); });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
     RegisterForm(QStringLiteral("frmProjectorControl"),
                  [&controlSwitch] { return new frmProjectorControl(controlSwitch); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 class frmFonts;
+class PresentationLink;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -27,7 +28,9 @@ class QLabel;
 class frmProjectorOptions : public QDialog, public ProjectorSetupsView, public FontsWindowHost {
     Q_OBJECT
 public:
-    explicit frmProjectorOptions(QWidget* owner = nullptr);
+    // slides: the slide windows, whose open show ends before a preview on
+    // the operator's monitor.
+    explicit frmProjectorOptions(PresentationLink& slides, QWidget* owner = nullptr);
     ~frmProjectorOptions() override;
 
     ProjectorSetups& Setups() override { return *m_setups; }

@@ -1,9 +1,8 @@
 #include "verses/VerseProjection.h"
 
-#include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
+#include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
-#include "core/SlideShowWindow.h"
 #include "core/VerseConsole.h"
 #include "live/LiveOutput.h"
 #include "platform/Prompter.h"
@@ -25,8 +24,10 @@ const QString Title = QStringLiteral("Bible verse");
 } // namespace
 
 VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse,
-                                 VerseConsole& console, QueueVerseItems& queue)
-    : m_view(view), m_window(window), m_verse(verse), m_console(console), m_queue(queue) {}
+                                 VerseConsole& console, QueueVerseItems& queue,
+                                 PresentationLink& slides)
+    : m_view(view), m_window(window), m_verse(verse), m_console(console), m_queue(queue),
+      m_slides(slides) {}
 
 clsProjector& VerseProjection::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
@@ -176,8 +177,7 @@ void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {
         m_window.SetVerseText(QString());
     if (engine.ProjectorMonitorNumber() == 1) {
         // An open slide show ends first, as its own Done ends it.
-        if (auto* slides = dynamic_cast<SlideShowWindow*>(FindForm(QStringLiteral("frmPPT"))))
-            slides->FinishSlideShow();
+        m_slides.FinishSlideShow();
         LiveOutput::Of(engine).PreviewPassageOnPrimary();
         frmProjector& window = engine.Window();
         window.show();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class PresentationLink;
 class QueueVerseItems;
 class VerseView;
 class VerseWindow;
@@ -21,9 +22,11 @@ class clsProjector;
 class VerseProjection {
 public:
     // The console follows what the window projects; queue: the queue list
-    // editor the window's Done stores verse items in.
+    // editor the window's Done stores verse items in; slides: the slide
+    // windows, whose open show ends before a preview on the operator's
+    // monitor.
     VerseProjection(VerseView& view, VerseWindow& window, clsBVerse& verse, VerseConsole& console,
-                    QueueVerseItems& queue);
+                    QueueVerseItems& queue, PresentationLink& slides);
 
     // The engine the window projects with: the program's one unless a test
     // or a benchmark gives its own (nullptr goes back to the program's).
@@ -61,5 +64,6 @@ private:
     clsBVerse& m_verse;
     VerseConsole& m_console;
     QueueVerseItems& m_queue;
+    PresentationLink& m_slides;
     clsProjector* m_engine = nullptr;
 };

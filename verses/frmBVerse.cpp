@@ -41,10 +41,10 @@ void Fill(QComboBox* box, const PassageBoxes::Box& state) {
 } // namespace
 
 frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QueueVerseItems& queue,
-                     QWidget* parent)
+                     PresentationLink& slides, QWidget* parent)
     : QMainWindow(parent), m_steps(*this, clsBVerse::Instance(), BibleVersions::Folder()),
       m_panel(*this, clsBVerse::Instance(), panelConsole),
-      m_projection(*this, m_steps, clsBVerse::Instance(), console, queue) {
+      m_projection(*this, m_steps, clsBVerse::Instance(), console, queue, slides) {
     ui.setupUi(this);
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));

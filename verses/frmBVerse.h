@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class PresentationLink;
 class QueueVerseItems;
 
 // The verse window: a Bible passage to project, the Bible verse items of a
@@ -21,9 +22,10 @@ class frmBVerse : public QMainWindow, public VerseView, public VersePanelView {
 public:
     // The display options panel reaches the console through panelConsole,
     // the projection through console; queue: the queue list editor the
-    // window's Done stores verse items in.
+    // window's Done stores verse items in; slides: the slide windows, whose
+    // open show ends before a preview on the operator's monitor.
     frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, QueueVerseItems& queue,
-              QWidget* parent = nullptr);
+              PresentationLink& slides, QWidget* parent = nullptr);
     ~frmBVerse() override;
 
     void Init(int mode);

@@ -1,6 +1,9 @@
 #include "app/Main.h"
 #include "app/ProgramWiring.h"
+#include "app/frmStartup.h"
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
+#include "queue/frmQue.h"
 #include "tests/app/ProgramStart.h"
 #include "tests/support/TestHome.h"
 
@@ -12,6 +15,8 @@ class ProgramWiringTest : public QObject {
     Q_OBJECT
 private slots:
     void relaysFollowTheConsoleWhileItLives();
+    void mainWindowsAreThereWhileLoaded_data();
+    void mainWindowsAreThereWhileLoaded();
 };
 
 // The windows below the console reach the console the program built until
@@ -30,6 +35,41 @@ void ProgramWiringTest::relaysFollowTheConsoleWhileItLives() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindForm(console));
         QVERIFY(!relays.Attached());
+    }
+}
+
+void ProgramWiringTest::mainWindowsAreThereWhileLoaded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("navigation") << QStringLiteral("frmStartup");
+    QTest::newRow("queue list editor") << QStringLiteral("frmQue");
+    QTest::newRow("console") << QStringLiteral("frmDisplayManager");
+}
+
+// Start-up and the navigation window reach the main window the program
+// built while it is loaded: as for the window registry, one being unloaded
+// is gone at once, though Qt deletes it later, and one built again is
+// reached in its turn.
+void ProgramWiringTest::mainWindowsAreThereWhileLoaded() {
+    QFETCH(QString, name);
+    TestHome home;
+    ProgramStart start;
+    const ProgramWindows& windows = ProgramLinks().Windows();
+    const auto there = [&windows, &name]() -> QWidget* {
+        if (name == QLatin1String("frmStartup"))
+            return windows.Navigation();
+        if (name == QLatin1String("frmQue"))
+            return windows.QueueEditor();
+        return windows.Console();
+    };
+    QVERIFY(!there());
+    for (int round = 0; round < 2; ++round) {
+        QWidget* window = LoadForm(name);
+        QVERIFY(window);
+        QCOMPARE(there(), window);
+        UnloadForm(name);
+        QVERIFY(!there());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!there());
     }
 }
 

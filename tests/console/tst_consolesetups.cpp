@@ -1,6 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
@@ -40,7 +41,8 @@ void tst_ConsoleSetups::entriesOpenTheirModes() {
     SetupsWindowOpening program;
     ConsoleRig rig([&program](WindowLinkStandIns& links) { links.SetupsOpening = &program; });
     static ProjectorControlSwitch::StandIn noConsole;
-    RegisterSetupsForms(noConsole);
+    static PresentationLink::StandIn noSlides;
+    RegisterSetupsForms(noConsole, noSlides);
     rig.Open();
     ConsoleUi ui(*rig.console);
     QAction* action = ui.Find<QAction>(entry);

@@ -2,6 +2,7 @@
 
 #include "console/FlashFreezeMode.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/ProjectorControlWindow.h"
 #include "platform/Pacer.h"
@@ -285,7 +286,8 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     // The window may outlive the test; its switch does too.
     static ProjectorControlSwitchRelay relay;
     relay.Attach(rig.Mode());
-    RegisterSetupsForms(relay);
+    static PresentationLink::StandIn noSlides;
+    RegisterSetupsForms(relay, noSlides);
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();

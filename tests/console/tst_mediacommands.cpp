@@ -50,6 +50,7 @@ public:
         log << QStringLiteral("close shows");
         return impressOpen;
     }
+    void FinishSlideShow() override { log << QStringLiteral("finish show"); }
 };
 
 // The console driving a projector on the second of two monitors.

@@ -3,6 +3,7 @@
 #include "console/FlashFreezeMode.h"
 #include "console/SetupsCommands.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorSetupsOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -206,7 +207,8 @@ void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
     SetupsWindowOpening program;
     SetupsRig rig(program);
     static ProjectorControlSwitch::StandIn noConsole;
-    RegisterSetupsForms(noConsole);
+    static PresentationLink::StandIn noSlides;
+    RegisterSetupsForms(noConsole, noSlides);
     CountingPacer pacer;
     Services::SetPacer(&pacer);
     clsOptions::Instance().Misc.TransitionsEnabled = true;

@@ -3,6 +3,7 @@
 
 #include "console/TransitionPickers.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/TransitionEditorWindow.h"
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
@@ -58,9 +59,35 @@ public:
     }
 };
 
+// The slide windows as the pickers see them: each open show they ended, with
+// whether the engine's projector window was showing at that moment.
+class EndedShows : public PresentationLink {
+public:
+    clsProjector* engine = nullptr;
+    QList<bool> projectorShowing;
+    void ImportPowerPointShow(const QString&, QWidget*) override {}
+    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
+        return Choice::Cancelled;
+    }
+    bool ClosePowerPointWindows() override { return false; }
+    void FinishSlideShow() override {
+        clsProjector& p = engine ? *engine : clsProjector::Instance();
+        projectorShowing << p.Window().isVisible();
+    }
+};
+
+// The console's links outlive each rig's console.
+EndedShows& Shows() {
+    static EndedShows shows;
+    return shows;
+}
+
 class PickerRig : public LiveConsoleRig {
 public:
-    PickerRig() {
+    PickerRig()
+        : LiveConsoleRig([](WindowLinkStandIns& links) { links.Presentations = &Shows(); }) {
+        Shows().engine = nullptr;
+        Shows().projectorShowing.clear();
         script = &editor;
         RegisterForm(QStringLiteral("frmTransitions"), [] { return new FakeEditor; });
         // The setup file the songs of the tests name.
@@ -189,8 +216,9 @@ private slots:
     }
 
     // On a one-monitor system the projector window shows under the editor
-    // and goes after it, whatever the operator chose; on monitor 2 the
-    // command leaves it alone. The current song's picker never shows it.
+    // and goes after it, whatever the operator chose, an open slide show
+    // ended before it shows; on monitor 2 the command leaves both alone.
+    // The current song's picker never shows it.
     void projectorUnderTheEditor_data() {
         QTest::addColumn<int>("monitor");
         QTest::addColumn<bool>("cancel");
@@ -212,16 +240,19 @@ private slots:
         rig.console->UseEngine(&p);
         const auto back = qScopeGuard([&rig] { rig.console->UseEngine(nullptr); });
         rig.editor.engine = &p;
+        Shows().engine = &p;
         p.InitializeDisplayBox(qint16(monitor));
         p.Window().hide();
         rig.editor.cancel = cancel;
         rig.Pick(Occasion::Logo);
         QCOMPARE(rig.editor.projectorVisible, monitor == 1);
         QVERIFY(!p.Window().isVisible());
+        QCOMPARE(Shows().projectorShowing, monitor == 1 ? QList<bool>{false} : QList<bool>());
 
         rig.OpenSong(Amazing);
         rig.console->Pickers().mnuCurrentSongTransition_Click();
         QVERIFY(!rig.editor.projectorVisible);
+        QCOMPARE(Shows().projectorShowing.size(), monitor == 1 ? 1 : 0);
     }
 
     // The default song picker brings the current song up to date: a song

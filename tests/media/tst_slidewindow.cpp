@@ -101,6 +101,7 @@ private slots:
     void typedCharacterOnAThumbnailProjectsIt();
     void doneDeletesEveryFileInTemp();
     void unloadWithoutDoneEmptiesTemp();
+    void finishingTheShowIsTheWindowsDone();
     void projectorKeysAreTheWindowsWhileItIsLoaded();
     void importShowsTheSlides();
     void secondImportAsksFirst();
@@ -314,6 +315,25 @@ void SlideWindowTest::unloadWithoutDoneEmptiesTemp() {
     UnloadForm(QStringLiteral("frmPPT"));
     QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
     QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The other windows end the show through the link the program hands them:
+// the loaded window's Done, which empties "temp" and leaves the slide on the
+// projector; without a slide window none is loaded for it.
+void SlideWindowTest::finishingTheShowIsTheWindowsDone() {
+    SlideWindowRig rig;
+    PresentationLink& link = rig.slides;
+    link.FinishSlideShow();
+    QVERIFY(!FindForm(QStringLiteral("frmPPT")));
+    QPointer<frmPPT> w = rig.Loaded(2);
+    QVERIFY(w);
+    w->Steps().picSlide_Click(1);
+    link.FinishSlideShow();
+    QVERIFY(!FindForm(QStringLiteral("frmPPT")));
+    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
+    QVERIFY(clsProjector::Instance().ShowingSlide());
+    QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(1)));
 }
 
 void SlideWindowTest::projectorKeysAreTheWindowsWhileItIsLoaded() {

@@ -73,6 +73,7 @@ public:
         log << "close shows";
         return impressOpen;
     }
+    void FinishSlideShow() override { log << "finish show"; }
 };
 } // namespace
 

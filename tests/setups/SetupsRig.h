@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PresentationLink.h"
 #include "core/SetupsConsole.h"
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
@@ -50,6 +51,20 @@ public:
     void FocusConsole() override {}
 };
 
+// The slide windows as the setups see them: each open show they ended, with
+// the projector's monitor at that moment.
+class EndedShows : public PresentationLink {
+public:
+    const clsProjector* engine = nullptr;
+    QList<int> monitors;
+    void ImportPowerPointShow(const QString&, QWidget*) override {}
+    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
+        return Choice::Cancelled;
+    }
+    bool ClosePowerPointWindows() override { return false; }
+    void FinishSlideShow() override { monitors << engine->ProjectorMonitorNumber(); }
+};
+
 // The setups controller over an engine on a second monitor of 640 x 480, a
 // program folder of the test's own and a scripted prompter.
 struct SetupsRig {
@@ -58,9 +73,12 @@ struct SetupsRig {
     ProjectorRig rig;
     FakeSetupsView view;
     FakeSetupsConsole console;
-    ProjectorSetups setups{rig.o(), rig.p(), view};
+    EndedShows slides;
+    ProjectorSetups setups{rig.o(), rig.p(), view, slides};
 
-    explicit SetupsRig(int width = 640, int height = 480) : rig(width, height) {}
+    explicit SetupsRig(int width = 640, int height = 480) : rig(width, height) {
+        slides.engine = &rig.p();
+    }
 
     clsOptions& o() { return rig.o(); }
     clsProjector& p() { return rig.p(); }

@@ -1,5 +1,6 @@
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -58,7 +59,10 @@ QByteArray Block(const QByteArray& head) {
 class tst_frmProjectorControl : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterSetupsForms(Switch()); }
+    void initTestCase() {
+        static PresentationLink::StandIn noSlides;
+        RegisterSetupsForms(Switch(), noSlides);
+    }
     void cleanupTestCase() {
         UnloadForm(QStringLiteral("frmProjectorControl"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,4 +1,5 @@
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -28,7 +29,8 @@ struct WindowRig {
         o.Look.ProjectorDisplay = 1;
         o.SaveProjector(home.File(QStringLiteral("Curproj.dat")), false);
         static ProjectorControlSwitch::StandIn noConsole;
-        RegisterSetupsForms(noConsole);
+        static PresentationLink::StandIn noSlides;
+        RegisterSetupsForms(noConsole, noSlides);
         LoadForm(QStringLiteral("frmFonts"));
     }
     ~WindowRig() {

@@ -1,3 +1,4 @@
+#include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
 #include "core/WindowLookup.h"
 #include "live/LiveOutput.h"
@@ -143,7 +144,8 @@ void tst_frmTransitions::consolePickersReachTheRegisteredWindow() {
     TestHome home;
     ScriptedPrompter prompter;
     static ProjectorControlSwitch::StandIn noConsole;
-    RegisterSetupsForms(noConsole);
+    static PresentationLink::StandIn noSlides;
+    RegisterSetupsForms(noConsole, noSlides);
     TransitionEditorWindow* editor = TransitionEditorWindow::Load();
     QVERIFY(dynamic_cast<frmTransitions*>(editor));
     WhenShown([](frmTransitions& w) {

@@ -3,6 +3,7 @@
 // chosen by the boxes or by the search.
 #include "core/ConsoleRelays.h"
 #include "core/FormRegistry.h"
+#include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
@@ -31,7 +32,7 @@ struct Window {
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse(NoConsole(), NoConsole(), noQueue);
+        w = new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides);
     }
     ~Window() {
         delete w.data();
@@ -40,6 +41,7 @@ struct Window {
     }
     frmBVerse* operator->() { return w; }
     QueueVerseItems::StandIn noQueue;
+    PresentationLink::StandIn noSlides;
     QPointer<frmBVerse> w;
 };
 
@@ -272,8 +274,9 @@ private slots:
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
         static QueueVerseItems::StandIn noQueue;
+        static PresentationLink::StandIn noSlides;
         RegisterForm(QStringLiteral("frmBVerse"),
-                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue); });
+                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
         VerseWindowOpener opener;
         VerseWindowLink& link = opener;
         link.Init(1);

@@ -2,6 +2,7 @@
 // options Preview and its spontaneous text history list, driven without the
 // window against an engine on fake monitors and a recording console.
 #include "core/PathsAndLines.h"
+#include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
 #include "live/LiveOutput.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -70,6 +71,20 @@ public:
     }
 };
 
+// The slide windows as the verse window sees them: each open show it ended,
+// with whether the engine was already previewing on the operator's monitor.
+class EndedShows : public PresentationLink {
+public:
+    const clsProjector* engine = nullptr;
+    QList<bool> previewing;
+    void ImportPowerPointShow(const QString&, QWidget*) override {}
+    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
+        return Choice::Cancelled;
+    }
+    bool ClosePowerPointWindows() override { return false; }
+    void FinishSlideShow() override { previewing << engine->Previewing(); }
+};
+
 // A passage of n verse lines under its reference.
 QString Passage(int verses) {
     QStringList lines{QStringLiteral("Psalms 23:1-%1").arg(verses)};
@@ -84,11 +99,12 @@ struct VerseRig {
     ScriptedPrompter prompter;
     RecordingConsole console;
     RecordingQueue queue;
+    EndedShows slides;
     clsBVerse verse;
     TestEngine engine;
     FakeVerseView view;
     VerseWindow window{view, verse, BibleVersions::Folder()};
-    VerseProjection projection{view, window, verse, console, queue};
+    VerseProjection projection{view, window, verse, console, queue, slides};
 
     explicit VerseRig(int projectorMonitor = 2) : engine(projectorMonitor, &verse) {
         clsOptions& o = clsOptions::Instance();
@@ -102,6 +118,7 @@ struct VerseRig {
         verse.Options.UseBackgroundImage = false;
         view.window = &window;
         projection.UseEngine(engine.engine.get());
+        slides.engine = engine.engine.get();
     }
 
     void Type(int mode, const QString& text) {
@@ -392,8 +409,10 @@ private slots:
         QCOMPARE(LiveOutput::Of(*rig.engine.engine).TransitionCurrent(), before);
         QCOMPARE(rig.console.displayed, QString());
         QCOMPARE(rig.console.events, QStringList());
-        // On monitor 2 no preview window is involved.
+        // On monitor 2 no preview window is involved, and a slide show
+        // stays open.
         QVERIFY(!rig.engine.engine->Previewing());
+        QCOMPARE(rig.slides.previewing, QList<bool>());
     }
 
     void PreviewOnTheOperatorsMonitor() {
@@ -404,6 +423,8 @@ private slots:
         QVERIFY(rig.engine.engine->Previewing());
         QVERIFY(rig.engine.engine->PreviewingBverse());
         QVERIFY(rig.engine.engine->Window().isVisible());
+        // An open slide show ended once, before the preview came up.
+        QCOMPARE(rig.slides.previewing, QList<bool>{false});
         // The box keeps the passage.
         QCOMPARE(rig.view.text, Passage(2));
         QVERIFY(!optionsChanged);
