@@ -94,8 +94,8 @@ void ReportConsoleReady(const ProgramWindows& windows) {
     QObject::connect(console, &QWidget::windowTitleChanged, watch, [console, watch] {
         const LiveConsole& c = console->Console();
         if (!console->isVisible() || c.Position().SelectedSong().isEmpty() ||
-            c.SongList().Titles.isEmpty() ||
-            c.View().SongListCount() != c.SongList().Titles.size() ||
+            c.SongList().Titles().isEmpty() ||
+            c.View().SongListCount() != c.SongList().Titles().size() ||
             !console->windowTitle().contains(c.Position().SelectedSong()))
             return;
         QObject::disconnect(console, nullptr, watch, nullptr);

@@ -71,17 +71,17 @@ BENCHMARK(console_load_song_ms)
 static void console_open_queue_99_ms(benchmark::State& state) {
     Console console;
     frmDisplayManager& c = *console.window;
-    if (c.Console().SongList().Titles.size() < songCount) {
+    if (c.Console().SongList().Titles().size() < songCount) {
         state.SkipWithError(qPrintable(
-            QStringLiteral("%1 songs listed").arg(c.Console().SongList().Titles.size())));
+            QStringLiteral("%1 songs listed").arg(c.Console().SongList().Titles().size())));
         return;
     }
     clsQue que;
     que.SetFileName(console.dir.filePath(QStringLiteral("service.que")));
     que.SetSongFilename(CurrentSongFileName());
     for (int i = 0; i < clsQue::MaxItems; ++i)
-        que.AddItem(c.Console().SongList().Titles[i * 100],
-                    c.Console().SongList().RecordIds[i * 100]);
+        que.AddItem(c.Console().SongList().Titles()[i * 100],
+                    c.Console().SongList().RecordIds()[i * 100]);
     if (!que.Save()) {
         state.SkipWithError("queue file not written");
         return;

@@ -60,7 +60,7 @@ struct KeypadService : ConsoleOnStage {
             mini->resize(208, 104);
         if (window.Console().View().MiniViewSize().isEmpty())
             error = QStringLiteral("the mini view has no size");
-        const int row = window.Console().SongList().Titles.indexOf(SongTitle);
+        const int row = window.Console().SongList().Titles().indexOf(SongTitle);
         if (row < 0) {
             error = QStringLiteral("the song is not listed");
             return;

@@ -70,7 +70,7 @@ struct MacroService : ConsoleOnStage {
         clsOptions& options = clsOptions::Instance();
         options.Misc.PlayMacrosInPrimaryMonitor = false;
         options.Misc.MacrosLoopContinuously = false;
-        const int row = window.Console().SongList().Titles.indexOf(SongTitle);
+        const int row = window.Console().SongList().Titles().indexOf(SongTitle);
         if (row < 0) {
             error = QStringLiteral("the song is not listed");
             return;

@@ -163,7 +163,7 @@ static void slideshow_click_to_page_ms(benchmark::State& state) {
         return;
     frmDisplayManager& window = service.window;
     LiveConsole& c = window.Console();
-    const int row = c.SongList().Titles.indexOf(SongTitle);
+    const int row = c.SongList().Titles().indexOf(SongTitle);
     if (row < 0) {
         state.SkipWithError("the song is not listed");
         return;

@@ -103,7 +103,7 @@ static void songfile_console_opening_10000(benchmark::State& state) {
         file.Close();
         const SongByRecordId first =
             SongByRecordId::Read(path, QVariant(qint64(songCount * 42 / 100)));
-        benchmark::DoNotOptimize(first.Found() && list.Titles.size() == songCount);
+        benchmark::DoNotOptimize(first.Found() && list.Titles().size() == songCount);
     }
 }
 BENCHMARK(songfile_console_opening_10000)

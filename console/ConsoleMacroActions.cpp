@@ -111,7 +111,7 @@ bool ConsoleMacroActions::OpenQueueItem(int n) {
 }
 
 bool ConsoleMacroActions::OpenListSong(const QString& recordId) {
-    const int row = int(m_console.SongList.RecordIds.indexOf(recordId));
+    const int row = int(m_console.SongList.RecordIds().indexOf(recordId));
     if (row < 0)
         return false;
     m_console.View.SelectSongRow(row);

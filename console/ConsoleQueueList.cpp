@@ -5,8 +5,9 @@
 #include "songs/clsQue.h"
 
 void ConsoleQueueList::Clear() {
-    Rows.clear();
-    Codes.clear();
+    m_rows.clear();
+    m_codes.clear();
+    m_listeners.Notify();
 }
 
 int ConsoleQueueList::VerseItemCount(clsQue& que) {
@@ -29,28 +30,30 @@ QString ConsoleQueueList::TooManyVersesText(int verseItems) {
 bool ConsoleQueueList::Fill(clsQue& que) {
     if (VerseItemCount(que) > BibleVerseTexts::Slots)
         return false;
-    Clear();
-    NextVerseSlot = 0;
+    m_rows.clear();
+    m_codes.clear();
+    int nextVerseSlot = 0;
     BibleVerseTexts::Clear();
     for (qint16 i = 0; i < que.QueCount(); ++i) {
         que.SetQueIndex(i);
         const QString text = que.Text();
         const QString code = que.RecordID();
         if (text.startsWith(QLatin1Char('*'))) {
-            Rows.append({text.mid(1), QueItemCode::BibleVerse});
-            Codes << QueItemCode::VerseCode(NextVerseSlot);
-            BibleVerseTexts::SetText(NextVerseSlot, code);
-            ++NextVerseSlot;
+            m_rows.append({text.mid(1), QueItemCode::BibleVerse});
+            m_codes << QueItemCode::VerseCode(nextVerseSlot);
+            BibleVerseTexts::SetText(nextVerseSlot, code);
+            ++nextVerseSlot;
         } else {
-            Rows.append({text, QueItemCode::IconOf(text, code)});
-            Codes << code;
+            m_rows.append({text, QueItemCode::IconOf(text, code)});
+            m_codes << code;
         }
     }
+    m_listeners.Notify();
     return true;
 }
 
 bool ConsoleQueueList::HasSongs() const {
-    for (const QString& code : Codes)
+    for (const QString& code : m_codes)
         if (!code.startsWith(QLatin1Char('-')))
             return true;
     return false;

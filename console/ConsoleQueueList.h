@@ -1,8 +1,12 @@
 #pragma once
 
+#include "console/ChangeListeners.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 class clsQue;
 
@@ -17,20 +21,27 @@ public:
         QString Text;
         int Icon = 0;
     };
-    QList<Row> Rows;
-    // lstQueListRecordIDs.
-    QStringList Codes;
-    int NextVerseSlot = 0;
+    // The rows the list shows, and at the same place each item's code.
+    const QList<Row>& Rows() const { return m_rows; }
+    const QStringList& Codes() const { return m_codes; }
 
     // Fills the list from the model and the verse slots afresh. A queue of
     // more verse items than there are slots is refused before anything
     // changes: false.
     bool Fill(clsQue& que);
     void Clear();
+    // Listeners hear of each change.
+    void Watch(std::function<void()> listener) { m_listeners.Add(std::move(listener)); }
     // Whether an item is a song (its code does not begin with "-").
     bool HasSongs() const;
     // The number of verse items of the model.
     static int VerseItemCount(clsQue& que);
     // The message of a refused queue.
     static QString TooManyVersesText(int verseItems);
+
+private:
+    QList<Row> m_rows;
+    // lstQueListRecordIDs.
+    QStringList m_codes;
+    ChangeListeners<> m_listeners;
 };

@@ -9,9 +9,10 @@
 #include "songs/clsCategories.h"
 
 void ConsoleSongList::Clear() {
-    Titles.clear();
-    RecordIds.clear();
-    Numbers.clear();
+    m_titles.clear();
+    m_recordIds.clear();
+    m_numbers.clear();
+    m_listeners.Notify();
 }
 
 void ConsoleSongList::Fill(const DbTable& songs, const QString& category) {
@@ -31,10 +32,11 @@ void ConsoleSongList::Fill(const DbTable& songs, const QString& category) {
     for (qsizetype i = 0; i < titles.size(); ++i) {
         if (!all && !CategoryMatches(category, categories[i].toString()))
             continue;
-        Titles << titles[i].toString();
-        RecordIds << ids[i].toString();
-        Numbers << CurrentSong::ListNumber(numbers[i].toString());
+        m_titles << titles[i].toString();
+        m_recordIds << ids[i].toString();
+        m_numbers << CurrentSong::ListNumber(numbers[i].toString());
     }
+    m_listeners.Notify();
 }
 
 QStringList ConsoleSongList::CategoryEntries(const clsCategories& categories) {

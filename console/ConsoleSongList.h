@@ -1,7 +1,11 @@
 #pragma once
 
+#include "console/ChangeListeners.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 class clsCategories;
 class DbTable;
@@ -13,12 +17,19 @@ class ConsoleSongList {
 public:
     static QString AllSongs() { return QStringLiteral("All songs"); }
 
-    QStringList Titles, RecordIds, Numbers;
+    // The songs' titles, record IDs and list numbers, one song a position.
+    const QStringList& Titles() const { return m_titles; }
+    const QStringList& RecordIds() const { return m_recordIds; }
+    const QStringList& Numbers() const { return m_numbers; }
 
     void Clear();
     // Every song of the cursor's table whose category text matches the
-    // category box's entry ("All songs" takes every song). Throws DbError.
+    // category box's entry ("All songs" takes every song). Throws DbError,
+    // leaving the list empty.
     void Fill(const DbTable& songs, const QString& category = AllSongs());
+
+    // Listeners hear of each change.
+    void Watch(std::function<void()> listener) { m_listeners.Add(std::move(listener)); }
 
     // The category box's entries: "All songs", then each group's name
     // followed by two blanks, the group's name, " : " and the name of each of
@@ -31,4 +42,8 @@ public:
     // be loaded (the queue names its own), else none ("").
     static QString SongFileOnOpening(const QString& current, const QString& defaultFile,
                                      bool queueWaiting);
+
+private:
+    QStringList m_titles, m_recordIds, m_numbers;
+    ChangeListeners<> m_listeners;
 };

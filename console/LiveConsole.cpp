@@ -508,8 +508,8 @@ void LiveConsole::TakeSearchedSong(const QString& recordId) {
         View().SetCategoryIndex(0);
         cboCategories_Click();
     }
-    for (int i = 0; i < m_songList.RecordIds.size(); ++i) {
-        if (SameRecordId(m_songList.RecordIds[i], recordId)) {
+    for (int i = 0; i < m_songList.RecordIds().size(); ++i) {
+        if (SameRecordId(m_songList.RecordIds()[i], recordId)) {
             View().SelectSongRow(i);
             lstSongList_DBLClick();
             return;
@@ -725,7 +725,7 @@ QString LiveConsole::BoxPartText(Row row, int i) const {
 QueuePlace LiveConsole::Queue() const {
     // The list and the codes are filled together; a row without a code is
     // no item the steps may open.
-    return QueuePlace(m_queueListItems.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
+    return QueuePlace(m_queueListItems.Codes().mid(0, m_view.QueueCount()), m_view.QueueSelected());
 }
 
 bool LiveConsole::ShowInfoForPart(const QString& PartLabel, const QString& ShowInfoOn) const {

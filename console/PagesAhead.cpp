@@ -93,9 +93,10 @@ void PagesAhead::ForecastPages() {
 
 std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {
     // The place as the queue list shows it.
-    const QueuePlace queue(m_queueItems.Codes.mid(0, m_view.QueueCount()), m_view.QueueSelected());
+    const QueuePlace queue(m_queueItems.Codes().mid(0, m_view.QueueCount()),
+                           m_view.QueueSelected());
     const int next = queue.Selected() + 1;
-    const QString code = queue.HasNext() ? m_queueItems.Codes.value(next - 1) : QString();
+    const QString code = queue.HasNext() ? m_queueItems.Codes().value(next - 1) : QString();
     if (code.isEmpty() || !QueuePlace::IsSong(code))
         return std::nullopt;
     if (code != m_nextQueueCode) {

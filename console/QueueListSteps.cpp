@@ -121,14 +121,15 @@ bool QueueListSteps::ShowQueueList(clsQue& que) {
                                     QStringLiteral("Too many Bible verses!"));
         return false;
     }
-    View().ShowQueueRows(m_queue.Rows);
+    View().ShowQueueRows(m_queue.Rows());
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, true);
     View().SetQueueHeader(FileNameOfPath(StripExtension(que.FileName())));
     return true;
 }
 
 void QueueListSteps::OpenFirstQueueSong() {
-    if (m_queue.Codes.isEmpty() || m_queue.Codes[0].startsWith(QLatin1Char('-')) || m_usage.On()) {
+    if (m_queue.Codes().isEmpty() || m_queue.Codes()[0].startsWith(QLatin1Char('-')) ||
+        m_usage.On()) {
         View().SetEnabled(Button::NextFull, false);
         return;
     }
@@ -144,7 +145,7 @@ void QueueListSteps::FillQueueList() {
     }
     if (!ShowQueueList(que))
         return;
-    if (!m_queue.Codes.isEmpty() && !m_queue.Codes[0].startsWith(QLatin1Char('-')) &&
+    if (!m_queue.Codes().isEmpty() && !m_queue.Codes()[0].startsWith(QLatin1Char('-')) &&
         !m_usage.On()) {
         View().SelectQueueItem(1);
         View().FocusQueue();
@@ -169,13 +170,13 @@ void QueueListSteps::CloseQueueList() {
 
 void QueueListSteps::lstQueList_DBLClick() {
     const int n = View().QueueSelected();
-    if (n < 1 || n > m_queue.Codes.size())
+    if (n < 1 || n > m_queue.Codes().size())
         return;
     m_recorder.MacroRecord(QStringLiteral("Queue list ") + QString::number(n), QString());
     if (m_marks.PlayFlash())
         m_flash.mnuCloseFlash_Click();
     View().ScrollQueueToSelected();
-    const QString code = m_queue.Codes[n - 1];
+    const QString code = m_queue.Codes()[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {
         m_items.OpenOtherQueueItem(n, code);
         return;

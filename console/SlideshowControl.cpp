@@ -92,7 +92,7 @@ QStringList SlideshowControl::ModeBanner() const {
 QString SlideshowControl::SelectedCode() const {
     if (m_consoleView.QueueCount() == 0)
         return QStringLiteral(" ");
-    return m_queue.Codes.value(m_consoleView.QueueSelected() - 1);
+    return m_queue.Codes().value(m_consoleView.QueueSelected() - 1);
 }
 
 QStringList SlideshowControl::StatusLines(bool keyAction) {

@@ -85,7 +85,7 @@ void SlideshowModeSteps::mnuControlMouseButtonsOnly_Click() {
     if (!m_position.Song().SongSelected && items > 0) {
         if (view.QueueSelected() == 0)
             view.SelectQueueItem(1);
-        if (!m_queueItems.Codes.value(0).startsWith(QLatin1Char('-')))
+        if (!m_queueItems.Codes().value(0).startsWith(QLatin1Char('-')))
             m_queueItem.lstQueList_DBLClick();
     }
     Services::pacer().DoEvents();

@@ -81,12 +81,12 @@ void SongLoading::LoadSongList() {
         m_data1.Release();
     } catch (const DbError&) {
         m_data1.Release();
-        View().ShowSongTitles(m_songList.Titles);
+        View().ShowSongTitles(m_songList.Titles());
         ReportSongFileError(path);
         SetCurrentSongFileName(QString());
         return;
     }
-    View().ShowSongTitles(m_songList.Titles);
+    View().ShowSongTitles(m_songList.Titles());
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(clsCategories::CategoryFileOf(path));
     if (!categories.LoadCategories()) {
@@ -115,15 +115,15 @@ void SongLoading::cboCategories_Click() {
         ReportSongFileError(path);
         return;
     }
-    View().ShowSongTitles(m_songList.Titles);
+    View().ShowSongTitles(m_songList.Titles());
 }
 
 void SongLoading::lstSongList_DBLClick() {
     const int row = View().SelectedSongRow();
     // An empty list or no selection: nothing to open.
-    if (row < 0 || row >= m_songList.RecordIds.size())
+    if (row < 0 || row >= m_songList.RecordIds().size())
         return;
-    const QString recordId = m_songList.RecordIds[row];
+    const QString recordId = m_songList.RecordIds()[row];
     m_recorder.MacroRecord(QStringLiteral("Song list ") + recordId, QString());
     const bool hourglass = !m_modes.PlayMacro() && !m_modes.SlideshowMode();
     if (hourglass)

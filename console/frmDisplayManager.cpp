@@ -125,7 +125,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     connect(m_ui->txtZoom, &QLineEdit::textEdited, this, [this](const QString& text) {
         const ConsoleSongList& list = m_console->SongList();
         const int row =
-            SelectListEntry(list.Titles, list.Numbers, text, m_ui->lstSongList->currentRow());
+            SelectListEntry(list.Titles(), list.Numbers(), text, m_ui->lstSongList->currentRow());
         if (row >= 0 && row < m_ui->lstSongList->count())
             m_ui->lstSongList->setCurrentRow(row);
     });

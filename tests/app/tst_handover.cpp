@@ -351,7 +351,7 @@ void HandOverTest::startWithAQueueFileOpensTheConsoleAtOnce() {
     QCOMPARE(clsQue::Instance().FileName(), que.FileName());
     const auto* songs = console->findChild<QListWidget*>(QStringLiteral("lstSongList"));
     QCOMPARE(songs->count(), songCount);
-    QCOMPARE(console->Console().SongList().Titles.size(), songCount);
+    QCOMPARE(console->Console().SongList().Titles().size(), songCount);
     const auto* queue = console->findChild<QTreeWidget*>(QStringLiteral("lstQueList"));
     QCOMPARE(queue->topLevelItemCount(), int(ids.size()));
     QCOMPARE(queue->currentItem(), queue->topLevelItem(0));

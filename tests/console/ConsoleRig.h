@@ -172,7 +172,7 @@ public:
         que.SetFileName(home.File(QStringLiteral("data/Songs.que")));
         que.SetSongFilename(SongFile());
         for (const QString& title : titles)
-            que.AddItem(title, songs.RecordIds.value(songs.Titles.indexOf(title)));
+            que.AddItem(title, songs.RecordIds().value(songs.Titles().indexOf(title)));
         if (!que.Save())
             qFatal("The queue file could not be written");
         return que.FileName();
@@ -230,7 +230,7 @@ public:
     // Selects the song of that title in the song list and opens it as a
     // double click does.
     void OpenSong(const QString& title) {
-        const int row = Songs().Titles.indexOf(title);
+        const int row = Songs().Titles().indexOf(title);
         QVERIFY2(row >= 0, qPrintable(title));
         ConsoleUi(*console).lstSongList->setCurrentRow(row);
         console->lstSongList_DBLClick();
@@ -263,7 +263,7 @@ public:
         console->Form_Activate(firstActivate);
     }
     void OpenSong(const QString& title) {
-        view.songRow = Songs().Titles.indexOf(title);
+        view.songRow = Songs().Titles().indexOf(title);
         QVERIFY2(view.songRow >= 0, qPrintable(title));
         console->lstSongList_DBLClick();
     }

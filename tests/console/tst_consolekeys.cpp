@@ -73,7 +73,7 @@ void tst_ConsoleKeys::enterPerFocus() {
     rig.QueueSongs({Amazing, Abide});
     lc.ClearCurrentSong();
     ui.lstQueList->setCurrentItem(ui.lstQueList->topLevelItem(1));
-    ui.lstSongList->setCurrentRow(lc.SongList().Titles.indexOf(Amazing));
+    ui.lstSongList->setCurrentRow(lc.SongList().Titles().indexOf(Amazing));
     if (emptySongList)
         ui.lstSongList->clear();
     ui.mnuRecordMacro->setChecked(true);

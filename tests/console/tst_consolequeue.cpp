@@ -132,7 +132,7 @@ private slots:
         FakeConsoleView& ui = rig.view;
         for (const QString& path : {first, second}) {
             c.OpenQueueFile(path);
-            QCOMPARE(c.QueueList().Codes.first(), QStringLiteral("-7 0"));
+            QCOMPARE(c.QueueList().Codes().first(), QStringLiteral("-7 0"));
             QCOMPARE(ui.queueRows[0].Icon, int(QueItemCode::BibleVerse));
         }
         QCOMPARE(rig.Shown(), QStringList{"Psalm 23:1"});
@@ -179,12 +179,12 @@ private slots:
         rig.Open();
         rig.console->OpenQueueFile(good);
         const QString song = rig.console->Position().Song().CurrentSongTitle;
-        const QStringList titles = rig.console->SongList().Titles;
+        const QStringList titles = rig.console->SongList().Titles();
         rig.prompter.AnswerMsgBox(answer);
         rig.console->OpenQueueFile(bad);
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QCOMPARE(rig.Shown(), QStringList{Abide});
-        QCOMPARE(rig.console->SongList().Titles, titles);
+        QCOMPARE(rig.console->SongList().Titles(), titles);
         QCOMPARE(rig.console->Position().Song().CurrentSongTitle, song);
         QCOMPARE(CurrentSongFileName(), rig.SongFile());
         QCOMPARE(clsQue::Instance().QueCount(), 0);
@@ -353,11 +353,11 @@ private slots:
         que.AddItem(QStringLiteral("*John 1:1"), QStringLiteral("In the beginning"));
         ConsoleQueueList list;
         QVERIFY(list.Fill(que));
-        QCOMPARE(list.Codes, (QStringList{" 5", "-10/a.wav", "-7 0"}));
-        QCOMPARE(list.Rows[0].Icon, int(QueItemCode::Song));
-        QCOMPARE(list.Rows[1].Icon, int(QueItemCode::Audio));
-        QCOMPARE(list.Rows[2].Icon, int(QueItemCode::BibleVerse));
-        QCOMPARE(list.Rows[2].Text, QStringLiteral("John 1:1"));
+        QCOMPARE(list.Codes(), (QStringList{" 5", "-10/a.wav", "-7 0"}));
+        QCOMPARE(list.Rows()[0].Icon, int(QueItemCode::Song));
+        QCOMPARE(list.Rows()[1].Icon, int(QueItemCode::Audio));
+        QCOMPARE(list.Rows()[2].Icon, int(QueItemCode::BibleVerse));
+        QCOMPARE(list.Rows()[2].Text, QStringLiteral("John 1:1"));
         QVERIFY(list.HasSongs());
         ConsoleQueueList empty;
         QVERIFY(!empty.HasSongs());

@@ -76,7 +76,7 @@ void tst_frmDisplayManager::openingFillsTheSongList() {
     QVERIFY(!lc.Activity().DoingActivate());
     QVERIFY(!c.FirstActivatePending());
     QVERIFY(ui.lstSongList->count() >= 16);
-    QCOMPARE(ui.lstSongList->count(), lc.SongList().RecordIds.size());
+    QCOMPARE(ui.lstSongList->count(), lc.SongList().RecordIds().size());
     QCOMPARE(ui.cboCategories->itemText(0), QStringLiteral("All songs"));
     QCOMPARE(ui.cboCategories->currentIndex(), 0);
     QCOMPARE(c.windowTitle(), QStringLiteral("Canticorama -"));

@@ -12,6 +12,7 @@
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
 #include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -252,7 +253,7 @@ private slots:
         clsQue que;
         que.SetFileName(rig.home.File(QStringLiteral("data/Show.que")));
         que.SetSongFilename(rig.SongFile());
-        const QString song = rig.Songs().RecordIds.value(rig.Songs().Titles.indexOf(Abide));
+        const QString song = rig.Songs().RecordIds().value(rig.Songs().Titles().indexOf(Abide));
         if (songFirst)
             que.AddItem(Abide, song);
         que.AddItem(QStringLiteral("Cross.jpg"), K::FileCode(K::Picture, picture));
@@ -367,7 +368,9 @@ private slots:
         rig.console->cmdNextFull_Click();
         if (!code.isEmpty()) {
             rig.view.queueRows = {ConsoleQueueList::Row{QStringLiteral("item"), 0}};
-            rig.console->QueueList().Codes = QStringList{code};
+            clsQue que;
+            que.AddItem(QStringLiteral("item"), code);
+            QVERIFY(rig.console->QueueList().Fill(que));
             rig.view.SelectQueueItem(1);
         }
         if (frozen)

@@ -208,7 +208,7 @@ void tst_SongFileCommands::statsCountTheSongList() {
     QCOMPARE(asked.style, int(vbInformation));
     const QStringList lines = asked.text.split(QChar(13));
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("Total songs: %1").arg(rig.Songs().Titles.size()));
+    QCOMPARE(lines[0], QStringLiteral("Total songs: %1").arg(rig.Songs().Titles().size()));
     QCOMPARE(lines[1], QStringLiteral("FileSize: %1 bytes").arg(QFileInfo(rig.SongFile()).size()));
     QVERIFY(lines[2].startsWith(QStringLiteral("Last saved: ")));
     QVERIFY(lines[2].size() > 12);

@@ -65,24 +65,24 @@ private slots:
 
         ConsoleSongList list;
         list.Fill(songs);
-        QCOMPARE(list.Titles.size(), songs.RecordCount());
-        QCOMPARE(list.RecordIds.size(), list.Titles.size());
-        QCOMPARE(list.Numbers.size(), list.Titles.size());
-        QStringList sorted = list.Titles;
+        QCOMPARE(list.Titles().size(), songs.RecordCount());
+        QCOMPARE(list.RecordIds().size(), list.Titles().size());
+        QCOMPARE(list.Numbers().size(), list.Titles().size());
+        QStringList sorted = list.Titles();
         std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
-        QCOMPARE(list.Titles, sorted);
-        QCOMPARE(list.Numbers[0], QStringLiteral("12"));
-        QCOMPARE(list.Numbers[1], QString());
+        QCOMPARE(list.Titles(), sorted);
+        QCOMPARE(list.Numbers()[0], QStringLiteral("12"));
+        QCOMPARE(list.Numbers()[1], QString());
 
         ConsoleSongList advent;
         advent.Fill(songs, QStringLiteral("  Hymns : Advent"));
-        QCOMPARE(advent.Titles, QStringList{list.Titles[0]});
-        QCOMPARE(advent.RecordIds, QStringList{list.RecordIds[0]});
+        QCOMPARE(advent.Titles(), QStringList{list.Titles()[0]});
+        QCOMPARE(advent.RecordIds(), QStringList{list.RecordIds()[0]});
         ConsoleSongList hymns;
         hymns.Fill(songs, QStringLiteral("Hymns"));
-        QVERIFY(hymns.Titles.contains(list.Titles[0]));
+        QVERIFY(hymns.Titles().contains(list.Titles()[0]));
     }
 
     void songFileOnOpening_data() {

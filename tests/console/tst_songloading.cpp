@@ -104,11 +104,11 @@ void tst_SongLoading::failingUsageRecordReportedOnce() {
     rig.Open();
     rig.prompter.AnswerMsgBox(vbOK);
     rig.OpenSong(Song);
-    rig.OpenSong(rig.console->SongList().Titles.first());
+    rig.OpenSong(rig.console->SongList().Titles().first());
     QCOMPARE(rig.prompter.Titles(), QStringList{"Song usage tracking error!"});
     QVERIFY(rig.console->Position().Song().SongSelected);
     QCOMPARE(rig.console->Position().Song().CurrentSongTitle,
-             rig.console->SongList().Titles.first());
+             rig.console->SongList().Titles().first());
 }
 
 void tst_SongLoading::macroRecordsTheSongList() {
@@ -126,7 +126,7 @@ void tst_SongLoading::macroRecordsTheSongList() {
 void tst_SongLoading::songGoneBeforeTheDoubleClick() {
     LiveConsoleRig rig;
     rig.Open();
-    const QString first = rig.console->SongList().Titles.first();
+    const QString first = rig.console->SongList().Titles().first();
     rig.OpenSong(first);
     const qint64 shown = rig.console->Position().Song().CurrentRecordID;
     {
@@ -185,17 +185,17 @@ void tst_SongLoading::searchedSongOpensFromAnotherCategory() {
     LiveConsoleRig rig;
     rig.Open();
     LiveConsole& c = *rig.console;
-    const QStringList all = rig.Songs().Titles;
+    const QStringList all = rig.Songs().Titles();
     const int grace = int(all.indexOf(Song));
     // The ID as the search window lists it, without the list's own form.
-    const QString id = QString::number(qint64(RecordIdValue(rig.Songs().RecordIds[grace])));
+    const QString id = QString::number(qint64(RecordIdValue(rig.Songs().RecordIds()[grace])));
     rig.view.categoryIndex = int(rig.view.categories.indexOf(QStringLiteral("Worship")));
     QVERIFY(rig.view.categoryIndex > 0);
     c.cboCategories_Click();
-    QVERIFY(!rig.Songs().Titles.contains(Song));
+    QVERIFY(!rig.Songs().Titles().contains(Song));
     c.TakeSearchedSong(id);
     QCOMPARE(rig.view.categoryIndex, 0);
-    QCOMPARE(rig.Songs().Titles, all);
+    QCOMPARE(rig.Songs().Titles(), all);
     QCOMPARE(rig.view.SelectedSongRow(), grace);
     QVERIFY(c.Position().Song().SongSelected);
     QCOMPARE(c.Position().Song().Fields.SongName, Song);
@@ -250,8 +250,8 @@ void tst_SongLoading::openSongFile() {
     QVERIFY(!c.Position().Song().SongSelected);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(ui.Box(Row::Verses, i).Label, SongParts::NoPartLabel());
-    QVERIFY(c.SongList().Titles.contains(QStringLiteral("Only in the other file")));
-    QVERIFY(!c.SongList().Titles.contains(Song));
+    QVERIFY(c.SongList().Titles().contains(QStringLiteral("Only in the other file")));
+    QVERIFY(!c.SongList().Titles().contains(Song));
 }
 
 void tst_SongLoading::openingRefusedWhileRecording() {
