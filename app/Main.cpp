@@ -197,13 +197,6 @@ void HandOverToRunningInstance() {
                  qPrintable(CommandLine), qPrintable(error));
 }
 
-// The windows below the console that tell it or ask it something get it
-// here, when it is made, and lose it when it goes.
-void WireConsole(frmDisplayManager* console) {
-    SlideWindows::SetConsole(&console->Console().Link());
-    QObject::connect(console, &QObject::destroyed, [] { SlideWindows::SetConsole(nullptr); });
-}
-
 // The projector background is read several times while the program starts,
 // and once more when the console shows the service's first song (its
 // setup): it is decoded once for all of them. The decoded copy goes once the
@@ -383,7 +376,7 @@ ProgramWiring& ProgramLinks() {
 }
 
 WindowLinks& ProgramWindowLinks() {
-    static WindowLinks links;
+    static WindowLinks links(ProgramLinks().Console());
     return links;
 }
 
@@ -423,7 +416,6 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmDisplayManager"), [&wiring, &links] {
         auto* console = new frmDisplayManager(links.Set());
         wiring.Windows().SetConsole(console);
-        WireConsole(console);
         // The projector control window's ways of closing ask the console.
         AttachWhileAlive<ProjectorControlSwitch>(links.ControlSwitch,
                                                  console->Console().FlashFreeze(), console);
@@ -466,7 +458,7 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmMessage"),
                  [&wiring] { return new frmMessage(wiring.Console()); });
     // The slide window and the presentation choices.
-    SlideWindows::Register();
+    links.Presentations.Register();
     RegisterVideoForms(wiring.Console(), wiring.Console());
     SetFormLookApplier([](QWidget* form) { OptionSetForm(clsOptions::Instance(), form); });
     SetFormPictureRule([] {

@@ -1,6 +1,6 @@
 #include "app/WindowLinks.h"
 
-WindowLinks::WindowLinks() = default;
+WindowLinks::WindowLinks(MediaConsoleLink& console) : Presentations(console) {}
 
 WindowLinks::~WindowLinks() = default;
 

@@ -14,6 +14,8 @@
 #include "verses/MessageWindowOpener.h"
 #include "verses/VerseWindowOpener.h"
 
+class MediaConsoleLink;
+
 // The links between the program's windows, made once before any window is
 // registered and kept for the whole run: the openers that load a window on
 // demand, and the relays to the windows that exist only while they are open
@@ -21,7 +23,8 @@
 // controllers that use a link are handed it when they are made.
 class WindowLinks {
 public:
-    WindowLinks();
+    // console: the relay through which the windows below the console reach it.
+    explicit WindowLinks(MediaConsoleLink& console);
     ~WindowLinks();
     WindowLinks(const WindowLinks&) = delete;
     WindowLinks& operator=(const WindowLinks&) = delete;

@@ -9,25 +9,14 @@
 #include "media/frmPrompt.h"
 #include "platform/Services.h"
 
-namespace {
-MediaConsoleLink*& SlideWindowsConsole() {
-    static MediaConsoleLink* console = nullptr;
-    return console;
-}
-} // namespace
-
 void SlideWindows::Register() {
-    RegisterForm(QStringLiteral("frmPPT"), [] { return new frmPPT(SlideWindowsConsole()); });
+    RegisterForm(QStringLiteral("frmPPT"), [this] { return new frmPPT(&m_console); });
     RegisterForm(QStringLiteral("frmPPTOptions"), [] { return new frmPPTOptions; });
     RegisterForm(QStringLiteral("frmPrompt"), [] { return new frmPrompt; });
 }
 
-void SlideWindows::SetConsole(MediaConsoleLink* console) {
-    SlideWindowsConsole() = console;
-}
-
 void SlideWindows::ImportPowerPointShow(const QString& path, QWidget* owner) {
-    SlideImport::ImportPowerPointShow(path, owner, SlideWindowsConsole());
+    SlideImport::ImportPowerPointShow(path, owner, &m_console);
 }
 
 PresentationLink::Choice SlideWindows::AskPresentationChoice(const QString& fileName,

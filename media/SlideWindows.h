@@ -12,15 +12,19 @@ class MediaConsoleLink;
 // operator's monitor end the slide show through it.
 class SlideWindows : public PresentationLink {
 public:
+    // console: what the slide windows tell and ask of the live console (the
+    // program's relay, which answers as without a console while none exists).
+    explicit SlideWindows(MediaConsoleLink& console) : m_console(console) {}
+
     // Registers the windows, at start-up.
-    static void Register();
-    // The console the slide windows tell and ask, handed over by the
-    // program when it makes its console; nullptr when it has gone.
-    static void SetConsole(MediaConsoleLink* console);
+    void Register();
 
     void ImportPowerPointShow(const QString& path, QWidget* owner) override;
     Choice AskPresentationChoice(const QString& fileName, const QString& buttonCaption,
                                  QWidget* owner) override;
     bool ClosePowerPointWindows() override;
     void FinishSlideShow() override;
+
+private:
+    MediaConsoleLink& m_console;
 };

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/SlideShows.h"
@@ -21,13 +22,15 @@ namespace {
 using Option = PresentationOptions::Option;
 
 struct OptionsRig : SlideRig {
-    // The link the program hands the console and the queue list editor.
-    SlideWindows slides;
+    // The link the program hands the console and the queue list editor,
+    // with no console to tell.
+    ConsoleRelays console;
+    SlideWindows slides{console};
     OptionsRig() {
         clsOptions::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        SlideWindows::Register();
+        slides.Register();
     }
     ~OptionsRig() {
         for (const char* name : {"frmPPT", "frmPPTOptions", "frmPrompt"})

@@ -1,3 +1,4 @@
+#include "core/ConsoleRelays.h"
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "media/SlideExport.h"
@@ -40,8 +41,10 @@ SlideGrid GridOf(int count) {
 // pictures of their own colours in "temp".
 struct SlideWindowRig : SlideRig {
     std::unique_ptr<ProjectorKeys> keys;
-    // The link the program hands the console and the queue list editor.
-    SlideWindows slides;
+    // The link the program hands the console and the queue list editor,
+    // with no console to tell.
+    ConsoleRelays console;
+    SlideWindows slides{console};
 
     SlideWindowRig() {
         clsOptions::ReleaseInstance();
@@ -51,7 +54,7 @@ struct SlideWindowRig : SlideRig {
         engine.Scene().Fit(QSize(640, 480));
         keys = std::make_unique<ProjectorKeys>(engine, clsOptions::Instance());
         engine.SetWindowInput(keys.get());
-        SlideWindows::Register();
+        slides.Register();
     }
     ~SlideWindowRig() {
         if (QWidget* w = FindForm(QStringLiteral("frmPPT")))
