@@ -67,11 +67,11 @@ void ConsoleEngineLink::FollowShowing(const ProjectorShowing& now) {
     const bool screenWentUp = now.ScreensPutUp != m_before.ScreensPutUp;
     if (screenWentUp) {
         if (!now.Cleared)
-            m_console.Position.Song().SongChanged = false;
+            m_console.Position.MarkSongChanged(false);
         m_console.Marks.SetPictureBoxDirty(false);
     }
     if (now.SongInfoOnProjector && (screenWentUp || !m_before.SongInfoOnProjector))
-        m_console.Position.Song().SongInfoShown = true;
+        m_console.Position.MarkSongInfoShown(true);
     if (now.MessageFore != m_before.MessageFore || now.MessageBack != m_before.MessageBack)
         m_console.View.SetMessageColors(now.MessageFore, now.MessageBack);
     if (now.MessageLabelVisible != m_before.MessageLabelVisible)
@@ -213,7 +213,7 @@ bool ConsoleEngineLink::SongInfoShown() const {
     return m_console.Position.Song().SongInfoShown;
 }
 void ConsoleEngineLink::SetSongInfoShown(bool shown) {
-    m_console.Position.Song().SongInfoShown = shown;
+    m_console.Position.MarkSongInfoShown(shown);
 }
 void ConsoleEngineLink::SetMessageLabelVisible(bool visible) {
     m_console.View.SetMessageVisible(visible);
@@ -287,7 +287,7 @@ void ConsoleEngineLink::ClearCurrentSong() {
 }
 
 void ConsoleEngineLink::SetDisplayedText(const QString& text) {
-    m_console.Position.Song().DisplayedText = text;
+    m_console.Position.SetDisplayedText(text);
 }
 
 QString ConsoleEngineLink::CurrentSongTransition() const {

@@ -74,7 +74,7 @@ bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
     // The song keeps what the file now holds, so a song opened again, or
     // shown again in the notes, has them.
     if (written)
-        m_position.Song().Fields.Notes = text;
+        m_position.SetNotes(text);
     return written;
 }
 

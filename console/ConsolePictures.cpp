@@ -68,7 +68,7 @@ void ConsolePictures::mnuShowCross_Click() {
     });
     m_view.RefreshMiniView();
     LiveOutput::Of(projector).PictureShown(clsProjector::Picture::Cross);
-    m_position.Song().SongChanged = false;
+    m_position.MarkSongChanged(false);
     m_marks.SetPictureBoxDirty(false);
     if (m_modes.RS232Freeze())
         LiveOutput::Of(projector).FlashFreeze();

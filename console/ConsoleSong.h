@@ -13,7 +13,8 @@ class SongRecord;
 // The console's current song: its fields, parts and play order, the
 // position in the play order, and the transition and captions of its
 // "Current song" menu. The window shows what this holds; tests drive it
-// without a window.
+// without a window. The console's own current song lives in SongPosition,
+// which hands it out to be read and makes every change itself.
 class ConsoleSong {
 public:
     CurrentSong Fields;

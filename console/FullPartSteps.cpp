@@ -59,8 +59,8 @@ FullPartSteps::PlayPosition FullPartSteps::Position() const {
 }
 
 void FullPartSteps::Restore(const PlayPosition& position) {
-    m_position.Song().NextTextIndex = position.NextTextIndex;
-    m_position.Song().DisplayedText = position.DisplayedText;
+    m_position.SetNextTextIndex(position.NextTextIndex);
+    m_position.SetDisplayedText(position.DisplayedText);
     m_position.SetStepDirection(position.StepDirection);
 }
 
@@ -71,9 +71,7 @@ bool FullPartSteps::StepToNextPart() {
     const bool showInfo =
         m_parts.ShowInfoForPart(m_position.Song().Order.Label(m_position.Song().NextTextIndex + 1),
                                 m_position.Song().Fields.ShowInfoOn);
-    ++m_position.Song().NextTextIndex;
-    m_position.Song().DisplayedText =
-        m_position.Song().Order.Label(m_position.Song().NextTextIndex);
+    m_position.StepPlayOrder(1);
     m_position.SetStepDirection(1);
     m_view.SetEnabled(Button::NextFull, false);
     const QString label = m_position.Song().DisplayedText;
@@ -173,9 +171,7 @@ bool FullPartSteps::StepToPreviousPart() {
     m_recorder.MacroRecord(QStringLiteral("Previous full"), QString());
     const PlayPosition before = Position();
     m_position.SetStepDirection(-1);
-    --m_position.Song().NextTextIndex;
-    m_position.Song().DisplayedText =
-        m_position.Song().Order.Label(m_position.Song().NextTextIndex);
+    m_position.StepPlayOrder(-1);
     const bool showInfo = m_parts.ShowInfoForPart(m_position.Song().DisplayedText,
                                                   m_position.Song().Fields.ShowInfoOn);
     m_view.SetEnabled(Button::PrevFull, false);
@@ -228,7 +224,7 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
         LiveOutput::Of(projector).Freeze();
     m_handlers.lstQueList_DBLClick();
     if (QueuePlace::IsSong(code)) {
-        m_position.Song().GoToPlayOrderEnd();
+        m_position.GoToPlayOrderEnd();
         if (m_parts.Queue().SelectedIsLast())
             m_view.SetEnabled(Button::NextFull, false);
         return !wasFrozen;

@@ -283,7 +283,7 @@ void LiveConsole::mnuPlayMacro_Click() {
 void LiveConsole::PlayOrderClickItem(int n) {
     EndNextSongCue();
     m_view.SetCaption(Button::NextFull, QStringLiteral(">>"));
-    m_position.Song().NextTextIndex = n - 1;
+    m_position.SetNextTextIndex(n - 1);
     m_activity.SetDoingPlayOrder(true);
     cmdNextFull_Click();
     m_activity.SetDoingPlayOrder(false);
@@ -388,7 +388,7 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
 
     SetMenuTicksFromSettings();
     m_view.StopTimer(Timer::NextSub);
-    m_position.Song().Clear(options.Misc.TransitionDefaultSong);
+    m_position.ClearSong(options.Misc.TransitionDefaultSong);
     // Tool tips, the menus of a song, the licence number and the ticks of
     // the windows still to come.
     m_view.ShowOpening();
@@ -396,7 +396,6 @@ void LiveConsole::OpenConsole(bool& FirstActivate) {
     m_notes->ShowAtOpening();
     m_view.SetEnabled(Button::ClearWords, false);
 
-    m_position.Song().SongSelected = m_position.Song().SongChanged = false;
     m_position.SetSelectedSong(QString());
     m_view.StopTimer(Timer::CCLI);
     m_view.SetTitle(NoSongCaption);
@@ -578,7 +577,7 @@ bool LiveConsole::QueueHasSongs() const {
 // ---------------------------------------------------------------- current song
 
 void LiveConsole::ClearCurrentSong() {
-    m_position.Song().Clear(clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.ClearSong(clsOptions::Instance().Misc.TransitionDefaultSong);
     m_view.SetSongMenus(false);
     m_view.SetEnabled(Button::ClearWords, false);
     m_view.ShowSongMenus(m_position.Song(), false);
@@ -690,7 +689,7 @@ void LiveConsole::ProjectBox(Row row, int i) {
     m_view.DeselectPartBox(row, i);
     m_view.StopTimer(Timer::NextSub);
     m_view.ResetTextBoxColors();
-    m_position.Song().DisplayedText = partLabel;
+    m_position.SetDisplayedText(partLabel);
     m_view.StartTimer(Timer::NextSub);
 
     clsProjector& projector = Engine();
@@ -777,7 +776,7 @@ bool LiveConsole::ProjectPart(const QString& label, bool showInfo) {
         const QString boxLabel = PartLabelAt(row, i);
         if (!SameLabel(boxLabel, label))
             return;
-        m_position.Song().DisplayedText = boxLabel;
+        m_position.SetDisplayedText(boxLabel);
         refused = !LiveOutput::Of(projector).Show(PartRequest(BoxPartText(row, i), showInfo),
                                                   m_position.Song().CurrentSongTransition) ||
                   refused;

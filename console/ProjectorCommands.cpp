@@ -40,7 +40,7 @@ void ProjectorCommands::ClearWords() {
 }
 
 void ProjectorCommands::AfterClear() {
-    m_position.Song().SongChanged = false;
+    m_position.MarkSongChanged(false);
     if (m_modes.RS232Freeze())
         LiveOutput::Of(m_engines.Engine()).FlashFreeze();
     m_view.RefreshMiniView();

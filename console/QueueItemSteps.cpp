@@ -89,8 +89,6 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     m_song.ClearCurrentSong();
     m_position.SetSelectedSong(item.Caption(view.QueueItemText(n)));
     m_song.SetSongCaption(m_position.SelectedSong());
-    m_position.Song().NextTextIndex = 0;
-    m_position.Song().Order.Clear();
     view.SetEnabled(Button::PrevSub, false);
     view.SetEnabled(Button::NextSub, false);
     const QueueItemOpening::QueueButtons buttons =

@@ -205,7 +205,7 @@ void QueueListSteps::lstQueList_DBLClick() {
         View().EndHourglass();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_position.Song().DisplayedText.clear();
+    m_position.SetDisplayedText(QString());
     View().StartTimer(Timer::NextSub);
     m_loading.LoadCurrentSong(*record);
     m_loading.RecordProjection();

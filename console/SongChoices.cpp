@@ -124,11 +124,11 @@ bool SongChoices::StoreShowInfoOn(const QString& value) {
     if (!WriteField(L::ShowInfoOn, value, &error)) {
         ReportNotWritten(error);
         if (const std::optional<SongRecord> record = ReadBack())
-            m_position.Song().Fields.ShowInfoOn = record->Text(L::ShowInfoOn);
+            m_position.SetShowInfoOn(record->Text(L::ShowInfoOn));
         UncheckShowInfoMenus();
         m_view.TickShowInfoEntry(CurrentSong::ShowInfoEntry(m_position.Song().Fields.ShowInfoOn));
         return false;
     }
-    m_position.Song().Fields.ShowInfoOn = value;
+    m_position.SetShowInfoOn(value);
     return true;
 }

@@ -131,7 +131,7 @@ void SongLoading::lstSongList_DBLClick() {
     View().ClearTypeAhead();
     View().StopTimer(Timer::NextSub);
     View().ResetTextBoxColors();
-    m_position.Song().DisplayedText.clear();
+    m_position.SetDisplayedText(QString());
     View().StartTimer(Timer::NextSub);
 
     const std::optional<SongRecord> record = ReadSong(
@@ -197,7 +197,7 @@ void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
     options.Tracking.CCLITrackingEnable = false;
     const auto restore = [&] {
         options.Tracking.CCLITrackingEnable = tracking;
-        m_position.Song().SongInfoShown = infoShown;
+        m_position.MarkSongInfoShown(infoShown);
     };
     const std::optional<SongRecord> record = ReadSong(
         RestoreRecordID,
@@ -211,7 +211,7 @@ void SongLoading::ResetFromSingleEdit(qint64 RestoreRecordID) {
         View().SetEnabled(Button::NextSub, true);
     if (!projector.FirstPiece())
         View().SetEnabled(Button::PrevSub, true);
-    m_position.Song().NextTextIndex = m_savedTextIndex;
+    m_position.SetNextTextIndex(m_savedTextIndex);
 }
 
 void SongLoading::mnuLoadSongList_Click() {
@@ -260,7 +260,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     clsOptions& options = clsOptions::Instance();
     m_song.ClearCurrentSong();
     View().ResetLabelColors();
-    m_position.Song().Load(record, options.Misc.TransitionDefaultSong);
+    m_position.LoadSong(record, options.Misc.TransitionDefaultSong);
     LiveOutput::Of(m_engines.Engine()).UseTransition(m_position.Song().CurrentSongTransition);
     View().ShowSongMenus(m_position.Song(), true);
     ApplySongSetup();

@@ -1,5 +1,71 @@
 #include "console/SongPosition.h"
 
+void SongPosition::LoadSong(const SongRecord& record, const Transition& defaultSong) {
+    m_song.Load(record, defaultSong);
+    m_listeners.Notify();
+}
+
+void SongPosition::ClearSong(const Transition& defaultSong) {
+    m_song.Clear(defaultSong);
+    m_listeners.Notify();
+}
+
+void SongPosition::SetNextTextIndex(int index) {
+    m_song.NextTextIndex = index;
+    m_listeners.Notify();
+}
+
+void SongPosition::SetDisplayedText(const QString& label) {
+    m_song.DisplayedText = label;
+    m_listeners.Notify();
+}
+
+void SongPosition::StepPlayOrder(int by) {
+    m_song.NextTextIndex += by;
+    m_song.DisplayedText = m_song.Order.Label(m_song.NextTextIndex);
+    m_listeners.Notify();
+}
+
+void SongPosition::GoToPlayOrderEnd() {
+    m_song.GoToPlayOrderEnd();
+    m_listeners.Notify();
+}
+
+void SongPosition::MarkSongChanged(bool changed) {
+    m_song.SongChanged = changed;
+    m_listeners.Notify();
+}
+
+void SongPosition::MarkSongInfoShown(bool shown) {
+    m_song.SongInfoShown = shown;
+    m_listeners.Notify();
+}
+
+void SongPosition::SetShowInfoOn(const QString& value) {
+    m_song.Fields.ShowInfoOn = value;
+    m_listeners.Notify();
+}
+
+void SongPosition::SetNotes(const QString& text) {
+    m_song.Fields.Notes = text;
+    m_listeners.Notify();
+}
+
+void SongPosition::TakeSetupField(const QString& field, const Transition& defaultSong) {
+    m_song.TakeSetupField(field, defaultSong);
+    m_listeners.Notify();
+}
+
+void SongPosition::SetSongTransition(const Transition& transition) {
+    m_song.CurrentSongTransition = transition;
+    m_listeners.Notify();
+}
+
+void SongPosition::SetUseDefaultTransition(bool ticked) {
+    m_song.UseDefaultTransition = ticked;
+    m_listeners.Notify();
+}
+
 void SongPosition::SetScroll(Row row, int value) {
     (row == Row::Verses ? m_stanzaScroll : m_refrainScroll) = value;
     m_listeners.Notify();

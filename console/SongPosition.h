@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+class SongRecord;
+
 // The console's current song and where the operator stands in it: the
 // song, the scroll positions of its two rows of part boxes, the direction
 // of the last part step, the play order window's text and mark, and the
@@ -16,8 +18,41 @@ class SongPosition {
 public:
     using Row = SongParts::Row;
 
-    ConsoleSong& Song() { return m_song; }
+    // The song is read here and changed only through the steps below, so
+    // the listeners hear of every change.
     const ConsoleSong& Song() const { return m_song; }
+
+    // A song record becomes the current song, before its first part; the
+    // song's own transition, or else the default song transition, in force.
+    void LoadSong(const SongRecord& record, const Transition& defaultSong);
+    // No current song; the default song transition comes back in force.
+    void ClearSong(const Transition& defaultSong);
+
+    // The play-order position of the part on the projector, and its label.
+    void SetNextTextIndex(int index);
+    void SetDisplayedText(const QString& label);
+    // Moves the position by that many entries (+1 or -1) and takes the
+    // label of the entry reached.
+    void StepPlayOrder(int by);
+    // After the last entry, as when "<<" comes into the song from behind.
+    void GoToPlayOrderEnd();
+
+    // Whether the song's screens are still to be drawn, and whether its
+    // information lines were drawn.
+    void MarkSongChanged(bool changed);
+    void MarkSongInfoShown(bool shown);
+
+    // What the song file holds for the song's "Show info on" and notes
+    // fields, once written or read back.
+    void SetShowInfoOn(const QString& value);
+    void SetNotes(const QString& text);
+
+    // The transition and captions of the "Current song" menu as the setup
+    // field (field 36) gives them, after it was written or read back.
+    void TakeSetupField(const QString& field, const Transition& defaultSong);
+    // The transition the song plays, and the "Use default transition" tick.
+    void SetSongTransition(const Transition& transition);
+    void SetUseDefaultTransition(bool ticked);
 
     // The first part box a row shows, from 1.
     int Scroll(Row row) const { return row == Row::Verses ? m_stanzaScroll : m_refrainScroll; }
@@ -44,7 +79,7 @@ public:
     bool NextSongFlash() const { return m_nextSongFlash; }
     void SetNextSongFlash(bool flash);
 
-    // Listeners hear of each change made through the setters above.
+    // Listeners hear once of each change made through the functions above.
     void Watch(std::function<void()> listener) { m_listeners.Add(std::move(listener)); }
 
 private:

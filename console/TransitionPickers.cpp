@@ -90,10 +90,9 @@ void TransitionPickers::PickOccasion(Occasion occasion) {
         options.SaveMisc();
         if (occasion == Occasion::DefaultSong) {
             if (m_position.Song().SongSelected && !m_position.Song().SongOwnTransition.isEmpty()) {
-                m_position.Song().CurrentSongTransition =
-                    Transition(m_position.Song().SongOwnTransition);
+                m_position.SetSongTransition(Transition(m_position.Song().SongOwnTransition));
             } else if (m_position.Song().SongSelected) {
-                m_position.Song().CurrentSongTransition = *built;
+                m_position.SetSongTransition(*built);
             }
             LiveOutput::Of(m_engines.Engine())
                 .UseTransition(m_position.Song().SongSelected
@@ -122,7 +121,7 @@ bool TransitionPickers::WriteSetupField(const QString& field) {
     QString held = m_position.Song().Fields.SongSetupField;
     if (const std::optional<SongRecord> record = choices.ReadBack())
         held = record->Text(SongFileLayout::SongSetup);
-    m_position.Song().TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
     m_view.ShowSongMenus(m_position.Song(), true);
     return false;
@@ -145,7 +144,7 @@ void TransitionPickers::mnuCurrentSongTransition_Click() {
     if (!WriteSetupField(written))
         return;
     // Any "*" is gone: the song plays its own transition.
-    m_position.Song().TakeSetupField(written, options.Misc.TransitionDefaultSong);
+    m_position.TakeSetupField(written, options.Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
     m_view.ShowSongMenus(m_position.Song(), true);
 }
@@ -162,9 +161,9 @@ void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
         return;
     // Ticked, the field holds ";*" and the song plays the default song
     // transition; unticked, its own again when it keeps one.
-    m_position.Song().TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
+    m_position.TakeSetupField(written, clsOptions::Instance().Misc.TransitionDefaultSong);
     // A song that keeps no transition stays unticked when unticked.
-    m_position.Song().UseDefaultTransition = ticked;
+    m_position.SetUseDefaultTransition(ticked);
     RestoreTransitionCurrent();
     m_view.ShowSongMenus(m_position.Song(), true);
 }

@@ -142,9 +142,9 @@ private slots:
         clsProjector& p = c.Engine();
         const auto run = [&p](const QString& operations) { RunEngineSteps(p, operations); };
         run(before);
-        c.Position().Song().SongChanged = true;
+        c.Position().MarkSongChanged(true);
         c.Marks().SetPictureBoxDirty(true);
-        c.Position().Song().SongInfoShown = false;
+        c.Position().MarkSongInfoShown(false);
         run(operation);
         QCOMPARE(c.Position().Song().SongChanged, songChanged);
         QCOMPARE(c.Marks().PictureBoxDirty(), pictureBoxDirty);

@@ -99,7 +99,7 @@ private slots:
         o.Misc.TransitionLogo = transition;
         LiveConsole& c = *rig.console;
         rig.Transitions(enabled);
-        c.Position().Song().SongChanged = true;
+        c.Position().MarkSongChanged(true);
         c.Marks().SetPictureBoxDirty(true);
         QVERIFY(!PictureRig::Everywhere(rig.Projected(), Red));
         c.mnuShowCross_Click();

@@ -1,10 +1,12 @@
 #include "console/ConsoleSong.h"
+#include "console/SongPosition.h"
 #include "platform/ProgramFolder.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "tests/support/TestHome.h"
 
 #include <QTest>
+#include <functional>
 
 using L = SongFileLayout;
 using Row = SongParts::Row;
@@ -31,7 +33,16 @@ QStringList Shown(const SongParts& parts, Row row, int value) {
     return labels;
 }
 const QString None = SongParts::NoPartLabel();
+
+// A change of the current song through SongPosition, and what of the song
+// it changes, read as text.
+struct PositionStep {
+    std::function<void(SongPosition&)> Do;
+    std::function<QString(const ConsoleSong&)> Read;
+};
 } // namespace
+
+Q_DECLARE_METATYPE(PositionStep)
 
 class tst_ConsoleSong : public QObject {
     Q_OBJECT
@@ -224,6 +235,96 @@ private slots:
         QCOMPARE(song.TransitionCaption, QStringLiteral("Transition ="));
         // The fields the projector reads stay until the next song.
         QCOMPARE(song.Fields.SongName, QStringLiteral("Amazing Grace"));
+    }
+
+    // Every change of the current song goes through SongPosition, and its
+    // listeners hear of each once: the song starts loaded, at the second
+    // entry of its play order (Verse 1, Chorus 1, Verse 2, Chorus 1).
+    void positionStepsNotify_data() {
+        QTest::addColumn<PositionStep>("step");
+        QTest::addColumn<QString>("expected");
+        using P = SongPosition;
+        using S = ConsoleSong;
+        SongRecord other = Song({QStringLiteral("v1")});
+        other.SetField(L::Title, QStringLiteral("Abide with Me"));
+        QTest::newRow("load") << PositionStep{[other](P& p) { p.LoadSong(other, Transition()); },
+                                              [](const S& s) {
+                                                  return s.CurrentSongTitle + QLatin1Char(' ') +
+                                                         QString::number(s.NextTextIndex);
+                                              }}
+                              << "Abide with Me 0";
+        QTest::newRow("clear") << PositionStep{[](P& p) { p.ClearSong(Transition()); },
+                                               [](const S& s) {
+                                                   return QString::number(s.SongSelected) +
+                                                          QString::number(s.Order.Count());
+                                               }}
+                               << "00";
+        QTest::newRow("next text index")
+            << PositionStep{[](P& p) { p.SetNextTextIndex(3); },
+                            [](const S& s) { return QString::number(s.NextTextIndex); }}
+            << "3";
+        QTest::newRow("displayed text")
+            << PositionStep{[](P& p) { p.SetDisplayedText(QStringLiteral("Verse 2")); },
+                            [](const S& s) { return s.DisplayedText; }}
+            << "Verse 2";
+        const auto place = [](const S& s) {
+            return QString::number(s.NextTextIndex) + QLatin1Char(' ') + s.DisplayedText;
+        };
+        QTest::newRow("step forward")
+            << PositionStep{[](P& p) { p.StepPlayOrder(1); }, place} << "3 Verse 2";
+        QTest::newRow("step back")
+            << PositionStep{[](P& p) { p.StepPlayOrder(-1); }, place} << "1 Verse 1";
+        QTest::newRow("play order end")
+            << PositionStep{[](P& p) { p.GoToPlayOrderEnd(); }, place} << "5 ";
+        QTest::newRow("song changed")
+            << PositionStep{[](P& p) { p.MarkSongChanged(false); },
+                            [](const S& s) { return QString::number(s.SongChanged); }}
+            << "0";
+        QTest::newRow("song info shown")
+            << PositionStep{[](P& p) { p.MarkSongInfoShown(true); },
+                            [](const S& s) { return QString::number(s.SongInfoShown); }}
+            << "1";
+        QTest::newRow("show info on")
+            << PositionStep{[](P& p) { p.SetShowInfoOn(QStringLiteral("Verse 2")); },
+                            [](const S& s) { return s.Fields.ShowInfoOn; }}
+            << "Verse 2";
+        QTest::newRow("notes") << PositionStep{[](P& p) { p.SetNotes(QStringLiteral("Key of G")); },
+                                               [](const S& s) { return s.Fields.Notes; }}
+                               << "Key of G";
+        QTest::newRow("setup field")
+            << PositionStep{[](P& p) {
+                                p.TakeSetupField(QStringLiteral(";Iris Out 15 0 Wipe Left 10"),
+                                                 Transition());
+                            },
+                            [](const S& s) {
+                                return s.CurrentSongTransition.Text() + QLatin1Char('|') +
+                                       QString::number(s.UseDefaultTransition);
+                            }}
+            << "Iris Out 15 0 Wipe Left 10|0";
+        QTest::newRow("song transition")
+            << PositionStep{
+                   [](P& p) { p.SetSongTransition(Transition(QStringLiteral("Fade In 5 0"))); },
+                   [](const S& s) { return s.CurrentSongTransition.Text(); }}
+            << "Fade In 5 0";
+        QTest::newRow("use default transition")
+            << PositionStep{[](P& p) { p.SetUseDefaultTransition(false); },
+                            [](const S& s) { return QString::number(s.UseDefaultTransition); }}
+            << "0";
+    }
+    void positionStepsNotify() {
+        QFETCH(PositionStep, step);
+        QFETCH(QString, expected);
+        SongPosition position;
+        position.LoadSong(Song({QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("c1")}),
+                          Transition(QStringLiteral("Fade In 20 0 Fade Out 20")));
+        position.SetNextTextIndex(2);
+        position.SetDisplayedText(QStringLiteral("Chorus 1"));
+        QVERIFY(step.Read(position.Song()) != expected);
+        int heard = 0;
+        position.Watch([&heard] { ++heard; });
+        step.Do(position);
+        QCOMPARE(step.Read(position.Song()), expected);
+        QCOMPARE(heard, 1);
     }
 };
 

@@ -457,7 +457,7 @@ void tst_frmDisplayManager::engineSeesTheConsole() {
     QVERIFY(seen.RS232FreezeTicked());
     QVERIFY(seen.ProjectorWindowToggledOn());
     // The console's marks follow the engine it is registered with.
-    lc.Position().Song().SongChanged = true;
+    lc.Position().MarkSongChanged(true);
     clsProjector::Instance().DisplayPiece(false, false);
     QVERIFY(!lc.Position().Song().SongChanged);
     lc.Link().SetMessageLabelVisible(true);
@@ -592,7 +592,7 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
     LiveConsole& lc = c.Console();
-    lc.Position().Song().NextTextIndex = 3;
+    lc.Position().SetNextTextIndex(3);
     ui.mnuEditCurrentSong->trigger();
     auto* editor = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
     QVERIFY(editor);
@@ -600,7 +600,7 @@ void tst_frmDisplayManager::editCurrentSongAlone() {
     QVERIFY(editor->Editor().SingleMode);
     QCOMPARE(editor->Editor().CurrentRecordId(), lc.Position().Song().CurrentRecordID);
     // The editor hands the song back: reloaded, at the play-order place it had.
-    lc.Position().Song().NextTextIndex = 0;
+    lc.Position().SetNextTextIndex(0);
     editor->cmdDone_Click();
     QVERIFY(!editor->isVisible());
     QCOMPARE(lc.Position().Song().CurrentSongTitle, Song);

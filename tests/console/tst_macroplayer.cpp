@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -458,7 +460,13 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, selected);
         PlayerRig rig;
-        rig.console->Position().Song().SongSelected = loaded;
+        if (loaded) {
+            SongRecord song;
+            song.SetField(SongFileLayout::Title, QStringLiteral("Amazing Grace"));
+            rig.console->Position().LoadSong(song, Transition());
+        } else {
+            rig.console->Position().ClearSong(Transition());
+        }
         rig.console->Position().SetSelectedSong(selected);
         rig.Macro(ThreeParts, ThreeDelays);
         rig.prompter.AnswerMsgBox(vbCancel);

@@ -167,7 +167,7 @@ void tst_ProjectorCommands::freezeAndTheSongInformation() {
     QFETCH(bool, flag);
     CommandsRig rig(showInfoOn);
     rig.Press(">>");
-    rig.console->Position().Song().SongInfoShown = true;
+    rig.console->Position().MarkSongInfoShown(true);
     rig.engine->SongClosed(); // the lines are off before the press
     rig.Press("freeze");
     QCOMPARE(rig.engine->ShowingSongInfo(), flag);

@@ -213,7 +213,7 @@ void tst_SongLoading::reloadAfterSingleEdit() {
     rig.OpenSong(Song);
     LiveConsole& c = *rig.console;
     FakeConsoleView& ui = rig.view;
-    c.Position().Song().SongInfoShown = true;
+    c.Position().MarkSongInfoShown(true);
     EditSong(rig.SongFile(), Song, {{L::Verse(1), "Edited verse"}});
     c.ResetFromSingleEdit(c.Position().Song().CurrentRecordID);
     QCOMPARE(ui.Box(Row::Verses, 0).Text, QStringLiteral("Edited verse"));
