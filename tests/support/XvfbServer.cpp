@@ -63,7 +63,11 @@ QProcessEnvironment XvfbServer::ProgramEnvironment(const QString& folder) const 
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("CANTICORAMA_HOME"), QDir(folder).filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(folder).filePath(QStringLiteral("runtime")));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // No session bus, and none to start: without an address libdbus forks
+    // "dbus-launch" from Qt's bus thread, and a child forked while another
+    // thread holds the sanitizers' allocator lock hangs in its first malloc,
+    // with the program's start waiting for it.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return env;
 }
 
