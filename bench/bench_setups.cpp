@@ -1,4 +1,5 @@
 #include "bench/support/ProjectorStage.h"
+#include "core/PresentationLink.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -38,7 +39,8 @@ struct SetupsStage {
     Stage stage;
     NoView view;
     AnsweringPrompter prompter;
-    ProjectorSetups setups{*stage.options, *stage.projector, view};
+    PresentationLink::StandIn slides;
+    ProjectorSetups setups{*stage.options, *stage.projector, view, slides};
     SetupsStage() {
         Services::SetPrompter(&prompter);
         stage.console.WithMiniView();
