@@ -443,6 +443,8 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
         auto* window = new frmShowPlayOrder(c, c.Recorder(), c.Modes());
         // The console and the format window draw in it while it is loaded.
         AttachWhileAlive<PlayOrderLink>(links.PlayOrder, *window, window);
+        QObject::connect(window, &frmShowPlayOrder::ClosedByOperator, window,
+                         [&links] { links.PlayOrder.ClosedByOperator(); });
         return window;
     });
     RegisterForm(QStringLiteral("frmCCLIOptions"), [] { return new frmCCLIOptions; });

@@ -77,7 +77,8 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
-    PlayOrderLink::SetClosedListener(this, [this] { m_ui->mnuViewPlayOrder->setChecked(false); });
+    m_console->Links().PlayOrder.SetClosedListener(
+        this, [this] { m_ui->mnuViewPlayOrder->setChecked(false); });
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });
     BuildPartBoxes();
@@ -148,7 +149,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
 }
 
 frmDisplayManager::~frmDisplayManager() {
-    PlayOrderLink::SetClosedListener(this, {});
+    m_console->Links().PlayOrder.SetClosedListener(this, {});
     UnregisterSongFileConnection(this);
     m_setups.reset();
     m_console.reset();

@@ -148,7 +148,7 @@ void frmShowPlayOrder::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    PlayOrderLink::ClosedByOperator();
+    emit ClosedByOperator();
     const QWidget* format = FindForm(QStringLiteral("frmFormat"));
     const QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     if (!(format && format->isVisible()) && console && console->isVisible()) {

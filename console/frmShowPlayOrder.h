@@ -51,6 +51,10 @@ public:
     void Form_MouseDown(int Y);
     void Form_Deactivate();
 
+signals:
+    // The operator closed the window with its close box (it only hid).
+    void ClosedByOperator();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -25,9 +25,9 @@ public:
 
     // The windows with a "&Play order" tick (the console, the format window)
     // untick it when the operator closes the window with its close box: one
-    // listener a window, replaced by its next (an empty function removes it).
-    static void SetClosedListener(const void* owner, std::function<void()> listener);
-    static void ClosedByOperator();
+    // listener an owner, replaced by its next (an empty function removes it).
+    // Only the relay, which outlives the window, keeps listeners.
+    virtual void SetClosedListener(const void* owner, std::function<void()> listener);
 };
 
 // Without the window nothing is drawn and nothing shows.

@@ -34,12 +34,12 @@ frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes,
     setFixedSize(size());
     Wire();
     RegisterSongFileConnection(this);
-    PlayOrderLink::SetClosedListener(this, [this] { ui.mnuPlayOrder->setChecked(false); });
+    m_playOrder.SetClosedListener(this, [this] { ui.mnuPlayOrder->setChecked(false); });
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplySettings(); });
 }
 
 frmFormat::~frmFormat() {
-    PlayOrderLink::SetClosedListener(this, {});
+    m_playOrder.SetClosedListener(this, {});
     UnregisterSongFileConnection(this);
     if (m_callingForm)
         m_callingForm->setEnabled(true);

@@ -277,15 +277,24 @@ private slots:
     void closeBoxHidesAndUnticks() {
         LiveConsoleRig rig;
         frmShowPlayOrder w(*rig.console, rig.console->Recorder(), rig.console->Modes());
+        PlayOrderRelay relay;
+        relay.Attach(w);
+        QObject::connect(&w, &frmShowPlayOrder::ClosedByOperator, &w,
+                         [&relay] { relay.ClosedByOperator(); });
         bool unticked = false;
-        PlayOrderLink::SetClosedListener(&unticked, [&] { unticked = true; });
-        PlayOrderLink& link = w;
+        relay.SetClosedListener(&unticked, [&] { unticked = true; });
+        // A window that went removed its listener and hears nothing.
+        bool gone = false;
+        relay.SetClosedListener(&gone, [&] { gone = true; });
+        relay.SetClosedListener(&gone, {});
+        PlayOrderLink& link = relay;
         link.Show();
         QVERIFY(link.IsShown());
         QVERIFY(!w.close());
         QVERIFY(!w.isVisible());
         QVERIFY(unticked);
-        PlayOrderLink::SetClosedListener(&unticked, {});
+        QVERIFY(!gone);
+        relay.Detach(&w);
     }
 };
 

@@ -51,7 +51,12 @@ public:
         caller.setObjectName(QStringLiteral("frmQue"));
         caller.show();
     }
-    ~FormatRig() { UnloadForm(QStringLiteral("frmFormat")); }
+    // The window goes before the play order relay it listens on, as the
+    // program's relay outlives every window.
+    ~FormatRig() {
+        UnloadForm(QStringLiteral("frmFormat"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     frmFormat* Window() { return dynamic_cast<frmFormat*>(FindForm(QStringLiteral("frmFormat"))); }
 
     TestHome home{false};
@@ -242,7 +247,7 @@ void frmFormatTest::playOrderShownAndHidden() {
     QVERIFY(!window.shown);
 
     entry->trigger();
-    PlayOrderLink::ClosedByOperator();
+    rig.playOrder.ClosedByOperator();
     QVERIFY(!entry->isChecked());
     entry->trigger();
     QVERIFY(window.shown);
