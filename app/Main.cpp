@@ -419,6 +419,12 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
         // The projector control window's ways of closing ask the console.
         AttachWhileAlive<ProjectorControlSwitch>(links.ControlSwitch,
                                                  console->Console().FlashFreeze(), console);
+        // The setups window reads the console's current song and takes its
+        // live controls.
+        AttachWhileAlive<SongProjectorSetup>(links.SetupsSong, console->Console().SongSetup(),
+                                             console);
+        AttachWhileAlive<SetupsLiveControls>(links.SetupsControls, console->LiveControls(),
+                                             console);
         wiring.AttachConsole(console->Console().Link());
         return ReturningToNavigation(console);
     });
@@ -452,7 +458,8 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     RegisterForm(QStringLiteral("frmCCLIReportDisplay"), [] { return new frmCCLIReportDisplay; });
     RegisterForm(QStringLiteral("Form1"), [] { return new Form1; });
     RegisterForm(QStringLiteral("DlgPic"), [] { return new DlgPic; });
-    RegisterSetupsForms(links.ControlSwitch, links.Presentations);
+    RegisterSetupsForms(links.ControlSwitch, links.Presentations, links.SetupsSong,
+                        links.SetupsControls);
     RegisterForm(QStringLiteral("frmBVerse"), [&wiring, &links] {
         return new frmBVerse(wiring.Console(), wiring.Console(), links.QueueVerses,
                              links.Presentations);

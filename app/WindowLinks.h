@@ -4,6 +4,8 @@
 #include "core/PlayOrderRelay.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/QueueVerseItemsRelay.h"
+#include "core/SetupsLiveControlsRelay.h"
+#include "core/SongProjectorSetupRelay.h"
 #include "core/WindowLinksSet.h"
 #include "media/FlashWindowOpener.h"
 #include "media/SlideWindows.h"
@@ -54,6 +56,10 @@ public:
     QueueVerseItemsRelay QueueVerses;
     // The console's switch for the projector control window.
     ProjectorControlSwitchRelay ControlSwitch;
+    // The console's current song, whose own setup the setups window opens,
+    // and the console window's live controls it takes while it is open.
+    SongProjectorSetupRelay SetupsSong;
+    SetupsLiveControlsRelay SetupsControls;
     // The projector setups window, as the console opens it.
     SetupsWindowOpening SetupsOpening;
     // The projector control window, as the console opens and presses it.

@@ -2,6 +2,8 @@
 #include "bench/support/ProjectorStage.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
@@ -88,7 +90,9 @@ static void flash_freeze_ms(benchmark::State& state) {
     SetCodes(options, bench.pair.Port());
     static ProjectorControlSwitch::StandIn noConsole;
     static PresentationLink::StandIn noSlides;
-    RegisterSetupsForms(noConsole, noSlides);
+    static SongProjectorSetup::StandIn noSong;
+    static SetupsLiveControls::StandIn noControls;
+    RegisterSetupsForms(noConsole, noSlides, noSong, noControls);
     ProjectorControlPresser::Connect(*stage.projector);
     for (auto _ : state) {
         stage.projector->FlashFreeze();

@@ -1,5 +1,7 @@
 #include "bench/support/ProjectorStage.h"
 #include "core/PresentationLink.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -40,7 +42,9 @@ struct SetupsStage {
     NoView view;
     AnsweringPrompter prompter;
     PresentationLink::StandIn slides;
-    ProjectorSetups setups{*stage.options, *stage.projector, view, slides};
+    SongProjectorSetup::StandIn song;
+    SetupsLiveControls::StandIn controls;
+    ProjectorSetups setups{*stage.options, *stage.projector, view, slides, song, controls};
     SetupsStage() {
         Services::SetPrompter(&prompter);
         stage.console.WithMiniView();

@@ -9,6 +9,7 @@
 #include "console/ConsoleSong.h"
 #include "console/ConsoleSongList.h"
 #include "console/ConsoleView.h"
+#include "console/CurrentSongProjectorSetup.h"
 #include "console/CurrentSongSteps.h"
 #include "console/EngineSource.h"
 #include "console/MacroTape.h"
@@ -130,6 +131,8 @@ public:
     // The current song and where the operator stands in it.
     SongPosition& Position() { return m_position; }
     const SongPosition& Position() const { return m_position; }
+    // The current song's own projector setup, as the setups window reads it.
+    SongProjectorSetup& SongSetup() { return m_songSetup; }
     // The macro buffer that recording fills and playback reads.
     MacroTape& Tape() { return m_tape; }
     const MacroTape& Tape() const { return m_tape; }
@@ -351,6 +354,7 @@ private:
     ConsoleModes m_modes;
     MacroTape m_tape;
     SongPosition m_position;
+    CurrentSongProjectorSetup m_songSetup{m_position};
     ConsoleActivity m_activity;
     UsageTracking m_usage{m_modes};
     ConsoleFocus m_focus;

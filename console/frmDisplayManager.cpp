@@ -1,11 +1,11 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsoleLiveControls.h"
 #include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleNotes.h"
 #include "console/ConsolePictures.h"
-#include "console/ConsoleSetupsLink.h"
 #include "console/FlashFreezeMode.h"
 #include "console/LiveConsole.h"
 #include "console/MediaCommands.h"
@@ -73,7 +73,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
           ConsoleMenuTable::Console{links.Format, m_console->Position(), m_console->Media(),
                                     m_console->Sounds(), m_console->SlideshowSteps(),
                                     m_console->Modes()})),
-      m_setups(std::make_unique<ConsoleSetupsLink>(*this, *m_ui, m_console->Position())) {
+      m_liveControls(std::make_unique<ConsoleLiveControls>(*this, *m_ui)) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
@@ -151,7 +151,6 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
 frmDisplayManager::~frmDisplayManager() {
     m_console->Links().PlayOrder.SetClosedListener(this, {});
     UnregisterSongFileConnection(this);
-    m_setups.reset();
     m_console.reset();
 }
 

@@ -3,6 +3,8 @@
 #include "core/Dialogs.h"
 #include "core/PathsAndLines.h"
 #include "core/PresentationLink.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "core/StartCommandLine.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
@@ -69,8 +71,10 @@ private:
 } // namespace
 
 ProjectorSetups::ProjectorSetups(clsOptions& options, clsProjector& engine,
-                                 ProjectorSetupsView& view, PresentationLink& slides)
-    : m_options(options), m_engine(engine), m_view(view), m_slides(slides), m_exitLink(*this),
+                                 ProjectorSetupsView& view, PresentationLink& slides,
+                                 const SongProjectorSetup& song, SetupsLiveControls& controls)
+    : m_options(options), m_engine(engine), m_view(view), m_slides(slides), m_song(song),
+      m_controls(controls), m_exitLink(*this),
       m_files(std::make_unique<ProjectorSetupFiles>(*this, options, engine, view)) {}
 
 ProjectorSetups::~ProjectorSetups() = default;
@@ -749,10 +753,9 @@ void ProjectorSetups::Form_Activate() {
     ActivateMonitor = qint16(m_engine.ProjectorMonitorNumber());
     ActivateProjectorDisplay = m_options.Look.ProjectorDisplay;
 
-    SetupsConsole& console = SetupsConsole::Current();
-    if (console.SongSelected() && Mode != SetupsMode::DefaultSetup) {
-        const QString useDefault = console.SongUseDefaultSetup();
-        const QString file = console.SongSetupFile();
+    if (m_song.SongSelected() && Mode != SetupsMode::DefaultSetup) {
+        const QString useDefault = m_song.SongUseDefaultSetup();
+        const QString file = m_song.SongSetupFile();
         if ((useDefault == QLatin1String("No") || useDefault.isEmpty()) &&
             !m_options.Misc.ProjectorDefaultOveridesSongs && FileExists(file)) {
             CaptionSetupName = FileNameOfPath(StripExtension(file));
@@ -779,30 +782,29 @@ void ProjectorSetups::Form_Activate() {
     m_options.ProjectorChanged = false;
     SetCaption();
 
-    console.SetLiveControlsEnabled(false);
-    using Button = SetupsConsole::LiveButton;
-    FreezeWasEnabled = console.ButtonEnabled(Button::Freeze);
-    PrevSubWasEnabled = console.ButtonEnabled(Button::PrevSub);
-    PrevFullWasEnabled = console.ButtonEnabled(Button::PrevFull);
-    NextSubWasEnabled = console.ButtonEnabled(Button::NextSub);
-    NextFullWasEnabled = console.ButtonEnabled(Button::NextFull);
+    m_controls.SetLiveControlsEnabled(false);
+    using Button = SetupsLiveControls::LiveButton;
+    FreezeWasEnabled = m_controls.ButtonEnabled(Button::Freeze);
+    PrevSubWasEnabled = m_controls.ButtonEnabled(Button::PrevSub);
+    PrevFullWasEnabled = m_controls.ButtonEnabled(Button::PrevFull);
+    NextSubWasEnabled = m_controls.ButtonEnabled(Button::NextSub);
+    NextFullWasEnabled = m_controls.ButtonEnabled(Button::NextFull);
     for (Button b :
          {Button::Freeze, Button::PrevSub, Button::PrevFull, Button::NextSub, Button::NextFull})
-        console.SetButtonEnabled(b, false);
+        m_controls.SetButtonEnabled(b, false);
     Show();
     m_view.TakeFocus();
 }
 
 void ProjectorSetups::CloseSetupWindow() {
     const BusyPointer busy;
-    SetupsConsole& console = SetupsConsole::Current();
-    console.SetLiveControlsEnabled(true);
-    using Button = SetupsConsole::LiveButton;
-    console.SetButtonEnabled(Button::PrevSub, PrevSubWasEnabled);
-    console.SetButtonEnabled(Button::PrevFull, PrevFullWasEnabled);
-    console.SetButtonEnabled(Button::NextSub, NextSubWasEnabled);
-    console.SetButtonEnabled(Button::NextFull, NextFullWasEnabled);
-    console.SetButtonEnabled(Button::Freeze, FreezeWasEnabled);
+    m_controls.SetLiveControlsEnabled(true);
+    using Button = SetupsLiveControls::LiveButton;
+    m_controls.SetButtonEnabled(Button::PrevSub, PrevSubWasEnabled);
+    m_controls.SetButtonEnabled(Button::PrevFull, PrevFullWasEnabled);
+    m_controls.SetButtonEnabled(Button::NextSub, NextSubWasEnabled);
+    m_controls.SetButtonEnabled(Button::NextFull, NextFullWasEnabled);
+    m_controls.SetButtonEnabled(Button::Freeze, FreezeWasEnabled);
 
     m_options.LoadProjector(ProjectorOptionsReloadFile, false);
     if (!LiveOutput::Of(m_engine).State().Showing.DisplayText.isEmpty() &&
@@ -814,7 +816,7 @@ void ProjectorSetups::CloseSetupWindow() {
     m_view.CloseFonts();
     // Screens animate again.
     LiveOutput::Of(m_engine).SetupsWindowOpen(false);
-    console.FocusConsole();
+    m_controls.FocusConsole();
     m_view.Unload();
 }
 

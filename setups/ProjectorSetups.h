@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ProjectorSetupsOpening.h"
-#include "core/SetupsConsole.h"
 #include "projector/ProjectorSetupsWindow.h"
 #include "settings/ProjectorLook.h"
 #include "setups/ProjectorLookRecord.h"
@@ -14,6 +13,8 @@ class clsProjector;
 class PresentationLink;
 class ProjectorSetupFiles;
 class ProjectorSetupsView;
+class SetupsLiveControls;
+class SongProjectorSetup;
 class QWidget;
 
 // The projector setups: the look being edited (the record), the rules of
@@ -28,9 +29,12 @@ public:
     enum RefreshMode { WorkingValues = 1, StoredSettings = 2 };
 
     // slides: the slide windows, whose open show ends before the projector
-    // window comes onto the operator's monitor.
+    // window comes onto the operator's monitor. song: the console's current
+    // song, whose own setup the first activation opens; controls: the
+    // console's live controls, taken while the window is open.
     ProjectorSetups(clsOptions& options, clsProjector& engine, ProjectorSetupsView& view,
-                    PresentationLink& slides);
+                    PresentationLink& slides, const SongProjectorSetup& song,
+                    SetupsLiveControls& controls);
     ~ProjectorSetups();
     ProjectorSetups(const ProjectorSetups&) = delete;
     ProjectorSetups& operator=(const ProjectorSetups&) = delete;
@@ -159,6 +163,8 @@ private:
     clsProjector& m_engine;
     ProjectorSetupsView& m_view;
     PresentationLink& m_slides;
+    const SongProjectorSetup& m_song;
+    SetupsLiveControls& m_controls;
     MonitorLink m_exitLink;
     std::unique_ptr<ProjectorSetupFiles> m_files;
 };

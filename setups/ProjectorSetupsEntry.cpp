@@ -8,9 +8,11 @@
 #include "setups/frmProjectorOptions.h"
 #include "setups/frmTransitions.h"
 
-void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch, PresentationLink& slides) {
-    RegisterForm(QStringLiteral("frmProjectorOptions"),
-                 [&slides] { return new frmProjectorOptions(slides); });
+void RegisterSetupsForms(ProjectorControlSwitch& controlSwitch, PresentationLink& slides,
+                         const SongProjectorSetup& song, SetupsLiveControls& controls) {
+    RegisterForm(QStringLiteral("frmProjectorOptions"), [&slides, &song, &controls] {
+        return new frmProjectorOptions(slides, song, controls);
+    });
     RegisterForm(QStringLiteral("frmFonts"), [] { return new frmFonts; });
     RegisterForm(QStringLiteral("frmProjectorControl"),
                  [&controlSwitch] { return new frmProjectorControl(controlSwitch); });

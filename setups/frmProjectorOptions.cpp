@@ -52,13 +52,14 @@ void FillSwatch(QFrame* swatch, qint32 value) {
 
 } // namespace
 
-frmProjectorOptions::frmProjectorOptions(PresentationLink& slides, QWidget* owner)
+frmProjectorOptions::frmProjectorOptions(PresentationLink& slides, const SongProjectorSetup& song,
+                                         SetupsLiveControls& controls, QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::frmProjectorOptions>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmProjectorOptions"));
     SetFixedDialogFrame(this);
     m_setups = std::make_unique<ProjectorSetups>(clsOptions::Instance(), clsProjector::Instance(),
-                                                 *this, slides);
+                                                 *this, slides, song, controls);
     // The end of a quick preview puts the projector back on the chosen
     // monitor through the controller.
     if (auto* keys = dynamic_cast<ProjectorKeys*>(clsProjector::Instance().WindowInput()))

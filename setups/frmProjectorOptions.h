@@ -19,6 +19,8 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class SetupsLiveControls;
+class SongProjectorSetup;
 
 // "Projector setups": the projector look edited with a live preview on the
 // projector. The window holds its form and shows its controller's record;
@@ -29,8 +31,10 @@ class frmProjectorOptions : public QDialog, public ProjectorSetupsView, public F
     Q_OBJECT
 public:
     // slides: the slide windows, whose open show ends before a preview on
-    // the operator's monitor.
-    explicit frmProjectorOptions(PresentationLink& slides, QWidget* owner = nullptr);
+    // the operator's monitor; song and controls: the console's current song
+    // and live controls, as its controller reaches them.
+    frmProjectorOptions(PresentationLink& slides, const SongProjectorSetup& song,
+                        SetupsLiveControls& controls, QWidget* owner = nullptr);
     ~frmProjectorOptions() override;
 
     ProjectorSetups& Setups() override { return *m_setups; }

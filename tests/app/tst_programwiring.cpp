@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/ProgramWiring.h"
+#include "app/WindowLinks.h"
 #include "app/frmStartup.h"
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
@@ -21,20 +22,29 @@ private slots:
 
 // The windows below the console reach the console the program built until
 // it is unloaded; then they reach none, and a console built again is
-// reached in its turn.
+// reached in its turn. So does the setups window, for the console's current
+// song and its live controls.
 void ProgramWiringTest::relaysFollowTheConsoleWhileItLives() {
     TestHome home;
     ProgramStart start;
     const ConsoleRelays& relays = ProgramLinks().Console();
+    const WindowLinks& links = ProgramWindowLinks();
+    // The console relays, the setups window's song and its controls.
+    const auto attached = [&] {
+        return QList<bool>{relays.Attached(), links.SetupsSong.Attached(),
+                           links.SetupsControls.Attached()};
+    };
+    const QList<bool> none{false, false, false};
+    const QList<bool> all{true, true, true};
     const QString console = QStringLiteral("frmDisplayManager");
-    QVERIFY(!relays.Attached());
+    QCOMPARE(attached(), none);
     for (int round = 0; round < 2; ++round) {
         QVERIFY(LoadForm(console));
-        QVERIFY(relays.Attached());
+        QCOMPARE(attached(), all);
         UnloadForm(console);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindForm(console));
-        QVERIFY(!relays.Attached());
+        QCOMPARE(attached(), none);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
+#include "core/SetupsLiveControlsRelay.h"
+#include "core/SongProjectorSetupRelay.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
 #include "setups/SetupsWindowOpening.h"
@@ -12,6 +14,36 @@
 #include <QTest>
 
 using Mode = ProjectorSetups::SetupsMode;
+
+namespace {
+// The console's current song and live controls as the setups window reaches
+// them: the window outlives each rig, its relays stay for the whole run and
+// each rig's console is attached to them while it lives, as the program
+// attaches its console.
+struct SetupsLinks {
+    explicit SetupsLinks(frmDisplayManager& console)
+        : song(console.Console().SongSetup()), controls(console.LiveControls()) {
+        Song().Attach(song);
+        Controls().Attach(controls);
+    }
+    ~SetupsLinks() {
+        Song().Detach(&song);
+        Controls().Detach(&controls);
+    }
+    SetupsLinks(const SetupsLinks&) = delete;
+    SetupsLinks& operator=(const SetupsLinks&) = delete;
+    static SongProjectorSetupRelay& Song() {
+        static SongProjectorSetupRelay relay;
+        return relay;
+    }
+    static SetupsLiveControlsRelay& Controls() {
+        static SetupsLiveControlsRelay relay;
+        return relay;
+    }
+    SongProjectorSetup& song;
+    SetupsLiveControls& controls;
+};
+} // namespace
 
 // The console's two projector setup entries open the setups window in the
 // mode their captions name, and the window takes the console's live
@@ -42,7 +74,8 @@ void tst_ConsoleSetups::entriesOpenTheirModes() {
     ConsoleRig rig([&program](WindowLinkStandIns& links) { links.SetupsOpening = &program; });
     static ProjectorControlSwitch::StandIn noConsole;
     static PresentationLink::StandIn noSlides;
-    RegisterSetupsForms(noConsole, noSlides);
+    RegisterSetupsForms(noConsole, noSlides, SetupsLinks::Song(), SetupsLinks::Controls());
+    const SetupsLinks links(*rig.console);
     rig.Open();
     ConsoleUi ui(*rig.console);
     QAction* action = ui.Find<QAction>(entry);

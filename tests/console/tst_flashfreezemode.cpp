@@ -5,6 +5,8 @@
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitchRelay.h"
 #include "core/ProjectorControlWindow.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "projector/ProjectorSettingsLink.h"
@@ -287,7 +289,9 @@ void tst_FlashFreezeMode::portThatWillNotOpenSaysSoAtEachFlash() {
     static ProjectorControlSwitchRelay relay;
     relay.Attach(rig.Mode());
     static PresentationLink::StandIn noSlides;
-    RegisterSetupsForms(relay, noSlides);
+    static SongProjectorSetup::StandIn noSong;
+    static SetupsLiveControls::StandIn noControls;
+    RegisterSetupsForms(relay, noSlides, noSong, noControls);
     clsOptions::Instance().Serial.PCComPort = rig.home.File(QStringLiteral("no-such-port"));
     ProjectorControlPresser::Connect(*rig.engine);
     rig.Mode().mnuRS232Freeze_Click();

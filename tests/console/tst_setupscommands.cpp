@@ -5,6 +5,8 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorSetupsOpening.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "setups/ProjectorSetupsEntry.h"
@@ -208,7 +210,9 @@ void tst_SetupsCommands::cancelledVerseQuestionLetsScreensAnimate() {
     SetupsRig rig(program);
     static ProjectorControlSwitch::StandIn noConsole;
     static PresentationLink::StandIn noSlides;
-    RegisterSetupsForms(noConsole, noSlides);
+    static SongProjectorSetup::StandIn noSong;
+    static SetupsLiveControls::StandIn noControls;
+    RegisterSetupsForms(noConsole, noSlides, noSong, noControls);
     CountingPacer pacer;
     Services::SetPacer(&pacer);
     clsOptions::Instance().Misc.TransitionsEnabled = true;

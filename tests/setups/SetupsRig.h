@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/PresentationLink.h"
-#include "core/SetupsConsole.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
 #include "tests/projector/ProjectorRig.h"
@@ -25,8 +26,9 @@ public:
     void Unload() override { ++unloads; }
 };
 
-// A console with a song of its own setup file and five buttons.
-class FakeSetupsConsole : public SetupsConsole {
+// A console with a song of its own setup file and five buttons: what the
+// setups read of its song and take of its controls.
+class FakeSetupsConsole : public SongProjectorSetup, public SetupsLiveControls {
 public:
     bool songSelected = false;
     QString setupFile;
@@ -37,8 +39,7 @@ public:
                                    {LiveButton::PrevFull, true},
                                    {LiveButton::NextSub, true},
                                    {LiveButton::NextFull, true}};
-    FakeSetupsConsole() { Register(this); }
-    ~FakeSetupsConsole() override { Register(nullptr); }
+    FakeSetupsConsole() = default;
     FakeSetupsConsole(const FakeSetupsConsole&) = delete;
     FakeSetupsConsole& operator=(const FakeSetupsConsole&) = delete;
 
@@ -74,7 +75,7 @@ struct SetupsRig {
     FakeSetupsView view;
     FakeSetupsConsole console;
     EndedShows slides;
-    ProjectorSetups setups{rig.o(), rig.p(), view, slides};
+    ProjectorSetups setups{rig.o(), rig.p(), view, slides, console, console};
 
     explicit SetupsRig(int width = 640, int height = 480) : rig(width, height) {
         slides.engine = &rig.p();

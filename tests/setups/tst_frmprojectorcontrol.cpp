@@ -2,6 +2,8 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitchRelay.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorCode.h"
@@ -61,7 +63,9 @@ class tst_frmProjectorControl : public QObject {
 private slots:
     void initTestCase() {
         static PresentationLink::StandIn noSlides;
-        RegisterSetupsForms(Switch(), noSlides);
+        static SongProjectorSetup::StandIn noSong;
+        static SetupsLiveControls::StandIn noControls;
+        RegisterSetupsForms(Switch(), noSlides, noSong, noControls);
     }
     void cleanupTestCase() {
         UnloadForm(QStringLiteral("frmProjectorControl"));

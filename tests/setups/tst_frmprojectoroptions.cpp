@@ -1,6 +1,8 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
+#include "core/SetupsLiveControlsRelay.h"
+#include "core/SongProjectorSetupRelay.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "setups/ProjectorSetupsEntry.h"
@@ -17,7 +19,19 @@
 
 namespace {
 
-// The program's settings and engine, the setups and font windows registered.
+// The relays the setups window is built with: they stay for the whole run,
+// as the window does.
+SongProjectorSetupRelay& SongRelay() {
+    static SongProjectorSetupRelay relay;
+    return relay;
+}
+SetupsLiveControlsRelay& ControlsRelay() {
+    static SetupsLiveControlsRelay relay;
+    return relay;
+}
+
+// The program's settings and engine, the setups and font windows registered,
+// and a console the setups window reaches while the rig lives.
 struct WindowRig {
     TestHome home;
     ScriptedPrompter prompter;
@@ -30,7 +44,9 @@ struct WindowRig {
         o.SaveProjector(home.File(QStringLiteral("Curproj.dat")), false);
         static ProjectorControlSwitch::StandIn noConsole;
         static PresentationLink::StandIn noSlides;
-        RegisterSetupsForms(noConsole, noSlides);
+        RegisterSetupsForms(noConsole, noSlides, SongRelay(), ControlsRelay());
+        SongRelay().Attach(console);
+        ControlsRelay().Attach(console);
         LoadForm(QStringLiteral("frmFonts"));
     }
     ~WindowRig() {
@@ -38,6 +54,8 @@ struct WindowRig {
         for (const char* name : {"frmFonts", "frmProjectorOptions"})
             if (QWidget* window = FindForm(QLatin1String(name)))
                 window->hide();
+        SongRelay().Detach(&console);
+        ControlsRelay().Detach(&console);
     }
     WindowRig(const WindowRig&) = delete;
     WindowRig& operator=(const WindowRig&) = delete;

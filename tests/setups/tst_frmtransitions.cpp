@@ -1,5 +1,7 @@
 #include "core/PresentationLink.h"
 #include "core/ProjectorControlSwitch.h"
+#include "core/SetupsLiveControls.h"
+#include "core/SongProjectorSetup.h"
 #include "core/WindowLookup.h"
 #include "live/LiveOutput.h"
 #include "projector/clsProjector.h"
@@ -145,7 +147,9 @@ void tst_frmTransitions::consolePickersReachTheRegisteredWindow() {
     ScriptedPrompter prompter;
     static ProjectorControlSwitch::StandIn noConsole;
     static PresentationLink::StandIn noSlides;
-    RegisterSetupsForms(noConsole, noSlides);
+    static SongProjectorSetup::StandIn noSong;
+    static SetupsLiveControls::StandIn noControls;
+    RegisterSetupsForms(noConsole, noSlides, noSong, noControls);
     TransitionEditorWindow* editor = TransitionEditorWindow::Load();
     QVERIFY(dynamic_cast<frmTransitions*>(editor));
     WhenShown([](frmTransitions& w) {

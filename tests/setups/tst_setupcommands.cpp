@@ -8,7 +8,7 @@
 
 using Mode = ProjectorSetups::SetupsMode;
 using G = SetupGroup;
-using Button = SetupsConsole::LiveButton;
+using Button = SetupsLiveControls::LiveButton;
 using Swatch = ProjectorLookRecord::Swatch;
 using Boxes = std::vector<int>;
 
