@@ -1,7 +1,7 @@
 #include "console/ConsoleMenuTable.h"
 
 #include "console/ConsoleModes.h"
-#include "console/CurrentSong.h"
+#include "console/ConsoleSong.h"
 #include "console/MediaCommands.h"
 #include "console/SlideshowModeSteps.h"
 #include "console/SongPosition.h"
@@ -288,18 +288,9 @@ QAction* ConsoleMenuTable::ModeAction(Mode mode) const {
     return m_ui.mnuRecordMacro;
 }
 
-void ConsoleMenuTable::CheckShowInfoMenu(const QString& value) {
-    TickShowInfoEntry(-1);
-    TickShowInfoEntry(CurrentSong::ShowInfoEntry(value));
-}
-
 void ConsoleMenuTable::TickShowInfoEntry(int entry) {
-    if (entry < 0) {
-        for (QAction* a : m_showInfoEntries)
-            a->setChecked(false);
-    } else if (entry < m_showInfoEntries.size()) {
-        m_showInfoEntries[entry]->setChecked(true);
-    }
+    for (int i = 0; i < m_showInfoEntries.size(); ++i)
+        m_showInfoEntries[i]->setChecked(i == entry);
 }
 
 void ConsoleMenuTable::SetMenuEnabled(ConsoleView::Menu menu, bool enabled) {
@@ -336,7 +327,6 @@ void ConsoleMenuTable::ShowSongMenus(const ConsoleSong& song, bool withSong) {
     m_ui.mnuCurrentSongTransition->setEnabled(true);
     m_ui.mnuSongsSetupFile->setText(song.SetupCaption);
     m_ui.mnuUseDefaultSetup->setChecked(song.Fields.UsesDefaultSetup());
-    CheckShowInfoMenu(song.Fields.ShowInfoOn);
 }
 
 void ConsoleMenuTable::ShowCCLINumber(const QString& number) {
@@ -346,10 +336,6 @@ void ConsoleMenuTable::ShowCCLINumber(const QString& number) {
 void ConsoleMenuTable::ShowTracking(bool on) {
     m_ui.mnuTrackingOn->setChecked(on);
     m_ui.mnuTrackingOff->setChecked(!on);
-}
-
-bool ConsoleMenuTable::ShowInfoNoneTicked() const {
-    return m_ui.mnuSHowInfoNone->isChecked();
 }
 
 void ConsoleMenuTable::ShowOpeningTicks(const MiscSettings& misc,

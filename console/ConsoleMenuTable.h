@@ -56,9 +56,8 @@ public:
     void ShowSongMenus(const ConsoleSong& song, bool withSong);
     void ShowCCLINumber(const QString& number);
     void ShowTracking(bool on);
-    // -1 unticks every show-info entry.
+    // Only that show-info entry ticked; -1 unticks them all.
     void TickShowInfoEntry(int entry);
-    bool ShowInfoNoneTicked() const;
     // The ticks and enabling of the console's opening, with no song yet;
     // the tool tips entry is the window's.
     void ShowOpeningTicks(const MiscSettings& misc, const QString& transitionCaption);
@@ -68,7 +67,6 @@ private:
     void WireSettings();
     void WireButtons();
     void WireModes();
-    void CheckShowInfoMenu(const QString& value);
 
     frmDisplayManager& m_window;
     Ui::frmDisplayManager& m_ui;

@@ -112,14 +112,15 @@ public:
     virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
     // The current song's menu entries.
     virtual void SetSongMenus(bool enabled) = 0;
-    // The "Current song" menu's captions and ticks of the song.
+    // The "Current song" menu's captions and ticks of the song; its
+    // show-info entries are ticked apart (TickShowInfoEntry).
     virtual void ShowSongMenus(const ConsoleSong& song, bool withSong) = 0;
     virtual void ShowCCLINumber(const QString& number) = 0;
     virtual void ShowTracking(bool on) = 0;
     virtual void TickMode(Mode mode, bool ticked) = 0;
-    virtual bool ShowInfoNoneTicked() const = 0;
-    // Ticks one of the 25 show-info entries (menu order, CurrentSong's
-    // ShowInfoEntryNames); -1 unticks them all.
+    // Ticks one of the 25 show-info entries alone (menu order, CurrentSong's
+    // ShowInfoEntryNames), as the console's ShowInfoTick holds it; -1 unticks
+    // them all.
     virtual void TickShowInfoEntry(int entry) = 0;
     // The slide resolution entries: code 1 to 5 ticked alone, "Auto detect"
     // ticked and the five disabled when automatic.

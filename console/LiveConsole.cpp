@@ -98,12 +98,13 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                                    *this, *m_flashClosing, *m_recorder, *m_player)),
       m_notes(std::make_unique<ConsoleNotes>(view, m_position, m_data1, links.Notes)),
       m_songs(std::make_unique<SongLoading>(
-          view, m_songList, m_queueListItems, m_data1, m_position, m_modes, m_marks, m_usage,
-          *m_recorder, *m_flashClosing, *m_notes, *this, *this, [this] { ForecastPages(); },
-          [this] { m_queueList->CloseQueueList(); })),
+          view, m_songList, m_queueListItems, m_data1, m_position, m_showInfo, m_modes, m_marks,
+          m_usage, *m_recorder, *m_flashClosing, *m_notes, *this, *this,
+          [this] { ForecastPages(); }, [this] { m_queueList->CloseQueueList(); })),
       m_pagesAhead(
           std::make_unique<PagesAhead>(view, m_position, m_queueListItems, *m_songs, *this)),
-      m_choices(std::make_unique<SongChoices>(view, m_position, m_data1, *m_songs, *this)),
+      m_choices(
+          std::make_unique<SongChoices>(view, m_position, m_showInfo, m_data1, *m_songs, *this)),
       m_pickers(std::make_unique<TransitionPickers>(view, m_position, *m_choices, *this,
                                                     links.Presentations)),
       m_slideshow(
@@ -138,6 +139,7 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
         if (origin == ConsoleModes::Origin::Controller)
             m_view.TickMode(mode, ticked);
     });
+    m_showInfo.Watch([this](int entry) { m_view.TickShowInfoEntry(entry); });
 }
 
 LiveConsole::~LiveConsole() {

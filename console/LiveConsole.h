@@ -20,6 +20,7 @@
 #include "console/ProjectorLaunching.h"
 #include "console/QueueItemOpening.h"
 #include "console/QueuePlace.h"
+#include "console/ShowInfoTick.h"
 #include "console/ShowingMarks.h"
 #include "console/SongPosition.h"
 #include "console/SongReloading.h"
@@ -68,16 +69,16 @@ class SongRecord;
 
 // The live console's controller: it owns what the console keeps, each part
 // a value of its own with private fields and its change listeners (the modes,
-// the macro tape, the current song and its position, the steps under way,
-// the focus tags, the usage tracking, the marks of what its outputs show; the
-// song and queue lists, the song file connection), and the helpers that run
-// the console's steps against the live output and a ConsoleView. Every helper
-// is built here, in dependency order, from exactly the values it reads and
-// changes and the console's small interfaces for the steps it takes (the
-// engine, launches, reloading the song, the mini view, opening a queue item,
-// the window's own handlers, the part boxes, the current song's steps, showing
-// a part); a helper made after its user comes to it as a function. None of
-// them sees this class.
+// the macro tape, the current song and its position, its show-info tick, the
+// steps under way, the focus tags, the usage tracking, the marks of what its
+// outputs show; the song and queue lists, the song file connection), and the
+// helpers that run the console's steps against the live output and a
+// ConsoleView. Every helper is built here, in dependency order, from exactly
+// the values it reads and changes and the console's small interfaces for the
+// steps it takes (the engine, launches, reloading the song, the mini view,
+// opening a queue item, the window's own handlers, the part boxes, the
+// current song's steps, showing a part); a helper made after its user comes
+// to it as a function. None of them sees this class.
 // Its step names are the window's handler names; the window calls them, and
 // reaches a helper's own handlers through the accessors below, as do the
 // tests and the benchmarks. The prompter asks the questions.
@@ -133,6 +134,10 @@ public:
     const SongPosition& Position() const { return m_position; }
     // The current song's own projector setup, as the setups window reads it.
     SongProjectorSetup& SongSetup() { return m_songSetup; }
+    // The ticked show-info entry of the "Current song" menu, which the menu
+    // draws.
+    ShowInfoTick& ShowInfo() { return m_showInfo; }
+    const ShowInfoTick& ShowInfo() const { return m_showInfo; }
     // The macro buffer that recording fills and playback reads.
     MacroTape& Tape() { return m_tape; }
     const MacroTape& Tape() const { return m_tape; }
@@ -355,6 +360,7 @@ private:
     MacroTape m_tape;
     SongPosition m_position;
     CurrentSongProjectorSetup m_songSetup{m_position};
+    ShowInfoTick m_showInfo;
     ConsoleActivity m_activity;
     UsageTracking m_usage{m_modes};
     ConsoleFocus m_focus;

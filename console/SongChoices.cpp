@@ -2,6 +2,7 @@
 
 #include "console/ConsoleData.h"
 #include "console/ConsoleView.h"
+#include "console/ShowInfoTick.h"
 #include "console/SongLoading.h"
 #include "console/SongPosition.h"
 #include "console/SongReloading.h"
@@ -100,22 +101,22 @@ void SongChoices::mnuUseDefaultSetup_Click() {
     if (!record) {
         ReportNotWritten(error);
         // The tick mirrors the record again.
-        m_view.ShowSongMenus(m_position.Song(), true);
+        ShowSongMenus();
         return;
     }
     m_reloading.ReloadCurrentSong(*record);
 }
 
-void SongChoices::UncheckShowInfoMenus() {
-    m_view.TickShowInfoEntry(-1);
+void SongChoices::ShowSongMenus() {
+    m_showInfo.TickValue(m_position.Song().Fields.ShowInfoOn);
+    m_view.ShowSongMenus(m_position.Song(), true);
 }
 
 void SongChoices::ShowInfoEntry_Click(int entry) {
     const QStringList names = CurrentSong::ShowInfoEntryNames();
     if (entry < 0 || entry >= names.size() || !m_position.Song().SongSelected)
         return;
-    UncheckShowInfoMenus();
-    m_view.TickShowInfoEntry(entry);
+    m_showInfo.Tick(entry);
     StoreShowInfoOn(names[entry]);
 }
 
@@ -125,8 +126,7 @@ bool SongChoices::StoreShowInfoOn(const QString& value) {
         ReportNotWritten(error);
         if (const std::optional<SongRecord> record = ReadBack())
             m_position.SetShowInfoOn(record->Text(L::ShowInfoOn));
-        UncheckShowInfoMenus();
-        m_view.TickShowInfoEntry(CurrentSong::ShowInfoEntry(m_position.Song().Fields.ShowInfoOn));
+        m_showInfo.TickValue(m_position.Song().Fields.ShowInfoOn);
         return false;
     }
     m_position.SetShowInfoOn(value);

@@ -7,6 +7,7 @@
 
 class ConsoleData;
 class ConsoleView;
+class ShowInfoTick;
 class SongLoading;
 class SongPosition;
 class SongReloading;
@@ -15,15 +16,16 @@ class SongReloading;
 // the song's projector setup file and whether it plays with the default
 // setup (fields 36 and 37), and the part its title, author and copyright
 // lines go with (field 18). Each is written at once; a record that cannot be
-// written leaves the console holding what the record holds.
+// written leaves the console holding what the record holds. The show-info
+// choice is ticked in showInfo, which the menu draws.
 class SongChoices {
 public:
     // The record is written through data and read back quietly through
     // loading; reloading takes the song again after a choice.
-    SongChoices(ConsoleView& view, SongPosition& position, ConsoleData& data, SongLoading& loading,
-                SongReloading& reloading)
-        : m_view(view), m_position(position), m_data(data), m_loading(loading),
-          m_reloading(reloading) {}
+    SongChoices(ConsoleView& view, SongPosition& position, ShowInfoTick& showInfo,
+                ConsoleData& data, SongLoading& loading, SongReloading& reloading)
+        : m_view(view), m_position(position), m_showInfo(showInfo), m_data(data),
+          m_loading(loading), m_reloading(reloading) {}
 
     // "Projector setup file =": a setup file chosen for the song, which is
     // then loaded again with it (nothing is projected). Silent when the
@@ -35,7 +37,6 @@ public:
     // One of the 25 show-info entries, in menu order (CurrentSong's
     // ShowInfoEntryNames): only it ticked, its value stored.
     void ShowInfoEntry_Click(int entry);
-    void UncheckShowInfoMenus();
     // Field 18 and the console's copy; false when the record could not be
     // written (reported).
     bool StoreShowInfoOn(const QString& value);
@@ -47,10 +48,14 @@ public:
     std::optional<SongRecord> ReadBack();
     // One message for a record that could not be written.
     void ReportNotWritten(const QString& error);
+    // The "Current song" menu's captions and ticks drawn from the song again,
+    // its show-info entry ticked from the song's field.
+    void ShowSongMenus();
 
 private:
     ConsoleView& m_view;
     SongPosition& m_position;
+    ShowInfoTick& m_showInfo;
     ConsoleData& m_data;
     SongLoading& m_loading;
     SongReloading& m_reloading;

@@ -10,6 +10,7 @@
 #include "console/EngineSource.h"
 #include "console/FlashClosing.h"
 #include "console/MacroRecorder.h"
+#include "console/ShowInfoTick.h"
 #include "console/ShowingMarks.h"
 #include "console/SongPosition.h"
 #include "console/UsageTracking.h"
@@ -262,6 +263,7 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     View().ResetLabelColors();
     m_position.LoadSong(record, options.Misc.TransitionDefaultSong);
     LiveOutput::Of(m_engines.Engine()).UseTransition(m_position.Song().CurrentSongTransition);
+    m_showInfo.TickValue(m_position.Song().Fields.ShowInfoOn);
     View().ShowSongMenus(m_position.Song(), true);
     ApplySongSetup();
 
@@ -314,12 +316,11 @@ void SongLoading::ShowSetupPreview() {
         return;
     if (!m_marks.PictureBoxDirty())
         m_savedForPreview = mini->Image().copy();
-    const bool none = View().ShowInfoNoneTicked();
     LiveOutput::Of(projector).SketchSong(
         *mini,
         QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
                        "Projector setup\r\nNot shown on projector"),
-        clsOptions::Instance().Misc.ShowSongInfoInMini && !none);
+        clsOptions::Instance().Misc.ShowSongInfoInMini && !m_showInfo.NoneTicked());
     m_marks.SetPictureBoxDirty(true);
     View().RefreshMiniView();
 }

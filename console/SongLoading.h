@@ -17,6 +17,7 @@ class CurrentSongSteps;
 class EngineSource;
 class FlashClosing;
 class MacroRecorder;
+class ShowInfoTick;
 class ShowingMarks;
 class SongPosition;
 class UsageTracking;
@@ -28,18 +29,20 @@ class UsageTracking;
 // state and its view.
 class SongLoading {
 public:
-    // song: the console's steps with its current song; forecastPages names
-    // the likely next pages to the engine and closeQueueList empties the
-    // queue list, both steps of helpers built on this one.
+    // showInfo: the show-info tick, which a song taken ticks and its setup
+    // preview reads; song: the console's steps with its current song;
+    // forecastPages names the likely next pages to the engine and
+    // closeQueueList empties the queue list, both steps of helpers built on
+    // this one.
     SongLoading(ConsoleView& view, ConsoleSongList& songList, const ConsoleQueueList& queue,
-                ConsoleData& data1, SongPosition& position, const ConsoleModes& modes,
-                ShowingMarks& marks, const UsageTracking& usage, MacroRecorder& recorder,
-                FlashClosing& flash, ConsoleNotes& notes, CurrentSongSteps& song,
-                const EngineSource& engines, std::function<void()> forecastPages,
-                std::function<void()> closeQueueList)
+                ConsoleData& data1, SongPosition& position, ShowInfoTick& showInfo,
+                const ConsoleModes& modes, ShowingMarks& marks, const UsageTracking& usage,
+                MacroRecorder& recorder, FlashClosing& flash, ConsoleNotes& notes,
+                CurrentSongSteps& song, const EngineSource& engines,
+                std::function<void()> forecastPages, std::function<void()> closeQueueList)
         : m_view(view), m_songList(songList), m_queue(queue), m_data1(data1), m_position(position),
-          m_modes(modes), m_marks(marks), m_usage(usage), m_recorder(recorder), m_flash(flash),
-          m_notes(notes), m_song(song), m_engines(engines),
+          m_showInfo(showInfo), m_modes(modes), m_marks(marks), m_usage(usage),
+          m_recorder(recorder), m_flash(flash), m_notes(notes), m_song(song), m_engines(engines),
           m_forecastPages(std::move(forecastPages)), m_closeQueueList(std::move(closeQueueList)) {}
 
     // The messages a failed look-up reports: the file could not be read
@@ -95,6 +98,7 @@ private:
     const ConsoleQueueList& m_queue;
     ConsoleData& m_data1;
     SongPosition& m_position;
+    ShowInfoTick& m_showInfo;
     const ConsoleModes& m_modes;
     ShowingMarks& m_marks;
     const UsageTracking& m_usage;

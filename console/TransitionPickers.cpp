@@ -123,7 +123,7 @@ bool TransitionPickers::WriteSetupField(const QString& field) {
         held = record->Text(SongFileLayout::SongSetup);
     m_position.TakeSetupField(held, clsOptions::Instance().Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    m_view.ShowSongMenus(m_position.Song(), true);
+    m_choices.ShowSongMenus();
     return false;
 }
 
@@ -146,7 +146,7 @@ void TransitionPickers::mnuCurrentSongTransition_Click() {
     // Any "*" is gone: the song plays its own transition.
     m_position.TakeSetupField(written, options.Misc.TransitionDefaultSong);
     RestoreTransitionCurrent();
-    m_view.ShowSongMenus(m_position.Song(), true);
+    m_choices.ShowSongMenus();
 }
 
 void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
@@ -165,5 +165,5 @@ void TransitionPickers::mnuCurrentSongTransitionUseDefault_Click() {
     // A song that keeps no transition stays unticked when unticked.
     m_position.SetUseDefaultTransition(ticked);
     RestoreTransitionCurrent();
-    m_view.ShowSongMenus(m_position.Song(), true);
+    m_choices.ShowSongMenus();
 }

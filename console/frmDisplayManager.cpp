@@ -873,10 +873,6 @@ void frmDisplayManager::TickMode(Mode mode, bool ticked) {
     m_menus->ModeAction(mode)->setChecked(ticked);
 }
 
-bool frmDisplayManager::ShowInfoNoneTicked() const {
-    return m_menus->ShowInfoNoneTicked();
-}
-
 void frmDisplayManager::ShowOpening() {
     const MiscSettings& misc = clsOptions::Instance().Misc;
     m_ui->mnuViewTooltips->setChecked(misc.ToolTips);

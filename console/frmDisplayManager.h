@@ -237,7 +237,6 @@ private:
     void ShowSongMenus(const ConsoleSong& song, bool withSong) override;
     void ShowTracking(bool on) override;
     void TickMode(Mode mode, bool ticked) override;
-    bool ShowInfoNoneTicked() const override;
     void TickShowInfoEntry(int entry) override;
     void ShowOpening() override;
     void RefreshMiniView() override;

@@ -39,8 +39,8 @@ public:
     QString cclNumber;
     bool tracking = false;
     std::map<Mode, bool> ticks;
-    bool showInfoNone = false;
-    // The ticked show-info entries.
+    // The ticked show-info entries: the console ticks one alone, a click in
+    // the menu ticks the entry clicked besides.
     std::set<int> showInfoTicks;
     int openings = 0;
     bool messageVisible = false;
@@ -127,11 +127,6 @@ public:
     void SetSongMenus(bool on) override { songMenus = on; }
     void ShowSongMenus(const ConsoleSong& song, bool) override {
         transitionCaption = song.TransitionCaption;
-        showInfoNone =
-            song.Fields.ShowInfoOn.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
-        showInfoTicks.clear();
-        if (const int entry = CurrentSong::ShowInfoEntry(song.Fields.ShowInfoOn); entry >= 0)
-            showInfoTicks.insert(entry);
         useDefaultSetupTicked = song.Fields.UsesDefaultSetup();
         setupCaption = song.SetupCaption;
         useDefaultTransitionTicked = song.UseDefaultTransition;
@@ -140,16 +135,13 @@ public:
     bool useDefaultTransitionTicked = true;
     QString setupCaption;
     void TickShowInfoEntry(int entry) override {
-        if (entry < 0)
-            showInfoTicks.clear();
-        else
+        showInfoTicks.clear();
+        if (entry >= 0)
             showInfoTicks.insert(entry);
-        showInfoNone = showInfoTicks.count(24) > 0;
     }
     void ShowCCLINumber(const QString& number) override { cclNumber = number; }
     void ShowTracking(bool on) override { tracking = on; }
     void TickMode(Mode mode, bool ticked) override { ticks[mode] = ticked; }
-    bool ShowInfoNoneTicked() const override { return showInfoNone; }
     void ShowOpening() override { ++openings; }
     void RefreshMiniView() override {}
     QSize MiniViewSize() const override { return QSize(160, 120); }

@@ -127,10 +127,29 @@ private slots:
             rig.Choices().ShowInfoEntry_Click(ChoiceRig::Entry(click));
         }
         QCOMPARE(rig.view.showInfoTicks, std::set<int>{ChoiceRig::Entry(stored)});
+        QCOMPARE(rig.console->ShowInfo().Entry(), ChoiceRig::Entry(stored));
         QCOMPARE(rig.Field(L::ShowInfoOn), stored);
         QCOMPARE(rig.console->Position().Song().Fields.ShowInfoOn, stored);
         QCOMPARE(rig.console->Engine().Showing().ScreensPutUp, screens);
         QVERIFY(rig.prompter.Questions().empty());
+    }
+
+    // A song that goes leaves the show-info tick as it stood; the next song
+    // ticks the entry of its own field, in any letter case.
+    void showInfoTickOutlivesTheSong() {
+        ChoiceRig rig({{L::ShowInfoOn, "Chorus 2"}});
+        const std::set<int> chorus2{ChoiceRig::Entry("Chorus 2")};
+        QCOMPARE(rig.view.showInfoTicks, chorus2);
+        rig.console->ClearCurrentSong();
+        QVERIFY(!rig.console->Position().Song().SongSelected);
+        QCOMPARE(rig.view.showInfoTicks, chorus2);
+        QCOMPARE(rig.console->ShowInfo().Entry(), ChoiceRig::Entry("Chorus 2"));
+        QVERIFY(!rig.console->ShowInfo().NoneTicked());
+
+        ChoiceRig::EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, "none"}});
+        rig.OpenSong(Amazing);
+        QCOMPARE(rig.view.showInfoTicks, std::set<int>{ChoiceRig::Entry("None")});
+        QVERIFY(rig.console->ShowInfo().NoneTicked());
     }
 
     // A song file that refuses the change: told once, and the console holds
@@ -143,6 +162,7 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{"Song not changed!"});
         QVERIFY(rig.prompter.Questions().back().text.contains("readonly"));
         QCOMPARE(rig.view.showInfoTicks, std::set<int>{ChoiceRig::Entry("Verse 2")});
+        QCOMPARE(rig.console->ShowInfo().Entry(), ChoiceRig::Entry("Verse 2"));
         QCOMPARE(rig.console->Position().Song().Fields.ShowInfoOn, QStringLiteral("Verse 2"));
 
         rig.prompter.AnswerMsgBox(vbOK);

@@ -1,8 +1,10 @@
 #include "tests/console/ConsoleRig.h"
 
 #include "console/SongLoading.h"
+#include "live/LiveOutput.h"
 #include "platform/DbError.h"
 #include "projector/ConsoleHotKeys.h"
+#include "projector/PreviewBox.h"
 #include "songs/SongFile.h"
 
 #include <QFile>
@@ -35,6 +37,8 @@ private slots:
     void reloadAfterSingleEdit();
     void openSongFile();
     void openingRefusedWhileRecording();
+    void setupPreviewSongInfo_data();
+    void setupPreviewSongInfo();
 };
 
 void tst_SongLoading::openingSongFile_data() {
@@ -267,6 +271,51 @@ void tst_SongLoading::openingRefusedWhileRecording() {
     }
     QCOMPARE(rig.prompter.Questions().size(), size_t(2));
     QCOMPARE(CurrentSongFileName(), rig.SongFile());
+}
+
+void tst_SongLoading::setupPreviewSongInfo_data() {
+    QTest::addColumn<QString>("showInfoOn");
+    QTest::addColumn<bool>("info");
+    QTest::newRow("all") << "All" << true;
+    QTest::newRow("one verse") << "Verse 2" << true;
+    QTest::newRow("first, as an empty field") << "" << true;
+    QTest::newRow("none") << "None" << false;
+    QTest::newRow("none in lower case") << "none" << false;
+}
+
+// The automatic preview of a song's setup sketches the song in the mini view
+// leaving room for its title lines, which the mini view is set to show,
+// unless the song's show-info entry is "None".
+void tst_SongLoading::setupPreviewSongInfo() {
+    QFETCH(QString, showInfoOn);
+    QFETCH(bool, info);
+    LiveConsoleRig rig;
+    clsOptions& o = clsOptions::Instance();
+    o.Misc.AutoPrevSetup = true;
+    o.Misc.ShowSongInfoInMini = true;
+    // Text at the bottom moves up for the title lines; the song takes the
+    // current setup.
+    o.Look.VerticalCentered = QStringLiteral("Bot");
+    QVERIFY(o.SaveProjector(rig.home.File(QStringLiteral("Curproj.dat")), false));
+    EditSong(rig.SongFile(), Song, {{L::ShowInfoOn, showInfoOn}, {L::SongSetup, ""}});
+    rig.Open();
+    rig.OpenSong(Song);
+    clsProjector& engine = rig.console->Engine();
+    PreviewBox* mini = engine.MiniView();
+    QVERIFY(mini);
+    const QImage previewed = mini->Image();
+    const auto sketch = [&](bool songInfo) {
+        PreviewBox box = *mini;
+        LiveOutput::Of(engine).SketchSong(
+            box,
+            QStringLiteral("Auto preview of\r\nCurrent song's\r\n"
+                           "Projector setup\r\nNot shown on projector"),
+            songInfo);
+        return box.Image();
+    };
+    QVERIFY(sketch(true) != sketch(false));
+    QCOMPARE(previewed, sketch(info));
+    QCOMPARE(rig.console->ShowInfo().NoneTicked(), !info);
 }
 
 QTEST_MAIN(tst_SongLoading)

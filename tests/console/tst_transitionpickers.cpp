@@ -3,12 +3,12 @@
 
 #include "console/TransitionPickers.h"
 #include "core/FormRegistry.h"
-#include "core/PresentationLink.h"
 #include "core/TransitionEditorWindow.h"
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/TextRequest.h"
+#include "tests/support/EndedShows.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -59,26 +59,17 @@ public:
     }
 };
 
-// The slide windows as the pickers see them: each open show they ended, with
-// whether the engine's projector window was showing at that moment.
-class EndedShows : public PresentationLink {
-public:
-    clsProjector* engine = nullptr;
-    QList<bool> projectorShowing;
-    void ImportPowerPointShow(const QString&, QWidget*) override {}
-    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
-        return Choice::Cancelled;
-    }
-    bool ClosePowerPointWindows() override { return false; }
-    void FinishSlideShow() override {
-        clsProjector& p = engine ? *engine : clsProjector::Instance();
-        projectorShowing << p.Window().isVisible();
-    }
-};
+// The engine whose projector window the ended shows look at; the program's
+// when none.
+clsProjector* showsEngine = nullptr;
 
-// The console's links outlive each rig's console.
-EndedShows& Shows() {
-    static EndedShows shows;
+// The slide windows as the pickers see them: each open show they ended, with
+// whether the engine's projector window was showing at that moment. The
+// console's links outlive each rig's console.
+EndedShows<bool>& Shows() {
+    static EndedShows<bool> shows([] {
+        return (showsEngine ? *showsEngine : clsProjector::Instance()).Window().isVisible();
+    });
     return shows;
 }
 
@@ -86,8 +77,8 @@ class PickerRig : public LiveConsoleRig {
 public:
     PickerRig()
         : LiveConsoleRig([](WindowLinkStandIns& links) { links.Presentations = &Shows(); }) {
-        Shows().engine = nullptr;
-        Shows().projectorShowing.clear();
+        showsEngine = nullptr;
+        Shows().Forget();
         script = &editor;
         RegisterForm(QStringLiteral("frmTransitions"), [] { return new FakeEditor; });
         // The setup file the songs of the tests name.
@@ -240,19 +231,19 @@ private slots:
         rig.console->UseEngine(&p);
         const auto back = qScopeGuard([&rig] { rig.console->UseEngine(nullptr); });
         rig.editor.engine = &p;
-        Shows().engine = &p;
+        showsEngine = &p;
         p.InitializeDisplayBox(qint16(monitor));
         p.Window().hide();
         rig.editor.cancel = cancel;
         rig.Pick(Occasion::Logo);
         QCOMPARE(rig.editor.projectorVisible, monitor == 1);
         QVERIFY(!p.Window().isVisible());
-        QCOMPARE(Shows().projectorShowing, monitor == 1 ? QList<bool>{false} : QList<bool>());
+        QCOMPARE(Shows().Ended(), monitor == 1 ? QList<bool>{false} : QList<bool>());
 
         rig.OpenSong(Amazing);
         rig.console->Pickers().mnuCurrentSongTransition_Click();
         QVERIFY(!rig.editor.projectorVisible);
-        QCOMPARE(Shows().projectorShowing.size(), monitor == 1 ? 1 : 0);
+        QCOMPARE(Shows().Ended().size(), monitor == 1 ? 1 : 0);
     }
 
     // The default song picker brings the current song up to date: a song

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/PresentationLink.h"
 #include "core/SetupsLiveControls.h"
 #include "core/SongProjectorSetup.h"
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
 #include "tests/projector/ProjectorRig.h"
+#include "tests/support/EndedShows.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -52,20 +52,6 @@ public:
     void FocusConsole() override {}
 };
 
-// The slide windows as the setups see them: each open show they ended, with
-// the projector's monitor at that moment.
-class EndedShows : public PresentationLink {
-public:
-    const clsProjector* engine = nullptr;
-    QList<int> monitors;
-    void ImportPowerPointShow(const QString&, QWidget*) override {}
-    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
-        return Choice::Cancelled;
-    }
-    bool ClosePowerPointWindows() override { return false; }
-    void FinishSlideShow() override { monitors << engine->ProjectorMonitorNumber(); }
-};
-
 // The setups controller over an engine on a second monitor of 640 x 480, a
 // program folder of the test's own and a scripted prompter.
 struct SetupsRig {
@@ -74,12 +60,12 @@ struct SetupsRig {
     ProjectorRig rig;
     FakeSetupsView view;
     FakeSetupsConsole console;
-    EndedShows slides;
+    // The slide windows: each open show the setups ended, with the
+    // projector's monitor at that moment.
+    EndedShows<int> slides{[this] { return rig.p().ProjectorMonitorNumber(); }};
     ProjectorSetups setups{rig.o(), rig.p(), view, slides, console, console};
 
-    explicit SetupsRig(int width = 640, int height = 480) : rig(width, height) {
-        slides.engine = &rig.p();
-    }
+    explicit SetupsRig(int width = 640, int height = 480) : rig(width, height) {}
 
     clsOptions& o() { return rig.o(); }
     clsProjector& p() { return rig.p(); }

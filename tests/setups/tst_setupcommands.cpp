@@ -499,7 +499,7 @@ void tst_SetupCommands::quickPreviewWithTheSample() {
     t.setups.cmdViewInPriMon_Click();
     // An open slide show ended once, while the projector was still on its
     // own monitor.
-    QCOMPARE(t.slides.monitors, QList<int>{2});
+    QCOMPARE(t.slides.Ended(), QList<int>{2});
     QVERIFY(t.p().Previewing());
     QVERIFY(t.p().ClearAfterPreview());
     QCOMPARE(t.p().ProjectorMonitorNumber(), 1);

@@ -2,9 +2,9 @@
 // options Preview and its spontaneous text history list, driven without the
 // window against an engine on fake monitors and a recording console.
 #include "core/PathsAndLines.h"
-#include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
 #include "live/LiveOutput.h"
+#include "tests/support/EndedShows.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/verses/TestEngine.h"
@@ -71,20 +71,6 @@ public:
     }
 };
 
-// The slide windows as the verse window sees them: each open show it ended,
-// with whether the engine was already previewing on the operator's monitor.
-class EndedShows : public PresentationLink {
-public:
-    const clsProjector* engine = nullptr;
-    QList<bool> previewing;
-    void ImportPowerPointShow(const QString&, QWidget*) override {}
-    Choice AskPresentationChoice(const QString&, const QString&, QWidget*) override {
-        return Choice::Cancelled;
-    }
-    bool ClosePowerPointWindows() override { return false; }
-    void FinishSlideShow() override { previewing << engine->Previewing(); }
-};
-
 // A passage of n verse lines under its reference.
 QString Passage(int verses) {
     QStringList lines{QStringLiteral("Psalms 23:1-%1").arg(verses)};
@@ -99,7 +85,9 @@ struct VerseRig {
     ScriptedPrompter prompter;
     RecordingConsole console;
     RecordingQueue queue;
-    EndedShows slides;
+    // The slide windows: each open show the verse window ended, with whether
+    // the engine was already previewing on the operator's monitor.
+    EndedShows<bool> slides{[this] { return engine.engine->Previewing(); }};
     clsBVerse verse;
     TestEngine engine;
     FakeVerseView view;
@@ -118,7 +106,6 @@ struct VerseRig {
         verse.Options.UseBackgroundImage = false;
         view.window = &window;
         projection.UseEngine(engine.engine.get());
-        slides.engine = engine.engine.get();
     }
 
     void Type(int mode, const QString& text) {
@@ -412,7 +399,7 @@ private slots:
         // On monitor 2 no preview window is involved, and a slide show
         // stays open.
         QVERIFY(!rig.engine.engine->Previewing());
-        QCOMPARE(rig.slides.previewing, QList<bool>());
+        QCOMPARE(rig.slides.Ended(), QList<bool>());
     }
 
     void PreviewOnTheOperatorsMonitor() {
@@ -424,7 +411,7 @@ private slots:
         QVERIFY(rig.engine.engine->PreviewingBverse());
         QVERIFY(rig.engine.engine->Window().isVisible());
         // An open slide show ended once, before the preview came up.
-        QCOMPARE(rig.slides.previewing, QList<bool>{false});
+        QCOMPARE(rig.slides.Ended(), QList<bool>{false});
         // The box keeps the passage.
         QCOMPARE(rig.view.text, Passage(2));
         QVERIFY(!optionsChanged);
