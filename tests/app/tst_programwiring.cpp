@@ -8,6 +8,7 @@
 #include "tests/app/ProgramStart.h"
 #include "tests/support/TestHome.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -16,6 +17,7 @@ class ProgramWiringTest : public QObject {
     Q_OBJECT
 private slots:
     void relaysFollowTheConsoleWhileItLives();
+    void playOrderCloseBoxUnticksTheConsole();
     void mainWindowsAreThereWhileLoaded_data();
     void mainWindowsAreThereWhileLoaded();
 };
@@ -46,6 +48,27 @@ void ProgramWiringTest::relaysFollowTheConsoleWhileItLives() {
         QVERIFY(!FindForm(console));
         QCOMPARE(attached(), none);
     }
+}
+
+// The play order window the program loads, closed with its close box,
+// unticks the console's "Play order" entry through the program's relay.
+void ProgramWiringTest::playOrderCloseBoxUnticksTheConsole() {
+    TestHome home;
+    ProgramStart start;
+    QWidget* console = LoadForm(QStringLiteral("frmDisplayManager"));
+    QVERIFY(console);
+    auto* entry = console->findChild<QAction*>(QStringLiteral("mnuViewPlayOrder"));
+    QVERIFY(entry);
+    QWidget* window = LoadForm(QStringLiteral("frmShowPlayOrder"));
+    QVERIFY(window);
+    entry->setChecked(true);
+    window->show();
+    QVERIFY(!window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!entry->isChecked());
+    UnloadForm(QStringLiteral("frmShowPlayOrder"));
+    UnloadForm(QStringLiteral("frmDisplayManager"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ProgramWiringTest::mainWindowsAreThereWhileLoaded_data() {
