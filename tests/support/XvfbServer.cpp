@@ -22,9 +22,14 @@ bool XvfbServer::Start(const QString& screen) {
         m_error = QStringLiteral("Xvfb is not installed");
         return false;
     }
+    // No auto-repeat: xdotool presses and releases a key as two requests,
+    // and on a loaded machine it may be held up between them long enough for
+    // the server to repeat the key into whichever window has the focus next
+    // (a Return meant for a file dialog pressed the merge window's default
+    // button hundreds of times).
     m_server.start(xvfb,
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), screen, QStringLiteral("-noreset"),
+                    QStringLiteral("0"), screen, QStringLiteral("-noreset"), QStringLiteral("-r"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(EventTimeoutMs)) {
         m_error = m_server.errorString();
