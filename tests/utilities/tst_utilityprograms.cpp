@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -33,18 +32,10 @@ private:
     // Focuses the window and types the keys into it.
     void Keys(const QString& window, const QStringList& keys);
     void Type(const QString& window, const QString& text);
-    // Presses the key in the program's window until the window goes
-    // (destroyed or no longer mapped) or the program ends; false when it
-    // stays. A key sent while the window is still coming up, or taken by the
-    // name box's completion list, is lost; so the key is pressed again, but
-    // only once the program has waited in its event loop for two seconds with
-    // the window still up: a press the program is still working on must not
-    // be followed by another that reaches the window after it (the merge
-    // window's default button is Merge).
-    bool PressUntilGone(const QString& window, const QString& key, const QProcess& program);
-    bool Accept(const QString& window, const QProcess& program) {
-        return PressUntilGone(window, QStringLiteral("Return"), program);
-    }
+    // Presses Return in the window until it goes (a key sent while it is
+    // still coming up, or taken by the name box's completion list, is lost);
+    // false when it stays.
+    bool Accept(const QString& window);
     QTemporaryDir m_dir;
     std::unique_ptr<XvfbServer> m_server;
 };
@@ -75,38 +66,18 @@ void UtilityProgramsTest::Type(const QString& window, const QString& text) {
                   {QStringLiteral("type"), QStringLiteral("--window"), window, text});
 }
 
-namespace {
-// Whether the program's main thread sleeps (in its event loop, for these
-// programs), from the kernel's record of it.
-bool MainThreadSleeps(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    // The state follows the command name, which is in parentheses.
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() && line[close + 2] == 'S';
-}
-} // namespace
-
-bool UtilityProgramsTest::PressUntilGone(const QString& window, const QString& key,
-                                         const QProcess& program) {
-    const qint64 pid = program.processId();
-    Keys(window, {key});
-    QElapsedTimer clock;
-    clock.start();
-    int sleepingLooks = 0;
-    while (clock.elapsed() < 10 * EventTimeoutMs) {
-        if (program.state() == QProcess::NotRunning ||
-            !m_server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
-                 .contains(QLatin1String("IsViewable")))
-            return true;
-        sleepingLooks = MainThreadSleeps(pid) ? sleepingLooks + 1 : 0;
-        if (sleepingLooks >= 10) {
-            Keys(window, {key});
-            sleepingLooks = 0;
+bool UtilityProgramsTest::Accept(const QString& window) {
+    for (int press = 0; press < 3; ++press) {
+        Keys(window, {QStringLiteral("Return")});
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < EventTimeoutMs / 3) {
+            // Gone: destroyed or no longer mapped.
+            if (!m_server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                     .contains(QLatin1String("IsViewable")))
+                return true;
+            QThread::msleep(200);
         }
-        QThread::msleep(200);
     }
     return false;
 }
@@ -128,7 +99,7 @@ void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
                  .isEmpty());
     const QString success = m_server->WaitForWindow(QStringLiteral("^Success!$"), EventTimeoutMs);
     QVERIFY(!success.isEmpty());
-    QVERIFY(Accept(success, convert));
+    QVERIFY(Accept(success));
     QVERIFY(convert.waitForFinished(EventTimeoutMs));
     QCOMPARE(convert.exitCode(), 0);
     QCOMPARE(SongFileVersion(path), SongFileVersion15);
@@ -159,20 +130,33 @@ void UtilityProgramsTest::mergeListsBothFilesAndEndsOnEsc() {
         const QString prompt =
             m_server->WaitForWindow(QString::fromLatin1(choice.prompt), EventTimeoutMs);
         QVERIFY2(!prompt.isEmpty(), choice.prompt);
-        QVERIFY(Accept(prompt, merge));
+        QVERIFY(Accept(prompt));
         const QString dialog =
             m_server->WaitForWindow(QString::fromLatin1(choice.dialog), EventTimeoutMs);
         QVERIFY2(!dialog.isEmpty(), choice.dialog);
         Type(dialog, choice.file);
-        QVERIFY(Accept(dialog, merge));
+        QVERIFY(Accept(dialog));
     }
     const QString window = m_server->WaitForWindow(
         QStringLiteral("^Merging Canticorama! song files$"), EventTimeoutMs);
     QVERIFY(!window.isEmpty());
-    // Escape closes the window; the program then ends, which under the
-    // sanitizers' exit checks may take a while on a loaded machine.
-    QVERIFY2(PressUntilGone(window, QStringLiteral("Escape"), merge),
-             "Escape did not close the merge window");
+    // Escape closes the window (pressed again where it was sent while the
+    // window was still coming up, as Return is); the program then ends, which
+    // under the sanitizers' exit checks may take a while on a loaded machine.
+    bool gone = false;
+    for (int press = 0; press < 3 && !gone; ++press) {
+        Keys(window, {QStringLiteral("Escape")});
+        QElapsedTimer clock;
+        clock.start();
+        while (!gone && clock.elapsed() < EventTimeoutMs / 3) {
+            gone = merge.state() == QProcess::NotRunning ||
+                   !m_server->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                        .contains(QLatin1String("IsViewable"));
+            if (!gone)
+                merge.waitForFinished(200);
+        }
+    }
+    QVERIFY2(gone, "Escape did not close the merge window");
     QVERIFY2(merge.waitForFinished(10 * EventTimeoutMs), "the merge program did not end");
     QCOMPARE(merge.exitCode(), 0);
     QCOMPARE(Bytes(Data(QStringLiteral("Dest.mdb"))), before);
