@@ -423,8 +423,8 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
         // live controls.
         AttachWhileAlive<SongProjectorSetup>(links.SetupsSong, console->Console().SongSetup(),
                                              console);
-        AttachWhileAlive<SetupsLiveControls>(links.SetupsControls, console->LiveControls(),
-                                             console);
+        AttachWhileAlive<SetupsLiveControls>(links.SetupsControls,
+                                             console->Console().LiveControls(), console);
         wiring.AttachConsole(console->Console().Link());
         return ReturningToNavigation(console);
     });

@@ -1,48 +1,39 @@
 #include "console/ConsoleLiveControls.h"
 
-#include "ui_frmDisplayManager.h"
-
-#include <QMenu>
-
-ConsoleLiveControls::ConsoleLiveControls(QWidget& window, Ui::frmDisplayManager& ui)
-    : m_window(window), m_ui(ui) {}
-
-void ConsoleLiveControls::SetLiveControlsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_ui.txtStanza_0, m_ui.txtStanza_1, m_ui.txtStanza_2, m_ui.txtRefrain_0,
-             m_ui.txtRefrain_1, m_ui.txtRefrain_2, m_ui.lstSongList, m_ui.lstQueList, m_ui.cmdDone})
-        w->setEnabled(enabled);
-    for (QMenu* menu : {m_ui.mnuControl, m_ui.mnuOptions, m_ui.mnuEdit, m_ui.mnuFile, m_ui.mnuView,
-                        m_ui.mnuTracking})
-        menu->menuAction()->setEnabled(enabled);
-}
+#include "console/ConsoleView.h"
 
 namespace {
-QPushButton* LiveButtonOf(Ui::frmDisplayManager& ui, SetupsLiveControls::LiveButton button) {
+ConsoleView::Button ButtonOf(SetupsLiveControls::LiveButton button) {
+    using Live = SetupsLiveControls::LiveButton;
+    using Button = ConsoleView::Button;
     switch (button) {
-    case SetupsLiveControls::LiveButton::Freeze:
-        return ui.cmdFreeze;
-    case SetupsLiveControls::LiveButton::PrevSub:
-        return ui.cmdPrevSub;
-    case SetupsLiveControls::LiveButton::PrevFull:
-        return ui.cmdPrevFull;
-    case SetupsLiveControls::LiveButton::NextSub:
-        return ui.cmdNextSub;
-    case SetupsLiveControls::LiveButton::NextFull:
-        return ui.cmdNextFull;
+    case Live::Freeze:
+        return Button::Freeze;
+    case Live::PrevSub:
+        return Button::PrevSub;
+    case Live::PrevFull:
+        return Button::PrevFull;
+    case Live::NextSub:
+        return Button::NextSub;
+    case Live::NextFull:
+        return Button::NextFull;
     }
-    return ui.cmdFreeze;
+    return Button::Freeze;
 }
 } // namespace
 
+void ConsoleLiveControls::SetLiveControlsEnabled(bool enabled) {
+    m_view.SetLiveControlsEnabled(enabled);
+}
+
 bool ConsoleLiveControls::ButtonEnabled(LiveButton button) const {
-    return LiveButtonOf(m_ui, button)->isEnabled();
+    return m_view.Enabled(ButtonOf(button));
 }
 
 void ConsoleLiveControls::SetButtonEnabled(LiveButton button, bool enabled) {
-    LiveButtonOf(m_ui, button)->setEnabled(enabled);
+    m_view.SetEnabled(ButtonOf(button), enabled);
 }
 
 void ConsoleLiveControls::FocusConsole() {
-    m_window.activateWindow();
+    m_view.ActivateConsole();
 }

@@ -2,16 +2,15 @@
 
 #include "core/SetupsLiveControls.h"
 
-class QWidget;
-namespace Ui {
-class frmDisplayManager;
-}
+class ConsoleView;
 
-// The console window's live controls as the projector setups window takes
-// them away while it is open and gives them back when it closes.
+// The console's live controls as the projector setups window takes them
+// away while it is open and gives them back when it closes: the console's
+// own view asked for each, so that the setups reach the same buttons and
+// focus the console's steps do.
 class ConsoleLiveControls : public SetupsLiveControls {
 public:
-    ConsoleLiveControls(QWidget& window, Ui::frmDisplayManager& ui);
+    explicit ConsoleLiveControls(ConsoleView& view) : m_view(view) {}
     ConsoleLiveControls(const ConsoleLiveControls&) = delete;
     ConsoleLiveControls& operator=(const ConsoleLiveControls&) = delete;
 
@@ -21,6 +20,5 @@ public:
     void FocusConsole() override;
 
 private:
-    QWidget& m_window;
-    Ui::frmDisplayManager& m_ui;
+    ConsoleView& m_view;
 };

@@ -310,6 +310,16 @@ void ConsoleMenuTable::SetMenuEnabled(ConsoleView::Menu menu, bool enabled) {
     }
 }
 
+void ConsoleMenuTable::SetLiveControlsEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_ui.txtStanza_0, m_ui.txtStanza_1, m_ui.txtStanza_2, m_ui.txtRefrain_0,
+             m_ui.txtRefrain_1, m_ui.txtRefrain_2, m_ui.lstSongList, m_ui.lstQueList, m_ui.cmdDone})
+        w->setEnabled(enabled);
+    for (QMenu* menu : {m_ui.mnuControl, m_ui.mnuOptions, m_ui.mnuEdit, m_ui.mnuFile, m_ui.mnuView,
+                        m_ui.mnuTracking})
+        menu->menuAction()->setEnabled(enabled);
+}
+
 void ConsoleMenuTable::SetSongMenus(bool enabled) {
     for (QAction* a :
          {m_ui.mnuCopyFormatted, m_ui.mnuEditCurrentSong, m_ui.mnuPrintSong, m_ui.mnuPrintFormatted,

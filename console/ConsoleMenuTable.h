@@ -52,6 +52,9 @@ public:
 
     QAction* ModeAction(ConsoleView::Mode mode) const;
     void SetMenuEnabled(ConsoleView::Menu menu, bool enabled);
+    // The part boxes, the lists, Done and the six menus the setups window
+    // takes away while it is open.
+    void SetLiveControlsEnabled(bool enabled);
     void SetSongMenus(bool enabled);
     void ShowSongMenus(const ConsoleSong& song, bool withSong);
     void ShowCCLINumber(const QString& number);

@@ -110,6 +110,10 @@ public:
     virtual void SetTitle(const QString& title) = 0;
     virtual QString Title() const = 0;
     virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
+    // The live controls the projector setups window takes away while it is
+    // open: the part boxes, the song and queue lists, the Done button and the
+    // File, Edit, View, Options, Control and Tracking menus.
+    virtual void SetLiveControlsEnabled(bool enabled) = 0;
     // The current song's menu entries.
     virtual void SetSongMenus(bool enabled) = 0;
     // The "Current song" menu's captions and ticks of the song; its

@@ -4,6 +4,7 @@
 #include "console/ConsoleData.h"
 #include "console/ConsoleFocus.h"
 #include "console/ConsoleHandlers.h"
+#include "console/ConsoleLiveControls.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
@@ -134,6 +135,9 @@ public:
     const SongPosition& Position() const { return m_position; }
     // The current song's own projector setup, as the setups window reads it.
     SongProjectorSetup& SongSetup() { return m_songSetup; }
+    // The live controls and the focus the setups window takes while it is
+    // open and gives back.
+    SetupsLiveControls& LiveControls() { return m_liveControls; }
     // The ticked show-info entry of the "Current song" menu, which the menu
     // draws.
     ShowInfoTick& ShowInfo() { return m_showInfo; }
@@ -360,6 +364,7 @@ private:
     MacroTape m_tape;
     SongPosition m_position;
     CurrentSongProjectorSetup m_songSetup{m_position};
+    ConsoleLiveControls m_liveControls{m_view};
     ShowInfoTick m_showInfo;
     ConsoleActivity m_activity;
     UsageTracking m_usage{m_modes};

@@ -1,7 +1,6 @@
 #include "console/frmDisplayManager.h"
 
 #include "console/ConsoleKeyboard.h"
-#include "console/ConsoleLiveControls.h"
 #include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleNotes.h"
@@ -72,8 +71,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
           *this, *m_ui,
           ConsoleMenuTable::Console{links.Format, m_console->Position(), m_console->Media(),
                                     m_console->Sounds(), m_console->SlideshowSteps(),
-                                    m_console->Modes()})),
-      m_liveControls(std::make_unique<ConsoleLiveControls>(*this, *m_ui)) {
+                                    m_console->Modes()})) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
@@ -851,6 +849,9 @@ QString frmDisplayManager::Title() const {
 
 void frmDisplayManager::SetMenuEnabled(Menu menu, bool enabled) {
     m_menus->SetMenuEnabled(menu, enabled);
+}
+void frmDisplayManager::SetLiveControlsEnabled(bool enabled) {
+    m_menus->SetLiveControlsEnabled(enabled);
 }
 
 void frmDisplayManager::SetSongMenus(bool enabled) {

@@ -7,7 +7,6 @@
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
-#include "core/SetupsLiveControls.h"
 #include "core/SongFileConnectionHolder.h"
 #include "settings/MiscSettings.h"
 
@@ -50,8 +49,6 @@ public:
 
     // The controller: what the console keeps and its steps.
     LiveConsole& Console() const { return *m_console; }
-    // The live controls the projector setups window takes while it is open.
-    SetupsLiveControls& LiveControls() const { return *m_liveControls; }
     // The design layout, recorded at start-up, from which resizes rescale.
     const ControlLayout& Layout() const { return m_layout; }
     void RecordLayout();
@@ -233,6 +230,7 @@ private:
     void SetTitle(const QString& title) override;
     QString Title() const override;
     void SetMenuEnabled(Menu menu, bool enabled) override;
+    void SetLiveControlsEnabled(bool enabled) override;
     void SetSongMenus(bool enabled) override;
     void ShowSongMenus(const ConsoleSong& song, bool withSong) override;
     void ShowTracking(bool on) override;
@@ -278,8 +276,6 @@ private:
     std::unique_ptr<Ui::frmDisplayManager> m_ui;
     std::unique_ptr<LiveConsole> m_console;
     std::unique_ptr<ConsoleMenuTable> m_menus;
-    // What the projector setups window takes while it is open.
-    std::unique_ptr<SetupsLiveControls> m_liveControls;
     // The part boxes and their labels, found by name as "txtStanza(0)" ..
     // "lblRefrain(2)". Null until the constructor has found them: the
     // window's event filter runs while they are being set up.

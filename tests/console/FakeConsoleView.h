@@ -34,6 +34,7 @@ public:
     QString queueHeader;
     QString title;
     std::map<Menu, bool> menus;
+    bool liveControls = true;
     bool songMenus = false;
     QString transitionCaption;
     QString cclNumber;
@@ -124,6 +125,7 @@ public:
     void SetTitle(const QString& text) override { title = text; }
     QString Title() const override { return title; }
     void SetMenuEnabled(Menu menu, bool on) override { menus[menu] = on; }
+    void SetLiveControlsEnabled(bool on) override { liveControls = on; }
     void SetSongMenus(bool on) override { songMenus = on; }
     void ShowSongMenus(const ConsoleSong& song, bool) override {
         transitionCaption = song.TransitionCaption;
@@ -155,7 +157,8 @@ public:
     void PaintNow() override {}
     void ShowConsole() override { shown = true; }
     QWidget* DialogOwner() override { return nullptr; }
-    void ActivateConsole() override {}
+    void ActivateConsole() override { ++activations; }
+    int activations = 0;
     void HideConsole() override { shown = false; }
     void ReopenOnNextActivation() override { reopen = true; }
     bool reopen = false;

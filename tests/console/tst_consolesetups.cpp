@@ -14,6 +14,8 @@
 #include <QTest>
 
 using Mode = ProjectorSetups::SetupsMode;
+Q_DECLARE_METATYPE(SetupsLiveControls::LiveButton)
+Q_DECLARE_METATYPE(ConsoleView::Button)
 
 namespace {
 // The console's current song and live controls as the setups window reaches
@@ -22,7 +24,7 @@ namespace {
 // attaches its console.
 struct SetupsLinks {
     explicit SetupsLinks(frmDisplayManager& console)
-        : song(console.Console().SongSetup()), controls(console.LiveControls()) {
+        : song(console.Console().SongSetup()), controls(console.Console().LiveControls()) {
         Song().Attach(song);
         Controls().Attach(controls);
     }
@@ -57,6 +59,8 @@ private slots:
     }
     void entriesOpenTheirModes_data();
     void entriesOpenTheirModes();
+    void liveButtonsAreTheConsoles_data();
+    void liveButtonsAreTheConsoles();
 };
 
 void tst_ConsoleSetups::entriesOpenTheirModes_data() {
@@ -102,6 +106,40 @@ void tst_ConsoleSetups::entriesOpenTheirModes() {
     QVERIFY(ui.lstSongList->isEnabled());
     QVERIFY(ui.txtStanza[0]->isEnabled());
     QCOMPARE(ui.cmdFreeze->isEnabled(), freezeEnabled);
+}
+
+void tst_ConsoleSetups::liveButtonsAreTheConsoles_data() {
+    using Live = SetupsLiveControls::LiveButton;
+    using Button = ConsoleView::Button;
+    QTest::addColumn<Live>("live");
+    QTest::addColumn<Button>("button");
+    QTest::newRow("I I") << Live::Freeze << Button::Freeze;
+    QTest::newRow("<") << Live::PrevSub << Button::PrevSub;
+    QTest::newRow("<<") << Live::PrevFull << Button::PrevFull;
+    QTest::newRow(">") << Live::NextSub << Button::NextSub;
+    QTest::newRow(">>") << Live::NextFull << Button::NextFull;
+}
+
+// The controls the setups window takes are the console controller's own
+// view: each button it parks is the button the console's steps enable, the
+// rest of the live controls go and come back together, and the focus goes
+// back to the console window.
+void tst_ConsoleSetups::liveButtonsAreTheConsoles() {
+    QFETCH(SetupsLiveControls::LiveButton, live);
+    QFETCH(ConsoleView::Button, button);
+    LiveConsoleRig rig;
+    SetupsLiveControls& controls = rig.console->LiveControls();
+    rig.view.SetEnabled(button, false);
+    QVERIFY(!controls.ButtonEnabled(live));
+    controls.SetButtonEnabled(live, true);
+    QVERIFY(rig.view.Enabled(button));
+    QVERIFY(controls.ButtonEnabled(live));
+    controls.SetLiveControlsEnabled(false);
+    QVERIFY(!rig.view.liveControls);
+    controls.SetLiveControlsEnabled(true);
+    QVERIFY(rig.view.liveControls);
+    controls.FocusConsole();
+    QCOMPARE(rig.view.activations, 1);
 }
 
 QTEST_MAIN(tst_ConsoleSetups)
