@@ -1,5 +1,6 @@
 #include "console/ConsoleMenuTable.h"
 
+#include "console/ConsoleMenus.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSong.h"
 #include "console/MediaCommands.h"
@@ -150,27 +151,21 @@ void ConsoleMenuTable::WireMenus() {
 
 // The ticks that are settings and nothing more: each click stores its own.
 void ConsoleMenuTable::WireSettings() {
-    struct Toggle {
-        QAction* action;
-        bool MiscSettings::*setting;
-        bool inverted;
+    using Tick = ConsoleMenus::SettingTick;
+    const std::pair<QAction*, Tick> ticks[] = {
+        {m_ui.mnuDisableTransitions, Tick::DisableTransitions},
+        {m_ui.mnuUseDefaultSetupOnly, Tick::UseDefaultSetupOnly},
+        {m_ui.mnuShowNumber, Tick::ShowNumber},
+        {m_ui.mnuShowkey, Tick::ShowKey},
+        {m_ui.mnuFlashLoop, Tick::FlashLoop},
+        {m_ui.mnuShowSongInfoInMini, Tick::ShowSongInfoInMini},
+        {m_ui.mnuPlayInPrimary, Tick::PlayInPrimary},
+        {m_ui.mnuMacrosLoopCont, Tick::MacrosLoopCont},
     };
-    const Toggle toggles[] = {
-        {m_ui.mnuDisableTransitions, &MiscSettings::TransitionsEnabled, true},
-        {m_ui.mnuUseDefaultSetupOnly, &MiscSettings::ProjectorDefaultOveridesSongs, false},
-        {m_ui.mnuShowNumber, &MiscSettings::ShowNumber, false},
-        {m_ui.mnuShowkey, &MiscSettings::ShowKey, false},
-        {m_ui.mnuFlashLoop, &MiscSettings::FlashLoop, false},
-        {m_ui.mnuShowSongInfoInMini, &MiscSettings::ShowSongInfoInMini, false},
-        {m_ui.mnuPlayInPrimary, &MiscSettings::PlayMacrosInPrimaryMonitor, false},
-        {m_ui.mnuMacrosLoopCont, &MiscSettings::MacrosLoopContinuously, false},
-    };
-    for (const Toggle& t : toggles)
-        QObject::connect(t.action, &QAction::triggered, &m_window,
-                         [setting = t.setting, inverted = t.inverted](bool ticked) {
-                             clsOptions& options = clsOptions::Instance();
-                             options.Misc.*setting = ticked != inverted;
-                             options.SaveMisc();
+    for (const auto& [action, tick] : ticks)
+        QObject::connect(action, &QAction::triggered, &m_window,
+                         [&menus = m_console.Menus, tick = tick](bool ticked) {
+                             menus.SettingTick_Click(tick, ticked);
                          });
 }
 

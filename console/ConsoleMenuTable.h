@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class ConsoleMenus;
 class ConsoleModes;
 class ConsoleSong;
 class FormatWindowLink;
@@ -37,6 +38,7 @@ public:
         SoundCommands& Sounds;
         SlideshowModeSteps& Slideshow;
         ConsoleModes& Modes;
+        ConsoleMenus& Menus;
     };
     ConsoleMenuTable(frmDisplayManager& window, Ui::frmDisplayManager& ui, Console console);
     ConsoleMenuTable(const ConsoleMenuTable&) = delete;

@@ -50,8 +50,39 @@ void ConsoleMenus::mnuViewTooltips_Click(bool ticked) {
 }
 
 void ConsoleMenus::mnuAutoPrevSetup_Click(bool ticked) {
+    SettingTick_Click(SettingTick::AutoPrevSetup, ticked);
+}
+
+namespace {
+bool MiscSettings::*SettingOf(ConsoleMenus::SettingTick tick) {
+    using Tick = ConsoleMenus::SettingTick;
+    switch (tick) {
+    case Tick::DisableTransitions:
+        return &MiscSettings::TransitionsEnabled;
+    case Tick::UseDefaultSetupOnly:
+        return &MiscSettings::ProjectorDefaultOveridesSongs;
+    case Tick::ShowNumber:
+        return &MiscSettings::ShowNumber;
+    case Tick::ShowKey:
+        return &MiscSettings::ShowKey;
+    case Tick::FlashLoop:
+        return &MiscSettings::FlashLoop;
+    case Tick::ShowSongInfoInMini:
+        return &MiscSettings::ShowSongInfoInMini;
+    case Tick::PlayInPrimary:
+        return &MiscSettings::PlayMacrosInPrimaryMonitor;
+    case Tick::MacrosLoopCont:
+        return &MiscSettings::MacrosLoopContinuously;
+    case Tick::AutoPrevSetup:
+        return &MiscSettings::AutoPrevSetup;
+    }
+    return &MiscSettings::AutoPrevSetup;
+}
+} // namespace
+
+void ConsoleMenus::SettingTick_Click(SettingTick tick, bool ticked) {
     clsOptions& options = clsOptions::Instance();
-    options.Misc.AutoPrevSetup = ticked;
+    options.Misc.*SettingOf(tick) = tick == SettingTick::DisableTransitions ? !ticked : ticked;
     options.SaveMisc();
 }
 

@@ -34,6 +34,21 @@ public:
     void mnuViewTooltips_Click(bool ticked);
     // "Auto-preview setups": kept in the settings at once.
     void mnuAutoPrevSetup_Click(bool ticked);
+    // The ticks of the menus that are settings and nothing more: a click
+    // stores its own at once ("Disable transitions" ticked stores
+    // transitions as off).
+    enum class SettingTick {
+        DisableTransitions,
+        UseDefaultSetupOnly,
+        ShowNumber,
+        ShowKey,
+        FlashLoop,
+        ShowSongInfoInMini,
+        PlayInPrimary,
+        MacrosLoopCont,
+        AutoPrevSetup,
+    };
+    void SettingTick_Click(SettingTick tick, bool ticked);
     // Takes (true) or lets go of (false) the screen saver hold: core's
     // ScreenSaver, unless a test puts another in.
     std::function<void(bool hold)> HoldScreenSaver;

@@ -71,7 +71,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
           *this, *m_ui,
           ConsoleMenuTable::Console{links.Format, m_console->Position(), m_console->Media(),
                                     m_console->Sounds(), m_console->SlideshowSteps(),
-                                    m_console->Modes()})) {
+                                    m_console->Modes(), m_console->Menus()})) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.

@@ -61,6 +61,8 @@ private slots:
     void messageRefusedInFlashFreezeMode_data();
     void messageRefusedInFlashFreezeMode();
     void screenSaverFollowsTheTick();
+    void settingTicksAreStored_data();
+    void settingTicksAreStored();
     void menuTitlesCloseFlash_data();
     void menuTitlesCloseFlash();
     void playOrderWindowTexts_data();
@@ -131,6 +133,56 @@ void ConsoleMenusTest::screenSaverFollowsTheTick() {
     entry->trigger();
     clsOptions::Instance().LoadMisc();
     QCOMPARE(clsOptions::Instance().Misc.ScreenSaverDisable, !before);
+}
+
+namespace {
+// The entries whose tick is a setting and nothing more, and the setting
+// each stores ("Disable transitions" stores transitions as off).
+struct SettingEntry {
+    const char* entry;
+    bool MiscSettings::*setting;
+    bool inverted;
+};
+const SettingEntry SettingEntries[] = {
+    {"mnuDisableTransitions", &MiscSettings::TransitionsEnabled, true},
+    {"mnuUseDefaultSetupOnly", &MiscSettings::ProjectorDefaultOveridesSongs, false},
+    {"mnuShowNumber", &MiscSettings::ShowNumber, false},
+    {"mnuShowkey", &MiscSettings::ShowKey, false},
+    {"mnuFlashLoop", &MiscSettings::FlashLoop, false},
+    {"mnuShowSongInfoInMini", &MiscSettings::ShowSongInfoInMini, false},
+    {"mnuPlayInPrimary", &MiscSettings::PlayMacrosInPrimaryMonitor, false},
+    {"mnuMacrosLoopCont", &MiscSettings::MacrosLoopContinuously, false},
+    {"mnuAutoPrevSetup", &MiscSettings::AutoPrevSetup, false},
+};
+} // namespace
+
+void ConsoleMenusTest::settingTicksAreStored_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(SettingEntries)); ++i)
+        QTest::newRow(SettingEntries[i].entry) << i;
+}
+
+// Each click on a settings tick stores its own setting at once, in the
+// settings file too, and leaves the others as they were.
+void ConsoleMenusTest::settingTicksAreStored() {
+    QFETCH(int, row);
+    const SettingEntry& e = SettingEntries[row];
+    ConsoleRig rig;
+    rig.Open();
+    clsOptions& o = clsOptions::Instance();
+    auto* action = ConsoleUi(*rig.console).Find<QAction>(QString::fromLatin1(e.entry));
+    for (int click = 0; click < 2; ++click) {
+        const MiscSettings before = o.Misc;
+        action->trigger();
+        const bool stored = action->isChecked() != e.inverted;
+        QCOMPARE(o.Misc.*e.setting, stored);
+        o.Misc.*e.setting = !stored;
+        o.LoadMisc();
+        QCOMPARE(o.Misc.*e.setting, stored);
+        for (const SettingEntry& other : SettingEntries)
+            if (other.setting != e.setting)
+                QCOMPARE(o.Misc.*other.setting, before.*other.setting);
+    }
 }
 
 void ConsoleMenusTest::menuTitlesCloseFlash_data() {
