@@ -5,16 +5,13 @@
 #include "console/ConsoleSong.h"
 #include "console/MediaCommands.h"
 #include "console/SlideshowModeSteps.h"
-#include "console/SongPosition.h"
 #include "console/SoundCommands.h"
 #include "console/frmDisplayManager.h"
 #include "core/Dialogs.h"
-#include "core/FormatWindowLink.h"
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
 #include "core/frmAbout.h"
 #include "settings/clsOptions.h"
-#include "songs/SongFileHelpers.h"
 #include "ui_frmDisplayManager.h"
 
 #include <QMenu>
@@ -46,6 +43,7 @@ void ConsoleMenuTable::WireMenus() {
         {ui.mnuCloseQue, &frmDisplayManager::mnuCloseQue_Click},
         {ui.mnuPrintSong, &frmDisplayManager::mnuPrintSong_Click},
         {ui.mnuPrintFormatted, &frmDisplayManager::mnuPrintFormatted_Click},
+        {ui.mnuCopyFormatted, &frmDisplayManager::mnuCopyFormatted_Click},
         {ui.mnuDone, &frmDisplayManager::cmdDone_Click},
         {ui.mnuEditCurrentSong, &frmDisplayManager::mnuEditCurrentSong_Click},
         {ui.mnuSearch, &frmDisplayManager::mnuSearch_Click},
@@ -106,11 +104,6 @@ void ConsoleMenuTable::WireMenus() {
         return [&w, page] { ShowHelpTopic(&w, QString::fromLatin1(page)); };
     };
     const std::pair<QAction*, std::function<void()>> steps[] = {
-        {ui.mnuCopyFormatted,
-         [&w, &c] {
-             c.Format.SetupForCopy(CurrentSongFileName(), qint32(c.Position.Song().CurrentRecordID),
-                                   &w);
-         }},
         {ui.mnuShowFlash, [&c] { c.Media.mnuShowFlash_Click(); }},
         {ui.mnuShowVideo, [&c] { c.Media.mnuShowVideo_Click(); }},
         {ui.mnuPlaySoundOther, [&c] { c.Sounds.mnuPlaySoundOther_Click(); }},

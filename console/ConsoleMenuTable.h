@@ -9,11 +9,9 @@
 class ConsoleMenus;
 class ConsoleModes;
 class ConsoleSong;
-class FormatWindowLink;
 class MediaCommands;
 struct MiscSettings;
 class SlideshowModeSteps;
-class SongPosition;
 class SoundCommands;
 class QAction;
 class QMenu;
@@ -32,8 +30,6 @@ public:
     // The console's parts whose steps entries run directly, and the mode
     // ticks the menu's ticks tell.
     struct Console {
-        FormatWindowLink& Format;
-        const SongPosition& Position;
         MediaCommands& Media;
         SoundCommands& Sounds;
         SlideshowModeSteps& Slideshow;

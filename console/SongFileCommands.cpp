@@ -51,6 +51,13 @@ void SongFileCommands::mnuPrintFormatted_Click() {
                            m_view.DialogOwner());
 }
 
+void SongFileCommands::mnuCopyFormatted_Click() {
+    if (!m_position.Song().SongSelected)
+        return;
+    m_format.SetupForCopy(CurrentSongFileName(), qint32(m_position.Song().CurrentRecordID),
+                          m_view.DialogOwner());
+}
+
 void SongFileCommands::mnuSearch_Click() {
     m_flash.mnuCloseFlash_Click();
     SongSearchWindow* search = SongSearchWindow::Load();

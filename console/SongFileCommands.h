@@ -32,7 +32,10 @@ public:
     // "&Print song - quick": the print dialog, then the song's text printed
     // in as many copies as asked, and one use recorded when one came out.
     void mnuPrintSong_Click();
+    // "Print &formatted..." and "&Copy formatted...": the current song in the
+    // format window, to print or to copy.
     void mnuPrintFormatted_Click();
+    void mnuCopyFormatted_Click();
     // "&Search...": the search window beside the console, handing a chosen
     // song back to it.
     void mnuSearch_Click();

@@ -69,9 +69,9 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
       m_console(std::make_unique<LiveConsole>(*this, links)),
       m_menus(std::make_unique<ConsoleMenuTable>(
           *this, *m_ui,
-          ConsoleMenuTable::Console{links.Format, m_console->Position(), m_console->Media(),
-                                    m_console->Sounds(), m_console->SlideshowSteps(),
-                                    m_console->Modes(), m_console->Menus()})) {
+          ConsoleMenuTable::Console{m_console->Media(), m_console->Sounds(),
+                                    m_console->SlideshowSteps(), m_console->Modes(),
+                                    m_console->Menus()})) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
@@ -307,6 +307,9 @@ void frmDisplayManager::mnuPrintSong_Click() {
 }
 void frmDisplayManager::mnuPrintFormatted_Click() {
     m_console->FileCommands().mnuPrintFormatted_Click();
+}
+void frmDisplayManager::mnuCopyFormatted_Click() {
+    m_console->FileCommands().mnuCopyFormatted_Click();
 }
 void frmDisplayManager::mnuSearch_Click() {
     m_console->FileCommands().mnuSearch_Click();

@@ -96,6 +96,7 @@ public:
     // Printing, search and statistics (SongFileCommands).
     void mnuPrintSong_Click();
     void mnuPrintFormatted_Click();
+    void mnuCopyFormatted_Click();
     void mnuSearch_Click();
     void mnuStats_Click();
     // The RS-232 flash-freeze mode and the projector control window's switch

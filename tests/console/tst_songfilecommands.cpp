@@ -51,7 +51,8 @@ private slots:
     void nothingPrintedNothingRecorded_data();
     void nothingPrintedNothingRecorded();
     void refusedRecordReportedOncePerFile();
-    void formattedPrintHandsTheSongOver();
+    void formattedHandsTheSongOver_data();
+    void formattedHandsTheSongOver();
     void searchOpensBesideTheConsoleUntilDone();
     void statsCountTheSongList();
     void statsSayNothingWithoutASongFile_data();
@@ -170,14 +171,30 @@ void tst_SongFileCommands::refusedRecordReportedOncePerFile() {
             QVERIFY(asked.text.contains("disk full"));
 }
 
-void tst_SongFileCommands::formattedPrintHandsTheSongOver() {
+void tst_SongFileCommands::formattedHandsTheSongOver_data() {
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("Print formatted") << false;
+    QTest::newRow("Copy formatted") << true;
+}
+
+// The format window gets the current song, to print or to copy; without a
+// song nothing is handed over.
+void tst_SongFileCommands::formattedHandsTheSongOver() {
+    QFETCH(bool, copy);
     FakeFormatWindow format;
     PrintRig rig([&format](WindowLinkStandIns& links) { links.Format = &format; });
-    rig.Commands().mnuPrintFormatted_Click();
+    const auto click = [&] {
+        if (copy)
+            rig.Commands().mnuCopyFormatted_Click();
+        else
+            rig.Commands().mnuPrintFormatted_Click();
+    };
+    click();
     QVERIFY(format.log.isEmpty());
     rig.OpenSong(Song);
-    rig.Commands().mnuPrintFormatted_Click();
-    QCOMPARE(format.log, QStringList{QStringLiteral("print Songs.mdb %1")
+    click();
+    QCOMPARE(format.log, QStringList{QStringLiteral("%1 Songs.mdb %2")
+                                         .arg(copy ? "copy" : "print")
                                          .arg(rig.console->Position().Song().CurrentRecordID)});
 }
 
