@@ -9,6 +9,7 @@
 #include "console/PartBoxScrolling.h"
 #include "console/ProjectorLaunching.h"
 #include "console/SoundCommands.h"
+#include "core/LaunchWatch.h"
 #include "core/MessageWindowLink.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
@@ -164,7 +165,7 @@ void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);
 }
 bool ConsoleMacroActions::LaunchPrimary(const QString& path) {
-    return Services::launcher().OpenFile(path);
+    return LaunchWatch::OpenFile(Services::launcher(), path) != nullptr;
 }
 void ConsoleMacroActions::LaunchPresentationOnProjector(const QString& path) {
     m_console.Launching.LaunchPPTProjDisplay(path, m_console.View.DialogOwner());

@@ -13,6 +13,7 @@
 #include "core/Dialogs.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
+#include "core/LaunchWatch.h"
 #include "core/PathsAndLines.h"
 #include "core/PresentationLink.h"
 #include "core/QueuedFileLaunch.h"
@@ -247,7 +248,8 @@ void MediaCommands::mnuLaunchOther_Click() {
         return;
     }
     m_recorder.MacroRecord(QStringLiteral("Launch other primary ") + path, QString());
-    // A failed open says so, as a launch onto the projector does.
-    if (!Services::launcher().OpenFile(path))
+    // A failed open says so, as a launch onto the projector does, and so
+    // does an opener that gives up soon after.
+    if (!LaunchWatch::OpenFile(Services::launcher(), path))
         ProjectorLaunch::ReportLaunchError(path);
 }

@@ -1,5 +1,6 @@
 #include "console/ProjectorLaunch.h"
 
+#include "core/LaunchWatch.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
@@ -20,13 +21,14 @@ bool toldCannotMove = false;
 ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows)
     : m_launcher(launcher), m_pacer(pacer), m_windows(windows) {}
 
-bool ProjectorLaunch::Open(const QString& path, const QString& verb) {
+std::shared_ptr<LaunchWatch> ProjectorLaunch::Open(const QString& path, const QString& verb) {
     // "Show" starts the slide show at once; "Open" (or anything else) opens
     // the file with the desktop's program.
-    if (QueuedFileLaunch::StartPresentation(m_launcher, path, verb))
-        return true;
+    if (std::shared_ptr<LaunchWatch> watch =
+            QueuedFileLaunch::StartPresentation(m_launcher, path, verb))
+        return watch;
     ReportLaunchError(path);
-    return false;
+    return nullptr;
 }
 
 void ProjectorLaunch::ReportLaunchError(const QString& path) {
@@ -37,10 +39,12 @@ void ProjectorLaunch::ReportLaunchError(const QString& path) {
 
 void ProjectorLaunch::LaunchOtherProjDisplay(const QString& path, quint32 owner,
                                              const Projector& projector) {
-    if (!Open(path, QStringLiteral("Open")))
+    const std::shared_ptr<LaunchWatch> watch = Open(path, QStringLiteral("Open"));
+    if (!watch)
         return;
     const QRect corner(projector.Place.topLeft(), QSize(500, 500));
-    MoveForeground(owner, projector, corner, {OtherPolls, OtherPollMs, 1500, 200, 200});
+    MoveForeground(*watch, path, owner, projector, corner,
+                   {OtherPolls, OtherPollMs, 1500, 200, 200});
 }
 
 // Without the presentation program's automation (never here) the launch
@@ -53,16 +57,18 @@ void ProjectorLaunch::LaunchPPTProjDisplay(const QString& path, const QString& v
             hourglass.emplace();
         m_pacer.Sleep(2000);
     }
-    if (!Open(path, verb))
+    const std::shared_ptr<LaunchWatch> watch = Open(path, verb);
+    if (!watch)
         return;
     if (!projector.InitializedSuccessfuly || projector.ProjectorMonitorNumber <= 1)
         return;
     m_pacer.Sleep(3000);
-    MoveForeground(owner, projector, projector.Place,
+    MoveForeground(*watch, path, owner, projector, projector.Place,
                    {PresentationPolls, PresentationPollMs, 0, 50, 50});
 }
 
-void ProjectorLaunch::MoveForeground(quint32 owner, const Projector& projector, const QRect& place,
+void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, quint32 owner,
+                                     const Projector& projector, const QRect& place,
                                      const Steps& steps) {
     if (!projector.InitializedSuccessfuly || projector.ProjectorMonitorNumber <= 1)
         return;
@@ -77,19 +83,31 @@ void ProjectorLaunch::MoveForeground(quint32 owner, const Projector& projector, 
         }
         return;
     }
+    // Watched for as long as the window is waited for: an opener that gives
+    // up meanwhile is told at once (the wait then ends), not as a window that
+    // never came.
+    watch.HoldOpen();
     // The window that first takes the foreground from the owner is the
     // started program's; seen only at the last poll, it is too late.
     quint32 window = owner;
     int polls = 0;
-    while (window == owner && polls < steps.Polls) {
+    while (window == owner && polls < steps.Polls && !watch.Failed()) {
         // Not knowing the foreground window is no sign of a new one.
         const quint32 now = m_windows.Foreground();
         window = now ? now : owner;
+        // An end after its window came is the program's own affair.
+        if (window != owner)
+            watch.Close();
         m_pacer.Sleep(steps.PollMs);
         ++polls;
     }
-    if (window == owner || polls >= steps.Polls)
+    watch.Close();
+    if (watch.Failed())
         return;
+    if (window == owner || polls >= steps.Polls) {
+        ReportNoWindow(path, steps.Polls * steps.PollMs);
+        return;
+    }
     if (steps.AfterForeground > 0)
         m_pacer.Sleep(steps.AfterForeground);
     m_windows.ShowNormal(window);
@@ -98,6 +116,19 @@ void ProjectorLaunch::MoveForeground(quint32 owner, const Projector& projector, 
     m_pacer.Sleep(steps.BeforeMaximise);
     m_windows.ShowMaximised(window);
     CheckPlacement(window, projector, place, steps);
+}
+
+// The operator would otherwise look at an empty projector, not knowing
+// whether to wait on.
+void ProjectorLaunch::ReportNoWindow(const QString& path, int waitedMs) {
+    Services::prompter().MsgBox(
+        QStringLiteral("No window of %1 came to the front within %2 seconds, so it was not "
+                       "moved onto the projector's monitor.\r\nIf its program opens it later, "
+                       "move its window there yourself; if nothing opens, open the file from "
+                       "the file manager to see what is wrong.")
+            .arg(QFileInfo(path).fileName())
+            .arg(waitedMs / 1000),
+        vbExclamation | vbOKOnly, QStringLiteral("Window not moved!"));
 }
 
 // A window manager may let a move or a maximise go unheeded (openbox now and

@@ -2,14 +2,18 @@
 
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class ForegroundWindows;
+class LaunchWatch;
 class Launcher;
 class Pacer;
 
 // Opens a file with the program the desktop gives it and, when the projector
 // sits on a monitor of its own, moves the window that then comes to the
-// foreground onto that monitor and maximises it there. The waits let the
+// foreground onto that monitor and maximises it there. An opener that ends
+// with an error before a window came, or no window coming in the wait, is
+// told to the operator in one message. The waits let the
 // program's events run (its windows repaint, its timers fire); the steps after
 // a wait come only once it is over.
 class ProjectorLaunch {
@@ -52,11 +56,14 @@ private:
     struct Steps {
         int Polls, PollMs, AfterForeground, AfterNormal, BeforeMaximise;
     };
-    // Steps 2 on: the file opened, then the move. False when it could not be
-    // opened (the operator was told).
-    bool Open(const QString& path, const QString& verb);
-    void MoveForeground(quint32 owner, const Projector& projector, const QRect& place,
-                        const Steps& steps);
+    // Steps 2 on: the file opened, then the move. nullptr when it could not
+    // be opened (the operator was told).
+    std::shared_ptr<LaunchWatch> Open(const QString& path, const QString& verb);
+    // Waits for the started program's window while watching its opener;
+    // either way it fails, the operator is told once.
+    void MoveForeground(LaunchWatch& watch, const QString& path, quint32 owner,
+                        const Projector& projector, const QRect& place, const Steps& steps);
+    static void ReportNoWindow(const QString& path, int waitedMs);
     // Looks whether the window manager did as asked, asks again while it
     // has not, and tells the operator when it never does.
     void CheckPlacement(quint32 window, const Projector& projector, const QRect& place,

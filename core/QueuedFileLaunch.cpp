@@ -1,5 +1,6 @@
 #include "core/QueuedFileLaunch.h"
 
+#include "core/LaunchWatch.h"
 #include "core/PathsAndLines.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
@@ -38,23 +39,30 @@ void QueuedFileLaunch::ReportLaunchFailure(const QString& path) {
                                 vbExclamation, QStringLiteral("Error!"));
 }
 
+bool QueuedFileLaunch::MayStart(const QString& path, Origin origin) {
+    return KindOf(path) != Kind::Program ||
+           Services::prompter().MsgBox(ConfirmText(path, origin),
+                                       vbYesNo | vbExclamation | vbDefaultButton2,
+                                       ConfirmTitle()) == vbYes;
+}
+
+bool QueuedFileLaunch::MayStartPresentation(const QString& path, const QString& verb) {
+    return verb.compare(QLatin1String("Show"), Qt::CaseInsensitive) == 0 || MayStart(path);
+}
+
 QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path, Origin origin) {
+    if (!MayStart(path, origin))
+        return Result::Declined;
     Launcher& launcher = Services::launcher();
-    bool started = false;
-    if (KindOf(path) == Kind::Program) {
-        if (Services::prompter().MsgBox(ConfirmText(path, origin),
-                                        vbYesNo | vbExclamation | vbDefaultButton2,
-                                        ConfirmTitle()) != vbYes)
-            return Result::Declined;
-        // A desktop entry is started by the desktop; anything else runs
-        // itself, in its own folder, without arguments.
-        if (QFileInfo(path).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
-            started = launcher.OpenFile(path);
-        else
-            started = launcher.StartProgram(path, {}, QFileInfo(path).absolutePath());
-    } else {
-        started = launcher.OpenFile(path);
-    }
+    std::shared_ptr<LaunchWatch> started;
+    // A desktop entry is started by the desktop; any other program runs
+    // itself, in its own folder, without arguments.
+    if (KindOf(path) == Kind::Program &&
+        QFileInfo(path).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) != 0)
+        started =
+            LaunchWatch::StartProgram(launcher, path, path, {}, QFileInfo(path).absolutePath());
+    else
+        started = LaunchWatch::OpenFile(launcher, path);
     if (!started) {
         ReportLaunchFailure(path);
         return Result::Failed;
@@ -62,17 +70,17 @@ QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path, Origin orig
     return Result::Started;
 }
 
-bool QueuedFileLaunch::StartPresentation(Launcher& launcher, const QString& path,
-                                         const QString& verb) {
+std::shared_ptr<LaunchWatch>
+QueuedFileLaunch::StartPresentation(Launcher& launcher, const QString& path, const QString& verb) {
     if (verb.compare(QLatin1String("Show"), Qt::CaseInsensitive) != 0)
-        return launcher.OpenFile(path);
+        return LaunchWatch::OpenFile(launcher, path);
     const QFileInfo deck(path);
     if (!deck.isFile())
-        return false;
+        return nullptr;
     // The deck by its absolute path: a name beginning with "-" is no option.
-    return launcher.StartProgram(QStringLiteral("soffice"),
-                                 {QStringLiteral("--show"), deck.absoluteFilePath()},
-                                 deck.absolutePath());
+    return LaunchWatch::StartProgram(launcher, path, QStringLiteral("soffice"),
+                                     {QStringLiteral("--show"), deck.absoluteFilePath()},
+                                     deck.absolutePath());
 }
 
 QueuedFileLaunch::Result QueuedFileLaunch::OpenPresentation(const QString& path,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class LaunchWatch;
 class Launcher;
 
 // Opening a file named by a queue item (the queue list editor's Preview, the
@@ -20,16 +22,27 @@ public:
     // Program for a desktop entry, a file that starts with "#!", or a file
     // the user may execute; Document for everything else.
     static Kind KindOf(const QString& path);
+    // True for a document; for a program, whether the user agreed to start
+    // it. Every queue item that hands its file on asks so, whichever monitor
+    // it opens on.
+    static bool MayStart(const QString& path, Origin origin = Origin::QueueItem);
+    // The same for a slide deck launched with the verb: "Show" hands it to
+    // the slide show, which runs nothing, so only the others ask.
+    static bool MayStartPresentation(const QString& path, const QString& verb);
     // Asks first when the file is a program; reports a failed start under
-    // "Error!" naming the file name, as every queue launch does.
+    // "Error!" naming the file name, as every queue launch does. What was
+    // started is watched (LaunchWatch): one that ends with an error soon
+    // after is reported too.
     static Result Open(const QString& path, Origin origin = Origin::QueueItem);
     // A slide deck with the launch verb of the settings: "Show" starts the
     // slide show at once (LibreOffice's "soffice --show" with the deck),
     // anything else opens it as Open does. A failed start is reported as
     // Open reports it.
     static Result OpenPresentation(const QString& path, const QString& verb);
-    // The same start without a report: whether it started.
-    static bool StartPresentation(Launcher& launcher, const QString& path, const QString& verb);
+    // The same start without a question or a report, watched; nullptr when
+    // it did not start.
+    static std::shared_ptr<LaunchWatch> StartPresentation(Launcher& launcher, const QString& path,
+                                                          const QString& verb);
     // The question Open asks before it starts a program.
     static QString ConfirmText(const QString& path, Origin origin = Origin::QueueItem);
     static QString ConfirmTitle() { return QStringLiteral("Start a program?"); }

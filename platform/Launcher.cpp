@@ -64,10 +64,13 @@ bool Launcher::StartProgram(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-bool Launcher::StartWatched(const QString& program, const QStringList& arguments, Ended ended) {
+bool Launcher::StartWatched(const QString& program, const QStringList& arguments, Ended ended,
+                            const QString& workingFolder) {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process->setWorkingDirectory(workingFolder);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->start();
@@ -86,6 +89,17 @@ bool Launcher::StartWatched(const QString& program, const QStringList& arguments
                              ended(status == QProcess::NormalExit ? code : -1, errors);
                      });
     return true;
+}
+
+bool Launcher::OpenFileWatched(const QString& path, Ended ended) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return false;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return OpenFile(path);
+    // By its absolute path: a name beginning with "-" is no option.
+    return StartWatched(opener, {file.absoluteFilePath()}, std::move(ended), file.absolutePath());
 }
 
 bool Launcher::ProgramAvailable(const QString& program) {

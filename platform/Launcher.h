@@ -25,7 +25,14 @@ public:
     // is left to run and ended is never called. False when it could not be
     // started; ended is then not called either.
     using Ended = std::function<void(int exitCode, const QString& errorOutput)>;
-    virtual bool StartWatched(const QString& program, const QStringList& arguments, Ended ended);
+    virtual bool StartWatched(const QString& program, const QStringList& arguments, Ended ended,
+                              const QString& workingFolder = {});
+    // Opens the file as OpenFile does, through the desktop's opener
+    // (xdg-open) watched as StartWatched watches a program: the opener runs
+    // the file's program and ends with it, or at once with an error when that
+    // program refused. Without xdg-open it opens as OpenFile does and ended
+    // is never called.
+    virtual bool OpenFileWatched(const QString& path, Ended ended);
     // Whether a program of that name can be found on PATH (or the path exists).
     virtual bool ProgramAvailable(const QString& program);
 

@@ -2,9 +2,11 @@
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
+#include "tests/console/StepClock.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,12 @@ public:
     int ForegroundAt = 0;
     bool CanMove = true;
     int Polls = 0;
+    // The opener ends at poll OpenerEndsAt (never when 0), as it would while
+    // the launch waits.
+    RecordingLauncher* Opener = nullptr;
+    int OpenerEndsAt = 0;
+    int OpenerExit = 0;
+    QString OpenerErrors;
 
     void Sleep(int ms, bool programHeld) override {
         log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
@@ -27,6 +35,8 @@ public:
     bool CanMoveWindows() override { return CanMove; }
     quint32 Foreground() override {
         ++Polls;
+        if (Opener && Polls == OpenerEndsAt)
+            Opener->openers.back()(OpenerExit, OpenerErrors);
         return ForegroundAt && Polls >= ForegroundAt ? Started : Owner;
     }
     void ShowNormal(quint32 id) override { log << QStringLiteral("normal %1").arg(id); }
@@ -73,11 +83,16 @@ private slots:
     void desktopThatCannotMoveSaysSoOnce();
     void unheededMovesAreAskedAgain_data();
     void unheededMovesAreAskedAgain();
+    void failingOpenerIsToldOnce_data();
+    void failingOpenerIsToldOnce();
+    void openerWatchedWithoutMove_data();
+    void openerWatchedWithoutMove();
 };
 
 // The window that comes forward at poll k is moved to the projector's
 // corner and maximised after the fixed pauses; one seen at the last poll, or
-// none, is left alone.
+// none, is left alone and the operator told, lest the projector stay empty
+// without a word.
 void tst_ProjectorLaunch::otherFile_data() {
     QTest::addColumn<int>("foregroundAt");
     QTest::addColumn<int>("polls");
@@ -97,6 +112,8 @@ void tst_ProjectorLaunch::otherFile() {
     RecordingLauncher launcher;
     Desk desk;
     desk.ForegroundAt = foregroundAt;
+    if (!moved)
+        prompter.AnswerMsgBox(vbOK);
     ProjectorLaunch(launcher, desk, desk)
         .LaunchOtherProjDisplay(QStringLiteral("/d/film.avi"), Owner, OnMonitor(2));
     QCOMPARE(launcher.opened, QStringList{"/d/film.avi"});
@@ -108,7 +125,14 @@ void tst_ProjectorLaunch::otherFile() {
         expected << QStringList{"Sleep 1500", "normal 99",  "Sleep 200", "move 99 1024,10 500x500",
                                 "Sleep 200",  "maximise 99"};
     QCOMPARE(desk.log, expected);
-    QCOMPARE(prompter.Questions().size(), size_t(0));
+    QCOMPARE(prompter.Titles(), moved ? QStringList() : QStringList{"Window not moved!"});
+    if (!moved)
+        QCOMPARE(prompter.Questions()[0].text,
+                 QStringLiteral("No window of film.avi came to the front within 10 seconds, so "
+                                "it was not moved onto the projector's monitor.\r\nIf its "
+                                "program opens it later, move its window there yourself; if "
+                                "nothing opens, open the file from the file manager to see what "
+                                "is wrong."));
 }
 
 // A presentation waits for the presentation program before it opens, and
@@ -136,6 +160,9 @@ void tst_ProjectorLaunch::presentation() {
     RecordingLauncher launcher;
     Desk desk;
     desk.ForegroundAt = foregroundAt;
+    const bool moved = foregroundAt < ProjectorLaunch::PresentationPolls;
+    if (!moved)
+        prompter.AnswerMsgBox(vbOK);
     ProjectorLaunch(launcher, desk, desk)
         .LaunchPPTProjDisplay(QStringLiteral("/d/talk.ppt"), QStringLiteral("Open"), Owner,
                               OnMonitor(3), {});
@@ -149,6 +176,7 @@ void tst_ProjectorLaunch::presentation() {
     // No wait holds the program: its windows repaint meanwhile.
     for (const QString& entry : desk.log)
         QVERIFY2(!entry.endsWith(QStringLiteral(" held")), qPrintable(entry));
+    QCOMPARE(prompter.Titles(), moved ? QStringList() : QStringList{"Window not moved!"});
 }
 
 // Without the projector on a monitor of its own the file opens where the
@@ -272,6 +300,131 @@ void tst_ProjectorLaunch::unheededMovesAreAskedAgain() {
                  QStringLiteral("The window manager did not move \"talk - Impress\" onto the "
                                 "projector's monitor."));
     }
+}
+
+// The opener that gives up while the launch waits for the window (a player
+// refusing to run as root, say) ends the wait at once with one message that
+// names the file and the opener's reason; an opener that ended well leaves
+// the wait to the window, and one that fails after the window came is the
+// program's own affair.
+void tst_ProjectorLaunch::failingOpenerIsToldOnce_data() {
+    QTest::addColumn<bool>("presentation");
+    QTest::addColumn<int>("endsAt");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<int>("windowAt");
+    QTest::addColumn<QString>("told");
+    const QString root = QStringLiteral("VLC is not supposed to be run as root. Sorry.\n"
+                                        "If you need to use real-time priorities and/or "
+                                        "privileged TCP ports\nyou can use vlc-wrapper.\n");
+    QTest::newRow("refused at the first poll")
+        << false << 1 << 1 << root << 0
+        << "An error occurred trying to launch clip.mp4 .\r\nIts program ended with this error: "
+           "you can use vlc-wrapper.";
+    QTest::newRow("refused late in the wait")
+        << false << 40 << 4 << root << 0 << "you can use vlc-wrapper.";
+    QTest::newRow("no program for the file")
+        << false << 2 << 3 << "xdg-open: no method available for opening '/d/clip.mp4'\n"
+        << 0 << "No program on this desktop is set up to open this kind of file.";
+    QTest::newRow("stray lines passed over")
+        << false << 1 << 4
+        << "player: cannot open display\ngrep: /usr/share/applications//: Is a directory\n"
+        << 0 << "Its program ended with this error: player: cannot open display";
+    QTest::newRow("nothing said") << false << 1 << 4 << QString() << 0
+                                  << "Its program ended with error code 4.";
+    QTest::newRow("crashed") << false << 1 << -1 << QString() << 0
+                             << "Its program stopped unexpectedly.";
+    QTest::newRow("presentation refused")
+        << true << 3 << 1 << root << 0 << "you can use vlc-wrapper.";
+    QTest::newRow("ended well, window later") << false << 2 << 0 << QString() << 5 << QString();
+    QTest::newRow("failed after the window came") << false << 6 << 1 << root << 5 << QString();
+}
+
+void tst_ProjectorLaunch::failingOpenerIsToldOnce() {
+    QFETCH(bool, presentation);
+    QFETCH(int, endsAt);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    QFETCH(int, windowAt);
+    QFETCH(QString, told);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = windowAt;
+    desk.Opener = &launcher;
+    desk.OpenerEndsAt = endsAt;
+    desk.OpenerExit = exitCode;
+    desk.OpenerErrors = errors;
+    if (!told.isEmpty())
+        prompter.AnswerMsgBox(vbOK);
+    ProjectorLaunch launch(launcher, desk, desk);
+    const QString path =
+        presentation ? QStringLiteral("/d/clip.odp") : QStringLiteral("/d/clip.mp4");
+    if (presentation)
+        launch.LaunchPPTProjDisplay(path, QStringLiteral("Open"), Owner, OnMonitor(2), {});
+    else
+        launch.LaunchOtherProjDisplay(path, Owner, OnMonitor(2));
+    // An end after the launch is over says nothing either.
+    launcher.openers.back()(1, QStringLiteral("closed with an error"));
+    if (told.isEmpty()) {
+        QCOMPARE(prompter.Titles(), QStringList());
+        QVERIFY(desk.log.contains(QStringLiteral("maximise 99")));
+        return;
+    }
+    QCOMPARE(prompter.Titles(), QStringList{"Error!"});
+    const QString text = prompter.Questions()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("An error occurred trying to launch ") +
+                             QFileInfo(path).fileName() + QStringLiteral(" .\r\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QCOMPARE(prompter.Questions()[0].style, int(vbExclamation));
+    // The wait ended there: no more polls, no moves.
+    QCOMPARE(desk.Polls, endsAt);
+    QVERIFY(!desk.log.join(' ').contains(QStringLiteral("move")));
+}
+
+// Where nothing is moved (the projector on the first monitor, or not set
+// up) the opener is still watched for as long as a move would have waited;
+// an end after that is not the launch's.
+void tst_ProjectorLaunch::openerWatchedWithoutMove_data() {
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("presentation");
+    QTest::addColumn<int>("endsAfterMs");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("at once") << true << false << 0 << true;
+    QTest::newRow("late in the wait") << true << false << 9999 << true;
+    QTest::newRow("after the wait") << true << false << 10000 << false;
+    QTest::newRow("projector not set up") << false << false << 3000 << true;
+    QTest::newRow("presentation in the wait") << true << true << 5000 << true;
+    QTest::newRow("presentation after the wait") << true << true << 10000 << false;
+}
+
+void tst_ProjectorLaunch::openerWatchedWithoutMove() {
+    QFETCH(bool, ready);
+    QFETCH(bool, presentation);
+    QFETCH(int, endsAfterMs);
+    QFETCH(bool, told);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    StepClock clock;
+    Desk desk;
+    ProjectorLaunch::Projector projector = OnMonitor(1);
+    projector.InitializedSuccessfuly = ready;
+    ProjectorLaunch launch(launcher, desk, desk);
+    if (presentation)
+        launch.LaunchPPTProjDisplay(QStringLiteral("/d/clip.odp"), QStringLiteral("Open"), Owner,
+                                    projector, {});
+    else
+        launch.LaunchOtherProjDisplay(QStringLiteral("/d/clip.mp4"), Owner, projector);
+    QCOMPARE(desk.Polls, 0);
+    if (told)
+        prompter.AnswerMsgBox(vbOK);
+    clock.ms += endsAfterMs;
+    launcher.openers.back()(1, QStringLiteral("clip: no such codec"));
+    QCOMPARE(prompter.Titles(), told ? QStringList{"Error!"} : QStringList());
+    if (told)
+        QVERIFY(prompter.Questions().back().text.contains(
+            QStringLiteral("Its program ended with this error: clip: no such codec")));
 }
 
 QTEST_MAIN(tst_ProjectorLaunch)

@@ -26,15 +26,29 @@ bool RecordingLauncher::StartProgram(const QString& program, const QStringList& 
 }
 
 bool RecordingLauncher::StartWatched(const QString& program, const QStringList& arguments,
-                                     Ended ended) {
+                                     Ended ended, const QString& folder) {
     started << program;
     startedArguments << arguments;
-    folders << QString();
+    folders << folder;
     if (!works)
         return false;
     QTimer::singleShot(0, [ended = std::move(ended), code = watchedExit, errors = watchedErrors] {
         if (ended)
             ended(code, errors);
     });
+    return true;
+}
+
+bool RecordingLauncher::OpenFileWatched(const QString& path, Ended ended) {
+    opened << path;
+    if (!works)
+        return false;
+    openers << ended;
+    if (openerExit)
+        QTimer::singleShot(0,
+                           [ended = std::move(ended), code = *openerExit, errors = openerErrors] {
+                               if (ended)
+                                   ended(code, errors);
+                           });
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 // The launcher of a test: it keeps what would have been opened with the
 // desktop or started, and says it worked unless told otherwise. It is the
@@ -17,11 +18,19 @@ public:
                       const QString& folder) override;
     // Recorded as started; ends at once (from the event loop) with
     // watchedExit and watchedErrors.
-    bool StartWatched(const QString& program, const QStringList& arguments, Ended ended) override;
+    bool StartWatched(const QString& program, const QStringList& arguments, Ended ended,
+                      const QString& folder) override;
+    // Recorded as opened; the opener stays with its program (ended is kept
+    // in openers for the test to call) unless openerExit is set, when it
+    // ends at once (from the event loop) with it and openerErrors.
+    bool OpenFileWatched(const QString& path, Ended ended) override;
 
     QStringList opened, started, folders;
     QList<QStringList> startedArguments;
     bool works = true;
     int watchedExit = 0;
     QString watchedErrors;
+    QList<Ended> openers;
+    std::optional<int> openerExit;
+    QString openerErrors;
 };

@@ -1,0 +1,97 @@
+#include "core/LaunchWatch.h"
+
+#include "core/PathsAndLines.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+LaunchWatch::LaunchWatch(const QString& path, bool byOpener)
+    : m_path(path), m_byOpener(byOpener), m_until(Services::clock().Milliseconds() + WatchMs) {}
+
+std::function<void(int, const QString&)>
+LaunchWatch::Watcher(const std::shared_ptr<LaunchWatch>& watch) {
+    return [watch](int exitCode, const QString& errors) { watch->Ended(exitCode, errors); };
+}
+
+std::shared_ptr<LaunchWatch> LaunchWatch::OpenFile(Launcher& launcher, const QString& path) {
+    auto watch = std::make_shared<LaunchWatch>(path, true);
+    if (!launcher.OpenFileWatched(path, Watcher(watch)))
+        return nullptr;
+    return watch;
+}
+
+std::shared_ptr<LaunchWatch> LaunchWatch::StartProgram(Launcher& launcher, const QString& path,
+                                                       const QString& program,
+                                                       const QStringList& arguments,
+                                                       const QString& folder) {
+    auto watch = std::make_shared<LaunchWatch>(path, false);
+    if (!launcher.StartWatched(program, arguments, Watcher(watch), folder))
+        return nullptr;
+    return watch;
+}
+
+void LaunchWatch::HoldOpen() {
+    m_until = -1;
+}
+
+void LaunchWatch::Ended(int exitCode, const QString& errors) {
+    if (m_closed)
+        return;
+    if (m_until >= 0 && Services::clock().Milliseconds() >= m_until) {
+        m_closed = true;
+        return;
+    }
+    // A good end is an opener that handed the file on (to a program already
+    // running, say): its window may still come.
+    if (exitCode == 0)
+        return;
+    m_closed = true;
+    m_failed = true;
+    Services::prompter().MsgBox(FailureText(m_path, exitCode, errors, m_byOpener), vbExclamation,
+                                QStringLiteral("Error!"));
+}
+
+QString LaunchWatch::ErrorLine(const QString& errors, bool last) {
+    // Lines of the tools a desktop script runs on its way, and of the shell
+    // running it ("/usr/bin/xdg-open: 12: ..."): they name no reason a user
+    // can act on.
+    static const QRegularExpression stray(
+        QStringLiteral("^(grep|sed|awk|cut|head|tail|cat|ls|which|find|tr|sort|xdg-mime|"
+                       "/usr/bin/[^:]*|/bin/[^:]*|sh|bash|dash):"));
+    QStringList lines =
+        errors.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    if (last)
+        std::reverse(lines.begin(), lines.end());
+    for (const QString& line : lines) {
+        QString said = line.trimmed();
+        if (said.isEmpty() || stray.match(said).hasMatch())
+            continue;
+        if (said.size() > 160)
+            said = said.left(157) + QStringLiteral("...");
+        return said;
+    }
+    return {};
+}
+
+QString LaunchWatch::FailureText(const QString& path, int exitCode, const QString& errors,
+                                 bool byOpener) {
+    QString text = QStringLiteral("An error occurred trying to launch ") + FileNameOfPath(path) +
+                   QStringLiteral(" .\r\n");
+    const QString said = ErrorLine(errors);
+    if (byOpener && exitCode == 3)
+        text += QStringLiteral("No program on this desktop is set up to open this kind of file.");
+    else if (!said.isEmpty())
+        text += QStringLiteral("Its program ended with this error: ") + said;
+    else if (exitCode < 0)
+        text += QStringLiteral("Its program stopped unexpectedly.");
+    else
+        text += QStringLiteral("Its program ended with error code %1.").arg(exitCode);
+    text += QStringLiteral("\r\nOpen the file from the file manager to see whether it opens on "
+                           "this computer; if not, set up a program for this kind of file that "
+                           "works, then launch it again.");
+    return text;
+}

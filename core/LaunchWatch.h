@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Launcher;
+
+// A launched file's opener (the desktop's, or the program started for it),
+// watched while the launch waits for its window. A program that refuses to
+// run (a video player started as root, a file it cannot read) says why only
+// on its error output and ends, and the operator would wait for a window that
+// never comes: an end with an error before the watch closes is told once,
+// naming the file and the reason. A later end (the program closed an hour
+// on) belongs to no launch and is not told.
+class LaunchWatch {
+public:
+    // How long a launch that waits for nothing else is watched, in
+    // milliseconds: as long as a launch onto the projector waits for its
+    // window.
+    static constexpr int WatchMs = 10000;
+
+    // The file opened with the desktop's program. nullptr when not even the
+    // opener could be started (the caller reports that).
+    static std::shared_ptr<LaunchWatch> OpenFile(Launcher& launcher, const QString& path);
+    // A program started for the file (a slide show, a queued program): the
+    // file names the launch in the message.
+    static std::shared_ptr<LaunchWatch> StartProgram(Launcher& launcher, const QString& path,
+                                                     const QString& program,
+                                                     const QStringList& arguments,
+                                                     const QString& folder);
+
+    // Watched until Close, however long the caller waits for the window.
+    void HoldOpen();
+    // A window of it came up, or the wait is over.
+    void Close() { m_closed = true; }
+    // The opener ended with an error while watched; the user was told.
+    bool Failed() const { return m_failed; }
+
+    // "An error occurred trying to launch <file name> ." with the reason and
+    // what to do. byOpener: the desktop's opener ended, whose exit code 3
+    // means that no program is set up for the kind of file.
+    static QString FailureText(const QString& path, int exitCode, const QString& errors,
+                               bool byOpener);
+    // The last line of an error output that says something (the first with
+    // last false): the desktop scripts' own stray lines (a grep or a shell
+    // complaining on the way) are passed over; a long line is cut.
+    static QString ErrorLine(const QString& errors, bool last = true);
+
+    LaunchWatch(const QString& path, bool byOpener);
+
+private:
+    void Ended(int exitCode, const QString& errors);
+    // Hands the watch's end to the launch.
+    static std::function<void(int, const QString&)> Watcher(const std::shared_ptr<LaunchWatch>& w);
+
+    QString m_path;
+    bool m_byOpener;
+    // The clock's milliseconds when the watch closes by itself; -1: held.
+    qint64 m_until;
+    bool m_closed = false;
+    bool m_failed = false;
+};
