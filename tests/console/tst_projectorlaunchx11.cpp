@@ -3,14 +3,18 @@
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
+#include "tests/support/ProgramOnPath.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -33,7 +37,7 @@ public:
             process->waitForFinished(EventTimeoutMs);
         }
     }
-    bool OpenFile(const QString& path) override {
+    bool OpenFileWatched(const QString& path, Ended) override {
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral("display"),
                        {QStringLiteral("-title"), path, QStringLiteral("-size"),
@@ -58,6 +62,7 @@ class tst_ProjectorLaunchX11 : public QObject {
     Q_OBJECT
 private slots:
     void launchedWindowsEndOnTheProjectorMonitor();
+    void openerThatFailsIsToldWithinTheWait();
 };
 
 void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
@@ -103,6 +108,54 @@ void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
     }
     // Nothing needed saying to the operator.
     QVERIFY(prompter.Questions().empty());
+}
+
+// The desktop's opener starts the file's program, which refuses and ends at
+// once, its reason on the error output only: the operator hears it while the
+// launch waits for the window (afterwards it would be "Window not moved!"),
+// and the console's events run all the while.
+void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(QFile(clip).open(QIODevice::WriteOnly));
+    ProgramOnPath opener(QStringLiteral("xdg-open"),
+                         QStringLiteral("echo 'VLC is not supposed to be run as root. Sorry.' >&2; "
+                                        "exit 4"));
+    QVERIFY(opener.IsReady());
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    ForegroundWindows windows;
+    QVERIFY(windows.CanMoveWindows());
+    QWidget console;
+    console.setWindowTitle(QStringLiteral("Console"));
+    console.setGeometry(100, 100, 600, 400);
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    console.activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
+                              EventTimeoutMs);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(50);
+    ProjectorLaunch::Projector projector;
+    projector.InitializedSuccessfuly = true;
+    projector.ProjectorMonitorNumber = 2;
+    projector.Place = QRect(1280, 0, 1920, 1080);
+    Launcher launcher;
+    ProjectorLaunch(launcher, Services::pacer(), windows)
+        .LaunchOtherProjDisplay(clip, quint32(console.winId()), projector);
+    opener.RestorePath();
+    QVERIFY(opener.Ran());
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});
+    const QString text = prompter.Questions()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("An error occurred trying to launch clip.mp4 .\r\n"
+                                            "Its program ended with this error: VLC is not "
+                                            "supposed to be run as root. Sorry.")),
+             qPrintable(text));
+    QVERIFY(ticks > 0);
 }
 
 int main(int argc, char** argv) {
