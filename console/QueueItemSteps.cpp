@@ -120,7 +120,10 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
         ShowQueuedPicture(item, sketch);
         break;
     case Action::LaunchOnProjector:
-        LaunchOtherProjDisplay(item.Path(), LaunchOwner());
+        // Asked as on the primary monitor: the desktop's opener would start
+        // a program or script just the same.
+        if (QueuedFileLaunch::MayStart(item.Path()))
+            LaunchOtherProjDisplay(item.Path(), LaunchOwner());
         break;
     case Action::BibleVerse:
         ProjectQueuedVerse(item.Path(), QueueItemOpening::VerseText(clsQue::Instance(), n, code));
@@ -166,6 +169,10 @@ void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
         slides.ImportPowerPointShow(path, view.DialogOwner());
         return;
     }
+    const QString verb = clsOptions::Instance().Misc.PPTLaunchMode;
+    if (kind == QueItemCode::PowerPointProjector &&
+        !QueuedFileLaunch::MayStartPresentation(path, verb))
+        return;
     if (QueueItemOpening::ShowsHourglass(m_modes.PlayMacro(), m_modes.SlideshowMode(),
                                          SlideshowWindowVisible()))
         view.Hourglass();
@@ -175,7 +182,7 @@ void QueueItemSteps::OpenPowerPointItem(int kind, const QString& path) {
         return;
     view.NormalPointers();
     if (kind == QueItemCode::PowerPointPrimary) {
-        QueuedFileLaunch::OpenPresentation(path, clsOptions::Instance().Misc.PPTLaunchMode);
+        QueuedFileLaunch::OpenPresentation(path, verb);
         return;
     }
     m_launches.LaunchPPTProjDisplay(path, LaunchOwner());

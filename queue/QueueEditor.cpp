@@ -644,6 +644,13 @@ void QueueEditor::Preview() {
     }
     case QueItemCode::OtherProjector:
     case QueItemCode::PowerPointProjector: {
+        // Asked as for the primary monitor: the desktop's opener would start
+        // a program or script just the same.
+        if (kind == QueItemCode::OtherProjector
+                ? !QueuedFileLaunch::MayStart(path)
+                : !QueuedFileLaunch::MayStartPresentation(
+                      path, clsOptions::Instance().Misc.PPTLaunchMode))
+            break;
         WaitCursor wait;
         if (kind == QueItemCode::PowerPointProjector) {
             if (m_links.Presentations.ClosePowerPointWindows())

@@ -8,6 +8,7 @@
 #include "platform/SoundPlayer.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorSerialControl.h"
+#include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <utility>
 
 using L = SongFileLayout;
 using K = QueItemCode;
@@ -516,42 +518,82 @@ private slots:
         QVERIFY(rig.prompter.Questions().empty());
     }
 
-    // A queued file that would run a program asks first, shown its path; a
-    // document opens at once; a failed start is reported.
-    void otherFileOnThisMonitor_data() {
+    // A queued file that would run a program asks first, shown its path,
+    // whichever monitor its item opens on (the desktop's opener would start
+    // it on the projector's just the same); a document opens at once; a
+    // failed start is reported. A slide show started with "Show" runs
+    // nothing of the file's and asks nothing.
+    void queuedFileThatRunsAsksFirst_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("works");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("opened");
-        QTest::addColumn<bool>("started");
-        QTest::newRow("document") << "Notes.txt" << -1 << true << QStringList{} << true << false;
-        QTest::newRow("script, no")
-            << "Run.sh" << int(vbNo) << true << QStringList{QueuedFileLaunch::ConfirmTitle()}
-            << false << false;
-        QTest::newRow("script, yes")
-            << "Run.sh" << int(vbYes) << true << QStringList{QueuedFileLaunch::ConfirmTitle()}
-            << false << true;
+        QTest::addColumn<QString>("started");
+        const QStringList asked{QueuedFileLaunch::ConfirmTitle()};
+        const QString none;
+        const QString self = QStringLiteral("the file");
+        QTest::newRow("document") << int(K::OtherPrimary) << "Open"
+                                  << "Notes.txt" << -1 << true << QStringList{} << true << none;
+        QTest::newRow("script, no") << int(K::OtherPrimary) << "Open"
+                                    << "Run.sh" << int(vbNo) << true << asked << false << none;
+        QTest::newRow("script, yes") << int(K::OtherPrimary) << "Open"
+                                     << "Run.sh" << int(vbYes) << true << asked << false << self;
         QTest::newRow("document that will not open")
-            << "Notes.txt" << int(vbOK) << false << QStringList{"Error!"} << true << false;
+            << int(K::OtherPrimary) << "Open"
+            << "Notes.txt" << int(vbOK) << false << QStringList{"Error!"} << true << none;
+        QTest::newRow("projector, document")
+            << int(K::OtherProjector) << "Open"
+            << "Notes.txt" << -1 << true << QStringList{} << true << none;
+        QTest::newRow("projector, script, no")
+            << int(K::OtherProjector) << "Open"
+            << "Run.sh" << int(vbNo) << true << asked << false << none;
+        QTest::newRow("projector, script, yes")
+            << int(K::OtherProjector) << "Open"
+            << "Run.sh" << int(vbYes) << true << asked << true << none;
+        QTest::newRow("presentation, script, no")
+            << int(K::PowerPointPrimary) << "Open"
+            << "Run.sh" << int(vbNo) << true << asked << false << none;
+        QTest::newRow("presentation on projector, script, no")
+            << int(K::PowerPointProjector) << "Open"
+            << "Run.sh" << int(vbNo) << true << asked << false << none;
+        QTest::newRow("presentation on projector, script, yes")
+            << int(K::PowerPointProjector) << "Open"
+            << "Run.sh" << int(vbYes) << true << asked << true << none;
+        QTest::newRow("presentation on projector, deck")
+            << int(K::PowerPointProjector) << "Open"
+            << "Show.ppt" << -1 << true << QStringList{} << true << none;
+        QTest::newRow("slide show on projector, script")
+            << int(K::PowerPointProjector) << "Show"
+            << "Run.sh" << -1 << true << QStringList{} << false << "soffice";
     }
-    void otherFileOnThisMonitor() {
+    void queuedFileThatRunsAsksFirst() {
+        QFETCH(int, kind);
+        QFETCH(QString, verb);
         QFETCH(QString, file);
         QFETCH(int, answer);
         QFETCH(bool, works);
+        QFETCH(QString, started);
         ItemRig rig;
         RecordingLauncher launches;
         launches.works = works;
+        QString& launchMode = clsOptions::Instance().Misc.PPTLaunchMode;
+        const QString keptMode = std::exchange(launchMode, verb);
         const QString path = rig.Media(file);
-        rig.Queue({rig.FileItem(K::OtherPrimary, path)});
+        rig.Queue({rig.FileItem(kind, path)});
         if (answer >= 0)
             rig.prompter.AnswerMsgBox(answer);
         rig.OpenItem(1);
+        launchMode = keptMode;
         QTEST(rig.prompter.Titles(), "titles");
-        if (file == u"Run.sh")
+        if (file == u"Run.sh" && answer >= 0)
             QVERIFY(rig.prompter.Questions().front().text.contains(path));
         QTEST(launches.opened == QStringList{path}, "opened");
-        QTEST(launches.started == QStringList{path}, "started");
+        QCOMPARE(launches.started, started.isEmpty()        ? QStringList{}
+                                   : started == u"the file" ? QStringList{path}
+                                                            : QStringList{started});
     }
 
     // A verse item reads its text from the queue model while the model

@@ -2,12 +2,14 @@
 
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
+#include "core/QueuedFileLaunch.h"
 #include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
 #include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
 #include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 
@@ -24,6 +26,8 @@ private slots:
     void previewOfAQueuedProgramAsksFirst();
     void presentationInsertAndPreview_data();
     void presentationInsertAndPreview();
+    void previewOnTheProjectorAsksFirst_data();
+    void previewOnTheProjectorAsksFirst();
     void previewOfAPicture_data();
     void previewOfAPicture();
     void soundPreviewPlaysOnTheConsole();
@@ -142,6 +146,56 @@ void QueueEditorPreviewsTest::presentationInsertAndPreview() {
     QCOMPARE(slides.log, previewCalls);
     QCOMPARE(rig.launcher.opened, opened ? QStringList{deck} : QStringList{});
     QCOMPARE(rig.console.log, consoleCalls);
+}
+
+// An item that launches on the projector asks first, as one on this monitor
+// does: the desktop's opener would start a program or script just the same.
+void QueueEditorPreviewsTest::previewOnTheProjectorAsksFirst_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("launched");
+    QTest::newRow("other file, no")
+        << int(QueItemCode::OtherProjector) << int(vbNo) << QStringList{};
+    QTest::newRow("other file, yes") << int(QueItemCode::OtherProjector) << int(vbYes)
+                                     << QStringList{"launch program start-slides"};
+    QTest::newRow("presentation, no")
+        << int(QueItemCode::PowerPointProjector) << int(vbNo) << QStringList{};
+    QTest::newRow("presentation, yes") << int(QueItemCode::PowerPointProjector) << int(vbYes)
+                                       << QStringList{"launch presentation start-slides"};
+}
+
+void QueueEditorPreviewsTest::previewOnTheProjectorAsksFirst() {
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    QFETCH(QStringList, launched);
+    QueuePresentations slides;
+    QueRig rig([&slides](WindowLinkStandIns& links) { links.Presentations = &slides; });
+    clsOptions::Instance().Misc.PPTLaunchMode = QStringLiteral("Open");
+    const QString program = rig.Data(QStringLiteral("start-slides"));
+    {
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    const QString queueFile = rig.Data(QStringLiteral("Programs.que"));
+    {
+        clsQue que;
+        que.SetFileName(queueFile);
+        que.SetSongFilename(rig.SongFile());
+        que.AddItem(QStringLiteral("start-slides"), QueItemCode::FileCode(kind, program));
+        QVERIFY(que.Save());
+    }
+    rig.Enter();
+    rig.prompter.AnswerText(queueFile);
+    rig.editor.Open();
+    QCOMPARE(rig.Codes(), QStringList{QStringLiteral("-%1").arg(kind) + program});
+    rig.ClickQueueRow(0);
+    rig.console.log.clear();
+    rig.prompter.AnswerMsgBox(answer);
+    rig.editor.Preview();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QueuedFileLaunch::ConfirmTitle()});
+    QVERIFY(rig.prompter.Questions().back().text.contains(program));
+    QCOMPARE(rig.console.log, launched);
 }
 
 void QueueEditorPreviewsTest::previewOfAPicture_data() {
