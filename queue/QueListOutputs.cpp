@@ -1,5 +1,6 @@
 #include "queue/QueListOutputs.h"
 
+#include "core/LaunchWatch.h"
 #include "songs/QueItemCode.h"
 
 namespace {
@@ -133,18 +134,24 @@ QString QueListOutputs::AttachmentText(const QString& dateTime, const QString& l
 
 QString QueListOutputs::EmailFailure(int code, const QString& errors) {
     // xdg-email's exit codes 1 to 5, in words.
-    static const char* const reasons[] = {
-        "the mail program was asked wrongly", "the queue file to attach was not found",
-        "no mail program is set up on this desktop", "the mail program could not open the message",
-        "the queue file to attach could not be read"};
+    static const char* const reasons[] = {"the mail program was asked wrongly",
+                                          "the queue file to attach was not found",
+                                          "no e-mail program is set up on this desktop",
+                                          "the mail program could not open the message",
+                                          "the queue file to attach could not be read"};
     const QString reason = code >= 1 && code <= 5
                                ? QString::fromLatin1(reasons[code - 1])
                                : QStringLiteral("the mail program ended with code %1").arg(code);
     QString text = QStringLiteral("The queue list was not e-mailed: ") + reason + QLatin1Char('.');
+    // Where no mail program is set up the words say all there is: what
+    // xdg-email wrote then is its search's debris.
+    if (code == 3)
+        return text + QStringLiteral("\r\nInstall an e-mail program (Thunderbird, say) and make "
+                                     "it the desktop's program for e-mail, then send again; or "
+                                     "use \"Copy queue list to clipboard\" on the Edit menu and "
+                                     "paste the list into a message.");
     // Its first line only: xdg-email repeats the whole message in the rest.
-    QString detail = errors.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (detail.size() > 160)
-        detail = detail.left(157) + QStringLiteral("...");
+    const QString detail = LaunchWatch::ErrorLine(errors, false);
     if (!detail.isEmpty())
         text += QStringLiteral("\r\n(") + detail + QLatin1Char(')');
     text += QStringLiteral("\r\nSet up a mail program for the desktop (xdg-email opens it), or "

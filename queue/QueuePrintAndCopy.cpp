@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "queue/MailProgramWait.h"
 #include "queue/QueListOutputs.h"
 #include "queue/QueSongOutputs.h"
 #include "queue/QueueEditor.h"
@@ -268,14 +269,18 @@ void QueuePrintAndCopy::EmailQueueList(bool attachment, const QString& dateTime,
     if (attachment)
         arguments << QStringLiteral("--attach") << QueueOutputModel().FileName();
     // xdg-email says only by its exit status that no mail program is set up
-    // (or that the one there failed): the user is told, not left wondering.
-    const auto ended = [](int code, const QString& errors) {
+    // (or that the one there failed): the user is told, not left wondering,
+    // and sees the wait meanwhile.
+    auto wait = std::make_shared<MailProgramWait>();
+    const auto ended = [wait](int code, const QString& errors) {
+        wait->End();
         if (code == 0)
             return;
         Services::prompter().MsgBox(QueListOutputs::EmailFailure(code, errors), vbExclamation,
                                     QStringLiteral("E-mail error!"));
     };
-    if (!Services::launcher().StartWatched(mailer, arguments, ended))
+    if (!Services::launcher().StartWatched(mailer, arguments, ended)) {
+        wait->End();
         Services::prompter().MsgBox(
             QStringLiteral("The mail program could not be started, so the queue list was not "
                            "e-mailed.") +
@@ -283,4 +288,5 @@ void QueuePrintAndCopy::EmailQueueList(bool attachment, const QString& dateTime,
                 QStringLiteral("Canticorama e-mails through xdg-email (from xdg-utils) and the "
                                "desktop's mail program."),
             vbExclamation, QStringLiteral("E-mail error!"));
+    }
 }

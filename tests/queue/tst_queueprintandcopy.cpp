@@ -1,14 +1,19 @@
 #include "tests/queue/QueueEditorRig.h"
 
+#include "core/frmProgress.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
+#include "queue/MailProgramWait.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/RecordingPrinter.h"
+#include "tests/support/Waits.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,9 +247,15 @@ void QueuePrintAndCopyTest::emailThroughAFakeMailProgramOnPath() {
 void QueuePrintAndCopyTest::emailThatCannotBeSentSaysWhy_data() {
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("reason");
+    // The words say it all: xdg-email's search leaves stray lines behind.
     QTest::newRow("no mail program")
-        << "echo \"xdg-email: no method available for opening 'mailto:?body=...'\" >&2; exit 3"
-        << "no mail program is set up on this desktop.\r\n(xdg-email: no method available";
+        << "echo 'grep: /usr/share/applications//: Is a directory' >&2; "
+           "echo \"xdg-email: no method available for opening 'mailto:?body=...'\" >&2; exit 3"
+        << "no e-mail program is set up on this desktop.\r\nInstall an e-mail program";
+    QTest::newRow("stray line passed over")
+        << "echo 'grep: /usr/share/applications//: Is a directory' >&2; "
+           "echo 'mailer: cannot open display' >&2; exit 4"
+        << "could not open the message.\r\n(mailer: cannot open display)\r\nSet up";
     QTest::newRow("mail program failed") << "exit 4"
                                          << "could not open the message.\r\nSet up";
 }
@@ -254,14 +265,34 @@ void QueuePrintAndCopyTest::emailThatCannotBeSentSaysWhy() {
     QFETCH(QString, reason);
     QueRig rig;
     rig.Enter();
-    ProgramOnPath mailer(QStringLiteral("xdg-email"), then);
+    // It answers once the test has seen the wait, as xdg-email takes its
+    // time looking for a mail program.
+    QTemporaryDir gate;
+    const QString go = gate.filePath(QStringLiteral("go"));
+    ProgramOnPath mailer(QStringLiteral("xdg-email"),
+                         QStringLiteral("while [ ! -e '%1' ]; do sleep 0.1; done; ").arg(go) +
+                             then);
     QVERIFY(mailer.IsReady());
     Services::SetLauncher(nullptr);
-    rig.prompter.AnswerMsgBox(vbOK);
     rig.output.EmailQueueList(false, QString(), QString());
     mailer.RestorePath();
     QTRY_VERIFY_WITH_TIMEOUT(mailer.Ran(), 30000);
+    const auto statusShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* status = qobject_cast<frmProgress*>(w);
+                status && status->isVisible() && status->Info() == MailProgramWait::StatusText())
+                return true;
+        return false;
+    };
+    QVERIFY(statusShown());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QVERIFY(rig.prompter.Titles().isEmpty());
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(!rig.prompter.Titles().isEmpty(), 30000);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTRY_VERIFY_WITH_TIMEOUT(!statusShown(), EventTimeoutMs);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("E-mail error!")});
     const QString text = rig.prompter.Questions().back().text;
     QVERIFY2(text.startsWith(QStringLiteral("The queue list was not e-mailed: ")),
