@@ -21,6 +21,17 @@ Printer::~Printer() {
 void Printer::Choose(const QString& printerName, const QString& pdfFile) {
     m_printerName = printerName;
     m_pdfFile = pdfFile;
+    m_lastPdfFile = pdfFile;
+}
+
+void Printer::PrepareDialog(QPrinter& dialogPrinter) const {
+    if (!m_lastPdfFile.isEmpty()) {
+        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
+        dialogPrinter.setOutputFileName(m_lastPdfFile);
+    } else if (!m_printerName.isEmpty() && !QPrinterInfo::printerInfo(m_printerName).isNull()) {
+        // One removed since is left to the dialog's default.
+        dialogPrinter.setPrinterName(m_printerName);
+    }
 }
 
 namespace {

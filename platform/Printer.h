@@ -34,6 +34,11 @@ public:
     // What the print dialog chose: a printer by name (empty: the system's
     // default), or a PDF file, which takes the next document only.
     void Choose(const QString& printerName, const QString& pdfFile);
+    // Sets the print dialog's own printer to start on what the dialog chose
+    // last in this run: that printer, or a PDF file of that name (the file
+    // having taken its document meanwhile or not), so a user printing
+    // several things in a row need not pick them again each time.
+    void PrepareDialog(QPrinter& dialogPrinter) const;
     // The last document could not begin because no printer is set up and
     // the user declined the PDF file offered instead: said already.
     bool Declined() const { return m_declined; }
@@ -60,6 +65,8 @@ private:
     std::unique_ptr<QPrinter> OfferPdfFile(const QString& name);
     QString m_printerName;
     QString m_pdfFile;
+    // The last PDF file chosen, kept after it took its document.
+    QString m_lastPdfFile;
     bool m_declined = false;
     bool Failing() const;
     std::unique_ptr<QPrinter> m_device;

@@ -278,6 +278,7 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
 std::optional<int> Prompter::PrintDialog(QWidget* parent) {
     // A printer of the dialog's own: whatever is chosen in it goes with it.
     QPrinter scratch;
+    Services::printer().PrepareDialog(scratch);
     QPrintDialog dialog(&scratch, parent ? parent : activeParent());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -5,7 +5,11 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -42,6 +46,7 @@ private slots:
     void copies_data();
     void copies();
     void printDialogGivesCopies();
+    void printDialogStartsOnTheLastChoice();
     void pdfPagesAndText();
     void chosenPdfFileTakesOneJobNamedAfterIt();
     void noPrinterOffersAPdfFile_data();
@@ -236,6 +241,47 @@ void PrinterTest::printDialogGivesCopies() {
     QCOMPARE(dialog.Copies(), 3);
     QCOMPARE(prompter.Questions().size(), size_t(2));
     QCOMPARE(prompter.Questions().front().kind, QStringLiteral("Print"));
+}
+
+// The print dialog starts on what it chose last in this run: a PDF file
+// keeps its name for the next dialog after it took its document. The dialog
+// is built on the prepared printer, never shown.
+void PrinterTest::printDialogStartsOnTheLastChoice() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Printer printer;
+    Services::SetPrinter(&printer);
+    const auto restore = qScopeGuard([] { Services::SetPrinter(nullptr); });
+    const auto dialogFile = [&printer] {
+        QPrinter scratch;
+        printer.PrepareDialog(scratch);
+        QPrintDialog dialog(&scratch);
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        // The file is the dialog's choice only with the PDF entry, its last.
+        if (!name || !printers || printers->currentIndex() != printers->count() - 1)
+            return QString();
+        return name->text();
+    };
+    ScriptedPrompter prompter;
+    const QString file = folder.filePath(QStringLiteral("order.pdf"));
+    QVERIFY(dialogFile() != file);
+    printer.Choose(QString(), file);
+    QCOMPARE(dialogFile(), file);
+    QCOMPARE(LinePrinter::PrintCopies(1, QStringLiteral("Order"),
+                                      [](LinePrinter& p, int) {
+                                          p.Print(QStringLiteral("Amazing Grace"));
+                                          return true;
+                                      }),
+             1);
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(dialogFile(), file);
+    // A printer chosen since takes its place; one unknown here leaves the
+    // dialog on its own default.
+    printer.Choose(QStringLiteral("No such printer"), QString());
+    QPrinter scratch;
+    printer.PrepareDialog(scratch);
+    QCOMPARE(scratch.outputFileName(), QString());
 }
 
 void PrinterTest::pdfPagesAndText() {
