@@ -56,6 +56,22 @@ std::optional<X11WindowList::Window> WindowTitled(const QString& title) {
             return w;
     return std::nullopt;
 }
+// The projector window on the right-hand monitor.
+ProjectorLaunch::Projector OnTheRight() {
+    ProjectorLaunch::Projector projector;
+    projector.InitializedSuccessfuly = true;
+    projector.ProjectorMonitorNumber = 2;
+    projector.Place = QRect(1280, 0, 1920, 1080);
+    return projector;
+}
+
+// The console on the left-hand monitor.
+void ShowConsole(QWidget& console) {
+    console.setWindowTitle(QStringLiteral("Console"));
+    console.setGeometry(100, 100, 600, 400);
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+}
 } // namespace
 
 class tst_ProjectorLaunchX11 : public QObject {
@@ -72,16 +88,9 @@ void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
     WindowLauncher launcher;
     ForegroundWindows windows;
     QVERIFY(windows.CanMoveWindows());
-    // The console on the left-hand monitor, in the foreground.
     QWidget console;
-    console.setWindowTitle(QStringLiteral("Console"));
-    console.setGeometry(100, 100, 600, 400);
-    console.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    ProjectorLaunch::Projector projector;
-    projector.InitializedSuccessfuly = true;
-    projector.ProjectorMonitorNumber = 2;
-    projector.Place = QRect(1280, 0, 1920, 1080);
+    ShowConsole(console);
+    const ProjectorLaunch::Projector projector = OnTheRight();
     ProjectorLaunch launch(launcher, Services::pacer(), windows);
     for (int n = 1; n <= 4; ++n) {
         console.activateWindow();
@@ -129,10 +138,7 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     ForegroundWindows windows;
     QVERIFY(windows.CanMoveWindows());
     QWidget console;
-    console.setWindowTitle(QStringLiteral("Console"));
-    console.setGeometry(100, 100, 600, 400);
-    console.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    ShowConsole(console);
     console.activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
                               EventTimeoutMs);
@@ -140,13 +146,9 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     QTimer ticking;
     QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
     ticking.start(50);
-    ProjectorLaunch::Projector projector;
-    projector.InitializedSuccessfuly = true;
-    projector.ProjectorMonitorNumber = 2;
-    projector.Place = QRect(1280, 0, 1920, 1080);
     Launcher launcher;
     ProjectorLaunch(launcher, Services::pacer(), windows)
-        .LaunchOtherProjDisplay(clip, quint32(console.winId()), projector);
+        .LaunchOtherProjDisplay(clip, quint32(console.winId()), OnTheRight());
     opener.RestorePath();
     QVERIFY(opener.Ran());
     QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});

@@ -12,6 +12,7 @@
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/Waits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -594,6 +595,42 @@ private slots:
         QCOMPARE(launches.started, started.isEmpty()        ? QStringList{}
                                    : started == u"the file" ? QStringList{path}
                                                             : QStringList{started});
+    }
+
+    // A queued file whose opener gives up soon after (its program refusing
+    // to run) is told with the opener's reason, on either monitor, and the
+    // console goes on.
+    void queuedFileWhoseOpenerFailsIsTold_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("other file") << int(K::OtherPrimary);
+        QTest::newRow("other file on projector") << int(K::OtherProjector);
+        QTest::newRow("presentation") << int(K::PowerPointPrimary);
+        QTest::newRow("presentation on projector") << int(K::PowerPointProjector);
+    }
+    void queuedFileWhoseOpenerFailsIsTold() {
+        QFETCH(int, kind);
+        ItemRig rig;
+        RecordingLauncher launches;
+        launches.openerExit = 1;
+        launches.openerErrors = QStringLiteral("VLC is not supposed to be run as root. Sorry.\n");
+        QString& launchMode = clsOptions::Instance().Misc.PPTLaunchMode;
+        const QString keptMode = std::exchange(launchMode, QStringLiteral("Open"));
+        const QString path = rig.FileFor(kind);
+        rig.Queue({rig.FileItem(kind, path), Abide});
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.OpenItem(1);
+        launchMode = keptMode;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.prompter.Titles(), QStringList{"Error!"}, EventTimeoutMs);
+        QCOMPARE(rig.prompter.Questions()[0].text,
+                 QStringLiteral("An error occurred trying to launch ") +
+                     QFileInfo(path).fileName() +
+                     QStringLiteral(" .\r\nIts program ended with this error: VLC is not "
+                                    "supposed to be run as root. Sorry.\r\nOpen the file from "
+                                    "the file manager to see whether it opens on this computer; "
+                                    "if not, set up a program for this kind of file that works, "
+                                    "then launch it again."));
+        rig.OpenItem(2);
+        QCOMPARE(rig.console->Position().Song().CurrentSongTitle, Abide);
     }
 
     // A verse item reads its text from the queue model while the model
