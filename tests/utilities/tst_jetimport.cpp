@@ -1,5 +1,4 @@
 #include "platform/JetSource.h"
-#include "platform/MdbJetSource.h"
 #include "platform/MemoryJetSource.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -53,6 +52,8 @@ private slots:
     void refusedJetFiles_data();
     void refusedJetFiles();
     void failedImportLeavesTheFile();
+    void damagedJetFileRefused_data();
+    void damagedJetFileRefused();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -239,6 +240,31 @@ void JetImportTest::failedImportLeavesTheFile() {
     ConvertMain::Main(path);
     QCOMPARE(m_prompter->Titles(), QStringList{"Conversion error!"});
     QCOMPARE(Bytes(path), JetHeader());
+    QCOMPARE(Files(m_dir.path()), QStringList{"Old.mdb"});
+}
+
+void JetImportTest::damagedJetFileRefused_data() {
+    QTest::addColumn<QString>("name");
+    // Found by fuzzing: libmdb reads out of bounds on the first, takes memory
+    // without end or loops for ever on the others; each took convert down.
+    QTest::newRow("catalogue out of bounds") << "catalogue-out-of-bounds.mdb";
+    for (int i = 1; i <= 5; ++i)
+        QTest::addRow("memory or time %d", i) << QStringLiteral("memory-or-time-%1.mdb").arg(i);
+}
+
+void JetImportTest::damagedJetFileRefused() {
+    QFETCH(QString, name);
+    const QByteArray bytes = Bytes(QStringLiteral(CANTICORAMA_DAMAGED_JET_DIR "/") + name);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = Path(QStringLiteral("Old.mdb"));
+    Put(path, bytes);
+    QVERIFY(IsJetDatabase(path));
+    m_prompter->AnswerMsgBox(vbOK);
+    ConvertMain::Main(path);
+    QCOMPARE(m_prompter->Titles(), QStringList{"Invalid file!"});
+    QCOMPARE(m_prompter->Questions().front().text,
+             QStringLiteral("Old.mdb is not a valid Canticorama! song file."));
+    QCOMPARE(Bytes(path), bytes);
     QCOMPARE(Files(m_dir.path()), QStringList{"Old.mdb"});
 }
 
