@@ -11,6 +11,7 @@
 #include "songs/SongRecord.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/DamagedJetFiles.h"
 
 #include <QDir>
 #include <QPointer>
@@ -367,7 +368,7 @@ void IntegImportTest::damagedDatabaseLeavesTheEdit() {
     JetSource::SetOpener({});
     const QString file = rig.folder + QStringLiteral("IWSDATA.MDB");
     QFile::remove(file);
-    QVERIFY(QFile::copy(QStringLiteral(CANTICORAMA_DAMAGED_JET_DIR "/") + name, file));
+    QVERIFY(QFile::copy(DamagedJetFiles::Path(name), file));
     QFile damaged(file);
     QVERIFY(damaged.open(QIODevice::ReadOnly));
     const QByteArray bytes = damaged.readAll();

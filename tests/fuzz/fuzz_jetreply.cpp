@@ -5,12 +5,10 @@
 // replies one after another, each ended by "\nNEXT\n": the catalogue first,
 // then the rows of each table in the catalogue's order; a reply the input
 // lacks stands for a reader that gave none (it crashed or was stopped).
-#include "editor/IntegrityPreview.h"
-#include "editor/IntegritySong.h"
-#include "editor/IntegritySongList.h"
 #include "platform/GuardedJetSource.h"
 #include "songs/SongFileHelpers.h"
 #include "tests/fuzz/FuzzHome.h"
+#include "tests/fuzz/IntegrityReads.h"
 #include "utilities/convert/JetSongImport.h"
 
 #include <QDir>
@@ -78,16 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FuzzHome::Require(row.size() == fields->size(), "one value per field");
         }
     }
-    if (const std::optional<IntegritySongList> list = IntegritySongList::Read(*source)) {
-        FuzzHome::Require(list->titles.size() == list->ids.size(), "a title for each ID");
-        for (qsizetype i = 0; i < list->ids.size() && i < 20; ++i) {
-            IntegrityPreview::Text(*source, list->titles.at(i), list->ids.at(i));
-            if (const std::optional<IntegritySong> song =
-                    IntegritySong::Read(*source, list->ids.at(i)))
-                FuzzHome::Require(song->title.size() <= 50 && !song->title.isEmpty(),
-                                  "a title of 1 to 50 characters");
-        }
-    }
+    IntegrityReads::All(*source);
     JetSongImport::Version(*source);
     Import(replies);
     return 0;

@@ -1,5 +1,6 @@
 #include "platform/JetSource.h"
 #include "platform/MemoryJetSource.h"
+#include "tests/support/DamagedJetFiles.h"
 #include "utilities/jetread/MdbJetSource.h"
 
 #include <mdbtools.h>
@@ -136,12 +137,7 @@ void JetSourceTest::emptyUsageMapIsADamagedTable() {
 }
 
 void JetSourceTest::damagedFileReadInItsOwnProcess_data() {
-    QTest::addColumn<QString>("name");
-    // Found by fuzzing: libmdb reads out of bounds on the first, takes memory
-    // without end or loops for ever on the others.
-    QTest::newRow("catalogue out of bounds") << "catalogue-out-of-bounds.mdb";
-    for (int i = 1; i <= 5; ++i)
-        QTest::addRow("memory or time %d", i) << QStringLiteral("memory-or-time-%1.mdb").arg(i);
+    DamagedJetFiles::AddRows();
 }
 
 // Whatever libmdb does with the file, the reader's process ends within its
@@ -149,7 +145,7 @@ void JetSourceTest::damagedFileReadInItsOwnProcess_data() {
 // all is the point. The file is left as it was.
 void JetSourceTest::damagedFileReadInItsOwnProcess() {
     QFETCH(QString, name);
-    QFile damaged(QStringLiteral(CANTICORAMA_DAMAGED_JET_DIR "/") + name);
+    QFile damaged(DamagedJetFiles::Path(name));
     QVERIFY(damaged.open(QIODevice::ReadOnly));
     const QByteArray bytes = damaged.readAll();
     QTemporaryDir dir;

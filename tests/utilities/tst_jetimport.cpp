@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
+#include "tests/support/DamagedJetFiles.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/utilities/UtilityFiles.h"
 #include "utilities/convert/ConvertMain.h"
@@ -244,17 +245,12 @@ void JetImportTest::failedImportLeavesTheFile() {
 }
 
 void JetImportTest::damagedJetFileRefused_data() {
-    QTest::addColumn<QString>("name");
-    // Found by fuzzing: libmdb reads out of bounds on the first, takes memory
-    // without end or loops for ever on the others; each took convert down.
-    QTest::newRow("catalogue out of bounds") << "catalogue-out-of-bounds.mdb";
-    for (int i = 1; i <= 5; ++i)
-        QTest::addRow("memory or time %d", i) << QStringLiteral("memory-or-time-%1.mdb").arg(i);
+    DamagedJetFiles::AddRows();
 }
 
 void JetImportTest::damagedJetFileRefused() {
     QFETCH(QString, name);
-    const QByteArray bytes = Bytes(QStringLiteral(CANTICORAMA_DAMAGED_JET_DIR "/") + name);
+    const QByteArray bytes = Bytes(DamagedJetFiles::Path(name));
     QVERIFY(!bytes.isEmpty());
     const QString path = Path(QStringLiteral("Old.mdb"));
     Put(path, bytes);
