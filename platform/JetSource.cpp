@@ -1,6 +1,6 @@
 #include "platform/JetSource.h"
 
-#include "platform/MdbJetSource.h"
+#include "platform/GuardedJetSource.h"
 
 namespace {
 JetSource::Opener& InstalledOpener() {
@@ -12,7 +12,7 @@ JetSource::Opener& InstalledOpener() {
 std::unique_ptr<JetSource> JetSource::Open(const QString& path) {
     if (InstalledOpener())
         return InstalledOpener()(path);
-    return MdbJetSource::OpenFile(path);
+    return GuardedJetSource::OpenFile(path);
 }
 
 void JetSource::SetOpener(Opener opener) {

@@ -29,10 +29,11 @@ public:
     // the table is missing or cannot be read.
     virtual std::optional<QList<QVariantList>> Rows(const QString& table) const = 0;
 
-    // Opens the database at path with the installed opener (libmdb unless a
-    // test installed its own); nullptr when it cannot be opened.
+    // Opens the database at path with the installed opener (the Jet reader
+    // program, GuardedJetSource, unless a test installed its own); nullptr
+    // when it cannot be opened.
     static std::unique_ptr<JetSource> Open(const QString& path);
     using Opener = std::function<std::unique_ptr<JetSource>(const QString& path)>;
-    // Tests install an opener for their length and put back libmdb with {}.
+    // Tests install an opener for their length and put back the reader with {}.
     static void SetOpener(Opener opener);
 };

@@ -11,6 +11,7 @@
 #include "songs/SongRecord.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/DamagedJetFiles.h"
 
 #include <QDir>
 #include <QPointer>
@@ -102,6 +103,8 @@ private slots:
     void importWithNothingTicked();
     void menuShowsTheOpenWindowAgainAndDoneClosesIt();
     void keyboardTicksAndEscCloses();
+    void damagedDatabaseLeavesTheEdit_data();
+    void damagedDatabaseLeavesTheEdit();
 };
 
 void IntegImportTest::missingFileAsksAgainNextTime() {
@@ -348,6 +351,44 @@ void IntegImportTest::keyboardTicksAndEscCloses() {
     QVERIFY(!window->isVisible());
     QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+}
+
+void IntegImportTest::damagedDatabaseLeavesTheEdit_data() {
+    QTest::addColumn<QString>("name");
+    // Found by fuzzing: libmdb reads out of bounds on the first and takes
+    // memory without end on the second; each took the program down with the
+    // editor's unsaved edits.
+    QTest::newRow("catalogue out of bounds") << "catalogue-out-of-bounds.mdb";
+    QTest::newRow("memory or time") << "memory-or-time-1.mdb";
+}
+
+void IntegImportTest::damagedDatabaseLeavesTheEdit() {
+    QFETCH(QString, name);
+    ImportRig rig;
+    JetSource::SetOpener({});
+    const QString file = rig.folder + QStringLiteral("IWSDATA.MDB");
+    QFile::remove(file);
+    QVERIFY(QFile::copy(DamagedJetFiles::Path(name), file));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    const QByteArray bytes = damaged.readAll();
+    damaged.close();
+    frmAddEdit& editor = rig.editor;
+    editor.Form().txtSongName->clear();
+    QTest::keyClicks(editor.Form().txtSongName, QStringLiteral("Unsaved title"));
+
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!rig.Open());
+    QCOMPARE(rig.prompter.Titles(), QStringList({QStringLiteral("Access error")}));
+    QCOMPARE(rig.prompter.Questions().front().text,
+             QStringLiteral("An error occurred trying to access the Integrity song list."));
+    QCOMPARE(editor.Form().txtSongName->text(), QStringLiteral("Unsaved title"));
+    QVERIFY(editor.isVisible());
+    // The folder stays chosen, the file as it was.
+    QCOMPARE(clsOptions::Instance().Misc.IntegrityWSPath,
+             rig.folder + QStringLiteral("iwsdata.mdb"));
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    QCOMPARE(damaged.readAll(), bytes);
 }
 
 QTEST_MAIN(IntegImportTest)

@@ -1,17 +1,19 @@
 // The Jet song file import over any bytes: the version rule read through the
 // Jet source, then, for a file it accepts, every table copied into a new
-// song file of version 1.5. Seeded with a real Jet file (testodbc.mdb), whose
-// mutations keep its header page; no Jet song file can be made here (libmdb
-// does not write), so the values libmdb reads from a file the rule refuses
-// are also imported as songs and usage records: its first table's rows as
-// the songs, its second's as the usage records.
+// song file of version 1.5. libmdb reads the bytes in the Jet reader
+// program, as convert has it read them. Seeded with a real Jet file
+// (testodbc.mdb), whose mutations keep its header page, and with the damaged
+// files that took libmdb down in convert's own process; no Jet song file can
+// be made here (libmdb does not write), so the values libmdb reads from a
+// file the rule refuses are also imported as songs and usage records: its
+// first table's rows as the songs, its second's as the usage records.
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
-#include "platform/MdbJetSource.h"
 #include "platform/MemoryJetSource.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "tests/fuzz/FuzzHome.h"
+#include "tests/fuzz/FuzzJetFile.h"
 #include "tests/fuzz/JetPages.h"
 #include "utilities/convert/JetSongImport.h"
 
@@ -50,8 +52,7 @@ void Import(const JetSource& source) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::unique_ptr<MdbJetSource> source =
-        MdbJetSource::OpenBytes(FuzzHome::Bytes(data, size));
+    const std::unique_ptr<GuardedJetSource> source = FuzzJetFile::Open(FuzzHome::Bytes(data, size));
     if (!source)
         return 0;
     const float version = JetSongImport::Version(*source);

@@ -1,25 +1,26 @@
 // The Jet database source over any bytes, and the Integrity readers over what
-// it gives: the bytes of another program's file are outside input. Seeded
-// with a real Jet file (testodbc.mdb); mutations keep its header page.
-#include "editor/IntegrityPreview.h"
-#include "editor/IntegritySong.h"
-#include "editor/IntegritySongList.h"
-#include "platform/MdbJetSource.h"
+// it gives: the bytes of another program's file are outside input. libmdb
+// reads them in the Jet reader program, as the Integrity import has it read
+// them. Seeded with a real Jet file (testodbc.mdb), whose mutations keep its
+// header page, and with the damaged files that took libmdb down in the
+// program's own process.
 #include "tests/fuzz/FuzzHome.h"
+#include "tests/fuzz/FuzzJetFile.h"
+#include "tests/fuzz/IntegrityReads.h"
 #include "tests/fuzz/JetPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::unique_ptr<MdbJetSource> source =
-        MdbJetSource::OpenBytes(FuzzHome::Bytes(data, size));
+    const std::unique_ptr<GuardedJetSource> source = FuzzJetFile::Open(FuzzHome::Bytes(data, size));
     if (!source)
         return 0;
-    for (const QString& table : source->Tables()) {
+    // Each table read is a run of the reader: eight keep an input well
+    // inside libFuzzer's time (an Integrity database has three).
+    for (const QString& table : source->Tables().mid(0, 8)) {
         const std::optional<QStringList> fields = source->Fields(table);
-        // A damaged file may list a table whose definition it cannot give
-        // (libmdb may then read its rows from what the last page read left
-        // behind): the readers below take such a table as damaged.
+        // A damaged file may list a table whose definition it cannot give:
+        // it has no rows either, and the readers below take it as damaged.
         if (!fields) {
-            source->Rows(table);
+            FuzzHome::Require(!source->Rows(table), "no rows without fields");
             continue;
         }
         source->Indexes(table);
@@ -28,15 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FuzzHome::Require(row.size() == fields->size(), "one value per field");
         }
     }
-    if (const std::optional<IntegritySongList> list = IntegritySongList::Read(*source)) {
-        FuzzHome::Require(list->titles.size() == list->ids.size(), "a title for each ID");
-        for (qsizetype i = 0; i < list->ids.size() && i < 20; ++i) {
-            IntegrityPreview::Text(*source, list->titles.at(i), list->ids.at(i));
-            if (const std::optional<IntegritySong> song =
-                    IntegritySong::Read(*source, list->ids.at(i)))
-                FuzzHome::Require(song->title.size() <= 50 && !song->title.isEmpty(),
-                                  "a title of 1 to 50 characters");
-        }
-    }
+    IntegrityReads::All(*source);
     return 0;
 }

@@ -181,8 +181,8 @@ void InstallTest::installsUnderThePrefixOnly() {
     QVERIFY(!m_installed.isEmpty());
     for (const QString& file : m_installed)
         QVERIFY2(file.startsWith(Prefix() + QLatin1Char('/')), qPrintable(file));
-    for (const char* program :
-         {"canticorama", "canticorama-merge", "canticorama-convert", "canticorama-flash"})
+    for (const char* program : {"canticorama", "canticorama-merge", "canticorama-convert",
+                                "canticorama-jetread", "canticorama-flash"})
         QVERIFY2(
             QFileInfo(Prefix() + QStringLiteral("/bin/") + QLatin1String(program)).isExecutable(),
             program);

@@ -1,9 +1,11 @@
 #include "platform/JetSource.h"
-#include "platform/MdbJetSource.h"
 #include "platform/MemoryJetSource.h"
+#include "tests/support/DamagedJetFiles.h"
+#include "utilities/jetread/MdbJetSource.h"
 
 #include <mdbtools.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@ private slots:
     void openerInstalledAndPutBack();
     void memorySourceFillsShortRows();
     void emptyUsageMapIsADamagedTable();
+    void damagedFileReadInItsOwnProcess_data();
+    void damagedFileReadInItsOwnProcess();
 };
 
 void JetSourceTest::fileThatIsNoDatabase_data() {
@@ -130,6 +134,35 @@ void JetSourceTest::emptyUsageMapIsADamagedTable() {
     QVERIFY(damaged->Tables().contains(QStringLiteral("FPdev")));
     QVERIFY(!damaged->Rows(QStringLiteral("FPdev")));
     QVERIFY(!damaged->Fields(QStringLiteral("FPdev")));
+}
+
+void JetSourceTest::damagedFileReadInItsOwnProcess_data() {
+    DamagedJetFiles::AddRows();
+}
+
+// Whatever libmdb does with the file, the reader's process ends within its
+// limits and this one reads what there is to read: the test's passing at
+// all is the point. The file is left as it was.
+void JetSourceTest::damagedFileReadInItsOwnProcess() {
+    QFETCH(QString, name);
+    QFile damaged(DamagedJetFiles::Path(name));
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    const QByteArray bytes = damaged.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("iwsdata.mdb");
+    QVERIFY(QFile::copy(damaged.fileName(), path));
+    if (const std::unique_ptr<JetSource> source = JetSource::Open(path)) {
+        for (const QString& table : source->Tables()) {
+            const std::optional<QStringList> fields = source->Fields(table);
+            if (const std::optional<QList<QVariantList>> rows = source->Rows(table))
+                for (const QVariantList& row : *rows)
+                    QCOMPARE(row.size(), fields->size());
+        }
+    }
+    QFile read(path);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"iwsdata.mdb"});
 }
 
 QTEST_GUILESS_MAIN(JetSourceTest)

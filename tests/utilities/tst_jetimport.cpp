@@ -1,10 +1,10 @@
 #include "platform/JetSource.h"
-#include "platform/MdbJetSource.h"
 #include "platform/MemoryJetSource.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
+#include "tests/support/DamagedJetFiles.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/utilities/UtilityFiles.h"
 #include "utilities/convert/ConvertMain.h"
@@ -53,6 +53,8 @@ private slots:
     void refusedJetFiles_data();
     void refusedJetFiles();
     void failedImportLeavesTheFile();
+    void damagedJetFileRefused_data();
+    void damagedJetFileRefused();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -239,6 +241,26 @@ void JetImportTest::failedImportLeavesTheFile() {
     ConvertMain::Main(path);
     QCOMPARE(m_prompter->Titles(), QStringList{"Conversion error!"});
     QCOMPARE(Bytes(path), JetHeader());
+    QCOMPARE(Files(m_dir.path()), QStringList{"Old.mdb"});
+}
+
+void JetImportTest::damagedJetFileRefused_data() {
+    DamagedJetFiles::AddRows();
+}
+
+void JetImportTest::damagedJetFileRefused() {
+    QFETCH(QString, name);
+    const QByteArray bytes = Bytes(DamagedJetFiles::Path(name));
+    QVERIFY(!bytes.isEmpty());
+    const QString path = Path(QStringLiteral("Old.mdb"));
+    Put(path, bytes);
+    QVERIFY(IsJetDatabase(path));
+    m_prompter->AnswerMsgBox(vbOK);
+    ConvertMain::Main(path);
+    QCOMPARE(m_prompter->Titles(), QStringList{"Invalid file!"});
+    QCOMPARE(m_prompter->Questions().front().text,
+             QStringLiteral("Old.mdb is not a valid Canticorama! song file."));
+    QCOMPARE(Bytes(path), bytes);
     QCOMPARE(Files(m_dir.path()), QStringList{"Old.mdb"});
 }
 

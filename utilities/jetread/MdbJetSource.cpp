@@ -1,4 +1,4 @@
-#include "platform/MdbJetSource.h"
+#include "utilities/jetread/MdbJetSource.h"
 
 #include <QFileInfo>
 
