@@ -55,6 +55,9 @@ struct SongFileKind {
 std::map<QString, SongFileKind> SongRecordKinds();
 // The song editor's saves and backups.
 std::map<QString, SongFileKind> SongEditorKinds();
+// The queue's Save over an outside change (kept by its run and check like a
+// song file kind).
+std::map<QString, SongFileKind> QueueFileKinds();
 
 QString SongPath();
 void RequireSound(const QString& path);
