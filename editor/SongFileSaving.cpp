@@ -88,17 +88,21 @@ bool SongFileSaving::ChangedSinceTaken(const QString& path) const {
            (categories.Readable() && !categories.SameContentAs(m_origin.categoryFile));
 }
 
+void SongFileSaving::WriteIntoSongFile(const QString& path, const std::function<void()>& write) {
+    const bool asTaken = path == m_origin.path && !ChangedSinceTaken(path);
+    write();
+    if (asTaken)
+        m_origin = OriginOf(path);
+}
+
 int SongFileSaving::AskAboutOutsideChange(const QString& path) {
     const QString copy =
         BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
     const int answer = SavingPrompter().MsgBox(
         QStringLiteral("Song file: ") + FileNameOfPath(path) +
             QStringLiteral(" has been changed outside the song editor since it was opened "
-                           "here.\r\n") +
-            QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") +
-            FileNameOfPath(copy) + QStringLiteral("\r\n") +
-            QStringLiteral("No: save the song editor's songs under another name.\r\n") +
-            QStringLiteral("Cancel: don't save."),
+                           "or saved here.\r\n") +
+            BeforeSaveCopy::Answers(copy, QStringLiteral("the song editor's songs")),
         vbYesNoCancel + vbExclamation, QStringLiteral("Song file changed!"));
     if (answer == vbYes) {
         m_overwriteAgreed = path;

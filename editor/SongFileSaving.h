@@ -3,6 +3,7 @@
 #include "platform/FileStamp.h"
 
 #include <QString>
+#include <functional>
 
 class ConsoleLink;
 class MacroPlayState;
@@ -45,6 +46,11 @@ public:
     static Origin OriginOf(const QString& path);
     const Origin& WorkingCopyOrigin() const { return m_origin; }
     void SetWorkingCopyOrigin(const Origin& origin) { m_origin = origin; }
+    // Runs write, this program's own write into the song file of a record
+    // that the working copy holds as well (a use recorded by the editor):
+    // a file that was as the working copy was taken from it counts as such
+    // afterwards too, so that Save asks nothing about it.
+    void WriteIntoSongFile(const QString& path, const std::function<void()>& write);
 
     Result Save();
     Result SaveAs();

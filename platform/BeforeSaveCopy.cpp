@@ -26,6 +26,12 @@ QString BeforeSaveCopy::PathFor(const QString& path, const QDateTime& when,
     return candidate + QLatin1Char('.') + extension;
 }
 
+QString BeforeSaveCopy::Answers(const QString& copyPath, const QString& what) {
+    return QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") +
+           QFileInfo(copyPath).fileName() + QStringLiteral("\r\nNo: save ") + what +
+           QStringLiteral(" under another name.\r\nCancel: don't save.");
+}
+
 bool BeforeSaveCopy::Keep(const QString& from, const QString& to, QString* error) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {

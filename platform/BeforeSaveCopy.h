@@ -13,6 +13,11 @@ public:
     // companionExtensions (a song file's ".cat", which is kept with it).
     static QString PathFor(const QString& path, const QDateTime& when,
                            const QStringList& companionExtensions = {});
+    // The answers of the question before such a save, after the sentence
+    // that says what changed: Yes overwrites (naming the copy at copyPath),
+    // No saves what (the editor's contents) under another name, Cancel
+    // saves nothing.
+    static QString Answers(const QString& copyPath, const QString& what);
     // Copies from to to atomically; false with *error when it could not.
     static bool Keep(const QString& from, const QString& to, QString* error);
 };

@@ -127,11 +127,8 @@ int clsQue::AskBeforeSave() {
     const int answer = Services::prompter().MsgBox(
         QStringLiteral("Queue list ") + FileNameOfPath(m_fileName) +
             QStringLiteral(" has been changed outside the queue list editor since it was "
-                           "opened here.\r\n") +
-            QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") +
-            FileNameOfPath(copy) + QStringLiteral("\r\n") +
-            QStringLiteral("No: save the queue under another name.\r\n") +
-            QStringLiteral("Cancel: don't save."),
+                           "opened or saved here.\r\n") +
+            BeforeSaveCopy::Answers(copy, QStringLiteral("the queue")),
         vbYesNoCancel + vbExclamation, QStringLiteral("Queue list changed!"));
     if (answer == vbYes) {
         m_keepFor = m_fileName;
