@@ -261,23 +261,13 @@ void CheckSaveAs() {
 // time, the overwrite agreed. The song file holds every song saved here, and
 // every song added there is in the song file or in a copy kept beside it,
 // each copy sound.
-class OverwritingPrompter : public FuzzPrompter {
-public:
-    int MsgBox(const QString& text, int style, const QString& title) override {
-        if (title == QLatin1String("Song file changed!"))
-            return vbYes;
-        return Prompts().MsgBox(text, style, title);
-    }
-};
-
 QStringList KeptCopies() {
     return QDir(Home(QStringLiteral("data")))
         .entryList({QStringLiteral("Songs before save *.mdb")}, QDir::Files);
 }
 
 void RunOutsideSave() {
-    OverwritingPrompter overwriting;
-    Services::SetPrompter(&overwriting);
+    Expect(QStringLiteral("Song file changed!"), vbYes);
     Options().Misc.AutobackupsEnabled = false;
     SetCurrentSongFileName(SongPath());
     ConsoleRelays noConsole;

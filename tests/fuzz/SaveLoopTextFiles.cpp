@@ -297,15 +297,6 @@ namespace {
 // queueoutsidesave: the queue's Save over a queue file that another program
 // rewrote since the last save, the overwrite agreed. The file always loads,
 // and every queue written there is in it or in a copy kept beside it.
-class QueueOverwritingPrompter : public FuzzPrompter {
-public:
-    int MsgBox(const QString& text, int style, const QString& title) override {
-        if (title == QLatin1String("Queue list changed!"))
-            return vbYes;
-        return Prompts().MsgBox(text, style, title);
-    }
-};
-
 QString QueuePath() {
     return Home(QStringLiteral("data/Sunday.que"));
 }
@@ -321,8 +312,7 @@ QString FirstItemOf(const QString& path) {
 }
 
 void RunQueueOutsideSave() {
-    QueueOverwritingPrompter overwriting;
-    Services::SetPrompter(&overwriting);
+    Expect(QStringLiteral("Queue list changed!"), vbYes);
     clsQue ours;
     for (int n = int(Logged().size());; ++n) {
         clsQue outside;
