@@ -418,6 +418,7 @@ void SongEditor::Enter() {
     m_copies.Clear();
     if (!file.isEmpty()) {
         ClearSongFileAttributes(file);
+        m_saving.SetWorkingCopyOrigin(SongFileSaving::OriginOf(file));
         const QString catFile = clsCategories::CategoryFileOf(file);
         bool copied = m_copies.CopySongFile(file, WorkingSongFile(), &error);
         if (copied && QFileInfo::exists(catFile)) {
@@ -822,6 +823,8 @@ void SongEditor::Open() {
         return;
     }
     SetCurrentSongFileName(path);
+    const SongFileSaving::Origin previousOrigin = m_saving.WorkingCopyOrigin();
+    m_saving.SetWorkingCopyOrigin(SongFileSaving::OriginOf(path));
     bool usedDefaults = false;
     m_copies.Clear();
     bool ok = m_copies.CopySongFile(path, WorkingSongFile(), &error);
@@ -854,6 +857,7 @@ void SongEditor::Open() {
                      vbExclamation, QStringLiteral("Invalid song file!"));
     CloseWorkingCopy();
     SetCurrentSongFileName(previous);
+    m_saving.SetWorkingCopyOrigin(previousOrigin);
     m_copies.CopySongFile(RollbackSongFile(), WorkingSongFile(), &error);
     m_copies.CopyCategoryFile(RollbackCategoryFile(), WorkingCategoryFile(), &error);
     OpenWorkingCopy();

@@ -166,6 +166,7 @@ public:
     SaveResult SaveAs() { return m_saving.SaveAs(); }
     // The 2000 ms retry of a save while a macro plays.
     void SaveRetry() { m_saving.Retry(); }
+    SongFileSaving& Saving() { return m_saving; }
     // True when the editor may close; the caller then hides it.
     bool Done();
 

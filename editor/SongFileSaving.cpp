@@ -5,6 +5,8 @@
 #include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "editor/SongEditor.h"
+#include "platform/BeforeSaveCopy.h"
+#include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"
@@ -73,7 +75,70 @@ bool SongFileSaving::AskToSave() {
     return true;
 }
 
+SongFileSaving::Origin SongFileSaving::OriginOf(const QString& path) {
+    return {path, FileStamp::Of(path), FileStamp::Of(clsCategories::CategoryFileOf(path))};
+}
+
+bool SongFileSaving::ChangedSinceTaken(const QString& path) const {
+    const FileStamp song = FileStamp::Of(path);
+    const FileStamp categories = FileStamp::Of(clsCategories::CategoryFileOf(path));
+    if (path != m_origin.path)
+        return song.Readable() || categories.Readable();
+    return (song.Readable() && !song.SameContentAs(m_origin.songFile)) ||
+           (categories.Readable() && !categories.SameContentAs(m_origin.categoryFile));
+}
+
+void SongFileSaving::WriteIntoSongFile(const QString& path, const std::function<void()>& write) {
+    const bool asTaken = path == m_origin.path && !ChangedSinceTaken(path);
+    write();
+    if (asTaken)
+        m_origin = OriginOf(path);
+}
+
+int SongFileSaving::AskAboutOutsideChange(const QString& path) {
+    const QString copy =
+        BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
+    const int answer = SavingPrompter().MsgBox(
+        QStringLiteral("Song file: ") + FileNameOfPath(path) +
+            QStringLiteral(" has been changed outside the song editor since it was opened "
+                           "or saved here.\r\n") +
+            BeforeSaveCopy::Answers(copy, QStringLiteral("the song editor's songs")),
+        vbYesNoCancel + vbExclamation, QStringLiteral("Song file changed!"));
+    if (answer == vbYes) {
+        m_overwriteAgreed = path;
+        m_agreedCopy = copy;
+    }
+    return answer;
+}
+
+bool SongFileSaving::KeepChangedFiles(const QString& path, QString* error) {
+    const bool agreed = path == m_overwriteAgreed;
+    // A change that came after the question (while a macro was paused for
+    // the save), or over the file the songs came from on Save As, is kept
+    // too, and the user told afterwards.
+    if (!agreed && (path != m_origin.path || !ChangedSinceTaken(path)))
+        return true;
+    const QString copy =
+        agreed ? m_agreedCopy
+               : BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
+    const QString categories = clsCategories::CategoryFileOf(path);
+    if (FileStamp::Of(path).Readable() && !BeforeSaveCopy::Keep(path, copy, error))
+        return false;
+    if (FileStamp::Of(categories).Readable() &&
+        !BeforeSaveCopy::Keep(categories, clsCategories::CategoryFileOf(copy), error))
+        return false;
+    if (!agreed)
+        SavingPrompter().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
+                                    QStringLiteral(" had been changed outside the song editor. "
+                                                   "It was kept as it was in: ") +
+                                    FileNameOfPath(copy),
+                                vbInformation, QStringLiteral("Song file changed!"));
+    return true;
+}
+
 bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
+    if (!KeepChangedFiles(path, error))
+        return false;
     const QString catTarget = clsCategories::CategoryFileOf(path);
     // The category file first, keeping its old bytes: when the song file then
     // cannot be put in place, the old category file goes back and both files
@@ -94,6 +159,8 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
             QFile::remove(catTarget);
         return false;
     }
+    m_origin = OriginOf(path);
+    m_overwriteAgreed.clear();
     return true;
 }
 
@@ -197,7 +264,16 @@ SongFileSaving::Result SongFileSaving::Save() {
         return SaveAs();
     if (!m_editor.HasWorkingCopy())
         return Result::Failed;
-    return BeginSave(CurrentSongFileName());
+    const QString path = CurrentSongFileName();
+    m_overwriteAgreed.clear();
+    if (ChangedSinceTaken(path)) {
+        const int answer = AskAboutOutsideChange(path);
+        if (answer == vbCancel)
+            return Result::Cancelled;
+        if (answer == vbNo)
+            return SaveAs();
+    }
+    return BeginSave(path);
 }
 
 SongFileSaving::Result SongFileSaving::SaveAs() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FileStamp.h"
+
 #include <QString>
+#include <functional>
 
 class ConsoleLink;
 class MacroPlayState;
@@ -15,6 +18,11 @@ class SongEditor;
 // macro plays, the copy waits for it: the console is asked to pause the
 // macro and the editor is disabled; every 2 s a retry looks again, copies
 // once the macro has paused, and at the next retry lets it go on.
+//
+// Save never silently replaces what another program wrote: when the song
+// file or its category file changed since the working copy was taken from
+// them (or last saved over them), Save asks first, and the files replaced
+// are kept beside them under BeforeSaveCopy's name.
 class SongFileSaving {
 public:
     enum class Result { Saved, Failed, Cancelled, Waiting };
@@ -29,6 +37,21 @@ public:
     // The owner of the file dialog of Save As.
     void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
+    // The song file the working copy is taken from, stamped with its
+    // category file just before the copy is taken.
+    struct Origin {
+        QString path;
+        FileStamp songFile, categoryFile;
+    };
+    static Origin OriginOf(const QString& path);
+    const Origin& WorkingCopyOrigin() const { return m_origin; }
+    void SetWorkingCopyOrigin(const Origin& origin) { m_origin = origin; }
+    // Runs write, this program's own write into the song file of a record
+    // that the working copy holds as well (a use recorded by the editor):
+    // a file that was as the working copy was taken from it counts as such
+    // afterwards too, so that Save asks nothing about it.
+    void WriteIntoSongFile(const QString& path, const std::function<void()>& write);
+
     Result Save();
     Result SaveAs();
     // The 2000 ms retry of a save while a macro plays.
@@ -39,6 +62,17 @@ public:
     bool AskToSave();
 
 private:
+    // Whether path or its category file holds what the working copy was not
+    // taken from: changed since, or another file; a file that is gone holds
+    // nothing to lose.
+    bool ChangedSinceTaken(const QString& path) const;
+    // "Song file changed!": Yes overwrites (keeping the file as it is now),
+    // No saves under another name, Cancel saves nothing.
+    int AskAboutOutsideChange(const QString& path);
+    // Keeps path and its category file beside them when they are to be
+    // replaced over an outside change; false with *error when a copy could
+    // not be written (then nothing is replaced).
+    bool KeepChangedFiles(const QString& path, QString* error);
     // The copy of the working copies over path and its category file; false
     // with *error when either could not be written (both then unchanged).
     bool CopyWorkingCopiesTo(const QString& path, QString* error);
@@ -55,4 +89,7 @@ private:
     bool m_saveCopied = false;
     // The song the editor stands on again once the working copy is back.
     QString m_rememberedRecordId;
+    Origin m_origin;
+    // The song file the user agreed to overwrite, and where its copy goes.
+    QString m_overwriteAgreed, m_agreedCopy;
 };

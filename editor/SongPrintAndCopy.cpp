@@ -96,7 +96,10 @@ void SongPrintAndCopy::RecordUsage(const SongRecord& song, const QString& kind) 
         files << songFile;
     for (const QString& file : files) {
         try {
-            RecordSongUsage(file, RecordIdOf(song), kind, 1, m_editor.MacroPlay().IsMacroPlaying());
+            m_editor.Saving().WriteIntoSongFile(file, [&] {
+                RecordSongUsage(file, RecordIdOf(song), kind, 1,
+                                m_editor.MacroPlay().IsMacroPlaying());
+            });
         } catch (const DbError& e) {
             ShowErrorBox(QStringLiteral("recording the song's use in ") + FileNameOfPath(file),
                          e.Message());

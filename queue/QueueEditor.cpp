@@ -871,6 +871,9 @@ bool QueueEditor::Save() {
     m_view.HideInsertable();
     if (Model().FileName().isEmpty() || Model().FileName() == QLatin1String("UnNamed"))
         return SaveAs();
+    const int answer = Model().AskBeforeSave();
+    if (answer != vbYes)
+        return answer == vbNo && SaveAs();
     RebuildModel();
     if (!Model().Save())
         return false;

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 std::optional<bool> TextToBoolean(const QString& text) {
@@ -40,12 +41,52 @@ QHash<QString, QString>& FailedSettingsSaves() {
     static QHash<QString, QString> failed;
     return failed;
 }
+struct SeenSettingsFile {
+    QByteArrayList lines;
+    FileStamp stamp;
+    bool keptOutsideLines = false;
+};
+
+// Each settings file as this copy last read or wrote it.
+QHash<QString, SeenSettingsFile>& SeenSettingsFiles() {
+    static QHash<QString, SeenSettingsFile> seen;
+    return seen;
+}
 } // namespace
 
+void SettingsFile::RememberLines(const QString& path, const QByteArrayList& lines,
+                                 const FileStamp& stamp, bool keptOutsideLines) {
+    SeenSettingsFiles().insert(path, {lines, stamp, keptOutsideLines});
+}
+
+bool SettingsFile::ChangedOutside(const QString& path, QByteArrayList* seen,
+                                  QByteArrayList* theirs) {
+    const auto known = SeenSettingsFiles().constFind(path);
+    if (known == SeenSettingsFiles().constEnd())
+        return false;
+    const FileStamp now = FileStamp::Of(path);
+    if (!now.Readable() || (!known->keptOutsideLines && now.SameContentAs(known->stamp)))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *seen = known->lines;
+    *theirs = file.readAll().split('\n');
+    // Lines written on Windows end in CR LF.
+    for (QByteArray& line : *theirs)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return true;
+}
+
 bool SettingsFile::SaveReported(const TextFileWriter& writer, const QString& path) {
+    return SaveReported(writer.Bytes(), path);
+}
+
+bool SettingsFile::SaveReported(const QByteArray& bytes, const QString& path) {
     QString error;
     QHash<QString, QString>& failed = FailedSettingsSaves();
-    if (writer.Save(path, &error)) {
+    if (TextFileWriter::WriteAtomically(path, bytes, &error)) {
         failed.remove(path);
         return true;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/FileStamp.h"
 #include "settings/SettingLine.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <vector>
 
@@ -58,21 +60,49 @@ public:
     // their defaults, and a file that needed that (or was missing) is
     // reported once and written again.
     template <typename Values> static void LoadRequired(const QString& name, Values& values) {
+        const FileStamp stamp = FileStamp::Of(Path(name));
         SettingsFileReader reader;
         const bool opened = reader.Open(Path(name));
         const Lines<Values>& lines = Values::Lines();
         if (ReadRepairing(reader, values, lines, 0, lines.size()) || !opened) {
             ReportRepaired(name);
             Write(name, values);
+            return;
         }
+        Remember(name, values, stamp);
+    }
+
+    // The values as read from the file, which stamp (taken before reading)
+    // shows as it was then: the lines later writes compare with.
+    template <typename Values>
+    static void Remember(const QString& name, const Values& values, const FileStamp& stamp) {
+        RememberLines(Path(name), Render(values).Bytes().split('\n'), stamp, false);
     }
 
     // Writes every line; a failed write is reported and leaves the old file.
     template <typename Values> static bool Write(const QString& name, const Values& values) {
-        TextFileWriter writer;
-        for (const SettingLine<Values>& line : Values::Lines())
-            line.Write(writer, values);
-        return SaveReported(writer, Path(name));
+        const QString path = Path(name);
+        const QByteArrayList ours = Render(values).Bytes().split('\n');
+        QByteArrayList merged = ours;
+        QByteArrayList seen, theirs;
+        if (ChangedOutside(path, &seen, &theirs)) {
+            const Lines<Values>& lines = Values::Lines();
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const qsizetype at = qsizetype(i);
+                if (at >= seen.size() || at >= theirs.size() || ours.value(at) != seen[at])
+                    continue;
+                // Only a line that reads as a value of its own: a damaged
+                // line is never carried over.
+                Values scratch = values;
+                SettingsFileReader reader(theirs[at] + '\n');
+                if (lines[i].Read(reader, scratch) == SettingLine<Values>::Outcome::Read)
+                    merged[at] = theirs[at];
+            }
+        }
+        if (!SaveReported(merged.join('\n'), path))
+            return false;
+        RememberLines(path, ours, FileStamp::Of(path), merged != ours);
+        return true;
     }
 
     // The saved flag that a change of the field at that address of values
@@ -85,6 +115,7 @@ public:
     }
 
     static QString Path(const QString& name);
+    static bool SaveReported(const QByteArray& bytes, const QString& path);
     // "Settings not saved!" when the write fails; a file that failed for the
     // same reason before is not reported again until a save of it succeeds.
     static bool SaveReported(const TextFileWriter& writer, const QString& path);
@@ -93,4 +124,20 @@ public:
     // "Are you sure? Overwrite previous settings?" when ask is set; true for
     // Yes or when not asked.
     static bool ConfirmOverwrite(bool ask);
+
+private:
+    template <typename Values> static TextFileWriter Render(const Values& values) {
+        TextFileWriter writer;
+        for (const SettingLine<Values>& line : Values::Lines())
+            line.Write(writer, values);
+        return writer;
+    }
+    // keptOutsideLines: the file written holds lines of another copy, which
+    // later writes keep as well.
+    static void RememberLines(const QString& path, const QByteArrayList& lines,
+                              const FileStamp& stamp, bool keptOutsideLines);
+    // Whether the file changed on disk since this copy last read or wrote
+    // it, or holds lines of another copy; then *seen holds the lines this
+    // copy read or wrote and *theirs the lines there now.
+    static bool ChangedOutside(const QString& path, QByteArrayList* seen, QByteArrayList* theirs);
 };

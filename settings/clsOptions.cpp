@@ -2,6 +2,7 @@
 
 #include "core/BackupFolder.h"
 #include "core/PathsAndLines.h"
+#include "platform/FileStamp.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -183,6 +184,7 @@ bool clsOptions::SaveCCLI(bool ask) {
 
 void clsOptions::LoadPC() {
     const QString name = SerialControlSettings::FileName();
+    const FileStamp stamp = FileStamp::Of(SettingsFile::Path(name));
     SettingsFileReader reader;
     if (!reader.Open(SettingsFile::Path(name))) {
         Serial = SettingsFile::Defaults<SerialControlSettings>();
@@ -192,6 +194,7 @@ void clsOptions::LoadPC() {
         // A short file, or a number that does not fit, ends the reading
         // quietly: the settings not read keep what they held.
         SettingsFile::ReadWhileGood(reader, Serial, SerialControlSettings::Lines());
+        SettingsFile::Remember(name, Serial, stamp);
     }
     emit SerialSettingsChanged();
 }
@@ -204,6 +207,7 @@ void clsOptions::LoadMisc() {
     const auto& lines = MiscSettings::Lines();
     constexpr size_t required = MiscSettings::kRequiredLines;
     SettingsFile::Reset(Misc, lines, MiscSettings::kResetBeforeReading);
+    const FileStamp stamp = FileStamp::Of(SettingsFile::Path(MiscSettings::FileName()));
     SettingsFileReader reader;
     const bool opened = reader.Open(SettingsFile::Path(MiscSettings::FileName()));
     const bool repaired = SettingsFile::ReadRepairing(reader, Misc, lines, 0, required) || !opened;
@@ -223,6 +227,8 @@ void clsOptions::LoadMisc() {
     if (repaired) {
         SettingsFile::ReportRepaired(MiscSettings::FileName());
         SaveMisc();
+    } else {
+        SettingsFile::Remember(MiscSettings::FileName(), Misc, stamp);
     }
     m_autobackupsDisabledThisSession = false;
     CheckBackupsFolder();

@@ -5,11 +5,9 @@
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
 
-#include <QFile>
 #include <algorithm>
 #include <future>
 #include <mutex>
-#include <sys/stat.h>
 
 namespace {
 using L = SongFileLayout;
@@ -52,29 +50,11 @@ QVector<int> SongSearchText::LyricFields() {
 }
 
 SongSearchText::Stamp SongSearchText::StampOf(const QString& path) {
+    // The count first: a write of this process that lands in between then
+    // leaves a stamp that the next look finds out of date.
     Stamp stamp;
     stamp.commits = DbConnection::CommitsSoFar();
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return stamp;
-    stamp.device = quint64(info.st_dev);
-    stamp.inode = quint64(info.st_ino);
-    stamp.size = qint64(info.st_size);
-    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-    // SQLite's file change counter, big-endian at byte 24 of the header.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(24)) {
-        stamp.size = -1;
-        return stamp;
-    }
-    const QByteArray counter = file.read(4);
-    if (counter.size() != 4) {
-        stamp.size = -1;
-        return stamp;
-    }
-    for (char byte : counter)
-        stamp.changes = (stamp.changes << 8) | uchar(byte);
+    stamp.file = FileStamp::Of(path);
     return stamp;
 }
 
@@ -163,7 +143,8 @@ std::shared_ptr<const SongSearchText> SongSearchText::Current(const QString& pat
     const Stamp now = StampOf(path);
     {
         std::lock_guard<std::mutex> guard(held.lock);
-        if (held.copy && held.copy->m_path == path && now.size >= 0 && held.copy->m_stamp == now)
+        if (held.copy && held.copy->m_path == path && now.file.Readable() &&
+            held.copy->m_stamp == now)
             return held.copy;
     }
     std::shared_ptr<const SongSearchText> read = Read(path);
@@ -178,7 +159,7 @@ void SongSearchText::Prefetch(const QString& path) {
     SearchTextHeld& held = HeldSearchText();
     const Stamp now = StampOf(path);
     std::lock_guard<std::mutex> guard(held.lock);
-    if (held.copy && held.copy->m_path == path && now.size >= 0 && held.copy->m_stamp == now)
+    if (held.copy && held.copy->m_path == path && now.file.Readable() && held.copy->m_stamp == now)
         return;
     if (held.reading.valid() && held.readingPath == path)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileStamp.h"
+
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -12,10 +14,8 @@
 // its key in lower case, and the searched fields (title, author, fields 6
 // to 30) in lower case as UTF-8, each field whole and apart from the next.
 //
-// A copy is stamped with the file's identity, its times and SQLite's file
-// change counter, which every committed write moves, whichever program
-// writes, and with the count of this process's own writes; a copy whose
-// stamp no longer fits is never used.
+// A copy is stamped with the file's FileStamp and with the count of this
+// process's own writes; a copy whose stamp no longer fits is never used.
 class SongSearchText {
 public:
     struct Song {
@@ -52,14 +52,12 @@ public:
 
 private:
     struct Stamp {
-        quint64 device = 0, inode = 0;
-        qint64 size = -1, modified = 0, changed = 0;
-        quint32 changes = 0;
+        FileStamp file;
         // This process's own writes, to any file.
         quint64 commits = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // The file's stamp now; size -1 when it cannot be read.
+    // The file's stamp now.
     static Stamp StampOf(const QString& path);
 
     QString m_path;

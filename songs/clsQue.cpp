@@ -1,6 +1,8 @@
 #include "songs/clsQue.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/BeforeSaveCopy.h"
+#include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
@@ -116,10 +118,36 @@ QByteArray clsQue::Bytes() const {
     return out;
 }
 
+int clsQue::AskBeforeSave() {
+    m_keepFor.clear();
+    const FileStamp now = FileStamp::Of(m_fileName);
+    if (!now.Readable() || (m_stampedFile == m_fileName && now.SameContentAs(m_stamp)))
+        return vbYes;
+    const QString copy = BeforeSaveCopy::PathFor(m_fileName, Services::clock().Now());
+    const int answer = Services::prompter().MsgBox(
+        QStringLiteral("Queue list ") + FileNameOfPath(m_fileName) +
+            QStringLiteral(" has been changed outside the queue list editor since it was "
+                           "opened or saved here.\r\n") +
+            BeforeSaveCopy::Answers(copy, QStringLiteral("the queue")),
+        vbYesNoCancel + vbExclamation, QStringLiteral("Queue list changed!"));
+    if (answer == vbYes) {
+        m_keepFor = m_fileName;
+        m_keepAs = copy;
+    }
+    return answer;
+}
+
 bool clsQue::Save() {
     QString error;
-    if (!m_fileName.isEmpty() && TextFileWriter::WriteAtomically(m_fileName, Bytes(), &error))
+    const bool keep =
+        !m_fileName.isEmpty() && m_keepFor == m_fileName && FileStamp::Of(m_fileName).Readable();
+    if (!m_fileName.isEmpty() && (!keep || BeforeSaveCopy::Keep(m_fileName, m_keepAs, &error)) &&
+        TextFileWriter::WriteAtomically(m_fileName, Bytes(), &error)) {
+        m_keepFor.clear();
+        m_stampedFile = m_fileName;
+        m_stamp = FileStamp::Of(m_fileName);
         return true;
+    }
     Services::prompter().MsgBox(QStringLiteral("An error occurred trying to save queue list ") +
                                     FileNameOfPath(m_fileName) +
                                     QStringLiteral(". Make sure disk is not full or write "
@@ -136,6 +164,8 @@ void clsQue::Report(QList<Message>* messages, const Message& message) const {
 }
 
 bool clsQue::Load(bool DontClear) {
+    // Stamped before it is read: a change in between counts as one.
+    const FileStamp stamp = FileStamp::Of(m_fileName);
     QFile file(m_fileName);
     QByteArray bytes;
     bool readable = file.open(QIODevice::ReadOnly);
@@ -147,7 +177,11 @@ bool clsQue::Load(bool DontClear) {
         // Unreadable reads as an empty file: a bad queue file.
         bytes.clear();
     }
-    return LoadBytes(bytes, DontClear);
+    if (!LoadBytes(bytes, DontClear))
+        return false;
+    m_stampedFile = m_fileName;
+    m_stamp = stamp;
+    return true;
 }
 
 bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileStamp.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -55,7 +57,15 @@ public:
 
     // Writes the queue file at FileName atomically: a failure leaves the file
     // that was there whole and shows "Save error!". Returns whether it wrote.
+    // After an overwrite agreed by AskBeforeSave the file as it was is kept
+    // first (BeforeSaveCopy), or nothing is written.
     bool Save();
+    // Before saving over FileName: when another program changed that file
+    // since this queue was read from it or written to it (or the queue never
+    // came from it), "Queue list changed!" asks Yes (overwrite, keeping the
+    // file as it is now), No (save under another name) or Cancel. vbYes at
+    // once for an unchanged or missing file.
+    int AskBeforeSave();
     // Reads the queue file at FileName; DontClear appends its items to the
     // present ones (merge). Shows "Bad queue file!", "Missing song file!" or
     // "Can't merge" and returns false when the file cannot be used.
@@ -84,6 +94,11 @@ private:
 
     QString m_fileName;
     QString m_songFilename;
+    // The file this queue was last read from or written to, as it was then.
+    QString m_stampedFile;
+    FileStamp m_stamp;
+    // Where Save keeps the file it overwrites with the user's consent.
+    QString m_keepFor, m_keepAs;
     qint16 m_count = 0;
     qint16 m_index = 0;
     std::array<Item, Slots> m_items;

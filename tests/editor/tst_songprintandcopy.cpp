@@ -190,6 +190,13 @@ void SongPrintAndCopyTest::usageRecords() {
     const QString row = title + QStringLiteral("|Copy to clipboard|1");
     QCOMPARE(UsageRows(SongEditor::WorkingSongFile()), QStringList(inWorkingCopy, row));
     QCOMPARE(UsageRows(rig.SongFile()), QStringList(inSongFile, row));
+    if (!songFile)
+        return;
+    // The record written into the song file is in the working copy too:
+    // saving over it asks nothing and leaves one record.
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    QCOMPARE(UsageRows(rig.SongFile()), QStringList(inWorkingCopy, row));
 }
 
 void SongPrintAndCopyTest::quickPrint_data() {

@@ -21,11 +21,15 @@ namespace {
 class ReportingPrompter : public FuzzPrompter {
 public:
     int MsgBox(const QString& text, int style, const QString& title) override {
+        if (title == expectedTitle)
+            return expectedAnswer;
         std::fprintf(stderr, "Message \"%s\": %s\n", qPrintable(title), qPrintable(text));
         ++shown;
         return FuzzPrompter::MsgBox(text, style, title);
     }
     int shown = 0;
+    QString expectedTitle;
+    int expectedAnswer = 0;
 };
 
 ReportingPrompter& Reporting() {
@@ -37,6 +41,11 @@ ReportingPrompter& Reporting() {
 
 FuzzPrompter& Prompts() {
     return Reporting();
+}
+
+void Expect(const QString& title, int answer) {
+    Reporting().expectedTitle = title;
+    Reporting().expectedAnswer = answer;
 }
 
 [[noreturn]] void Fail(const QString& why) {

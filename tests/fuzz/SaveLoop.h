@@ -19,6 +19,9 @@ namespace SaveLoop {
 // found a damaged file. Kinds that expect a question answer it and hand the
 // rest on to this one.
 FuzzPrompter& Prompts();
+// The one question a kind expects, answered so by Prompts() and not counted
+// as a message.
+void Expect(const QString& title, int answer);
 // Reports why on standard error and ends the program with 1.
 [[noreturn]] void Fail(const QString& why);
 // A file in the program folder ($CANTICORAMA_HOME).
@@ -55,6 +58,9 @@ struct SongFileKind {
 std::map<QString, SongFileKind> SongRecordKinds();
 // The song editor's saves and backups.
 std::map<QString, SongFileKind> SongEditorKinds();
+// The queue's Save over an outside change (kept by its run and check like a
+// song file kind).
+std::map<QString, SongFileKind> QueueFileKinds();
 
 QString SongPath();
 void RequireSound(const QString& path);

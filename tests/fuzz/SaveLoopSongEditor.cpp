@@ -4,10 +4,12 @@
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
 #include "editor/frmAutoBackup.h"
+#include "platform/DbTable.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
 #include "tests/fuzz/FuzzPrompter.h"
 #include "tests/fuzz/SaveLoop.h"
@@ -17,8 +19,8 @@
 #include <QListWidget>
 #include <map>
 
-// The song editor's kinds of saveloop: its Save and Save as, the automatic
-// backup and the backup window's Restore.
+// The song editor's kinds of saveloop: its Save and Save as, its Save over
+// an outside change, the automatic backup and the backup window's Restore.
 namespace SaveLoop {
 
 namespace {
@@ -254,6 +256,65 @@ void CheckSaveAs() {
         Fail(QStringLiteral("The category file saved as is not whole"));
 }
 
+// outsidesave: the song editor's Save over a song file that another
+// program changed since the last save, a song added there and one here each
+// time, the overwrite agreed. The song file holds every song saved here, and
+// every song added there is in the song file or in a copy kept beside it,
+// each copy sound.
+QStringList KeptCopies() {
+    return QDir(Home(QStringLiteral("data")))
+        .entryList({QStringLiteral("Songs before save *.mdb")}, QDir::Files);
+}
+
+void RunOutsideSave() {
+    Expect(QStringLiteral("Song file changed!"), vbYes);
+    Options().Misc.AutobackupsEnabled = false;
+    SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(noConsole, noConsole, notes);
+    editor.Enter();
+    RequireNoMessage(QStringLiteral("Entering the song editor"));
+    for (int n = int(Logged().size());; ++n) {
+        editor.NewSong();
+        SongBoxes boxes = editor.Boxes();
+        boxes.SongName = QStringLiteral("Saved %1").arg(n);
+        editor.SetBoxes(boxes);
+        {
+            SongFile file;
+            file.Open(SongPath());
+            DbTable songs = file.Songs(DbTable::StoredOrder);
+            songs.AddNew();
+            songs.SetField(SongFileLayout::Title, QStringLiteral("Outside %1").arg(n));
+            songs.SetField(SongFileLayout::RecordId, QString::number(900000 + n));
+            songs.Update();
+        }
+        Log(QStringLiteral("outside %1").arg(n));
+        if (editor.Save() != SongEditor::SaveResult::Saved)
+            Fail(QStringLiteral("The editor's Save over an outside change failed"));
+        RequireNoMessage(QStringLiteral("The editor's Save over an outside change"));
+        Log(QStringLiteral("saved %1").arg(n));
+    }
+}
+
+void CheckOutsideSave() {
+    RequireSound(SongPath());
+    QStringList found = Titles(SongPath());
+    for (const QString& name : KeptCopies()) {
+        const QString copy = Home(QStringLiteral("data/") + name);
+        RequireSound(copy);
+        found += Titles(copy);
+    }
+    const QStringList saved = Titles(SongPath());
+    for (const QString& line : Logged()) {
+        const bool here = line.startsWith(QLatin1String("saved "));
+        const QString title = (here ? QStringLiteral("Saved ") : QStringLiteral("Outside ")) +
+                              line.section(QLatin1Char(' '), 1);
+        if (!(here ? saved : found).contains(title))
+            Fail(QStringLiteral("The song \"%1\" is lost").arg(title));
+    }
+}
+
 } // namespace
 
 std::map<QString, SongFileKind> SongEditorKinds() {
@@ -263,6 +324,7 @@ std::map<QString, SongFileKind> SongEditorKinds() {
         {QStringLiteral("restorebackup"),
          {RunRestoreBackup, CheckRestoreBackup, PrepareRestoreBackup}},
         {QStringLiteral("saveas"), {RunSaveAs, CheckSaveAs}},
+        {QStringLiteral("outsidesave"), {RunOutsideSave, CheckOutsideSave}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/CustomDictionary.h"
 #include "platform/Services.h"
 #include "platform/SpellChecker.h"
+#include "platform/TextFileWriter.h"
 #include "settings/clsOptions.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
@@ -289,6 +290,78 @@ void CheckTextFile(const TextFileKind& kind) {
     if (!kind.loadsWithoutRepair())
         Fail(QStringLiteral("%1 does not load").arg(kind.file));
     RequireNoMessage(QStringLiteral("Loading ") + kind.file);
+}
+
+namespace {
+
+// queueoutsidesave: the queue's Save over a queue file that another program
+// rewrote since the last save, the overwrite agreed. The file always loads,
+// and every queue written there is in it or in a copy kept beside it.
+QString QueuePath() {
+    return Home(QStringLiteral("data/Sunday.que"));
+}
+
+// The first item of a queue file; empty when it does not load.
+QString FirstItemOf(const QString& path) {
+    clsQue queue;
+    queue.SetFileName(path);
+    if (!queue.Load(false) || queue.QueCount() < 1)
+        return QString();
+    queue.SetQueIndex(0);
+    return queue.Text();
+}
+
+void RunQueueOutsideSave() {
+    Expect(QStringLiteral("Queue list changed!"), vbYes);
+    clsQue ours;
+    for (int n = int(Logged().size());; ++n) {
+        clsQue outside;
+        outside.AddItem(QStringLiteral("Outside %1").arg(n), QStringLiteral("-4/a.jpg"));
+        if (!TextFileWriter::WriteAtomically(QueuePath(), outside.Bytes()))
+            Fail(QStringLiteral("Writing the outside queue failed"));
+        Log(QStringLiteral("outside %1").arg(n));
+        ours.Clear();
+        ours.SetFileName(QueuePath());
+        ours.AddItem(QStringLiteral("Ours %1").arg(n), QStringLiteral("-4/b.jpg"));
+        if (ours.AskBeforeSave() != vbYes || !ours.Save())
+            Fail(QStringLiteral("The queue's Save over an outside change failed"));
+        RequireNoMessage(QStringLiteral("The queue's Save over an outside change"));
+        Log(QStringLiteral("saved %1").arg(n));
+    }
+}
+
+void CheckQueueOutsideSave() {
+    QStringList found;
+    if (QFile::exists(QueuePath())) {
+        found << FirstItemOf(QueuePath());
+        if (found.last().isEmpty())
+            Fail(QStringLiteral("The queue file does not load"));
+    }
+    const QStringList copies =
+        QDir(Home(QStringLiteral("data"))).entryList({QStringLiteral("Sunday before save *.que")});
+    for (const QString& name : copies) {
+        found << FirstItemOf(Home(QStringLiteral("data/") + name));
+        if (found.last().isEmpty())
+            Fail(QStringLiteral("The kept copy %1 does not load").arg(name));
+    }
+    RequireNoMessage(QStringLiteral("Loading the queue files"));
+    // The other program writes over its own last queue when a kill came
+    // before the save that would have kept it: each queue saved over, and
+    // the last one written, must be there.
+    const QStringList logged = Logged();
+    for (const QString& line : logged) {
+        const QString n = line.section(QLatin1Char(' '), 1);
+        if (line.startsWith(QLatin1String("outside ")) &&
+            (logged.contains(QStringLiteral("saved ") + n) || line == logged.last()) &&
+            !found.contains(QStringLiteral("Outside ") + n))
+            Fail(QStringLiteral("The queue written outside as \"%1\" is lost").arg(line));
+    }
+}
+
+} // namespace
+
+std::map<QString, SongFileKind> QueueFileKinds() {
+    return {{QStringLiteral("queueoutsidesave"), {RunQueueOutsideSave, CheckQueueOutsideSave}}};
 }
 
 } // namespace SaveLoop

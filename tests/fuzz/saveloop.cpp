@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     const auto textKinds = TextFileKinds();
     auto songKinds = SongRecordKinds();
     songKinds.merge(SongEditorKinds());
+    songKinds.merge(QueueFileKinds());
     const bool isText = textKinds.count(kind) > 0;
     if (!isText && songKinds.count(kind) == 0) {
         QStringList names;

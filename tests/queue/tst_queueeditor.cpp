@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 QList<std::pair<QString, QString>> ModelItems() {
@@ -25,6 +26,34 @@ QList<std::pair<QString, QString>> ModelItems() {
 }
 
 using Command = void (QueueEditor::*)();
+
+// Another program's queue of one item written over path: in place, through
+// a renamed copy, or only its modification time moved.
+void changeQueueFile(const QString& how, const QString& path) {
+    clsQue other;
+    other.SetFileName(path + QStringLiteral(".new"));
+    other.AddItem(QStringLiteral("Written elsewhere"), QStringLiteral("-4/elsewhere.jpg"));
+    QVERIFY(other.Save());
+    if (how == QLatin1String("in place")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(other.Bytes());
+        QVERIFY(QFile::remove(path + QStringLiteral(".new")));
+    } else if (how == QLatin1String("renamed over")) {
+        QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(path).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(path + QStringLiteral(".new")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    }
+}
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -38,6 +67,8 @@ private slots:
     void doneAnsweredNoKeepsTheQueueUnNamed();
     void cancelLeavesTheModel();
     void failedSaveKeepsChangesAndCaption();
+    void saveOverAnOutsideChange_data();
+    void saveOverAnOutsideChange();
     void saveFirstWhoseSaveIsCancelledEndsTheCommand_data();
     void saveFirstWhoseSaveIsCancelledEndsTheCommand();
     void mergeSetsChangedAndAFailedMergeChangesNothing();
@@ -544,6 +575,69 @@ void QueueEditorTest::queueWithoutSongFileOpensWithoutQuestions() {
     QCOMPARE(rig.view.queue.size(), 2);
     QCOMPARE(rig.view.songs.size(), 16);
     QVERIFY(rig.editor.Queue.Changed);
+}
+
+void QueueEditorTest::saveOverAnOutsideChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("unchanged") << QString() << 0;
+    QTest::newRow("rewritten in place, overwrite") << "in place" << int(vbYes);
+    QTest::newRow("renamed over, overwrite") << "renamed over" << int(vbYes);
+    QTest::newRow("times only, overwrite") << "times" << int(vbYes);
+    QTest::newRow("rewritten, another name") << "in place" << int(vbNo);
+    QTest::newRow("rewritten, cancel") << "in place" << int(vbCancel);
+}
+
+void QueueEditorTest::saveOverAnOutsideChange() {
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QueRig rig;
+    const QString path = rig.Data(QStringLiteral("Sunday.que"));
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    rig.prompter.AnswerText(path);
+    QVERIFY(rig.editor.SaveAs());
+    rig.view.typeAhead.clear();
+    rig.AddByKeyboard(QStringLiteral("H"));
+    const QStringList ours = rig.view.queue;
+    if (!change.isEmpty())
+        changeQueueFile(change, path);
+    const QByteArray theirs = FileBytes(path);
+    const QString other = rig.Data(QStringLiteral("Other.que"));
+    if (answer != 0)
+        rig.prompter.AnswerMsgBox(answer);
+    if (answer == vbNo)
+        rig.prompter.AnswerText(other);
+    QCOMPARE(rig.editor.Save(), answer != vbCancel);
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(),
+             answer ? QStringList{QStringLiteral("Queue list changed!")} : QStringList());
+    const QStringList kept =
+        QDir(rig.Data(QString())).entryList({QStringLiteral("Sunday before save *.que")});
+    QCOMPARE(kept.size(), answer == vbYes ? 1 : 0);
+    const auto itemsOf = [](const QString& file) {
+        clsQue read;
+        read.SetFileName(file);
+        QStringList items;
+        if (read.Load(false))
+            for (qint16 i = 0; i < read.QueCount(); ++i) {
+                read.SetQueIndex(i);
+                items << read.Text();
+            }
+        return items;
+    };
+    if (answer == vbYes) {
+        QVERIFY(rig.prompter.Questions().back().text.contains(kept.value(0)));
+        QCOMPARE(FileBytes(rig.Data(kept.value(0))), theirs);
+    }
+    if (answer == 0 || answer == vbYes) {
+        QCOMPARE(itemsOf(path), ours);
+    } else {
+        QCOMPARE(FileBytes(path), theirs);
+    }
+    if (answer == vbNo)
+        QCOMPARE(itemsOf(other), ours);
+    QCOMPARE(rig.editor.Queue.Changed, answer == vbCancel);
 }
 
 QTEST_MAIN(QueueEditorTest)

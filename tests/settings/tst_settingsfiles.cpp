@@ -20,6 +20,11 @@ QStringList DefaultMiscLines(const TestHome& home) {
     return LinesOf(home.File("Misc.dat"));
 }
 
+// The index of the one line of lines that reads value.
+int LineHolding(const QStringList& lines, const QString& value) {
+    return lines.count(value) == 1 ? int(lines.indexOf(value)) : -1;
+}
+
 } // namespace
 
 class SettingsFilesTest : public QObject {
@@ -46,6 +51,8 @@ private slots:
     void backupsFolder();
     void networkBackupsFolder();
     void missingLocalBackupsFolderIsReported();
+    void anotherCopysChangesKept_data();
+    void anotherCopysChangesKept();
 };
 
 void SettingsFilesTest::firstStartWritesEveryFile() {
@@ -620,6 +627,83 @@ void SettingsFilesTest::missingLocalBackupsFolderIsReported() {
     QCOMPARE(o.Misc.AutoBackupsFolder, home.File("data/backups/"));
     QCOMPARE(o.AutobackupsDisabledThisSession(), false);
     QVERIFY(QFileInfo::exists(home.File("data/backups/Canticorama backups.dat")));
+}
+
+void SettingsFilesTest::anotherCopysChangesKept_data() {
+    // What the other copy writes into the default song file's line and
+    // into the CCLI number's, and what this copy changes meanwhile.
+    QTest::addColumn<QString>("theirSongFile");
+    QTest::addColumn<QString>("theirNumber");
+    QTest::addColumn<QString>("ourSongFile");
+    QTest::addColumn<QString>("ourNumber");
+    QTest::addColumn<QString>("songFileSaved");
+    QTest::addColumn<QString>("numberSaved");
+    QTest::newRow("nothing there") << "/first.mdb"
+                                   << "111"
+                                   << "/first.mdb"
+                                   << "333"
+                                   << "/first.mdb"
+                                   << "333";
+    QTest::newRow("another value there") << "/second.mdb"
+                                         << "111"
+                                         << "/first.mdb"
+                                         << "333"
+                                         << "/second.mdb"
+                                         << "333";
+    QTest::newRow("the same value on both") << "/second.mdb"
+                                            << "222"
+                                            << "/first.mdb"
+                                            << "333"
+                                            << "/second.mdb"
+                                            << "333";
+    QTest::newRow("ours changed nothing") << "/second.mdb"
+                                          << "222"
+                                          << "/first.mdb"
+                                          << "111"
+                                          << "/second.mdb"
+                                          << "222";
+}
+
+void SettingsFilesTest::anotherCopysChangesKept() {
+    QFETCH(QString, theirSongFile);
+    QFETCH(QString, theirNumber);
+    QFETCH(QString, ourSongFile);
+    QFETCH(QString, ourNumber);
+    QFETCH(QString, songFileSaved);
+    QFETCH(QString, numberSaved);
+    TestHome home;
+    ScriptedPrompter prompter;
+    const QString path = home.File("Misc.dat");
+    clsOptions o;
+    o.ApplyBuiltInDefaults();
+    o.Misc.DefaultSongFile = QStringLiteral("/first.mdb");
+    o.Misc.CCLINumber = QStringLiteral("111");
+    QVERIFY(o.SaveMisc());
+    const qsizetype lineCount = LinesOf(path).size();
+    o.LoadMisc();
+    // The other copy rewrites the file in place, as it was written on
+    // Windows.
+    QStringList lines = LinesOf(path);
+    const int songFileLine = LineHolding(lines, QStringLiteral("/first.mdb"));
+    const int numberLine = LineHolding(lines, QStringLiteral("111"));
+    QVERIFY(songFileLine >= 0 && numberLine >= 0);
+    lines[songFileLine] = theirSongFile;
+    lines[numberLine] = theirNumber;
+    if (theirSongFile != QLatin1String("/first.mdb") || theirNumber != QLatin1String("111"))
+        WriteLines(path, lines);
+    o.Misc.DefaultSongFile = ourSongFile;
+    o.Misc.CCLINumber = ourNumber;
+    QVERIFY(o.SaveMisc());
+    lines = LinesOf(path);
+    QCOMPARE(lines.value(songFileLine), songFileSaved);
+    QCOMPARE(lines.value(numberLine), numberSaved);
+    // A later save keeps them too, and everything reads back unrepaired.
+    o.Misc.ShowDefaultSongFileNotice = !o.Misc.ShowDefaultSongFileNotice;
+    QVERIFY(o.SaveMisc());
+    QCOMPARE(LinesOf(path).value(songFileLine), songFileSaved);
+    QCOMPARE(LinesOf(path).size(), lineCount);
+    o.LoadMisc();
+    QCOMPARE(prompter.Titles(), QStringList());
 }
 
 QTEST_MAIN(SettingsFilesTest)

@@ -1,0 +1,47 @@
+#include "platform/BeforeSaveCopy.h"
+
+#include "platform/TextFileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString BeforeSaveCopy::PathFor(const QString& path, const QDateTime& when,
+                                const QStringList& companionExtensions) {
+    const QFileInfo info(path);
+    const QString extension = info.suffix();
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral(" before save ") +
+                         when.toString(QStringLiteral("yyyy-MM-dd hhmmss"));
+    const auto taken = [&](const QString& candidate) {
+        if (QFileInfo::exists(candidate + QLatin1Char('.') + extension))
+            return true;
+        for (const QString& companion : companionExtensions)
+            if (QFileInfo::exists(candidate + QLatin1Char('.') + companion))
+                return true;
+        return false;
+    };
+    QString candidate = stem;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = stem + QStringLiteral(" (%1)").arg(n);
+    return candidate + QLatin1Char('.') + extension;
+}
+
+QString BeforeSaveCopy::Answers(const QString& copyPath, const QString& what) {
+    return QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") +
+           QFileInfo(copyPath).fileName() + QStringLiteral("\r\nNo: save ") + what +
+           QStringLiteral(" under another name.\r\nCancel: don't save.");
+}
+
+bool BeforeSaveCopy::Keep(const QString& from, const QString& to, QString* error) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Can't read %1: %2").arg(from, source.errorString());
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Can't read %1: %2").arg(from, source.errorString());
+        return false;
+    }
+    return TextFileWriter::WriteAtomically(to, bytes, error);
+}

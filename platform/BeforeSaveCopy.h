@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The copy a save keeps of a file it replaces after another program changed
+// it, so that answering "overwrite" loses nothing: beside the file, under
+// "<name> before save <date> <time>.<extension>", a name no earlier copy has.
+class BeforeSaveCopy {
+public:
+    // The copy's path for path at when; free as well for each of
+    // companionExtensions (a song file's ".cat", which is kept with it).
+    static QString PathFor(const QString& path, const QDateTime& when,
+                           const QStringList& companionExtensions = {});
+    // The answers of the question before such a save, after the sentence
+    // that says what changed: Yes overwrites (naming the copy at copyPath),
+    // No saves what (the editor's contents) under another name, Cancel
+    // saves nothing.
+    static QString Answers(const QString& copyPath, const QString& what);
+    // Copies from to to atomically; false with *error when it could not.
+    static bool Keep(const QString& from, const QString& to, QString* error);
+};

@@ -1,0 +1,231 @@
+#include "tests/editor/EditorRig.h"
+
+#include "songs/SongFileLayout.h"
+#include "songs/clsCategories.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <cstdio>
+
+// Save over a song file that another program changed since the song editor
+// took its working copy: asked first, and nothing of either side lost.
+namespace {
+using L = SongFileLayout;
+
+enum class Change {
+    None,
+    SongAdded,
+    SongRenamed,
+    ReplacedByRename,
+    CategoriesRewritten,
+    Touched,
+    Permissions
+};
+
+const QString OutsideTitle = QStringLiteral("Sung Elsewhere");
+
+// Another program's writes, through SQLite or plain files.
+void addSong(const QString& path) {
+    DbConnection db;
+    db.Open(path);
+    DbTable songs(db, L::SongTable());
+    songs.AddNew();
+    songs.SetField(L::Title, OutsideTitle);
+    songs.SetField(L::RecordId, QStringLiteral("9999"));
+    songs.Update();
+}
+
+void renameSong(const QString& path, const QString& from, const QString& to) {
+    DbConnection db;
+    db.Open(path);
+    DbTable songs(db, L::SongTable());
+    for (bool ok = songs.MoveFirst(); ok; ok = songs.MoveNext())
+        if (songs.Text(L::Title) == from) {
+            songs.Edit();
+            songs.SetField(L::Title, to);
+            songs.Update();
+            return;
+        }
+    QFAIL("no such song");
+}
+
+void change(Change kind, const QString& songFile) {
+    const QString categories = clsCategories::CategoryFileOf(songFile);
+    switch (kind) {
+    case Change::None:
+        break;
+    case Change::SongAdded:
+        addSong(songFile);
+        break;
+    case Change::SongRenamed:
+        renameSong(songFile, QStringLiteral("Abide with Me"), OutsideTitle);
+        break;
+    case Change::ReplacedByRename: {
+        // A changed copy renamed over the file, as editors and sync tools do.
+        const QString copy = songFile + QStringLiteral(".new");
+        QVERIFY(QFile::copy(songFile, copy));
+        addSong(copy);
+        QVERIFY(::rename(QFile::encodeName(copy).constData(),
+                         QFile::encodeName(songFile).constData()) == 0);
+        break;
+    }
+    case Change::CategoriesRewritten: {
+        QFile file(categories);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(OutsideTitle.toUtf8() + "\r\n");
+        break;
+    }
+    case Change::Touched: {
+        QFile file(songFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        break;
+    }
+    case Change::Permissions:
+        QVERIFY(QFile::setPermissions(songFile, QFile::permissions(songFile)));
+        break;
+    }
+}
+
+// The copies kept beside the song file.
+QStringList keptCopies(const EditorRig& rig) {
+    return QDir(QFileInfo(rig.SongFile()).path())
+        .entryList({QStringLiteral("* before save *")}, QDir::Files, QDir::Name);
+}
+
+// Enters the editor on the song file and gives the first song a new title.
+void enterAndEdit(EditorRig& rig) {
+    rig.editor.Enter();
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.SongName = QStringLiteral("Edited Here");
+    rig.editor.SetBoxes(boxes);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class SongFileSavingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void overwriteKeepsTheChangedFile_data();
+    void overwriteKeepsTheChangedFile();
+    void otherAnswers_data();
+    void otherAnswers();
+    void changeWhileAMacroHoldsTheSave();
+};
+
+void SongFileSavingTest::overwriteKeepsTheChangedFile_data() {
+    QTest::addColumn<Change>("kind");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("unchanged") << Change::None << false;
+    QTest::newRow("song added") << Change::SongAdded << true;
+    QTest::newRow("song renamed") << Change::SongRenamed << true;
+    QTest::newRow("replaced by rename") << Change::ReplacedByRename << true;
+    QTest::newRow("category file rewritten") << Change::CategoriesRewritten << true;
+    // A new modification time may hide a rewrite that left the size and
+    // the change counter: asked too.
+    QTest::newRow("times only") << Change::Touched << true;
+    // Opening a song file makes it writable, which moves no content.
+    QTest::newRow("permissions only") << Change::Permissions << false;
+}
+
+void SongFileSavingTest::overwriteKeepsTheChangedFile() {
+    QFETCH(Change, kind);
+    QFETCH(bool, asks);
+    EditorRig rig;
+    enterAndEdit(rig);
+    change(kind, rig.SongFile());
+    const QByteArray outsideSongs = EditorRig::Bytes(rig.SongFile());
+    const QString categories = clsCategories::CategoryFileOf(rig.SongFile());
+    const QByteArray outsideCategories = EditorRig::Bytes(categories);
+    if (asks)
+        rig.prompter.AnswerMsgBox(vbYes);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QVERIFY(rig.prompter.ScriptDone());
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("Edited Here")));
+    QVERIFY(!rig.editor.DataEntered);
+    if (!asks) {
+        QVERIFY(rig.prompter.Questions().empty());
+        QCOMPARE(keptCopies(rig), QStringList());
+        return;
+    }
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file changed!")});
+    // The copy named in the question holds the song file and its category
+    // file as the other program left them.
+    const QStringList kept = keptCopies(rig);
+    QCOMPARE(kept.size(), 2);
+    const QString copy = QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1);
+    QVERIFY(copy.endsWith(QStringLiteral(".mdb")));
+    QVERIFY(rig.prompter.Questions().front().text.contains(kept.value(1)));
+    QCOMPARE(EditorRig::Bytes(copy), outsideSongs);
+    QCOMPARE(EditorRig::Bytes(clsCategories::CategoryFileOf(copy)), outsideCategories);
+    // Saved over, the file is the editor's own again: no second question.
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Author = QStringLiteral("Saved Twice");
+    rig.editor.SetBoxes(boxes);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QCOMPARE(keptCopies(rig).size(), 2);
+}
+
+void SongFileSavingTest::otherAnswers_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("save under another name") << int(vbNo);
+    QTest::newRow("cancel") << int(vbCancel);
+}
+
+void SongFileSavingTest::otherAnswers() {
+    QFETCH(int, answer);
+    EditorRig rig;
+    enterAndEdit(rig);
+    change(Change::SongAdded, rig.SongFile());
+    const QByteArray outside = EditorRig::Bytes(rig.SongFile());
+    const QString other = rig.home.File(QStringLiteral("data/Other.mdb"));
+    rig.prompter.AnswerMsgBox(answer);
+    if (answer == vbNo)
+        rig.prompter.AnswerText(other);
+    const SongEditor::SaveResult result = rig.editor.Save();
+    QVERIFY(rig.prompter.ScriptDone());
+    // Either way the other program's song file is left as it was.
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), outside);
+    QCOMPARE(keptCopies(rig), QStringList());
+    if (answer == vbCancel) {
+        QCOMPARE(result, SongEditor::SaveResult::Cancelled);
+        QVERIFY(rig.editor.DataEntered);
+        QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Edited Here"));
+        return;
+    }
+    QCOMPARE(result, SongEditor::SaveResult::Saved);
+    QCOMPARE(CurrentSongFileName(), other);
+    QVERIFY(EditorRig::Titles(other).contains(QStringLiteral("Edited Here")));
+    QVERIFY(!EditorRig::Titles(other).contains(OutsideTitle));
+}
+
+void SongFileSavingTest::changeWhileAMacroHoldsTheSave() {
+    // The change lands after Save began, while the live console's macro
+    // holds the copy back: it is kept all the same, and the user told.
+    EditorRig rig;
+    enterAndEdit(rig);
+    rig.console.playing = true;
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Waiting);
+    change(Change::SongAdded, rig.SongFile());
+    const QByteArray outside = EditorRig::Bytes(rig.SongFile());
+    rig.console.ReachPause();
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.SaveRetry();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file changed!")});
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("Edited Here")));
+    const QStringList kept = keptCopies(rig);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(rig.prompter.Questions().front().text.contains(kept.value(1)));
+    QCOMPARE(EditorRig::Bytes(QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1)),
+             outside);
+    rig.editor.SaveRetry();
+    QCOMPARE(rig.console.resumed, 1);
+}
+
+QTEST_MAIN(SongFileSavingTest)
+#include "tst_songfilesaving.moc"
