@@ -672,12 +672,9 @@ void tst_SetupCommands::quickPreviewEndedByAKey() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     SetupsRig t;
-    t.rig.console.WithMiniView(320, 240);
     ProjectorKeys keys(t.p(), t.o());
     keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
-    t.rig.Show(QStringLiteral("Amazing grace\r\nHow sweet the sound"));
-    t.Open();
-    const QImage before = t.p().MiniView()->Image().copy();
+    const QImage before = t.OpenOverASongPage();
     t.setups.cmdViewInPriMon_Click();
     QVERIFY(t.p().Previewing());
     keys.KeyDown(key, modifiers);

@@ -45,6 +45,15 @@ struct Window {
     QPointer<frmBVerse> w;
 };
 
+// A row for each mode of the window.
+void EveryMode() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("project") << 1;
+    QTest::newRow("insert") << 2;
+    QTest::newRow("spontaneous") << 4;
+    QTest::newRow("edit") << 5;
+}
+
 void Type(frmBVerse* w, const QString& text) {
     QTest::keyClicks(w->Form().txtVerse, text);
 }
@@ -55,13 +64,7 @@ class TestFrmBVerse : public QObject {
     Q_OBJECT
 
 private slots:
-    void CaptionsFitInEveryMode_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("project") << 1;
-        QTest::newRow("insert") << 2;
-        QTest::newRow("spontaneous") << 4;
-        QTest::newRow("edit") << 5;
-    }
+    void CaptionsFitInEveryMode_data() { EveryMode(); }
     void CaptionsFitInEveryMode() {
         QFETCH(int, mode);
         TestHome home;
@@ -90,13 +93,7 @@ private slots:
 
     // Escape is the cancel button's: Close in spontaneous text, which never
     // asks; the verse modes have none, and keep their text and window.
-    void EscapePressesTheCancelButton_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("project") << 1;
-        QTest::newRow("insert") << 2;
-        QTest::newRow("spontaneous") << 4;
-        QTest::newRow("edit") << 5;
-    }
+    void EscapePressesTheCancelButton_data() { EveryMode(); }
     void EscapePressesTheCancelButton() {
         QFETCH(int, mode);
         TestHome home;

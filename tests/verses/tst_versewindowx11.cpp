@@ -228,12 +228,8 @@ void tst_VerseWindowX11::spontaneousModeLaidOutAnew() {
 int main(int argc, char** argv) {
     XvfbServer x;
     WindowManager wm;
-    if (StartDesktop(x, wm, QStringLiteral("3200x1080x24"), &serverError)) {
-        if (x.SplitIntoTwoMonitors())
-            server = &x;
-        else
-            serverError = QStringLiteral("The screen could not be split into two monitors.");
-    }
+    if (StartTwoMonitorDesktop(x, wm, &serverError))
+        server = &x;
     QApplication app(argc, argv);
     tst_VerseWindowX11 test;
     return QTest::qExec(&test, argc, argv);
