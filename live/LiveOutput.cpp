@@ -304,7 +304,18 @@ void LiveOutput::UseTitleAuthorFrame(const TitleFrameWord& style) {
 
 bool LiveOutput::PreviewLook(const ProjectorLook& look, bool frame, qint32 frameColor) {
     const LiveRequestScope scope(m_depth, [this] { Publish(); });
-    return m_engine.Refresh(look, frame, frameColor);
+    // The engine draws the edited look's lines over the mini view as it
+    // stands. Lines drawn there before at another scale (a quick preview
+    // moves the projector to the operator's monitor and back) or in another
+    // alignment would show through: the mini view starts from its
+    // background, so it shows what the projector shows.
+    const bool drawsText = !m_engine.Showing().Cleared;
+    if (drawsText)
+        PrepareMiniView();
+    const bool shown = m_engine.Refresh(look, frame, frameColor);
+    if (!shown && drawsText)
+        RedrawMiniView();
+    return shown;
 }
 
 bool LiveOutput::LoadBackgroundPicture(const QString& path) {

@@ -175,7 +175,8 @@ public:
     void SetupsWindowOpen(bool open);
     // The frame style of the song information lines the setups edit.
     void UseTitleAuthorFrame(const TitleFrameWord& style);
-    // The current screen again in an edited look (the engine's Refresh).
+    // The current screen again in an edited look (the engine's Refresh),
+    // the mini view drawn afresh with it.
     bool PreviewLook(const ProjectorLook& look, bool frame, qint32 frameColor);
     // The background picture of the look on show.
     bool LoadBackgroundPicture(const QString& path);

@@ -45,8 +45,13 @@ void ShadowLevel(TextEffectStyle::Level level, float& k) {
 void Background(ScreenSurface& surface, const ScreenRequest& r) {
     const ScreenLook& look = r.Look;
     if (look.ShowsBackgroundPicture()) {
+        // A look whose picture is not held (gone, unreadable, or another
+        // look's put in its place) still gives a fresh screen: its colour,
+        // as the mini view shows it, never the screen composed before.
         if (r.BackgroundPicture && !r.BackgroundPicture->isNull())
             surface.PaintPicture(*r.BackgroundPicture);
+        else
+            surface.Clear(ColorFromNumber(look.BackColor));
         return;
     }
     if (look.GradientType != QLatin1String("None")) {

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "projector/Pagination.h"
 #include "projector/ProjectionRequest.h"
+#include "projector/ScreenBackdrop.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 #include "settings/clsOptions.h"
@@ -114,6 +115,7 @@ void VerseProjection::ProjectSpontaneous(const QString& typed) {
     // From here on nothing stops the projection: a history that cannot be
     // written stays as it was.
     SpontTextHistory::Update(SpontTextHistory::FileName(), text);
+    LoadSetupPicture();
     Projected(text, false, Transition(m_console.CurrentSongTransition()));
     m_console.SetDisplayedText(QString());
     m_console.NewTextShown(Engine().LastPiece());
@@ -151,6 +153,18 @@ void VerseProjection::LoadBackgroundPicture() {
                        "it.")
             .arg(FileNameOfPath(o.BackgroundImageFileName)),
         vbExclamation, Title);
+}
+
+void VerseProjection::LoadSetupPicture() {
+    // The looks share one picture slot, and a passage or its preview left
+    // the verse picture (or none) there: a spontaneous text is the setup's,
+    // picture and all. A picture the setup cannot have was reported when the
+    // setup was loaded.
+    LiveOutput& live = LiveOutput::Of(Engine());
+    const ProjectorLook& look = clsOptions::Instance().Look;
+    if (!ScreenBackdrop::OfLook(look).ShowsBackgroundPicture() ||
+        !live.LoadBackgroundPicture(look.ProjectorBackgroundImageFileName))
+        live.ClearBackgroundPicture();
 }
 
 void VerseProjection::cmdPreview_Click(bool& OptionsChanged) {

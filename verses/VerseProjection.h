@@ -58,6 +58,7 @@ private:
     bool Projected(const QString& text, bool passage, const Transition& transition,
                    bool preview = false);
     void LoadBackgroundPicture();
+    void LoadSetupPicture();
 
     VerseView& m_view;
     VerseWindow& m_window;

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
 #include <QWhatsThis>
@@ -220,11 +221,29 @@ void frmBVerse::ShowMode() {
         box.setHeight(m_verseBoxPlace.height() - list.height() * 3 / 2);
     }
     ui.txtVerse->setGeometry(box);
-    // Spontaneous text ends under the buttons: the passage and the search
-    // are out of view.
+    // Spontaneous text ends under the buttons: the passage, the search and
+    // the second Close go, also where a window manager keeps the window
+    // taller than asked.
+    for (QWidget* w : PassageControls())
+        w->setVisible(verse);
+    if (!verse)
+        HideResults();
     const int bottom = verse ? ui.cmdClose->geometry().bottom() : ui.cmdCancel->geometry().bottom();
+    // The window is as tall as its mode: the new height becomes its only
+    // one at once, before the resize, which the last mode's least height
+    // would otherwise hold up.
+    const int height = bottom + 8 + menuBar()->sizeHint().height();
     ui.centralwidget->setMinimumHeight(bottom + 8);
-    resize(width(), bottom + 8 + menuBar()->sizeHint().height());
+    setFixedHeight(height);
+    resize(width(), height);
+}
+
+QList<QWidget*> frmBVerse::PassageControls() const {
+    return {ui.Line1,      ui.lblVersion,      ui.cboVersion,     ui.chkNewLineEachVerse,
+            ui.lblFrom,    ui.cboFrom,         ui.cboFromChapter, ui.cboFromVerse,
+            ui.cmdGo,      ui.lblTo,           ui.cboTo,          ui.cboToChapter,
+            ui.cboToVerse, ui.chkVerseNumbers, ui.Line1_1,        ui.lblSearch,
+            ui.txtSearch,  ui.cmdSearch,       ui.cmdClose};
 }
 
 void frmBVerse::Unload() {
@@ -364,6 +383,17 @@ bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBVerse::keyPressEvent(QKeyEvent* event) {
+    // The mode's cancel button (Close in spontaneous text) takes Escape, as
+    // a dialog's does; the verse modes have none.
+    if (event->matches(QKeySequence::Cancel) && ui.cmdCancel->isVisibleTo(this) &&
+        ui.cmdCancel->isEnabled()) {
+        ui.cmdCancel->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmBVerse::closeEvent(QCloseEvent* event) {

@@ -81,12 +81,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplySettings();
     void ConnectPanel();
     QFrame* Shape(ColorRow row) const;
+    // The passage selection, the search and the Close under them: the verse
+    // modes' alone.
+    QList<QWidget*> PassageControls() const;
     void Connect(QComboBox* box, void (PassageBoxes::*click)(int),
                  void (PassageBoxes::*change)(const QString&));
     Ui::frmBVerse ui;

@@ -80,4 +80,12 @@ struct SetupsRig {
         setups.Load();
         setups.Form_Activate();
     }
+    // The window opened over a song page, the console with its mini view:
+    // the mini view as it then shows the page.
+    QImage OpenOverASongPage() {
+        rig.console.WithMiniView(320, 240);
+        rig.Show(QStringLiteral("Amazing grace\r\nHow sweet the sound"));
+        Open();
+        return p().MiniView()->Image().copy();
+    }
 };

@@ -78,6 +78,8 @@ private slots:
     void quickPreviewOverASongPage();
     void closingEndsAQuickPreview_data();
     void closingEndsAQuickPreview();
+    void quickPreviewEndedByAKey_data();
+    void quickPreviewEndedByAKey();
 };
 
 void tst_SetupCommands::doneQuestions_data() {
@@ -652,6 +654,33 @@ void tst_SetupCommands::closingEndsAQuickPreview() {
         QVERIFY(t.p().DisplayText().startsWith(QStringLiteral("Amazing grace")));
     // Ending the preview asked nothing and changed no setting.
     QCOMPARE(t.prompter.Titles(), QStringList());
+}
+
+void tst_SetupCommands::quickPreviewEndedByAKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+// A key ends the preview over a song page; with the setups window still
+// open, the mini view shows the page as the projector does: the lines once,
+// at the projector monitor's scale, not the preview's over them.
+void tst_SetupCommands::quickPreviewEndedByAKey() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    SetupsRig t;
+    ProjectorKeys keys(t.p(), t.o());
+    keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
+    const QImage before = t.OpenOverASongPage();
+    t.setups.cmdViewInPriMon_Click();
+    QVERIFY(t.p().Previewing());
+    keys.KeyDown(key, modifiers);
+    QVERIFY(!t.p().Previewing());
+    QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
+    QCOMPARE(t.p().MiniView()->Image(), before);
 }
 
 QTEST_MAIN(tst_SetupCommands)

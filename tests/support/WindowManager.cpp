@@ -148,3 +148,12 @@ bool StartDesktop(XvfbServer& server, WindowManager& manager, const QString& scr
                                                 : QStringLiteral("no X server");
     return false;
 }
+
+bool StartTwoMonitorDesktop(XvfbServer& server, WindowManager& manager, QString* error) {
+    if (!StartDesktop(server, manager, QStringLiteral("3200x1080x24"), error))
+        return false;
+    if (server.SplitIntoTwoMonitors())
+        return true;
+    *error = QStringLiteral("The screen could not be split into two monitors.");
+    return false;
+}

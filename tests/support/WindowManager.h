@@ -32,3 +32,7 @@ class XvfbServer;
 // when either did not start.
 bool StartDesktop(XvfbServer& server, WindowManager& manager, const QString& screen,
                   QString* error);
+
+// The same desktop over two monitors, 1280x800 on the left and 1920x1080
+// beside it (XvfbServer::SplitIntoTwoMonitors).
+bool StartTwoMonitorDesktop(XvfbServer& server, WindowManager& manager, QString* error);

@@ -45,6 +45,15 @@ struct Window {
     QPointer<frmBVerse> w;
 };
 
+// A row for each mode of the window.
+void EveryMode() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("project") << 1;
+    QTest::newRow("insert") << 2;
+    QTest::newRow("spontaneous") << 4;
+    QTest::newRow("edit") << 5;
+}
+
 void Type(frmBVerse* w, const QString& text) {
     QTest::keyClicks(w->Form().txtVerse, text);
 }
@@ -55,13 +64,7 @@ class TestFrmBVerse : public QObject {
     Q_OBJECT
 
 private slots:
-    void CaptionsFitInEveryMode_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("project") << 1;
-        QTest::newRow("insert") << 2;
-        QTest::newRow("spontaneous") << 4;
-        QTest::newRow("edit") << 5;
-    }
+    void CaptionsFitInEveryMode_data() { EveryMode(); }
     void CaptionsFitInEveryMode() {
         QFETCH(int, mode);
         TestHome home;
@@ -86,6 +89,28 @@ private slots:
         QCOMPARE(help.mid(2),
                  (QStringList{"&What's this", "-", "Can&ticorama website...", "-", "&About..."}));
         QCOMPARE(w->Form().mnuWhatsThis->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    // Escape is the cancel button's: Close in spontaneous text, which never
+    // asks; the verse modes have none, and keep their text and window.
+    void EscapePressesTheCancelButton_data() { EveryMode(); }
+    void EscapePressesTheCancelButton() {
+        QFETCH(int, mode);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        w->Init(mode);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w));
+        Type(w.w, QStringLiteral("Welcome"));
+        QTest::keyClick(w->Form().txtVerse, Qt::Key_Escape);
+        if (mode == 4) {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.w, 30000);
+        } else {
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+        }
+        QVERIFY(prompter.Questions().empty());
     }
 
     // The display options panel over the window: its captions, the File

@@ -4,6 +4,8 @@
 #include "core/PathsAndLines.h"
 #include "core/QueueVerseItems.h"
 #include "live/LiveOutput.h"
+#include "projector/ProjectionRequest.h"
+#include "settings/ProjectorLook.h"
 #include "tests/support/EndedShows.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
@@ -114,6 +116,27 @@ struct VerseRig {
     }
     void Press() { projection.cmdProject_Click(); }
     int FlashFreezes() const { return engine.serial.freezes; }
+};
+
+// The verse rig over a setup whose look shows a picture of its own, with
+// the console's mini view; the verse look has none.
+struct SetupRig : VerseRig {
+    QString setupPicture;
+
+    SetupRig() {
+        setupPicture = home.File(QStringLiteral("Setup.png"));
+        QImage red(64, 48, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(setupPicture);
+        ProjectorLook& look = clsOptions::Instance().Look;
+        look.ProjectorBackgroundImageFileName = setupPicture;
+        look.UseBackgroundImage = true;
+        look.DefaultForeColor = 0xFFFFFF;
+        engine.console.WithMiniView(320, 240);
+        Live().LoadBackgroundPicture(setupPicture);
+    }
+    LiveOutput& Live() { return LiveOutput::Of(*engine.engine); }
+    QImage Mini() { return engine.engine->MiniView()->Image().copy(); }
 };
 
 } // namespace
@@ -327,6 +350,76 @@ private slots:
         QCOMPARE(rig.projection.SpontTexts.value(0),
                  QStringLiteral("Sing to the Lord a new song "));
         QCOMPARE(rig.projection.SpontTexts.size(), 10);
+    }
+
+    // A spontaneous text goes up on a fresh screen in the setup's look, the
+    // setup's picture and all, exactly as the mini view shows it, whatever
+    // was up before; earlier in the service a passage without a picture of
+    // its own took the picture the looks share. A frozen projector keeps
+    // its picture until it is let go.
+    void SpontaneousTextGoesUpAlone_data() {
+        QTest::addColumn<QString>("before");
+        for (const char* before :
+             {"song part", "passage", "slide", "logo", "picture", "cleared", "frozen"})
+            QTest::newRow(before) << QString::fromLatin1(before);
+    }
+    void SpontaneousTextGoesUpAlone() {
+        QFETCH(QString, before);
+        const QString text = QStringLiteral("Welcome to our visitors");
+        // The same text put up first thing, on a fresh engine.
+        QImage fresh, freshMini;
+        {
+            SetupRig rig;
+            rig.Type(4, text);
+            rig.Press();
+            fresh = rig.Live().Picture().copy();
+            freshMini = rig.Mini();
+            QCOMPARE(fresh.pixelColor(2, 2), QColor(Qt::red));
+        }
+
+        SetupRig rig;
+        LiveOutput& live = rig.Live();
+        rig.Type(1, QStringLiteral("John 3:16\r\nFor God so loved the world"));
+        rig.Press();
+        const auto stillPicture = [&live](clsProjector::Picture kind) {
+            live.PutPicture(
+                [](QImage& picture) {
+                    picture.fill(Qt::yellow);
+                    return true;
+                },
+                Qt::black);
+            live.PictureShown(kind);
+        };
+        if (before == QLatin1String("song part")) {
+            // Loading the song loads its setup, picture and all.
+            QVERIFY(live.LoadBackgroundPicture(rig.setupPicture));
+            ProjectionRequest song;
+            song.Text = QStringLiteral("Amazing grace\r\nHow sweet the sound");
+            live.Show(song, Transition());
+        } else if (before == QLatin1String("slide")) {
+            QImage slide(live.Picture().size(), QImage::Format_RGB32);
+            slide.fill(Qt::yellow);
+            live.ShowSlide(slide);
+        } else if (before == QLatin1String("logo")) {
+            stillPicture(clsProjector::Picture::Cross);
+        } else if (before == QLatin1String("picture")) {
+            stillPicture(clsProjector::Picture::Image);
+        } else if (before == QLatin1String("cleared")) {
+            live.Clear(true);
+        } else if (before == QLatin1String("frozen")) {
+            live.Freeze();
+        }
+        const QImage up = live.Picture().copy();
+
+        rig.Type(4, text);
+        rig.Press();
+        QVERIFY(rig.engine.engine->ShowingSpontaneousText());
+        QCOMPARE(rig.Mini(), freshMini);
+        if (before == QLatin1String("frozen")) {
+            QCOMPARE(live.Picture(), up);
+            live.Unfreeze();
+        }
+        QCOMPARE(live.Picture(), fresh);
     }
 
     // Blank-line removal: the box and the history lose the empty lines, the

@@ -1,0 +1,89 @@
+// The setups window's Quick preview on a real X server under a window
+// manager: the preview covers the operator's monitor, a key typed on the
+// keyboard ends it, and the setups window stays open.
+#include "projector/ProjectorKeys.h"
+#include "projector/frmProjector.h"
+#include "tests/setups/SetupsRig.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+XvfbServer* server = nullptr;
+QString serverError;
+
+// Where the X server sends the keys: the window manager may take a
+// programmatic activation for focus stealing on a busy machine, a pager's
+// request it always follows.
+bool HasTheKeyboard(QWidget* w) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto focused = [w] {
+        return server
+                   ->Run(QStringLiteral("xdotool"),
+                         {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+                   .trimmed() == QString::number(w->winId());
+    };
+    while (!focused() && clock.elapsed() < EventTimeoutMs) {
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QString::number(w->winId())});
+        QTest::qWait(200);
+    }
+    return focused();
+}
+} // namespace
+
+class tst_QuickPreviewX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void endedByAKey_data();
+    void endedByAKey();
+};
+
+void tst_QuickPreviewX11::endedByAKey_data() {
+    QTest::addColumn<QString>("key");
+    // The keypad's 2 as the X server sends it, whatever NumLock makes of it.
+    QTest::newRow("keypad 2") << QStringLiteral("88");
+    QTest::newRow("Ctrl+D") << QStringLiteral("ctrl+d");
+    QTest::newRow("Alt+Q") << QStringLiteral("alt+q");
+    QTest::newRow("Space") << QStringLiteral("space");
+}
+
+// Over a song page: once a key has ended the preview, the mini view shows
+// the page as the projector does, its lines once and at the projector
+// monitor's scale.
+void tst_QuickPreviewX11::endedByAKey() {
+    QFETCH(QString, key);
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    SetupsRig t;
+    ProjectorKeys keys(t.p(), t.o());
+    keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
+    const QImage before = t.OpenOverASongPage();
+    t.setups.cmdViewInPriMon_Click();
+    frmProjector& window = t.p().Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    QVERIFY(HasTheKeyboard(&window));
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!t.p().Previewing(), EventTimeoutMs);
+    QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
+    QCOMPARE(t.view.unloads, 0);
+    QCOMPARE(t.p().MiniView()->Image(), before);
+}
+
+int main(int argc, char** argv) {
+    XvfbServer x;
+    WindowManager wm;
+    if (StartTwoMonitorDesktop(x, wm, &serverError))
+        server = &x;
+    QApplication app(argc, argv);
+    tst_QuickPreviewX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_quickpreviewx11.moc"
