@@ -4,9 +4,13 @@
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
 #include "songs/clsQue.h"
 #include "tests/projector/FakeMonitors.h"
 
+#include <QPlainTextEdit>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -63,6 +67,52 @@ static void console_load_song_ms(benchmark::State& state) {
 BENCHMARK(console_load_song_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A verse of one line of a megabyte, control characters among its words,
+// clicked in its part box until it is on a 1920 x 1080 projector and the box
+// has painted again: the box and the projector lay out only the start of the
+// line that they can show.
+static void console_click_megabyte_line_ms(benchmark::State& state) {
+    const QString title = QStringLiteral("One Long Line");
+    QString line;
+    while (line.size() < 1024 * 1024)
+        line += QStringLiteral("grace\x01\t\x1b ");
+    SongRecord song;
+    song.SetField(SongFileLayout::Title, title);
+    song.SetField(SongFileLayout::ShowInfoOn, QStringLiteral("None"));
+    song.SetField(SongFileLayout::Verse(1), line);
+    ConsoleStage console(100, {song});
+    frmDisplayManager& c = *console.window;
+    FakeMonitors monitors;
+    monitors.Add({0, 0, 1280, 800});
+    monitors.Add({1280, 0, 1920, 1080});
+    const std::unique_ptr<clsProjector> engineOwned =
+        ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
+    clsProjector& engine = *engineOwned;
+    engine.InitializeDisplayBox(2);
+    c.Console().UseEngine(&engine);
+    const int row = c.Console().SongList().Titles().indexOf(title);
+    if (row < 0) {
+        state.SkipWithError("the song is not listed");
+        c.Console().UseEngine(nullptr);
+        return;
+    }
+    c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(row);
+    c.lstSongList_DBLClick();
+    auto* box = c.findChild<QPlainTextEdit*>(QStringLiteral("txtStanza(0)"));
+    for (auto _ : state) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        box->viewport()->repaint();
+        benchmark::DoNotOptimize(engine.CurrentText().size());
+    }
+    if (!console.Failed(state) && !engine.CurrentText().startsWith(line))
+        state.SkipWithError("the verse was not projected");
+    c.Console().UseEngine(nullptr);
+}
+BENCHMARK(console_click_megabyte_line_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // Opening a queue file of 99 songs of the 10,000-song file: the queue list

@@ -119,13 +119,18 @@ void FullPartSteps::EndNextFullStep() {
 }
 
 // ">>" past the last part opens the next queue item: true for a song, which
-// ">>" goes on into; a last item that is no song ends the road.
+// ">>" goes on into; a last item that is no song ends the road. A song that
+// could not be read stops the press on its item after its one message: the
+// console still stands at the end of the song before, so going on would
+// open every later item, each with a message of its own, in one press. The
+// next press goes on from that item.
 bool FullPartSteps::CrossIntoNextItem() {
     m_view.SelectQueueItem(m_parts.Queue().Selected() + 1);
+    const int loaded = m_position.SongsLoaded();
     m_handlers.lstQueList_DBLClick();
     const QueuePlace queue = m_parts.Queue();
     if (QueuePlace::IsSong(queue.SelectedCode()))
-        return true;
+        return m_position.SongsLoaded() != loaded;
     if (queue.SelectedIsLast()) {
         m_parts.ResetPageButtons();
         m_view.SetEnabled(Button::NextFull, false);
@@ -222,8 +227,14 @@ std::optional<bool> FullPartSteps::CrossIntoPreviousItem() {
     const QString code = m_parts.Queue().SelectedCode();
     if (QueuePlace::IsVerse(code) && !wasFrozen && slideshow)
         LiveOutput::Of(projector).Freeze();
+    const int loaded = m_position.SongsLoaded();
     m_handlers.lstQueList_DBLClick();
     if (QueuePlace::IsSong(code)) {
+        // A song that could not be read leaves the song before in place:
+        // the press stops on its item rather than step back through the
+        // wrong song.
+        if (m_position.SongsLoaded() == loaded)
+            return std::nullopt;
         m_position.GoToPlayOrderEnd();
         if (m_parts.Queue().SelectedIsLast())
             m_view.SetEnabled(Button::NextFull, false);

@@ -37,7 +37,8 @@ public:
     void cmdPrevFull_Click();
     // ">>": true when it opened a song, which it goes on into. "<<": for a
     // song, which it goes on into from after its last part, whether the
-    // projector was not frozen; nothing for any other item.
+    // projector was not frozen; nothing for any other item. A song that
+    // could not be read counts as no song: the press stops on its item.
     bool CrossIntoNextItem();
     std::optional<bool> CrossIntoPreviousItem();
 

@@ -2,6 +2,7 @@
 
 #include "core/BibleVerseTexts.h"
 #include "core/PathsAndLines.h"
+#include "platform/PictureLimits.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 
@@ -57,6 +58,12 @@ Message QueueItemOpening::UnreadablePicture() const {
             QStringLiteral("Queue list item: ") + m_path +
                 QStringLiteral(" cannot be read as a picture.\r\nIt may be damaged, or of a kind "
                                "this computer cannot show.")};
+}
+
+Message QueueItemOpening::TooLargePicture() const {
+    return {QStringLiteral("Picture too large!"),
+            QStringLiteral("Queue list item: ") + m_path +
+                QStringLiteral(" is too large to be shown.\r\n") + PictureLimits::LimitsText()};
 }
 
 Message QueueItemOpening::PictureNotShown() const {

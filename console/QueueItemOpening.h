@@ -75,6 +75,8 @@ public:
     bool NeedsFile() const { return !m_verse; }
     Message MissingFile() const;
     // A picture that is there but cannot be drawn.
+    // A picture whose header declares more than a picture may have.
+    Message TooLargePicture() const;
     Message UnreadablePicture() const;
     // A picture that could be drawn for the mini view but not on the
     // projector (the file changed in between).

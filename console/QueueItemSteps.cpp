@@ -21,6 +21,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "live/LiveOutput.h"
+#include "platform/PictureLimits.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
@@ -81,7 +82,8 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
     if (item.WhatToDo() == Action::Picture && !m_pictures.SketchPicture(item.Path(), sketch)) {
-        notOpened(item.UnreadablePicture());
+        notOpened(PictureLimits::Exceeds(item.Path()) ? item.TooLargePicture()
+                                                      : item.UnreadablePicture());
         return;
     }
 

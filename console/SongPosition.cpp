@@ -2,6 +2,7 @@
 
 void SongPosition::LoadSong(const SongRecord& record, const Transition& defaultSong) {
     m_song.Load(record, defaultSong);
+    ++m_songsLoaded;
     m_listeners.Notify();
 }
 

@@ -25,6 +25,9 @@ public:
     // A song record becomes the current song, before its first part; the
     // song's own transition, or else the default song transition, in force.
     void LoadSong(const SongRecord& record, const Transition& defaultSong);
+    // How many songs were taken so far: a step that opens a queue item
+    // tells by it whether a song came of it or the song could not be read.
+    int SongsLoaded() const { return m_songsLoaded; }
     // No current song; the default song transition comes back in force.
     void ClearSong(const Transition& defaultSong);
 
@@ -90,5 +93,6 @@ private:
     PartNavigation::Mark m_playOrderShown;
     QString m_selectedSong;
     bool m_nextSongFlash = false;
+    int m_songsLoaded = 0;
     ChangeListeners<> m_listeners;
 };

@@ -18,10 +18,12 @@
 #include "console/SoundCommands.h"
 #include "console/TransitionPickers.h"
 #include "core/ActivationHook.h"
+#include "core/BoxText.h"
 #include "core/EnterKey.h"
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/PlayOrderLink.h"
 #include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
@@ -48,10 +50,6 @@
 using Row = SongParts::Row;
 
 namespace {
-// Texts are held with CR LF; the boxes show plain line ends.
-QString ForBox(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 void SetTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w->palette();
     if (p.color(role) == color)
@@ -718,7 +716,7 @@ void frmDisplayManager::ShowPartBox(Row row, int i, const SongParts::Box& box) {
     if (box.Text.isEmpty())
         Box(row, i)->clear();
     else
-        Box(row, i)->setPlainText(ForBox(box.Text));
+        Box(row, i)->setPlainText(CutLongLines(ForBox(box.Text), BoxLineLength));
     BoxLabel(row, i)->setText(box.Label);
 }
 

@@ -1,5 +1,7 @@
 #include "core/FileIcon.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -9,6 +11,10 @@ bool DrawFileIcon(const QString& file, int index, QImage& box) {
     if (!reader.canRead())
         return false;
     if (index > 0 && !reader.jumpToImage(index))
+        return false;
+    // An icon file is any picture file the setup names: one that declares a
+    // huge size is refused from its header, as everywhere else.
+    if (!PictureLimits::Admits(reader))
         return false;
     const QImage icon = reader.read();
     if (icon.isNull() || box.isNull())

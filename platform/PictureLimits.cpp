@@ -11,3 +11,16 @@ bool PictureLimits::Admits(QImageReader& reader) {
     return declared.width() <= MaxSide && declared.height() <= MaxSide &&
            qint64(declared.width()) * declared.height() <= MaxPixels;
 }
+
+bool PictureLimits::Exceeds(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && !Admits(reader);
+}
+
+QString PictureLimits::LimitsText() {
+    return QStringLiteral("A picture can be at most %1 pixels wide or high and %2 million pixels "
+                          "in all.")
+        .arg(MaxSide)
+        .arg(MaxPixels / 1000000);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QImageReader;
@@ -20,4 +21,10 @@ public:
     // reads the size its header declares: false when that size is beyond the
     // limits. A format that declares no size is left to the allocation limit.
     static bool Admits(QImageReader& reader);
+    // Whether a picture file's header declares a size beyond the limits, so
+    // that a refusal can say the picture is too large rather than missing
+    // or damaged. A file that cannot be read as a picture is not.
+    static bool Exceeds(const QString& path);
+    // The limits in words, for the message that refuses such a picture.
+    static QString LimitsText();
 };

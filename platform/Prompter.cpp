@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -96,6 +97,10 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
     const SplashStepsAside aside;
     QMessageBox box(activeParent());
     box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
+    // Messages carry names and texts out of files (queue items, song titles,
+    // paths): left to guess, Qt would take one that begins with a tag for
+    // markup, with links that open the browser.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (style & 0x70) {
     case vbCritical:
@@ -162,12 +167,17 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
 std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& title,
                                           const QString& defaultText) {
     const SplashStepsAside aside;
-    bool ok = false;
-    QString text = QInputDialog::getText(activeParent(), title.isEmpty() ? DefaultTitle() : title,
-                                         prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(activeParent());
+    dialog.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    // The prompt is shown as it stands, as a message box's text is.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 QString Prompter::GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

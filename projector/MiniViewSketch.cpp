@@ -1,5 +1,6 @@
 #include "projector/MiniViewSketch.h"
 
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/Gradient.h"
@@ -82,8 +83,10 @@ void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const ScreenLo
     // than it has lines.
     const int lineCount = std::max(0, CountLines(screen) - 1);
     QStringList lines;
+    // Cut as the projector cuts them: measured at each size step, a line of
+    // a megabyte held the console up for minutes.
     for (int i = 1; i <= lineCount; ++i)
-        lines << GetLine(i, screen);
+        lines << LineStart(GetLine(i, screen), ScreenLineLength);
 
     double size = 8.0 * context.PrimaryScreenWidth / 640.0;
     // The operator judges from the mini view whether a text fits the

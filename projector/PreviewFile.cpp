@@ -125,10 +125,8 @@ bool PreviewFile::SampleLook(const QString& path, ProjectorLook* look, QImage* p
         return true;
     *picture = PictureCache::Shared().Render(look->ProjectorBackgroundImageFileName, SampleSize);
     if (picture->isNull()) {
-        Services::prompter().MsgBox(
-            QStringLiteral("Projector background image: %1 not found.")
-                .arg(QDir::toNativeSeparators(look->ProjectorBackgroundImageFileName)),
-            vbExclamation, QStringLiteral("Image file not found!"));
+        clsOptions::ReportBackgroundRefused(Services::prompter(),
+                                            look->ProjectorBackgroundImageFileName);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "projector/ScreenComposer.h"
 
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
@@ -78,11 +79,11 @@ void Background(ScreenSurface& surface, const ScreenRequest& r) {
 } // namespace
 
 QStringList ScreenComposer::Parts(const QString& text) {
-    QStringList parts;
-    const int n = CountLines(text);
-    parts.reserve(n);
-    for (int i = 1; i <= n; ++i)
-        parts << GetLine(i, text);
+    QStringList parts = LyricLines(text);
+    // Measured at each shrink step and drawn whole, a line of a megabyte
+    // took minutes; past the cut it would run off the screen anyway.
+    for (QString& part : parts)
+        part = LineStart(part, ScreenLineLength);
     return parts;
 }
 

@@ -16,9 +16,11 @@
 #include "core/VideoWindowLink.h"
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
+#include "platform/PictureLimits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/PictureCache.h"
 #include "projector/clsProjector.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
@@ -35,7 +37,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QScreen>
 #include <QWidget>
 
@@ -54,6 +55,20 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// A queued picture as the preview shows it: read within the picture limits,
+// as the console reads it, and decoded no larger than a screen (a JPEG
+// picture then skips most of the work), since the preview box is smaller.
+QImage PreviewPicture(const QString& path) {
+    const std::optional<QSize> size = PictureCache::Shared().Measure(path);
+    if (!size)
+        return QImage();
+    const QSize screen(1920, 1200);
+    const QSize shown = size->width() > screen.width() || size->height() > screen.height()
+                            ? size->scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                            : *size;
+    return PictureCache::Shared().Render(path, shown);
+}
 
 // The folder a file dialog starts in: the setting when it names a folder
 // that exists, else the default (which then becomes the setting).
@@ -630,9 +645,14 @@ void QueueEditor::Preview() {
     }
     case QueItemCode::Picture: {
         WaitCursor wait;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        if (PictureLimits::Exceeds(path)) {
+            Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
+                                            QStringLiteral(" is too large to be shown.\r\n") +
+                                            PictureLimits::LimitsText(),
+                                        vbExclamation, QStringLiteral("Picture too large!"));
+            break;
+        }
+        const QImage image = PreviewPicture(path);
         if (image.isNull()) {
             Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
                                             QStringLiteral(" is not a picture that can be shown."),

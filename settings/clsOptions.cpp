@@ -3,6 +3,7 @@
 #include "core/BackupFolder.h"
 #include "core/PathsAndLines.h"
 #include "platform/FileStamp.h"
+#include "platform/PictureLimits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -341,12 +342,17 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
     Look = read.look;
     m_lookLoaded = true;
     AdjustedFontSizeToScreenRes = read.automaticSize;
+    const QString picture = Look.ProjectorBackgroundImageFileName;
     if (read.noPicture) {
         PictureHolder().ClearPicture();
-    } else if (!PictureHolder().LoadPicture(Look.ProjectorBackgroundImageFileName)) {
-        prompter.MsgBox(QStringLiteral("Projector background image: %1 not found.")
-                            .arg(QDir::toNativeSeparators(Look.ProjectorBackgroundImageFileName)),
-                        vbExclamation, QStringLiteral("Image file not found!"));
+        m_backgroundRefused.clear();
+    } else if (PictureHolder().LoadPicture(picture)) {
+        m_backgroundRefused.clear();
+    } else {
+        if (picture != m_backgroundRefused) {
+            m_backgroundRefused = picture;
+            ReportBackgroundRefused(prompter, picture);
+        }
         Look.ProjectorBackgroundImageFileName =
             ProgramFolder::File(QStringLiteral("Projector.jpg"));
         outcome = ProjectorSetupLoad::PictureNotFound;
@@ -356,6 +362,19 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
                         QStringLiteral("Invalid font name!"));
     emit LookChanged();
     return outcome;
+}
+
+void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& picture) {
+    const QString path = QDir::toNativeSeparators(picture);
+    if (PictureLimits::Exceeds(picture))
+        prompter.MsgBox(
+            QStringLiteral("Projector background image: %1 is too large to be shown.\r\n")
+                    .arg(path) +
+                PictureLimits::LimitsText(),
+            vbExclamation, QStringLiteral("Image file too large!"));
+    else
+        prompter.MsgBox(QStringLiteral("Projector background image: %1 not found.").arg(path),
+                        vbExclamation, QStringLiteral("Image file not found!"));
 }
 
 bool clsOptions::SaveProjector(const QString& path, bool ask) {

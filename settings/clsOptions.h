@@ -19,6 +19,7 @@ class ProjectorEngineState;
 class SlideshowModeSource;
 class ProjectorPictureHolder;
 class ProjectorPicture;
+class Prompter;
 
 // How a projector setup load ended. Anything but Loaded is a failure. A file
 // that is missing, has a wrong header or is corrupt leaves the look as it was;
@@ -124,8 +125,13 @@ public:
     // A projector setup file (see ProjectorSetupFile for its variants). With
     // ask set, the load reports a missing file, a wrong header and a font
     // that cannot be used, and the save asks before overwriting; a corrupt
-    // file and a missing picture are reported always.
+    // file is reported always, a background picture that cannot be taken
+    // once, until a picture is taken.
     ProjectorSetupLoad LoadProjector(const QString& path, bool ask);
+    // Tells that a setup's background picture could not be taken: too
+    // large when its header says so (it is there all the same), else not
+    // found.
+    static void ReportBackgroundRefused(Prompter& prompter, const QString& picture);
     bool SaveProjector(const QString& path, bool ask);
 
     // Every setting at the value a new installation starts with.
@@ -161,6 +167,10 @@ private:
     bool m_autobackupsDisabledThisSession = false;
     // A look has been read from a setup file (or the built-in one taken).
     bool m_lookLoaded = false;
+    // The background picture last refused, which is told once: start-up
+    // reads the default profile twice, and a song's setup is read at each
+    // of its loads. A picture taken forgets it.
+    QString m_backgroundRefused;
 
     ProjectorEngineState* m_engine = nullptr;
     SlideshowModeSource* m_slideshow = nullptr;

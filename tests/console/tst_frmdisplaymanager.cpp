@@ -3,6 +3,7 @@
 
 #include "console/ConsoleEngineLink.h"
 #include "core/FormRegistry.h"
+#include "core/LongLines.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
 #include "platform/ProgramFolder.h"
@@ -47,6 +48,8 @@ private slots:
     void songOpensWithPartsAndPlayOrder();
     void boxClickProjects();
     void emptyBoxClickDoesNothing();
+    void longLineShownCut_data();
+    void longLineShownCut();
     void handedOverQueueWaitsForTheOpening();
     void handedOverQueueOpensOnceIdle_data();
     void handedOverQueueOpensOnceIdle();
@@ -283,6 +286,44 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
     QVERIFY(lc.Tape().Events().isEmpty());
     c.txtStanza_Click(0);
     QCOMPARE(lc.Tape().Events(), QStringList{QStringLiteral("Verse 1")});
+}
+
+// A verse of one line too long for any box: the box shows the line's start
+// (laid out whole on every repaint and click, a megabyte held the console
+// for minutes), while a click projects the verse and the song file keeps it
+// as it was.
+void tst_frmDisplayManager::longLineShownCut_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a megabyte on one line") << 1024 * 1024 << true;
+    QTest::newRow("as long as a box shows") << int(BoxLineLength) << false;
+}
+
+void tst_frmDisplayManager::longLineShownCut() {
+    QFETCH(int, length);
+    QFETCH(bool, cut);
+    // Words with control characters between them, as in the file that
+    // held the console up.
+    const QString word = QStringLiteral("grace\x01\t\x1b ");
+    QString line;
+    while (line.size() < length)
+        line += word;
+    line.truncate(length);
+    ConsoleRig rig;
+    rig.Open();
+    EditSong(rig.SongFile(), Song,
+             {{L::Verse(1), line + QStringLiteral("\r\nhow sweet")}, {L::ShowInfoOn, ""}});
+    rig.OpenSong(Song);
+    frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    const QStringList shown = ui.txtStanza[0]->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], cut ? line.left(BoxLineLength) + QChar(0x2026) : line);
+    QCOMPARE(shown[1], QStringLiteral("how sweet"));
+    QTest::mouseClick(ui.txtStanza[0]->viewport(), Qt::LeftButton);
+    QCOMPARE(clsProjector::Instance().CurrentText(), line + QStringLiteral("\r\nhow sweet\r\n"));
+    QCOMPARE(ConsoleRig::SongField(rig.SongFile(), Song, L::Verse(1)),
+             line + QStringLiteral("\r\nhow sweet"));
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {

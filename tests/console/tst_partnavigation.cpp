@@ -64,12 +64,24 @@ public:
                 que.AddItem(QStringLiteral("Cross.jpg"),
                             QueItemCode::FileCode(QueItemCode::Picture,
                                                   home.File(QStringLiteral("Cross.jpg"))));
+            else if (item == u"missing")
+                // A song of another song file: a record ID this one lacks.
+                que.AddItem(QStringLiteral("Missing Song"), QStringLiteral("99999"));
             else
                 que.AddItem(item, RecordIdOf(SongFile(), item));
         QVERIFY(que.Save());
         console->OpenQueueFile(que.FileName());
     }
     QString Shown() const { return clsProjector::Instance().CurrentText().trimmed(); }
+    // ">>" and "<<" pressed in turn as the string spells them.
+    void Press(const QString& presses) {
+        for (int i = 0; i + 1 < presses.size(); i += 2) {
+            if (presses.mid(i, 2) == u">>")
+                console->cmdNextFull_Click();
+            else
+                console->cmdPrevFull_Click();
+        }
+    }
 };
 } // namespace
 
@@ -220,18 +232,55 @@ private slots:
         } else {
             rig.Queue(queue);
         }
-        for (int i = 0; i + 1 < presses.size(); i += 2) {
-            if (presses.mid(i, 2) == u">>")
-                c.cmdNextFull_Click();
-            else
-                c.cmdPrevFull_Click();
-        }
+        rig.Press(presses);
         QTEST(c.Position().Song().CurrentSongTitle, "song");
         QTEST(c.Position().Song().NextTextIndex, "index");
         QTEST(rig.Shown(), "shown");
         QTEST(ui.Enabled(B::NextFull), "nextFull");
         QTEST(ui.Enabled(B::PrevFull), "prevFull");
         QVERIFY2(rig.prompter.Questions().empty(), qPrintable(rig.prompter.Titles().join(',')));
+    }
+
+    // A queue made against another song file: a press that reaches a song
+    // the file lacks stops on its item after its one message, and the next
+    // press goes on from there; the song before stays on the projector.
+    void missingSongs_data() {
+        QTest::addColumn<QStringList>("queue");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<QString>("shown");
+        const QString m = QStringLiteral("missing");
+        const QStringList queue{Amazing, m, m, m, Abide};
+        QTest::newRow("one press, one box") << queue << ">>>>>>>>" << 1 << 2 << Amazing << "b1";
+        QTest::newRow("each press one item on")
+            << queue << ">>>>>>>>>>>>" << 3 << 4 << Amazing << "b1";
+        QTest::newRow("on into the song after")
+            << queue << ">>>>>>>>>>>>>>" << 3 << 5 << Abide << "x1";
+        QTest::newRow("a missing last item")
+            << QStringList{Abide, m} << ">>>>>>>>>>" << 1 << 2 << Abide << "x2";
+        // "<<" stops on the missing item too, rather than step back through
+        // the song after it, and the next press reaches the song before.
+        QTest::newRow("back, one box")
+            << QStringList{Abide, m, Amazing} << ">>>>>>>><<" << 2 << 2 << Amazing << "a1";
+        QTest::newRow("back past it")
+            << QStringList{Abide, m, Amazing} << ">>>>>>>><<<<" << 2 << 1 << Abide << "x2";
+    }
+    void missingSongs() {
+        QFETCH(QStringList, queue);
+        QFETCH(int, boxes);
+        NavRig rig;
+        rig.Queue(queue);
+        // One answer for each box expected: a further box fails the test.
+        for (int i = 0; i < boxes; ++i)
+            rig.prompter.AnswerMsgBox(vbOK);
+        QFETCH(QString, presses);
+        rig.Press(presses);
+        QCOMPARE(rig.prompter.Titles(), QStringList(boxes, QStringLiteral("Song not found!")));
+        QTEST(rig.console->Queue().Selected(), "selected");
+        QTEST(rig.console->Position().Song().CurrentSongTitle, "song");
+        QTEST(rig.Shown(), "shown");
     }
 
     // With items listed but none selected the steps act as without a queue.

@@ -11,6 +11,7 @@
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
+#include "tests/support/DeclaredPicture.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/Waits.h"
 
@@ -71,6 +72,7 @@ public:
         for (const char* name : {"Show.ppt", "Notes.txt", "Clip.wav", "Film.mp4", "Anim.swf"})
             Write(QString::fromLatin1(name), "some bytes");
         Write(QStringLiteral("Broken.jpg"), "not a picture at all");
+        Write(QStringLiteral("Huge.bmp"), BitmapDeclaring(9000, 9000));
         Write(QStringLiteral("Run.sh"), "#!/bin/sh\necho hello\n");
         QVERIFY(QFile::copy(home.File(QStringLiteral("Cross.jpg")), Media("Cross.jpg")));
     }
@@ -395,6 +397,9 @@ private slots:
                                          << "File not found!";
         QTest::newRow("picture unreadable") << int(K::Picture) << "Broken.jpg"
                                             << "Picture not readable!";
+        // It is there, and whole: what is wrong is its size.
+        QTest::newRow("picture too large") << int(K::Picture) << "Huge.bmp"
+                                           << "Picture too large!";
         QTest::newRow("a folder") << int(K::OtherPrimary) << ""
                                   << "File not found!";
     }

@@ -2,6 +2,7 @@
 #include "core/FileIcon.h"
 #include "core/Help.h"
 #include "platform/Launcher.h"
+#include "platform/PictureLimits.h"
 #include "platform/Services.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
@@ -124,6 +125,15 @@ void DialogsTest::fileIcon() {
     QCOMPARE(box.pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(DrawFileIcon(home.File(QStringLiteral("Blank.ico")), 0, box));
     QCOMPARE(box.pixelColor(5, 5).alpha(), 0); // cleared, then the blank icon drawn
+    // A picture longer than any picture may be is refused from its header,
+    // the box untouched.
+    const QString huge = home.File(QStringLiteral("Long.png"));
+    QImage longer(PictureLimits::MaxSide + 1, 1, QImage::Format_RGB32);
+    longer.fill(Qt::blue);
+    QVERIFY(longer.save(huge));
+    box.fill(Qt::red);
+    QVERIFY(!DrawFileIcon(huge, 0, box));
+    QCOMPARE(box.pixelColor(5, 5), QColor(Qt::red));
 }
 
 void DialogsTest::browseForFolder_data() {

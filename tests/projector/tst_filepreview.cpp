@@ -12,6 +12,7 @@
 #include "tests/projector/FakeMonitors.h"
 #include "tests/projector/PixelProbes.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/DeclaredPicture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
@@ -319,6 +320,8 @@ void FilePreviewTest::unusableSetupFiles_data() {
     QTest::newRow("a wrong header") << "header" << QStringList{};
     QTest::newRow("a background picture that is not there")
         << "picture" << QStringList{"Image file not found!"};
+    QTest::newRow("a background picture too large")
+        << "huge picture" << QStringList{"Image file too large!"};
     QTest::newRow("far too large") << "large" << QStringList{"Corrupt setup file!"};
 }
 
@@ -329,6 +332,11 @@ void FilePreviewTest::unusableSetupFiles() {
     ProjectorLook look = SampleLook();
     if (damage == "picture") {
         look.ProjectorBackgroundImageFileName = home->File(QStringLiteral("absent.jpg"));
+        look.UseBackgroundImage = true;
+    }
+    if (damage == "huge picture") {
+        look.ProjectorBackgroundImageFileName = home->File(QStringLiteral("Huge.bmp"));
+        QVERIFY(WriteBitmapDeclaring(look.ProjectorBackgroundImageFileName, 9000, 9000));
         look.UseBackgroundImage = true;
     }
     SaveSetup(path, look);

@@ -6,13 +6,13 @@
 #include "projector/ProjectorConsole.h"
 #include "projector/ProjectorScene.h"
 #include "projector/frmProjector.h"
+#include "tests/support/DeclaredPicture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 // Pictures fitted into previews and onto the projector: size, place,
 // background and the cache of decoded files.
@@ -211,24 +211,6 @@ void FittedPictureTest::cacheKeepsAndRenews() {
     QVERIFY(sameColor(box.Image().pixel(100, 100), Qt::blue));
 }
 
-namespace {
-// A 24-bit bitmap's headers declaring width x height, followed by one row's
-// worth of pixel bytes at most: small on disk whatever it declares.
-QByteArray bitmapDeclaring(qint32 width, qint32 height) {
-    QByteArray bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    qToLittleEndian<quint32>(54 + 256, bytes.data() + 2);
-    qToLittleEndian<quint32>(54, bytes.data() + 10);
-    qToLittleEndian<quint32>(40, bytes.data() + 14);
-    qToLittleEndian<qint32>(width, bytes.data() + 18);
-    qToLittleEndian<qint32>(height, bytes.data() + 22);
-    qToLittleEndian<quint16>(1, bytes.data() + 26);
-    qToLittleEndian<quint16>(24, bytes.data() + 28);
-    return bytes + QByteArray(256, '\xff');
-}
-} // namespace
-
 void FittedPictureTest::declaredSizeBeyondAnyScreen_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -247,10 +229,7 @@ void FittedPictureTest::declaredSizeBeyondAnyScreen() {
     QFETCH(bool, admitted);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("declared.bmp"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(bitmapDeclaring(width, height));
-    out.close();
+    QVERIFY(WriteBitmapDeclaring(file, width, height));
 
     PictureCache& cache = PictureCache::Shared();
     const std::optional<QSize> measured = cache.Measure(file);

@@ -8,11 +8,14 @@
 #include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
+#include "platform/PictureLimits.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
+#include "tests/support/DeclaredPicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -201,13 +204,25 @@ void QueueEditorPreviewsTest::previewOnTheProjectorAsksFirst() {
 void QueueEditorPreviewsTest::previewOfAPicture_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("a picture") << QByteArray() << true;
-    QTest::newRow("not a picture") << QByteArray("no picture here") << false;
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a picture") << QByteArray() << true << QString();
+    QTest::newRow("not a picture") << QByteArray("no picture here") << false << "Picture error!";
+    // Refused from its header, as the console refuses it, and called what
+    // it is.
+    QImage longer(PictureLimits::MaxSide + 1, 16, QImage::Format_RGB32);
+    longer.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && longer.save(&buffer, "PNG"));
+    QTest::newRow("longer than any picture may be") << png << false << "Picture too large!";
+    QTest::newRow("more pixels than allowed")
+        << BitmapDeclaring(9000, 9000) << false << "Picture too large!";
 }
 
 void QueueEditorPreviewsTest::previewOfAPicture() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, shown);
+    QFETCH(QString, title);
     QueRig rig;
     const QString path = rig.Data(QStringLiteral("slide.png"));
     if (bytes.isEmpty()) {
@@ -232,8 +247,7 @@ void QueueEditorPreviewsTest::previewOfAPicture() {
         rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Preview();
     QCOMPARE(rig.view.pictureShown, shown);
-    QCOMPARE(rig.prompter.Titles(),
-             shown ? QStringList() : QStringList{QStringLiteral("Picture error!")});
+    QCOMPARE(rig.prompter.Titles(), shown ? QStringList() : QStringList{title});
     // Choosing a song hides the preview.
     rig.ChooseSong(0);
     QVERIFY(!rig.view.pictureShown);

@@ -4,9 +4,11 @@
 #include "settings/SlideshowModeSource.h"
 #include "settings/clsOptions.h"
 #include "tests/settings/SettingsTestFiles.h"
+#include "tests/support/DeclaredPicture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -95,6 +97,8 @@ private slots:
     void fonts_data();
     void fonts();
     void pictures();
+    void refusedBackgroundToldOnce_data();
+    void refusedBackgroundToldOnce();
     void standardLines();
     void automaticSize();
     void failedSaveKeepsOldFile();
@@ -400,6 +404,47 @@ void ProjectorSetupTest::pictures() {
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));
     QCOMPARE(f.prompter.Titles().size(), 2);
+}
+
+void ProjectorSetupTest::refusedBackgroundToldOnce_data() {
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("not there") << false << "Image file not found!";
+    // There and whole, but more than any picture may be: not "not found".
+    QTest::newRow("too large") << true << "Image file too large!";
+}
+
+// Start-up reads the default profile twice, and a song's setup is read at
+// each of its loads: a background that cannot be taken is told once, and
+// again only after a picture was taken.
+void ProjectorSetupTest::refusedBackgroundToldOnce() {
+    QFETCH(bool, there);
+    QFETCH(QString, title);
+    Fixture f;
+    const QString picture = f.home.File("graphics/Huge.bmp");
+    if (there)
+        QVERIFY(WriteBitmapDeclaring(picture, 9000, 9000));
+    const QString path = f.home.File("data/p.prj");
+    QStringList lines = UserLines(44);
+    lines[1] = picture;
+    WriteLines(path, lines);
+    f.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!f.Load(path));
+    QVERIFY(!f.Load(path));
+    QCOMPARE(f.prompter.Titles(), QStringList{title});
+    QVERIFY(f.prompter.Questions().front().text.startsWith(
+        QStringLiteral("Projector background image: %1 ").arg(picture)));
+    QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, f.home.File("Projector.jpg"));
+
+    QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
+    QStringList good = lines;
+    good[1] = f.home.File("graphics/Cross.jpg");
+    const QString goodPath = f.home.File("data/good.prj");
+    WriteLines(goodPath, good);
+    QVERIFY(f.Load(goodPath));
+    f.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!f.Load(path));
+    QCOMPARE(f.prompter.Titles(), (QStringList{title, title}));
 }
 
 void ProjectorSetupTest::standardLines() {
