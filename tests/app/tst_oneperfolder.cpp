@@ -13,13 +13,15 @@
 #include <QTest>
 
 // The program as the user starts it, under a private X server: one copy per
-// program folder, however a later start reaches the folder.
+// program folder, however a later start reaches the folder, and an end on
+// SIGTERM that leaves nothing behind.
 class OnePerFolderTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void laterStartHandsOver_data();
     void laterStartHandsOver();
+    void endsCleanlyOnSigtermAndClearsLeftovers();
 
 private:
     // A program folder of its own for each case, with its runtime folder.
@@ -32,6 +34,8 @@ private:
     // Starts the program and waits for its navigation window; "" when it
     // did not come.
     QString StartFirst(QProcess& program, const Folder& folder);
+    // Ends the program with SIGTERM, as a desktop that logs out does.
+    static bool Terminate(QProcess& program);
     static QString Program();
     static QString MakePrivateFolder(const QString& path);
     XvfbServer m_x;
@@ -70,6 +74,15 @@ QString OnePerFolderTest::StartFirst(QProcess& program, const Folder& folder) {
             EventTimeoutMs))
         return {};
     return navigation;
+}
+
+bool OnePerFolderTest::Terminate(QProcess& program) {
+    program.terminate();
+    if (program.waitForFinished(EventTimeoutMs))
+        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    program.kill();
+    program.waitForFinished(EventTimeoutMs);
+    return false;
 }
 
 void OnePerFolderTest::initTestCase() {
@@ -116,8 +129,57 @@ void OnePerFolderTest::laterStartHandsOver() {
     QCOMPARE(second.exitCode(), 0);
     QVERIFY2(!m_x.WaitForWindow(QStringLiteral("^Canticorama -"), EventTimeoutMs).isEmpty(),
              "the running copy's console did not open with the queue file");
-    first.kill();
-    QVERIFY(first.waitForFinished(EventTimeoutMs));
+    QVERIFY(Terminate(first));
+}
+
+// What an earlier run ended in the middle of a save left goes at the next
+// start, a file of the user's stays; SIGTERM then ends the program as its Exit
+// does, leaving neither the lock nor a temporary file.
+void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.File(QStringLiteral("data"))));
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    const QStringList leftovers{QStringLiteral("data/Sunday.que.qWeRty"),
+                                QStringLiteral("Misc.dat.AbcDeF"),
+                                QStringLiteral("data/.compact-xyzabc")};
+    const QStringList users{QStringLiteral("data/Sunday.que.backup"),
+                            QStringLiteral("data/Notes.txt.AbcDeF")};
+    for (const QString& name : leftovers + users) {
+        QFile file(folder.File(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+    // A lock whose owner has gone (a process that was killed).
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForStarted(EventTimeoutMs));
+    // Known only while the process is not yet reaped.
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished(EventTimeoutMs));
+    {
+        QFile lock(folder.File(QStringLiteral("Canticorama.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ncanticorama\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+
+    QProcess program;
+    QVERIFY2(!StartFirst(program, folder).isEmpty(), "the navigation window did not appear");
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFileInfo::exists(folder.File(name)), qPrintable(name));
+    for (const QString& name : users)
+        QVERIFY2(QFileInfo::exists(folder.File(name)), qPrintable(name));
+
+    QVERIFY(Terminate(program));
+    QVERIFY(!QFileInfo::exists(folder.File(QStringLiteral("Canticorama.lock"))));
+    for (const QString& sub : {QString(), QStringLiteral("data")})
+        for (const QString& name :
+             QDir(folder.File(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\.[A-Za-z]{6}$"))) ||
+                         users.contains(QStringLiteral("data/") + name),
+                     qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(OnePerFolderTest)
