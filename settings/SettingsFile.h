@@ -45,13 +45,23 @@ public:
     }
 
     // Reads lines from first on until one is missing or bad; the lines not
-    // read keep what they held.
+    // read keep what they held. A damaged line takes its default and the
+    // reading goes on past it; true when there was one: the file wants
+    // repairing.
     template <typename Values>
-    static void ReadWhileGood(SettingsFileReader& reader, Values& values,
+    static bool ReadWhileGood(SettingsFileReader& reader, Values& values,
                               const Lines<Values>& lines, size_t first = 0) {
-        for (size_t i = first; i < lines.size(); ++i)
-            if (lines[i].Read(reader, values) != SettingLine<Values>::Outcome::Read)
-                return;
+        bool damaged = false;
+        for (size_t i = first; i < lines.size(); ++i) {
+            const auto outcome = lines[i].Read(reader, values);
+            if (outcome == SettingLine<Values>::Outcome::Damaged) {
+                lines[i].Reset(values);
+                damaged = true;
+            } else if (outcome != SettingLine<Values>::Outcome::Read) {
+                break;
+            }
+        }
+        return damaged;
     }
 
     // Loads a file whose every line is required: missing and bad lines take
@@ -61,18 +71,28 @@ public:
         SettingsFileReader reader;
         const bool opened = reader.Open(Path(name));
         const Lines<Values>& lines = Values::Lines();
-        if (ReadRepairing(reader, values, lines, 0, lines.size()) || !opened) {
-            ReportRepaired(name);
-            Write(name, values);
-        }
+        if (ReadRepairing(reader, values, lines, 0, lines.size()) || !opened)
+            WriteRepaired(name, values);
     }
 
     // Writes every line; a failed write is reported and leaves the old file.
     template <typename Values> static bool Write(const QString& name, const Values& values) {
+        return SaveReported(Composed(values), Path(name));
+    }
+
+    // Writes a file a load has repaired, and tells the user once: that it was
+    // repaired and written again, or, when it cannot be written, that and
+    // why in one "Settings not saved!".
+    template <typename Values>
+    static bool WriteRepaired(const QString& name, const Values& values) {
+        return SaveRepaired(Composed(values), name);
+    }
+
+    template <typename Values> static TextFileWriter Composed(const Values& values) {
         TextFileWriter writer;
         for (const SettingLine<Values>& line : Values::Lines())
             line.Write(writer, values);
-        return SaveReported(writer, Path(name));
+        return writer;
     }
 
     // The saved flag that a change of the field at that address of values
@@ -90,6 +110,7 @@ public:
     static bool SaveReported(const TextFileWriter& writer, const QString& path);
     // "Settings file repaired".
     static void ReportRepaired(const QString& name);
+    static bool SaveRepaired(const TextFileWriter& writer, const QString& name);
     // "Are you sure? Overwrite previous settings?" when ask is set; true for
     // Yes or when not asked.
     static bool ConfirmOverwrite(bool ask);
