@@ -20,6 +20,14 @@ QStringList DefaultMiscLines(const TestHome& home) {
     return LinesOf(home.File("Misc.dat"));
 }
 
+// Reads the settings files as start-up does.
+void LoadEveryFile(clsOptions& o) {
+    o.LoadGeneral();
+    o.LoadCCLI();
+    o.LoadMisc();
+    o.LoadPC();
+}
+
 } // namespace
 
 class SettingsFilesTest : public QObject {
@@ -245,10 +253,7 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
         WriteLines(home.File(file), content);
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
-    o.LoadGeneral();
-    o.LoadCCLI();
-    o.LoadMisc();
-    o.LoadPC();
+    LoadEveryFile(o);
     QCOMPARE(prompter.Titles(), QStringList{"Settings file repaired"});
     QVERIFY(prompter.Questions().front().text.contains(file));
     QCOMPARE(LinesOf(home.File(file)).size(), lines);
@@ -300,10 +305,7 @@ void SettingsFilesTest::damagedLineIsRepaired() {
     WriteLines(home.File(file), damaged);
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
-    o.LoadGeneral();
-    o.LoadCCLI();
-    o.LoadMisc();
-    o.LoadPC();
+    LoadEveryFile(o);
     QCOMPARE(prompter.Titles(), QStringList{"Settings file repaired"});
     QVERIFY(prompter.Questions().front().text.contains(file));
     QStringList repaired = LinesOf(home.File(file));
@@ -333,10 +335,7 @@ void SettingsFilesTest::fileThatIsAFolderIsToldOnce() {
     QVERIFY(QDir().mkpath(home.File(file)));
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
-    o.LoadGeneral();
-    o.LoadCCLI();
-    o.LoadMisc();
-    o.LoadPC();
+    LoadEveryFile(o);
     QCOMPARE(prompter.Titles(), QStringList{"Settings not saved!"});
     const QString text = prompter.Questions().front().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(home.File(file))) &&
