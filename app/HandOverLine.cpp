@@ -13,12 +13,16 @@ bool IsKeyCharacter(QChar c) {
 
 } // namespace
 
-QByteArray HandOverLine::HandleFileBytes(const QString& key) {
-    return key.toUtf8() + "\r\n";
+QByteArray HandOverLine::HandleFileBytes(const QString& server) {
+    return server.toUtf8() + "\r\n";
 }
 
-QString HandOverLine::KeyFromHandleFile(const QByteArray& bytes) {
-    if (bytes.size() > MaxHandleFileBytes)
+namespace {
+
+// The handle file's first line, "" when the file is too long or the line is
+// not UTF-8.
+QString FirstLine(const QByteArray& bytes) {
+    if (bytes.size() > HandOverLine::MaxHandleFileBytes)
         return {};
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
@@ -26,7 +30,27 @@ QString HandOverLine::KeyFromHandleFile(const QByteArray& bytes) {
     const QByteArray first = bytes.left(end);
     if (!TextCodec::IsValidUtf8(first))
         return {};
-    const QString key = QString::fromUtf8(first);
+    return QString::fromUtf8(first);
+}
+
+} // namespace
+
+QString HandOverLine::ServerFromHandleFile(const QByteArray& bytes, const QString& ownKey) {
+    const QString server = FirstLine(bytes);
+    if (!server.startsWith(QLatin1Char('/')))
+        return KeyFromHandleFile(bytes);
+    const QString ending = QLatin1Char('/') + ownKey;
+    // A path of ".." steps could still end in the key; the server's own path
+    // never holds one.
+    if (ownKey.isEmpty() || !server.endsWith(ending) || server.contains(QLatin1String("/../")) ||
+        server.contains(QLatin1String("/./")) || server.contains(QLatin1String("//")) ||
+        server.contains(QChar(0)))
+        return {};
+    return server;
+}
+
+QString HandOverLine::KeyFromHandleFile(const QByteArray& bytes) {
+    const QString key = FirstLine(bytes);
     if (key.isEmpty() || key.size() > MaxKeyChars)
         return {};
     for (const QChar c : key)

@@ -19,13 +19,21 @@ public:
     static constexpr int MaxHandleFileBytes = 1024;
     static constexpr int MaxKeyChars = 100;
 
-    // The handle file's contents: the server's key, ended by CR LF.
-    static QByteArray HandleFileBytes(const QString& key);
+    // The handle file's contents: the server's key or whole path, ended by
+    // CR LF.
+    static QByteArray HandleFileBytes(const QString& server);
     // The key the handle file names, "" when the bytes name none: an empty
     // or over-long file, bytes that are not UTF-8, or a name with anything
     // but letters, digits, ".", "_" and "-" (never a path: the name stays in
     // the folder the local sockets live in).
     static QString KeyFromHandleFile(const QByteArray& bytes);
+    // The server to connect to: the key alone, or the whole path of a server
+    // that listens in another socket folder than the reader's (another
+    // TMPDIR) when the path is absolute and ends in the reader's own key.
+    // Any other path is refused, so a stray handle file cannot send the
+    // command line to some other program's socket. "" when the bytes name
+    // no server.
+    static QString ServerFromHandleFile(const QByteArray& bytes, const QString& ownKey);
 
     // The command line as it travels: its UTF-8 bytes ended by LF. Empty
     // when it cannot travel unchanged as one line: empty, holding a line

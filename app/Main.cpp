@@ -29,12 +29,14 @@
 #include "live/LiveOutput.h"
 #include "media/SlideWindows.h"
 #include "media/VideoForms.h"
+#include "platform/FolderLeftovers.h"
 #include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
 #include "platform/PictureReuse.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/TerminationSignal.h"
 #include "platform/WallpaperSetter.h"
 #include "projector/DlgPic.h"
 #include "projector/ProjectorKeys.h"
@@ -59,6 +61,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -486,6 +489,29 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links) {
     });
 }
 
+// Clears what an earlier run ended in the middle of a save left in the
+// program folder and its data folder. A file changed within the last minute
+// may be another tool's save in progress.
+void ClearLeftovers() {
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+    for (const QString& folder :
+         {ProgramFolder::Path(), ProgramFolder::File(QStringLiteral("data"))})
+        FolderLeftovers::Clear(folder, before);
+}
+
+// SIGTERM ends the program as its Exit does. A question on the screen (a
+// nested event loop) is left to its answer first: ending under it would pull
+// the windows from under the step that asked.
+void EndOnTerminationSignal() {
+    if (ShutDownFlag())
+        return;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(250, qApp, EndOnTerminationSignal);
+        return;
+    }
+    ShutDown();
+}
+
 bool Main() {
     ShutDownFlag() = false;
     QStringList arguments = QCoreApplication::arguments();
@@ -501,6 +527,8 @@ bool Main() {
         ShutDown();
         return false;
     }
+    ClearLeftovers();
+    TerminationSignal::Watch(EndOnTerminationSignal);
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();
@@ -632,6 +660,7 @@ void ShutDown() {
     if (WallpaperSetter* wallpaper = WallpaperSetter::Current())
         wallpaper->RestoreWallpaper();
     SingleInstance::Release();
+    TerminationSignal::Stop();
     if (EventLoopRunning())
         QCoreApplication::exit(0);
 }

@@ -7,10 +7,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 
@@ -46,10 +46,13 @@ QString Key() {
     return SingleInstance::KeyFor(ProgramFolder::Path());
 }
 
-// Held while this instance owns the folder. Two starts within the same
-// moment both find no server answering; only one gets the lock, so the other
-// hands over instead of running as a second first instance. A lock left by a
-// process that died is taken over (its process is gone).
+// Held while this instance owns the folder. It lives in the folder itself, so
+// that every start on the folder meets it, however the folder is reached and
+// whatever its temporary and runtime folders: the socket's place depends on
+// those. Two starts within the same moment both find no server answering;
+// only one gets the lock, so the other hands over instead of running as a
+// second first instance. A lock left by a process that died is taken over
+// (its process is gone).
 std::unique_ptr<QLockFile>& Lock() {
     static std::unique_ptr<QLockFile> lock;
     return lock;
@@ -58,10 +61,7 @@ std::unique_ptr<QLockFile>& Lock() {
 } // namespace
 
 QString SingleInstance::LockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QLatin1Char('/') + Key() + QStringLiteral(".lock");
+    return ProgramFolder::File(QStringLiteral("Canticorama.lock"));
 }
 
 namespace {
@@ -104,7 +104,12 @@ void Serve(QLocalSocket* socket) {
 } // namespace
 
 QString SingleInstance::KeyFor(const QString& programFolder) {
-    const QByteArray folder = QDir(programFolder).absolutePath().toUtf8();
+    // The folder as the file system knows it: a symbolic link to it, or a
+    // path with "..", is the same folder and gets the same key.
+    QString path = QFileInfo(programFolder).canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir(programFolder).absolutePath();
+    const QByteArray folder = path.toUtf8();
     return QStringLiteral("canticorama-") +
            QString::fromLatin1(
                QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(20));
@@ -121,6 +126,9 @@ bool SingleInstance::OtherInstanceRunning() {
 bool SingleInstance::Claim() {
     if (Claimed())
         return true;
+    // The lock lives in the folder; a first start makes it here, before the
+    // folder is seeded.
+    QDir().mkpath(ProgramFolder::Path());
     auto lock = std::make_unique<QLockFile>(SingleInstance::LockPath());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
@@ -171,7 +179,10 @@ QString SingleInstance::HandleFilePath() {
 
 bool SingleInstance::WriteHandleFile() {
     QString error;
-    if (TextFileWriter::WriteAtomically(HandleFilePath(), HandOverLine::HandleFileBytes(Key()),
+    // The server's whole path: a later start with another temporary folder
+    // looks for sockets elsewhere and finds this one only through the file.
+    const QString server = Server() ? Server()->fullServerName() : Key();
+    if (TextFileWriter::WriteAtomically(HandleFilePath(), HandOverLine::HandleFileBytes(server),
                                         &error))
         return true;
     qWarning("Canticorama: the handle file %s cannot be written (%s); a later start cannot pass "
@@ -206,7 +217,7 @@ bool SingleInstance::SendToRunningInstance(const QString& commandLine, QString* 
         return fail(QStringLiteral("the handle file %1 cannot be read (%2)")
                         .arg(handleFile, file.errorString()));
     const QString key =
-        HandOverLine::KeyFromHandleFile(file.read(HandOverLine::MaxHandleFileBytes + 1));
+        HandOverLine::ServerFromHandleFile(file.read(HandOverLine::MaxHandleFileBytes + 1), Key());
     file.close();
     if (key.isEmpty())
         return fail(QStringLiteral("the handle file %1 names no running instance").arg(handleFile));

@@ -3,11 +3,12 @@
 #include <QString>
 #include <functional>
 
-// One running instance per program folder: the first instance listens on a
-// local socket whose name comes from the folder's path, so programs with
-// folders of their own (tests) run side by side. The same socket takes the
-// command lines that later starts of the program hand over: one UTF-8 line
-// per connection, found through the handle file "CHandle.dat".
+// One running instance per program folder: the first instance holds a lock
+// file in the folder and listens on a local socket whose name comes from the
+// folder's canonical path, so programs with folders of their own (tests) run
+// side by side. The same socket takes the command lines that later starts of
+// the program hand over: one UTF-8 line per connection, found through the
+// handle file "CHandle.dat", which names the socket's whole path.
 class SingleInstance {
 public:
     static QString KeyFor(const QString& programFolder);
@@ -17,13 +18,15 @@ public:
     // the folder's lock (it may not listen yet). Where no lock or socket can
     // be made the claim still holds: the program runs without the hand-over.
     static bool Claim();
-    // The lock a claim holds until Release, kept outside the program folder.
+    // The lock a claim holds until Release, "Canticorama.lock" in the
+    // program folder.
     static QString LockPath();
     static void Release();
 
     // "CHandle.dat" in the program folder.
     static QString HandleFilePath();
-    // Writes the running instance's key into the handle file, atomically.
+    // Writes the running instance's server path into the handle file,
+    // atomically.
     // False when it cannot be written, which the error output tells: the
     // program works on, but a later start cannot find it.
     static bool WriteHandleFile();

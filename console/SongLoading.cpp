@@ -72,8 +72,17 @@ std::optional<SongRecord> SongLoading::ReadSongQuietly(qint64 recordId) {
 
 void SongLoading::LoadSongList() {
     const QString path = CurrentSongFileName();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return;
+    // Something that is there but no file (a folder of the song file's name)
+    // cannot be opened; it is not kept as the console's song file.
+    if (!QFileInfo(path).isFile()) {
+        if (QFileInfo::exists(path)) {
+            ReportSongFileError(path);
+            SetCurrentSongFileName(QString());
+        }
+        return;
+    }
     View().ShowSongTitles({});
     m_songList.Clear();
     try {

@@ -414,6 +414,9 @@ void SongEditor::Enter() {
     }
     bool entered = false;
     bool opened = false;
+    // The song file is sound but its category file cannot be read: that
+    // file is named, not the song file.
+    bool categoriesUnread = false;
     QString error;
     m_copies.Clear();
     if (!file.isEmpty()) {
@@ -423,6 +426,7 @@ void SongEditor::Enter() {
         bool copied = m_copies.CopySongFile(file, WorkingSongFile(), &error);
         if (copied && QFileInfo::exists(catFile)) {
             copied = m_copies.CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
+            categoriesUnread = !copied && !m_copies.CannotWrite();
         } else if (copied) {
             copied =
                 m_copies.CopyCategoryFile(TemplateCategoryFile(), WorkingCategoryFile(), &error);
@@ -445,9 +449,14 @@ void SongEditor::Enter() {
             FillCategoryBoxes();
             emit CaptionChanged();
         } else if (!file.isEmpty()) {
-            Ask().MsgBox(FileNameOfPath(file) +
-                             QStringLiteral(" is not a valid Canticorama song file."),
-                         vbExclamation, QStringLiteral("Invalid song file!"));
+            if (categoriesUnread)
+                Ask().MsgBox(QStringLiteral("The categories of %1 cannot be read. %2")
+                                 .arg(FileNameOfPath(file), error),
+                             vbExclamation, QStringLiteral("Category file error!"));
+            else
+                Ask().MsgBox(FileNameOfPath(file) +
+                                 QStringLiteral(" is not a valid Canticorama song file."),
+                             vbExclamation, QStringLiteral("Invalid song file!"));
             DataEntered = false;
             StartNewSongFile();
         } else {

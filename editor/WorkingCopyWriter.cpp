@@ -25,8 +25,16 @@ bool WorkingCopyWriter::CopySongFile(const QString& from, const QString& to, QSt
 
 bool WorkingCopyWriter::CopyCategoryFile(const QString& from, const QString& to, QString* error) {
     QFile source(from);
-    if (!QFileInfo(from).isFile() || !source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Can't read %1.").arg(from);
+    const QFileInfo info(from);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Can't read %1: it is %2.")
+                     .arg(QDir::toNativeSeparators(from),
+                          info.isDir() ? QStringLiteral("a folder") : QStringLiteral("no file"));
+        return false;
+    }
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Can't read %1: %2.")
+                     .arg(QDir::toNativeSeparators(from), source.errorString());
         return false;
     }
     if (!TextFileWriter::WriteAtomically(to, source.readAll(), error))

@@ -61,7 +61,10 @@ LineTextForm<bool> AnyBooleanTextForm();
 // over a table, so adding a setting is adding its row.
 template <typename Values> class SettingLine {
 public:
-    enum class Outcome { Read, Missing, Bad };
+    // Damaged: the line holds a control character (a NUL, say), which no
+    // value the program writes does; the file was damaged, not written by an
+    // older version, and wants repairing even where a bad value would pass.
+    enum class Outcome { Read, Missing, Bad, Damaged };
 
     template <typename T>
     SettingLine(T Values::*field, std::type_identity_t<T> defaultValue,
@@ -88,7 +91,11 @@ public:
     Outcome Read(SettingsFileReader& reader, Values& values) const {
         if (reader.AtEnd())
             return Outcome::Missing;
-        return m_read(values, reader.ReadText()) ? Outcome::Read : Outcome::Bad;
+        const QString text = reader.ReadText();
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                return Outcome::Damaged;
+        return m_read(values, text) ? Outcome::Read : Outcome::Bad;
     }
     void Write(TextFileWriter& writer, const Values& values) const {
         writer.WriteText(m_format(values));

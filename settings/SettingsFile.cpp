@@ -101,6 +101,24 @@ bool SettingsFile::SaveReported(const QByteArray& bytes, const QString& path) {
     return false;
 }
 
+bool SettingsFile::SaveRepaired(const TextFileWriter& writer, const QString& name) {
+    const QString path = Path(name);
+    QString error;
+    if (writer.Save(path, &error)) {
+        FailedSettingsSaves().remove(path);
+        ReportRepaired(name);
+        return true;
+    }
+    // The saves that follow fail for the same reason, and say nothing more.
+    FailedSettingsSaves().insert(path, error);
+    Services::prompter().MsgBox(
+        QStringLiteral("The settings file %1 was missing or damaged, and the settings it lacked "
+                       "have been set to their defaults; but it cannot be written again: %2")
+            .arg(QDir::toNativeSeparators(path), error),
+        vbExclamation, QStringLiteral("Settings not saved!"));
+    return false;
+}
+
 void SettingsFile::ReportRepaired(const QString& name) {
     Services::prompter().MsgBox(
         QStringLiteral("The settings file %1 was missing or damaged. The settings it lacked have "

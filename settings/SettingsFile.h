@@ -47,13 +47,23 @@ public:
     }
 
     // Reads lines from first on until one is missing or bad; the lines not
-    // read keep what they held.
+    // read keep what they held. A damaged line takes its default and the
+    // reading goes on past it; true when there was one: the file wants
+    // repairing.
     template <typename Values>
-    static void ReadWhileGood(SettingsFileReader& reader, Values& values,
+    static bool ReadWhileGood(SettingsFileReader& reader, Values& values,
                               const Lines<Values>& lines, size_t first = 0) {
-        for (size_t i = first; i < lines.size(); ++i)
-            if (lines[i].Read(reader, values) != SettingLine<Values>::Outcome::Read)
-                return;
+        bool damaged = false;
+        for (size_t i = first; i < lines.size(); ++i) {
+            const auto outcome = lines[i].Read(reader, values);
+            if (outcome == SettingLine<Values>::Outcome::Damaged) {
+                lines[i].Reset(values);
+                damaged = true;
+            } else if (outcome != SettingLine<Values>::Outcome::Read) {
+                break;
+            }
+        }
+        return damaged;
     }
 
     // Loads a file whose every line is required: missing and bad lines take
@@ -65,8 +75,7 @@ public:
         const bool opened = reader.Open(Path(name));
         const Lines<Values>& lines = Values::Lines();
         if (ReadRepairing(reader, values, lines, 0, lines.size()) || !opened) {
-            ReportRepaired(name);
-            Write(name, values);
+            WriteRepaired(name, values);
             return;
         }
         Remember(name, values, stamp);
@@ -105,6 +114,17 @@ public:
         return true;
     }
 
+    // Writes a file a load has repaired, and tells the user once: that it was
+    // repaired and written again, or, when it cannot be written, that and
+    // why in one "Settings not saved!". The file is then this copy's own.
+    template <typename Values>
+    static bool WriteRepaired(const QString& name, const Values& values) {
+        if (!SaveRepaired(Render(values), name))
+            return false;
+        Remember(name, values, FileStamp::Of(Path(name)));
+        return true;
+    }
+
     // The saved flag that a change of the field at that address of values
     // marks.
     template <typename Values> static SavedFlag FlagOf(const Values& values, const void* field) {
@@ -119,6 +139,7 @@ public:
     // "Settings not saved!" when the write fails; a file that failed for the
     // same reason before is not reported again until a save of it succeeds.
     static bool SaveReported(const TextFileWriter& writer, const QString& path);
+    static bool SaveRepaired(const TextFileWriter& writer, const QString& name);
     // "Settings file repaired".
     static void ReportRepaired(const QString& name);
     // "Are you sure? Overwrite previous settings?" when ask is set; true for

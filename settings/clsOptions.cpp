@@ -189,12 +189,13 @@ void clsOptions::LoadPC() {
     SettingsFileReader reader;
     if (!reader.Open(SettingsFile::Path(name))) {
         Serial = SettingsFile::Defaults<SerialControlSettings>();
-        SettingsFile::ReportRepaired(name);
-        SettingsFile::Write(name, Serial);
-    } else {
+        SettingsFile::WriteRepaired(name, Serial);
+    } else if (SettingsFile::ReadWhileGood(reader, Serial, SerialControlSettings::Lines())) {
         // A short file, or a number that does not fit, ends the reading
-        // quietly: the settings not read keep what they held.
-        SettingsFile::ReadWhileGood(reader, Serial, SerialControlSettings::Lines());
+        // quietly: the settings not read keep what they held. A damaged line
+        // is repaired.
+        SettingsFile::WriteRepaired(name, Serial);
+    } else {
         SettingsFile::Remember(name, Serial, stamp);
     }
     emit SerialSettingsChanged();
@@ -211,7 +212,7 @@ void clsOptions::LoadMisc() {
     const FileStamp stamp = FileStamp::Of(SettingsFile::Path(MiscSettings::FileName()));
     SettingsFileReader reader;
     const bool opened = reader.Open(SettingsFile::Path(MiscSettings::FileName()));
-    const bool repaired = SettingsFile::ReadRepairing(reader, Misc, lines, 0, required) || !opened;
+    bool repaired = SettingsFile::ReadRepairing(reader, Misc, lines, 0, required) || !opened;
     if (Misc.LogoFilename == QLatin1String("Default"))
         Misc.LogoFilename = ProgramFolder::File(QStringLiteral("Cross.jpg"));
     SettingsFile::Reset(Misc, lines, MiscSettings::kResetAfterRequired);
@@ -219,18 +220,21 @@ void clsOptions::LoadMisc() {
     // settings not in the file keep their defaults. A file being repaired
     // gets every default, as it is written back complete.
     if (!reader.AtEnd()) {
-        lines[required].Read(reader, Misc);
+        // A damaged line is repaired; a bad one passes, as older versions
+        // wrote them.
+        if (lines[required].Read(reader, Misc) == SettingLine<MiscSettings>::Outcome::Damaged) {
+            lines[required].Reset(Misc);
+            repaired = true;
+        }
         SettingsFile::Reset(Misc, lines, MiscSettings::kResetWithLaterLines);
-        SettingsFile::ReadWhileGood(reader, Misc, lines, required + 1);
+        repaired = SettingsFile::ReadWhileGood(reader, Misc, lines, required + 1) || repaired;
     } else if (repaired) {
         SettingsFile::Reset(Misc, lines, MiscSettings::kResetWithLaterLines);
     }
-    if (repaired) {
-        SettingsFile::ReportRepaired(MiscSettings::FileName());
-        SaveMisc();
-    } else {
+    if (repaired)
+        SettingsFile::WriteRepaired(MiscSettings::FileName(), Misc);
+    else
         SettingsFile::Remember(MiscSettings::FileName(), Misc, stamp);
-    }
     m_autobackupsDisabledThisSession = false;
     CheckBackupsFolder();
     emit MiscSettingsChanged();

@@ -110,6 +110,8 @@ class HandOverTest : public QObject {
 private slots:
     void handleFile_data();
     void handleFile();
+    void serverFromHandleFile_data();
+    void serverFromHandleFile();
     void lineReading_data();
     void lineReading();
     void commandLineTravelsUnchanged_data();
@@ -156,6 +158,34 @@ void HandOverTest::handleFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, key);
     QCOMPARE(HandOverLine::KeyFromHandleFile(bytes), key);
+}
+
+void HandOverTest::serverFromHandleFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("server");
+    const QString own = QStringLiteral("canticorama-0123abcd");
+    QTest::newRow("the key") << QByteArray("canticorama-0123abcd\r\n") << own;
+    QTest::newRow("another key") << QByteArray("canticorama-1\r\n")
+                                 << QStringLiteral("canticorama-1");
+    QTest::newRow("own key in another temporary folder")
+        << QByteArray("/tmp/other/canticorama-0123abcd\r\n")
+        << QStringLiteral("/tmp/other/canticorama-0123abcd");
+    QTest::newRow("another key's path") << QByteArray("/tmp/canticorama-1\r\n") << QString();
+    QTest::newRow("own key, longer name")
+        << QByteArray("/tmp/xcanticorama-0123abcd\r\n") << QString();
+    QTest::newRow("relative path") << QByteArray("tmp/canticorama-0123abcd\r\n") << QString();
+    QTest::newRow("up a folder") << QByteArray("/tmp/../run/canticorama-0123abcd\r\n") << QString();
+    QTest::newRow("another program's socket")
+        << QByteArray("/run/dbus/system_bus_socket\r\n") << QString();
+    QTest::newRow("file too long")
+        << QByteArray("/tmp/canticorama-0123abcd\r\n") + QByteArray(1100, ' ') << QString();
+}
+
+void HandOverTest::serverFromHandleFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, server);
+    QCOMPARE(HandOverLine::ServerFromHandleFile(bytes, QStringLiteral("canticorama-0123abcd")),
+             server);
 }
 
 void HandOverTest::lineReading_data() {
@@ -506,11 +536,11 @@ void HandOverTest::linesWaitForTheNavigationWindow() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("handle file")));
     frmStartup* nav = program.Navigation();
     QCOMPARE(Entries(nav), QStringList{QStringLiteral("early.que")});
-    // Its load wrote the handle file that names the server.
+    // Its load wrote the handle file that names the server by its whole path.
     QFile handle(SingleInstance::HandleFilePath());
     QVERIFY(handle.open(QIODevice::ReadOnly));
-    QCOMPARE(handle.readAll(),
-             SingleInstance::KeyFor(ProgramFolder::Path()).toUtf8() + QByteArray("\r\n"));
+    const QString key = SingleInstance::KeyFor(ProgramFolder::Path());
+    QCOMPARE(handle.readAll(), (QDir::tempPath() + QLatin1Char('/') + key).toUtf8() + "\r\n");
 }
 
 // Where the handle file cannot be written (here a folder stands in its
@@ -628,7 +658,8 @@ void HandOverTest::startInTheSameMomentHandsOver() {
     QCOMPARE(second.process.exitCode(), 0);
     QVERIFY2(second.Report().contains(QStringLiteral("Service.que")),
              qPrintable(second.errorOutput));
-    QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Canticorama.lock")});
     lock.unlock();
     QVERIFY(SingleInstance::Claim());
     SingleInstance::Release();

@@ -7,6 +7,7 @@
 #include "projector/PreviewBox.h"
 #include "songs/SongFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -26,6 +27,8 @@ class tst_SongLoading : public QObject {
 private slots:
     void openingSongFile_data();
     void openingSongFile();
+    void songFileThatIsAFolder_data();
+    void songFileThatIsAFolder();
     void projectionRecordedOncePerOpen_data();
     void projectionRecordedOncePerOpen();
     void failingUsageRecordReportedOnce();
@@ -74,6 +77,29 @@ void tst_SongLoading::openingSongFile() {
     QCOMPARE(CurrentSongFileName().isEmpty(), currentEmpty);
     if (!currentEmpty)
         QCOMPARE(CurrentSongFileName(), currentExists ? copy : rig.SongFile());
+}
+
+void tst_SongLoading::songFileThatIsAFolder_data() {
+    QTest::addColumn<bool>("asDefault");
+    QTest::newRow("the default song file") << true;
+    QTest::newRow("the current song file") << false;
+}
+
+// A folder of the song file's name cannot be opened: the console says so,
+// naming it, once, and keeps no song file.
+void tst_SongLoading::songFileThatIsAFolder() {
+    QFETCH(bool, asDefault);
+    LiveConsoleRig rig;
+    const QString folder = rig.home.File(QStringLiteral("data/Folder.mdb"));
+    QVERIFY(QDir().mkpath(folder));
+    SetCurrentSongFileName(asDefault ? QString() : folder);
+    clsOptions::Instance().Misc.DefaultSongFile = folder;
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.Open();
+    QCOMPARE(rig.prompter.Titles(), QStringList{"Song file error!"});
+    QVERIFY(rig.prompter.Questions().front().text.contains(QStringLiteral("Folder.mdb")));
+    QCOMPARE(rig.view.SongListCount(), 0);
+    QVERIFY(CurrentSongFileName().isEmpty());
 }
 
 void tst_SongLoading::projectionRecordedOncePerOpen_data() {

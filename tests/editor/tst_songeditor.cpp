@@ -139,12 +139,22 @@ void SongEditorTest::entering() {
 
 void SongEditorTest::sourceThatCannotBeCopied_data() {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("song file is a folder") << "data/Other.mdb";
-    QTest::newRow("category file is a folder") << "data/Other.cat";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("song file is a folder") << "data/Other.mdb"
+                                           << "Invalid song file!"
+                                           << "Other.mdb is not a valid Canticorama song file.";
+    // The song file is sound: the file that failed is named, and why.
+    QTest::newRow("category file is a folder")
+        << "data/Other.cat"
+        << "Category file error!"
+        << "The categories of Other.mdb cannot be read. Can't read ";
 }
 
 void SongEditorTest::sourceThatCannotBeCopied() {
     QFETCH(QString, folder);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     EditorRig rig;
     // An earlier session left a working copy of Songs.mdb behind.
     rig.editor.Enter();
@@ -156,7 +166,13 @@ void SongEditorTest::sourceThatCannotBeCopied() {
     SetCurrentSongFileName(other);
     rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Enter();
-    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Invalid song file!")});
+    QCOMPARE(rig.prompter.Titles(), QStringList{title});
+    const QString shown = rig.prompter.Questions().front().text;
+    QVERIFY2(shown.startsWith(text), qPrintable(shown));
+    if (folder.endsWith(QLatin1String(".cat")))
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(rig.home.File(folder)) +
+                                QStringLiteral(": it is a folder.")),
+                 qPrintable(shown));
     // Never the stale copy under the new name: a new, unnamed song file.
     QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: UnNamed"));
     QCOMPARE(rig.editor.SongCount(), 1);

@@ -25,6 +25,14 @@ int LineHolding(const QStringList& lines, const QString& value) {
     return lines.count(value) == 1 ? int(lines.indexOf(value)) : -1;
 }
 
+// Reads the settings files as start-up does.
+void LoadEveryFile(clsOptions& o) {
+    o.LoadGeneral();
+    o.LoadCCLI();
+    o.LoadMisc();
+    o.LoadPC();
+}
+
 } // namespace
 
 class SettingsFilesTest : public QObject {
@@ -37,6 +45,10 @@ private slots:
     void generalValues();
     void brokenFilesAreRepairedOnce_data();
     void brokenFilesAreRepairedOnce();
+    void damagedLineIsRepaired_data();
+    void damagedLineIsRepaired();
+    void fileThatIsAFolderIsToldOnce_data();
+    void fileThatIsAFolderIsToldOnce();
     void overwriteQuestion();
     void failedSaveKeepsOldFile();
     void failedSaveToldOnce();
@@ -248,10 +260,7 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
         WriteLines(home.File(file), content);
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
-    o.LoadGeneral();
-    o.LoadCCLI();
-    o.LoadMisc();
-    o.LoadPC();
+    LoadEveryFile(o);
     QCOMPARE(prompter.Titles(), QStringList{"Settings file repaired"});
     QVERIFY(prompter.Questions().front().text.contains(file));
     QCOMPARE(LinesOf(home.File(file)).size(), lines);
@@ -274,6 +283,76 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
         QCOMPARE(o.Misc.Intro, true);
         QCOMPARE(o.Misc.IncludeVerseNumbers, true);
     }
+}
+
+void SettingsFilesTest::damagedLineIsRepaired_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line"); // counted from 1
+    QTest::newRow("Genopts.dat, a True by default") << "Genopts.dat" << 1;
+    QTest::newRow("TrakOpts.dat") << "TrakOpts.dat" << 1;
+    QTest::newRow("PC.dat") << "PC.dat" << 2;
+    QTest::newRow("Misc.dat, a True by default") << "Misc.dat" << 4;
+    QTest::newRow("Misc.dat, a required line") << "Misc.dat" << 62;
+    QTest::newRow("Misc.dat, the first optional line") << "Misc.dat" << 78;
+    QTest::newRow("Misc.dat, a later optional line") << "Misc.dat" << 83;
+}
+
+// A NUL inside a line is damage no version of the program writes: the line
+// takes its default and the user hears of the repair, as of any other, once;
+// the file is written again with the line as a new installation has it.
+void SettingsFilesTest::damagedLineIsRepaired() {
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    TestHome home;
+    ScriptedPrompter prompter;
+    QVERIFY(clsOptions::WriteMissingSettingsFiles());
+    const QStringList defaults = LinesOf(home.File(file));
+    QStringList damaged = defaults;
+    damaged[line - 1] = QStringLiteral("Tru") + QChar(0) + QStringLiteral("e");
+    WriteLines(home.File(file), damaged);
+    prompter.AnswerMsgBox(vbOK);
+    clsOptions o;
+    LoadEveryFile(o);
+    QCOMPARE(prompter.Titles(), QStringList{"Settings file repaired"});
+    QVERIFY(prompter.Questions().front().text.contains(file));
+    QStringList repaired = LinesOf(home.File(file));
+    // The logo's "Default" is written as the picture it stands for.
+    repaired.replaceInStrings(home.File(QStringLiteral("Cross.jpg")), QStringLiteral("Default"));
+    QCOMPARE(repaired.size(), defaults.size());
+    QCOMPARE(repaired[line - 1], defaults[line - 1]);
+    // The lines after it were read as they stood.
+    QCOMPARE(repaired.mid(line), defaults.mid(line));
+}
+
+void SettingsFilesTest::fileThatIsAFolderIsToldOnce_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// A folder in a settings file's place can be neither read nor written again:
+// one message says both, naming the file and why, and the saves that follow
+// fail for the same reason without another.
+void SettingsFilesTest::fileThatIsAFolderIsToldOnce() {
+    QFETCH(QString, file);
+    TestHome home;
+    ScriptedPrompter prompter;
+    QVERIFY(clsOptions::WriteMissingSettingsFiles());
+    QVERIFY(QFile::remove(home.File(file)));
+    QVERIFY(QDir().mkpath(home.File(file)));
+    prompter.AnswerMsgBox(vbOK);
+    clsOptions o;
+    LoadEveryFile(o);
+    QCOMPARE(prompter.Titles(), QStringList{"Settings not saved!"});
+    const QString text = prompter.Questions().front().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(home.File(file))) &&
+                 text.contains(QStringLiteral("cannot be written again")),
+             qPrintable(text));
+    o.SaveGeneral(false);
+    o.SaveCCLI(false);
+    o.SavePC();
+    o.SaveMisc();
+    QCOMPARE(prompter.Titles().size(), 1);
 }
 
 void SettingsFilesTest::overwriteQuestion() {

@@ -1,0 +1,186 @@
+#include "songs/clsQue.h"
+#include "tests/support/Waits.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program as the user starts it, under a private X server: one copy per
+// program folder, however a later start reaches the folder, and an end on
+// SIGTERM that leaves nothing behind.
+class OnePerFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void laterStartHandsOver_data();
+    void laterStartHandsOver();
+    void endsCleanlyOnSigtermAndClearsLeftovers();
+
+private:
+    // A program folder of its own for each case, with its runtime folder.
+    struct Folder {
+        QTemporaryDir dir;
+        QString Home() const { return dir.filePath(QStringLiteral("home")); }
+        QString File(const QString& relative) const { return Home() + '/' + relative; }
+    };
+    QProcessEnvironment Environment(const Folder& folder) const;
+    // Starts the program and waits for its navigation window; "" when it
+    // did not come.
+    QString StartFirst(QProcess& program, const Folder& folder);
+    // Ends the program with SIGTERM, as a desktop that logs out does.
+    static bool Terminate(QProcess& program);
+    static QString Program();
+    static QString MakePrivateFolder(const QString& path);
+    XvfbServer m_x;
+};
+
+QString OnePerFolderTest::Program() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+}
+
+QString OnePerFolderTest::MakePrivateFolder(const QString& path) {
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QProcessEnvironment OnePerFolderTest::Environment(const Folder& folder) const {
+    QProcessEnvironment env = m_x.ProgramEnvironment(folder.dir.path());
+    MakePrivateFolder(folder.dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("TMPDIR"),
+               MakePrivateFolder(folder.dir.filePath(QStringLiteral("tmp"))));
+    return env;
+}
+
+QString OnePerFolderTest::StartFirst(QProcess& program, const Folder& folder) {
+    program.setProcessEnvironment(Environment(folder));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(Program(), {});
+    if (!program.waitForStarted(EventTimeoutMs))
+        return {};
+    const QString navigation =
+        m_x.WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), ProgramStartTimeoutMs);
+    // The hand-over's handle file is written as the navigation window loads.
+    if (navigation.isEmpty() ||
+        !QTest::qWaitFor(
+            [&] { return QFileInfo::exists(folder.File(QStringLiteral("CHandle.dat"))); },
+            EventTimeoutMs))
+        return {};
+    return navigation;
+}
+
+bool OnePerFolderTest::Terminate(QProcess& program) {
+    program.terminate();
+    if (program.waitForFinished(EventTimeoutMs))
+        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    program.kill();
+    program.waitForFinished(EventTimeoutMs);
+    return false;
+}
+
+void OnePerFolderTest::initTestCase() {
+    QVERIFY(QFileInfo(Program()).isExecutable());
+    if (!m_x.Start())
+        QFAIL(qPrintable(m_x.ErrorString()));
+}
+
+void OnePerFolderTest::laterStartHandsOver_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("through a symbolic link") << "link";
+    QTest::newRow("with another TMPDIR") << "TMPDIR";
+    QTest::newRow("with another XDG_RUNTIME_DIR") << "XDG_RUNTIME_DIR";
+}
+
+// A later start that reaches the running copy's folder another way finds it
+// all the same: it hands its queue file over and ends, and the running copy's
+// console opens with it. It never runs as a second copy, whose settings
+// would overwrite the first one's.
+void OnePerFolderTest::laterStartHandsOver() {
+    QFETCH(QString, way);
+    Folder folder;
+    QProcess first;
+    QVERIFY2(!StartFirst(first, folder).isEmpty(), "the navigation window did not appear");
+    clsQue que;
+    que.SetFileName(folder.File(QStringLiteral("data/Sunday.que")));
+    que.SetSongFilename(folder.File(QStringLiteral("data/Songs.mdb")));
+    QVERIFY(que.Save());
+
+    QProcessEnvironment env = Environment(folder);
+    if (way == QLatin1String("link")) {
+        const QString link = folder.dir.filePath(QStringLiteral("linked"));
+        QVERIFY(QFile::link(folder.Home(), link));
+        env.insert(QStringLiteral("CANTICORAMA_HOME"), link);
+    } else {
+        env.insert(way, MakePrivateFolder(folder.dir.filePath(QStringLiteral("other-") + way)));
+    }
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(Program(), {que.FileName()});
+    QVERIFY(second.waitForFinished(ProgramStartTimeoutMs));
+    const QString errors = QString::fromLocal8Bit(second.readAllStandardError());
+    QVERIFY2(!errors.contains(QStringLiteral("not handed over")), qPrintable(errors));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(!m_x.WaitForWindow(QStringLiteral("^Canticorama -"), EventTimeoutMs).isEmpty(),
+             "the running copy's console did not open with the queue file");
+    QVERIFY(Terminate(first));
+}
+
+// What an earlier run ended in the middle of a save left goes at the next
+// start, a file of the user's stays; SIGTERM then ends the program as its Exit
+// does, leaving neither the lock nor a temporary file.
+void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.File(QStringLiteral("data"))));
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    const QStringList leftovers{QStringLiteral("data/Sunday.que.qWeRty"),
+                                QStringLiteral("Misc.dat.AbcDeF"),
+                                QStringLiteral("data/.compact-xyzabc")};
+    const QStringList users{QStringLiteral("data/Sunday.que.backup"),
+                            QStringLiteral("data/Notes.txt.AbcDeF")};
+    for (const QString& name : leftovers + users) {
+        QFile file(folder.File(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+    // A lock whose owner has gone (a process that was killed).
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForStarted(EventTimeoutMs));
+    // Known only while the process is not yet reaped.
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished(EventTimeoutMs));
+    {
+        QFile lock(folder.File(QStringLiteral("Canticorama.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ncanticorama\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+
+    QProcess program;
+    QVERIFY2(!StartFirst(program, folder).isEmpty(), "the navigation window did not appear");
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFileInfo::exists(folder.File(name)), qPrintable(name));
+    for (const QString& name : users)
+        QVERIFY2(QFileInfo::exists(folder.File(name)), qPrintable(name));
+
+    QVERIFY(Terminate(program));
+    QVERIFY(!QFileInfo::exists(folder.File(QStringLiteral("Canticorama.lock"))));
+    for (const QString& sub : {QString(), QStringLiteral("data")})
+        for (const QString& name :
+             QDir(folder.File(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\.[A-Za-z]{6}$"))) ||
+                         users.contains(QStringLiteral("data/") + name),
+                     qPrintable(name));
+}
+
+QTEST_GUILESS_MAIN(OnePerFolderTest)
+#include "tst_oneperfolder.moc"
