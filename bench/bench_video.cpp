@@ -15,15 +15,22 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+// The test clip in dir; "" when it could not be made, which ends the
+// benchmark.
+static QString BenchClip(const QTemporaryDir& dir, benchmark::State& state) {
+    const QString clip = MakeTestClip(dir.path(), 60000);
+    if (clip.isEmpty())
+        state.SkipWithError("gst-launch-1.0 could not make the clip");
+    return clip;
+}
+
 // OpenMovie of the clip on a fresh video panel until the panel shows its
 // length.
 static void video_open_ms(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString clip = MakeTestClip(dir.path(), 60000);
-    if (clip.isEmpty()) {
-        state.SkipWithError("gst-launch-1.0 could not make the clip");
+    const QString clip = BenchClip(dir, state);
+    if (clip.isEmpty())
         return;
-    }
     // The built-in settings: reading the files would ask about the backup
     // folder of a program folder that has none.
     clsOptions::Instance().ApplyBuiltInDefaults();
@@ -115,11 +122,9 @@ const bool cyclesHere = qEnvironmentVariableIsSet(CycleClip) &&
 // size of the play window lost with every panel, which no desktop has.
 static void video_cycle_ms(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString clip = MakeTestClip(dir.path(), 60000);
-    if (clip.isEmpty()) {
-        state.SkipWithError("gst-launch-1.0 could not make the clip");
+    const QString clip = BenchClip(dir, state);
+    if (clip.isEmpty())
         return;
-    }
     XvfbServer x;
     if (!x.Start()) {
         state.SkipWithError(qPrintable(x.ErrorString()));
