@@ -1,21 +1,36 @@
+#include "bench/support/ProcessMemory.h"
 #include "core/ConsoleRelays.h"
+#include "media/VideoPlayer.h"
 #include "media/frmVideo.h"
 #include "settings/clsOptions.h"
 #include "tests/media/TestClip.h"
+#include "tests/support/XvfbServer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
+
+// The test clip in dir; "" when it could not be made, which ends the
+// benchmark.
+static QString BenchClip(const QTemporaryDir& dir, benchmark::State& state) {
+    const QString clip = MakeTestClip(dir.path(), 60000);
+    if (clip.isEmpty())
+        state.SkipWithError("gst-launch-1.0 could not make the clip");
+    return clip;
+}
 
 // OpenMovie of the clip on a fresh video panel until the panel shows its
 // length.
 static void video_open_ms(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString clip = MakeTestClip(dir.path(), 60000);
-    if (clip.isEmpty()) {
-        state.SkipWithError("gst-launch-1.0 could not make the clip");
+    const QString clip = BenchClip(dir, state);
+    if (clip.isEmpty())
         return;
-    }
     // The built-in settings: reading the files would ask about the backup
     // folder of a program folder that has none.
     clsOptions::Instance().ApplyBuiltInDefaults();
@@ -39,3 +54,115 @@ BENCHMARK(video_open_ms)
     ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+namespace {
+// The clip of the cycles, set for the process that runs them on the X server.
+const char* const CycleClip = "CANTICORAMA_BENCH_CYCLE_CLIP";
+
+// One service's use of a clip: the panel opened with it, played for a
+// second and closed, until the panel is gone. Empty when it went as meant.
+QString PlayAndClose(ConsoleRelays& noConsole, const QString& clip) {
+    QPointer<frmVideo> panel = new frmVideo(noConsole, noConsole);
+    panel->show();
+    if (const auto error = panel->OpenMovie(clip))
+        return error->Description;
+    panel->Command1_Click();
+    const bool played = QTest::qWaitFor(
+        [&] { return panel->PlayWindow()->Player().CurrentPosition() >= 1.0; }, 60000);
+    panel->Command4_Click();
+    if (!QTest::qWaitFor([&] { return panel.isNull(); }, 60000))
+        return QStringLiteral("the panel did not close");
+    // What the panel leaves to be done once the program is idle.
+    QTest::qWait(200);
+    return played ? QString() : QStringLiteral("the clip did not play");
+}
+
+// Twenty cycles; what the process holds after the last against after the
+// first, which loads the decoders and the back end's plugins for good.
+void CyclesOnX(benchmark::State& state) {
+    const QString clip = qEnvironmentVariable(CycleClip);
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    ConsoleRelays noConsole;
+    qint64 afterFirst = -1;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        for (int cycle = 0; cycle < 20; ++cycle) {
+            if (cycle == 1)
+                timer.start();
+            const QString failed = PlayAndClose(noConsole, clip);
+            if (!failed.isEmpty()) {
+                state.SkipWithError(qPrintable(failed));
+                return;
+            }
+            if (cycle == 0)
+                afterFirst = ProcessMemory::ResidentKiB();
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / 19);
+    }
+    const qint64 afterAll = ProcessMemory::ResidentKiB();
+    if (afterFirst < 0 || afterAll < 0) {
+        state.SkipWithError("the process's memory is not known");
+        return;
+    }
+    state.counters["video_cycle_growth_mib"] = double(afterAll - afterFirst) / 1024;
+}
+
+const bool cyclesHere = qEnvironmentVariableIsSet(CycleClip) &&
+                        benchmark::RegisterBenchmark("video_cycle_x11", CyclesOnX)
+                            ->Unit(benchmark::kMillisecond)
+                            ->UseManualTime()
+                            ->Iterations(1);
+} // namespace
+
+// The memory twenty open, play and close cycles of a clip leave behind after
+// the first, and the time of one (a second of it playing). They run in a
+// process of their own on a private X server, where the video widget draws
+// through OpenGL as on the operator's desktop: on the offscreen platform Qt
+// 6.4 paints it through a backing store that it never frees, a picture the
+// size of the play window lost with every panel, which no desktop has.
+static void video_cycle_ms(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString clip = BenchClip(dir, state);
+    if (clip.isEmpty())
+        return;
+    XvfbServer x;
+    if (!x.Start()) {
+        state.SkipWithError(qPrintable(x.ErrorString()));
+        return;
+    }
+    QDir(dir.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = x.ProgramEnvironment(dir.path());
+    env.insert(QString::fromLatin1(CycleClip), clip);
+    for (auto _ : state) {
+        QProcess cycles;
+        cycles.setProcessEnvironment(env);
+        cycles.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        cycles.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--benchmark_filter=^video_cycle_x11/")});
+        if (!cycles.waitForFinished(600000) || cycles.exitCode() != 0) {
+            cycles.kill();
+            cycles.waitForFinished(3000);
+            state.SkipWithError("the cycles on the X server did not end");
+            return;
+        }
+        double ms = -1, growth = -1;
+        for (const QByteArray& line : cycles.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() != 3)
+                continue;
+            if (words[0] == "video_cycle_x11")
+                ms = words[1].toDouble();
+            else if (words[0] == "video_cycle_growth_mib")
+                growth = words[1].toDouble();
+        }
+        if (ms < 0 || growth < 0) {
+            state.SkipWithError("the cycles on the X server gave no figures");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        state.counters["video_cycle_growth_mib"] = growth;
+    }
+}
+BENCHMARK(video_cycle_ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

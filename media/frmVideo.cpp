@@ -4,13 +4,16 @@
 #include "media/PositionBar.h"
 #include "media/VolumeBar.h"
 #include "media/frmVideoPlayWindow.h"
+#include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // The loudspeaker beside the volume bar.
@@ -77,8 +80,13 @@ frmVideo::frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* gi
     Form_Load();
 }
 
+// The player, its pipeline and its pictures leave the allocator holding
+// megabytes in the holes between what stays, which it would keep for good
+// and which every later clip added to; once the panel is gone and the
+// program idle, they go back to the system.
 frmVideo::~frmVideo() {
     delete m_playWindow.data();
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { FreedMemory::ReturnToSystem(); });
 }
 
 void frmVideo::ApplySettings() {

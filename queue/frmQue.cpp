@@ -129,8 +129,15 @@ void frmQue::WireControls() {
     connect(ui.List2, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_showingQueue)
             return;
+        m_queuePressSelected = true;
         TakeQueueSelection();
         List2_Click();
+    });
+    // A click on the item already selected changes no selection, yet it is a
+    // click all the same: it ends the Flash preview or the sound of that item.
+    connect(ui.List2, &QTreeWidget::itemClicked, this, [this] {
+        if (!m_queuePressSelected)
+            List2_Click();
     });
     connect(ui.List2, &QTreeWidget::itemDoubleClicked, this, [this] { cmdPreview_Click(); });
     connect(ui.cboCategories, &QComboBox::activated, this, [this] { cboCategories_Click(); });
@@ -141,6 +148,7 @@ void frmQue::WireControls() {
                                                       ui.txtPreview})
         w->installEventFilter(this);
     ui.txtPreview->viewport()->installEventFilter(this);
+    ui.List2->viewport()->installEventFilter(this);
 }
 
 void frmQue::WireMenus() {
@@ -558,7 +566,32 @@ void frmQue::mousePressEvent(QMouseEvent* event) {
     QMainWindow::mousePressEvent(event);
 }
 
+// After a preview the editor takes the focus back itself, so Escape may come
+// to the window rather than to one of its controls.
+void frmQue::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && EscapeClosesPreview())
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+bool frmQue::EscapeClosesPreview() {
+    if (ui.Picture1->isVisible()) {
+        ui.Picture1->hide();
+        return true;
+    }
+    if (m_editor.EndFlashPreview())
+        return true;
+    if (ui.fraInsertable->isVisible()) {
+        ui.fraInsertable->hide();
+        ui.cmdInsertable->setFocus();
+        return true;
+    }
+    return false;
+}
+
 bool frmQue::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.List2->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_queuePressSelected = false;
     if (watched == ui.Picture1 &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)) {
         ui.Picture1->hide();
@@ -574,19 +607,8 @@ bool frmQue::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (key == Qt::Key_Escape) {
-        if (ui.Picture1->isVisible()) {
-            ui.Picture1->hide();
-            return true;
-        }
-        if (m_editor.EndFlashPreview())
-            return true;
-        if (ui.fraInsertable->isVisible()) {
-            ui.fraInsertable->hide();
-            ui.cmdInsertable->setFocus();
-            return true;
-        }
-    }
+    if (key == Qt::Key_Escape && EscapeClosesPreview())
+        return true;
     if (!enter)
         return QMainWindow::eventFilter(watched, event);
     if (watched == ui.List1) {

@@ -129,6 +129,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -165,6 +166,9 @@ private:
     void ApplyGeneral(ControlLayout* fontSizes);
     // Reads List2's selection back into the editor's rows.
     void TakeQueueSelection();
+    // Escape closes the picture preview, the Flash preview or the "Other
+    // items:" frame, the first of them that is open; false when none was.
+    bool EscapeClosesPreview();
     void SavePlace();
     // frmQuePrintQuery, set up for its use, modal over this window.
     void ShowPrintQuery(frmQuePrintQuery::Use use);
@@ -176,4 +180,7 @@ private:
     std::array<QIcon, 12> m_icons;
     bool m_fillingCategoryBox = false;
     bool m_showingQueue = false;
+    // The press of the click on List2 under way moved the selection, which
+    // ran the click step already.
+    bool m_queuePressSelected = false;
 };

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <unistd.h>
+
 qint64 ProcessMemory::PssKiB(qint64 pid) {
     QFile file(pid ? QStringLiteral("/proc/%1/smaps_rollup").arg(pid)
                    : QStringLiteral("/proc/self/smaps_rollup"));
@@ -13,4 +15,14 @@ qint64 ProcessMemory::PssKiB(qint64 pid) {
         if (line.startsWith("Pss:"))
             return line.mid(4).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+// The second field of statm counts the resident pages.
+qint64 ProcessMemory::ResidentKiB() {
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 pages = file.readAll().simplified().split(' ').value(1).toLongLong(&ok);
+    return ok ? pages * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }

@@ -8,4 +8,6 @@ public:
     // The proportional set size of the process (0: this one), in KiB; -1
     // when unknown.
     static qint64 PssKiB(qint64 pid = 0);
+    // The resident set size of this process in KiB; -1 when unknown.
+    static qint64 ResidentKiB();
 };

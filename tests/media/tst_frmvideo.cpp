@@ -20,7 +20,9 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QVideoWidget>
 
 namespace {
 
@@ -223,6 +225,29 @@ private slots:
         }
         w.Command1_Click();
         QVERIFY(!w.Steps().playing);
+    }
+
+    // Closing the panel lets go of all it played with: its play window, the
+    // video widget and, with them, the player, its pipeline and its pictures.
+    void ClosingReleasesThePlayer() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeClip(home.Path());
+        QVERIFY(!clip.isEmpty());
+        QPointer<frmVideo> w = new frmVideo(console, console);
+        w->show();
+        QVERIFY(!w->OpenMovie(clip));
+        w->Command1_Click();
+        QPointer<frmVideoPlayWindow> play = w->PlayWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
+        QCOMPARE(QApplication::allWidgets().count(play->Player().Display()), 1);
+        w->Command4_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
+        QVERIFY(play.isNull());
+        const auto widgets = QApplication::allWidgets();
+        for (const QWidget* widget : widgets)
+            QVERIFY2(!qobject_cast<const QVideoWidget*>(widget), "a video widget is left");
     }
 
 private:

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -34,7 +35,10 @@ namespace {
 // file is missing, so that Preview answers with a message.
 class QueRig {
 public:
-    QueRig() {
+    // flash: the Flash window the editor opens, when not the stand-in.
+    explicit QueRig(FlashWindowLink* flash = nullptr) {
+        if (flash)
+            links.Flash = flash;
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.DefaultSongFile = SongFile();
         clsQue& queue = clsQue::Instance();
@@ -70,6 +74,23 @@ public:
     ConsoleRelays noConsole;
     std::unique_ptr<frmQue> window;
 };
+// A Flash window that takes every movie and records its unloads.
+class ShowingFlash : public FlashWindowLink {
+public:
+    void Load() override { loaded = true; }
+    bool IsLoaded() const override { return loaded; }
+    void SetGeometry(const QRect&) override {}
+    void Show(QWidget*) override {}
+    void SetLoop(bool) override {}
+    QString SetMovie(const QString&) override { return QString(); }
+    void SetPlaying(bool) override {}
+    void Unload() override {
+        loaded = false;
+        ++unloads;
+    }
+    bool loaded = false;
+    int unloads = 0;
+};
 } // namespace
 
 class frmQueTest : public QObject {
@@ -81,6 +102,8 @@ private slots:
     void altLettersPressTheirButtons_data();
     void altLettersPressTheirButtons();
     void closeBoxRunsDone();
+    void flashPreviewEnds_data();
+    void flashPreviewEnds();
     void otherItemsLeaveEnterToTheQueueList_data();
     void otherItemsLeaveEnterToTheQueueList();
     void entriesWithoutTheirWindowsAskNothing();
@@ -249,6 +272,41 @@ void frmQueTest::closeBoxRunsDone() {
     QCOMPARE(closed.size(), 1);
     QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Save First?")));
     QCOMPARE(clsQue::Instance().QueCount(), qint16(2));
+}
+
+void frmQueTest::flashPreviewEnds_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("a click on the item previewed") << false;
+}
+
+// A Flash item previewed from the button gives the editor the focus back;
+// Escape there, or a click on the item (already the one selected), ends the
+// preview as it ends a picture's.
+void frmQueTest::flashPreviewEnds() {
+    QFETCH(bool, escape);
+    ShowingFlash flash;
+    QueRig rig(&flash);
+    const QString movie = rig.home.File(QStringLiteral("intro.swf"));
+    QFile(movie).open(QIODevice::WriteOnly);
+    clsQue::Instance().AddItem(QStringLiteral("intro.swf"), QStringLiteral("-11") + movie);
+    rig.Enter();
+    QTreeWidgetItem* item = rig.List2()->topLevelItem(1);
+    QTest::mouseClick(rig.List2()->viewport(), Qt::LeftButton, {},
+                      rig.List2()->visualItemRect(item).center());
+    QVERIFY(item->isSelected());
+    rig.Control<QPushButton>("cmdPreview")->click();
+    QVERIFY(rig.window->Editor().PlayFlash);
+    QVERIFY(flash.loaded);
+    if (escape)
+        QTest::keyClick(rig.window->focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(rig.List2()->viewport(), Qt::LeftButton, {},
+                          rig.List2()->visualItemRect(item).center());
+    QVERIFY(!rig.window->Editor().PlayFlash);
+    QCOMPARE(flash.unloads, 1);
+    QVERIFY(item->isSelected());
+    QVERIFY(rig.prompter.Titles().isEmpty());
 }
 
 void frmQueTest::entriesWithoutTheirWindowsAskNothing() {

@@ -20,7 +20,8 @@ class QWebEngineView;
 //            key QTKEY QTMODIFIERS | grabbed PATH
 //
 // "shown" comes once a movie's first frame is on the screen; "ended" when a
-// movie that does not loop reaches its last frame (it stays there);
+// movie that does not loop has played for its length and is held (on its
+// last frame unless the player's pace parted from the clock);
 // "error" when the movie cannot be played; "key" for every key pressed in
 // the window. The end of standard input ends the program.
 class FlashCompanion : public QObject {

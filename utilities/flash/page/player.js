@@ -31,7 +31,9 @@ window.canticorama = (() => {
     let wantPlaying = true;
     let generation = 0;
     // The root timeline's length and how much of its current pass has played,
-    // so that a movie that must not loop is held on its last frame.
+    // so that a movie that must not loop is held on its last frame. Ruffle
+    // tells no frame number, so this is the clock's idea of the pass: a
+    // player slowed or hurried by a busy machine parts from it.
     let passMs = 0;
     let playedMs = 0;
     let runningSince = 0;
