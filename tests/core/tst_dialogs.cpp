@@ -19,6 +19,11 @@ struct RecordingLauncher : Launcher {
         opened << url;
         return works;
     }
+    // A desktop with a browser that opens a window.
+    std::optional<QByteArray> RunForOutput(const QString&, const QStringList&, int) override {
+        return std::nullopt;
+    }
+    bool ProgramAvailable(const QString&) override { return true; }
 };
 } // namespace
 
