@@ -167,9 +167,12 @@ void frmAutoBackup::cmdCancel_Click() {
 }
 
 void frmAutoBackup::reject() {
-    // Esc presses Cancel while it is enabled, and nothing else.
+    // Esc presses Cancel while there is something to discard; with nothing
+    // changed it leaves the window as an unchanged Cancel would.
     if (ui.cmdCancel->isEnabled())
         ui.cmdCancel->click();
+    else
+        Unload();
 }
 
 void frmAutoBackup::closeEvent(QCloseEvent* event) {

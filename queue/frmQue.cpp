@@ -12,6 +12,7 @@
 #include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
+#include "platform/AccessKeyHandover.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -120,6 +121,11 @@ void frmQue::WireControls() {
     for (QPushButton* button :
          {ui.cmdVideo, ui.cmdInsertAudio, ui.cmdFlash, ui.cmdInsertable, ui.Command1})
         button->installEventFilter(this);
+    // The window has fewer letters than captions: the frame's buttons take
+    // theirs from controls beside it while it is open.
+    new AccessKeyHandover(ui.fraInsertable,
+                          {ui.cmdInsertAudio, ui.cmdVideo, ui.cmdInsertOther, ui.Command1},
+                          {ui.cmdAddItem, ui.cmdInsert, ui.cmdRemoveItem, ui.lblCategories});
 
     connect(ui.List1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fillingCategoryBox)

@@ -100,6 +100,7 @@ void frmSearchTest::captionsFitAndFirstCaption() {
     QVERIFY(window->Form().cmdSearch->isDefault());
     VERIFY_CAPTIONS_FIT(window);
     VERIFY_ACCESS_KEYS_UNIQUE(window);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window);
 }
 
 void frmSearchTest::searchPreviewAndSelectByKeyboard() {

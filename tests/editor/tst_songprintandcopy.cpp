@@ -379,6 +379,8 @@ void SongPrintAndCopyTest::windowEntries() {
     for (const auto& [entry, caption] : entries)
         QCOMPARE(entry->text(), caption);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    // Alt+H opens the Help menu, not a box whose label took the letter.
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
 
     QVERIFY(!ui.PasteSong->isEnabled());
     ui.mnuCopyQuick->trigger();

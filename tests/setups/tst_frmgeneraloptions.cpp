@@ -66,6 +66,7 @@ void frmGeneralOptionsTest::captionsFitAndAccessKeysAreUnique() {
     QCOMPARE(prefs->windowTitle(), QStringLiteral("Visual preferences"));
     VERIFY_CAPTIONS_FIT(prefs.data());
     VERIFY_ACCESS_KEYS_UNIQUE(prefs.data());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(prefs.data());
     // The stored choices are shown.
     QVERIFY(prefs->Form().chkUseBackground->isEnabled());
     QCOMPARE(prefs->Form().shpWindowBackColor->palette().color(QPalette::Window),
