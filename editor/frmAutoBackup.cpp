@@ -42,6 +42,7 @@ QStringList RingFiles(const QString& folder) {
 
 frmAutoBackup::frmAutoBackup(QWidget* owner) : QDialog(owner) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmAutoBackup"));
     SetFixedDialogFrame(this);
     // The window stays open beside the others: it takes the look again

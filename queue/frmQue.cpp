@@ -44,6 +44,7 @@ QString frmQue::IconFile(int kind) {
 frmQue::frmQue(QueConsoleLink& console, const MacroPlayState& playing, const WindowLinksSet& links)
     : m_editor(*this, console, playing, links), m_printAndCopy(m_editor, *this, links.Format) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);
     SetFormBackdrop(this, FormBackdrop::Picture);

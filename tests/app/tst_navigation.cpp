@@ -18,6 +18,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "usage/frmCCLIOptions.h"
 
 #include <QAction>
@@ -498,6 +499,7 @@ void NavigationTest::everyMenuGivesItsEntriesTheirOwnKeys() {
     if (!form)
         return; // no menus of its own
     VERIFY_ACCESS_KEYS_UNIQUE(form);
+    VERIFY_WHATS_THIS_TEXTS(form);
     QCOMPARE(program.Navigation()->Form().mnuWebsite->text(),
              QStringLiteral("Can&ticorama website..."));
 }

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QDir>
 #include <QTest>
@@ -220,6 +221,7 @@ void AutoBackupTest::windowShowsTheSettings() {
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_WHATS_THIS_TEXTS(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Auto-backup options"));
     QVERIFY(window.Form().chkAutoBackupsEnabled->isChecked());
     QCOMPARE(window.Form().udSongs->value(), 4);

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,6 +104,7 @@ void frmQueTest::opensOnTheDefaultSongFileWithCaptionsWhole() {
     rig.Control<QGroupBox>("fraInsertable")->show();
     VERIFY_CAPTIONS_FIT(rig.window.get());
     VERIFY_ACCESS_KEYS_UNIQUE(rig.window.get());
+    VERIFY_WHATS_THIS_TEXTS(rig.window.get());
     // Open, "Other items:" has the letters of the controls beside it.
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.window.get());
     QCOMPARE(rig.Control<QPushButton>("Command1")->text(), QStringLiteral("C&lose"));

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "tests/usage/UsageFiles.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -128,6 +129,7 @@ void UsageWindowsTest::optionsWindowShowsTheSettings() {
     VERIFY_CAPTIONS_FIT(options.data());
     VERIFY_ACCESS_KEYS_UNIQUE(options.data());
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(options.data());
+    VERIFY_WHATS_THIS_TEXTS(options.data());
     QCOMPARE(options->Form().txtAuditBegin->text(), QStringLiteral("1/1/2004"));
     QCOMPARE(options->Form().txtAuditEnd->text(), QStringLiteral("12/31/2004"));
     QCOMPARE(options->Form().udMinUsed->value(), 3);
@@ -245,6 +247,7 @@ void UsageWindowsTest::reportWindowCaptionsFit() {
     QVERIFY(report);
     VERIFY_CAPTIONS_FIT(report.data());
     VERIFY_ACCESS_KEYS_UNIQUE(report.data());
+    VERIFY_WHATS_THIS_TEXTS(report.data());
     QVERIFY(report->Form().Text1->isReadOnly());
     QVERIFY(report->Form().Text1->font().fixedPitch() ||
             QFontInfo(report->Form().Text1->font()).fixedPitch());
