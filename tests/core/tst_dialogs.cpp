@@ -3,6 +3,7 @@
 #include "core/Help.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
+#include "tests/support/BrowserLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -10,22 +11,6 @@
 #include <QImage>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-struct RecordingLauncher : Launcher {
-    bool works = true;
-    QList<QUrl> opened;
-    bool OpenUrl(const QUrl& url) override {
-        opened << url;
-        return works;
-    }
-    // A desktop with a browser that opens a window.
-    std::optional<QByteArray> RunForOutput(const QString&, const QStringList&, int) override {
-        return std::nullopt;
-    }
-    bool ProgramAvailable(const QString&) override { return true; }
-};
-} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -52,7 +37,7 @@ void DialogsTest::errorBox() {
 
 void DialogsTest::webSite() {
     ScriptedPrompter prompter;
-    RecordingLauncher launcher;
+    BrowserLauncher launcher;
     Services::SetLauncher(&launcher);
     OpenWebSite();
     QCOMPARE(launcher.opened.size(), 1);
@@ -69,7 +54,7 @@ void DialogsTest::webSite() {
 
 void DialogsTest::helpPages() {
     TestHome home;
-    RecordingLauncher launcher;
+    BrowserLauncher launcher;
     Services::SetLauncher(&launcher);
     ShowHelpContents();
     ShowHelpTopic(nullptr, QStringLiteral("QueList.html"));

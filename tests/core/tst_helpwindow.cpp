@@ -4,6 +4,7 @@
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "tests/support/AccessKeyCheck.h"
+#include "tests/support/BrowserLauncher.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
@@ -17,22 +18,6 @@
 // Help pages open in the desktop's browser only where one opens a window;
 // elsewhere, and when that browser fails, in the program's own window.
 namespace {
-struct DesktopLauncher : Launcher {
-    bool browserWindow = false;
-    bool works = true;
-    QList<QUrl> opened;
-    bool OpenUrl(const QUrl& url) override {
-        opened << url;
-        return works;
-    }
-    std::optional<QByteArray> RunForOutput(const QString&, const QStringList&, int) override {
-        return std::nullopt;
-    }
-    bool ProgramAvailable(const QString& program) override {
-        return program == QLatin1String("x-www-browser") && browserWindow;
-    }
-};
-
 HelpWindow* Viewer() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* viewer = qobject_cast<HelpWindow*>(w))
@@ -47,10 +32,11 @@ QString PageName(const HelpWindow& viewer) {
 
 class tst_HelpWindow : public QObject {
     Q_OBJECT
-    DesktopLauncher m_launcher;
+    BrowserLauncher m_launcher;
 private slots:
     void init() {
-        m_launcher = DesktopLauncher();
+        m_launcher = BrowserLauncher();
+        m_launcher.browserWindow = false;
         Services::SetLauncher(&m_launcher);
         if (HelpWindow* viewer = Viewer())
             viewer->close();
