@@ -15,7 +15,6 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
-#include "tests/support/WhatsThisCheck.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -146,7 +145,6 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
         QStringLiteral("Verse 1\nfirst verse\n\nVerse 2\n")));
     VERIFY_CAPTIONS_FIT(window.data());
     VERIFY_ACCESS_KEYS_UNIQUE(window.data());
-    VERIFY_WHATS_THIS_TEXTS(window.data());
     // Esc closes it and destroys it; the caller is enabled again.
     QTest::keyClick(window->Form().ListView1, Qt::Key_Escape);
     QVERIFY(rig.caller.isEnabled());

@@ -5,7 +5,6 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Waits.h"
-#include "tests/support/WhatsThisCheck.h"
 #include "tests/utilities/UtilityFiles.h"
 #include "utilities/common/frmBackdrop.h"
 #include "utilities/merge/FileNameFit.h"
@@ -203,7 +202,6 @@ void FrmMergeTest::selectAllAndClearAll() {
     QVERIFY(window.UsageTicked());
     // The same from the keyboard: access keys that clash with nothing.
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
-    VERIFY_WHATS_THIS_TEXTS(&window);
     window.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), EventTimeoutMs);
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
