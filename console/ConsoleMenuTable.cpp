@@ -26,6 +26,7 @@ ConsoleMenuTable::ConsoleMenuTable(frmDisplayManager& window, Ui::frmDisplayMana
     : m_window(window), m_ui(ui), m_console(console) {}
 
 void ConsoleMenuTable::Wire() {
+    SetWhatsThisTexts(&m_window);
     WireMenus();
     WireSettings();
     WireButtons();

@@ -2,6 +2,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/clsCommonDialog.h"
+#include "platform/DesktopBrowser.h"
 #include "platform/FileDialogPreview.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
@@ -36,7 +37,23 @@ void ReportBrowserFailure() {
 }
 
 void OpenWebSite() {
-    if (!Services::launcher().OpenUrl(QUrl(ProductWebAddress())))
+    OpenWebPage(QUrl(ProductWebAddress()));
+}
+
+void OpenWebPage(const QUrl& url) {
+    Launcher& launcher = Services::launcher();
+    // A browser that runs in a terminal would take the page where nobody
+    // looks while its opener seems to have worked: the user is told where
+    // the page is instead.
+    if (!DesktopBrowser::HasWindow(launcher)) {
+        Services::prompter().MsgBox(
+            QStringLiteral("No web browser that opens a window of its own is set up on this "
+                           "desktop. The page is at ") +
+                url.toString() + QLatin1Char('.'),
+            vbInformation | vbOKOnly, QStringLiteral("Can't open web browser!"));
+        return;
+    }
+    if (!launcher.OpenUrl(url))
         ReportBrowserFailure();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
 
 // The standard error box: "The following error occurred <context>: <description>"
@@ -34,6 +35,9 @@ void ShowFileDialog(qint32 preview, const QString& title, const QString& default
 
 // Opens the product's web page in the default browser.
 void OpenWebSite();
+// Opens a web page in the desktop's browser; where none that opens a window
+// is set up, the user is told the page's address instead.
+void OpenWebPage(const QUrl& url);
 // "Can't open web browser!": the desktop could not show a page.
 void ReportBrowserFailure();
 QString ProductWebAddress();

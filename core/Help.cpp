@@ -2,13 +2,17 @@
 
 #include "core/Dialogs.h"
 
+#include "platform/DesktopBrowser.h"
+#include "platform/HelpWindow.h"
 #include "platform/Launcher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,17 +24,42 @@ QString HelpContentsPage() {
     return HelpFolder() + QStringLiteral("/index.html");
 }
 
+namespace {
+QPointer<HelpWindow> Viewer;
+
+// A modal window that is open blocks every other window of the program, a
+// viewer of its own among them: the viewer then belongs to that window, so
+// that its page can be read and its links followed while the window waits.
+HelpWindow& ViewerFor(QWidget* modal) {
+    if (Viewer && Viewer->parentWidget() != modal) {
+        const QRect place = Viewer->geometry();
+        Viewer->setParent(modal, Qt::Window);
+        Viewer->setGeometry(place);
+    }
+    if (!Viewer) {
+        Viewer = new HelpWindow(modal);
+        Viewer->OpenOutside = [](const QUrl& url) { OpenWebPage(url); };
+    }
+    return *Viewer;
+}
+
+void ShowHelpPage(const QString& path) {
+    Launcher& launcher = Services::launcher();
+    if (DesktopBrowser::HasWindow(launcher) && launcher.OpenUrl(QUrl::fromLocalFile(path)))
+        return;
+    ViewerFor(QApplication::activeModalWidget()).ShowPage(path, HelpContentsPage());
+}
+} // namespace
+
 void ShowHelpContents(QWidget* /*owner*/) {
-    if (!Services::launcher().OpenUrl(QUrl::fromLocalFile(HelpContentsPage())))
-        ReportBrowserFailure();
+    ShowHelpPage(HelpContentsPage());
 }
 
 void ShowHelpTopic(QWidget* /*owner*/, const QString& page) {
     const QString path = HelpFolder() + QLatin1Char('/') + page;
     if (!QFileInfo::exists(path))
         return;
-    if (!Services::launcher().OpenUrl(QUrl::fromLocalFile(path)))
-        ReportBrowserFailure();
+    ShowHelpPage(path);
 }
 
 QString WhatsThisText(int number) {

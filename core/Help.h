@@ -5,14 +5,15 @@
 class QWidget;
 
 // The help is a folder of HTML pages, "help" in the program folder: a contents
-// page and one page per window, opened in the desktop's browser. The what's-this
+// page and one page per window, opened in the desktop's browser where it has
+// one that opens a window, else (and when that browser fails) in the
+// program's own help window. The what's-this
 // texts come from "WhatsThis.txt" in the same folder, one "number text" a line.
 
 QString HelpFolder();
 QString HelpContentsPage();
 
-// Nothing is reported for a missing page; a browser that cannot be started is
-// reported as the web page entry reports it.
+// Nothing is reported for a missing page.
 void ShowHelpContents(QWidget* owner = nullptr);
 void ShowHelpTopic(QWidget* owner, const QString& page);
 

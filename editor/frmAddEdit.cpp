@@ -57,6 +57,7 @@ frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
                        FormatWindowLink& format, OperatorNotesLink& notes)
     : m_editor(console, playing, notes), m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
         this, [this] { Form_Activate(); }, [this] { return FirstActivate; });

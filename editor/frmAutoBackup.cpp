@@ -42,6 +42,7 @@ QStringList RingFiles(const QString& folder) {
 
 frmAutoBackup::frmAutoBackup(QWidget* owner) : QDialog(owner) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmAutoBackup"));
     SetFixedDialogFrame(this);
     // The window stays open beside the others: it takes the look again
@@ -167,9 +168,12 @@ void frmAutoBackup::cmdCancel_Click() {
 }
 
 void frmAutoBackup::reject() {
-    // Esc presses Cancel while it is enabled, and nothing else.
+    // Esc presses Cancel while there is something to discard; with nothing
+    // changed it leaves the window as an unchanged Cancel would.
     if (ui.cmdCancel->isEnabled())
         ui.cmdCancel->click();
+    else
+        Unload();
 }
 
 void frmAutoBackup::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@
 
 frmPlayOrder::frmPlayOrder(SongEditor& editor, QWidget* owner) : QDialog(owner), m_editor(editor) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     SetFixedDialogFrame(this);
     ScaleFormToScreen(this);
     OptionSetForm(clsOptions::Instance(), this);

@@ -16,6 +16,7 @@
 
 frmSearch::frmSearch() {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(SongSearchWindow::FormName());
     SetFixedDialogFrame(this);
     ScaleFormToScreen(this);

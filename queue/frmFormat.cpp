@@ -29,6 +29,7 @@ frmFormat::frmFormat(PlayOrderLink& playOrder, OperatorNotesLink& notes,
                      const MacroPlayState& playing)
     : m_ctl(*this, playing), m_playOrder(playOrder), m_notes(notes), m_playing(playing) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());

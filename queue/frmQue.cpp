@@ -12,6 +12,7 @@
 #include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
+#include "platform/AccessKeyHandover.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -43,6 +44,7 @@ QString frmQue::IconFile(int kind) {
 frmQue::frmQue(QueConsoleLink& console, const MacroPlayState& playing, const WindowLinksSet& links)
     : m_editor(*this, console, playing, links), m_printAndCopy(m_editor, *this, links.Format) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     m_editor.SetDialogParent(this);
     m_printAndCopy.SetDialogOwner(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
@@ -120,6 +122,11 @@ void frmQue::WireControls() {
     for (QPushButton* button :
          {ui.cmdVideo, ui.cmdInsertAudio, ui.cmdFlash, ui.cmdInsertable, ui.Command1})
         button->installEventFilter(this);
+    // The window has fewer letters than captions: the frame's buttons take
+    // theirs from controls beside it while it is open.
+    new AccessKeyHandover(ui.fraInsertable,
+                          {ui.cmdInsertAudio, ui.cmdVideo, ui.cmdInsertOther, ui.Command1},
+                          {ui.cmdAddItem, ui.cmdInsert, ui.cmdRemoveItem, ui.lblCategories});
 
     connect(ui.List1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fillingCategoryBox)

@@ -29,6 +29,7 @@ void FillSwatch(QFrame* swatch, qint32 value) {
 frmGeneralOptions::frmGeneralOptions(QWidget* owner)
     : QDialog(owner), m_prefs(clsOptions::Instance(), *this) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmGeneralOptions"));
     SetFixedDialogFrame(this);
     m_prefs.SetSideWindows(&SideLookPreviews::Open);

@@ -56,6 +56,7 @@ frmProjectorOptions::frmProjectorOptions(PresentationLink& slides, const SongPro
                                          SetupsLiveControls& controls, QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::frmProjectorOptions>()) {
     ui->setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmProjectorOptions"));
     SetFixedDialogFrame(this);
     m_setups = std::make_unique<ProjectorSetups>(clsOptions::Instance(), clsProjector::Instance(),

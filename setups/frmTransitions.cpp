@@ -18,6 +18,7 @@
 frmTransitions::frmTransitions(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::frmTransitions>()), m_editor(clsOptions::Instance()) {
     ui->setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmTransitions"));
     SetFixedDialogFrame(this);
     FollowSettings(this, SettingsGroup::General,

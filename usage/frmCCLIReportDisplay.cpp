@@ -16,6 +16,7 @@
 
 frmCCLIReportDisplay::frmCCLIReportDisplay(QWidget* owner) : QDialog(owner) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmCCLIReportDisplay"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

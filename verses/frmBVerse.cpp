@@ -47,6 +47,7 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
       m_panel(*this, clsBVerse::Instance(), panelConsole),
       m_projection(*this, m_steps, clsBVerse::Instance(), console, queue, slides) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);

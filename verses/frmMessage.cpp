@@ -16,6 +16,7 @@
 frmMessage::frmMessage(VerseConsole& console, QWidget* parent)
     : QDialog(parent), m_steps(*this, console) {
     ui.setupUi(this);
+    SetWhatsThisTexts(this);
     setObjectName(QStringLiteral("frmMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |

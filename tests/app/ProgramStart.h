@@ -23,6 +23,16 @@ public:
         started << program;
         return startWorks;
     }
+    // A desktop whose browser opens a window (Debian's x-www-browser).
+    std::optional<QByteArray> RunForOutput(const QString& program, const QStringList& arguments,
+                                           int timeoutMs) override {
+        if (program == QLatin1String("xdg-mime"))
+            return std::nullopt;
+        return Launcher::RunForOutput(program, arguments, timeoutMs);
+    }
+    bool ProgramAvailable(const QString& program) override {
+        return program == QLatin1String("x-www-browser") || Launcher::ProgramAvailable(program);
+    }
     QStringList opened;
     QStringList started;
     bool startWorks = true;

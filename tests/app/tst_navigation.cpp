@@ -7,6 +7,7 @@
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
 #include "editor/frmAddEdit.h"
+#include "platform/HelpWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "settings/CCLINumberPrompt.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "usage/frmCCLIOptions.h"
 
 #include <QAction>
@@ -498,6 +500,7 @@ void NavigationTest::everyMenuGivesItsEntriesTheirOwnKeys() {
     if (!form)
         return; // no menus of its own
     VERIFY_ACCESS_KEYS_UNIQUE(form);
+    VERIFY_WHATS_THIS_TEXTS(form);
     QCOMPARE(program.Navigation()->Form().mnuWebsite->text(),
              QStringLiteral("Can&ticorama website..."));
 }
@@ -570,24 +573,40 @@ void NavigationTest::whatsThisShowsTheControlsText() {
 
 void NavigationTest::missingBrowserIsReported_data() {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("help contents") << "HelpContents";
-    QTest::newRow("navigation help") << "mnuFileAndNavHelp";
-    QTest::newRow("getting started") << "cmdReadIntro";
-    QTest::newRow("web page") << "mnuWebsite";
+    QTest::addColumn<bool>("helpPage");
+    QTest::newRow("help contents") << "HelpContents" << true;
+    QTest::newRow("navigation help") << "mnuFileAndNavHelp" << true;
+    QTest::newRow("getting started") << "cmdReadIntro" << true;
+    QTest::newRow("web page") << "mnuWebsite" << false;
 }
 
+// A browser that fails to start is reported for the web page; a help page
+// shows in the program's own help window instead.
 void NavigationTest::missingBrowserIsReported() {
     QFETCH(QString, entry);
+    QFETCH(bool, helpPage);
     Program program;
     program.launcher.openWorks = false;
     frmStartup* nav = program.Navigation();
     nav->show();
-    program.prompter.AnswerMsgBox(vbOK);
+    if (!helpPage)
+        program.prompter.AnswerMsgBox(vbOK);
     if (auto* button = nav->findChild<QPushButton*>(entry))
         button->click();
     else
         nav->findChild<QAction*>(entry)->trigger();
     QCOMPARE(program.launcher.opened.size(), 1);
+    HelpWindow* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible())
+            viewer = help;
+    QCOMPARE(viewer != nullptr, helpPage);
+    if (viewer) {
+        QVERIFY(program.prompter.Questions().empty());
+        QCOMPARE(viewer->Page().toLocalFile(), program.launcher.opened.front());
+        viewer->close();
+        return;
+    }
     QCOMPARE(program.prompter.Titles(), QStringList({"Can't open web browser!"}));
     QCOMPARE(program.prompter.Questions().front().text,
              QStringLiteral("An error occured opening the default web browser."));

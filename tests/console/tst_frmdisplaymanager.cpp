@@ -13,6 +13,7 @@
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +98,7 @@ void tst_frmDisplayManager::captionsAndAccessKeys() {
     rig.console->show();
     rig.Open();
     VERIFY_CAPTIONS_FIT(rig.console.get());
+    VERIFY_WHATS_THIS_TEXTS(rig.console.get());
     VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Launcher.h"
 #include "platform/PictureLimits.h"
 #include "platform/Services.h"
+#include "tests/support/BrowserLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -11,17 +12,6 @@
 #include <QImage>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-struct RecordingLauncher : Launcher {
-    bool works = true;
-    QList<QUrl> opened;
-    bool OpenUrl(const QUrl& url) override {
-        opened << url;
-        return works;
-    }
-};
-} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -48,7 +38,7 @@ void DialogsTest::errorBox() {
 
 void DialogsTest::webSite() {
     ScriptedPrompter prompter;
-    RecordingLauncher launcher;
+    BrowserLauncher launcher;
     Services::SetLauncher(&launcher);
     OpenWebSite();
     QCOMPARE(launcher.opened.size(), 1);
@@ -65,7 +55,7 @@ void DialogsTest::webSite() {
 
 void DialogsTest::helpPages() {
     TestHome home;
-    RecordingLauncher launcher;
+    BrowserLauncher launcher;
     Services::SetLauncher(&launcher);
     ShowHelpContents();
     ShowHelpTopic(nullptr, QStringLiteral("QueList.html"));

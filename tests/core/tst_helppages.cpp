@@ -37,20 +37,41 @@ QString Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+// The pages the sources name, each of which a window opens.
+QSet<QString> PagesTheProgramOpens() {
+    static const QRegularExpression page(QStringLiteral("\"([^\"/\\\\]+\\.html)\""));
+    QSet<QString> named;
+    for (const QString& file : ProgramSources())
+        for (const auto& match : page.globalMatch(Read(file)))
+            named.insert(match.captured(1));
+    return named;
+}
 } // namespace
 
 class tst_HelpPages : public QObject {
     Q_OBJECT
 private slots:
     void everyPageAWindowOpensExists() {
-        static const QRegularExpression page(QStringLiteral("\"([^\"/\\\\]+\\.html)\""));
-        QSet<QString> named;
-        for (const QString& file : ProgramSources())
-            for (const auto& match : page.globalMatch(Read(file)))
-                named.insert(match.captured(1));
+        const QSet<QString> named = PagesTheProgramOpens();
         QVERIFY(named.size() > 20);
         for (const QString& name : named)
             QVERIFY2(QFile::exists(HelpSeed(name)), qPrintable(name));
+    }
+
+    // A page opened from a window explains that window: its controls, its
+    // keys and how to do something with it, which a sentence cannot.
+    void everyPageAWindowOpensExplainsItsWindow() {
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QSet<QString> named = PagesTheProgramOpens();
+        named.insert(QStringLiteral("index.html"));
+        for (const QString& name : named) {
+            const QString text = Read(HelpSeed(name)).replace(tag, QStringLiteral(" "));
+            const qsizetype words = text.split(blanks, Qt::SkipEmptyParts).size();
+            QVERIFY2(words >= 150,
+                     qPrintable(name + QStringLiteral(": ") + QString::number(words)));
+        }
     }
 
     void everyLinkOfThePagesLeadsToAPage() {

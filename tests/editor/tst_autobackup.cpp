@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void offThisRunMakesNone();
     void windowShowsTheSettings();
     void windowTakesTheLookWhenItIsApplied();
+    void escapeLeavesAnUnchangedWindow();
     void cancelAsksOnlyAfterAChange();
     void restoreNumbering();
     void moveWithNo();
@@ -218,6 +220,8 @@ void AutoBackupTest::windowShowsTheSettings() {
     QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_WHATS_THIS_TEXTS(&window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Auto-backup options"));
     QVERIFY(window.Form().chkAutoBackupsEnabled->isChecked());
     QCOMPARE(window.Form().udSongs->value(), 4);
@@ -226,9 +230,6 @@ void AutoBackupTest::windowShowsTheSettings() {
     QCOMPARE(window.Form().lstBackupFiles->count(), 0);
     QVERIFY(!window.Form().cmdCancel->isEnabled());
     QVERIFY(!window.Form().cmdRestore->isEnabled());
-    // Esc does nothing while nothing changed.
-    QTest::keyClick(&window, Qt::Key_Escape);
-    QVERIFY(window.isVisible());
     // Unticking disables the numbers; Done stores it and keeps them.
     window.Form().chkAutoBackupsEnabled->click();
     QVERIFY(!window.Form().udSongs->isEnabled());
@@ -241,6 +242,18 @@ void AutoBackupTest::windowShowsTheSettings() {
     QVERIFY(!clsOptions::Instance().Misc.AutobackupsEnabled);
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupAfterXSongs, qint16(4));
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupKeepXFiles, qint16(7));
+}
+
+// Esc leaves a window with nothing changed at once, and asks as Cancel
+// does after a change.
+void AutoBackupTest::escapeLeavesAnUnchangedWindow() {
+    BackupRig rig(4, 7);
+    frmAutoBackup window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY(rig.prompter.Questions().empty());
 }
 
 void AutoBackupTest::cancelAsksOnlyAfterAChange() {

@@ -14,6 +14,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -100,6 +101,8 @@ void frmSearchTest::captionsFitAndFirstCaption() {
     QVERIFY(window->Form().cmdSearch->isDefault());
     VERIFY_CAPTIONS_FIT(window);
     VERIFY_ACCESS_KEYS_UNIQUE(window);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window);
+    VERIFY_WHATS_THIS_TEXTS(window);
 }
 
 void frmSearchTest::searchPreviewAndSelectByKeyboard() {

@@ -6,6 +6,7 @@
 #include "songs/SongRecord.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QTest>
 
@@ -165,6 +166,7 @@ void PlayOrderTest::showsTheStoredOrderWithCaptionsWhole() {
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_WHATS_THIS_TEXTS(&window);
     // A click shows the part with its label, in plain line ends.
     Click(window.Form().lstSongPieces, 0);
     QCOMPARE(window.Form().txtPreview->toPlainText(),

@@ -7,6 +7,7 @@
 #include "songs/SongRecord.h"
 #include "tests/editor/EnterEditor.h"
 #include "tests/support/AccessKeyCheck.h"
+#include "tests/support/BrowserLauncher.h"
 #include "tests/support/FakeClipboard.h"
 
 #include <QDir>
@@ -38,13 +39,9 @@ SongRecord StoredSong(const QString& title) {
 }
 
 // Keeps the pages the help entries would open.
-class UrlLauncher : public Launcher {
+class UrlLauncher : public BrowserLauncher {
 public:
-    bool OpenUrl(const QUrl& url) override {
-        urls << url;
-        return true;
-    }
-    QList<QUrl> urls;
+    QList<QUrl>& urls = opened;
 };
 
 const QByteArray kLyricFile = "Imported Hymn\r\nA, B\r\n\r\nVerse 1\r\nHoly, holy, holy\r\n\r\n"

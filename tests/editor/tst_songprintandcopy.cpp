@@ -10,6 +10,7 @@
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/RecordingPrinter.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QTest>
 
@@ -386,6 +387,9 @@ void SongPrintAndCopyTest::windowEntries() {
     for (const auto& [entry, caption] : entries)
         QCOMPARE(entry->text(), caption);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    // Alt+H opens the Help menu, not a box whose label took the letter.
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_WHATS_THIS_TEXTS(&window);
 
     QVERIFY(!ui.PasteSong->isEnabled());
     ui.mnuCopyQuick->trigger();

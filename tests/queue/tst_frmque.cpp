@@ -12,12 +12,14 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,9 +123,20 @@ void frmQueTest::opensOnTheDefaultSongFileWithCaptionsWhole() {
     QCOMPARE(rig.List2()->topLevelItemCount(), 1);
     QVERIFY(!rig.Control<QPushButton>("cmdAddItem")->isEnabled());
     QVERIFY(rig.Control<QLineEdit>("txtZoom")->hasFocus());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.window.get());
     rig.Control<QGroupBox>("fraInsertable")->show();
     VERIFY_CAPTIONS_FIT(rig.window.get());
     VERIFY_ACCESS_KEYS_UNIQUE(rig.window.get());
+    VERIFY_WHATS_THIS_TEXTS(rig.window.get());
+    // Open, "Other items:" has the letters of the controls beside it.
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.window.get());
+    QCOMPARE(rig.Control<QPushButton>("Command1")->text(), QStringLiteral("C&lose"));
+    QCOMPARE(rig.Control<QLabel>("lblCategories")->text(), QStringLiteral("Song list:"));
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    QTest::keyClick(rig.window.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Control<QGroupBox>("fraInsertable")->isHidden(), 30000);
+    QCOMPARE(rig.Control<QPushButton>("cmdAddItem")->text(), QStringLiteral("&Add>>"));
     QCOMPARE(rig.List2()->headerItem()->text(0), QStringLiteral("Queue list"));
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QPointer>
 #include <QTest>
@@ -66,6 +67,8 @@ void frmGeneralOptionsTest::captionsFitAndAccessKeysAreUnique() {
     QCOMPARE(prefs->windowTitle(), QStringLiteral("Visual preferences"));
     VERIFY_CAPTIONS_FIT(prefs.data());
     VERIFY_ACCESS_KEYS_UNIQUE(prefs.data());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(prefs.data());
+    VERIFY_WHATS_THIS_TEXTS(prefs.data());
     // The stored choices are shown.
     QVERIFY(prefs->Form().chkUseBackground->isEnabled());
     QCOMPARE(prefs->Form().shpWindowBackColor->palette().color(QPalette::Window),

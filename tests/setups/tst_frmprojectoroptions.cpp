@@ -13,6 +13,7 @@
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QPointer>
 #include <QTest>
@@ -100,6 +101,7 @@ void tst_frmProjectorOptions::captionsFitAndAccessKeysAreUnique() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Projector setups -Default"));
     VERIFY_CAPTIONS_FIT(window.data());
     VERIFY_ACCESS_KEYS_UNIQUE(window.data());
+    VERIFY_WHATS_THIS_TEXTS(window.data());
     auto* fonts = dynamic_cast<frmFonts*>(FindForm(QStringLiteral("frmFonts")));
     QVERIFY(fonts);
     window->cmdFonts_Click();

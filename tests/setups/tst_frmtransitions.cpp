@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,6 +65,7 @@ void tst_frmTransitions::captionsFitAndAccessKeysAreUnique() {
     VERIFY_CAPTIONS_FIT(&window);
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
     VERIFY_ACCESS_KEYS_UNIQUE(&window);
+    VERIFY_WHATS_THIS_TEXTS(&window);
     QCOMPARE(window.Form().lblSpeed->text(), QStringLiteral("10"));
     QVERIFY(window.Form().cboExitDirection->isEnabled());
     window.Editor().cmdDone_Click();

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "tests/usage/UsageFiles.h"
 #include "usage/frmCCLIOptions.h"
 #include "usage/frmCCLIReportDisplay.h"
@@ -97,6 +98,8 @@ private slots:
     void optionsWindowShowsTheSettings();
     void labelClickedTwice();
     void closeBoxClosesWhateverTheAnswer();
+    void cancelByKeyboard_data();
+    void cancelByKeyboard();
     void reportIsShownModallyAndReleased();
     void reportWindowCaptionsFit();
     void printsEachCopyAsADocument();
@@ -125,6 +128,8 @@ void UsageWindowsTest::optionsWindowShowsTheSettings() {
                                    options->Form().txtAuditBegin->x());
     VERIFY_CAPTIONS_FIT(options.data());
     VERIFY_ACCESS_KEYS_UNIQUE(options.data());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(options.data());
+    VERIFY_WHATS_THIS_TEXTS(options.data());
     QCOMPARE(options->Form().txtAuditBegin->text(), QStringLiteral("1/1/2004"));
     QCOMPARE(options->Form().txtAuditEnd->text(), QStringLiteral("12/31/2004"));
     QCOMPARE(options->Form().udMinUsed->value(), 3);
@@ -166,6 +171,28 @@ void UsageWindowsTest::closeBoxClosesWhateverTheAnswer() {
     QCOMPARE(rig.prompter.Titles(), QStringList{"Save changes first?"});
     QTRY_VERIFY_WITH_TIMEOUT(options.isNull(), EventTimeoutMs);
     QCOMPARE(clsOptions::Instance().Tracking.CCLIAuditPeriodEnd, QStringLiteral("12/31/2004"));
+}
+
+void UsageWindowsTest::cancelByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier);
+}
+
+// Cancel is reached from the keyboard: it asks after a change and drops it.
+void UsageWindowsTest::cancelByKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Rig rig;
+    QPointer<frmCCLIOptions> options = rig.OpenOptions();
+    QVERIFY(options);
+    options->Form().udMinUsed->setValue(5);
+    rig.prompter.AnswerMsgBox(vbYes);
+    QTest::keyClick(options.data(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(options.isNull(), EventTimeoutMs);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
+    QCOMPARE(clsOptions::Instance().Tracking.CCLIMinUsed, qint16(3));
 }
 
 void UsageWindowsTest::reportIsShownModallyAndReleased() {
@@ -220,6 +247,7 @@ void UsageWindowsTest::reportWindowCaptionsFit() {
     QVERIFY(report);
     VERIFY_CAPTIONS_FIT(report.data());
     VERIFY_ACCESS_KEYS_UNIQUE(report.data());
+    VERIFY_WHATS_THIS_TEXTS(report.data());
     QVERIFY(report->Form().Text1->isReadOnly());
     QVERIFY(report->Form().Text1->font().fixedPitch() ||
             QFontInfo(report->Form().Text1->font()).fixedPitch());

@@ -11,6 +11,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
@@ -75,6 +76,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.w));
         VERIFY_CAPTIONS_FIT(w.w);
         VERIFY_ACCESS_KEYS_UNIQUE(w.w);
+        VERIFY_WHATS_THIS_TEXTS(w.w);
         QCOMPARE(w->windowTitle(),
                  mode == 4 ? QStringLiteral("Spontaneous text") : QStringLiteral("Bible verse"));
         QCOMPARE(w->Form().cmdProject->text(),

@@ -5,6 +5,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WhatsThisCheck.h"
 #include "tests/verses/TestEngine.h"
 #include "verses/MessageHistory.h"
 #include "verses/frmMessage.h"
@@ -57,6 +58,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(rig.w));
         VERIFY_CAPTIONS_FIT(rig.w);
         VERIFY_ACCESS_KEYS_UNIQUE(rig.w);
+        VERIFY_WHATS_THIS_TEXTS(rig.w);
         QCOMPARE(rig.w->windowTitle(), QStringLiteral("Message"));
         QCOMPARE(rig.f().txtDuration->text(), QStringLiteral("10"));
         QCOMPARE(rig.f().udDuration->value(), 10);

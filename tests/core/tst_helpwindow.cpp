@@ -1,0 +1,143 @@
+#include "core/Dialogs.h"
+#include "core/Help.h"
+#include "platform/HelpWindow.h"
+#include "platform/Launcher.h"
+#include "platform/Services.h"
+#include "tests/support/AccessKeyCheck.h"
+#include "tests/support/BrowserLauncher.h"
+#include "tests/support/CaptionCheck.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+// Help pages open in the desktop's browser only where one opens a window;
+// elsewhere, and when that browser fails, in the program's own window.
+namespace {
+HelpWindow* Viewer() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<HelpWindow*>(w))
+            return viewer;
+    return nullptr;
+}
+
+QString PageName(const HelpWindow& viewer) {
+    return viewer.Page().fileName();
+}
+} // namespace
+
+class tst_HelpWindow : public QObject {
+    Q_OBJECT
+    BrowserLauncher m_launcher;
+private slots:
+    void init() {
+        m_launcher = BrowserLauncher();
+        m_launcher.browserWindow = false;
+        Services::SetLauncher(&m_launcher);
+        if (HelpWindow* viewer = Viewer())
+            viewer->close();
+    }
+    void cleanup() { Services::SetLauncher(nullptr); }
+
+    void whereThePageOpens_data() {
+        QTest::addColumn<bool>("browserWindow");
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<int>("openedOutside");
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("browser with a window") << true << true << 1 << false;
+        QTest::newRow("that browser fails") << true << false << 1 << true;
+        QTest::newRow("terminal browser only") << false << true << 0 << true;
+    }
+    void whereThePageOpens() {
+        QFETCH(bool, browserWindow);
+        QFETCH(bool, works);
+        QFETCH(int, openedOutside);
+        QFETCH(bool, viewer);
+        TestHome home;
+        m_launcher.browserWindow = browserWindow;
+        m_launcher.works = works;
+        ShowHelpTopic(nullptr, QStringLiteral("QueList.html"));
+        QCOMPARE(m_launcher.opened.size(), openedOutside);
+        HelpWindow* shown = Viewer();
+        QCOMPARE(shown && shown->isVisible(), viewer);
+        if (viewer) {
+            QCOMPARE(PageName(*shown), QStringLiteral("QueList.html"));
+            QVERIFY(!shown->Browser()->document()->toPlainText().isEmpty());
+        }
+    }
+
+    // Read with the keyboard alone: Tab reaches a link, Return follows it,
+    // Alt+Left comes back, Escape closes.
+    void keyboardFollowsLinksAndCloses() {
+        TestHome home;
+        ShowHelpContents();
+        HelpWindow* viewer = Viewer();
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QCOMPARE(PageName(*viewer), QStringLiteral("index.html"));
+        VERIFY_CAPTIONS_FIT(viewer);
+        VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(viewer);
+        QTextBrowser* browser = viewer->Browser();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QTest::keyClick(browser, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(PageName(*viewer) != QStringLiteral("index.html"), 10000);
+        QVERIFY(viewer->windowTitle().contains(QStringLiteral("Canticorama help")));
+        QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(PageName(*viewer), QStringLiteral("index.html"), 10000);
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible(), 10000);
+    }
+
+    // A page opened from a modal window belongs to it, or that window would
+    // block every key and click meant for the page.
+    void pageFromAModalWindowCanBeUsed() {
+        TestHome home;
+        QDialog dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), &dialog, 10000);
+        ShowHelpTopic(&dialog, QStringLiteral("Transitions.html"));
+        HelpWindow* viewer = Viewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->parentWidget(), &dialog);
+        QVERIFY(viewer->isWindow());
+        viewer->close();
+        viewer->setParent(nullptr); // outlives the dialog, as the program's does
+    }
+
+    // A web address from a page goes to the desktop's browser; without one
+    // that opens a window the user is told where the page is.
+    void webPages_data() {
+        QTest::addColumn<bool>("browserWindow");
+        QTest::addColumn<int>("openedOutside");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("browser with a window") << true << 1 << QString();
+        QTest::newRow("terminal browser only")
+            << false << 0
+            << QStringLiteral("No web browser that opens a window of its own is set up on this "
+                              "desktop. The page is at https://canticorama.org/.");
+    }
+    void webPages() {
+        QFETCH(bool, browserWindow);
+        QFETCH(int, openedOutside);
+        QFETCH(QString, told);
+        ScriptedPrompter prompter;
+        if (!told.isEmpty())
+            prompter.AnswerMsgBox(vbOK);
+        m_launcher.browserWindow = browserWindow;
+        OpenWebSite();
+        QCOMPARE(m_launcher.opened.size(), openedOutside);
+        QCOMPARE(prompter.Questions().empty(), told.isEmpty());
+        if (!told.isEmpty()) {
+            QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Can't open web browser!")});
+            QCOMPARE(prompter.Questions().front().text, told);
+        }
+    }
+};
+
+QTEST_MAIN(tst_HelpWindow)
+#include "tst_helpwindow.moc"
