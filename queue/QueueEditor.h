@@ -2,6 +2,7 @@
 
 #include "core/WindowLinksSet.h"
 #include "queue/QueSongList.h"
+#include "queue/QueueItemPreview.h"
 #include "queue/QueueList.h"
 
 #include <QString>
@@ -38,7 +39,10 @@ public:
 
     // The owner of the file dialogs and of programs launched onto the
     // projector monitor.
-    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    void SetDialogParent(QWidget* parent) {
+        m_dialogParent = parent;
+        m_preview.SetDialogParent(parent);
+    }
 
     // --- state
     // List2 with its codes (lstQueListRecordIDs), Changed and BverseIndex.
@@ -156,14 +160,12 @@ private:
     void AppendFileItem(const QString& path, int kind);
     void StopPreviews();
 
-    // The Flash window's unload clears PlayFlash, however it went.
-    void PreviewFlash(const QString& path);
-    void PreviewVideo(const QString& path);
-
     QueueView& m_view;
     QueConsoleLink& m_console;
     const MacroPlayState& m_playing;
     const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;
+    // After m_links and PlayFlash, which it holds on to.
+    QueueItemPreview m_preview;
 };
