@@ -2,8 +2,8 @@
 
 #include "core/Dialogs.h"
 
+#include "core/HelpWindow.h"
 #include "platform/DesktopBrowser.h"
-#include "platform/HelpWindow.h"
 #include "platform/Launcher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
 #include "core/Dialogs.h"
 #include "core/Help.h"
-#include "platform/HelpWindow.h"
+#include "core/HelpWindow.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "tests/support/AccessKeyCheck.h"

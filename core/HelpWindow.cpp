@@ -1,4 +1,4 @@
-#include "platform/HelpWindow.h"
+#include "core/HelpWindow.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
