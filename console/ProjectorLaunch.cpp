@@ -22,8 +22,8 @@ ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWin
     : m_launcher(launcher), m_pacer(pacer), m_windows(windows) {}
 
 std::shared_ptr<LaunchWatch> ProjectorLaunch::Open(const QString& path, const QString& verb) {
-    // "Show" starts the slide show at once; "Open" (or anything else) opens
-    // the file with the desktop's program.
+    // "Show" starts the slide show at once; "Open" (or anything else)
+    // starts the file as the primary monitor's launches do.
     if (std::shared_ptr<LaunchWatch> watch =
             QueuedFileLaunch::StartPresentation(m_launcher, path, verb))
         return watch;

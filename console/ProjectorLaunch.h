@@ -9,9 +9,11 @@ class LaunchWatch;
 class Launcher;
 class Pacer;
 
-// Opens a file with the program the desktop gives it and, when the projector
-// sits on a monitor of its own, moves the window that then comes to the
-// foreground onto that monitor and maximises it there. An opener that ends
+// Starts a file as on the primary monitor (a program, script or desktop
+// entry runs itself; a document opens with the program the desktop gives
+// it) and, when the projector sits on a monitor of its own, moves the window
+// that then comes to the foreground onto that monitor and maximises it
+// there. An opener that ends
 // with an error before a window came, or no window coming in the wait, is
 // told to the operator in one message. The waits let the
 // program's events run (its windows repaint, its timers fire); the steps after

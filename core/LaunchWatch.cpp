@@ -19,7 +19,8 @@ LaunchWatch::Watcher(const std::shared_ptr<LaunchWatch>& watch) {
 
 std::shared_ptr<LaunchWatch> LaunchWatch::OpenFile(Launcher& launcher, const QString& path) {
     auto watch = std::make_shared<LaunchWatch>(path, true);
-    if (!launcher.OpenFileWatched(path, Watcher(watch)))
+    watch->m_stop = launcher.OpenFileWatched(path, Watcher(watch));
+    if (!watch->m_stop)
         return nullptr;
     return watch;
 }
@@ -29,7 +30,8 @@ std::shared_ptr<LaunchWatch> LaunchWatch::StartProgram(Launcher& launcher, const
                                                        const QStringList& arguments,
                                                        const QString& folder) {
     auto watch = std::make_shared<LaunchWatch>(path, false);
-    if (!launcher.StartWatched(program, arguments, Watcher(watch), folder))
+    watch->m_stop = launcher.StartWatched(program, arguments, Watcher(watch), folder);
+    if (!watch->m_stop)
         return nullptr;
     return watch;
 }
@@ -51,6 +53,11 @@ void LaunchWatch::Ended(int exitCode, const QString& errors) {
         return;
     m_closed = true;
     m_failed = true;
+    // Before the message, which waits for the operator: an opener's fallback
+    // (lynx with no terminal to show in) would otherwise run on until this
+    // program ends.
+    if (m_stop)
+        m_stop();
     Services::prompter().MsgBox(FailureText(m_path, exitCode, errors, m_byOpener), vbExclamation,
                                 QStringLiteral("Error!"));
 }

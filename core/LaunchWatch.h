@@ -1,19 +1,21 @@
 #pragma once
 
+#include "platform/Launcher.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class Launcher;
 
 // A launched file's opener (the desktop's, or the program started for it),
 // watched while the launch waits for its window. A program that refuses to
 // run (a video player started as root, a file it cannot read) says why only
 // on its error output and ends, and the operator would wait for a window that
 // never comes: an end with an error before the watch closes is told once,
-// naming the file and the reason. A later end (the program closed an hour
-// on) belongs to no launch and is not told.
+// naming the file and the reason, and what the start left running (the
+// desktop opener's fallbacks, a browser waiting in no terminal) is ended.
+// A later end (the program closed an hour on) belongs to no launch and is
+// not told.
 class LaunchWatch {
 public:
     // How long a launch that waits for nothing else is watched, in
@@ -57,6 +59,8 @@ private:
 
     QString m_path;
     bool m_byOpener;
+    // Ends what the start began.
+    Launcher::Stop m_stop;
     // The clock's milliseconds when the watch closes by itself; -1: held.
     qint64 m_until;
     bool m_closed = false;

@@ -9,9 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+bool IsDesktopEntry(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 QueuedFileLaunch::Kind QueuedFileLaunch::KindOf(const QString& path) {
     const QFileInfo info(path);
-    if (info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
+    if (IsDesktopEntry(path))
         return Kind::Program;
     if (!info.isFile())
         return Kind::Document;
@@ -53,27 +59,35 @@ bool QueuedFileLaunch::MayStartPresentation(const QString& path, const QString& 
 QueuedFileLaunch::Result QueuedFileLaunch::Open(const QString& path, Origin origin) {
     if (!MayStart(path, origin))
         return Result::Declined;
-    Launcher& launcher = Services::launcher();
-    std::shared_ptr<LaunchWatch> started;
-    // A desktop entry is started by the desktop; any other program runs
-    // itself, in its own folder, without arguments.
-    if (KindOf(path) == Kind::Program &&
-        QFileInfo(path).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) != 0)
-        started =
-            LaunchWatch::StartProgram(launcher, path, path, {}, QFileInfo(path).absolutePath());
-    else
-        started = LaunchWatch::OpenFile(launcher, path);
-    if (!started) {
+    if (!Start(Services::launcher(), path)) {
         ReportLaunchFailure(path);
         return Result::Failed;
     }
     return Result::Started;
 }
 
+std::shared_ptr<LaunchWatch> QueuedFileLaunch::Start(Launcher& launcher, const QString& path) {
+    if (KindOf(path) == Kind::Document)
+        return LaunchWatch::OpenFile(launcher, path);
+    const QFileInfo file(path);
+    // The desktop's opener hands a program to no program (a script at best
+    // to a text editor), and opens a desktop entry as a text file or not at
+    // all.
+    if (!IsDesktopEntry(path))
+        return LaunchWatch::StartProgram(launcher, path, file.absoluteFilePath(), {},
+                                         file.absolutePath());
+    if (!file.isFile())
+        return nullptr;
+    // By its absolute path: a name beginning with "-" is no option.
+    return LaunchWatch::StartProgram(launcher, path, QStringLiteral("gio"),
+                                     {QStringLiteral("launch"), file.absoluteFilePath()},
+                                     file.absolutePath());
+}
+
 std::shared_ptr<LaunchWatch>
 QueuedFileLaunch::StartPresentation(Launcher& launcher, const QString& path, const QString& verb) {
     if (verb.compare(QLatin1String("Show"), Qt::CaseInsensitive) != 0)
-        return LaunchWatch::OpenFile(launcher, path);
+        return Start(launcher, path);
     const QFileInfo deck(path);
     if (!deck.isFile())
         return nullptr;

@@ -43,6 +43,12 @@ public:
     // it did not start.
     static std::shared_ptr<LaunchWatch> StartPresentation(Launcher& launcher, const QString& path,
                                                           const QString& verb);
+    // Open's start without the question or the report, for every monitor:
+    // a program or script runs itself, in its own folder, without
+    // arguments; a desktop entry is started by its Exec line (gio launch,
+    // which reads the entry as the desktop does); a document goes to the
+    // desktop's program for it. Watched; nullptr when it did not start.
+    static std::shared_ptr<LaunchWatch> Start(Launcher& launcher, const QString& path);
     // The question Open asks before it starts a program.
     static QString ConfirmText(const QString& path, Origin origin = Origin::QueueItem);
     static QString ConfirmTitle() { return QStringLiteral("Start a program?"); }

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -64,8 +65,8 @@ bool Launcher::StartProgram(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-bool Launcher::StartWatched(const QString& program, const QStringList& arguments, Ended ended,
-                            const QString& workingFolder) {
+Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList& arguments,
+                                      Ended ended, const QString& workingFolder) {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
@@ -73,11 +74,15 @@ bool Launcher::StartWatched(const QString& program, const QStringList& arguments
         process->setWorkingDirectory(workingFolder);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
+    // Its process group is its own: what it starts in its turn (xdg-open's
+    // fallbacks, a browser in a terminal) can be ended with it.
+    process->setChildProcessModifier([] { ::setsid(); });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
-        return false;
+        return {};
     }
+    const qint64 group = process->processId();
     // No parent: a program still running when this one ends is not killed
     // with it.
     QObject::connect(process, &QProcess::finished, process,
@@ -88,16 +93,21 @@ bool Launcher::StartWatched(const QString& program, const QStringList& arguments
                          if (ended)
                              ended(status == QProcess::NormalExit ? code : -1, errors);
                      });
-    return true;
+    // The group outlives its leader while any member runs, and its number is
+    // not given to another process until the last of them is gone.
+    return [group] {
+        if (group > 0)
+            ::kill(-pid_t(group), SIGTERM);
+    };
 }
 
-bool Launcher::OpenFileWatched(const QString& path, Ended ended) {
+Launcher::Stop Launcher::OpenFileWatched(const QString& path, Ended ended) {
     const QFileInfo file(path);
     if (!file.exists())
-        return false;
+        return {};
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return OpenFile(path);
+        return OpenFile(path) ? Stop([] {}) : Stop();
     // By its absolute path: a name beginning with "-" is no option.
     return StartWatched(opener, {file.absoluteFilePath()}, std::move(ended), file.absolutePath());
 }

@@ -22,17 +22,23 @@ public:
     // Starts the program and calls ended once it has ended by itself, with
     // its exit code (a crash gives -1) and what it wrote on its error output.
     // A program that goes on running (a mail client it started in its place)
-    // is left to run and ended is never called. False when it could not be
-    // started; ended is then not called either.
+    // is left to run and ended is never called. The program runs in a
+    // session (and so a process group) of its own, without the terminal
+    // this program may have been started from, and the Stop returned ends
+    // that group: the program and whatever it started in its turn, even
+    // after the program itself ended (a desktop script's fallback still
+    // running). Empty when it could not be started; ended is then not
+    // called either.
     using Ended = std::function<void(int exitCode, const QString& errorOutput)>;
-    virtual bool StartWatched(const QString& program, const QStringList& arguments, Ended ended,
+    using Stop = std::function<void()>;
+    virtual Stop StartWatched(const QString& program, const QStringList& arguments, Ended ended,
                               const QString& workingFolder = {});
     // Opens the file as OpenFile does, through the desktop's opener
     // (xdg-open) watched as StartWatched watches a program: the opener runs
     // the file's program and ends with it, or at once with an error when that
-    // program refused. Without xdg-open it opens as OpenFile does and ended
-    // is never called.
-    virtual bool OpenFileWatched(const QString& path, Ended ended);
+    // program refused. Without xdg-open it opens as OpenFile does, ended is
+    // never called and the Stop does nothing.
+    virtual Stop OpenFileWatched(const QString& path, Ended ended);
     // Whether a program of that name can be found on PATH (or the path exists).
     virtual bool ProgramAvailable(const QString& program);
 

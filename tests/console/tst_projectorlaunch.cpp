@@ -366,6 +366,8 @@ void tst_ProjectorLaunch::failingOpenerIsToldOnce() {
         launch.LaunchOtherProjDisplay(path, Owner, OnMonitor(2));
     // An end after the launch is over says nothing either.
     launcher.openers.back()(1, QStringLiteral("closed with an error"));
+    // What the failed start left running was ended, once.
+    QCOMPARE(*launcher.stops, told.isEmpty() ? 0 : 1);
     if (told.isEmpty()) {
         QCOMPARE(prompter.Titles(), QStringList());
         QVERIFY(desk.log.contains(QStringLiteral("maximise 99")));
@@ -422,6 +424,7 @@ void tst_ProjectorLaunch::openerWatchedWithoutMove() {
     clock.ms += endsAfterMs;
     launcher.openers.back()(1, QStringLiteral("clip: no such codec"));
     QCOMPARE(prompter.Titles(), told ? QStringList{"Error!"} : QStringList());
+    QCOMPARE(*launcher.stops, told ? 1 : 0);
     if (told)
         QVERIFY(prompter.Questions().back().text.contains(
             QStringLiteral("Its program ended with this error: clip: no such codec")));

@@ -3,6 +3,7 @@
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Waits.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,15 +39,15 @@ public:
             process->waitForFinished(EventTimeoutMs);
         }
     }
-    bool OpenFileWatched(const QString& path, Ended) override {
+    Stop OpenFileWatched(const QString& path, Ended) override {
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral("display"),
                        {QStringLiteral("-title"), path, QStringLiteral("-size"),
                         QStringLiteral("400x300"), QStringLiteral("xc:white")});
         if (!process->waitForStarted(EventTimeoutMs))
-            return false;
+            return {};
         started.push_back(std::move(process));
-        return true;
+        return [] {};
     }
     std::vector<std::unique_ptr<QProcess>> started;
 };
@@ -65,12 +67,15 @@ ProjectorLaunch::Projector OnTheRight() {
     return projector;
 }
 
-// The console on the left-hand monitor.
+// The console on the left-hand monitor, the active window.
 void ShowConsole(QWidget& console) {
     console.setWindowTitle(QStringLiteral("Console"));
     console.setGeometry(100, 100, 600, 400);
     console.show();
     QVERIFY(QTest::qWaitForWindowExposed(&console));
+    console.activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
+                              EventTimeoutMs);
 }
 } // namespace
 
@@ -79,6 +84,9 @@ class tst_ProjectorLaunchX11 : public QObject {
 private slots:
     void launchedWindowsEndOnTheProjectorMonitor();
     void openerThatFailsIsToldWithinTheWait();
+    void queuedProgramsRunOnTheProjectorMonitor_data();
+    void queuedProgramsRunOnTheProjectorMonitor();
+    void failedOpenerLeavesNothingRunning();
 };
 
 void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
@@ -139,9 +147,6 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     QVERIFY(windows.CanMoveWindows());
     QWidget console;
     ShowConsole(console);
-    console.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
-                              EventTimeoutMs);
     int ticks = 0;
     QTimer ticking;
     QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -158,6 +163,106 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
                                             "supposed to be run as root. Sorry.")),
              qPrintable(text));
     QVERIFY(ticks > 0);
+}
+
+// A script, and a desktop entry starting it, run themselves on the real
+// launcher as a queue item for the projector's display does (the opener
+// would hand them to no program): the script writes its line, and its
+// window ends on the projector's monitor.
+void tst_ProjectorLaunchX11::queuedProgramsRunOnTheProjectorMonitor_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("presentation");
+    QTest::newRow("script") << "hello.sh" << false;
+    QTest::newRow("script as a presentation") << "hello.sh" << true;
+    QTest::newRow("desktop entry") << "Hello.desktop" << false;
+    QTest::newRow("desktop entry as a presentation") << "Hello.desktop" << true;
+}
+
+void tst_ProjectorLaunchX11::queuedProgramsRunOnTheProjectorMonitor() {
+    QFETCH(QString, file);
+    QFETCH(bool, presentation);
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    QTemporaryDir folder;
+    const QString title = QStringLiteral("Hello from %1").arg(QTest::currentDataTag());
+    const QString lines = folder.filePath(QStringLiteral("lines.txt"));
+    const QString pid = folder.filePath(QStringLiteral("pid"));
+    const QString script = folder.filePath(QStringLiteral("hello.sh"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho hello >> '%1'\necho $$ > '%2'\n"
+                               "exec display -title '%3' -size 400x300 xc:white\n")
+                    .arg(lines, pid, title)
+                    .toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    {
+        QFile f(folder.filePath(QStringLiteral("Hello.desktop")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Hello\nExec=%1\n")
+                    .arg(script)
+                    .toUtf8());
+    }
+    const auto stop = qScopeGuard([&pid] {
+        if (const QString id = ProcessIdIn(pid); !id.isEmpty())
+            QProcess::execute(QStringLiteral("kill"), {id});
+    });
+    ScriptedPrompter prompter;
+    ForegroundWindows windows;
+    QWidget console;
+    ShowConsole(console);
+    Launcher launcher;
+    ProjectorLaunch launch(launcher, Services::pacer(), windows);
+    const QString path = folder.filePath(file);
+    if (presentation)
+        launch.LaunchPPTProjDisplay(path, QStringLiteral("Open"), quint32(console.winId()),
+                                    OnTheRight(), {});
+    else
+        launch.LaunchOtherProjDisplay(path, quint32(console.winId()), OnTheRight());
+    QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
+    QFile written(lines);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("hello\n"));
+    const std::optional<X11WindowList::Window> window = WindowTitled(title);
+    QVERIFY(window);
+    const std::optional<X11WindowList::Placement> placed = X11WindowList::PlacementOf(window->id);
+    QVERIFY(placed);
+    QVERIFY(OnTheRight().Place.contains(placed->Area.center()));
+}
+
+// The desktop's opener finds no program for the file and gives up, leaving
+// a fallback of its own running (a browser with no terminal to show in):
+// once the operator is told, nothing the launch started runs on.
+void tst_ProjectorLaunchX11::failedOpenerLeavesNothingRunning() {
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("notes.xyz"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    const QString pid = folder.filePath(QStringLiteral("pid"));
+    ProgramOnPath opener(
+        QStringLiteral("xdg-open"),
+        QStringLiteral("sleep 600 & echo $! > '%1'; "
+                       "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3")
+            .arg(pid));
+    QVERIFY(opener.IsReady());
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    ForegroundWindows windows;
+    QWidget console;
+    ShowConsole(console);
+    Launcher launcher;
+    ProjectorLaunch(launcher, Services::pacer(), windows)
+        .LaunchOtherProjDisplay(file, quint32(console.winId()), OnTheRight());
+    opener.RestorePath();
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});
+    QVERIFY(prompter.Questions()[0].text.contains(
+        QStringLiteral("No program on this desktop is set up to open this kind of file.")));
+    const QString left = ProcessIdIn(pid);
+    QVERIFY(!left.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(left), EventTimeoutMs);
 }
 
 int main(int argc, char** argv) {

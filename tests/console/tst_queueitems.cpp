@@ -74,6 +74,7 @@ public:
         Write(QStringLiteral("Broken.jpg"), "not a picture at all");
         Write(QStringLiteral("Huge.bmp"), BitmapDeclaring(9000, 9000));
         Write(QStringLiteral("Run.sh"), "#!/bin/sh\necho hello\n");
+        Write(QStringLiteral("Run.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n");
         QVERIFY(QFile::copy(home.File(QStringLiteral("Cross.jpg")), Media("Cross.jpg")));
     }
     ~ItemRig() {
@@ -525,10 +526,10 @@ private slots:
     }
 
     // A queued file that would run a program asks first, shown its path,
-    // whichever monitor its item opens on (the desktop's opener would start
-    // it on the projector's just the same); a document opens at once; a
-    // failed start is reported. A slide show started with "Show" runs
-    // nothing of the file's and asks nothing.
+    // whichever monitor its item opens on, and then runs itself there (a
+    // desktop entry through gio); a document opens at once; a failed start
+    // is reported. A slide show started with "Show" runs nothing of the
+    // file's and asks nothing.
     void queuedFileThatRunsAsksFirst_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("verb");
@@ -558,7 +559,13 @@ private slots:
             << "Run.sh" << int(vbNo) << true << asked << false << none;
         QTest::newRow("projector, script, yes")
             << int(K::OtherProjector) << "Open"
-            << "Run.sh" << int(vbYes) << true << asked << true << none;
+            << "Run.sh" << int(vbYes) << true << asked << false << self;
+        QTest::newRow("desktop entry, yes")
+            << int(K::OtherPrimary) << "Open"
+            << "Run.desktop" << int(vbYes) << true << asked << false << "gio";
+        QTest::newRow("projector, desktop entry, yes")
+            << int(K::OtherProjector) << "Open"
+            << "Run.desktop" << int(vbYes) << true << asked << false << "gio";
         QTest::newRow("presentation, script, no")
             << int(K::PowerPointPrimary) << "Open"
             << "Run.sh" << int(vbNo) << true << asked << false << none;
@@ -567,7 +574,10 @@ private slots:
             << "Run.sh" << int(vbNo) << true << asked << false << none;
         QTest::newRow("presentation on projector, script, yes")
             << int(K::PowerPointProjector) << "Open"
-            << "Run.sh" << int(vbYes) << true << asked << true << none;
+            << "Run.sh" << int(vbYes) << true << asked << false << self;
+        QTest::newRow("presentation on projector, desktop entry, yes")
+            << int(K::PowerPointProjector) << "Open"
+            << "Run.desktop" << int(vbYes) << true << asked << false << "gio";
         QTest::newRow("presentation on projector, deck")
             << int(K::PowerPointProjector) << "Open"
             << "Show.ppt" << -1 << true << QStringList{} << true << none;
@@ -594,7 +604,7 @@ private slots:
         rig.OpenItem(1);
         launchMode = keptMode;
         QTEST(rig.prompter.Titles(), "titles");
-        if (file == u"Run.sh" && answer >= 0)
+        if (file.startsWith(u"Run.") && answer >= 0)
             QVERIFY(rig.prompter.Questions().front().text.contains(path));
         QTEST(launches.opened == QStringList{path}, "opened");
         QCOMPARE(launches.started, started.isEmpty()        ? QStringList{}

@@ -1,9 +1,12 @@
 #include "core/BibleVerseTexts.h"
+#include "core/LaunchWatch.h"
 #include "core/QueuedFileLaunch.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +36,8 @@ private slots:
     void verseSlotsStayInside();
     void presentationByVerb_data();
     void presentationByVerb();
+    void startByKind_data();
+    void startByKind();
 
 private:
     QTemporaryDir m_dir;
@@ -167,6 +172,52 @@ void QueuedFileLaunchTest::presentationByVerb() {
     }
     QCOMPARE(launcher.opened, opened ? QStringList{deck} : QStringList{});
     QCOMPARE(prompter.Titles(), reported ? QStringList{"Error!"} : QStringList{});
+}
+
+// What each kind of file starts, from an argument list with whole paths
+// ("the file" stands for the file's): the desktop's opener runs no program,
+// so only documents go to it.
+void QueuedFileLaunchTest::startByKind_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("started");
+    const QStringList none;
+    QTest::newRow("document") << "psalm.odt" << QByteArray("PK") << false << true << none;
+    QTest::newRow("script") << "-run.sh" << QByteArray("#!/bin/sh\n") << true << false
+                            << QStringList{"the file"};
+    QTest::newRow("desktop entry")
+        << "-Slides.desktop" << QByteArray("[Desktop Entry]\nExec=true\n") << false << false
+        << QStringList{"gio", "launch", "the file"};
+    QTest::newRow("desktop entry that is a folder")
+        << "Folder.desktop" << QByteArray() << false << false << none;
+}
+
+void QueuedFileLaunchTest::startByKind() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, executable);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, started);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (bytes.isNull())
+        QVERIFY(QDir().mkpath(path));
+    else
+        Make(dir, name, bytes, executable);
+    started.replaceInStrings(QRegularExpression(QStringLiteral("^the file$")), path);
+    RecordingLauncher launcher;
+    const std::shared_ptr<LaunchWatch> watch = QueuedFileLaunch::Start(launcher, path);
+    QCOMPARE(bool(watch), opened || !started.isEmpty());
+    QCOMPARE(launcher.opened, opened ? QStringList{path} : QStringList{});
+    if (started.isEmpty()) {
+        QVERIFY(launcher.started.isEmpty());
+        return;
+    }
+    QCOMPARE(launcher.started, QStringList{started.takeFirst()});
+    QCOMPARE(launcher.startedArguments[0], started);
+    QCOMPARE(launcher.folders[0], dir.path());
 }
 
 QTEST_GUILESS_MAIN(QueuedFileLaunchTest)

@@ -25,24 +25,28 @@ bool RecordingLauncher::StartProgram(const QString& program, const QStringList& 
     return works;
 }
 
-bool RecordingLauncher::StartWatched(const QString& program, const QStringList& arguments,
-                                     Ended ended, const QString& folder) {
+Launcher::Stop RecordingLauncher::Counted() const {
+    return [stops = stops] { ++*stops; };
+}
+
+Launcher::Stop RecordingLauncher::StartWatched(const QString& program, const QStringList& arguments,
+                                               Ended ended, const QString& folder) {
     started << program;
     startedArguments << arguments;
     folders << folder;
     if (!works)
-        return false;
+        return {};
     QTimer::singleShot(0, [ended = std::move(ended), code = watchedExit, errors = watchedErrors] {
         if (ended)
             ended(code, errors);
     });
-    return true;
+    return Counted();
 }
 
-bool RecordingLauncher::OpenFileWatched(const QString& path, Ended ended) {
+Launcher::Stop RecordingLauncher::OpenFileWatched(const QString& path, Ended ended) {
     opened << path;
     if (!works)
-        return false;
+        return {};
     openers << ended;
     if (openerExit)
         QTimer::singleShot(0,
@@ -50,5 +54,5 @@ bool RecordingLauncher::OpenFileWatched(const QString& path, Ended ended) {
                                if (ended)
                                    ended(code, errors);
                            });
-    return true;
+    return Counted();
 }

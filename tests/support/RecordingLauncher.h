@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The launcher of a test: it keeps what would have been opened with the
@@ -17,13 +18,14 @@ public:
     bool StartProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
     // Recorded as started; ends at once (from the event loop) with
-    // watchedExit and watchedErrors.
-    bool StartWatched(const QString& program, const QStringList& arguments, Ended ended,
+    // watchedExit and watchedErrors. Its Stop counts in stops.
+    Stop StartWatched(const QString& program, const QStringList& arguments, Ended ended,
                       const QString& folder) override;
     // Recorded as opened; the opener stays with its program (ended is kept
     // in openers for the test to call) unless openerExit is set, when it
-    // ends at once (from the event loop) with it and openerErrors.
-    bool OpenFileWatched(const QString& path, Ended ended) override;
+    // ends at once (from the event loop) with it and openerErrors. Its Stop
+    // counts in stops.
+    Stop OpenFileWatched(const QString& path, Ended ended) override;
 
     QStringList opened, started, folders;
     QList<QStringList> startedArguments;
@@ -33,4 +35,10 @@ public:
     QList<Ended> openers;
     std::optional<int> openerExit;
     QString openerErrors;
+    // How many times a watched start was stopped; shared, since a Stop may
+    // be called after the launcher is gone.
+    std::shared_ptr<int> stops = std::make_shared<int>(0);
+
+private:
+    Stop Counted() const;
 };
