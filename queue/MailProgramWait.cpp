@@ -12,6 +12,18 @@ MailProgramWait::MailProgramWait() {
     m_status = frmProgress::Load();
     // Closed by its own timer at the limit, should nothing end the wait.
     m_status->ShowStatus(StatusText(), LimitMs);
+    m_status->SetCanceled(false);
+    m_status->SetCancelVisible(true);
+    // Active, so that Escape reaches its Cancel; the program stays the
+    // active one, which the end of the wait below watches.
+    m_status->activateWindow();
+    m_status->raise();
+    m_cancelLook.setInterval(50);
+    connect(&m_cancelLook, &QTimer::timeout, this, [this] {
+        if (m_status && m_status->Canceled())
+            Cancel();
+    });
+    m_cancelLook.start();
     QTimer::singleShot(LimitMs, this, &MailProgramWait::End);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -24,7 +36,15 @@ MailProgramWait::~MailProgramWait() {
     End();
 }
 
+void MailProgramWait::Cancel() {
+    m_cancelled = true;
+    if (m_stop)
+        m_stop();
+    End();
+}
+
 void MailProgramWait::End() {
+    m_cancelLook.stop();
     m_cursor.reset();
     if (m_status && m_status->isVisible() && m_status->Info() == StatusText())
         m_status->Unload();

@@ -274,12 +274,14 @@ void QueuePrintAndCopy::EmailQueueList(bool attachment, const QString& dateTime,
     auto wait = std::make_shared<MailProgramWait>();
     const auto ended = [wait](int code, const QString& errors) {
         wait->End();
-        if (code == 0)
+        if (code == 0 || wait->Cancelled())
             return;
         Services::prompter().MsgBox(QueListOutputs::EmailFailure(code, errors), vbExclamation,
                                     QStringLiteral("E-mail error!"));
     };
-    if (!Services::launcher().StartWatched(mailer, arguments, ended)) {
+    Launcher::Stop stop = Services::launcher().StartWatched(mailer, arguments, ended);
+    wait->SetStop(stop);
+    if (!stop) {
         wait->End();
         Services::prompter().MsgBox(
             QStringLiteral("The mail program could not be started, so the queue list was not "

@@ -8,6 +8,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/Waits.h"
@@ -16,6 +17,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +75,8 @@ private slots:
     void emailThatCannotBeSentSaysWhy_data();
     void emailThatCannotBeSentSaysWhy();
     void emailWithoutMailProgramSaysSo();
+    void emailWaitCancels_data();
+    void emailWaitCancels();
     void emailStopsWhenTheSaveFails();
     void emailOfASavedQueueWritesItAgain();
 };
@@ -311,6 +316,53 @@ void QueuePrintAndCopyTest::emailWithoutMailProgramSaysSo() {
     rig.output.EmailQueueList(false, QString(), QString());
     qputenv("PATH", path);
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("E-mail error!")});
+}
+
+// Cancel on the wait, or Escape, ends xdg-email, still looking for a mail
+// program, with everything it started; the user hears nothing more of it.
+void QueuePrintAndCopyTest::emailWaitCancels_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void QueuePrintAndCopyTest::emailWaitCancels() {
+    QFETCH(bool, escape);
+    QueRig rig;
+    rig.Enter();
+    QTemporaryDir folder;
+    const QString pids = folder.filePath(QStringLiteral("pids"));
+    const QString childPid = folder.filePath(QStringLiteral("child"));
+    // Its search goes on (in a child of its own) until it is ended.
+    ProgramOnPath mailer(QStringLiteral("xdg-email"),
+                         QStringLiteral("echo $$ > '%1'; sleep 600 & echo $! > '%2'; wait; exit 3")
+                             .arg(pids, childPid));
+    QVERIFY(mailer.IsReady());
+    Services::SetLauncher(nullptr);
+    rig.output.EmailQueueList(false, QString(), QString());
+    mailer.RestorePath();
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessIdIn(childPid).isEmpty(), 30000);
+    const QString search = ProcessIdIn(pids), child = ProcessIdIn(childPid);
+    frmProgress* status = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmProgress*>(w);
+            shown && shown->isVisible() && shown->Info() == MailProgramWait::StatusText())
+            status = shown;
+    QVERIFY(status);
+    auto* cancel = status->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(cancel && cancel->isVisible());
+    if (escape) {
+        QTRY_VERIFY_WITH_TIMEOUT(status->isActiveWindow(), EventTimeoutMs);
+        QTest::keyClick(status, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(child), EventTimeoutMs);
+    // Its end was seen (the launcher reaps it), and said nothing: the
+    // prompter would have failed the test at an unscripted question.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + search), EventTimeoutMs);
+    QCOMPARE(rig.prompter.Titles(), QStringList());
 }
 
 void QueuePrintAndCopyTest::emailStopsWhenTheSaveFails() {
