@@ -4,10 +4,13 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include <utility>
 
@@ -32,6 +35,28 @@ void Printer::PrepareDialog(QPrinter& dialogPrinter) const {
         // One removed since is left to the dialog's default.
         dialogPrinter.setPrinterName(m_printerName);
     }
+}
+
+std::unique_ptr<QPrintDialog> Printer::MakeDialog(QPrinter& dialogPrinter, QWidget* parent) const {
+    PrepareDialog(dialogPrinter);
+    auto dialog = std::make_unique<QPrintDialog>(&dialogPrinter, parent);
+    // Qt's dialog puts its printer on the first printer it lists while it
+    // is built, before its "Print to File (PDF)" entry exists: the last PDF
+    // file would show greyed under the default printer, and Enter would
+    // print on paper. Asked again now, the dialog takes the entry as it
+    // shows.
+    if (!m_lastPdfFile.isEmpty()) {
+        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
+        dialogPrinter.setOutputFileName(m_lastPdfFile);
+    }
+    // Qt labels the number of copies "Copies:" without an access key; no
+    // other control of the dialog takes C.
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (qobject_cast<QSpinBox*>(label->buddy()) &&
+            label->buddy()->objectName() == QLatin1String("copies") &&
+            !label->text().contains(QLatin1Char('&')))
+            label->setText(QLatin1Char('&') + label->text());
+    return dialog;
 }
 
 namespace {

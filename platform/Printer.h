@@ -8,7 +8,9 @@
 #include <memory>
 
 class QPainter;
+class QPrintDialog;
 class QPrinter;
+class QWidget;
 
 // The program's printer: the printer last chosen in the print dialog, else
 // the system's default printer at the time a document begins, one document
@@ -39,6 +41,10 @@ public:
     // having taken its document meanwhile or not), so a user printing
     // several things in a row need not pick them again each time.
     void PrepareDialog(QPrinter& dialogPrinter) const;
+    // The print dialog on its own printer, prepared so, starting on that
+    // choice when it shows (a PDF file's entry included), its number of
+    // copies reached with Alt+C (once Alt+O has shown its options).
+    std::unique_ptr<QPrintDialog> MakeDialog(QPrinter& dialogPrinter, QWidget* parent) const;
     // The last document could not begin because no printer is set up and
     // the user declined the PDF file offered instead: said already.
     bool Declined() const { return m_declined; }

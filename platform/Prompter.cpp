@@ -288,9 +288,9 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
 std::optional<int> Prompter::PrintDialog(QWidget* parent) {
     // A printer of the dialog's own: whatever is chosen in it goes with it.
     QPrinter scratch;
-    Services::printer().PrepareDialog(scratch);
-    QPrintDialog dialog(&scratch, parent ? parent : activeParent());
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QPrintDialog> dialog =
+        Services::printer().MakeDialog(scratch, parent ? parent : activeParent());
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     if (scratch.outputFormat() == QPrinter::PdfFormat && !scratch.outputFileName().isEmpty()) {
         Services::printer().Choose(QString(), scratch.outputFileName());

@@ -1,10 +1,13 @@
 #include "platform/LinePrinter.h"
 #include "platform/PrintSetupDialog.h"
 #include "platform/Printer.h"
+#include "tests/support/AccessKeyCheck.h"
 #include "tests/support/PdfPrinter.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Waits.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <poppler-qt6.h>
@@ -47,6 +51,7 @@ private slots:
     void copies();
     void printDialogGivesCopies();
     void printDialogStartsOnTheLastChoice();
+    void printDialogCopiesByKeyboard();
     void pdfPagesAndText();
     void chosenPdfFileTakesOneJobNamedAfterIt();
     void noPrinterOffersAPdfFile_data();
@@ -245,7 +250,7 @@ void PrinterTest::printDialogGivesCopies() {
 
 // The print dialog starts on what it chose last in this run: a PDF file
 // keeps its name for the next dialog after it took its document. The dialog
-// is built on the prepared printer, never shown.
+// is shown as it comes, never run.
 void PrinterTest::printDialogStartsOnTheLastChoice() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -254,12 +259,15 @@ void PrinterTest::printDialogStartsOnTheLastChoice() {
     const auto restore = qScopeGuard([] { Services::SetPrinter(nullptr); });
     const auto dialogFile = [&printer] {
         QPrinter scratch;
-        printer.PrepareDialog(scratch);
-        QPrintDialog dialog(&scratch);
-        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-        // The file is the dialog's choice only with the PDF entry, its last.
-        if (!name || !printers || printers->currentIndex() != printers->count() - 1)
+        const std::unique_ptr<QPrintDialog> dialog = printer.MakeDialog(scratch, nullptr);
+        // What the dialog chooses on the way to the screen counts.
+        dialog->show();
+        const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        // The file is the dialog's choice only with the PDF entry, its last,
+        // and then it can be edited.
+        if (!name || !printers || printers->currentIndex() != printers->count() - 1 ||
+            !name->isEnabled() || scratch.outputFormat() != QPrinter::PdfFormat)
             return QString();
         return name->text();
     };
@@ -282,6 +290,26 @@ void PrinterTest::printDialogStartsOnTheLastChoice() {
     QPrinter scratch;
     printer.PrepareDialog(scratch);
     QCOMPARE(scratch.outputFileName(), QString());
+}
+
+// The number of copies is reached by keyboard: Alt+O shows the options,
+// Alt+C goes to the number, a key no other control of the dialog takes.
+void PrinterTest::printDialogCopiesByKeyboard() {
+    Printer printer;
+    QPrinter scratch;
+    const std::unique_ptr<QPrintDialog> dialog = printer.MakeDialog(scratch, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    QVERIFY(copies);
+    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(copies->isVisible(), EventTimeoutMs);
+    QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), copies, EventTimeoutMs);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(dialog.get());
+    // The choice the dialog passes on.
+    QTest::keyClick(copies, Qt::Key_Up);
+    QCOMPARE(copies->value(), 2);
 }
 
 void PrinterTest::pdfPagesAndText() {
