@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 
+#include "core/HelpWait.h"
 #include "core/HelpWindow.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/Launcher.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -45,11 +47,23 @@ HelpWindow& ViewerFor(QWidget* modal) {
 
 void ShowHelpPage(const QString& path) {
     Launcher& launcher = Services::launcher();
-    if (DesktopBrowser::HasWindow(launcher) && launcher.OpenUrl(QUrl::fromLocalFile(path)))
-        return;
-    ViewerFor(QApplication::activeModalWidget()).ShowPage(path, HelpContentsPage());
+    bool opened = false;
+    {
+        const HelpWait wait;
+        opened = DesktopBrowser::HasWindow(launcher) && launcher.OpenUrl(QUrl::fromLocalFile(path));
+    }
+    if (!opened)
+        ViewerFor(QApplication::activeModalWidget()).ShowPage(path, HelpContentsPage());
 }
+
+// After the start's own work, which it would only slow down.
+constexpr int kAskAfterStartMs = 2000;
 } // namespace
+
+void PrepareHelp() {
+    QTimer::singleShot(kAskAfterStartMs, QCoreApplication::instance(),
+                       [] { DesktopBrowser::AskInBackground(Services::launcher()); });
+}
 
 void ShowHelpContents(QWidget* /*owner*/) {
     ShowHelpPage(HelpContentsPage());

@@ -13,7 +13,12 @@ class QWidget;
 QString HelpFolder();
 QString HelpContentsPage();
 
-// Nothing is reported for a missing page.
+// Asks the desktop about its browser in the background, soon after the
+// start, so that even the first help opens without that wait.
+void PrepareHelp();
+
+// Nothing is reported for a missing page. The wait shows at once, and keys
+// and clicks given during it are dropped.
 void ShowHelpContents(QWidget* owner = nullptr);
 void ShowHelpTopic(QWidget* owner, const QString& page);
 

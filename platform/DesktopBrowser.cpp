@@ -2,15 +2,72 @@
 
 #include "platform/Launcher.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
 
 namespace {
 constexpr int kQueryMs = 5000;
+// How often the wait for a background answer looks whether it came.
+constexpr int kLookMs = 10;
+
+std::mutex asking;
+// Valid once asked this run, of that launcher (the program has one; a test
+// may put another in its place).
+std::shared_future<bool> answer;
+const Launcher* askedOf = nullptr;
+} // namespace
+
+void DesktopBrowser::AskInBackground(Launcher& launcher) {
+    const std::lock_guard<std::mutex> hold(asking);
+    if (answer.valid() && askedOf == &launcher)
+        return;
+    askedOf = &launcher;
+    auto promise = std::make_shared<std::promise<bool>>();
+    answer = promise->get_future().share();
+    // The global pool waits for its work at the program's end.
+    QThreadPool::globalInstance()->start(
+        [promise, &launcher] { promise->set_value(Ask(launcher)); });
+}
+
+void DesktopBrowser::Forget() {
+    const std::lock_guard<std::mutex> hold(asking);
+    answer = {};
+    askedOf = nullptr;
 }
 
 bool DesktopBrowser::HasWindow(Launcher& launcher) {
+    AskInBackground(launcher);
+    std::shared_future<bool> known;
+    {
+        const std::lock_guard<std::mutex> hold(asking);
+        known = answer;
+    }
+    const auto ready = [&known] {
+        return known.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    if (!ready() && QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (ready())
+                loop.quit();
+        });
+        look.start(kLookMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return known.get();
+}
+
+bool DesktopBrowser::Ask(Launcher& launcher) {
     for (const char* type : {"text/html", "x-scheme-handler/http"}) {
         const auto handler = launcher.RunForOutput(
             QStringLiteral("xdg-mime"),

@@ -1,6 +1,9 @@
 #include "core/Dialogs.h"
 #include "core/Help.h"
+#include "core/HelpWait.h"
 #include "core/HelpWindow.h"
+#include "core/frmProgress.h"
+#include "platform/DesktopBrowser.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -10,7 +13,10 @@
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -28,6 +34,37 @@ HelpWindow* Viewer() {
 QString PageName(const HelpWindow& viewer) {
     return viewer.Page().fileName();
 }
+
+// The opening of a page takes its time, and the user presses Escape on the
+// window that asked for help meanwhile (the key queued, as the desktop's are
+// during a wait). It notes whether the wait showed then, and how often the
+// desktop was asked about its browser.
+class SlowLauncher : public BrowserLauncher {
+public:
+    QPointer<QWidget> pressedOn;
+    bool waitShown = false;
+    int asked = 0;
+    bool OpenUrl(const QUrl& url) override {
+        waitShown = QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        bool noted = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* status = qobject_cast<frmProgress*>(w))
+                noted |= status->isVisible() && status->Info() == HelpWait::StatusText();
+        waitShown &= noted;
+        if (pressedOn) {
+            QCoreApplication::postEvent(pressedOn,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+            QCoreApplication::postEvent(pressedOn,
+                                        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, {}));
+        }
+        return BrowserLauncher::OpenUrl(url);
+    }
+    bool ProgramAvailable(const QString& program) override {
+        ++asked;
+        return BrowserLauncher::ProgramAvailable(program);
+    }
+};
 } // namespace
 
 class tst_HelpWindow : public QObject {
@@ -35,6 +72,7 @@ class tst_HelpWindow : public QObject {
     BrowserLauncher m_launcher;
 private slots:
     void init() {
+        DesktopBrowser::Forget();
         m_launcher = BrowserLauncher();
         m_launcher.browserWindow = false;
         Services::SetLauncher(&m_launcher);
@@ -68,6 +106,35 @@ private slots:
             QCOMPARE(PageName(*shown), QStringLiteral("QueList.html"));
             QVERIFY(!shown->Browser()->document()->toPlainText().isEmpty());
         }
+    }
+
+    // The wait shows at once, and a key given during it reaches no window:
+    // Escape would close the window that asked (the navigation window's
+    // close ends the program). The desktop is asked about its browser once.
+    void escapeDuringTheWaitIsDropped() {
+        TestHome home;
+        SlowLauncher launcher;
+        Services::SetLauncher(&launcher);
+        QDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        launcher.pressedOn = &window;
+        ShowHelpTopic(&window, QStringLiteral("QueList.html"));
+        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(launcher.waitShown);
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(launcher.asked > 0);
+        const int asked = launcher.asked;
+        ShowHelpContents(&window);
+        QCOMPARE(launcher.opened.size(), 2);
+        QCOMPARE(launcher.asked, asked);
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible());
+        // Keys reach the window again.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     // Read with the keyboard alone: Tab reaches a link, Return follows it,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 
 // What xdg-mime answers and what is on PATH come from a launcher of the
 // test's own; the desktop entries it names from a data folder of its own.
@@ -12,8 +13,10 @@ namespace {
 struct AskedLauncher : Launcher {
     QByteArray handler;
     bool fallback = false;
+    std::atomic<int> asked = 0;
     std::optional<QByteArray> RunForOutput(const QString& program, const QStringList&,
                                            int) override {
+        ++asked;
         if (program != QLatin1String("xdg-mime") || handler.isNull())
             return std::nullopt;
         return handler;
@@ -72,7 +75,32 @@ private slots:
         AskedLauncher launcher;
         launcher.handler = handler;
         launcher.fallback = fallback;
-        QCOMPARE(DesktopBrowser::HasWindow(launcher), window);
+        QCOMPARE(DesktopBrowser::Ask(launcher), window);
+    }
+
+    // The desktop is asked once a run (xdg-mime takes its time), in the
+    // background when asked early; the answer waited for is that one.
+    void askedOncePerRun() {
+        DesktopBrowser::Forget();
+        AskedLauncher launcher;
+        launcher.handler = "firefox-esr.desktop\n";
+        DesktopBrowser::AskInBackground(launcher);
+        QVERIFY(DesktopBrowser::HasWindow(launcher));
+        const int asked = launcher.asked;
+        QVERIFY(asked > 0);
+        launcher.handler = "lynx.desktop\n";
+        QVERIFY(DesktopBrowser::HasWindow(launcher));
+        DesktopBrowser::AskInBackground(launcher);
+        QVERIFY(DesktopBrowser::HasWindow(launcher));
+        QCOMPARE(launcher.asked, asked);
+        // Another launcher, or a fresh start, asks again.
+        AskedLauncher other;
+        QVERIFY(!DesktopBrowser::HasWindow(other));
+        QVERIFY(other.asked > 0);
+        DesktopBrowser::Forget();
+        QVERIFY(!DesktopBrowser::HasWindow(launcher));
+        QVERIFY(launcher.asked > asked);
+        DesktopBrowser::Forget();
     }
 };
 

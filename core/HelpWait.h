@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "platform/WaitCursor.h"
+
+class frmProgress;
+
+// The wait while a help page goes to the desktop's browser: the hourglass
+// and a status line at once, and the keys and clicks given meanwhile reach
+// no window. Left queued, they would reach the window that asked for help
+// once the wait is over, where Escape closes it (the navigation window's
+// close ends the program).
+class HelpWait : public QObject {
+public:
+    HelpWait();
+    ~HelpWait() override;
+    static QString StatusText() { return QStringLiteral("Opening help..."); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WaitCursor m_cursor;
+    QPointer<frmProgress> m_status;
+};
