@@ -7,6 +7,7 @@
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
+#include "tests/support/CaptionCheck.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/ProgramOnPath.h"
@@ -351,6 +352,7 @@ void QueuePrintAndCopyTest::emailWaitCancels() {
     QVERIFY(status);
     auto* cancel = status->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(cancel && cancel->isVisible());
+    VERIFY_CAPTIONS_FIT(status);
     if (escape) {
         QTRY_VERIFY_WITH_TIMEOUT(status->isActiveWindow(), EventTimeoutMs);
         QTest::keyClick(status, Qt::Key_Escape);
