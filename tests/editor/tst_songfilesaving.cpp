@@ -26,6 +26,7 @@ enum class Change {
     SongRenamed,
     ReplacedByRename,
     CategoriesRewritten,
+    BothChanged,
     Touched,
     Permissions
 };
@@ -157,6 +158,9 @@ void change(Change kind, const QString& songFile) {
                          QFile::encodeName(songFile).constData()) == 0);
         break;
     }
+    case Change::BothChanged:
+        addSong(songFile);
+        [[fallthrough]];
     case Change::CategoriesRewritten: {
         QFile file(categories);
         QVERIFY(file.open(QIODevice::Append));
@@ -218,6 +222,10 @@ void SongFileSavingTest::overwriteKeepsTheChangedFile_data() {
     QTest::newRow("category file rewritten")
         << Change::CategoriesRewritten << true
         << QStringLiteral("Category file: Songs.cat of song file Songs.mdb has been changed");
+    QTest::newRow("both files changed")
+        << Change::BothChanged << true
+        << QStringLiteral("Song file: Songs.mdb and its category file Songs.cat have been changed "
+                          "outside the song editor since they were opened");
     // A new modification time may hide a rewrite that left the size and
     // the change counter: asked too.
     QTest::newRow("times only") << Change::Touched << true << songFile;
