@@ -57,8 +57,11 @@ void OpenWebPage(const QUrl& url) {
         ReportBrowserFailure();
 }
 
-QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder) {
+QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder,
+                        bool* cancelled) {
     QString folder = Services::prompter().GetExistingDirectory(owner, prompt, QString());
+    if (cancelled)
+        *cancelled = folder.isEmpty();
     if (folder.isEmpty())
         return defaultFolder;
     if (!folder.endsWith(QLatin1Char('/')))

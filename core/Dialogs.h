@@ -11,8 +11,10 @@ void ShowErrorBox(const QString& context, const QString& description);
 
 // Asks for a folder (folders only) under prompt, owned by owner (may be
 // null): the chosen folder ending with "/" ("/" itself stays "/"), or
-// defaultFolder unchanged when none is chosen.
-QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder);
+// defaultFolder unchanged when none is chosen (then *cancelled, when given,
+// is set).
+QString BrowseForFolder(QWidget* owner, const QString& prompt, const QString& defaultFolder,
+                        bool* cancelled = nullptr);
 
 // The path chosen in the last ShowFileDialog; "" after a cancel.
 extern QString DialogFileName;

@@ -31,17 +31,28 @@ QString IntegrityDatabaseFile::Existing(const QString& path) {
     return {};
 }
 
-std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs() {
+std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs(bool* cancelled) {
+    if (cancelled)
+        *cancelled = false;
     clsOptions& options = clsOptions::Instance();
     QString& path = options.Misc.IntegrityWSPath;
     if (path.isEmpty()) {
-        path = BrowseForFolder(nullptr,
-                               QStringLiteral("Select the folder containing the Integrity Software "
-                                              "data file: iwsdata.mdb. This is the same as the "
-                                              "Integrity Rozadid Software installation folder by "
-                                              "default."),
-                               DefaultFolder()) +
-               FileName();
+        bool noFolder = false;
+        const QString chosen =
+            BrowseForFolder(nullptr,
+                            QStringLiteral("Select the folder containing the Integrity Software "
+                                           "data file: iwsdata.mdb. This is the same as the "
+                                           "Integrity Rozadid Software installation folder by "
+                                           "default."),
+                            DefaultFolder(), &noFolder) +
+            FileName();
+        // The user who cancels knows no folder was chosen: told nothing.
+        if (noFolder && Existing(chosen).isEmpty()) {
+            if (cancelled)
+                *cancelled = true;
+            return std::nullopt;
+        }
+        path = chosen;
         options.SaveMisc();
     }
     const QString existing = Existing(path);

@@ -27,8 +27,9 @@ public:
     // is empty (a cancel takes the default folder) and saves the setting; when
     // no database is there, says so, empties and saves the setting (the next
     // opening asks again) and gives nullopt, as it does when the songs
-    // cannot be read.
-    static std::optional<IntegritySongList> ListIntegritySongs();
+    // cannot be read. A cancel when the default folder holds no database
+    // says nothing and leaves the setting empty: nullopt with *cancelled.
+    static std::optional<IntegritySongList> ListIntegritySongs(bool* cancelled = nullptr);
     // The database the setting names; nullptr when it cannot be opened.
     static std::unique_ptr<JetSource> Open();
 };

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/DbWriteLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -79,13 +80,31 @@ SongFileSaving::Origin SongFileSaving::OriginOf(const QString& path) {
     return {path, FileStamp::Of(path), FileStamp::Of(clsCategories::CategoryFileOf(path))};
 }
 
-bool SongFileSaving::ChangedSinceTaken(const QString& path) const {
+SongFileSaving::Changed SongFileSaving::ChangedFiles(const QString& path) const {
     const FileStamp song = FileStamp::Of(path);
     const FileStamp categories = FileStamp::Of(clsCategories::CategoryFileOf(path));
     if (path != m_origin.path)
-        return song.Readable() || categories.Readable();
-    return (song.Readable() && !song.SameContentAs(m_origin.songFile)) ||
-           (categories.Readable() && !categories.SameContentAs(m_origin.categoryFile));
+        return {song.Readable(), categories.Readable()};
+    return {song.Readable() && !song.SameContentAs(m_origin.songFile),
+            categories.Readable() && !categories.SameContentAs(m_origin.categoryFile)};
+}
+
+bool SongFileSaving::ChangedSinceTaken(const QString& path) const {
+    const Changed changed = ChangedFiles(path);
+    return changed.songFile || changed.categoryFile;
+}
+
+QString SongFileSaving::ChangedFilesText(const QString& path, Changed changed, bool had) {
+    const QString song = FileNameOfPath(path);
+    const QString categories = FileNameOfPath(clsCategories::CategoryFileOf(path));
+    const QString verb = had ? QStringLiteral(" had") : QStringLiteral(" has");
+    if (changed.songFile && changed.categoryFile)
+        return QStringLiteral("Song file: ") + song + QStringLiteral(" and its category file ") +
+               categories + (had ? QStringLiteral(" had") : QStringLiteral(" have"));
+    if (changed.categoryFile)
+        return QStringLiteral("Category file: ") + categories + QStringLiteral(" of song file ") +
+               song + verb;
+    return QStringLiteral("Song file: ") + song + verb;
 }
 
 void SongFileSaving::WriteIntoSongFile(const QString& path, const std::function<void()>& write) {
@@ -98,10 +117,13 @@ void SongFileSaving::WriteIntoSongFile(const QString& path, const std::function<
 int SongFileSaving::AskAboutOutsideChange(const QString& path) {
     const QString copy =
         BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
+    const Changed changed = ChangedFiles(path);
+    const bool both = changed.songFile && changed.categoryFile;
     const int answer = SavingPrompter().MsgBox(
-        QStringLiteral("Song file: ") + FileNameOfPath(path) +
-            QStringLiteral(" has been changed outside the song editor since it was opened "
-                           "or saved here.\r\n") +
+        ChangedFilesText(path, changed, false) +
+            QStringLiteral(" been changed outside the song editor since ") +
+            (both ? QStringLiteral("they were") : QStringLiteral("it was")) +
+            QStringLiteral(" opened or saved here.\r\n") +
             BeforeSaveCopy::Answers(copy, QStringLiteral("the song editor's songs")),
         vbYesNoCancel + vbExclamation, QStringLiteral("Song file changed!"));
     if (answer == vbYes) {
@@ -114,31 +136,68 @@ int SongFileSaving::AskAboutOutsideChange(const QString& path) {
 bool SongFileSaving::KeepChangedFiles(const QString& path, QString* error) {
     const bool agreed = path == m_overwriteAgreed;
     // A change that came after the question (while a macro was paused for
-    // the save), or over the file the songs came from on Save As, is kept
-    // too, and the user told afterwards.
+    // the save, or while the save waited for another program's write), or
+    // over the file the songs came from on Save As, is kept too, and the
+    // user told afterwards.
     if (!agreed && (path != m_origin.path || !ChangedSinceTaken(path)))
         return true;
     const QString copy =
         agreed ? m_agreedCopy
                : BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
     const QString categories = clsCategories::CategoryFileOf(path);
+    const Changed changed = ChangedFiles(path);
     if (FileStamp::Of(path).Readable() && !BeforeSaveCopy::Keep(path, copy, error))
         return false;
     if (FileStamp::Of(categories).Readable() &&
         !BeforeSaveCopy::Keep(categories, clsCategories::CategoryFileOf(copy), error))
         return false;
-    if (!agreed)
-        SavingPrompter().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
-                                    QStringLiteral(" had been changed outside the song editor. "
-                                                   "It was kept as it was in: ") +
-                                    FileNameOfPath(copy),
-                                vbInformation, QStringLiteral("Song file changed!"));
+    // What was kept is what the working copy now goes over: a change that
+    // lands later is kept on its own.
+    m_overwriteAgreed.clear();
+    if (path == m_origin.path)
+        m_origin = OriginOf(path);
+    if (agreed)
+        return true;
+    // The copy that holds what changed is named.
+    QString kept = FileNameOfPath(copy);
+    if (changed.categoryFile && !changed.songFile)
+        kept = FileNameOfPath(clsCategories::CategoryFileOf(copy));
+    else if (changed.categoryFile)
+        kept += QStringLiteral(" and ") + FileNameOfPath(clsCategories::CategoryFileOf(copy));
+    SavingPrompter().MsgBox(ChangedFilesText(path, changed, true) +
+                                QStringLiteral(" been changed outside the song editor. ") +
+                                (changed.songFile && changed.categoryFile
+                                     ? QStringLiteral("They were kept as they were in: ")
+                                     : QStringLiteral("It was kept as it was in: ")) +
+                                kept,
+                            vbInformation, QStringLiteral("Song file changed!"));
     return true;
 }
 
 bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
-    if (!KeepChangedFiles(path, error))
-        return false;
+    m_writerBusy = false;
+    // SQLite's write lock on the song file, from the last look at it until
+    // the new file is in place: another program's write either landed before
+    // (and is kept as any outside change is) or waits for the save.
+    DbWriteLock lock;
+    for (int look = 1;; ++look) {
+        if (!KeepChangedFiles(path, error))
+            return false;
+        const FileStamp seen = FileStamp::Of(path);
+        const DbWriteLock::Outcome outcome = lock.Take(path);
+        if (outcome == DbWriteLock::Busy) {
+            m_writerBusy = true;
+            return false;
+        }
+        if (outcome != DbWriteLock::Held || lock.Stamp().SameContentAs(seen))
+            break;
+        lock.Release();
+        // A program that writes again each time the save looks is busy too.
+        if (look == 3) {
+            m_writerBusy = true;
+            return false;
+        }
+    }
     const QString catTarget = clsCategories::CategoryFileOf(path);
     // The category file first, keeping its old bytes: when the song file then
     // cannot be put in place, the old category file goes back and both files
@@ -152,7 +211,7 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
     // The table layer refuses to replace a file another window holds open.
     CloseSongFileConnections();
     if (!SavingIsFile(SongEditor::WorkingSongFile()) ||
-        !DbConnection::ReplaceFile(SongEditor::WorkingSongFile(), path, error)) {
+        !DbConnection::ReplaceFile(SongEditor::WorkingSongFile(), path, error, nullptr, &lock)) {
         if (hadCat)
             TextFileWriter::WriteAtomically(catTarget, oldBytes);
         else
@@ -166,6 +225,14 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
 
 void SongFileSaving::ReportSaveError(const QString& path) {
     m_editor.SaveFailed = true;
+    if (m_writerBusy) {
+        SavingPrompter().MsgBox(
+            QStringLiteral("Another program is writing to the song file: ") + FileNameOfPath(path) +
+                QStringLiteral(".\r\nNothing was saved: your changes are still in the song "
+                               "editor. Save again once the other program has finished."),
+            vbExclamation, QStringLiteral("Song file busy!"));
+        return;
+    }
     SavingPrompter().MsgBox(
         QStringLiteral("An error occured trying to save: ") + path +
             QStringLiteral(". Make sure disk is not full or write protected and try "

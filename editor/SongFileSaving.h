@@ -22,7 +22,10 @@ class SongEditor;
 // Save never silently replaces what another program wrote: when the song
 // file or its category file changed since the working copy was taken from
 // them (or last saved over them), Save asks first, and the files replaced
-// are kept beside them under BeforeSaveCopy's name.
+// are kept beside them under BeforeSaveCopy's name. The song file is
+// replaced under SQLite's write lock on it (DbWriteLock): another program's
+// write under way is waited for a few seconds; one that goes on longer makes
+// the save stop with nothing saved, the edits still in the editor.
 class SongFileSaving {
 public:
     enum class Result { Saved, Failed, Cancelled, Waiting };
@@ -66,6 +69,14 @@ private:
     // taken from: changed since, or another file; a file that is gone holds
     // nothing to lose.
     bool ChangedSinceTaken(const QString& path) const;
+    // Which of the two files changed so (both when path is another file).
+    struct Changed {
+        bool songFile = false, categoryFile = false;
+    };
+    Changed ChangedFiles(const QString& path) const;
+    // The start of the sentences that tell of such a change, naming the
+    // files that changed, up to its verb ("has", "have" or "had").
+    static QString ChangedFilesText(const QString& path, Changed changed, bool had);
     // "Song file changed!": Yes overwrites (keeping the file as it is now),
     // No saves under another name, Cancel saves nothing.
     int AskAboutOutsideChange(const QString& path);
@@ -92,4 +103,7 @@ private:
     Origin m_origin;
     // The song file the user agreed to overwrite, and where its copy goes.
     QString m_overwriteAgreed, m_agreedCopy;
+    // The last copy failed because another program went on writing to the
+    // song file.
+    bool m_writerBusy = false;
 };

@@ -88,7 +88,9 @@ void frmIntegImport::Form_Load() {
     Populate = true;
     ui.lstSongName->clear();
     ui.lstID->clear();
-    const std::optional<IntegritySongList> songs = IntegrityDatabaseFile::ListIntegritySongs();
+    bool cancelled = false;
+    const std::optional<IntegritySongList> songs =
+        IntegrityDatabaseFile::ListIntegritySongs(&cancelled);
     if (songs) {
         for (const QString& title : songs->titles) {
             auto* item = new QListWidgetItem(title, ui.lstSongName);
@@ -96,6 +98,8 @@ void frmIntegImport::Form_Load() {
             item->setCheckState(Qt::Unchecked);
         }
         ui.lstID->addItems(songs->ids);
+    } else if (cancelled) {
+        Populate = false;
     } else {
         Services::prompter().MsgBox(
             QStringLiteral("An error occurred trying to access the Integrity song list."),

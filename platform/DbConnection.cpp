@@ -1,6 +1,7 @@
 #include "platform/DbConnection.h"
 
 #include "platform/DbError.h"
+#include "platform/DbWriteLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,8 +226,12 @@ bool DbConnection::RenameOver(const QString& scratch, const QString& path) {
                        QFile::encodeName(path).constData()) == 0;
 }
 
+QString DbConnection::WriterBusyText(const QString& path) {
+    return QStringLiteral("Another program is writing to %1.").arg(path);
+}
+
 bool DbConnection::ReplaceFile(const QString& source, const QString& target, QString* error,
-                               bool* cannotWrite) {
+                               bool* cannotWrite, const DbWriteLock* callersLock) {
     auto fail = [error, cannotWrite](const QString& message, bool writing) {
         if (error)
             *error = message;
@@ -255,6 +260,11 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
                     true);
     }
     QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
+    DbWriteLock ownLock;
+    if (!callersLock && ownLock.Take(target) == DbWriteLock::Busy) {
+        QFile::remove(scratch);
+        return fail(WriterBusyText(target), false);
+    }
     // A journal left beside the target by a crash belongs to the old file:
     // SQLite would roll it back into the copy at the next open.
     const QString journal = target + QStringLiteral("-journal");

@@ -7,6 +7,7 @@
 namespace SQLite {
 class Database;
 }
+class DbWriteLock;
 
 // One connection to a song file (an SQLite database). Opening never creates a
 // file: a missing path is a failure. Several connections to one file may be
@@ -77,9 +78,14 @@ public:
     // rename; refused while a connection is open on target. *cannotWrite
     // (when given) tells a failure to write in target's folder (read-only,
     // full, a folder in the way) from one to read source; *error then names
-    // the system's reason.
+    // the system's reason. The rename is made under SQLite's write lock on
+    // target: the caller's lock when it holds one (taken to look at the file
+    // first), else one taken here; a target another program goes on writing
+    // is left alone.
     static bool ReplaceFile(const QString& source, const QString& target, QString* error,
-                            bool* cannotWrite = nullptr);
+                            bool* cannotWrite = nullptr, const DbWriteLock* callersLock = nullptr);
+    // The failure to take that lock, naming the file.
+    static QString WriterBusyText(const QString& path);
 
     static constexpr int BusyTimeoutMs = 5000;
 

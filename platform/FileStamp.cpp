@@ -3,13 +3,27 @@
 #include <QFile>
 #include <sys/stat.h>
 
+namespace {
+bool RegularFile(const QString& path, struct stat* info) {
+    return ::stat(QFile::encodeName(path).constData(), info) == 0 && S_ISREG(info->st_mode);
+}
+} // namespace
+
 FileStamp FileStamp::Of(const QString& path) {
-    FileStamp stamp;
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return stamp;
+    // Anything but a regular file (a FIFO would block the open) has no stamp.
+    if (!RegularFile(path, &info))
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Of(path, file.read(28));
+}
+
+FileStamp FileStamp::Of(const QString& path, const QByteArray& header) {
+    FileStamp stamp;
+    struct stat info {};
+    if (!RegularFile(path, &info))
         return stamp;
     stamp.m_device = quint64(info.st_dev);
     stamp.m_inode = quint64(info.st_ino);
@@ -17,8 +31,7 @@ FileStamp FileStamp::Of(const QString& path) {
     stamp.m_modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     stamp.m_changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     // SQLite's file change counter, big-endian at byte 24 of its header.
-    const QByteArray header = file.read(28);
-    if (header.size() == 28 && header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+    if (header.size() >= 28 && header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         for (int i = 24; i < 28; ++i)
             stamp.m_changes = (stamp.m_changes << 8) | uchar(header[i]);
     return stamp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What tells whether a file changed since it was looked at, whichever
@@ -12,6 +13,9 @@ public:
     // The file's stamp now; not Readable() when it is missing or cannot be
     // read.
     static FileStamp Of(const QString& path);
+    // The same with the file's first bytes as the caller read them through a
+    // descriptor it holds (see DbWriteLock::Stamp).
+    static FileStamp Of(const QString& path, const QByteArray& header);
 
     bool Readable() const { return m_size >= 0; }
     bool operator==(const FileStamp&) const = default;

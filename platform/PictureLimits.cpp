@@ -1,6 +1,27 @@
 #include "platform/PictureLimits.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+namespace {
+bool Within(const QSize& size) {
+    return size.width() <= PictureLimits::MaxSide && size.height() <= PictureLimits::MaxSide &&
+           qint64(size.width()) * size.height() <= PictureLimits::MaxPixels;
+}
+
+// How much of a GIF is read for its sizes: the header, a colour table and
+// the blocks before the first images (a comment or an application block)
+// fit with room to spare.
+constexpr qint64 GifHeadBytes = 64 * 1024;
+// Images looked at after the logical screen; an animation's later frames
+// lie within the screen anyway for Qt's reader.
+constexpr int GifImagesLooked = 4;
+
+quint16 GifWord(const QByteArray& bytes, qsizetype at) {
+    return quint16(uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8));
+}
+} // namespace
 
 bool PictureLimits::Admits(QImageReader& reader) {
     // Four bytes a pixel, in megabytes.
@@ -8,11 +29,49 @@ bool PictureLimits::Admits(QImageReader& reader) {
     const QSize declared = reader.size();
     if (!declared.isValid())
         return true;
-    return declared.width() <= MaxSide && declared.height() <= MaxSide &&
-           qint64(declared.width()) * declared.height() <= MaxPixels;
+    return Within(declared);
+}
+
+QSize PictureLimits::GifDeclaredSize(const QByteArray& head) {
+    if (head.size() < 13 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return {};
+    QSize largest(GifWord(head, 6), GifWord(head, 8));
+    // A colour table of 2^(n+1) entries of three bytes follows when its
+    // flag is set.
+    const auto tableBytes = [](uchar flags) {
+        return (flags & 0x80) ? qsizetype(3) << ((flags & 0x07) + 1) : qsizetype(0);
+    };
+    qsizetype at = 13 + tableBytes(uchar(head[10]));
+    for (int images = 0; images < GifImagesLooked && at < head.size();) {
+        const uchar block = uchar(head[at]);
+        if (block == 0x2C) {
+            if (at + 10 > head.size())
+                break;
+            largest = largest.expandedTo(QSize(GifWord(head, at + 5), GifWord(head, at + 7)));
+            ++images;
+            // The image's own colour table, its code size, then its data
+            // in sub-blocks like an extension's.
+            at += 10 + tableBytes(uchar(head[at + 9])) + 1;
+        } else if (block == 0x21) {
+            at += 2;
+        } else {
+            break; // the trailer, or bytes that are no GIF block
+        }
+        // Sub-blocks: a length byte, that many bytes, up to a length of 0.
+        while (at < head.size() && uchar(head[at]) != 0)
+            at += 1 + uchar(head[at]);
+        ++at;
+    }
+    return largest;
 }
 
 bool PictureLimits::Exceeds(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+        const QSize gif = GifDeclaredSize(file.read(GifHeadBytes));
+        if (gif.isValid())
+            return !Within(gif);
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.canRead() && !Admits(reader);

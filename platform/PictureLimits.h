@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,6 +27,10 @@ public:
     // that a refusal can say the picture is too large rather than missing
     // or damaged. A file that cannot be read as a picture is not.
     static bool Exceeds(const QString& path);
+    // The largest size a GIF's header declares (its logical screen or one of
+    // its first images, which Qt's reader does not report before decoding),
+    // from the file's first bytes; invalid when they are no GIF.
+    static QSize GifDeclaredSize(const QByteArray& head);
     // The limits in words, for the message that refuses such a picture.
     static QString LimitsText();
 };

@@ -355,7 +355,7 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
     } else {
         if (picture != m_backgroundRefused) {
             m_backgroundRefused = picture;
-            ReportBackgroundRefused(prompter, picture);
+            ReportBackgroundRefused(prompter, picture, true);
         }
         Look.ProjectorBackgroundImageFileName =
             ProgramFolder::File(QStringLiteral("Projector.jpg"));
@@ -368,13 +368,19 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
     return outcome;
 }
 
-void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& picture) {
+void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& picture,
+                                         bool replaced) {
     const QString path = QDir::toNativeSeparators(picture);
+    // The current setup is saved with the look as it stands: a user whose
+    // picture is there would not guess that the setup names another now.
     if (PictureLimits::Exceeds(picture))
         prompter.MsgBox(
             QStringLiteral("Projector background image: %1 is too large to be shown.\r\n")
                     .arg(path) +
-                PictureLimits::LimitsText(),
+                PictureLimits::LimitsText() +
+                (replaced ? QStringLiteral("\r\nThe projector shows Projector.jpg in its place, "
+                                           "and the projector setup now names that picture.")
+                          : QString()),
             vbExclamation, QStringLiteral("Image file too large!"));
     else
         prompter.MsgBox(QStringLiteral("Projector background image: %1 not found.").arg(path),

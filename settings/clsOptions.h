@@ -130,8 +130,11 @@ public:
     ProjectorSetupLoad LoadProjector(const QString& path, bool ask);
     // Tells that a setup's background picture could not be taken: too
     // large when its header says so (it is there all the same), else not
-    // found.
-    static void ReportBackgroundRefused(Prompter& prompter, const QString& picture);
+    // found. With replaced, the look took the shipped picture in its place
+    // (loading a setup does that), and a picture that is there is told to
+    // be named in the setup no more.
+    static void ReportBackgroundRefused(Prompter& prompter, const QString& picture,
+                                        bool replaced = false);
     bool SaveProjector(const QString& path, bool ask);
 
     // Every setting at the value a new installation starts with.

@@ -1,6 +1,7 @@
 #include "songs/SongFileMaintenance.h"
 
 #include "platform/DbConnection.h"
+#include "platform/DbWriteLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,13 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
     // Replacing the file would pull it from under the connection.
     if (DbConnection::OpenConnections(songFile) > 0) {
         Fail(code, description, SQLITE_BUSY, QStringLiteral("The song file is in use."));
+        return false;
+    }
+    // No other program's write may land in the file between the copy and
+    // the rename: it would vanish with the file replaced.
+    DbWriteLock lock;
+    if (lock.Take(songFile, BusyTimeoutMs) == DbWriteLock::Busy) {
+        Fail(code, description, SQLITE_BUSY, DbConnection::WriterBusyText(songFile));
         return false;
     }
     try {

@@ -95,6 +95,8 @@ class IntegImportTest : public QObject {
     Q_OBJECT
 private slots:
     void missingFileAsksAgainNextTime();
+    void cancelledFolderQuestion_data();
+    void cancelledFolderQuestion();
     void folderChosenAndFileFoundWhateverItsCase();
     void listsTheSongsWithCaptionsWhole();
     void previewFollowsTheSwitch();
@@ -109,9 +111,10 @@ private slots:
 
 void IntegImportTest::missingFileAsksAgainNextTime() {
     ImportRig rig;
-    qputenv("WINEPREFIX", rig.home.File(QStringLiteral("wine")).toUtf8());
     clsOptions::Instance().Misc.IntegrityWSPath.clear();
-    rig.prompter.AnswerCancel();
+    const QString empty = rig.home.File(QStringLiteral("empty/"));
+    QVERIFY(QDir().mkpath(empty));
+    rig.prompter.AnswerText(empty);
     rig.prompter.AnswerMsgBox(vbOK);
     rig.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!rig.Show());
@@ -122,18 +125,50 @@ void IntegImportTest::missingFileAsksAgainNextTime() {
     QVERIFY(rig.opened.isEmpty());
     QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));
 
-    // The default folder, Cancel's answer, is the usual one in Wine's drive C.
-    QCOMPARE(IntegrityDatabaseFile::DefaultFolder(),
-             rig.home.File(QStringLiteral("wine")) +
-                 QStringLiteral("/drive_c/Program Files/Rozadid Software 4/"));
-    qunsetenv("WINEPREFIX");
-
     // The next opening asks for the folder again.
     rig.prompter.AnswerText(rig.folder);
     frmIntegImport* window = rig.Show();
     QVERIFY(window);
     QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Folder"));
     QVERIFY(rig.prompter.ScriptDone());
+}
+
+void IntegImportTest::cancelledFolderQuestion_data() {
+    QTest::addColumn<bool>("databaseThere");
+    QTest::newRow("no database in the usual folder") << false;
+    QTest::newRow("the database in the usual folder") << true;
+}
+
+void IntegImportTest::cancelledFolderQuestion() {
+    // Cancel's answer is the usual folder in Wine's drive C: the songs are
+    // listed from there when it holds them, and otherwise nothing is said.
+    QFETCH(bool, databaseThere);
+    ImportRig rig;
+    const QString wine = rig.home.File(QStringLiteral("wine"));
+    qputenv("WINEPREFIX", wine.toUtf8());
+    const QString usual = wine + QStringLiteral("/drive_c/Program Files/Rozadid Software 4/");
+    QCOMPARE(IntegrityDatabaseFile::DefaultFolder(), usual);
+    if (databaseThere) {
+        QVERIFY(QDir().mkpath(usual));
+        QVERIFY(QFile::copy(rig.folder + QStringLiteral("IWSDATA.MDB"),
+                            usual + QStringLiteral("iwsdata.mdb")));
+    }
+    clsOptions::Instance().Misc.IntegrityWSPath.clear();
+    rig.prompter.AnswerCancel();
+    frmIntegImport* window = rig.Show();
+    qunsetenv("WINEPREFIX");
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Questions().size(), size_t(1));
+    QCOMPARE(rig.prompter.Questions().front().kind, QStringLiteral("Folder"));
+    QCOMPARE(bool(window), databaseThere);
+    if (!databaseThere) {
+        QVERIFY(clsOptions::Instance().Misc.IntegrityWSPath.isEmpty());
+        QVERIFY(rig.opened.isEmpty());
+        QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));
+        return;
+    }
+    QCOMPARE(clsOptions::Instance().Misc.IntegrityWSPath, usual + QStringLiteral("iwsdata.mdb"));
+    QCOMPARE(rig.opened, QStringList{usual + QStringLiteral("iwsdata.mdb")});
 }
 
 void IntegImportTest::folderChosenAndFileFoundWhateverItsCase() {

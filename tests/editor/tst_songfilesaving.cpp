@@ -1,12 +1,19 @@
 #include "tests/editor/EditorRig.h"
 
+#include "platform/DbError.h"
+#include "platform/Pacer.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
+#include "tests/support/Waits.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 // Save over a song file that another program changed since the song editor
 // took its working copy: asked first, and nothing of either side lost.
@@ -19,6 +26,7 @@ enum class Change {
     SongRenamed,
     ReplacedByRename,
     CategoriesRewritten,
+    BothChanged,
     Touched,
     Permissions
 };
@@ -35,6 +43,86 @@ void addSong(const QString& path) {
     songs.SetField(L::RecordId, QStringLiteral("9999"));
     songs.Update();
 }
+
+// Set in the environment of this test program started again as another
+// program that writes to the song file it names.
+const char* const OtherWriterFile = "CANTICORAMA_TEST_OTHER_WRITER";
+
+// That other program: adds a song inside BEGIN EXCLUSIVE, says "held", and
+// commits once a line comes on its input; exit code 0 when the commit went
+// through.
+int writeAsAnotherProgram(const QString& path) {
+    try {
+        DbConnection db;
+        db.Open(path);
+        db.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        DbTable songs(db, L::SongTable());
+        songs.AddNew();
+        songs.SetField(L::Title, OutsideTitle);
+        songs.SetField(L::RecordId, QStringLiteral("9999"));
+        songs.Update();
+        std::cout << "held" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        db.Execute(QStringLiteral("COMMIT"));
+    } catch (const DbError& e) {
+        std::cerr << e.Message().toStdString() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+// The other program as the test drives it.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& songFile) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(OtherWriterFile), songFile);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~OtherWriter() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(EventTimeoutMs);
+        }
+    }
+    // Whether it holds its uncommitted write.
+    bool Holding() {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(EventTimeoutMs))
+                return false;
+        return m_process.readLine().trimmed() == "held";
+    }
+    // Whether its commit went through.
+    bool Commit() {
+        m_process.write("commit\n");
+        return m_process.waitForFinished(EventTimeoutMs) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    bool committed = false;
+
+private:
+    QProcess m_process;
+};
+
+// Lets the other program commit the first time the save waits.
+class CommitInTheWait : public Pacer {
+public:
+    explicit CommitInTheWait(OtherWriter& writer) : m_writer(writer) { Services::SetPacer(this); }
+    ~CommitInTheWait() override { Services::SetPacer(nullptr); }
+    void Sleep(int ms, bool programHeld) override {
+        ++waits;
+        if (waits == 1)
+            m_writer.committed = m_writer.Commit();
+        else
+            Pacer::Sleep(ms, programHeld);
+    }
+    int waits = 0;
+
+private:
+    OtherWriter& m_writer;
+};
 
 void renameSong(const QString& path, const QString& from, const QString& to) {
     DbConnection db;
@@ -70,6 +158,9 @@ void change(Change kind, const QString& songFile) {
                          QFile::encodeName(songFile).constData()) == 0);
         break;
     }
+    case Change::BothChanged:
+        addSong(songFile);
+        [[fallthrough]];
     case Change::CategoriesRewritten: {
         QFile file(categories);
         QVERIFY(file.open(QIODevice::Append));
@@ -114,26 +205,38 @@ private slots:
     void otherAnswers_data();
     void otherAnswers();
     void changeWhileAMacroHoldsTheSave();
+    void anotherProgramWritingPastTheWait();
+    void anotherProgramsWriteEndingInTheWait();
 };
 
 void SongFileSavingTest::overwriteKeepsTheChangedFile_data() {
     QTest::addColumn<Change>("kind");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("unchanged") << Change::None << false;
-    QTest::newRow("song added") << Change::SongAdded << true;
-    QTest::newRow("song renamed") << Change::SongRenamed << true;
-    QTest::newRow("replaced by rename") << Change::ReplacedByRename << true;
-    QTest::newRow("category file rewritten") << Change::CategoriesRewritten << true;
+    // How the question starts: it names the file that changed.
+    QTest::addColumn<QString>("named");
+    const QString songFile = QStringLiteral("Song file: Songs.mdb has been changed");
+    QTest::newRow("unchanged") << Change::None << false << QString();
+    QTest::newRow("song added") << Change::SongAdded << true << songFile;
+    QTest::newRow("song renamed") << Change::SongRenamed << true << songFile;
+    QTest::newRow("replaced by rename") << Change::ReplacedByRename << true << songFile;
+    QTest::newRow("category file rewritten")
+        << Change::CategoriesRewritten << true
+        << QStringLiteral("Category file: Songs.cat of song file Songs.mdb has been changed");
+    QTest::newRow("both files changed")
+        << Change::BothChanged << true
+        << QStringLiteral("Song file: Songs.mdb and its category file Songs.cat have been changed "
+                          "outside the song editor since they were opened");
     // A new modification time may hide a rewrite that left the size and
     // the change counter: asked too.
-    QTest::newRow("times only") << Change::Touched << true;
+    QTest::newRow("times only") << Change::Touched << true << songFile;
     // Opening a song file makes it writable, which moves no content.
-    QTest::newRow("permissions only") << Change::Permissions << false;
+    QTest::newRow("permissions only") << Change::Permissions << false << QString();
 }
 
 void SongFileSavingTest::overwriteKeepsTheChangedFile() {
     QFETCH(Change, kind);
     QFETCH(bool, asks);
+    QFETCH(QString, named);
     EditorRig rig;
     enterAndEdit(rig);
     change(kind, rig.SongFile());
@@ -152,6 +255,8 @@ void SongFileSavingTest::overwriteKeepsTheChangedFile() {
         return;
     }
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file changed!")});
+    QVERIFY2(rig.prompter.Questions().front().text.startsWith(named),
+             qPrintable(rig.prompter.Questions().front().text));
     // The copy named in the question holds the song file and its category
     // file as the other program left them.
     const QStringList kept = keptCopies(rig);
@@ -227,5 +332,67 @@ void SongFileSavingTest::changeWhileAMacroHoldsTheSave() {
     QCOMPARE(rig.console.resumed, 1);
 }
 
-QTEST_MAIN(SongFileSavingTest)
+void SongFileSavingTest::anotherProgramWritingPastTheWait() {
+    // Another program holds its write open all through the save's wait: the
+    // save stops with nothing saved and says why, the edits stay in the
+    // editor, and the other program's write still goes through.
+    EditorRig rig;
+    enterAndEdit(rig);
+    OtherWriter writer(rig.SongFile());
+    QVERIFY(writer.Holding());
+    const QByteArray before = EditorRig::Bytes(rig.SongFile());
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Failed);
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file busy!")});
+    QVERIFY(rig.prompter.Questions().front().text.startsWith(
+        QStringLiteral("Another program is writing to the song file: Songs.mdb.")));
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
+    QVERIFY(rig.editor.DataEntered);
+    QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("Edited Here"));
+    QCOMPARE(keptCopies(rig), QStringList());
+    QVERIFY(writer.Commit());
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(OutsideTitle));
+    // Saved again, the other program's song is an outside change as any.
+    rig.prompter.AnswerMsgBox(vbYes);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QVERIFY(rig.prompter.ScriptDone());
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("Edited Here")));
+    const QStringList kept = keptCopies(rig);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(EditorRig::Titles(QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1))
+                .contains(OutsideTitle));
+}
+
+void SongFileSavingTest::anotherProgramsWriteEndingInTheWait() {
+    // The other program commits while the save waits for it: the save goes
+    // on, and the song it wrote is kept beside the song file as any change
+    // made outside, the user told.
+    EditorRig rig;
+    enterAndEdit(rig);
+    OtherWriter writer(rig.SongFile());
+    QVERIFY(writer.Holding());
+    CommitInTheWait pacer(writer);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QVERIFY(rig.prompter.ScriptDone());
+    QVERIFY(pacer.waits >= 1);
+    QVERIFY(writer.committed);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file changed!")});
+    QVERIFY(!rig.editor.DataEntered);
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("Edited Here")));
+    const QStringList kept = keptCopies(rig);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(rig.prompter.Questions().front().text.contains(kept.value(1)));
+    QVERIFY(EditorRig::Titles(QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1))
+                .contains(OutsideTitle));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(OtherWriterFile))
+        return writeAsAnotherProgram(qEnvironmentVariable(OtherWriterFile));
+    QApplication app(argc, argv);
+    SongFileSavingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_songfilesaving.moc"

@@ -2,21 +2,58 @@
 
 #include "platform/JetReaderProcess.h"
 #include "tests/fuzz/FuzzHome.h"
+#include "utilities/jetread/JetReadReply.h"
+#include "utilities/jetread/MdbJetSource.h"
 
 #include <QHash>
 
-std::unique_ptr<GuardedJetSource> FuzzJetFile::Open(const QByteArray& bytes) {
+namespace {
+// The file of the fuzz home the source's path names; the reader program
+// reads the input there.
+const QString& InputFile() {
     static const QString path = FuzzHome::Instance().File(QStringLiteral("input.mdb"));
-    FuzzHome::Write(path, bytes);
+    return path;
+}
+
+// The reader's replies, each asked for once.
+GuardedJetSource::Reader OnceEach(GuardedJetSource::Reader reader) {
     auto replies = std::make_shared<QHash<QStringList, std::optional<QByteArray>>>();
-    return GuardedJetSource::OpenFile(path, [replies](const QStringList& arguments) {
+    return [replies, reader](const QStringList& arguments) {
         auto known = replies->constFind(arguments);
         if (known != replies->cend())
             return *known;
-        JetReaderProcess::Limits limits;
-        limits.milliseconds = 1500;
-        const std::optional<QByteArray> reply = JetReaderProcess::Run(arguments, limits);
+        const std::optional<QByteArray> reply = reader(arguments);
         replies->insert(arguments, reply);
         return reply;
-    });
+    };
+}
+} // namespace
+
+std::unique_ptr<GuardedJetSource> FuzzJetFile::Open(const QByteArray& bytes) {
+    const std::shared_ptr<MdbJetSource> source = MdbJetSource::OpenBytes(bytes);
+    if (!source)
+        return nullptr;
+    // The reply to the reader program's arguments (the file, then the table
+    // asked for) from the bytes where they are: the file is not written.
+    const auto reply = [source](const QStringList& arguments) {
+        QByteArray whole;
+        const std::optional<QString> table =
+            arguments.size() > 1 ? std::optional<QString>(arguments.at(1)) : std::nullopt;
+        JetReadReply::Write(*source, table, [&whole](const QByteArray& piece) {
+            whole += piece;
+            return true;
+        });
+        return std::optional<QByteArray>(whole);
+    };
+    return GuardedJetSource::OpenFile(InputFile(), OnceEach(reply));
+}
+
+std::unique_ptr<GuardedJetSource> FuzzJetFile::OpenGuarded(const QByteArray& bytes) {
+    FuzzHome::Write(InputFile(), bytes);
+    const auto run = [](const QStringList& arguments) {
+        JetReaderProcess::Limits limits;
+        limits.milliseconds = 1500;
+        return JetReaderProcess::Run(arguments, limits);
+    };
+    return GuardedJetSource::OpenFile(InputFile(), OnceEach(run));
 }

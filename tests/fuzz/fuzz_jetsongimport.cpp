@@ -1,10 +1,10 @@
 // The Jet song file import over any bytes: the version rule read through the
 // Jet source, then, for a file it accepts, every table copied into a new
-// song file of version 1.5. libmdb reads the bytes in the Jet reader
-// program, as convert has it read them. Seeded with a real Jet file
-// (testodbc.mdb), whose mutations keep its header page, and with the damaged
-// files that took libmdb down in convert's own process; no Jet song file can
-// be made here (libmdb does not write), so the values libmdb reads from a
+// song file of version 1.5. libmdb reads the bytes here in the fuzzer's
+// process, with the Jet reader program's own reading and reply (convert has
+// the program read them; fuzz_jetreader covers that way). Seeded with a real
+// Jet file (testodbc.mdb), whose mutations keep its header page; no Jet song
+// file can be made here (libmdb does not write), so the values libmdb reads from a
 // file the rule refuses are also imported as songs and usage records: its
 // first table's rows as the songs, its second's as the usage records.
 #include "platform/DbConnection.h"

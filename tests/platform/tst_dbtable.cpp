@@ -66,6 +66,7 @@ private slots:
     void noJournalLeftAfterClose();
     void replaceFileRefusedWhileOpen();
     void replaceFileDropsALeftoverJournal();
+    void replaceFileWaitsForAnotherWriter();
     void writesKeepTheOrderTheyLeave();
     void severalFieldsInOnePass();
     void deleteRowsByTheirIds_data();
@@ -429,6 +430,29 @@ void DbTableTest::replaceFileDropsALeftoverJournal() {
     db.Open(target, DbConnection::ReadOnly);
     DbTable table(db, QStringLiteral("Song List"));
     QCOMPARE(titlesInOrder(table), QStringList{QStringLiteral("new")});
+}
+
+void DbTableTest::replaceFileWaitsForAnotherWriter() {
+    // A write another connection holds open past the wait keeps the file
+    // from being replaced: renamed over, the write would vanish with it.
+    const QString source = makeFile(m_dir.filePath(QStringLiteral("mine.mdb")), {"mine"});
+    const QString target = makeFile(m_dir.filePath(QStringLiteral("theirs.mdb")), {"theirs"});
+    SQLite::Database other(target.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    other.exec("UPDATE \"Song List\" SET \"Song\" = 'written'");
+    QString error;
+    bool cannotWrite = true;
+    QVERIFY(!DbConnection::ReplaceFile(source, target, &error, &cannotWrite));
+    QCOMPARE(error, DbConnection::WriterBusyText(target));
+    QVERIFY(!cannotWrite);
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}, QDir::Hidden | QDir::Files),
+        QStringList());
+    other.exec("COMMIT");
+    DbConnection db;
+    db.Open(target, DbConnection::ReadOnly);
+    DbTable table(db, QStringLiteral("Song List"));
+    QCOMPARE(titlesInOrder(table), QStringList{QStringLiteral("written")});
 }
 
 void DbTableTest::writesKeepTheOrderTheyLeave() {

@@ -217,6 +217,8 @@ void QueueEditorPreviewsTest::previewOfAPicture_data() {
     QTest::newRow("longer than any picture may be") << png << false << "Picture too large!";
     QTest::newRow("more pixels than allowed")
         << BitmapDeclaring(9000, 9000) << false << "Picture too large!";
+    QTest::newRow("a GIF declaring 65535 x 65535")
+        << GifDeclaring(65535, 65535, 65535, 65535) << false << "Picture too large!";
 }
 
 void QueueEditorPreviewsTest::previewOfAPicture() {

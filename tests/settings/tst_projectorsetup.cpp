@@ -435,6 +435,11 @@ void ProjectorSetupTest::refusedBackgroundToldOnce() {
     QVERIFY(f.prompter.Questions().front().text.startsWith(
         QStringLiteral("Projector background image: %1 ").arg(picture)));
     QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, f.home.File("Projector.jpg"));
+    // A picture that is there is named in the setup no more: the user is
+    // told so.
+    QCOMPARE(f.prompter.Questions().front().text.endsWith(
+                 QStringLiteral("the projector setup now names that picture.")),
+             there);
 
     QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
     QStringList good = lines;

@@ -60,6 +60,7 @@ private slots:
     void compactKeepsThePermissions();
     void failedCompactLeavesTheFileAsItWas_data();
     void failedCompactLeavesTheFileAsItWas();
+    void compactLeavesAWriteUnderWayAlone();
     void check_data();
     void check();
     void checkRollsBackAJournalLeftByACrash();
@@ -159,6 +160,27 @@ void SongFileMaintenanceTest::failedCompactLeavesTheFileAsItWas() {
         QCOMPARE(FolderEntries(dir), QStringList{QStringLiteral("Songs.mdb")});
     if (cause == QLatin1String("open") || cause == QLatin1String("locked"))
         QCOMPARE(StoredTitles(path).size(), 10);
+}
+
+void SongFileMaintenanceTest::compactLeavesAWriteUnderWayAlone() {
+    // Another program has begun a write: compacting would rename a copy
+    // without it over the file, and its commit would go into the file
+    // replaced. The compaction waits, then gives up, and the write stays.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
+    MakeSongFile(path, 20);
+    SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    other.exec("DELETE FROM \"Song list\" WHERE rowid IN "
+               "(SELECT rowid FROM \"Song list\" LIMIT 3)");
+    int code = 0;
+    QString description;
+    QVERIFY(!SongFileMaintenance::Compact(path, &code, &description));
+    QCOMPARE(code, SQLITE_BUSY);
+    QCOMPARE(description, DbConnection::WriterBusyText(path));
+    other.exec("COMMIT");
+    QCOMPARE(StoredTitles(path).size(), 7);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Songs.mdb")});
 }
 
 void SongFileMaintenanceTest::check_data() {

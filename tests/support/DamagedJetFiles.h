@@ -3,10 +3,10 @@
 #include <QString>
 #include <QTest>
 
-// The damaged Jet files that fuzzing found, kept in the Jet fuzz targets'
-// corpus: libmdb reads out of bounds on the first, takes memory without end
-// or loops for ever on the others, and each took down the program that read
-// it. A test that includes this names the folder in
+// The damaged Jet files that fuzzing found, kept in the guarded Jet fuzz
+// target's corpus: libmdb reads out of bounds on the first, takes memory
+// without end or loops for ever on the others, and each took down the
+// program that read it. A test that includes this names the folder in
 // CANTICORAMA_DAMAGED_JET_DIR (tests/CMakeLists.txt).
 namespace DamagedJetFiles {
 inline QString Path(const QString& name) {

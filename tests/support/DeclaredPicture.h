@@ -27,3 +27,29 @@ inline bool WriteBitmapDeclaring(const QString& path, qint32 width, qint32 heigh
     return out.open(QIODevice::WriteOnly) &&
            out.write(BitmapDeclaring(width, height)) == 54 + 256 && out.flush();
 }
+
+// A GIF whose logical screen declares screenWidth x screenHeight, with a
+// two-colour table and one image declaring imageWidth x imageHeight (behind
+// a comment block when asked) and a few bytes of data: small whatever it
+// declares.
+inline QByteArray GifDeclaring(quint16 screenWidth, quint16 screenHeight, quint16 imageWidth,
+                               quint16 imageHeight, bool comment = false) {
+    QByteArray bytes("GIF89a");
+    const auto word = [&bytes](quint16 value) {
+        bytes.append(char(value & 0xff)).append(char(value >> 8));
+    };
+    word(screenWidth);
+    word(screenHeight);
+    bytes.append("\x80\x00\x00", 3);             // a global table of two colours
+    bytes.append("\x00\x00\x00\xff\xff\xff", 6); // black, white
+    if (comment)
+        bytes.append("\x21\xfe\x05hello\x00", 9);
+    bytes.append('\x2c');
+    word(0);
+    word(0);
+    word(imageWidth);
+    word(imageHeight);
+    bytes.append('\x00');                        // no table of its own
+    bytes.append("\x02\x02\x4c\x01\x00\x3b", 6); // code size, one sub-block, trailer
+    return bytes;
+}
