@@ -212,6 +212,19 @@ bool frmFormat::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // The font sample takes the focus by Tab or its label's access key; Space
+    // or Enter then chooses the font, as a click does.
+    if (watched == ui.lblPrinterFont) {
+        if (event->type() == QEvent::KeyPress && ui.lblPrinterFont->isEnabled()) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space || IsEnterPress(event)) {
+                m_ctl.ChoosePrinterFont(this);
+                return true;
+            }
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            ui.lblPrinterFont->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box
+                                                                              : QFrame::NoFrame);
+    }
     if (EnterClicksButton(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -306,7 +319,8 @@ void frmFormat::SetCaption(const QString& caption) {
 }
 
 void frmFormat::SetupAction(bool print) {
-    ui.cmdCopyPrint->setText(print ? QStringLiteral("Print") : QStringLiteral("Copy"));
+    // Alt+P either way.
+    ui.cmdCopyPrint->setText(print ? QStringLiteral("&Print") : QStringLiteral("Co&py"));
     ui.Label8->setEnabled(print);
     ui.lblPrinterFont->setEnabled(print);
     ui.Label7->setEnabled(print);

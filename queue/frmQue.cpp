@@ -123,10 +123,11 @@ void frmQue::WireControls() {
          {ui.cmdVideo, ui.cmdInsertAudio, ui.cmdFlash, ui.cmdInsertable, ui.Command1})
         button->installEventFilter(this);
     // The window has fewer letters than captions: the frame's buttons take
-    // theirs from controls beside it while it is open.
-    new AccessKeyHandover(ui.fraInsertable,
-                          {ui.cmdInsertAudio, ui.cmdVideo, ui.cmdInsertOther, ui.Command1},
-                          {ui.cmdAddItem, ui.cmdInsert, ui.cmdRemoveItem, ui.lblCategories});
+    // theirs from controls beside it while it is open, "Pi&cture" Cancel's.
+    new AccessKeyHandover(
+        ui.fraInsertable,
+        {ui.cmdInsertAudio, ui.cmdVideo, ui.cmdInsertOther, ui.Command1, ui.cmdInsertImage},
+        {ui.cmdAddItem, ui.cmdInsert, ui.cmdRemoveItem, ui.lblCategories, ui.cmdCancel});
 
     connect(ui.List1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fillingCategoryBox)
@@ -573,11 +574,15 @@ void frmQue::mousePressEvent(QMouseEvent* event) {
     QMainWindow::mousePressEvent(event);
 }
 
-// After a preview the editor takes the focus back itself, so Escape may come
-// to the window rather than to one of its controls.
+// Escape that no control took: it ends a preview or closes "Other items:"
+// first, and otherwise is Cancel. After a preview the editor takes the focus
+// back itself, so Escape may come to the window rather than to a control.
 void frmQue::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && EscapeClosesPreview())
+    if (event->key() == Qt::Key_Escape) {
+        if (!EscapeClosesPreview() && ui.cmdCancel->isEnabled())
+            ui.cmdCancel->click();
         return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

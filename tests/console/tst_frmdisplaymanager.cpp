@@ -100,6 +100,7 @@ void tst_frmDisplayManager::captionsAndAccessKeys() {
     VERIFY_CAPTIONS_FIT(rig.console.get());
     VERIFY_WHATS_THIS_TEXTS(rig.console.get());
     VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
+    VERIFY_MENUS_HAVE_ACCESS_KEYS(rig.console.get());
 }
 
 void tst_frmDisplayManager::laterActivationsKeepTheSong() {

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/TabReach.h"
 #include "tests/support/WhatsThisCheck.h"
 
 #include <QDir>
@@ -66,6 +67,7 @@ private slots:
     void windowShowsTheSettings();
     void windowTakesTheLookWhenItIsApplied();
     void escapeLeavesAnUnchangedWindow();
+    void keyboardReachesTheBackupList();
     void cancelAsksOnlyAfterAChange();
     void restoreNumbering();
     void moveWithNo();
@@ -253,6 +255,25 @@ void AutoBackupTest::escapeLeavesAnUnchangedWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+    QVERIFY(rig.prompter.Questions().empty());
+}
+
+// Alt+I leads to the list of backups, whose first entry becomes the one
+// Restore takes; Tab goes round every control.
+void AutoBackupTest::keyboardReachesTheBackupList() {
+    BackupRig rig(1, 5);
+    rig.editor.Enter();
+    rig.editor.NewSong();
+    rig.editor.NewSong();
+    frmAutoBackup window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    QCOMPARE(window.Form().lstBackupFiles->count(), 2);
+    window.Form().chkAutoBackupsEnabled->setFocus();
+    QVERIFY(AccessKeyReaches(&window, u'i', window.Form().lstBackupFiles));
+    QCOMPARE(window.Form().lstBackupFiles->currentRow(), 0);
+    QVERIFY(window.Form().cmdRestore->isEnabled());
+    VERIFY_TAB_REACHES_EVERY_CONTROL(&window);
     QVERIFY(rig.prompter.Questions().empty());
 }
 

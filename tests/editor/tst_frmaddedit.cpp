@@ -4,16 +4,24 @@
 
 #include "editor/frmAddEdit.h"
 #include "songs/clsCategories.h"
+#include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
+#include "tests/support/TabReach.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class frmAddEditTest : public QObject {
     Q_OBJECT
 private slots:
     void showsTheSongWithCaptionsWhole();
     void typingAndDoneByKeyboard();
+    void tabReachesEveryControl();
+    void accessKeysReachTheirControls_data();
+    void accessKeysReachTheirControls();
     void closeBoxRunsDone();
     void typedNotesChangeTheSong();
     void partKeysFollowTheFocusMark();
@@ -65,6 +73,56 @@ void frmAddEditTest::typingAndDoneByKeyboard() {
     enter(window);
     QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("A newsong"));
     QVERIFY(rig.prompter.ScriptDone());
+}
+
+void frmAddEditTest::tabReachesEveryControl() {
+    EditorRig rig;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    window.Form().txtSongName->setFocus();
+    VERIFY_TAB_REACHES_EVERY_CONTROL(&window);
+}
+
+// There are more captions than letters: New Song (Ctrl+G) and Done (Esc)
+// keep their keys without one, and the arrows between songs have no letter.
+void frmAddEditTest::accessKeysReachTheirControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QChar>("letter");
+    QTest::newRow("Song name") << "txtSongName" << QChar(u'a');
+    QTest::newRow("Category") << "cboCategories" << QChar(u't');
+    QTest::newRow("< Prev verse") << "cmdPreviousStanza" << QChar(u's');
+    QTest::newRow("Next verse >") << "cmdNextStanza" << QChar(u'n');
+    QTest::newRow("< Prev chorus") << "cmdPreviousRefrain" << QChar(u'r');
+    QTest::newRow("Next chorus >") << "cmdNextRefrain" << QChar(u'x');
+    QTest::newRow("< Prev bridge") << "cmdPreviousBridge" << QChar(u'd');
+    QTest::newRow("Next bridge >") << "cmdNextBridge" << QChar(u'i');
+    QTest::newRow("Select song...") << "cmdSpecificSong" << QChar(u'g');
+    QTest::newRow("Edit play Order") << "cmdPlayOrder" << QChar(u'y');
+    QTest::newRow("View full screen") << "cmdViewEntire" << QChar(u'w');
+}
+
+void frmAddEditTest::accessKeysReachTheirControls() {
+    QFETCH(QString, control);
+    QFETCH(QChar, letter);
+    EditorRig rig;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    window.Form().txtKey->setFocus();
+    // The play order window is modal: it goes as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(50);
+    auto* target = window.findChild<QWidget*>(control);
+    QVERIFY(target);
+    QVERIFY(AccessKeyReaches(&window, letter, target));
+    QVERIFY(rig.prompter.Titles().isEmpty());
 }
 
 // The song editor keeps typed notes with the song: a key in the notes

@@ -14,6 +14,7 @@
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TabReach.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
@@ -58,6 +59,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     frmFormat* Window() { return dynamic_cast<frmFormat*>(FindForm(QStringLiteral("frmFormat"))); }
+    // The window opened on the song for printing or copying, as the queue
+    // list editor opens it.
+    frmFormat* Open(bool print) {
+        if (print)
+            opener.SetupForPrint(songFile, 1, &caller);
+        else
+            opener.SetupForCopy(songFile, 1, &caller);
+        return Window();
+    }
 
     TestHome home{false};
     ScriptedPrompter prompter;
@@ -103,6 +113,8 @@ private slots:
     void opensWithCaptionsWholeAndDisablesTheCaller_data();
     void opensWithCaptionsWholeAndDisablesTheCaller();
     void printsOnlyThePartsTickedByKeyboard();
+    void keyboardReachesEveryControl_data();
+    void keyboardReachesEveryControl();
     void songInNeitherFileLeavesTheCallerEnabled();
     void typedNotesAreNotWritten();
     void playOrderShownAndHidden_data();
@@ -123,18 +135,14 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller_data() {
 void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
     QFETCH(bool, print);
     FormatRig rig;
-    if (print)
-        rig.opener.SetupForPrint(rig.songFile, 1, &rig.caller);
-    else
-        rig.opener.SetupForCopy(rig.songFile, 1, &rig.caller);
-    QPointer<frmFormat> window = rig.Window();
+    QPointer<frmFormat> window = rig.Open(print);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), print
                                         ? QStringLiteral("Print format for: Morning Hymn")
                                         : QStringLiteral("Copy format options for: Morning Hymn"));
     QCOMPARE(window->Form().cmdCopyPrint->text(),
-             print ? QStringLiteral("Print") : QStringLiteral("Copy"));
+             print ? QStringLiteral("&Print") : QStringLiteral("Co&py"));
     QCOMPARE(window->Form().Check1->isVisibleTo(window), print);
     QCOMPARE(window->Form().Label8->isEnabled(), print);
     QVERIFY(!rig.caller.isEnabled());
@@ -145,6 +153,7 @@ void frmFormatTest::opensWithCaptionsWholeAndDisablesTheCaller() {
         QStringLiteral("Verse 1\nfirst verse\n\nVerse 2\n")));
     VERIFY_CAPTIONS_FIT(window.data());
     VERIFY_ACCESS_KEYS_UNIQUE(window.data());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window.data());
     // Esc closes it and destroys it; the caller is enabled again.
     QTest::keyClick(window->Form().ListView1, Qt::Key_Escape);
     QVERIFY(rig.caller.isEnabled());
@@ -180,6 +189,49 @@ void frmFormatTest::printsOnlyThePartsTickedByKeyboard() {
     FormatSong song;
     QVERIFY(song.Open(rig.songFile, 1));
     QCOMPARE(song.LoadFormat().value(1).fullText, false);
+    QVERIFY(rig.prompter.ScriptDone());
+}
+
+void frmFormatTest::keyboardReachesEveryControl_data() {
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QChar>("letter");
+    QTest::newRow("Song components") << false << "List1" << QChar(u'm');
+    QTest::newRow("Add>") << false << "cmdAdd" << QChar(u'a');
+    QTest::newRow("Insert") << false << "cmdInsert" << QChar(u'i');
+    QTest::newRow("<Remove") << false << "cmdRemove" << QChar(u'r');
+    QTest::newRow("Up") << false << "cmdUp" << QChar(u'u');
+    QTest::newRow("Down") << false << "cmdDown" << QChar(u'n');
+    QTest::newRow("Format preview") << false << "txtPreview" << QChar(u'o');
+    QTest::newRow("2X") << false << "Option2" << QChar(u'2');
+    QTest::newRow("Print centered") << true << "Check1" << QChar(u'c');
+    QTest::newRow("Printer font") << true << "lblPrinterFont" << QChar(u'f');
+    QTest::newRow("Load default") << false << "cmdLoad" << QChar(u'l');
+    QTest::newRow("Save as default") << false << "cmdSave" << QChar(u's');
+    QTest::newRow("Copy") << false << "cmdCopyPrint" << QChar(u'p');
+    QTest::newRow("Done") << false << "cmdCancel" << QChar(u'd');
+}
+
+// Tab goes round every control, and each caption's letter reaches its
+// control; the printer's controls only where they print.
+void frmFormatTest::keyboardReachesEveryControl() {
+    QFETCH(bool, print);
+    QFETCH(QString, control);
+    QFETCH(QChar, letter);
+    FormatRig rig;
+    FakeClipboard clipboard;
+    QPointer<frmFormat> window = rig.Open(print);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+    // A component and a row in the middle chosen, so that every button acts.
+    window->Form().List1->setCurrentRow(0);
+    window->Form().ListView1->setCurrentRow(4);
+    window->Form().List1->setFocus();
+    VERIFY_TAB_REACHES_EVERY_CONTROL(window.data());
+    auto* target = window->findChild<QWidget*>(control);
+    QVERIFY(target);
+    QVERIFY(target->isEnabled());
+    QVERIFY(AccessKeyReaches(window, letter, target));
     QVERIFY(rig.prompter.ScriptDone());
 }
 
@@ -339,6 +391,17 @@ void frmFormatTest::printerFontAndCentringKeptInTheSettings() {
     QCOMPARE(misc.PrinterFontSize, qint16(11));
     QCOMPARE(rig.prompter.Questions().back().title,
              QStringLiteral("Select printer font properties"));
+    // From the keyboard: Space on the font sample, and Enter, ask as a click
+    // does, and Enter does not print.
+    chosen.setItalic(false);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        chosen.setBold(key == Qt::Key_Return);
+        rig.prompter.AnswerFont(chosen);
+        window->Form().lblPrinterFont->setFocus();
+        QTest::keyClick(window->Form().lblPrinterFont, key);
+        QCOMPARE(misc.PrinterFontBold, key == Qt::Key_Return);
+        QVERIFY(!misc.PrinterFontItalic);
+    }
     QVERIFY(rig.prompter.ScriptDone());
 }
 

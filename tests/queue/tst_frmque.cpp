@@ -11,6 +11,7 @@
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TabReach.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/WhatsThisCheck.h"
 
@@ -104,6 +105,10 @@ private slots:
     void altLettersPressTheirButtons_data();
     void altLettersPressTheirButtons();
     void closeBoxRunsDone();
+    void escapeIsCancel_data();
+    void escapeIsCancel();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
     void flashPreviewEnds_data();
     void flashPreviewEnds();
     void otherItemsLeaveEnterToTheQueueList_data();
@@ -183,6 +188,7 @@ void frmQueTest::enterPressesTheFocusedControl() {
         // Escape closes the frame again.
         QTest::keyClick(rig.Control<QPushButton>("cmdInsertPPT"), Qt::Key_Escape);
         QVERIFY(!rig.Control<QGroupBox>("fraInsertable")->isVisible());
+        QVERIFY(rig.window->isVisible());
     } else {
         QVERIFY(!rig.window->isVisible());
         QCOMPARE(closed.size(), 1);
@@ -196,6 +202,8 @@ void frmQueTest::altLettersPressTheirButtons_data() {
     QTest::newRow("Alt+A: Add>>") << int(Qt::Key_A) << "added";
     QTest::newRow("Alt+M: Other items") << int(Qt::Key_M) << "frame shown";
     QTest::newRow("Alt+D: Done") << int(Qt::Key_D) << "left";
+    QTest::newRow("Alt+C: Cancel") << int(Qt::Key_C) << "left";
+    QTest::newRow("Alt+L: type-ahead box") << int(Qt::Key_L) << "type-ahead";
 }
 
 void frmQueTest::altLettersPressTheirButtons() {
@@ -207,6 +215,7 @@ void frmQueTest::altLettersPressTheirButtons() {
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.window.get(), 30000));
     rig.Control<QListWidget>("List1")->setCurrentRow(0);
+    rig.Control<QListWidget>("List1")->setFocus();
     // Typed where the focus is, as a user types.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
     // A button's access key presses it a moment later, as a click shows.
@@ -214,6 +223,8 @@ void frmQueTest::altLettersPressTheirButtons() {
         QTRY_COMPARE_WITH_TIMEOUT(rig.List2()->topLevelItemCount(), 2, 30000);
     else if (outcome == QLatin1String("frame shown"))
         QTRY_VERIFY_WITH_TIMEOUT(rig.Control<QGroupBox>("fraInsertable")->isVisible(), 30000);
+    else if (outcome == QLatin1String("type-ahead"))
+        QTRY_VERIFY_WITH_TIMEOUT(rig.Control<QLineEdit>("txtZoom")->hasFocus(), 30000);
     else
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 30000);
 }
@@ -285,6 +296,68 @@ void frmQueTest::closeBoxRunsDone() {
     QCOMPARE(closed.size(), 1);
     QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Save First?")));
     QCOMPARE(clsQue::Instance().QueCount(), qint16(2));
+}
+
+void frmQueTest::escapeIsCancel_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("type-ahead box") << "txtZoom" << false;
+    QTest::newRow("categories") << "cboCategories" << false;
+    QTest::newRow("song list") << "List1" << false;
+    QTest::newRow("queue list") << "List2" << false;
+    QTest::newRow("Done button") << "cmdOK" << false;
+    QTest::newRow("type-ahead box, queue changed") << "txtZoom" << true;
+    QTest::newRow("queue list, queue changed") << "List2" << true;
+}
+
+// Escape wherever the focus is does what Cancel does: it leaves an unchanged
+// queue at once, and asks before changes are dropped.
+void frmQueTest::escapeIsCancel() {
+    QFETCH(QString, control);
+    QFETCH(bool, changed);
+    QueRig rig;
+    QSignalSpy closed(rig.window.get(), &frmQue::Closed);
+    rig.Enter();
+    if (changed) {
+        rig.Control<QListWidget>("List1")->setCurrentRow(0);
+        rig.Control<QPushButton>("cmdAddItem")->click();
+    }
+    auto* focused = rig.window->findChild<QWidget*>(control);
+    QVERIFY(focused);
+    focused->setFocus();
+    if (changed) {
+        rig.prompter.AnswerMsgBox(vbNo);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Discard changes?")});
+        QVERIFY(rig.window->isVisible());
+        rig.prompter.AnswerMsgBox(vbYes);
+    }
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!rig.window->isVisible());
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(rig.prompter.ScriptDone());
+    // Nothing of the change reached the queue.
+    QCOMPARE(clsQue::Instance().QueCount(), qint16(1));
+}
+
+void frmQueTest::tabReachesEveryControl_data() {
+    QTest::addColumn<bool>("otherItems");
+    QTest::newRow("Other items: closed") << false;
+    QTest::newRow("Other items: open") << true;
+}
+
+void frmQueTest::tabReachesEveryControl() {
+    QFETCH(bool, otherItems);
+    QueRig rig;
+    rig.Enter();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get(), 30000));
+    rig.Control<QListWidget>("List1")->setCurrentRow(0);
+    rig.Control<QPushButton>("cmdAddItem")->click();
+    rig.List2()->setCurrentItem(rig.List2()->topLevelItem(0));
+    if (otherItems)
+        rig.Control<QPushButton>("cmdInsertable")->click();
+    VERIFY_TAB_REACHES_EVERY_CONTROL(rig.window.get());
 }
 
 void frmQueTest::flashPreviewEnds_data() {

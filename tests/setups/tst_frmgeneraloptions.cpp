@@ -10,6 +10,7 @@
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TabReach.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WhatsThisCheck.h"
@@ -57,6 +58,7 @@ private slots:
     void captionsFitAndAccessKeysAreUnique();
     void escapeOnAnUnchangedWindowDestroysIt();
     void accessKeyChoosesAColourAndCloseBoxAsks();
+    void keyboardTicksUseBackgroundImage();
     void openedModallyWaitsForItsClosing();
 };
 
@@ -109,6 +111,24 @@ void frmGeneralOptionsTest::accessKeyChoosesAColourAndCloseBoxAsks() {
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save changes first?")});
     QTRY_VERIFY_WITH_TIMEOUT(prefs.isNull(), EventTimeoutMs);
     QCOMPARE(clsOptions::Instance().General.FormBackgroundColor, 0x112233);
+}
+
+// "Use background image" is a box without words beside a label that stands
+// for them: Alt+G ticks and clears the box as its own caption's key would,
+// and Tab reaches it with every other control.
+void frmGeneralOptionsTest::keyboardTicksUseBackgroundImage() {
+    WindowRig rig;
+    QPointer<frmGeneralOptions> prefs = rig.Open();
+    QVERIFY(prefs);
+    QVERIFY(!prefs->Form().chkUseBackground->isChecked());
+    prefs->Form().chkUseBackground->setFocus();
+    VERIFY_TAB_REACHES_EVERY_CONTROL(prefs.data());
+    for (bool ticked : {true, false}) {
+        QVERIFY(AccessKeyReaches(prefs, u'g', prefs->Form().chkUseBackground));
+        QCOMPARE(prefs->Form().chkUseBackground->isChecked(), ticked);
+        QCOMPARE(prefs->Form().cmdBackgroundImage->isEnabled(), ticked);
+    }
+    QVERIFY(rig.prompter.Questions().empty());
 }
 
 void frmGeneralOptionsTest::openedModallyWaitsForItsClosing() {

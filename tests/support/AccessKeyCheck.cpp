@@ -1,12 +1,16 @@
 #include "tests/support/AccessKeyCheck.h"
 
+#include "tests/support/Waits.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -41,7 +45,42 @@ void CheckEntries(const QString& where, const QList<QAction*>& actions, QStringL
     }
 }
 
+void CheckTitles(const QList<QAction*>& actions, QStringList* out) {
+    for (QAction* action : actions) {
+        QMenu* sub = action->menu();
+        if (!sub || !action->isVisible())
+            continue;
+        if (AccessKey(sub->title()).isNull())
+            out->append(QStringLiteral("no access key in %1").arg(sub->title()));
+        CheckTitles(sub->actions(), out);
+    }
+}
+
 } // namespace
+
+QStringList MenusWithoutAccessKeys(QWidget* window) {
+    QStringList unkeyed;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        CheckTitles(bar->actions(), &unkeyed);
+    return unkeyed;
+}
+
+bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control) {
+    // A click may close the window and take the control with it.
+    const QPointer<QWidget> target = control;
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    bool clicked = false;
+    const QMetaObject::Connection watch =
+        button ? QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; })
+               : QMetaObject::Connection();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window,
+                    Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    const bool reached = QTest::qWaitFor(
+        [&] { return button ? clicked : target && target->hasFocus(); }, EventTimeoutMs);
+    QObject::disconnect(watch);
+    return reached;
+}
 
 QStringList SharedAccessKeys(QWidget* window) {
     QStringList shared;

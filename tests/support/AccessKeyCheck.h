@@ -5,6 +5,22 @@
 
 class QWidget;
 
+// The visible titles of a window's menus, menu bar and submenus alike, that
+// have no access key, one line each: the keyboard opens such a submenu only
+// by walking to it with the arrows.
+QStringList MenusWithoutAccessKeys(QWidget* window);
+
+#define VERIFY_MENUS_HAVE_ACCESS_KEYS(window)                                                      \
+    do {                                                                                           \
+        const QStringList unkeyed_ = MenusWithoutAccessKeys(window);                               \
+        QVERIFY2(unkeyed_.isEmpty(), qPrintable(unkeyed_.join(QStringLiteral("; "))));             \
+    } while (false)
+
+// Alt and the letter typed where the window's focus is, as a user types them:
+// true once a button among the controls was clicked, or another control (an
+// input that a label leads to) has the focus.
+bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control);
+
 // The access keys a window gives twice where one press of Alt and the letter
 // must choose one thing: two titles of its menu bar, or two visible entries
 // of one menu (submenus included). One line per clash naming the menu, the
