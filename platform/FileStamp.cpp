@@ -1,15 +1,15 @@
 #include "platform/FileStamp.h"
 
-#include "platform/RegularFileReader.h"
-
+#include <QFile>
 #include <sys/stat.h>
 
 FileStamp FileStamp::Of(const QString& path) {
     FileStamp stamp;
-    // The stamp is that of the file opened: a FIFO or a device has none.
-    RegularFileReader file(path);
     struct stat info {};
-    if (!file.Open(RegularFileReader::AnySize) || ::fstat(file.Descriptor(), &info) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return stamp;
     stamp.m_device = quint64(info.st_dev);
     stamp.m_inode = quint64(info.st_ino);
@@ -17,8 +17,7 @@ FileStamp FileStamp::Of(const QString& path) {
     stamp.m_modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     stamp.m_changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     // SQLite's file change counter, big-endian at byte 24 of its header.
-    QByteArray header;
-    file.ReadSome(&header, 28);
+    const QByteArray header = file.read(28);
     if (header.size() == 28 && header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         for (int i = 24; i < 28; ++i)
             stamp.m_changes = (stamp.m_changes << 8) | uchar(header[i]);

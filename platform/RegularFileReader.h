@@ -31,9 +31,6 @@ public:
     QString ErrorString() const { return m_error; }
     // The size when it was opened.
     qint64 Size() const { return m_size; }
-    // The open file's descriptor (-1 when not open), for what the system
-    // tells of it (its identity and times).
-    int Descriptor() const { return m_fd; }
 
     // Up to maxBytes further bytes; empty at the end. False on a read error.
     bool ReadSome(QByteArray* chunk, qint64 maxBytes);
