@@ -28,7 +28,6 @@
 #include "songs/SongFileVersionCheck.h"
 #include "songs/clsQue.h"
 
-#include <QFile>
 #include <QWidget>
 
 using Button = ConsoleView::Button;
@@ -96,13 +95,13 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
 bool QueueListSteps::TooManyVerses(const QString& path) {
     // The queue model refuses such a file as a bad one and the list would be
     // emptied; read first, it is refused before anything changes.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = clsQue::ReadFile(path);
+    if (bytes.isEmpty())
         return false;
     clsQue scratch;
     scratch.SetFileName(path);
     QList<clsQue::Message> unused;
-    scratch.LoadBytes(file.readAll(), false, &unused);
+    scratch.LoadBytes(bytes, false, &unused);
     const int verses = ConsoleQueueList::VerseItemCount(scratch);
     if (verses <= BibleVerseTexts::Slots)
         return false;

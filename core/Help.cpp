@@ -7,11 +7,11 @@
 #include "platform/DesktopBrowser.h"
 #include "platform/Launcher.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -77,10 +77,13 @@ void ShowHelpTopic(QWidget* /*owner*/, const QString& page) {
 }
 
 QString WhatsThisText(int number) {
-    QFile file(HelpFolder() + QStringLiteral("/WhatsThis.txt"));
-    if (!file.open(QIODevice::ReadOnly))
+    // A line a control: a larger file is no list of help texts.
+    constexpr qint64 maxBytes = 4 * 1024 * 1024;
+    const std::optional<QByteArray> bytes =
+        RegularFileReader::Read(HelpFolder() + QStringLiteral("/WhatsThis.txt"), maxBytes);
+    if (!bytes)
         return {};
-    const QStringList lines = TextCodec::Decode(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = TextCodec::Decode(*bytes).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         const qsizetype gap = line.indexOf(QLatin1Char(' '));

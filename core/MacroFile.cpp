@@ -1,9 +1,9 @@
 #include "core/MacroFile.h"
 
+#include "platform/RegularFileReader.h"
 #include "platform/SettingsFileReader.h"
 #include "platform/TextFileWriter.h"
 
-#include <QFile>
 #include <climits>
 
 namespace {
@@ -77,11 +77,8 @@ std::optional<MacroFile::Contents> MacroFile::Parse(const QByteArray& bytes, QSt
 }
 
 std::optional<MacroFile::Contents> MacroFile::Read(const QString& path, QString* problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (problem)
-            *problem = file.errorString();
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes, problem);
+    if (!bytes)
         return std::nullopt;
-    }
-    return Parse(file.readAll(), problem);
+    return Parse(*bytes, problem);
 }

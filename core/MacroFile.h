@@ -16,6 +16,8 @@ public:
     // pairs, and at most one fewer again are played.
     static constexpr int Slots = 201;
     static constexpr int LastWritten = 199;
+    // 200 pairs of short lines: a larger file is no macro file.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     // What a file gives the player: the entries to play.
     struct Contents {

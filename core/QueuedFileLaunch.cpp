@@ -4,9 +4,9 @@
 #include "core/PathsAndLines.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -23,8 +23,7 @@ QueuedFileLaunch::Kind QueuedFileLaunch::KindOf(const QString& path) {
         return Kind::Document;
     if (info.isExecutable())
         return Kind::Program;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.read(2) == "#!")
+    if (RegularFileReader::Head(path, 2) == "#!")
         return Kind::Program;
     return Kind::Document;
 }

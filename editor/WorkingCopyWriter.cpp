@@ -3,12 +3,13 @@
 #include "core/PathsAndLines.h"
 #include "platform/DbConnection.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/TextFileWriter.h"
 #include "songs/SongFileHelpers.h"
+#include "songs/clsCategories.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 bool WorkingCopyWriter::CopySongFile(const QString& from, const QString& to, QString* error) {
@@ -24,7 +25,6 @@ bool WorkingCopyWriter::CopySongFile(const QString& from, const QString& to, QSt
 }
 
 bool WorkingCopyWriter::CopyCategoryFile(const QString& from, const QString& to, QString* error) {
-    QFile source(from);
     const QFileInfo info(from);
     if (info.exists() && !info.isFile()) {
         *error = QStringLiteral("Can't read %1: it is %2.")
@@ -32,12 +32,14 @@ bool WorkingCopyWriter::CopyCategoryFile(const QString& from, const QString& to,
                           info.isDir() ? QStringLiteral("a folder") : QStringLiteral("no file"));
         return false;
     }
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Can't read %1: %2.")
-                     .arg(QDir::toNativeSeparators(from), source.errorString());
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        RegularFileReader::Read(from, clsCategories::MaxFileBytes, &reason);
+    if (!bytes) {
+        *error = QStringLiteral("Can't read %1: %2.").arg(QDir::toNativeSeparators(from), reason);
         return false;
     }
-    if (!TextFileWriter::WriteAtomically(to, source.readAll(), error))
+    if (!TextFileWriter::WriteAtomically(to, *bytes, error))
         return Failed(to, *error, true);
     return true;
 }

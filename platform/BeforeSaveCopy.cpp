@@ -1,8 +1,7 @@
 #include "platform/BeforeSaveCopy.h"
 
-#include "platform/TextFileWriter.h"
+#include "platform/RegularFileReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QString BeforeSaveCopy::PathFor(const QString& path, const QDateTime& when,
@@ -33,15 +32,10 @@ QString BeforeSaveCopy::Answers(const QString& copyPath, const QString& what) {
 }
 
 bool BeforeSaveCopy::Keep(const QString& from, const QString& to, QString* error) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Can't read %1: %2").arg(from, source.errorString());
-        return false;
-    }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Can't read %1: %2").arg(from, source.errorString());
-        return false;
-    }
-    return TextFileWriter::WriteAtomically(to, bytes, error);
+    RegularFileReader source(from);
+    if (source.Open(MaxBytes) && source.CopyTo(to, error))
+        return true;
+    if (source.State() != RegularFileReader::Status::Open)
+        *error = QStringLiteral("Can't read %1: %2").arg(from, source.ErrorString());
+    return false;
 }

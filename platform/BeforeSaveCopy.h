@@ -18,6 +18,9 @@ public:
     // No saves what (the editor's contents) under another name, Cancel
     // saves nothing.
     static QString Answers(const QString& copyPath, const QString& what);
-    // Copies from to to atomically; false with *error when it could not.
+    // The largest file kept: a song file, the largest that is saved over.
+    static constexpr qint64 MaxBytes = 4LL * 1024 * 1024 * 1024;
+    // Copies from to to atomically; false with *error when it could not, or
+    // when from is no regular file or is larger than MaxBytes.
     static bool Keep(const QString& from, const QString& to, QString* error);
 };

@@ -18,6 +18,8 @@ public:
     // such words anyway, and a hand-edited file cannot make us hold a
     // megabyte "word".
     static constexpr int MaxWordLength = 100;
+    // Far more words than anyone adds by hand: a larger file is not read.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
     static QStringList Parse(const QByteArray& bytes);
     static QByteArray Format(const QStringList& words);

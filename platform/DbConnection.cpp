@@ -2,6 +2,7 @@
 
 #include "platform/DbError.h"
 #include "platform/DbWriteLock.h"
+#include "platform/RegularFileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,18 @@ quint64 DbConnection::CommitsSoFar() {
 
 void DbConnection::Open(const QString& path, Mode mode) {
     Close();
-    if (!QFileInfo(path).isFile())
-        throw DbError(QStringLiteral("The song file %1 does not exist.").arg(path));
+    // SQLite opens whatever it is given and would block on a FIFO for good:
+    // only a regular file reaches it. A file that cannot be read is left to
+    // SQLite, which says why.
+    RegularFileReader kind(path);
+    if (!kind.Open(RegularFileReader::AnySize)) {
+        if (kind.State() == RegularFileReader::Status::Missing)
+            throw DbError(QStringLiteral("The song file %1 does not exist.").arg(path));
+        if (kind.State() == RegularFileReader::Status::NotRegular)
+            throw DbError(
+                QStringLiteral("Can't open %1 as a song file: %2").arg(path, kind.ErrorString()));
+    }
+    kind.Close();
     // A connection is used by one thread at a time (the thread that opened
     // it), so SQLite need not lock it around every call: reading a whole
     // table a field at a time spent a fifth of its time in those locks.
@@ -241,10 +252,12 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
     };
     if (OpenConnections(target) > 0)
         return fail(QStringLiteral("The song file %1 is in use.").arg(target), false);
+    // The copy reads the source whole: a FIFO or a device would never end.
+    RegularFileReader kind(source);
+    if (!kind.Open(RegularFileReader::AnySize))
+        return fail(QStringLiteral("Can't read %1: %2").arg(source, kind.ErrorString()), false);
+    kind.Close();
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Can't read %1: %2").arg(source, in.errorString()), false);
-    in.close();
     QTemporaryFile probe(QFileInfo(target).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
     if (!probe.open())
         return fail(

@@ -1,8 +1,7 @@
 #include "platform/ItemFileReader.h"
 
+#include "platform/RegularFileReader.h"
 #include "platform/TextCodec.h"
-
-#include <QFile>
 
 namespace {
 bool isLineEnd(QChar c) {
@@ -17,14 +16,11 @@ ItemFileReader::ItemFileReader(const QByteArray& contents) {
     SetContents(contents);
 }
 
-bool ItemFileReader::Open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
-        SetContents({});
+bool ItemFileReader::Open(const QString& path, qint64 maxBytes) {
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, maxBytes, &m_error);
+    SetContents(bytes.value_or(QByteArray()));
+    if (!bytes)
         return false;
-    }
-    SetContents(file.readAll());
     m_error.clear();
     return true;
 }

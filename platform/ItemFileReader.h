@@ -12,7 +12,9 @@ public:
     ItemFileReader() = default;
     explicit ItemFileReader(const QByteArray& contents);
 
-    bool Open(const QString& path);
+    // False (and no items) when path is no regular file or holds more than
+    // maxBytes, the most a file of its kind can hold.
+    bool Open(const QString& path, qint64 maxBytes);
     QString ErrorString() const { return m_error; }
 
     bool AtEnd() const;

@@ -1,8 +1,8 @@
 #include "platform/SettingsFileReader.h"
 
+#include "platform/RegularFileReader.h"
 #include "platform/TextCodec.h"
 
-#include <QFile>
 #include <cmath>
 
 SettingsFileReader::SettingsFileReader(const QByteArray& contents) {
@@ -13,12 +13,10 @@ bool SettingsFileReader::Open(const QString& path) {
     m_lines.clear();
     m_next = 0;
     m_pastEnd = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes, &m_error);
+    if (!bytes)
         return false;
-    }
-    SetContents(file.readAll());
+    SetContents(*bytes);
     m_error.clear();
     return true;
 }
@@ -37,8 +35,8 @@ void SettingsFileReader::SetContents(const QByteArray& contents) {
 
 QString SettingsFileReader::Value(const QString& rawLine) {
     qsizetype start = 0;
-    while (start < rawLine.size() && (rawLine[start] == QLatin1Char(' ') ||
-                                      rawLine[start] == QLatin1Char('\t')))
+    while (start < rawLine.size() &&
+           (rawLine[start] == QLatin1Char(' ') || rawLine[start] == QLatin1Char('\t')))
         ++start;
     QString v = rawLine.mid(start);
     if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))

@@ -10,10 +10,15 @@
 // CR LF, LF or CR.
 class SettingsFileReader {
 public:
+    // The most a file of one value a line holds: a few hundred short lines
+    // are the largest, so anything near this is no such file.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     SettingsFileReader() = default;
     explicit SettingsFileReader(const QByteArray& contents);
 
-    // False when the file is missing or unreadable (see ErrorString()).
+    // False when the file is missing or unreadable, no regular file or
+    // larger than MaxFileBytes (see ErrorString()).
     bool Open(const QString& path);
     QString ErrorString() const { return m_error; }
 

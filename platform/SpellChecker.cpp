@@ -2,6 +2,7 @@
 
 #include "platform/CustomDictionary.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
 
 #include <QDir>
@@ -63,9 +64,8 @@ bool SpellChecker::Load(const QString& language, const QString& customPath,
             break;
     }
 
-    QFile custom(customPath);
-    if (custom.open(QIODevice::ReadOnly))
-        m_customWords = CustomDictionary::Parse(custom.readAll());
+    if (const auto custom = RegularFileReader::Read(customPath, CustomDictionary::MaxFileBytes))
+        m_customWords = CustomDictionary::Parse(*custom);
 
     const bool loaded = LoadSpeller();
     emit Changed();

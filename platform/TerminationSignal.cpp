@@ -15,11 +15,22 @@ namespace {
 // other end.
 int signalPipe[2] = {-1, -1};
 
-void RestoreDefault() {
+void SetAction(int signal, void (*handler)(int)) {
     struct sigaction action {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
+    sigaction(signal, &action, nullptr);
+}
+
+void RestoreDefault() {
+    SetAction(SIGTERM, SIG_DFL);
+}
+
+// The grace period is over and the program still runs: SIGTERM's own action
+// ends it now.
+extern "C" void OnGraceOver(int) {
+    RestoreDefault();
+    ::kill(::getpid(), SIGTERM);
 }
 
 extern "C" void OnTerm(int) {
@@ -27,6 +38,10 @@ extern "C" void OnTerm(int) {
     const char byte = 't';
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
     RestoreDefault();
+    // The event loop may never come to the byte: a timer of the system's,
+    // which needs no thread of the program, ends it after the grace period.
+    SetAction(SIGALRM, OnGraceOver);
+    ::alarm(TerminationSignal::GraceSeconds);
     errno = saved;
 }
 
@@ -81,6 +96,8 @@ bool TerminationSignal::Watch(std::function<void()> onTerm) {
 }
 
 void TerminationSignal::Stop() {
+    ::alarm(0);
+    SetAction(SIGALRM, SIG_DFL);
     RestoreDefault();
     Watcher& watcher = TheWatcher();
     watcher.notifier.reset();

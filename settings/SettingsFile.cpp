@@ -2,10 +2,10 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
 std::optional<bool> TextToBoolean(const QString& text) {
@@ -67,11 +67,12 @@ bool SettingsFile::ChangedOutside(const QString& path, QByteArrayList* seen,
     const FileStamp now = FileStamp::Of(path);
     if (!now.Readable() || (!known->keptOutsideLines && now.SameContentAs(known->stamp)))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes =
+        RegularFileReader::Read(path, SettingsFileReader::MaxFileBytes);
+    if (!bytes)
         return false;
     *seen = known->lines;
-    *theirs = file.readAll().split('\n');
+    *theirs = bytes->split('\n');
     // Lines written on Windows end in CR LF.
     for (QByteArray& line : *theirs)
         if (line.endsWith('\r'))

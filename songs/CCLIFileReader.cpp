@@ -1,10 +1,10 @@
 #include "songs/CCLIFileReader.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/RegularFileReader.h"
 #include "platform/SettingsFileReader.h"
 #include "songs/SongFileLayout.h"
 
-#include <QFile>
 #include <QStringList>
 #include <cmath>
 
@@ -91,13 +91,10 @@ bool ReadTrailerLine(const QString& line, SongRecord& song) {
 } // namespace
 
 bool CCLIFileReader::ReadFile(const QString& path, SongRecord* song) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> contents = RegularFileReader::Read(path, MaxFileBytes);
+    if (!contents)
         return false;
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    *song = Read(contents);
+    *song = Read(*contents);
     return true;
 }
 

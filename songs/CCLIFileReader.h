@@ -16,7 +16,11 @@
 // follow the layout keeps whatever was read before the reading stopped.
 class CCLIFileReader {
 public:
-    // False (and *song untouched) when the file cannot be read.
+    // One song's words: a larger file is no such download.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+    // False (and *song untouched) when the file cannot be read, is no regular
+    // file or is larger than MaxFileBytes.
     static bool ReadFile(const QString& path, SongRecord* song);
     static SongRecord Read(const QByteArray& contents);
 

@@ -2,17 +2,14 @@
 
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/RegularFileReader.h"
 #include "songs/SongFile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 // Whether the bytes at path can be read at all: what tells a file that is
 // missing or shut away from one that is there but holds no song list.
 bool ReadableFileForSongLookup(const QString& path) {
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    return RegularFileReader::IsReadableRegularFile(path);
 }
 } // namespace
 

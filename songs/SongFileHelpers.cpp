@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/RegularFileReader.h"
 #include "platform/SettingsFileReader.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
@@ -57,11 +58,8 @@ template <typename Match> int firstMatch(const QStringList& list, Match match) {
 } // namespace
 
 bool IsJetDatabase(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // Jet 3 and 4 files say "Standard Jet DB" at offset 4, Access 2007 files "Standard ACE DB".
-    const QByteArray header = file.read(19);
+    const QByteArray header = RegularFileReader::Head(path, 19);
     return header.size() == 19 &&
            (header.mid(4, 15) == "Standard Jet DB" || header.mid(4, 15) == "Standard ACE DB");
 }

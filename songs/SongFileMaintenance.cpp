@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbWriteLock.h"
+#include "platform/RegularFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,18 @@ void Fail(int* code, QString* description, int c, const QString& text) {
         *description = text;
 }
 
+// Only a regular file reaches SQLite, which would wait on a FIFO for good.
+bool FoundAsFile(const QString& songFile, int* code, QString* description) {
+    RegularFileReader kind(songFile);
+    if (kind.Open(RegularFileReader::AnySize) ||
+        kind.State() == RegularFileReader::Status::Unreadable)
+        return true;
+    Fail(code, description, SQLITE_CANTOPEN,
+         kind.State() == RegularFileReader::Status::Missing ? QStringLiteral("File not found.")
+                                                            : kind.ErrorString());
+    return false;
+}
+
 } // namespace
 
 QString SongFileMaintenance::ScratchFileFor(const QString& songFile) {
@@ -30,10 +43,8 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
              QStringLiteral("The scratch file %1 cannot be deleted.").arg(scratch));
         return false;
     }
-    if (!QFileInfo::exists(songFile)) {
-        Fail(code, description, SQLITE_CANTOPEN, QStringLiteral("File not found."));
+    if (!FoundAsFile(songFile, code, description))
         return false;
-    }
     // Replacing the file would pull it from under the connection.
     if (DbConnection::OpenConnections(songFile) > 0) {
         Fail(code, description, SQLITE_BUSY, QStringLiteral("The song file is in use."));
@@ -69,10 +80,8 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
 }
 
 bool SongFileMaintenance::Check(const QString& songFile, int* code, QString* description) {
-    if (!QFileInfo::exists(songFile)) {
-        Fail(code, description, SQLITE_CANTOPEN, QStringLiteral("File not found."));
+    if (!FoundAsFile(songFile, code, description))
         return false;
-    }
     try {
         // Read-write where the file allows it (SQLite falls back to reading a
         // write-protected file): a journal left by a crash during a save is

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/RegularFileReader.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileMaintenance.h"
@@ -171,6 +172,13 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
     Result result;
     RecoveredRows songs, usage;
     std::optional<double> tracking;
+    // SQLite would wait on a FIFO for good: only a regular file is read.
+    RegularFileReader kind(damaged);
+    if (!kind.Open(RegularFileReader::AnySize)) {
+        result.Problem = kind.ErrorString();
+        return result;
+    }
+    kind.Close();
     try {
         std::unique_ptr<SQLite::Database> source = OpenUntouched(damaged);
         songs = RecoverTable(*source, SongFileLayout::SongTable());

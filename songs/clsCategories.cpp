@@ -42,7 +42,7 @@ bool clsCategories::SaveCategories(QString* error) const {
 
 bool clsCategories::LoadCategories() {
     ItemFileReader reader;
-    if (!reader.Open(m_fileName))
+    if (!reader.Open(m_fileName, MaxFileBytes))
         return false;
     for (int i = 0; i < CategoryLines; ++i) {
         const QString item = reader.ReadItem();

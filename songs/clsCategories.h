@@ -13,6 +13,8 @@
 class clsCategories {
 public:
     static constexpr int CategoryLines = 72;
+    // 72 short names: a file near this size is no category file.
+    static constexpr qint64 MaxFileBytes = 256 * 1024;
     static QString NotDefined() { return QStringLiteral("Not defined"); }
 
     // The program's one category object.

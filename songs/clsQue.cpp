@@ -4,12 +4,12 @@
 #include "platform/BeforeSaveCopy.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
 #include "songs/QueItemCode.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <stdexcept>
@@ -166,22 +166,16 @@ void clsQue::Report(QList<Message>* messages, const Message& message) const {
 bool clsQue::Load(bool DontClear) {
     // Stamped before it is read: a change in between counts as one.
     const FileStamp stamp = FileStamp::Of(m_fileName);
-    QFile file(m_fileName);
-    QByteArray bytes;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable) {
-        bytes = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
-    }
-    if (!readable) {
-        // Unreadable reads as an empty file: a bad queue file.
-        bytes.clear();
-    }
-    if (!LoadBytes(bytes, DontClear))
+    if (!LoadBytes(ReadFile(m_fileName), DontClear))
         return false;
     m_stampedFile = m_fileName;
     m_stamp = stamp;
     return true;
+}
+
+QByteArray clsQue::ReadFile(const QString& path) {
+    // Unreadable reads as an empty file: a bad queue file.
+    return RegularFileReader::Read(path, MaxFileBytes).value_or(QByteArray());
 }
 
 bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages) {

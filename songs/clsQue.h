@@ -28,6 +28,10 @@ public:
     static constexpr int Slots = 101;
     // A queue lists at most this many verse items (BibleVerseTexts).
     static constexpr int MaxVerseItems = 51;
+    // The most a queue file holds: 101 items, a verse item's code a whole
+    // passage. Far past any real queue, and a file this large is refused as
+    // a bad queue file before it is read.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
     static QString Header() { return QStringLiteral("Canticorama! queue file"); }
     // A queue file name chosen without an extension gets ".que".
@@ -80,6 +84,9 @@ public:
         int style = 0;
     };
     bool LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages = nullptr);
+    // The bytes of the queue file at path; empty (which reads as a bad queue
+    // file) when it is missing, no regular file or larger than MaxFileBytes.
+    static QByteArray ReadFile(const QString& path);
     // The file Save writes.
     QByteArray Bytes() const;
 

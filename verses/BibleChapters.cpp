@@ -1,15 +1,14 @@
 #include "verses/BibleChapters.h"
 
 #include "platform/ItemFileReader.h"
+#include "platform/RegularFileReader.h"
 #include "verses/BibleBooks.h"
 
-#include <QFile>
-
 std::optional<QList<BibleChapters::Chapter>> BibleChapters::Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes);
+    if (!bytes)
         return std::nullopt;
-    return Parse(file.readAll());
+    return Parse(*bytes);
 }
 
 QList<BibleChapters::Chapter> BibleChapters::Parse(const QByteArray& contents) {

@@ -13,9 +13,13 @@ public:
         int verses = 0;
         bool operator==(const Chapter&) const = default;
     };
+    // A hundred and fifty pairs of numbers at the most: a larger file is no
+    // chapter file.
+    static constexpr qint64 MaxFileBytes = 256 * 1024;
 
     // The chapters the file lists, in its order; nullopt when it cannot be
-    // read. A lone chapter item at the end has no count and is left out.
+    // read (no regular file, or larger than MaxFileBytes). A lone chapter item at the end has no
+    // count and is left out.
     static std::optional<QList<Chapter>> Read(const QString& path);
     static QList<Chapter> Parse(const QByteArray& contents);
 

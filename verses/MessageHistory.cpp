@@ -1,10 +1,10 @@
 #include "verses/MessageHistory.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 QString MessageHistory::FileName() {
@@ -28,10 +28,8 @@ QByteArray MessageHistory::Compose(const QStringList& messages) {
 }
 
 QStringList MessageHistory::Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Parse(file.readAll());
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes);
+    return bytes ? Parse(*bytes) : QStringList();
 }
 
 QStringList MessageHistory::Updated(const QStringList& old, const QString& message) {

@@ -10,6 +10,8 @@
 class MessageHistory {
 public:
     static constexpr int Entries = 10;
+    // Ten one-line messages: a larger file is no history, and reads as none.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     static QString FileName();
 

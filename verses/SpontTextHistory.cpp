@@ -1,10 +1,9 @@
 #include "verses/SpontTextHistory.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
-
-#include <QFile>
 
 namespace {
 
@@ -73,10 +72,8 @@ QByteArray SpontTextHistory::Compose(const QList<Entry>& entries) {
 }
 
 QList<SpontTextHistory::Entry> SpontTextHistory::Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Parse(file.readAll());
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes);
+    return bytes ? Parse(*bytes) : QList<SpontTextHistory::Entry>();
 }
 
 SpontTextHistory::Entry SpontTextHistory::LinesOf(const QString& text) {

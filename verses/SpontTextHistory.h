@@ -14,6 +14,8 @@
 class SpontTextHistory {
 public:
     static constexpr int Entries = 10;
+    // Ten typed texts: a larger file is no history, and reads as none.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
     using Entry = QStringList;
 
     // The file in the program folder.

@@ -10,6 +10,10 @@
 // which reads as such when its bytes are not valid UTF-8.
 class VerseFile {
 public:
+    // One passage, the longest a whole book or more: a larger file is no
+    // verse file.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
     static const QByteArray& Header();
 
     // The text of a verse file's bytes; nullopt for a wrong or short header

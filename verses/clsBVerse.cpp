@@ -3,13 +3,14 @@
 #include "core/PathsAndLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
+#include "platform/SettingsFileReader.h"
 #include "platform/TextFileWriter.h"
 #include "verses/VerseFile.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/VerseOptionsFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -70,10 +71,9 @@ QString clsBVerse::DefaultOptionsFilename() {
 }
 
 bool clsBVerse::Load() {
-    QFile file(FileName);
     std::optional<QString> text;
-    if (file.open(QIODevice::ReadOnly))
-        text = VerseFile::Parse(file.readAll());
+    if (const auto bytes = RegularFileReader::Read(FileName, VerseFile::MaxFileBytes))
+        text = VerseFile::Parse(*bytes);
     if (!text) {
         Services::prompter().MsgBox(
             FileNameOfPath(FileName) +
@@ -102,8 +102,8 @@ bool clsBVerse::Save() {
 }
 
 bool clsBVerse::LoadOptions() {
-    QFile file(OptionsFilename);
-    if (!file.open(QIODevice::ReadOnly) || !VerseOptionsFile::Parse(file.readAll(), &Options)) {
+    const auto bytes = RegularFileReader::Read(OptionsFilename, SettingsFileReader::MaxFileBytes);
+    if (!bytes || !VerseOptionsFile::Parse(*bytes, &Options)) {
         ReportOptionsLoadFailure();
         return false;
     }

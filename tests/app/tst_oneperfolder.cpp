@@ -11,10 +11,11 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // The program as the user starts it, under a private X server: one copy per
 // program folder, however a later start reaches the folder, and an end on
-// SIGTERM that leaves nothing behind.
+// SIGTERM that leaves nothing behind, or that comes however busy it is.
 class OnePerFolderTest : public QObject {
     Q_OBJECT
 private slots:
@@ -22,6 +23,8 @@ private slots:
     void laterStartHandsOver_data();
     void laterStartHandsOver();
     void endsCleanlyOnSigtermAndClearsLeftovers();
+    void queueFileThatIsNoRegularFile_data();
+    void queueFileThatIsNoRegularFile();
 
 private:
     // A program folder of its own for each case, with its runtime folder.
@@ -180,6 +183,54 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
             QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\.[A-Za-z]{6}$"))) ||
                          users.contains(QStringLiteral("data/") + name),
                      qPrintable(name));
+}
+
+void OnePerFolderTest::queueFileThatIsNoRegularFile_data() {
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO on the command line") << false << "FIFO";
+    QTest::newRow("a link to /dev/zero handed over") << true << "zero";
+}
+
+// A queue file named on the command line or handed over to the running copy
+// that is a FIFO no program writes to, or a device that never ends, is a bad
+// queue file at once: the copy neither waits for a writer nor reads without
+// end. With its message still open, SIGTERM ends it all the same.
+void OnePerFolderTest::queueFileThatIsNoRegularFile() {
+    QFETCH(bool, handedOver);
+    QFETCH(QString, kind);
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.File(QStringLiteral("data"))));
+    const QString path = folder.File(QStringLiteral("data/Odd.que"));
+    if (kind == QLatin1String("FIFO"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    QProcess program;
+    if (handedOver) {
+        QVERIFY2(!StartFirst(program, folder).isEmpty(), "the navigation window did not appear");
+        QProcess second;
+        second.setProcessEnvironment(Environment(folder));
+        second.start(Program(), {path});
+        QVERIFY(second.waitForFinished(ProgramStartTimeoutMs));
+        QCOMPARE(second.exitCode(), 0);
+    } else {
+        program.setProcessEnvironment(Environment(folder));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(Program(), {path});
+        QVERIFY(program.waitForStarted(EventTimeoutMs));
+    }
+    QVERIFY2(
+        !m_x.WaitForWindow(QStringLiteral("^Bad queue file!$"), ProgramStartTimeoutMs).isEmpty(),
+        "the bad queue file's message did not come");
+    program.terminate();
+    const bool ended = program.waitForFinished(EventTimeoutMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(EventTimeoutMs);
+    }
+    QVERIFY2(ended, "SIGTERM did not end the program while its message was open");
 }
 
 QTEST_GUILESS_MAIN(OnePerFolderTest)

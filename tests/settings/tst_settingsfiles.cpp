@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,7 +227,10 @@ void SettingsFilesTest::generalValues() {
 
 void SettingsFilesTest::brokenFilesAreRepairedOnce_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("content"); // {"<missing>"} for no file
+    // {"<missing>"} for no file; a FIFO, a link to one or a file far larger
+    // than any settings file for the markers so named. (Never a link to a
+    // device: the repair writes the file again through the link.)
+    QTest::addColumn<QStringList>("content");
     QTest::addColumn<int>("lines");
     const QStringList missing{"<missing>"};
     QTest::newRow("Genopts.dat missing") << "Genopts.dat" << missing << 13;
@@ -243,6 +247,10 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce_data() {
         << "TrakOpts.dat" << QStringList{"True", "a", "b", " 40000"} << 4;
     QTest::newRow("PC.dat missing") << "PC.dat" << missing << 15;
     QTest::newRow("Misc.dat missing") << "Misc.dat" << missing << 104;
+    QTest::newRow("Misc.dat of 100 MB") << "Misc.dat" << QStringList{"<100 MB>"} << 104;
+    QTest::newRow("Misc.dat a FIFO") << "Misc.dat" << QStringList{"<FIFO>"} << 104;
+    QTest::newRow("Genopts.dat a link to a FIFO")
+        << "Genopts.dat" << QStringList{"<link to a FIFO>"} << 13;
 }
 
 // A missing or damaged file: each missing or bad value takes its default, the
@@ -254,9 +262,18 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
     TestHome home;
     ScriptedPrompter prompter;
     QVERIFY(clsOptions::WriteMissingSettingsFiles());
-    if (content == QStringList{"<missing>"})
+    const QString marker = content.value(0);
+    if (marker.startsWith(QLatin1Char('<')) && marker != QLatin1String("<100 MB>"))
         QVERIFY(QFile::remove(home.File(file)));
-    else
+    if (marker == QLatin1String("<FIFO>"))
+        QCOMPARE(::mkfifo(QFile::encodeName(home.File(file)).constData(), 0600), 0);
+    else if (marker == QLatin1String("<link to a FIFO>"))
+        QVERIFY(::mkfifo(QFile::encodeName(home.File("fifo")).constData(), 0600) == 0 &&
+                QFile::link(home.File("fifo"), home.File(file)));
+    else if (marker == QLatin1String("<100 MB>"))
+        // Its lines are all there, then nothing but zeros.
+        QVERIFY(QFile::resize(home.File(file), 100 * 1024 * 1024));
+    else if (!marker.startsWith(QLatin1Char('<')))
         WriteLines(home.File(file), content);
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;

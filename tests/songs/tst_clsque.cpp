@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 using Item = std::pair<QString, QString>;
@@ -73,6 +74,8 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void everyTruncationIsBad();
+    void fileThatIsNoRegularFileIsBad_data();
+    void fileThatIsNoRegularFileIsBad();
     void missingSongFile();
     void merge_data();
     void merge();
@@ -223,6 +226,44 @@ void clsQueTest::damagedFiles() {
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QStringLiteral("Bad queue file!"));
     QCOMPARE(messages[0].text, QStringLiteral("Bad.que is not a valid Canticorama queue file."));
+}
+
+void clsQueTest::fileThatIsNoRegularFileIsBad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a FIFO no program writes to") << "FIFO";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("larger than any queue file") << "large";
+}
+
+// What a command line or the running copy's hand-over names is read only when
+// it is a regular file of a queue file's size: anything else is a bad queue
+// file at once, neither a read without end nor a wait for a writer.
+void clsQueTest::fileThatIsNoRegularFileIsBad() {
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath(kind + QStringLiteral(".que"));
+    if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        // A good queue file, then zeros.
+        clsQue good;
+        good.SetFileName(path);
+        good.SetSongFilename(m_songFile);
+        good.AddItem(QStringLiteral("Song"), QStringLiteral(" 1"));
+        QVERIFY(good.Save());
+        QVERIFY(QFile::resize(path, clsQue::MaxFileBytes + 1));
+    }
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    clsQue queue;
+    queue.SetFileName(path);
+    QVERIFY(!queue.Load(false));
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Bad queue file!")});
+    QCOMPARE(queue.QueCount(), qint16(0));
 }
 
 void clsQueTest::everyTruncationIsBad() {

@@ -13,10 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
 namespace {
 void setTracking(const QString& path, const QVariant& value) {
@@ -289,6 +291,10 @@ void SongFileTest::version_data() {
     QTest::newRow("not a database") << "<text>" << NoSongFileVersion;
     QTest::newRow("empty file") << "<empty>" << NoSongFileVersion;
     QTest::newRow("missing") << "<missing>" << NoSongFileVersion;
+    // Neither ever reaches SQLite, which would wait on the one and read the
+    // other without end.
+    QTest::newRow("a FIFO no program writes to") << "<FIFO>" << NoSongFileVersion;
+    QTest::newRow("a link to /dev/zero") << "<zero>" << NoSongFileVersion;
     QTest::newRow("1.0 layout") << "<1.0>" << SongFileVersion10;
 }
 
@@ -303,20 +309,27 @@ void SongFileTest::version() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (setup == QLatin1String("<text>"))
             f.write(QByteArray("Song,Author\r\n").repeated(200));
+    } else if (setup == QLatin1String("<FIFO>")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (setup == QLatin1String("<zero>")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else if (setup != QLatin1String("<missing>")) {
         SongFileGenerator::Write(path, 3);
         if (!setup.isEmpty())
             sql(path, setup.toUtf8().constData());
     }
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    // Only a regular file is read back: the test itself would block on the
+    // others.
+    const bool regular = QFileInfo(path).isFile();
     const QByteArray bytes = [&] {
         QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return regular && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     QCOMPARE(SongFileVersion(path), version);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
     QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
+    if (regular && f.open(QIODevice::ReadOnly))
         QCOMPARE(f.readAll(), bytes);
     QCOMPARE(DbConnection::OpenConnections(path), 0);
 }

@@ -2,9 +2,9 @@
 
 #include "core/PathsAndLines.h"
 #include "platform/DbConnection.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <SQLiteCpp/Database.h>
@@ -37,22 +37,13 @@ QString SongFileBackup::CategoryFileOf(const QString& backupPath) {
 }
 
 bool SongFileBackup::CopyBytes(const QString& source, const QString& target, QString* error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(error, in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(error, out.errorString());
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            return fail(error, in.errorString());
-        if (out.write(block) != block.size())
-            return fail(error, out.errorString());
-    }
-    if (!out.commit())
-        return fail(error, out.errorString());
-    return true;
+    // A FIFO or a device would never end.
+    RegularFileReader in(source);
+    QString writeError;
+    if (in.Open(RegularFileReader::AnySize) && in.CopyTo(target, &writeError))
+        return true;
+    return fail(error,
+                in.State() == RegularFileReader::Status::Open ? writeError : in.ErrorString());
 }
 
 bool SongFileBackup::CopyLocked(DbConnection& db, const QString& target, QString* error) {
