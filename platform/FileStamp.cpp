@@ -1,5 +1,7 @@
 #include "platform/FileStamp.h"
 
+#include "platform/RegularFileReader.h"
+
 #include <QFile>
 #include <sys/stat.h>
 
@@ -10,14 +12,9 @@ bool RegularFile(const QString& path, struct stat* info) {
 } // namespace
 
 FileStamp FileStamp::Of(const QString& path) {
-    struct stat info {};
-    // Anything but a regular file (a FIFO would block the open) has no stamp.
-    if (!RegularFile(path, &info))
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Of(path, file.read(28));
+    // The header is read without blocking and only from a regular file: a
+    // FIFO put in the file's place between two looks must not hold the read.
+    return Of(path, RegularFileReader::Head(path, 28));
 }
 
 FileStamp FileStamp::Of(const QString& path, const QByteArray& header) {
