@@ -11,6 +11,7 @@
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -55,6 +56,7 @@ private slots:
     void longLineShownCut_data();
     void longLineShownCut();
     void longTitleShownCut();
+    void longCategoryShownCut();
     void handedOverQueueWaitsForTheOpening();
     void handedOverQueueOpensOnceIdle_data();
     void handedOverQueueOpensOnceIdle();
@@ -373,6 +375,30 @@ void tst_frmDisplayManager::longTitleShownCut() {
     }
     QCOMPARE(ConsoleRig::SongField(rig.SongFile(), title, L::Title), title);
     QCOMPARE(ConsoleRig::SongField(rig.SongFile(), title, L::Author), title);
+}
+
+// A category name longer than a box shows: the category box shows its
+// start, and choosing it lists the songs filed under the whole name.
+void tst_frmDisplayManager::longCategoryShownCut() {
+    QString name;
+    while (name.size() < BoxLineLength + 200)
+        name += QStringLiteral("Hymns of praise ");
+    ConsoleRig rig;
+    clsCategories categories;
+    categories.SetFileName(clsCategories::CategoryFileOf(rig.SongFile()));
+    for (int i = 0; i < clsCategories::CategoryLines; ++i) {
+        categories.SetCategoryIndex(i);
+        categories.SetCategory(i == 0 ? name : clsCategories::NotDefined());
+    }
+    QVERIFY(categories.SaveCategories());
+    EditSong(rig.SongFile(), Song, {{L::Category, name}});
+    rig.Open();
+    const ConsoleUi ui(*rig.console);
+    QCOMPARE(ui.cboCategories->count(), 2);
+    QCOMPARE(ui.cboCategories->itemText(1), name.left(BoxLineLength) + QChar(0x2026));
+    ui.cboCategories->setCurrentIndex(1);
+    QCOMPARE(rig.Songs().Titles(), QStringList{Song});
+    QCOMPARE(ui.lstSongList->count(), 1);
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {
