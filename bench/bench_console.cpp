@@ -1,4 +1,5 @@
 #include "bench/support/ConsoleStage.h"
+#include "console/ConsoleKeyboard.h"
 #include "console/frmDisplayManager.h"
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
@@ -19,6 +20,41 @@ constexpr int songCount = 10000;
 // The console on the 10,000-song file.
 struct Console : ConsoleStage {
     Console() : ConsoleStage(songCount) {}
+};
+
+// A 1920 x 1080 projector beside the 1280 x 800 console monitor: the
+// console's engine while it lives.
+struct ConsoleProjector {
+    explicit ConsoleProjector(frmDisplayManager& window) : console(window.Console()) {
+        monitors.Add({0, 0, 1280, 800});
+        monitors.Add({1280, 0, 1920, 1080});
+        engine = ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
+        engine->InitializeDisplayBox(2);
+        console.UseEngine(engine.get());
+    }
+    ~ConsoleProjector() { console.UseEngine(nullptr); }
+    LiveConsole& console;
+    FakeMonitors monitors;
+    std::unique_ptr<clsProjector> engine;
+};
+
+// The console on 100 made-up songs and this one, the song selected in the
+// song list (row -1 and the figure skipped when it is not listed), with a
+// projector.
+struct SongOnConsole {
+    SongOnConsole(const SongRecord& song, benchmark::State& state)
+        : stage(100, {song}), c(*stage.window), projector(c), engine(*projector.engine) {
+        row = int(c.Console().SongList().Titles().indexOf(song.Text(SongFileLayout::Title)));
+        if (row < 0)
+            state.SkipWithError("the song is not listed");
+        else
+            c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(row);
+    }
+    ConsoleStage stage;
+    frmDisplayManager& c;
+    const ConsoleProjector projector;
+    const clsProjector& engine;
+    int row = -1;
 };
 } // namespace
 
@@ -46,14 +82,8 @@ BENCHMARK(console_song_list_10k_ms)
 static void console_load_song_ms(benchmark::State& state) {
     Console console;
     frmDisplayManager& c = *console.window;
-    FakeMonitors monitors;
-    monitors.Add({0, 0, 1280, 800});
-    monitors.Add({1280, 0, 1920, 1080});
-    const std::unique_ptr<clsProjector> engineOwned =
-        ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
-    clsProjector& engine = *engineOwned;
-    engine.InitializeDisplayBox(2);
-    c.Console().UseEngine(&engine);
+    const ConsoleProjector projector(c);
+    const clsProjector& engine = *projector.engine;
     c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(songCount / 2);
     for (auto _ : state) {
         c.lstSongList_DBLClick();
@@ -62,7 +92,6 @@ static void console_load_song_ms(benchmark::State& state) {
     }
     if (!console.Failed(state) && engine.CurrentText().isEmpty())
         state.SkipWithError("nothing projected");
-    c.Console().UseEngine(nullptr);
 }
 BENCHMARK(console_load_song_ms)
     ->Unit(benchmark::kMillisecond)
@@ -82,23 +111,11 @@ static void console_click_megabyte_line_ms(benchmark::State& state) {
     song.SetField(SongFileLayout::Title, title);
     song.SetField(SongFileLayout::ShowInfoOn, QStringLiteral("None"));
     song.SetField(SongFileLayout::Verse(1), line);
-    ConsoleStage console(100, {song});
-    frmDisplayManager& c = *console.window;
-    FakeMonitors monitors;
-    monitors.Add({0, 0, 1280, 800});
-    monitors.Add({1280, 0, 1920, 1080});
-    const std::unique_ptr<clsProjector> engineOwned =
-        ProjectorSettingsLink::Engine(clsOptions::Instance(), &monitors);
-    clsProjector& engine = *engineOwned;
-    engine.InitializeDisplayBox(2);
-    c.Console().UseEngine(&engine);
-    const int row = c.Console().SongList().Titles().indexOf(title);
-    if (row < 0) {
-        state.SkipWithError("the song is not listed");
-        c.Console().UseEngine(nullptr);
+    SongOnConsole on(song, state);
+    if (on.row < 0)
         return;
-    }
-    c.findChild<QListWidget*>(QStringLiteral("lstSongList"))->setCurrentRow(row);
+    frmDisplayManager& c = on.c;
+    const clsProjector& engine = on.engine;
     c.lstSongList_DBLClick();
     auto* box = c.findChild<QPlainTextEdit*>(QStringLiteral("txtStanza(0)"));
     for (auto _ : state) {
@@ -106,11 +123,50 @@ static void console_click_megabyte_line_ms(benchmark::State& state) {
         box->viewport()->repaint();
         benchmark::DoNotOptimize(engine.CurrentText().size());
     }
-    if (!console.Failed(state) && !engine.CurrentText().startsWith(line))
+    if (!on.stage.Failed(state) && !engine.CurrentText().startsWith(line))
         state.SkipWithError("the verse was not projected");
-    c.Console().UseEngine(nullptr);
 }
 BENCHMARK(console_click_megabyte_line_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A title of 200,000 characters, control characters, a right-to-left
+// override and zero-width no-break spaces among its words: keypad 2 on the
+// loaded song until its first part is on a 1920 x 1080 projector under the
+// song information lines. Lists, captions and pages lay out only the start
+// of the title that they can show.
+static void console_long_title_ms(benchmark::State& state) {
+    QString title;
+    while (title.size() < 200000)
+        title += QStringLiteral("Holy\x01 night\u202E of\uFEFF grace\t\x1b ");
+    title.truncate(200000);
+    SongRecord song;
+    song.SetField(SongFileLayout::Title, title);
+    song.SetField(SongFileLayout::Author, QStringLiteral("A Writer"));
+    song.SetField(SongFileLayout::ShowInfoOn, QStringLiteral("All"));
+    song.SetField(SongFileLayout::Verse(1), QStringLiteral("Silent night\r\nHoly night"));
+    song.SetField(SongFileLayout::Verse(2), QStringLiteral("All is calm\r\nAll is bright"));
+    SongOnConsole on(song, state);
+    if (on.row < 0)
+        return;
+    frmDisplayManager& c = on.c;
+    const clsProjector& engine = on.engine;
+    auto* list = c.findChild<QListWidget*>(QStringLiteral("lstSongList"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->setCurrentRow(on.row);
+        c.lstSongList_DBLClick();
+        state.ResumeTiming();
+        c.Console().Keyboard().Preview(Qt::Key_2, Qt::KeypadModifier);
+        benchmark::DoNotOptimize(engine.CurrentText().size());
+    }
+    if (!on.stage.Failed(state) &&
+        (!engine.CurrentText().startsWith(QStringLiteral("Silent night")) ||
+         !engine.ShowingSongInfo()))
+        state.SkipWithError("the first part was not projected under the title");
+}
+BENCHMARK(console_long_title_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 #include "console/CurrentSong.h"
 
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "platform/ProgramFolder.h"
 #include "settings/TransitionPart.h"
@@ -9,12 +10,13 @@
 CurrentSong CurrentSong::From(const SongRecord& song) {
     using L = SongFileLayout;
     CurrentSong s;
-    s.SongName = song.Text(L::Title);
-    s.Author = song.Text(L::Author);
-    s.Date = song.Text(L::Copyright);
-    s.Publisher = song.Text(L::Publisher);
-    s.SongNumber = song.Text(L::SongNumber);
-    s.SongKey = song.Text(L::Key);
+    const auto shown = [&song](int field) { return CutLine(song.Text(field), ScreenLineLength); };
+    s.SongName = shown(L::Title);
+    s.Author = shown(L::Author);
+    s.Date = shown(L::Copyright);
+    s.Publisher = shown(L::Publisher);
+    s.SongNumber = shown(L::SongNumber);
+    s.SongKey = shown(L::Key);
     s.UniqueRecordId = song.Text(L::RecordId);
     s.PlayOrderField = song.Text(L::PlayOrder);
     s.UseDefaultSetup = song.Text(L::UseDefaultSetup);

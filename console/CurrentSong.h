@@ -17,7 +17,11 @@ public:
     QString SongName, Author, Date, Publisher, SongNumber, SongKey, UniqueRecordId;
     QString PlayOrderField, UseDefaultSetup, SongSetupField, ShowInfoOn, Notes;
 
-    // Every field as text; an empty field reads as "".
+    // Every field as text; an empty field reads as "". The fields that are
+    // only shown (title, author, copyright, publisher, number, key) are cut
+    // as a projector line is, so no caption, list or page ever lays out more
+    // of them than can be seen; nothing the console keeps goes back to the
+    // song file.
     static CurrentSong From(const SongRecord& song);
 
     // The setup part of field 36: the text before the first ";", or all of it.

@@ -1,5 +1,7 @@
 #include "console/SongPosition.h"
 
+#include "core/LongLines.h"
+
 void SongPosition::LoadSong(const SongRecord& record, const Transition& defaultSong) {
     m_song.Load(record, defaultSong);
     ++m_songsLoaded;
@@ -88,7 +90,8 @@ void SongPosition::SetPlayOrderShown(const PartNavigation::Mark& mark) {
 }
 
 void SongPosition::SetSelectedSong(const QString& caption) {
-    m_selectedSong = caption;
+    // It becomes the window's caption (and the window manager's title bar).
+    m_selectedSong = CutLine(caption);
     m_listeners.Notify();
 }
 

@@ -760,7 +760,7 @@ void frmDisplayManager::FocusPartBox(Row row, int i) {
 
 void frmDisplayManager::ShowSongTitles(const QStringList& titles) {
     m_ui->lstSongList->clear();
-    m_ui->lstSongList->addItems(titles);
+    m_ui->lstSongList->addItems(CutLines(titles));
 }
 
 int frmDisplayManager::SongListCount() const {
@@ -786,7 +786,9 @@ void frmDisplayManager::SetCategoryIndex(int index) {
 void frmDisplayManager::ShowCategories(const QStringList& entries) {
     m_loadingSongList = true;
     m_ui->cboCategories->clear();
-    m_ui->cboCategories->addItems(entries);
+    // The box shows a long name cut; the songs are filtered by the whole one.
+    for (const QString& entry : entries)
+        m_ui->cboCategories->addItem(CutLine(entry), entry);
     m_ui->cboCategories->setCurrentIndex(0);
     m_loadingSongList = false;
 }
@@ -795,7 +797,7 @@ int frmDisplayManager::CategoryIndex() const {
     return m_ui->cboCategories->currentIndex();
 }
 QString frmDisplayManager::Category() const {
-    return m_ui->cboCategories->currentText();
+    return m_ui->cboCategories->currentData().toString();
 }
 void frmDisplayManager::ClearTypeAhead() {
     m_ui->txtZoom->clear();
@@ -826,7 +828,7 @@ QString frmDisplayManager::QueueItemText(int n) const {
 void frmDisplayManager::ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) {
     m_ui->lstQueList->clear();
     for (const ConsoleQueueList::Row& row : rows) {
-        auto* item = new QTreeWidgetItem(m_ui->lstQueList, QStringList{row.Text});
+        auto* item = new QTreeWidgetItem(m_ui->lstQueList, QStringList{CutLine(row.Text)});
         item->setIcon(0, ImageList1.Icon(row.Icon));
     }
 }

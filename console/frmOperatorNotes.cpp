@@ -3,6 +3,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
+#include "core/LongLines.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/SideLookPreviews.h"
 #include "core/WindowPlace.h"
@@ -64,7 +65,7 @@ void frmOperatorNotes::SetText(const QString& text) {
 }
 
 void frmOperatorNotes::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(CutLine(caption));
 }
 
 void frmOperatorNotes::Show() {

@@ -17,6 +17,20 @@ QString LineStart(const QString& line, qsizetype max) {
     return line.left(n);
 }
 
+QString CutLine(const QString& text, qsizetype max) {
+    if (text.size() <= max)
+        return text;
+    return LineStart(text, max) + QChar(0x2026);
+}
+
+QStringList CutLines(const QStringList& texts, qsizetype max) {
+    QStringList shown;
+    shown.reserve(texts.size());
+    for (const QString& text : texts)
+        shown << CutLine(text, max);
+    return shown;
+}
+
 QString CutLongLines(const QString& text, qsizetype max) {
     QString shown;
     shown.reserve(std::min<qsizetype>(text.size(), 1 << 20));

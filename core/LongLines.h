@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where a text is shown without wrapping (the console's part boxes, the
-// projector), each line is laid out whole, however little of it is seen: a
-// verse of one line of a megabyte kept the console busy for minutes on every
-// repaint and click. These cut what is shown; the texts themselves are held
-// and stored whole.
+// projector, list rows, captions, song information lines, printouts), each
+// line is laid out whole, however little of it is seen: a verse of one line
+// of a megabyte kept the console busy for minutes on every repaint and click,
+// and a title of 200,000 characters for most of a minute and gigabytes on
+// every page. These cut what is shown; the texts themselves are held and
+// stored whole.
 
 // As much of a line as a text box that does not wrap shows: more than the
 // widest box holds.
@@ -15,6 +18,14 @@ constexpr qsizetype BoxLineLength = 1000;
 // holds at any size that can still be read. The projector shrinks a line
 // that does not fit a point at a time, measuring it at each size.
 constexpr qsizetype ScreenLineLength = 2000;
+
+// A one-line text as a list row, a caption or a song information line shows
+// it: the text itself when it has at most max characters, else its first max
+// characters (never half a surrogate pair) and an ellipsis marking the cut.
+// Its cost does not grow with the text.
+QString CutLine(const QString& text, qsizetype max = BoxLineLength);
+// CutLine on each text.
+QStringList CutLines(const QStringList& texts, qsizetype max = BoxLineLength);
 
 // The first max characters of a line (never half a surrogate pair); the
 // line itself when it is no longer.

@@ -1,5 +1,6 @@
 #include "editor/SongSearch.h"
 
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "core/SearchedSongReceiver.h"
 #include "editor/SearchMatch.h"
@@ -203,7 +204,7 @@ int SongSearch::PrintResults(QWidget* dialogOwner) {
         ended = LinePrinter::PrintCopies(dialog.Copies(), QStringLiteral("Song search results"),
                                          [&lines](LinePrinter& out, int) {
                                              for (const QString& line : *lines)
-                                                 out.Print(line);
+                                                 out.Print(CutLongLines(line, BoxLineLength));
                                              return true;
                                          });
     printer.Font.setFamily(keptName);

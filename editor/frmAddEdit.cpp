@@ -7,6 +7,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/SongSearchWindow.h"
@@ -480,8 +481,10 @@ void frmAddEdit::ShowCategoryEntries() {
     ui.cboCategories->addItems(m_editor.CategoryEntries());
     // The picker's filter starts over on all songs.
     ui.cboSpecCategories->clear();
-    ui.cboSpecCategories->addItem(QStringLiteral("All songs"));
-    ui.cboSpecCategories->addItems(m_editor.CategoryEntries());
+    // The filter shows a long name cut and filters by the whole one.
+    for (const QString& entry :
+         QStringList{QStringLiteral("All songs")} + m_editor.CategoryEntries())
+        ui.cboSpecCategories->addItem(CutLine(entry), entry);
     ui.cboSpecCategories->setCurrentIndex(0);
     m_filling = false;
     // Lists that are not shown are filled when the picker opens.
@@ -745,12 +748,12 @@ void frmAddEdit::cmdSpecificSong_Click() {
 }
 
 void frmAddEdit::FillPicker() {
-    const SongPickerRows rows = m_editor.PickerRows(ui.cboSpecCategories->currentText());
+    const SongPickerRows rows = m_editor.PickerRows(ui.cboSpecCategories->currentData().toString());
     ui.lstSpecificSong->clear();
     ui.lstRecordIDs->clear();
     ui.lstSongNumber->clear();
     ui.txtZoom->clear();
-    ui.lstSpecificSong->addItems(rows.Titles);
+    ui.lstSpecificSong->addItems(CutLines(rows.Titles));
     ui.lstRecordIDs->addItems(rows.RecordIds);
     ui.lstSongNumber->addItems(rows.SongNumbers);
     if (PickerShown())
@@ -791,7 +794,7 @@ void frmAddEdit::lstSpecificSong_DblClick() {
 void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
     ui.lstSpecificSong->clear();
     ui.lstRecordIDs->clear();
-    ui.lstSpecificSong->addItem(title);
+    ui.lstSpecificSong->addItem(CutLine(title));
     ui.lstRecordIDs->addItem(recordId);
     ui.lstSpecificSong->setCurrentRow(0);
     lstSpecificSong_DblClick();

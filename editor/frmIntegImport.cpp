@@ -2,6 +2,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegrityPreview.h"
@@ -93,7 +94,7 @@ void frmIntegImport::Form_Load() {
         IntegrityDatabaseFile::ListIntegritySongs(&cancelled);
     if (songs) {
         for (const QString& title : songs->titles) {
-            auto* item = new QListWidgetItem(title, ui.lstSongName);
+            auto* item = new QListWidgetItem(CutLine(title), ui.lstSongName);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

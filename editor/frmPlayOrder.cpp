@@ -5,6 +5,7 @@
 #include "core/EnterKey.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
 #include "editor/PlayOrderText.h"
@@ -72,7 +73,7 @@ void frmPlayOrder::BuildLists() {
     ui.lstSongPieces->addItems(PlayOrderText::SongParts(song));
     ui.lstSongPieces->setCurrentRow(-1);
     ui.lstPlayOrder->setCurrentRow(-1);
-    setWindowTitle(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title));
+    setWindowTitle(CutLine(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title)));
 }
 
 QString frmPlayOrder::PlayOrder() const {

@@ -6,6 +6,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
 #include "settings/ApplyOptions.h"
@@ -101,12 +102,12 @@ int frmSearch::CurrentResultRow() const {
 
 void frmSearch::ShowResults() {
     // A reset leaves no row chosen and previews nothing.
-    m_results.SetTitles(m_search.Results.Titles);
+    m_results.SetTitles(CutLines(m_search.Results.Titles));
     ShowState();
 }
 
 void frmSearch::ShowState() {
-    ui.txtSongText->setPlainText(ForBox(m_search.Preview));
+    ui.txtSongText->setPlainText(CutLongLines(ForBox(m_search.Preview), BoxLineLength));
     ui.cmdSelect->setEnabled(m_search.SelectEnabled);
     ui.cmdPrintResults->setEnabled(m_search.PrintEnabled);
 }

@@ -1,5 +1,6 @@
 #include "projector/SongInfoDrawing.h"
 
+#include "core/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
 #include "settings/MiscSettings.h"
@@ -59,6 +60,9 @@ SongInfoCaptions BuildSongInfoCaptions(const SongInfoFields& song, bool showNumb
     }
     if (!line.isEmpty())
         line = QLatin1Char(' ') + line + QLatin1Char(' ');
+    // Each line is measured and drawn whole, on every page that shows it.
+    for (QString* shown : {&c.Title, &c.Author, &c.Copyright})
+        *shown = CutLine(*shown, ScreenLineLength);
     return c;
 }
 

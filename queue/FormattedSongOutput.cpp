@@ -1,6 +1,7 @@
 #include "queue/FormattedSongOutput.h"
 
 #include "core/Dialogs.h"
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "platform/Clipboard.h"
 #include "platform/DbError.h"
@@ -122,14 +123,16 @@ int FormattedSongOutput::Print(const FormatSong& song, const QString& body, int 
     font.setItalic(misc.PrinterFontItalic);
     if (!misc.PrinterFontName.isEmpty())
         font.setFamily(misc.PrinterFontName);
-    const QString title = song.Song().Field(SongFileLayout::Title).toString();
+    const QString title = CutLine(song.Song().Field(SongFileLayout::Title).toString());
     const int ended = LinePrinter::PrintCopies(copies, title, [&](LinePrinter& printer, int) {
         for (const Line& line :
              PrintedLines(song.Song(), body, misc.PrinterCentering, misc.CCLINumber)) {
+            // As far as a text box shows a line, as every printout.
+            const QString shown = CutLongLines(line.text, BoxLineLength);
             if (line.centred)
-                printer.PrintCentred(line.text);
+                printer.PrintCentred(shown);
             else
-                printer.Print(line.text);
+                printer.Print(shown);
         }
         return true;
     });

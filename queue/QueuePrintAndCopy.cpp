@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/FormatWindowLink.h"
 #include "core/GeneralDate.h"
+#include "core/LongLines.h"
 #include "core/MacroPlayState.h"
 #include "core/PathsAndLines.h"
 #include "platform/Clipboard.h"
@@ -213,10 +214,12 @@ void QueuePrintAndCopy::PrintQueueList(int copies, const QString& dateTime, cons
             for (const QueListOutputs::PrintedLine& line :
                  QueListOutputs::Printout(items, songs, dateTime, leader, QueueOutputNow())) {
                 font.setUnderline(line.underlined || (underline && !line.centred));
+                // As far as a text box shows a line, as every printout.
+                const QString shown = CutLongLines(line.text, BoxLineLength);
                 if (line.centred)
-                    printer.PrintCentred(line.text);
+                    printer.PrintCentred(shown);
                 else
-                    printer.Print(line.text);
+                    printer.Print(shown);
             }
             font.setUnderline(underline);
             return true;

@@ -4,6 +4,7 @@
 #include "core/EnterKey.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PlayOrderLink.h"
@@ -315,7 +316,7 @@ void frmFormat::mnuPlayOrder_Click() {
 // ---------------------------------------------------------------- the view
 
 void frmFormat::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(CutLine(caption));
 }
 
 void frmFormat::SetupAction(bool print) {

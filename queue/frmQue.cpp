@@ -7,6 +7,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/SongSearchWindow.h"
@@ -364,7 +365,7 @@ void frmQue::ShowPrintQuery(frmQuePrintQuery::Use use) {
 // ---------------------------------------------------------------- the view
 
 void frmQue::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(CutLine(caption));
 }
 
 void frmQue::ShowQueue(const QueueList& queue) {
@@ -373,7 +374,7 @@ void frmQue::ShowQueue(const QueueList& queue) {
     QList<QTreeWidgetItem*> items;
     items.reserve(queue.Count());
     for (const QueueList::Row& row : queue.Rows()) {
-        auto* item = new QTreeWidgetItem(QStringList{row.text});
+        auto* item = new QTreeWidgetItem(QStringList{CutLine(row.text)});
         if (row.icon >= 1 && row.icon <= QueItemCode::KindCount)
             item->setIcon(0, m_icons[size_t(row.icon)]);
         items << item;
@@ -398,20 +399,22 @@ void frmQue::TakeQueueSelection() {
 void frmQue::ShowSongList(const QStringList& titles) {
     m_fillingCategoryBox = true;
     ui.List1->clear();
-    ui.List1->addItems(titles);
+    ui.List1->addItems(CutLines(titles));
     m_fillingCategoryBox = false;
 }
 
 void frmQue::ShowCategories(const QStringList& entries) {
     m_fillingCategoryBox = true;
     ui.cboCategories->clear();
-    ui.cboCategories->addItems(entries);
+    // The box shows a long name cut; the songs are filtered by the whole one.
+    for (const QString& entry : entries)
+        ui.cboCategories->addItem(CutLine(entry), entry);
     ui.cboCategories->setCurrentIndex(0);
     m_fillingCategoryBox = false;
 }
 
 QString frmQue::Category() const {
-    return ui.cboCategories->currentText();
+    return ui.cboCategories->currentData().toString();
 }
 
 void frmQue::SetCategoryIndex(int index) {

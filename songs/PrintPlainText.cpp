@@ -1,5 +1,6 @@
 #include "songs/PrintPlainText.h"
 
+#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "platform/LinePrinter.h"
 #include "platform/Printer.h"
@@ -9,11 +10,11 @@
 #include <cmath>
 
 int PrintPlainText(const QString& text, int copies, const QString& jobName) {
-    QString name = jobName;
+    QString name = CutLine(jobName);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (!name.trimmed().isEmpty())
             break;
-        name = line.trimmed();
+        name = CutLine(line.trimmed());
     }
     QFont& font = Services::printer().Font;
     const QString oldName = font.family();
@@ -25,13 +26,18 @@ int PrintPlainText(const QString& text, int copies, const QString& jobName) {
     font.setUnderline(false);
     font.setPointSize(12);
 
-    const int ended = LinePrinter::PrintCopies(copies, name, [&text](LinePrinter& printer, int) {
+    // A line is printed as far as a text box shows one: wrapped whole, a
+    // line of a megabyte ran to hundreds of pages.
+    const auto print = [](LinePrinter& printer, const QString& lines) {
+        printer.Print(CutLongLines(RemoveMarkerLines(lines), BoxLineLength));
+    };
+    const int ended = LinePrinter::PrintCopies(copies, name, [&](LinePrinter& printer, int) {
         printer.Print();
         const QString licence = clsOptions::Instance().Misc.CCLINumber;
         if (MiscSettings::CCLINumberCounts(licence))
-            printer.Print(RemoveMarkerLines(text + QStringLiteral("\r\nCCLI License: ") + licence));
+            print(printer, text + QStringLiteral("\r\nCCLI License: ") + licence);
         else
-            printer.Print(RemoveMarkerLines(text));
+            print(printer, text);
         return true;
     });
 

@@ -1,6 +1,7 @@
 #include "usage/UsageReportPrintout.h"
 
 #include "core/FormRegistry.h"
+#include "core/LongLines.h"
 #include "platform/Clock.h"
 #include "platform/LinePrinter.h"
 #include "platform/Printer.h"
@@ -49,7 +50,8 @@ UsageReportPrintout::Result UsageReportPrintout::Print(const QString& report, in
                           UsageDates::ShortDate(Services::clock().Now().date()));
             printer.Print();
             for (const QString& line : lines) {
-                printer.Print(line);
+                // As far as a text box shows a line, as every printout.
+                printer.Print(CutLine(line, BoxLineLength));
                 if (afterLine)
                     afterLine();
                 if (m_cancelled || printer.Failed())

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/frmAbout.h"
 #include "platform/Clipboard.h"
 #include "platform/PrintSetupDialog.h"
@@ -67,9 +68,11 @@ void frmCCLIReportDisplay::ShowReport(QWidget* owner, const QString& text, const
 
 void frmCCLIReportDisplay::SetReport(const QString& text, const QString& caption) {
     m_report = text;
-    // The box shows lines as the widget keeps them; the report keeps CR LF.
-    ui.Text1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setWindowTitle(caption);
+    // The box shows lines as the widget keeps them, a long one cut as a text
+    // box shows it; the report keeps CR LF and every line whole.
+    ui.Text1->setPlainText(CutLongLines(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), BoxLineLength));
+    setWindowTitle(CutLine(caption));
 }
 
 void frmCCLIReportDisplay::showEvent(QShowEvent* event) {

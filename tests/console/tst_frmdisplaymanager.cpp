@@ -2,6 +2,7 @@
 #include "tests/editor/EditorStandIns.h"
 
 #include "console/ConsoleEngineLink.h"
+#include "console/ConsoleKeyboard.h"
 #include "core/FormRegistry.h"
 #include "core/LongLines.h"
 #include "editor/frmAddEdit.h"
@@ -10,6 +11,8 @@
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
 #include "songs/SongRecord.h"
+#include "songs/clsCategories.h"
+#include "songs/clsQue.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/Waits.h"
@@ -21,6 +24,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +55,8 @@ private slots:
     void emptyBoxClickDoesNothing();
     void longLineShownCut_data();
     void longLineShownCut();
+    void longTitleShownCut();
+    void longCategoryShownCut();
     void handedOverQueueWaitsForTheOpening();
     void handedOverQueueOpensOnceIdle_data();
     void handedOverQueueOpensOnceIdle();
@@ -327,6 +333,73 @@ void tst_frmDisplayManager::longLineShownCut() {
     QCOMPARE(clsProjector::Instance().CurrentText(), line + QStringLiteral("\r\nhow sweet\r\n"));
     QCOMPARE(ConsoleRig::SongField(rig.SongFile(), Song, L::Verse(1)),
              line + QStringLiteral("\r\nhow sweet"));
+}
+
+// A title of 200,000 characters (control characters, a right-to-left
+// override and zero-width no-break spaces among its words) in a queue: the
+// lists, the caption and the projector's song information show its start,
+// keypad 2 puts the first part under it on the projector, and the song file
+// keeps the whole title. Laid out whole on every page, it held the console
+// for most of a minute and took gigabytes.
+void tst_frmDisplayManager::longTitleShownCut() {
+    QString title;
+    while (title.size() < 200000)
+        title += QStringLiteral("Holy\x01 night\u202E of\uFEFF grace\t ");
+    title.truncate(200000);
+    // The queue stays the program's after the console: the next rig would
+    // open it.
+    const auto forgetQueue = qScopeGuard([] {
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+    });
+    ConsoleRig rig;
+    rig.KnownParts(QStringLiteral("All"));
+    EditSong(rig.SongFile(), Song, {{L::Title, title}, {L::Author, title}});
+    rig.Open();
+    rig.QueueSongs({title, QStringLiteral("Abide with Me")});
+    frmDisplayManager& c = *rig.console;
+    const ConsoleUi ui(c);
+    const QString listed = title.left(BoxLineLength) + QChar(0x2026);
+    QCOMPARE(ui.lstSongList->item(int(rig.Songs().Titles().indexOf(title)))->text(), listed);
+    QCOMPARE(ui.lstQueList->topLevelItem(0)->text(0), listed);
+    QVERIFY(c.windowTitle().contains(title.left(100)));
+    QVERIFY(c.windowTitle().size() < 2 * BoxLineLength);
+
+    c.Console().Keyboard().Preview(Qt::Key_2, Qt::KeypadModifier);
+    clsProjector& projector = clsProjector::Instance();
+    QCOMPARE(projector.CurrentText(), QStringLiteral("a1\r\n"));
+    QVERIFY(projector.ShowingSongInfo());
+    for (const ProjectorLabel* label : {&projector.Scene().Title(), &projector.Scene().Author()}) {
+        QVERIFY(label->Caption().contains(title.left(100)));
+        QVERIFY(label->Caption().endsWith(QChar(0x2026)));
+        QVERIFY(label->Caption().size() <= ScreenLineLength + 1);
+    }
+    QCOMPARE(ConsoleRig::SongField(rig.SongFile(), title, L::Title), title);
+    QCOMPARE(ConsoleRig::SongField(rig.SongFile(), title, L::Author), title);
+}
+
+// A category name longer than a box shows: the category box shows its
+// start, and choosing it lists the songs filed under the whole name.
+void tst_frmDisplayManager::longCategoryShownCut() {
+    QString name;
+    while (name.size() < BoxLineLength + 200)
+        name += QStringLiteral("Hymns of praise ");
+    ConsoleRig rig;
+    clsCategories categories;
+    categories.SetFileName(clsCategories::CategoryFileOf(rig.SongFile()));
+    for (int i = 0; i < clsCategories::CategoryLines; ++i) {
+        categories.SetCategoryIndex(i);
+        categories.SetCategory(i == 0 ? name : clsCategories::NotDefined());
+    }
+    QVERIFY(categories.SaveCategories());
+    EditSong(rig.SongFile(), Song, {{L::Category, name}});
+    rig.Open();
+    const ConsoleUi ui(*rig.console);
+    QCOMPARE(ui.cboCategories->count(), 2);
+    QCOMPARE(ui.cboCategories->itemText(1), name.left(BoxLineLength) + QChar(0x2026));
+    ui.cboCategories->setCurrentIndex(1);
+    QCOMPARE(rig.Songs().Titles(), QStringList{Song});
+    QCOMPARE(ui.lstSongList->count(), 1);
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {

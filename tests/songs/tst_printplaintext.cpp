@@ -1,3 +1,4 @@
+#include "core/LongLines.h"
 #include "platform/Prompter.h"
 #include "settings/clsOptions.h"
 #include "songs/PrintPlainText.h"
@@ -17,6 +18,7 @@ private slots:
     void fontSetAndPutBack();
     void failure_data();
     void failure();
+    void longLineCut();
 };
 
 void PrintPlainTextTest::init() {
@@ -124,6 +126,20 @@ void PrintPlainTextTest::failure() {
     QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Printer error!")});
     QCOMPARE(printer.Font.family(), QStringLiteral("Arial"));
     QCOMPARE(printer.Font.pointSize(), 14);
+}
+
+// A title of 200,000 characters is printed as far as a text box shows a
+// line, an ellipsis marking the cut; wrapped whole it ran to a hundred pages
+// and measured the rest of the line again for each of them.
+void PrintPlainTextTest::longLineCut() {
+    RecordingPrinter printer;
+    const QString title(200000, QLatin1Char('x'));
+    QCOMPARE(PrintPlainText(title + QStringLiteral("\r\nVerse 1"), 1), 1);
+    QStringList lines = printer.Lines(0);
+    QCOMPARE(lines.takeFirst(), QString());
+    QCOMPARE(lines.takeLast(), QStringLiteral("Verse 1"));
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(QString()), title.left(BoxLineLength) + QChar(0x2026));
 }
 
 QTEST_MAIN(PrintPlainTextTest)

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Help.h"
+#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "utilities/merge/FileNameFit.h"
 
@@ -117,7 +118,7 @@ void frmMerge::ShowLists(const QStringList& source, const QStringList& destinati
     };
     ui.lstSource->setUpdatesEnabled(false);
     for (const QString& title : source) {
-        auto* item = new QListWidgetItem(title, ui.lstSource);
+        auto* item = new QListWidgetItem(CutLine(title), ui.lstSource);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         counted();
@@ -125,7 +126,7 @@ void frmMerge::ShowLists(const QStringList& source, const QStringList& destinati
     ui.lstSource->setUpdatesEnabled(true);
     ui.lstDest->setUpdatesEnabled(false);
     for (const QString& title : destination) {
-        ui.lstDest->addItem(title);
+        ui.lstDest->addItem(CutLine(title));
         counted();
     }
     ui.lstDest->setUpdatesEnabled(true);
