@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/Help.h"
+#include "core/MakeControl.h"
 #include "core/PathsAndLines.h"
 #include "core/frmAbout.h"
 #include "projector/ColorNumber.h"
@@ -51,6 +52,8 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog of a fixed size: a title bar with its close box alone.
+    SetFixedDialogFrame(this);
     Timer1.setInterval(350);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -201,8 +204,8 @@ void frmBVerse::ShowMode() {
                                         : QStringLiteral("Spontaneous song text help..."));
     ui.cmdProject->setText(mode == 2 || mode == 5 ? QStringLiteral("&Done")
                                                   : QStringLiteral("&Project"));
-    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("Cancel")
-                                                : QStringLiteral("Close"));
+    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("C&ancel")
+                                                : QStringLiteral("Clos&e"));
     ui.cmdCancel->setVisible(!verse);
     ui.Label1->setText(
         verse ? QStringLiteral("Drag and drop Bible verse text into the box below,\nor select "
@@ -387,11 +390,20 @@ bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBVerse::keyPressEvent(QKeyEvent* event) {
-    // The mode's cancel button (Close in spontaneous text) takes Escape, as
-    // a dialog's does; the verse modes have none.
-    if (event->matches(QKeySequence::Cancel) && ui.cmdCancel->isVisibleTo(this) &&
-        ui.cmdCancel->isEnabled()) {
-        ui.cmdCancel->click();
+    // The cancel button in view takes Escape, as a dialog's does: the
+    // panel's Cancel while the panel shows, else Close in spontaneous text
+    // and Cancel where a queue list's verse item is inserted or edited.
+    // Projecting from the console has none: Escape keeps the text there.
+    QPushButton* cancel = nullptr;
+    if (m_panel.Shown)
+        cancel = ui.cmdDOCancel;
+    else if (m_steps.BverseMode == 4)
+        cancel = ui.cmdCancel;
+    else if (m_steps.BverseMode == 2 || m_steps.BverseMode == 5)
+        cancel = ui.cmdClose;
+    if (event->matches(QKeySequence::Cancel) && cancel && cancel->isVisibleTo(this) &&
+        cancel->isEnabled()) {
+        cancel->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

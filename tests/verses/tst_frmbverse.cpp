@@ -17,6 +17,7 @@
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,12 @@ struct Window {
         clsOptions::ReleaseInstance();
     }
     frmBVerse* operator->() { return w; }
+    // Set up for a mode and shown.
+    bool Open(int mode) {
+        w->Init(mode);
+        w->show();
+        return QTest::qWaitForWindowExposed(w.data());
+    }
     QueueVerseItems::StandIn noQueue;
     PresentationLink::StandIn noSlides;
     QPointer<frmBVerse> w;
@@ -71,9 +78,7 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         Window w;
-        w->Init(mode);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w));
+        QVERIFY(w.Open(mode));
         VERIFY_CAPTIONS_FIT(w.w);
         VERIFY_ACCESS_KEYS_UNIQUE(w.w);
         VERIFY_WHATS_THIS_TEXTS(w.w);
@@ -94,25 +99,79 @@ private slots:
     }
 
     // Escape is the cancel button's: Close in spontaneous text, which never
-    // asks; the verse modes have none, and keep their text and window.
-    void EscapePressesTheCancelButton_data() { EveryMode(); }
+    // asks; Cancel where a queue list's verse item is inserted or edited,
+    // which asks before it discards a changed text; projecting from the
+    // console has none, and keeps its text and window. While the display
+    // options panel shows, its Cancel takes Escape, and the window stays.
+    void EscapePressesTheCancelButton_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList discard{QStringLiteral("Discard changes?")};
+        QTest::newRow("project") << 1 << false << false << QStringList();
+        QTest::newRow("insert") << 2 << false << true << discard;
+        QTest::newRow("spontaneous") << 4 << false << true << QStringList();
+        QTest::newRow("edit") << 5 << false << true << discard;
+        QTest::newRow("project, panel") << 1 << true << false << QStringList();
+        QTest::newRow("edit, panel") << 5 << true << false << QStringList();
+    }
     void EscapePressesTheCancelButton() {
+        QFETCH(int, mode);
+        QFETCH(bool, panel);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, asked);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(mode));
+        Type(w.w, QStringLiteral("Welcome"));
+        if (panel) {
+            QTest::mouseClick(w->Form().cmdOptions, Qt::LeftButton);
+            QVERIFY(w->Form().fraDisplayOpts->isVisible());
+        }
+        for (int i = 0; i < asked.size(); ++i)
+            prompter.AnswerMsgBox(vbYes);
+        QTest::keyClick(panel ? static_cast<QWidget*>(w->Form().cmdDOCancel)
+                              : static_cast<QWidget*>(w->Form().txtVerse),
+                        Qt::Key_Escape);
+        QCOMPARE(prompter.Titles(), asked);
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.w, 30000);
+            return;
+        }
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->Form().fraDisplayOpts->isVisible());
+        QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+    }
+
+    // Every button is reached by its own access key, in every mode and with
+    // the display options panel; a fixed-size dialog, the window offers no
+    // minimise or maximise box.
+    void ButtonsHaveTheirOwnAccessKeys_data() { EveryMode(); }
+    void ButtonsHaveTheirOwnAccessKeys() {
         QFETCH(int, mode);
         TestHome home;
         ScriptedPrompter prompter;
         Window w;
-        w->Init(mode);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w));
-        Type(w.w, QStringLiteral("Welcome"));
-        QTest::keyClick(w->Form().txtVerse, Qt::Key_Escape);
-        if (mode == 4) {
-            QTRY_VERIFY_WITH_TIMEOUT(!w.w, 30000);
-        } else {
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+        QVERIFY(w.Open(mode));
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QCOMPARE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+                 Qt::WindowFlags());
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        // Spontaneous text has no display options.
+        for (bool panel : {false, true}) {
+            if (panel && mode == 4)
+                break;
+            if (panel)
+                QTest::mouseClick(w->Form().cmdOptions, Qt::LeftButton);
+            QVERIFY(w->Form().fraDisplayOpts->isVisible() == panel);
+            VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(w.w);
+            for (QPushButton* button : w->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(),
+                             qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
         }
-        QVERIFY(prompter.Questions().empty());
     }
 
     // The display options panel over the window: its captions, the File
