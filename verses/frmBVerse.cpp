@@ -12,6 +12,7 @@
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleVersions.h"
+#include "verses/NumberListView.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/clsBVerse.h"
 
@@ -100,6 +101,9 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
     connect(ui.mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    // The chapter and verse lists find a number typed digit by digit.
+    for (QComboBox* box : {ui.cboFromChapter, ui.cboFromVerse, ui.cboToChapter, ui.cboToVerse})
+        box->setView(new NumberListView(box));
     Connect(ui.cboVersion, &PassageBoxes::cboVersion_Click, &PassageBoxes::cboVersion_Change);
     Connect(ui.cboFrom, &PassageBoxes::cboFrom_Click, &PassageBoxes::cboFrom_Change);
     Connect(ui.cboFromChapter, &PassageBoxes::cboFromChapter_Click,

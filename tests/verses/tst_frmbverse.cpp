@@ -17,7 +17,10 @@
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -393,6 +396,57 @@ private slots:
         w->txtVerse_OLEDragDrop(QStringLiteral("Dropped\r\n"));
         QCOMPARE(w->VerseText(), QStringLiteral("Dropped\r\nexisting"));
         QVERIFY(w->Steps().DataChanged);
+    }
+
+    // Digits typed in an open chapter or verse list within the keyboard
+    // interval make one number, which Return takes; the verse numbers stand
+    // in their lists with a leading blank. A key after the interval begins
+    // anew.
+    void TypedNumberSelectsInTheOpenList_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("oneNumber");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("16") << "cboFromVerse"
+                            << "16" << true << " 16";
+        QTest::newRow("11") << "cboFromVerse"
+                            << "11" << true << " 11";
+        QTest::newRow("3") << "cboFromVerse"
+                           << "3" << true << " 3";
+        QTest::newRow("past the last verse: its first digit") << "cboFromVerse"
+                                                              << "99" << true << " 9";
+        QTest::newRow("after the interval") << "cboFromVerse"
+                                            << "16" << false << " 6";
+        QTest::newRow("chapter 12") << "cboFromChapter"
+                                    << "12" << true << "12";
+        QTest::newRow("to verse 24") << "cboToVerse"
+                                     << "24" << true << " 24";
+    }
+    void TypedNumberSelectsInTheOpenList() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, oneNumber);
+        QFETCH(QString, chosen);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(1));
+        auto* list = w->findChild<QComboBox*>(box);
+        QVERIFY(list);
+        const int interval = QApplication::keyboardInputInterval();
+        const auto restore =
+            qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        // No interval at all: every key is a number of its own.
+        if (!oneNumber)
+            QApplication::setKeyboardInputInterval(0);
+        list->setFocus();
+        list->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(list->view()->isVisible(), 30000);
+        QTest::keyClicks(list->view(), typed);
+        QCOMPARE(list->view()->currentIndex().data().toString(), chosen);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->view()->isVisible(), 30000);
+        QCOMPARE(list->currentText(), chosen);
     }
 
     void SelectAndSearchFillTheBox() {
