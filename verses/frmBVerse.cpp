@@ -53,8 +53,10 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A dialog of a fixed size: a title bar with its close box alone.
+    // A dialog of a fixed size: a title bar with its close box alone; each
+    // mode then sets the height it fixes (ShowMode).
     SetFixedDialogFrame(this);
+    setFixedSize(size());
     Timer1.setInterval(350);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
