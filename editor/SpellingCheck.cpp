@@ -20,7 +20,9 @@ QString SpellingCheck::SpellCheckWithWord(const QString& text) {
         bool any = false;
         for (const SpellWord& word : SpellChecker::Words(result.mid(from))) {
             const QString spelt = result.mid(from + word.start, word.length);
-            if (m_ignored.contains(spelt) || m_checker.IsCorrect(spelt))
+            // An ignored word is ignored in every letter case: "Grace" at
+            // the start of a line is the "grace" the user passed over.
+            if (m_ignored.contains(spelt, Qt::CaseInsensitive) || m_checker.IsCorrect(spelt))
                 continue;
             found = {from + word.start, word.length};
             any = true;

@@ -13,6 +13,7 @@
 #include "settings/clsOptions.h"
 #include "songs/SongSearchText.h"
 
+#include <QKeyEvent>
 #include <QWhatsThis>
 
 frmSearch::frmSearch() {
@@ -45,6 +46,9 @@ frmSearch::frmSearch() {
                     lstResults_Click();
             });
     connect(ui.lstResults, &QListView::doubleClicked, this, &frmSearch::lstResults_DblClick);
+    // Enter in the list takes the song as a double-click does, instead of
+    // reaching the default button, which would search again.
+    ui.lstResults->installEventFilter(this);
     connect(ui.cmdSelect, &QPushButton::clicked, this, &frmSearch::cmdSelect_Click);
     connect(ui.cmdPrintResults, &QPushButton::clicked, this, &frmSearch::cmdPrintResults_Click);
     connect(ui.cmdDone, &QPushButton::clicked, this, &frmSearch::cmdDone_Click);
@@ -153,6 +157,17 @@ void frmSearch::cmdDone_Click() {
         hide();
         deleteLater();
     }
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui.lstResults && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstResults_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmSearch::reject() {

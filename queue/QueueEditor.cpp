@@ -221,6 +221,7 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
     notes.SetText(song.Text(SongFileLayout::OperatorNotes));
     CurrentSongRecordID = qint64(RecordIdValue(song.Field(SongFileLayout::RecordId)));
+    CurrentSongTitle = song.Text(SongFileLayout::Title);
 }
 
 bool QueueEditor::WriteOperatorNotes(const QString& text) {
@@ -452,7 +453,7 @@ void QueueEditor::InsertOther() {
     if (projector.InitializedSuccessfuly() && projector.ProjectorMonitorNumber() > 1) {
         const int answer = Services::prompter().MsgBox(
             QStringLiteral("Would you like ") + FileNameOfPath(path) +
-                QStringLiteral(" to run in the Projector 's display? Click 'Yes' if you want "
+                QStringLiteral(" to run in the projector's display? Click 'Yes' if you want "
                                "Canticorama to automatically move this application to the "
                                "projector's display area when launched, or 'No' to run it in the "
                                "primary display."),

@@ -55,6 +55,9 @@ public:
     bool PlayFlash = false;
     // The record ID of the song shown in the song view.
     qint64 CurrentSongRecordID = 0;
+    // The title of the song the song view shows: the quick printout's job
+    // name, which the view's heading (number, title, key) would not be.
+    QString CurrentSongTitle;
     // The operator notes typed for the song in the song view, written into
     // its song file; nothing while the view shows no song. False when the
     // write failed (the file keeps its notes).

@@ -116,7 +116,7 @@ void QueuePrintAndCopy::PrintSongQuick() {
     if (text.isEmpty())
         return;
     // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(text, CommonDialog1.Copies()) > 0)
+    if (PrintPlainText(text, CommonDialog1.Copies(), m_editor.CurrentSongTitle) > 0)
         RecordUse(QStringLiteral("Printout"));
 }
 

@@ -447,7 +447,10 @@ void ProjectorSetups::cboProjectorMonitor_Click() {
     m_view.TakeFocus();
     if (LiveOutput::Of(m_engine).State().Cleared())
         LiveOutput::Of(m_engine).Clear(false);
-    if (m_engine.ShowingSongInfo())
+    // The song information lines go with a text page only: a projector
+    // cleared after a quick preview of the sample song keeps the sample's
+    // flag, and its lines would come back in the mini view over the blank.
+    if (m_engine.ShowingSongInfo() && TextPageShowing())
         LiveOutput::Of(m_engine).ShowSongInfo(false);
     RefreshProjector(WorkingValues);
 }

@@ -272,9 +272,9 @@ void UsageTrackingOptions::ReportFile(const QString& path, const QDate& begin, c
     const QString text = report.Text(begin, end, MinUsed);
     if (report.Partial())
         prompter().MsgBox(
-            QStringLiteral("The amount of data collected excedes the maximum (3000) songs,\r\n"
+            QStringLiteral("The amount of data collected exceeds the maximum (3000) songs,\r\n"
                            "therefore, this is just a partial listing of the data.\r\n"
-                           "Try a narrowing the date range, or deleting old tracking data."),
+                           "Try narrowing the date range, or deleting old tracking data."),
             vbInformation, QStringLiteral("Too much data!"));
     hourglass.reset();
     m_view.ShowReport(text,

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/FormLook.h"
 #include "core/Help.h"
+#include "core/MakeControl.h"
 #include "core/PathsAndLines.h"
 #include "core/frmAbout.h"
 #include "projector/ColorNumber.h"
@@ -11,6 +12,7 @@
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleVersions.h"
+#include "verses/NumberListView.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/clsBVerse.h"
 
@@ -51,6 +53,10 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     m_verseBoxPlace = ui.txtVerse->geometry();
     setObjectName(QStringLiteral("frmBVerse"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog of a fixed size: a title bar with its close box alone; each
+    // mode then sets the height it fixes (ShowMode).
+    SetFixedDialogFrame(this);
+    setFixedSize(size());
     Timer1.setInterval(350);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -97,6 +103,9 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     connect(ui.mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     connect(ui.mnuWebsite, &QAction::triggered, this, [] { OpenWebSite(); });
     connect(ui.mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
+    // The chapter and verse lists find a number typed digit by digit.
+    for (QComboBox* box : {ui.cboFromChapter, ui.cboFromVerse, ui.cboToChapter, ui.cboToVerse})
+        box->setView(new NumberListView(box));
     Connect(ui.cboVersion, &PassageBoxes::cboVersion_Click, &PassageBoxes::cboVersion_Change);
     Connect(ui.cboFrom, &PassageBoxes::cboFrom_Click, &PassageBoxes::cboFrom_Change);
     Connect(ui.cboFromChapter, &PassageBoxes::cboFromChapter_Click,
@@ -201,8 +210,8 @@ void frmBVerse::ShowMode() {
                                         : QStringLiteral("Spontaneous song text help..."));
     ui.cmdProject->setText(mode == 2 || mode == 5 ? QStringLiteral("&Done")
                                                   : QStringLiteral("&Project"));
-    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("Cancel")
-                                                : QStringLiteral("Close"));
+    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("C&ancel")
+                                                : QStringLiteral("Clos&e"));
     ui.cmdCancel->setVisible(!verse);
     ui.Label1->setText(
         verse ? QStringLiteral("Drag and drop Bible verse text into the box below,\nor select "
@@ -387,11 +396,20 @@ bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBVerse::keyPressEvent(QKeyEvent* event) {
-    // The mode's cancel button (Close in spontaneous text) takes Escape, as
-    // a dialog's does; the verse modes have none.
-    if (event->matches(QKeySequence::Cancel) && ui.cmdCancel->isVisibleTo(this) &&
-        ui.cmdCancel->isEnabled()) {
-        ui.cmdCancel->click();
+    // The cancel button in view takes Escape, as a dialog's does: the
+    // panel's Cancel while the panel shows, else Close in spontaneous text
+    // and Cancel where a queue list's verse item is inserted or edited.
+    // Projecting from the console has none: Escape keeps the text there.
+    QPushButton* cancel = nullptr;
+    if (m_panel.Shown)
+        cancel = ui.cmdDOCancel;
+    else if (m_steps.BverseMode == 4)
+        cancel = ui.cmdCancel;
+    else if (m_steps.BverseMode == 2 || m_steps.BverseMode == 5)
+        cancel = ui.cmdClose;
+    if (event->matches(QKeySequence::Cancel) && cancel && cancel->isVisibleTo(this) &&
+        cancel->isEnabled()) {
+        cancel->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

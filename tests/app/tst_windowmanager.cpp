@@ -274,6 +274,8 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     QVERIFY(QTest::qWaitForWindowExposed(nav, EventTimeoutMs));
     frmAbout about(nav);
     frmSearch search;
+    QWidget* verse = LoadForm(QStringLiteral("frmBVerse"));
+    QVERIFY(verse);
     frmNotice* notice = frmNotice::Load(nav);
     frmProgress* progress = frmProgress::Load(nav);
     const auto end = qScopeGuard([notice, progress] {
@@ -282,7 +284,8 @@ void WindowManagerTest::fixedDialogsHaveNoMinimiseOrMaximise() {
     });
     // Motif: functions minimise 0x8 and maximise 0x10, decorations minimise
     // 0x20 and maximise 0x40.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &search, notice, progress}) {
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&about, &search, verse, notice, progress}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog, EventTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(

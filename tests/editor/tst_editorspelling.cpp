@@ -244,6 +244,10 @@ void EditorSpellingTest::spellCheckWithWord_data() {
         << "zorpish and zorpish\r\nzorpish" << QStringList{"ignore"} << QStringList{"zorpish"}
         << "zorpish and zorpish\r\nzorpish"
         << "zorpish and zorpish" << 0;
+    QTest::newRow("ignored in any letter case")
+        << "Zorpish and zorpish\r\nZORPISH" << QStringList{"ignore"} << QStringList{"Zorpish"}
+        << "Zorpish and zorpish\r\nZORPISH"
+        << "Zorpish and zorpish" << 0;
     QTest::newRow("added, known from then on") << "the glorp\r\nglorp" << QStringList{"add"}
                                                << QStringList{"glorp"} << "the glorp\r\nglorp"
                                                << "the glorp" << 4;

@@ -215,6 +215,28 @@ void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     QTRY_COMPARE_WITH_TIMEOUT(editor.Editor().Boxes().SongName, QStringLiteral("Holy, Holy, Holy"),
                               EventTimeoutMs);
+
+    // Return or Enter on a title in the list chooses it too, and searches
+    // nothing again: the list keeps its rows and its chosen row.
+    const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_Return, QStringLiteral("grace")},
+                                                {Qt::Key_Enter, QStringLiteral("holy")}};
+    for (const auto& [key, phrase] : keys) {
+        window->Form().txtSearchPhrase->setText(phrase);
+        window->Form().cmdSearch->click();
+        const QStringList titles = Titles(list);
+        const int row = phrase == QLatin1String("grace")
+                            ? int(titles.indexOf(QStringLiteral("Amazing Grace")))
+                            : holy;
+        QVERIFY2(row >= 0, qPrintable(titles.join('|')));
+        list->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), EventTimeoutMs);
+        SetCurrentRow(list, row);
+        QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+        QTest::keyClick(list, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(editor.Editor().Boxes().SongName, titles.at(row));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(window->CurrentResultRow(), row);
+    }
 }
 
 void frmSearchTest::editorDoneUnloadsTheWindow() {

@@ -144,6 +144,8 @@ void QueuePrintAndCopyTest::quickPrintAndCopyRecordOneUse() {
     QCOMPARE(printer.EndedJobs(), 3);
     QCOMPARE(printer.Lines(2).mid(0, 2), (QStringList{"", "2  B two  (G)"}));
     QCOMPARE(printer.Lines(2).last(), QStringLiteral("CCLI License: 4321"));
+    // The job is named by the song's title, not by the view's heading.
+    QCOMPARE(printer.Ended(2).name, QStringLiteral("B two"));
     rig.output.CopySongQuick();
     QVERIFY(clipboard.text.startsWith(QStringLiteral("2  B two  (G)\r\n\r\nVerse 1\r\n")));
     QVERIFY(clipboard.text.endsWith(QStringLiteral("CCLI License: 4321\r\n")));

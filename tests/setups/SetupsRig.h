@@ -88,4 +88,19 @@ struct SetupsRig {
         Open();
         return p().MiniView()->Image().copy();
     }
+    // The same over a blank projector, the mini view showing song
+    // information lines when there are some: the mini view as it then shows
+    // the projector.
+    QImage OpenOverABlankProjector() {
+        o().Misc.ShowSongInfoInMini = true;
+        for (qint32 ProjectorLook::*fore :
+             {&ProjectorLook::SongNameForeColor, &ProjectorLook::AuthorForeColor,
+              &ProjectorLook::CopyrightForeColor})
+            o().Set(fore, 0xFFFFFF);
+        rig.console.WithMiniView(320, 240);
+        rig.Hand();
+        p().Clear(true);
+        Open();
+        return p().MiniView()->Image().copy();
+    }
 };

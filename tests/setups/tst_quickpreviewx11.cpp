@@ -47,24 +47,33 @@ private slots:
 
 void tst_QuickPreviewX11::endedByAKey_data() {
     QTest::addColumn<QString>("key");
-    // The keypad's 2 as the X server sends it, whatever NumLock makes of it.
-    QTest::newRow("keypad 2") << QStringLiteral("88");
-    QTest::newRow("Ctrl+D") << QStringLiteral("ctrl+d");
-    QTest::newRow("Alt+Q") << QStringLiteral("alt+q");
-    QTest::newRow("Space") << QStringLiteral("space");
+    QTest::addColumn<bool>("songPage");
+    // The keypad's keys as the X server sends them, whatever NumLock makes
+    // of them.
+    const std::pair<const char*, const char*> keys[] = {{"keypad 2", "88"},
+                                                        {"keypad 0", "90"},
+                                                        {"Ctrl+D", "ctrl+d"},
+                                                        {"Alt+Q", "alt+q"},
+                                                        {"Space", "space"}};
+    for (const auto& [name, key] : keys) {
+        QTest::addRow("%s, song page", name) << QString::fromLatin1(key) << true;
+        QTest::addRow("%s, blank", name) << QString::fromLatin1(key) << false;
+    }
 }
 
-// Over a song page: once a key has ended the preview, the mini view shows
-// the page as the projector does, its lines once and at the projector
-// monitor's scale.
+// Once a key has ended the preview, the mini view shows what the projector
+// does: over a song page the page, its lines once and at the projector
+// monitor's scale; over a blank projector nothing of the sample song the
+// preview put up, its title, author and copyright lines included.
 void tst_QuickPreviewX11::endedByAKey() {
     QFETCH(QString, key);
+    QFETCH(bool, songPage);
     if (!server)
         QFAIL(qPrintable(serverError));
     SetupsRig t;
     ProjectorKeys keys(t.p(), t.o());
     keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
-    const QImage before = t.OpenOverASongPage();
+    const QImage before = songPage ? t.OpenOverASongPage() : t.OpenOverABlankProjector();
     t.setups.cmdViewInPriMon_Click();
     frmProjector& window = t.p().Window();
     QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
@@ -73,6 +82,7 @@ void tst_QuickPreviewX11::endedByAKey() {
     QTRY_VERIFY_WITH_TIMEOUT(!t.p().Previewing(), EventTimeoutMs);
     QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
     QCOMPARE(t.view.unloads, 0);
+    QCOMPARE(t.p().Cleared(), !songPage);
     QCOMPARE(t.p().MiniView()->Image(), before);
 }
 

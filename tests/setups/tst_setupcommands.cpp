@@ -659,27 +659,41 @@ void tst_SetupCommands::closingEndsAQuickPreview() {
 void tst_SetupCommands::quickPreviewEndedByAKey_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("keypad 2") << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::KeypadModifier);
-    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::AltModifier);
-    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::addColumn<bool>("songPage");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"keypad 2", Qt::Key_2, Qt::KeypadModifier},
+                {"keypad 0", Qt::Key_0, Qt::KeypadModifier},
+                {"Ctrl+D", Qt::Key_D, Qt::ControlModifier},
+                {"Alt+Q", Qt::Key_Q, Qt::AltModifier},
+                {"Space", Qt::Key_Space, {}}};
+    for (const auto& k : keys) {
+        QTest::addRow("%s, song page", k.name) << int(k.key) << k.modifiers << true;
+        QTest::addRow("%s, blank", k.name) << int(k.key) << k.modifiers << false;
+    }
 }
 
-// A key ends the preview over a song page; with the setups window still
-// open, the mini view shows the page as the projector does: the lines once,
-// at the projector monitor's scale, not the preview's over them.
+// A key ends the preview; with the setups window still open, the mini view
+// shows what the projector does. Over a song page: the lines once, at the
+// projector monitor's scale, not the preview's over them. Over a blank
+// projector: nothing of the sample song the preview put up, its title,
+// author and copyright lines included.
 void tst_SetupCommands::quickPreviewEndedByAKey() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, songPage);
     SetupsRig t;
     ProjectorKeys keys(t.p(), t.o());
     keys.SetSetupsWindow(&t.setups.ExitPreviewLink());
-    const QImage before = t.OpenOverASongPage();
+    const QImage before = songPage ? t.OpenOverASongPage() : t.OpenOverABlankProjector();
     t.setups.cmdViewInPriMon_Click();
     QVERIFY(t.p().Previewing());
     keys.KeyDown(key, modifiers);
     QVERIFY(!t.p().Previewing());
     QCOMPARE(t.p().ProjectorMonitorNumber(), 2);
+    QCOMPARE(t.p().Cleared(), !songPage);
     QCOMPARE(t.p().MiniView()->Image(), before);
 }
 

@@ -38,10 +38,11 @@ bool RecordingPrinter::Fails(FailAt step) const {
     return failFromJob > 0 && int(jobs.size()) >= failFromJob && failAt == step;
 }
 
-bool RecordingPrinter::BeginDocument(const QString&) {
+bool RecordingPrinter::BeginDocument(const QString& name) {
     if (m_open)
         QTest::qFail("a document begun while another is open", __FILE__, __LINE__);
     jobs.emplace_back();
+    jobs.back().name = name;
     if (Fails(FailAt::Begin)) {
         jobs.back().aborted = true;
         return false;

@@ -22,6 +22,7 @@ public:
         int page = 1;
     };
     struct Job {
+        QString name; // the job's name in the printer queue
         std::vector<Line> lines;
         int pages = 1;
         bool ended = false;

@@ -223,8 +223,13 @@ void UsageTrackingOptionsTest::reportFailures() {
     QVERIFY(!rig.view.captions.isEmpty());
     QCOMPARE(rig.view.captions.back(), QStringLiteral("Song tracking options"));
     QCOMPARE(DbConnection::OpenConnections(rig.path), 0);
-    if (setup == Setup::TooManySongs)
+    if (setup == Setup::TooManySongs) {
         QCOMPARE(rig.view.reportText.count(QStringLiteral("\r\n")), 3004);
+        QCOMPARE(rig.prompter.Questions().back().text,
+                 QStringLiteral("The amount of data collected exceeds the maximum (3000) songs,\r\n"
+                                "therefore, this is just a partial listing of the data.\r\n"
+                                "Try narrowing the date range, or deleting old tracking data."));
+    }
 }
 
 void UsageTrackingOptionsTest::purges_data() {

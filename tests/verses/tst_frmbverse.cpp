@@ -17,6 +17,10 @@
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -41,6 +45,12 @@ struct Window {
         clsOptions::ReleaseInstance();
     }
     frmBVerse* operator->() { return w; }
+    // Set up for a mode and shown.
+    bool Open(int mode) {
+        w->Init(mode);
+        w->show();
+        return QTest::qWaitForWindowExposed(w.data());
+    }
     QueueVerseItems::StandIn noQueue;
     PresentationLink::StandIn noSlides;
     QPointer<frmBVerse> w;
@@ -71,9 +81,7 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         Window w;
-        w->Init(mode);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w));
+        QVERIFY(w.Open(mode));
         VERIFY_CAPTIONS_FIT(w.w);
         VERIFY_ACCESS_KEYS_UNIQUE(w.w);
         VERIFY_WHATS_THIS_TEXTS(w.w);
@@ -94,25 +102,79 @@ private slots:
     }
 
     // Escape is the cancel button's: Close in spontaneous text, which never
-    // asks; the verse modes have none, and keep their text and window.
-    void EscapePressesTheCancelButton_data() { EveryMode(); }
+    // asks; Cancel where a queue list's verse item is inserted or edited,
+    // which asks before it discards a changed text; projecting from the
+    // console has none, and keeps its text and window. While the display
+    // options panel shows, its Cancel takes Escape, and the window stays.
+    void EscapePressesTheCancelButton_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList discard{QStringLiteral("Discard changes?")};
+        QTest::newRow("project") << 1 << false << false << QStringList();
+        QTest::newRow("insert") << 2 << false << true << discard;
+        QTest::newRow("spontaneous") << 4 << false << true << QStringList();
+        QTest::newRow("edit") << 5 << false << true << discard;
+        QTest::newRow("project, panel") << 1 << true << false << QStringList();
+        QTest::newRow("edit, panel") << 5 << true << false << QStringList();
+    }
     void EscapePressesTheCancelButton() {
+        QFETCH(int, mode);
+        QFETCH(bool, panel);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, asked);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(mode));
+        Type(w.w, QStringLiteral("Welcome"));
+        if (panel) {
+            QTest::mouseClick(w->Form().cmdOptions, Qt::LeftButton);
+            QVERIFY(w->Form().fraDisplayOpts->isVisible());
+        }
+        for (int i = 0; i < asked.size(); ++i)
+            prompter.AnswerMsgBox(vbYes);
+        QTest::keyClick(panel ? static_cast<QWidget*>(w->Form().cmdDOCancel)
+                              : static_cast<QWidget*>(w->Form().txtVerse),
+                        Qt::Key_Escape);
+        QCOMPARE(prompter.Titles(), asked);
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.w, 30000);
+            return;
+        }
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->Form().fraDisplayOpts->isVisible());
+        QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+    }
+
+    // Every button is reached by its own access key, in every mode and with
+    // the display options panel; a fixed-size dialog, the window offers no
+    // minimise or maximise box.
+    void ButtonsHaveTheirOwnAccessKeys_data() { EveryMode(); }
+    void ButtonsHaveTheirOwnAccessKeys() {
         QFETCH(int, mode);
         TestHome home;
         ScriptedPrompter prompter;
         Window w;
-        w->Init(mode);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w));
-        Type(w.w, QStringLiteral("Welcome"));
-        QTest::keyClick(w->Form().txtVerse, Qt::Key_Escape);
-        if (mode == 4) {
-            QTRY_VERIFY_WITH_TIMEOUT(!w.w, 30000);
-        } else {
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+        QVERIFY(w.Open(mode));
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QCOMPARE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+                 Qt::WindowFlags());
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        // Spontaneous text has no display options.
+        for (bool panel : {false, true}) {
+            if (panel && mode == 4)
+                break;
+            if (panel)
+                QTest::mouseClick(w->Form().cmdOptions, Qt::LeftButton);
+            QVERIFY(w->Form().fraDisplayOpts->isVisible() == panel);
+            VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(w.w);
+            for (QPushButton* button : w->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(),
+                             qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
         }
-        QVERIFY(prompter.Questions().empty());
     }
 
     // The display options panel over the window: its captions, the File
@@ -334,6 +396,57 @@ private slots:
         w->txtVerse_OLEDragDrop(QStringLiteral("Dropped\r\n"));
         QCOMPARE(w->VerseText(), QStringLiteral("Dropped\r\nexisting"));
         QVERIFY(w->Steps().DataChanged);
+    }
+
+    // Digits typed in an open chapter or verse list within the keyboard
+    // interval make one number, which Return takes; the verse numbers stand
+    // in their lists with a leading blank. A key after the interval begins
+    // anew.
+    void TypedNumberSelectsInTheOpenList_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("oneNumber");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("16") << "cboFromVerse"
+                            << "16" << true << " 16";
+        QTest::newRow("11") << "cboFromVerse"
+                            << "11" << true << " 11";
+        QTest::newRow("3") << "cboFromVerse"
+                           << "3" << true << " 3";
+        QTest::newRow("past the last verse: its first digit") << "cboFromVerse"
+                                                              << "99" << true << " 9";
+        QTest::newRow("after the interval") << "cboFromVerse"
+                                            << "16" << false << " 6";
+        QTest::newRow("chapter 12") << "cboFromChapter"
+                                    << "12" << true << "12";
+        QTest::newRow("to verse 24") << "cboToVerse"
+                                     << "24" << true << " 24";
+    }
+    void TypedNumberSelectsInTheOpenList() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, oneNumber);
+        QFETCH(QString, chosen);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(1));
+        auto* list = w->findChild<QComboBox*>(box);
+        QVERIFY(list);
+        const int interval = QApplication::keyboardInputInterval();
+        const auto restore =
+            qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+        // No interval at all: every key is a number of its own.
+        if (!oneNumber)
+            QApplication::setKeyboardInputInterval(0);
+        list->setFocus();
+        list->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(list->view()->isVisible(), 30000);
+        QTest::keyClicks(list->view(), typed);
+        QCOMPARE(list->view()->currentIndex().data().toString(), chosen);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->view()->isVisible(), 30000);
+        QCOMPARE(list->currentText(), chosen);
     }
 
     void SelectAndSearchFillTheBox() {
