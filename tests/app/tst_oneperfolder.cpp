@@ -1,3 +1,4 @@
+#include "platform/FolderLeftovers.h"
 #include "songs/clsQue.h"
 #include "tests/support/Waits.h"
 #include "tests/support/XvfbServer.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,11 +139,16 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
     Folder folder;
     QVERIFY(QDir().mkpath(folder.File(QStringLiteral("data"))));
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
-    const QStringList leftovers{QStringLiteral("data/Sunday.que.qWeRty"),
-                                QStringLiteral("Misc.dat.AbcDeF"),
-                                QStringLiteral("data/.compact-xyzabc")};
-    const QStringList users{QStringLiteral("data/Sunday.que.backup"),
-                            QStringLiteral("data/Notes.txt.AbcDeF")};
+    const QStringList leftovers{QStringLiteral("data/.canticorama-saving-Sunday.que-qWeRty"),
+                                QStringLiteral(".canticorama-saving-Misc.dat-AbcDeF"),
+                                QStringLiteral("data/.canticorama-saving-Songs.mdb-xyzabc")};
+    // A user's copies, and what older versions ended in a save left, which
+    // no name tells from a user's copy.
+    const QStringList users{
+        QStringLiteral("data/Songs.mdb.BackUp"),  QStringLiteral("data/Songs.mdb.OldVer"),
+        QStringLiteral("data/Sunday.que.MyCopy"), QStringLiteral("data/Sunday.que.backup"),
+        QStringLiteral("data/Notes.txt.AbcDeF"),  QStringLiteral("data/Sunday.que.qWeRty"),
+        QStringLiteral("data/.compact-xyzabc")};
     for (const QString& name : leftovers + users) {
         QFile file(folder.File(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -177,9 +182,7 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
     for (const QString& sub : {QString(), QStringLiteral("data")})
         for (const QString& name :
              QDir(folder.File(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\.[A-Za-z]{6}$"))) ||
-                         users.contains(QStringLiteral("data/") + name),
-                     qPrintable(name));
+            QVERIFY2(!FolderLeftovers::IsLeftoverName(name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(OnePerFolderTest)

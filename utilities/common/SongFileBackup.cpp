@@ -1,12 +1,12 @@
 #include "utilities/common/SongFileBackup.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/AtomicFile.h"
 #include "platform/DbConnection.h"
 #include "platform/TextFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
@@ -40,7 +40,7 @@ bool SongFileBackup::CopyBytes(const QString& source, const QString& target, QSt
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, in.errorString());
-    QSaveFile out(target);
+    AtomicFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, out.errorString());
     while (!in.atEnd()) {
@@ -66,7 +66,7 @@ bool SongFileBackup::CopyLocked(DbConnection& db, const QString& target, QString
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         return fail(error, QStringLiteral("The size of the song file cannot be read."));
-    QSaveFile out(target);
+    AtomicFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, out.errorString());
     QByteArray block;
