@@ -1,3 +1,4 @@
+#include "app/SingleInstance.h"
 #include "platform/FolderLeftovers.h"
 #include "songs/clsQue.h"
 #include "tests/support/Waits.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ private slots:
     void laterStartHandsOver_data();
     void laterStartHandsOver();
     void endsCleanlyOnSigtermAndClearsLeftovers();
+    void copyOfARunningFolderStartsOnItsOwn();
+    void listenerAtTheSharedNameDoesNotStopAStart();
 
 private:
     // A program folder of its own for each case, with its runtime folder.
@@ -183,6 +187,65 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
         for (const QString& name :
              QDir(folder.File(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System))
             QVERIFY2(!FolderLeftovers::IsLeftoverName(name), qPrintable(name));
+}
+
+// A copy of the program folder taken while the program runs (its lock file
+// and handle file with it) is a folder of its own: the copy starts and runs
+// beside the original, and names its own hand-over socket.
+void OnePerFolderTest::copyOfARunningFolderStartsOnItsOwn() {
+    Folder folder;
+    QProcess first;
+    QVERIFY2(!StartFirst(first, folder).isEmpty(), "the navigation window did not appear");
+    const QString copy = folder.dir.filePath(QStringLiteral("copy"));
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), folder.Home(), copy});
+    QVERIFY(cp.waitForFinished(EventTimeoutMs) && cp.exitCode() == 0);
+    QVERIFY(QFileInfo::exists(copy + QStringLiteral("/Canticorama.lock")));
+    const auto handleFile = [&copy] {
+        QFile file(copy + QStringLiteral("/CHandle.dat"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QVERIFY(!handleFile().contains(SingleInstance::KeyFor(copy)));
+
+    QProcess second;
+    QProcessEnvironment env = Environment(folder);
+    env.insert(QStringLiteral("CANTICORAMA_HOME"), copy);
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(Program(), {});
+    QVERIFY(second.waitForStarted(EventTimeoutMs));
+    // Its navigation window came beside the first one's, and it wrote its
+    // own socket into its folder.
+    const auto navigationWindows = [this] {
+        return m_x
+            .Run(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^Canticorama  Navigation$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return navigationWindows() == 2; }, ProgramStartTimeoutMs));
+    QVERIFY2(QTest::qWaitFor([&] { return handleFile().contains(SingleInstance::KeyFor(copy)); },
+                             EventTimeoutMs),
+             qPrintable(handleFile()));
+    QCOMPARE(second.state(), QProcess::Running);
+    QVERIFY(Terminate(second));
+    QVERIFY(Terminate(first));
+}
+
+// A socket at the name older versions used in the shared temporary folder,
+// made there first by whoever, has no say in whether the program starts.
+void OnePerFolderTest::listenerAtTheSharedNameDoesNotStopAStart() {
+    Folder folder;
+    const QProcessEnvironment env = Environment(folder);
+    QVERIFY(QDir().mkpath(folder.Home()));
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(env.value(QStringLiteral("TMPDIR")) + QLatin1Char('/') +
+                            SingleInstance::KeyFor(folder.Home())));
+    QProcess program;
+    QVERIFY2(!StartFirst(program, folder).isEmpty(), "the navigation window did not appear");
+    QVERIFY(!squatter.hasPendingConnections());
+    QVERIFY(Terminate(program));
 }
 
 QTEST_GUILESS_MAIN(OnePerFolderTest)
