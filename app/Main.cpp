@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DisplayLoss.h"
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/WindowLinks.h"
@@ -525,6 +526,7 @@ bool Main() {
     }
     ClearLeftovers();
     TerminationSignal::Watch(EndOnTerminationSignal);
+    DisplayLoss::Watch(ShutDown, ShutDownRequested);
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();
