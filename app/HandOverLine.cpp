@@ -37,8 +37,12 @@ QString FirstLine(const QByteArray& bytes) {
 
 QString HandOverLine::ServerFromHandleFile(const QByteArray& bytes, const QString& ownKey) {
     const QString server = FirstLine(bytes);
-    if (!server.startsWith(QLatin1Char('/')))
-        return KeyFromHandleFile(bytes);
+    // A key alone (as older versions wrote) must be this folder's: a copy of
+    // the folder holds the handle file of the folder it was copied from.
+    if (!server.startsWith(QLatin1Char('/'))) {
+        const QString key = KeyFromHandleFile(bytes);
+        return key == ownKey ? key : QString();
+    }
     const QString ending = QLatin1Char('/') + ownKey;
     // A path of ".." steps could still end in the key; the server's own path
     // never holds one.
@@ -80,8 +84,8 @@ HandOverLine::Reading HandOverLine::ReadLine(const QByteArray& received, QString
     QByteArray bytes = received.left(end);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    if (bytes.isEmpty() || bytes.size() > MaxLineBytes || bytes.contains('\0') ||
-        bytes.contains('\r') || !TextCodec::IsValidUtf8(bytes))
+    if (bytes.size() > MaxLineBytes || bytes.contains('\0') || bytes.contains('\r') ||
+        !TextCodec::IsValidUtf8(bytes))
         return Reading::Refused;
     *line = QString::fromUtf8(bytes);
     return Reading::Complete;

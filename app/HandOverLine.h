@@ -27,12 +27,12 @@ public:
     // but letters, digits, ".", "_" and "-" (never a path: the name stays in
     // the folder the local sockets live in).
     static QString KeyFromHandleFile(const QByteArray& bytes);
-    // The server to connect to: the key alone, or the whole path of a server
-    // that listens in another socket folder than the reader's (another
-    // TMPDIR) when the path is absolute and ends in the reader's own key.
-    // Any other path is refused, so a stray handle file cannot send the
-    // command line to some other program's socket. "" when the bytes name
-    // no server.
+    // The server to connect to: the whole path of a server when the path is
+    // absolute and ends in the reader's own key, or the reader's own key
+    // alone (as older versions wrote it). Any other path or key is refused,
+    // so a stray handle file (or one copied with its folder from another)
+    // cannot send the command line to some other program's socket. "" when
+    // the bytes name no server.
     static QString ServerFromHandleFile(const QByteArray& bytes, const QString& ownKey);
 
     // The command line as it travels: its UTF-8 bytes ended by LF. Empty
@@ -47,6 +47,7 @@ public:
     };
     // Reads the bytes a connection has received so far. The line ends at the
     // first LF (a CR before it is dropped); bytes after it are ignored, as
-    // each connection carries one line.
+    // each connection carries one line. An empty line is a start without a
+    // command line.
     static Reading ReadLine(const QByteArray& received, QString* line);
 };

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DisplayLoss.h"
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/WindowLinks.h"
@@ -183,18 +184,14 @@ void ApplyProjectorText(QWidget* projector, const ProjectorLook& look) {
 }
 
 // A later start of the program while this folder's instance runs: the running
-// instance's navigation window, queue list editor, console and song editor
-// come forward (the last found ends in front), and a command line goes to
-// the running instance's hand-over list. A line that cannot be delivered is
+// instance brings its own navigation window, queue list editor, console and
+// song editor forward (the last found ends in front), and a command line goes
+// to its hand-over list. A line that cannot be delivered is
 // lost, which the error output tells: this instance never goes on to become
 // a second program on the folder.
 void HandOverToRunningInstance() {
-    ActivateWindowByTitle(QStringLiteral("Canticorama  Navigation"), MatchExact, true);
-    ActivateWindowByTitle(QStringLiteral("Canticorama  Editing queue:"), MatchPrefix, true);
-    ActivateWindowByTitle(QStringLiteral("Canticorama -"), MatchPrefix, true);
-    ActivateWindowByTitle(QStringLiteral("Canticorama  Add/Edit songs"), MatchPrefix, true);
     QString error;
-    if (!CommandLine.isEmpty() && !SingleInstance::SendToRunningInstance(CommandLine, &error))
+    if (!SingleInstance::SendToRunningInstance(CommandLine, &error) && !CommandLine.isEmpty())
         qWarning("Canticorama: the command line \"%s\" was not handed over to the running "
                  "instance: %s.",
                  qPrintable(CommandLine), qPrintable(error));
@@ -522,13 +519,14 @@ bool Main() {
 
     // Only one instance works on a program folder; a second start hands over
     // and ends, having loaded no window and read no setting.
-    if (SingleInstance::OtherInstanceRunning() || !SingleInstance::Claim()) {
+    if (!SingleInstance::Claim()) {
         HandOverToRunningInstance();
         ShutDown();
         return false;
     }
     ClearLeftovers();
     TerminationSignal::Watch(EndOnTerminationSignal);
+    DisplayLoss::Watch(ShutDown, ShutDownRequested);
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();

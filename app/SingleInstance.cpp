@@ -1,20 +1,28 @@
 #include "app/SingleInstance.h"
 
+#include "app/FolderLock.h"
 #include "app/HandOverLine.h"
+#include "core/WindowLookup.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFileWriter.h"
+#include "platform/X11WindowList.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,14 +56,82 @@ QString Key() {
 
 // Held while this instance owns the folder. It lives in the folder itself, so
 // that every start on the folder meets it, however the folder is reached and
-// whatever its temporary and runtime folders: the socket's place depends on
-// those. Two starts within the same moment both find no server answering;
-// only one gets the lock, so the other hands over instead of running as a
-// second first instance. A lock left by a process that died is taken over
-// (its process is gone).
-std::unique_ptr<QLockFile>& Lock() {
-    static std::unique_ptr<QLockFile> lock;
+// whatever its temporary and runtime folders, and nothing outside the folder
+// decides whether a start runs. Two starts within the same moment both try
+// it; only one gets it, so the other hands over instead of running as a
+// second first instance.
+std::unique_ptr<FolderLock>& Lock() {
+    static std::unique_ptr<FolderLock> lock;
     return lock;
+}
+
+// The private folder the socket lives in where the desktop gives no runtime
+// folder; removed with the socket.
+std::unique_ptr<QTemporaryDir>& OwnSocketFolder() {
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+// A folder in which only this user can make a socket: a folder of the user's
+// own that nobody else may enter or write.
+bool IsPrivateFolder(const QString& path) {
+    struct stat info {};
+    return QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Where the hand-over socket goes: the desktop's runtime folder for the user,
+// else a private folder of the program's own in the temporary folder (a name
+// nobody can take first). Never the shared temporary folder itself, where
+// another user could listen at the socket's name first. The handle file
+// names the socket's whole path, which later starts read.
+QString SocketFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    OwnSocketFolder() =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/canticorama-XXXXXX"));
+    return OwnSocketFolder()->isValid() ? OwnSocketFolder()->path() : QString();
+}
+
+// Whether the process at the other end of a local connection runs as this
+// user: only this user's own programs may hand a command line over, and a
+// later start hands its own only to this user's program.
+bool PeerIsThisUser(qintptr descriptor) {
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 &&
+           ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
+}
+
+// A later start brings this instance's windows forward, as the user who
+// started it again expects: only this instance's, never another program's or
+// another copy's of the same titles.
+void RaiseOwnWindows() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const std::pair<QString, short> wanted[] = {
+        {QStringLiteral("Canticorama  Navigation"), MatchExact},
+        {QStringLiteral("Canticorama  Editing queue:"), MatchPrefix},
+        {QStringLiteral("Canticorama -"), MatchPrefix},
+        {QStringLiteral("Canticorama  Add/Edit songs"), MatchPrefix}};
+    for (const auto& [title, match] : wanted) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !TitleMatches(window->windowTitle(), title, match, true))
+                continue;
+            if (window->isMinimized())
+                window->showNormal();
+            window->raise();
+            window->activateWindow();
+            // A window manager heeds a request in a pager's name where it
+            // would keep a program from taking the focus itself.
+            if (x11)
+                X11WindowList::Activate(quint32(window->winId()));
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -90,7 +166,10 @@ void Serve(QLocalSocket* socket) {
             socket->setProperty("received", received);
             return;
         case HandOverLine::Reading::Complete:
-            Deliver(line);
+            RaiseOwnWindows();
+            // An empty line only asks for the windows.
+            if (!line.isEmpty())
+                Deliver(line);
             break;
         case HandOverLine::Reading::Refused:
             break;
@@ -116,11 +195,7 @@ QString SingleInstance::KeyFor(const QString& programFolder) {
 }
 
 bool SingleInstance::OtherInstanceRunning() {
-    QLocalSocket socket;
-    socket.connectToServer(Key());
-    const bool answered = socket.waitForConnected(500);
-    socket.abort();
-    return answered;
+    return FolderLock::HeldElsewhere(LockPath());
 }
 
 bool SingleInstance::Claim() {
@@ -129,34 +204,47 @@ bool SingleInstance::Claim() {
     // The lock lives in the folder; a first start makes it here, before the
     // folder is seeded.
     QDir().mkpath(ProgramFolder::Path());
-    auto lock = std::make_unique<QLockFile>(SingleInstance::LockPath());
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    auto lock = std::make_unique<FolderLock>(SingleInstance::LockPath());
+    switch (lock->TryLock()) {
+    case FolderLock::State::Held:
+        break;
+    case FolderLock::State::HeldByOther:
         // Held by a running instance: this start hands over.
-        if (lock->error() == QLockFile::LockFailedError)
-            return false;
+        return false;
+    case FolderLock::State::Unavailable:
         // No lock can be made here: the program still runs; only two starts
         // in the same moment are not told apart.
         lock.reset();
+        break;
     }
+    const QString folder = SocketFolder();
     auto* server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(Key())) {
-        // A socket left by an instance that crashed answers nobody: take it over.
-        QLocalServer::removeServer(Key());
-        if (!server->listen(Key())) {
-            // The program runs all the same; later starts cannot reach it.
-            qWarning("Canticorama: no hand-over socket (%s); a later start cannot pass its "
-                     "command line to this one.",
-                     qPrintable(server->errorString()));
-            delete server;
-            server = nullptr;
-        }
+    const QString path = folder + QLatin1Char('/') + Key();
+    if (!folder.isEmpty() && !server->listen(path)) {
+        // A socket left by an instance that crashed answers nobody: take it
+        // over. The folder is the user's own, and the lock says no instance
+        // of this folder runs.
+        QLocalServer::removeServer(path);
+        server->listen(path);
+    }
+    if (!server->isListening()) {
+        // The program runs all the same; later starts cannot reach it.
+        qWarning("Canticorama: no hand-over socket (%s); a later start cannot pass its "
+                 "command line to this one.",
+                 qPrintable(folder.isEmpty() ? QStringLiteral("no private folder for it")
+                                             : server->errorString()));
+        delete server;
+        server = nullptr;
     }
     if (server)
         QObject::connect(server, &QLocalServer::newConnection, server, [server] {
-            while (QLocalSocket* socket = server->nextPendingConnection())
-                Serve(socket);
+            while (QLocalSocket* socket = server->nextPendingConnection()) {
+                if (PeerIsThisUser(socket->socketDescriptor()))
+                    Serve(socket);
+                else
+                    Close(socket);
+            }
         });
     Server() = server;
     Lock() = std::move(lock);
@@ -164,9 +252,14 @@ bool SingleInstance::Claim() {
     return true;
 }
 
+QString SingleInstance::ServerPath() {
+    return Server() ? Server()->fullServerName() : QString();
+}
+
 void SingleInstance::Release() {
     delete Server();
     Server() = nullptr;
+    OwnSocketFolder().reset();
     Claimed() = false;
     Lock().reset();
     Receiver() = nullptr;
@@ -207,7 +300,9 @@ bool SingleInstance::SendToRunningInstance(const QString& commandLine, QString* 
             *error = why;
         return false;
     };
-    const QByteArray bytes = HandOverLine::LineBytes(commandLine);
+    // Without a command line an empty line asks for the windows alone.
+    const QByteArray bytes =
+        commandLine.isEmpty() ? QByteArray("\n") : HandOverLine::LineBytes(commandLine);
     if (bytes.isEmpty())
         return fail(QStringLiteral("it is empty, holds a line break or is longer than %1 bytes")
                         .arg(HandOverLine::MaxLineBytes));
@@ -229,6 +324,9 @@ bool SingleInstance::SendToRunningInstance(const QString& commandLine, QString* 
     };
     if (!socket.waitForConnected(timeoutMs))
         return noAnswer();
+    if (!PeerIsThisUser(socket.socketDescriptor()))
+        return fail(QStringLiteral("the socket the handle file %1 names belongs to another user")
+                        .arg(handleFile));
     if (socket.write(bytes) != bytes.size())
         return noAnswer();
     while (socket.bytesToWrite() > 0)

@@ -10,6 +10,7 @@
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
 #include "live/LiveOutput.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -17,7 +18,6 @@
 #include "projector/clsProjector.h"
 
 #include <QImageReader>
-#include <QSaveFile>
 
 void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringList& files) {
     const DropRules::Drop drop = DropRules::Of(text, files);
@@ -107,7 +107,7 @@ void MiniViewCommands::SetWallpaper(bool permanent) {
 }
 
 bool MiniViewCommands::SaveWallpaperBitmap(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
+    AtomicFile file(path);
     return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "core/frmProgress.h"
 #include "media/SlideConverter.h"
 #include "media/SlidePointers.h"
+#include "platform/AtomicFile.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/PdfPages.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
@@ -70,7 +70,7 @@ QString SlideExport::SlideFile(int number) {
 }
 
 bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, "jpg");

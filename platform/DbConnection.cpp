@@ -1,5 +1,6 @@
 #include "platform/DbConnection.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DbError.h"
 #include "platform/DbWriteLock.h"
 #include "platform/RegularFileReader.h"
@@ -50,7 +51,7 @@ std::string utf8(const QString& s) {
 } // namespace
 
 QString DbConnection::ScratchBeside(const QString& path) {
-    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
+    QTemporaryFile scratch(AtomicFile::TemporaryTemplate(path));
     if (!scratch.open())
         return {};
     const QString name = scratch.fileName();
@@ -258,7 +259,7 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
         return fail(QStringLiteral("Can't read %1: %2").arg(source, kind.ErrorString()), false);
     kind.Close();
     QFile in(source);
-    QTemporaryFile probe(QFileInfo(target).absolutePath() + QStringLiteral("/.compact-XXXXXX"));
+    QTemporaryFile probe(AtomicFile::TemporaryTemplate(target));
     if (!probe.open())
         return fail(
             QStringLiteral("Can't write in the folder of %1: %2").arg(target, probe.errorString()),

@@ -1,7 +1,8 @@
 #include "platform/RegularFileReader.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -123,7 +124,7 @@ bool RegularFileReader::GrewPastBound() {
 bool RegularFileReader::CopyTo(const QString& path, QString* writeError) {
     if (m_status != Status::Open)
         return false;
-    QSaveFile copy(path);
+    AtomicFile copy(path);
     const auto cannotWrite = [&] {
         if (writeError)
             *writeError = copy.errorString();

@@ -1,6 +1,7 @@
 #include "platform/TextFileWriter.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
+
 #include <cmath>
 
 void TextFileWriter::WriteText(const QString& value) {
@@ -51,17 +52,13 @@ bool TextFileWriter::Save(const QString& path, QString* error) const {
 }
 
 bool TextFileWriter::WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    // Qt 6.4's commit() does not check its own flush: a small file that
-    // sits in the write buffer and then fails to reach the disk (a full disk,
-    // a size limit) would be renamed over the old one cut short. Flush here
-    // and check.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

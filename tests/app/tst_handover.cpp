@@ -23,11 +23,15 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 using Action = HandOverDispatch::Action;
@@ -132,6 +136,7 @@ private slots:
     void secondStartThatCannotHandOverSaysWhy();
     void startInTheSameMomentHandsOver();
     void claimWithoutASocketStillRuns();
+    void handOverGoesOnlyToThisUser();
 };
 
 void HandOverTest::handleFile_data() {
@@ -165,8 +170,8 @@ void HandOverTest::serverFromHandleFile_data() {
     QTest::addColumn<QString>("server");
     const QString own = QStringLiteral("canticorama-0123abcd");
     QTest::newRow("the key") << QByteArray("canticorama-0123abcd\r\n") << own;
-    QTest::newRow("another key") << QByteArray("canticorama-1\r\n")
-                                 << QStringLiteral("canticorama-1");
+    // A copy of a folder holds the handle file of the folder it came from.
+    QTest::newRow("another folder's key") << QByteArray("canticorama-1\r\n") << QString();
     QTest::newRow("own key in another temporary folder")
         << QByteArray("/tmp/other/canticorama-0123abcd\r\n")
         << QStringLiteral("/tmp/other/canticorama-0123abcd");
@@ -205,7 +210,8 @@ void HandOverTest::lineReading_data() {
     QTest::newRow("quotes and accents")
         << QByteArray("\"/home/a/Lobpreis \xc3\xa4.que\"\n") << complete
         << QStringLiteral("\"/home/a/Lobpreis \u00e4.que\"");
-    QTest::newRow("empty line") << QByteArray("\n") << refused << QString();
+    // A start without a command line, which only brings the windows forward.
+    QTest::newRow("empty line") << QByteArray("\n") << complete << QString();
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9.que\n") << refused << QString();
     QTest::newRow("NUL") << QByteArray("a\0b\n", 4) << refused << QString();
     QTest::newRow("CR inside") << QByteArray("a\rb\n") << refused << QString();
@@ -526,8 +532,12 @@ void HandOverTest::linesWaitForTheNavigationWindow() {
     Program program;
     QVERIFY(SingleInstance::Claim());
     QVERIFY(!QFileInfo::exists(SingleInstance::HandleFilePath()));
+    // In the user's runtime folder, never the shared temporary folder.
+    const QString server = SingleInstance::ServerPath();
+    QCOMPARE(QFileInfo(server).absolutePath(),
+             QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).absoluteFilePath());
     QLocalSocket early;
-    early.connectToServer(SingleInstance::KeyFor(ProgramFolder::Path()));
+    early.connectToServer(server);
     QVERIFY(early.waitForConnected(EventTimeoutMs));
     early.write(HandOverLine::LineBytes(QStringLiteral("early.que")));
     QVERIFY(early.waitForBytesWritten(EventTimeoutMs));
@@ -539,8 +549,7 @@ void HandOverTest::linesWaitForTheNavigationWindow() {
     // Its load wrote the handle file that names the server by its whole path.
     QFile handle(SingleInstance::HandleFilePath());
     QVERIFY(handle.open(QIODevice::ReadOnly));
-    const QString key = SingleInstance::KeyFor(ProgramFolder::Path());
-    QCOMPARE(handle.readAll(), (QDir::tempPath() + QLatin1Char('/') + key).toUtf8() + "\r\n");
+    QCOMPARE(handle.readAll(), server.toUtf8() + "\r\n");
 }
 
 // Where the handle file cannot be written (here a folder stands in its
@@ -598,8 +607,10 @@ void HandOverTest::secondStartThatCannotHandOverSaysWhy_data() {
     QTest::addColumn<QString>("reason");
     const QString file = QStringLiteral("Service.que");
     QTest::newRow("no handle file") << QByteArray() << file << "CHandle.dat cannot be read";
-    QTest::newRow("stale") << QByteArray("canticorama-00000000000000000000\r\n") << file
+    QTest::newRow("stale") << QByteArray("own key") << file
                            << "the running instance does not answer";
+    QTest::newRow("another folder's") << QByteArray("canticorama-00000000000000000000\r\n") << file
+                                      << "CHandle.dat names no running instance";
     QTest::newRow("old window handle")
         << QByteArray(" 1834\r\n") << file << "CHandle.dat names no running instance";
     QTest::newRow("a path") << QByteArray("/tmp/elsewhere\r\n") << file
@@ -622,7 +633,9 @@ void HandOverTest::secondStartThatCannotHandOverSaysWhy() {
     QFETCH(QString, reason);
     TestHome home(false);
     QVERIFY(SingleInstance::Claim());
-    if (handleFile == "listening")
+    // The key alone names a socket in the temporary folder, where this
+    // instance does not listen.
+    if (handleFile == "listening" || handleFile == "own key")
         handleFile = HandOverLine::HandleFileBytes(SingleInstance::KeyFor(ProgramFolder::Path()));
     if (!handleFile.isEmpty()) {
         QFile file(SingleInstance::HandleFilePath());
@@ -669,8 +682,8 @@ void HandOverTest::startInTheSameMomentHandsOver() {
 // place), the program still runs: only the hand-over is lost, never the start.
 void HandOverTest::claimWithoutASocketStillRuns() {
     TestHome home(false);
-    const QString socketPath =
-        QDir::tempPath() + QLatin1Char('/') + SingleInstance::KeyFor(ProgramFolder::Path());
+    const QString socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') +
+                               SingleInstance::KeyFor(ProgramFolder::Path());
     QVERIFY(QDir().mkpath(socketPath + QStringLiteral("/inside")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no hand-over socket")));
     const bool claimed = SingleInstance::Claim();
@@ -681,6 +694,42 @@ void HandOverTest::claimWithoutASocketStillRuns() {
     SingleInstance::Release();
     QVERIFY(SingleInstance::Claim());
     SingleInstance::Release();
+}
+
+// A socket that another user made at the name the handle file gives gets
+// nothing: the later start sees whom it reached and sends no line.
+void HandOverTest::handOverGoesOnlyToThisUser() {
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        QSKIP("another user's listener needs root, setpriv and socat");
+    TestHome home(false);
+    // A folder anyone may make sockets in, as the shared temporary folder
+    // (in the system's, which the other user can reach).
+    QTemporaryDir shared(QStringLiteral("/tmp/canticorama-test-XXXXXX"));
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    const QString socketPath = shared.filePath(SingleInstance::KeyFor(ProgramFolder::Path()));
+    const QString received = shared.filePath(QStringLiteral("received"));
+    {
+        QFile file(SingleInstance::HandleFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HandOverLine::HandleFileBytes(socketPath));
+    }
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("socat"), QStringLiteral("-u"),
+                 QStringLiteral("UNIX-LISTEN:") + socketPath,
+                 QStringLiteral("CREATE:") + received});
+    QVERIFY(other.waitForStarted(EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), EventTimeoutMs);
+    QString error;
+    QVERIFY(!SingleInstance::SendToRunningInstance(QStringLiteral("Service.que"), &error,
+                                                   EventTimeoutMs));
+    QVERIFY2(error.contains(QStringLiteral("belongs to another user")), qPrintable(error));
+    // The listener saw its connection end without a byte.
+    QVERIFY(other.waitForFinished(EventTimeoutMs));
+    QCOMPARE(QFileInfo(received).size(), 0);
 }
 
 QTEST_MAIN(HandOverTest)

@@ -1,3 +1,5 @@
+#include "app/SingleInstance.h"
+#include "platform/FolderLeftovers.h"
 #include "songs/clsQue.h"
 #include "tests/support/Waits.h"
 #include "tests/support/XvfbServer.h"
@@ -6,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,8 @@ private slots:
     void endsCleanlyOnSigtermAndClearsLeftovers();
     void queueFileThatIsNoRegularFile_data();
     void queueFileThatIsNoRegularFile();
+    void copyOfARunningFolderStartsOnItsOwn();
+    void listenerAtTheSharedNameDoesNotStopAStart();
 
 private:
     // A program folder of its own for each case, with its runtime folder.
@@ -142,11 +146,16 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
     Folder folder;
     QVERIFY(QDir().mkpath(folder.File(QStringLiteral("data"))));
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
-    const QStringList leftovers{QStringLiteral("data/Sunday.que.qWeRty"),
-                                QStringLiteral("Misc.dat.AbcDeF"),
-                                QStringLiteral("data/.compact-xyzabc")};
-    const QStringList users{QStringLiteral("data/Sunday.que.backup"),
-                            QStringLiteral("data/Notes.txt.AbcDeF")};
+    const QStringList leftovers{QStringLiteral("data/.canticorama-saving-Sunday.que-qWeRty"),
+                                QStringLiteral(".canticorama-saving-Misc.dat-AbcDeF"),
+                                QStringLiteral("data/.canticorama-saving-Songs.mdb-xyzabc")};
+    // A user's copies, and what older versions ended in a save left, which
+    // no name tells from a user's copy.
+    const QStringList users{
+        QStringLiteral("data/Songs.mdb.BackUp"),  QStringLiteral("data/Songs.mdb.OldVer"),
+        QStringLiteral("data/Sunday.que.MyCopy"), QStringLiteral("data/Sunday.que.backup"),
+        QStringLiteral("data/Notes.txt.AbcDeF"),  QStringLiteral("data/Sunday.que.qWeRty"),
+        QStringLiteral("data/.compact-xyzabc")};
     for (const QString& name : leftovers + users) {
         QFile file(folder.File(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -180,9 +189,66 @@ void OnePerFolderTest::endsCleanlyOnSigtermAndClearsLeftovers() {
     for (const QString& sub : {QString(), QStringLiteral("data")})
         for (const QString& name :
              QDir(folder.File(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\.[A-Za-z]{6}$"))) ||
-                         users.contains(QStringLiteral("data/") + name),
-                     qPrintable(name));
+            QVERIFY2(!FolderLeftovers::IsLeftoverName(name), qPrintable(name));
+}
+
+// A copy of the program folder taken while the program runs (its lock file
+// and handle file with it) is a folder of its own: the copy starts and runs
+// beside the original, and names its own hand-over socket.
+void OnePerFolderTest::copyOfARunningFolderStartsOnItsOwn() {
+    Folder folder;
+    QProcess first;
+    QVERIFY2(!StartFirst(first, folder).isEmpty(), "the navigation window did not appear");
+    const QString copy = folder.dir.filePath(QStringLiteral("copy"));
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), folder.Home(), copy});
+    QVERIFY(cp.waitForFinished(EventTimeoutMs) && cp.exitCode() == 0);
+    QVERIFY(QFileInfo::exists(copy + QStringLiteral("/Canticorama.lock")));
+    const auto handleFile = [&copy] {
+        QFile file(copy + QStringLiteral("/CHandle.dat"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QVERIFY(!handleFile().contains(SingleInstance::KeyFor(copy)));
+
+    QProcess second;
+    QProcessEnvironment env = Environment(folder);
+    env.insert(QStringLiteral("CANTICORAMA_HOME"), copy);
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(Program(), {});
+    QVERIFY(second.waitForStarted(EventTimeoutMs));
+    // Its navigation window came beside the first one's, and it wrote its
+    // own socket into its folder.
+    const auto navigationWindows = [this] {
+        return m_x
+            .Run(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^Canticorama  Navigation$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return navigationWindows() == 2; }, ProgramStartTimeoutMs));
+    QVERIFY2(QTest::qWaitFor([&] { return handleFile().contains(SingleInstance::KeyFor(copy)); },
+                             EventTimeoutMs),
+             qPrintable(handleFile()));
+    QCOMPARE(second.state(), QProcess::Running);
+    QVERIFY(Terminate(second));
+    QVERIFY(Terminate(first));
+}
+
+// A socket at the name older versions used in the shared temporary folder,
+// made there first by whoever, has no say in whether the program starts.
+void OnePerFolderTest::listenerAtTheSharedNameDoesNotStopAStart() {
+    Folder folder;
+    const QProcessEnvironment env = Environment(folder);
+    QVERIFY(QDir().mkpath(folder.Home()));
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(env.value(QStringLiteral("TMPDIR")) + QLatin1Char('/') +
+                            SingleInstance::KeyFor(folder.Home())));
+    QProcess program;
+    QVERIFY2(!StartFirst(program, folder).isEmpty(), "the navigation window did not appear");
+    QVERIFY(!squatter.hasPendingConnections());
+    QVERIFY(Terminate(program));
 }
 
 void OnePerFolderTest::queueFileThatIsNoRegularFile_data() {

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTest>
@@ -189,8 +190,11 @@ void StartupTest::oneInstancePerProgramFolder() {
     QVERIFY(SingleInstance::Claim());
     QVERIFY(SingleInstance::OtherInstanceRunning());
     {
-        // Another program folder is another instance.
+        // Another program folder is another instance, even a copy of this one
+        // taken with its lock file.
+        const QString lock = SingleInstance::LockPath();
         TestHome other(false);
+        QVERIFY(QFile::copy(lock, SingleInstance::LockPath()));
         QVERIFY(!SingleInstance::OtherInstanceRunning());
     }
     SingleInstance::Release();

@@ -28,7 +28,12 @@ void ReadLine(const QByteArray& bytes) {
     QString line;
     const HandOverLine::Reading whole = HandOverLine::ReadLine(bytes, &line);
     if (whole == HandOverLine::Reading::Complete) {
-        FuzzHome::Require(!line.isEmpty(), "a line is never empty");
+        // An empty line (a start without a command line) is nothing but its end.
+        if (line.isEmpty()) {
+            FuzzHome::Require(bytes.startsWith('\n') || bytes.startsWith("\r\n"),
+                              "an empty line is a line end alone");
+            return;
+        }
         const QByteArray again = HandOverLine::LineBytes(line);
         FuzzHome::Require(!again.isEmpty(), "a line read can be sent");
         QString back;

@@ -411,7 +411,9 @@ void DbTableTest::replaceFileRefusedWhileOpen() {
     const QString copy = makeFile(m_dir.filePath(QStringLiteral("replace.mdb")), {"x"});
     QVERIFY2(DbConnection::ReplaceFile(path, copy, &error), qPrintable(error));
     QCOMPARE(contents(copy), before);
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".compact-*")}), QStringList());
+    QCOMPARE(QDir(m_dir.path())
+                 .entryList({QStringLiteral(".canticorama-saving-*")}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void DbTableTest::replaceFileDropsALeftoverJournal() {

@@ -17,6 +17,8 @@ public:
     // beside it (the screen must be at least 3200x1080).
     bool SplitIntoTwoMonitors();
     QString Display() const { return m_display; }
+    // The server's process, for a test that ends it as a desktop's end does.
+    qint64 ProcessId() const { return m_server.processId(); }
 
     // The environment of a program started on this display with the xcb
     // platform: its program folder is folder/home and its runtime folder

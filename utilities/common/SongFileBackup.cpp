@@ -1,12 +1,12 @@
 #include "utilities/common/SongFileBackup.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/AtomicFile.h"
 #include "platform/DbConnection.h"
 #include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
@@ -57,7 +57,7 @@ bool SongFileBackup::CopyLocked(DbConnection& db, const QString& target, QString
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         return fail(error, QStringLiteral("The size of the song file cannot be read."));
-    QSaveFile out(target);
+    AtomicFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, out.errorString());
     QByteArray block;

@@ -1,5 +1,6 @@
 #include "utilities/flash/FlashCompanion.h"
 
+#include "platform/AtomicFile.h"
 #include "utilities/flash/FlashPage.h"
 #include "utilities/flash/FlashScheme.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -146,7 +146,7 @@ void FlashCompanion::RunScript(const QString& script) {
 }
 
 void FlashCompanion::Grab(const QString& path) {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || !m_view->grab().save(&file, "PNG") ||
         !file.commit()) {
         Tell(QStringLiteral("error The picture could not be saved."));
