@@ -72,7 +72,14 @@ bool AtomicFile::open(OpenMode mode) {
     struct stat existing {};
     const QByteArray target = QFile::encodeName(m_target);
     const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.constData(), W_OK) != 0)) {
+    // A folder, a FIFO or a device in the file's place is not the program's to
+    // replace: the save fails and says why.
+    if (exists && !S_ISREG(existing.st_mode)) {
+        setErrorString(
+            QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(m_target)));
+        return false;
+    }
+    if (exists && ::access(target.constData(), W_OK) != 0) {
         setErrorString(QStringLiteral("Existing file %1 is not writable")
                            .arg(QDir::toNativeSeparators(m_target)));
         return false;

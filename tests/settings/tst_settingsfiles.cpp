@@ -248,9 +248,6 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce_data() {
     QTest::newRow("PC.dat missing") << "PC.dat" << missing << 15;
     QTest::newRow("Misc.dat missing") << "Misc.dat" << missing << 104;
     QTest::newRow("Misc.dat of 100 MB") << "Misc.dat" << QStringList{"<100 MB>"} << 104;
-    QTest::newRow("Misc.dat a FIFO") << "Misc.dat" << QStringList{"<FIFO>"} << 104;
-    QTest::newRow("Genopts.dat a link to a FIFO")
-        << "Genopts.dat" << QStringList{"<link to a FIFO>"} << 13;
 }
 
 // A missing or damaged file: each missing or bad value takes its default, the
@@ -265,12 +262,7 @@ void SettingsFilesTest::brokenFilesAreRepairedOnce() {
     const QString marker = content.value(0);
     if (marker.startsWith(QLatin1Char('<')) && marker != QLatin1String("<100 MB>"))
         QVERIFY(QFile::remove(home.File(file)));
-    if (marker == QLatin1String("<FIFO>"))
-        QCOMPARE(::mkfifo(QFile::encodeName(home.File(file)).constData(), 0600), 0);
-    else if (marker == QLatin1String("<link to a FIFO>"))
-        QVERIFY(::mkfifo(QFile::encodeName(home.File("fifo")).constData(), 0600) == 0 &&
-                QFile::link(home.File("fifo"), home.File(file)));
-    else if (marker == QLatin1String("<100 MB>"))
+    if (marker == QLatin1String("<100 MB>"))
         // Its lines are all there, then nothing but zeros.
         QVERIFY(QFile::resize(home.File(file), 100 * 1024 * 1024));
     else if (!marker.startsWith(QLatin1Char('<')))
@@ -343,20 +335,33 @@ void SettingsFilesTest::damagedLineIsRepaired() {
 
 void SettingsFilesTest::fileThatIsAFolderIsToldOnce_data() {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
     for (const char* file : {"Genopts.dat", "TrakOpts.dat", "PC.dat", "Misc.dat"})
-        QTest::newRow(file) << QString::fromLatin1(file);
+        QTest::addRow("%s a folder", file) << QString::fromLatin1(file) << "folder";
+    QTest::newRow("Misc.dat a FIFO") << "Misc.dat"
+                                     << "FIFO";
+    QTest::newRow("Genopts.dat a link to a FIFO") << "Genopts.dat"
+                                                  << "link to a FIFO";
 }
 
-// A folder in a settings file's place can be neither read nor written again:
-// one message says both, naming the file and why, and the saves that follow
-// fail for the same reason without another.
+// A folder or a FIFO in a settings file's place can be neither read nor
+// written again, and is not the program's to replace: one message says both,
+// naming the file and why, the saves that follow fail for the same reason
+// without another, and what is there stays.
 void SettingsFilesTest::fileThatIsAFolderIsToldOnce() {
     QFETCH(QString, file);
+    QFETCH(QString, kind);
     TestHome home;
     ScriptedPrompter prompter;
     QVERIFY(clsOptions::WriteMissingSettingsFiles());
     QVERIFY(QFile::remove(home.File(file)));
-    QVERIFY(QDir().mkpath(home.File(file)));
+    const QString fifo = kind == QLatin1String("FIFO") ? home.File(file) : home.File("fifo");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(home.File(file)));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == QLatin1String("link to a FIFO"))
+        QVERIFY(QFile::link(fifo, home.File(file)));
     prompter.AnswerMsgBox(vbOK);
     clsOptions o;
     LoadEveryFile(o);
@@ -370,6 +375,10 @@ void SettingsFilesTest::fileThatIsAFolderIsToldOnce() {
     o.SavePC();
     o.SaveMisc();
     QCOMPARE(prompter.Titles().size(), 1);
+    if (kind != QLatin1String("folder")) {
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
 }
 
 void SettingsFilesTest::overwriteQuestion() {
