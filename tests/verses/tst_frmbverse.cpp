@@ -174,6 +174,8 @@ private slots:
                 if (button->isVisible())
                     QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(),
                              qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
+            if (panel)
+                QVERIFY(!QKeySequence::mnemonic(w->Form().chkUseBackground->text()).isEmpty());
         }
     }
 
