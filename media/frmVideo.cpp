@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace {
@@ -83,10 +84,18 @@ frmVideo::frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* gi
 // The player, its pipeline and its pictures leave the allocator holding
 // megabytes in the holes between what stays, which it would keep for good
 // and which every later clip added to; once the panel is gone and the
-// program idle, they go back to the system.
+// program idle, they go back to the system. The style draws every button
+// once into a picture it keeps in the shared pixmap cache under the
+// palette's key, and each new panel's palette has a key of its own: the
+// panel's pictures would stay there, a panel's worth more with every clip,
+// until the cache was full. They go with the panel (the other windows draw
+// theirs again when next painted).
 frmVideo::~frmVideo() {
     delete m_playWindow.data();
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { FreedMemory::ReturnToSystem(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QPixmapCache::clear();
+        FreedMemory::ReturnToSystem();
+    });
 }
 
 void frmVideo::ApplySettings() {
