@@ -12,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTimer>
@@ -153,6 +155,29 @@ void frmVideo::Unload() {
     m_unloaded = true;
     m_steps.Form_Unload();
     UnloadForm(objectName());
+}
+
+// The panel is a tool window of the console, and so shares the console's
+// menu keys: Close's key (Alt+C) is the Control menu's too, which would take
+// it. In the panel the key is Close's.
+bool frmVideo::IsCloseKey(const QKeyEvent& key) const {
+    return QKeySequence(key.keyCombination()) == QKeySequence::mnemonic(ui.Command4->text());
+}
+
+bool frmVideo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsCloseKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void frmVideo::keyPressEvent(QKeyEvent* event) {
+    if (IsCloseKey(*event)) {
+        Command4_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmVideo::closeEvent(QCloseEvent* event) {

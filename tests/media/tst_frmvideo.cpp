@@ -20,8 +20,12 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVideoWidget>
 
@@ -147,7 +151,8 @@ private slots:
     }
 
     // Close's access key and Escape close the panel as Close does, wherever
-    // the focus is in it: "CVideo" alone is recorded.
+    // the focus is in it: "CVideo" alone is recorded. The panel is a tool
+    // window of the console, whose Control menu has the same key.
     void CloseKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -169,7 +174,13 @@ private slots:
         around.events.clear();
         VideoPlayer::SetMaker(
             [](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
+        QMainWindow owner;
+        QMenu* control = owner.menuBar()->addMenu(QStringLiteral("&Control"));
+        QSignalSpy menuOpened(control, &QMenu::aboutToShow);
+        owner.show();
         QPointer<frmVideo> w = ShownPanel(around);
+        w->setParent(&owner, w->windowFlags());
+        w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(!w->OpenMovie(EmptyClip(home)));
         w->activateWindow();
@@ -180,6 +191,7 @@ private slots:
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
         QCOMPARE(around.events, QStringList{QStringLiteral("CVideo")});
+        QCOMPARE(menuOpened.size(), 0);
     }
 
     void RealClipOpens_data() {
