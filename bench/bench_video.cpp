@@ -1,7 +1,9 @@
 #include "bench/support/ProcessMemory.h"
 #include "core/ConsoleRelays.h"
+#include "media/QtVideoPlayer.h"
 #include "media/VideoPlayer.h"
 #include "media/frmVideo.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "tests/media/TestClip.h"
 #include "tests/support/XvfbServer.h"
@@ -9,11 +11,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <limits>
 
 // The test clip in dir; "" when it could not be made, which ends the
 // benchmark.
@@ -77,34 +83,46 @@ QString PlayAndClose(ConsoleRelays& noConsole, const QString& clip) {
     return played ? QString() : QStringLiteral("the clip did not play");
 }
 
-// Twenty cycles; what the process holds after the last against after the
-// first, which loads the decoders and the back end's plugins for good.
+// Forty cycles. What the process holds after the twentieth against after
+// the first, which loads the decoders and the back end's plugins for good;
+// and after the fortieth against after the tenth, when whatever the first
+// ones settle (caches, pools) has settled: a steady loss shows there alone.
 void CyclesOnX(benchmark::State& state) {
     const QString clip = qEnvironmentVariable(CycleClip);
+    // A busy machine (or a memory profiler) may take longer than the
+    // program's five seconds to open the clip: that is no failure here.
+    QtVideoPlayer::SetLoadWaitMs(120000);
     clsOptions::Instance().ApplyBuiltInDefaults();
+    // The projector on the second monitor, as at a service: the clip plays
+    // over it, the size of the monitor.
+    if (QGuiApplication::screens().size() > 1)
+        clsProjector::Instance().InitializeDisplayBox(2);
+    // Its window goes before the application.
+    const auto releaseProjector = qScopeGuard([] { clsProjector::ReleaseInstance(); });
     ConsoleRelays noConsole;
-    qint64 afterFirst = -1;
+    constexpr int Cycles = 40;
+    // Resident KiB after each cycle, by its number from 1.
+    QList<qint64> after(Cycles + 1, -1);
     QElapsedTimer timer;
     for (auto _ : state) {
-        for (int cycle = 0; cycle < 20; ++cycle) {
-            if (cycle == 1)
+        for (int cycle = 1; cycle <= Cycles; ++cycle) {
+            if (cycle == 2)
                 timer.start();
             const QString failed = PlayAndClose(noConsole, clip);
             if (!failed.isEmpty()) {
                 state.SkipWithError(qPrintable(failed));
                 return;
             }
-            if (cycle == 0)
-                afterFirst = ProcessMemory::ResidentKiB();
+            after[cycle] = ProcessMemory::ResidentKiB();
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / 19);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / (Cycles - 1));
     }
-    const qint64 afterAll = ProcessMemory::ResidentKiB();
-    if (afterFirst < 0 || afterAll < 0) {
+    if (after[1] < 0 || after[10] < 0 || after[20] < 0 || after[Cycles] < 0) {
         state.SkipWithError("the process's memory is not known");
         return;
     }
-    state.counters["video_cycle_growth_mib"] = double(afterAll - afterFirst) / 1024;
+    state.counters["video_cycle_growth_mib"] = double(after[20] - after[1]) / 1024;
+    state.counters["video_late_growth_mib"] = double(after[Cycles] - after[10]) / 1024;
 }
 
 const bool cyclesHere = qEnvironmentVariableIsSet(CycleClip) &&
@@ -114,8 +132,9 @@ const bool cyclesHere = qEnvironmentVariableIsSet(CycleClip) &&
                             ->Iterations(1);
 } // namespace
 
-// The memory twenty open, play and close cycles of a clip leave behind after
-// the first, and the time of one (a second of it playing). They run in a
+// The memory forty open, play and close cycles of a clip leave behind (from
+// the first to the twentieth, and from the tenth to the last), and the time
+// of one (a second of it playing). They run in a
 // process of their own on a private X server, where the video widget draws
 // through OpenGL as on the operator's desktop: on the offscreen platform Qt
 // 6.4 paints it through a backing store that it never frees, a picture the
@@ -126,7 +145,7 @@ static void video_cycle_ms(benchmark::State& state) {
     if (clip.isEmpty())
         return;
     XvfbServer x;
-    if (!x.Start()) {
+    if (!x.Start(QStringLiteral("3200x1080x24")) || !x.SplitIntoTwoMonitors()) {
         state.SkipWithError(qPrintable(x.ErrorString()));
         return;
     }
@@ -147,7 +166,8 @@ static void video_cycle_ms(benchmark::State& state) {
             state.SkipWithError("the cycles on the X server did not end");
             return;
         }
-        double ms = -1, growth = -1;
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        double ms = -1, growth = none, lateGrowth = none;
         for (const QByteArray& line : cycles.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> words = line.split(' ');
             if (words.size() != 3)
@@ -156,13 +176,18 @@ static void video_cycle_ms(benchmark::State& state) {
                 ms = words[1].toDouble();
             else if (words[0] == "video_cycle_growth_mib")
                 growth = words[1].toDouble();
+            else if (words[0] == "video_late_growth_mib")
+                lateGrowth = words[1].toDouble();
         }
-        if (ms < 0 || growth < 0) {
+        // A growth may be below nought (memory given back): only a missing
+        // figure fails.
+        if (ms < 0 || std::isnan(growth) || std::isnan(lateGrowth)) {
             state.SkipWithError("the cycles on the X server gave no figures");
             return;
         }
         state.SetIterationTime(ms / 1000);
         state.counters["video_cycle_growth_mib"] = growth;
+        state.counters["video_late_growth_mib"] = lateGrowth;
     }
 }
 BENCHMARK(video_cycle_ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

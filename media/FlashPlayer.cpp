@@ -84,14 +84,20 @@ void FlashPlayer::Grab(const QString& path) {
 }
 
 void FlashPlayer::Place() {
-    if (!m_process || !isVisible())
+    if (!m_process || !(isVisible() || m_placedBeforeShown))
         return;
     const QPoint at = mapToGlobal(QPoint(0, 0));
     Send(QStringLiteral("place %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(width()).arg(height()));
 }
 
+void FlashPlayer::SetPlacedBeforeShown(bool placed) {
+    m_placedBeforeShown = placed;
+    Place();
+}
+
 void FlashPlayer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_placedBeforeShown = false;
     Place();
 }
 

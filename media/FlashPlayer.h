@@ -34,6 +34,10 @@ public:
     void Grab(const QString& path);
     // Lays the companion's window over this widget again (after a move).
     void Place();
+    // Whether the companion's window is placed while this widget is not yet
+    // shown: its window keeps off the screens until the movie's first frame
+    // is drawn, and the window holding this widget shows then.
+    void SetPlacedBeforeShown(bool placed);
 
     static QString CannotPlay(const QString& path, const QString& reason);
     // Where the companion program is looked for.
@@ -67,5 +71,6 @@ private:
     bool m_shown = false;
     bool m_ready = false;
     bool m_failed = false;
+    bool m_placedBeforeShown = false;
     QString m_movie;
 };

@@ -38,8 +38,7 @@ void FlashWindowOpener::Show(QWidget* owner) {
         w->setParent(owner, w->windowFlags());
         w->setGeometry(where);
     }
-    w->show();
-    w->raise();
+    w->ShowWhenDrawn();
 }
 
 void FlashWindowOpener::SetLoop(bool loop) {

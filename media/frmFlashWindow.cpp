@@ -25,6 +25,10 @@ frmFlashWindow::frmFlashWindow(MediaConsoleLink& console, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(ShockwaveFlash1, &FlashPlayer::KeyPressed, this, &frmFlashWindow::PassKey);
     connect(ShockwaveFlash1, &FlashPlayer::Failed, this, &frmFlashWindow::MovieFailed);
+    connect(ShockwaveFlash1, &FlashPlayer::Shown, this, [this] {
+        if (m_showWanted)
+            Reveal();
+    });
     Form_Load();
 }
 
@@ -36,6 +40,24 @@ void frmFlashWindow::Form_Load() {
     // Over the projector window exactly, wherever its monitor lies.
     if (clsProjector* engine = clsProjector::ExistingInstance())
         setGeometry(engine->Window().geometry());
+}
+
+void frmFlashWindow::ShowWhenDrawn() {
+    if (ShockwaveFlash1->FrameShown() || isVisible()) {
+        Reveal();
+        return;
+    }
+    m_showWanted = true;
+    // A hidden window's sizes wait for its showing: the player takes its
+    // place now, for the companion to lay its window there.
+    ShockwaveFlash1->setGeometry(QRect(QPoint(0, 0), size()));
+    ShockwaveFlash1->SetPlacedBeforeShown(true);
+}
+
+void frmFlashWindow::Reveal() {
+    m_showWanted = false;
+    show();
+    raise();
 }
 
 void frmFlashWindow::resizeEvent(QResizeEvent* event) {

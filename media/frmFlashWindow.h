@@ -21,6 +21,10 @@ public:
     FlashPlayer* ShockwaveFlash1;
 
     void Form_Load();
+    // Shows the window once the movie's first frame is drawn, at once when
+    // it has been: until then the projector keeps its picture, where a
+    // window of its own would be black while the player starts.
+    void ShowWhenDrawn();
     // Runs the unload step and lets the window go.
     void Unload();
 
@@ -35,6 +39,8 @@ private:
     void Form_Unload();
     void PassKey(int key, Qt::KeyboardModifiers modifiers);
     void MovieFailed(const QString& message);
+    void Reveal();
     MediaConsoleLink& m_console;
     bool m_unloaded = false;
+    bool m_showWanted = false;
 };

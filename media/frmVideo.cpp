@@ -12,7 +12,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace {
@@ -83,10 +86,18 @@ frmVideo::frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* gi
 // The player, its pipeline and its pictures leave the allocator holding
 // megabytes in the holes between what stays, which it would keep for good
 // and which every later clip added to; once the panel is gone and the
-// program idle, they go back to the system.
+// program idle, they go back to the system. The style draws every button
+// once into a picture it keeps in the shared pixmap cache under the
+// palette's key, and each new panel's palette has a key of its own: the
+// panel's pictures would stay there, a panel's worth more with every clip,
+// until the cache was full. They go with the panel (the other windows draw
+// theirs again when next painted).
 frmVideo::~frmVideo() {
     delete m_playWindow.data();
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { FreedMemory::ReturnToSystem(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QPixmapCache::clear();
+        FreedMemory::ReturnToSystem();
+    });
 }
 
 void frmVideo::ApplySettings() {
@@ -144,6 +155,29 @@ void frmVideo::Unload() {
     m_unloaded = true;
     m_steps.Form_Unload();
     UnloadForm(objectName());
+}
+
+// The panel is a tool window of the console, and so shares the console's
+// menu keys: Close's key (Alt+C) is the Control menu's too, which would take
+// it. In the panel the key is Close's.
+bool frmVideo::IsCloseKey(const QKeyEvent& key) const {
+    return QKeySequence(key.keyCombination()) == QKeySequence::mnemonic(ui.Command4->text());
+}
+
+bool frmVideo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsCloseKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void frmVideo::keyPressEvent(QKeyEvent* event) {
+    if (IsCloseKey(*event)) {
+        Command4_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmVideo::closeEvent(QCloseEvent* event) {

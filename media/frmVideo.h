@@ -64,11 +64,14 @@ public:
 
 protected:
     void reject() override { Command4_Click(); }
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     frmVideo(std::unique_ptr<MediaSurroundings> own, VideoSurroundings* given, QWidget* parent);
     void ApplySettings();
+    bool IsCloseKey(const QKeyEvent& key) const;
 
     Ui::frmVideo ui;
     std::unique_ptr<MediaSurroundings> m_ownSurroundings;

@@ -4,6 +4,7 @@
 // play through the companion program; one it refuses or cannot load is
 // reported naming the file, and the window goes.
 #include "console/MediaCommands.h"
+#include "core/CompanionPrograms.h"
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
@@ -11,7 +12,9 @@
 #include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
 #include "media/frmFlashWindow.h"
+#include "platform/ProgramFolder.h"
 #include "projector/frmProjector.h"
+#include "settings/clsOptions.h"
 #include "tests/console/ConsoleRig.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/TwoScreens.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,6 +99,46 @@ struct FlashFailure {
     if (!(failure).message.isEmpty() && !(failure).engineStarted)                                  \
     QSKIP(qPrintable(QStringLiteral("The web engine could not start here: ") + (failure).message))
 
+// A stand-in for the companion program, in a folder of the test's own: it
+// says the page is up, notes every command, and draws a movie's first frame
+// only once the test has it do so.
+class StandInCompanion {
+public:
+    explicit StandInCompanion(const TestHome& home)
+        : m_folder(home.File(QStringLiteral("programs"))) {
+        QDir().mkpath(m_folder);
+        QFile script(m_folder + QStringLiteral("/canticorama-flash"));
+        if (!script.open(QIODevice::WriteOnly) ||
+            script.write("#!/bin/sh\n"
+                         "dir=$(dirname \"$0\")\n"
+                         "echo ready\n"
+                         "while IFS= read -r line; do\n"
+                         "  echo \"$line\" >> \"$dir/commands\"\n"
+                         "  case \"$line\" in\n"
+                         "    movie*) while [ ! -e \"$dir/draw\" ]; do sleep 0.05; done\n"
+                         "            echo 'shown 2 12';;\n"
+                         "    quit) exit 0;;\n"
+                         "  esac\n"
+                         "done\n") < 0)
+            qFatal("The stand-in companion could not be written");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        SetProgramsFolder(m_folder);
+    }
+    ~StandInCompanion() { SetProgramsFolder(QString()); }
+    QStringList Commands() const {
+        QFile file(m_folder + QStringLiteral("/commands"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void DrawFirstFrame() { QFile(m_folder + QStringLiteral("/draw")).open(QIODevice::WriteOnly); }
+
+private:
+    QString m_folder;
+};
+
 } // namespace
 
 class TestFlashWindow : public QObject {
@@ -117,6 +161,57 @@ private slots:
         rig.flash.SetGeometry(QRect(0, 0, 320, 200));
         QTRY_COMPARE_WITH_TIMEOUT(w->ShockwaveFlash1->geometry(), QRect(0, 0, 320, 200),
                                   EventTimeoutMs);
+    }
+
+    // Until the movie's first frame is drawn the projector keeps its
+    // picture: the companion has the window's place at once (and keeps its
+    // own window out of sight until then), the Flash window shows with the
+    // first frame.
+    void TheProjectorKeepsItsPictureUntilTheFirstFrame() {
+        FlashRig rig;
+        StandInCompanion companion(rig.home);
+        QString loop = QStringLiteral("False");
+        rig.console->Media().ShowFlash(rig.movie, loop);
+        QVERIFY(rig.console->Marks().PlayFlash());
+        QPointer<frmFlashWindow> w = rig.Window();
+        QVERIFY(w);
+        const QString place = QStringLiteral("place %1 %2 %3 %4")
+                                  .arg(LeftScreen.x())
+                                  .arg(LeftScreen.y())
+                                  .arg(LeftScreen.width())
+                                  .arg(LeftScreen.height());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            companion.Commands().contains(QStringLiteral("movie ") + rig.movie), EventTimeoutMs);
+        QVERIFY2(companion.Commands().contains(place), qPrintable(companion.Commands().join('|')));
+        QVERIFY(!w->ShockwaveFlash1->FrameShown());
+        QVERIFY(!w->isVisible());
+        companion.DrawFirstFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(w && w->ShockwaveFlash1->FrameShown(), EventTimeoutMs);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->geometry(), LeftScreen);
+    }
+
+    // The menu's dialog opens in the folder of the Flash file last chosen,
+    // kept in the settings file: in the program folder only the first time.
+    void TheDialogOpensWhereTheLastMovieCameFrom() {
+        FlashRig rig;
+        StandInCompanion companion(rig.home);
+        const QString movie = rig.home.File(QStringLiteral("movies/intro.swf"));
+        QVERIFY(QDir().mkpath(rig.home.File(QStringLiteral("movies"))));
+        QVERIFY(QFile::copy(rig.movie, movie));
+        clsOptions::Instance().Misc.FlashFolder.clear();
+        clsOptions::Instance().SaveMisc();
+        rig.prompter.AnswerText(movie);
+        rig.console->Media().mnuShowFlash_Click();
+        QCOMPARE(rig.prompter.FileDialogs().back().Folder, ProgramFolder::Path());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.Window(), EventTimeoutMs);
+        rig.flash.Unload();
+        // As the next start of the program reads it.
+        clsOptions::Instance().LoadMisc();
+        rig.prompter.AnswerText(QString());
+        rig.console->Media().mnuShowFlash_Click();
+        QCOMPARE(QDir(rig.prompter.FileDialogs().back().Folder),
+                 QDir(rig.home.File(QStringLiteral("movies"))));
     }
 
     // Every key goes to the console's hot keys, from the window and from its

@@ -20,7 +20,12 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVideoWidget>
 
@@ -70,6 +75,21 @@ QString MakeClip(const QString& folder, bool motionJpeg = false) {
     return MakeTestClip(folder, EventTimeoutMs, motionJpeg);
 }
 
+// A file for the fake player, which plays anything.
+QString EmptyClip(const TestHome& home) {
+    const QString clip = home.File(QStringLiteral("clip.avi"));
+    QFile(clip).open(QIODevice::WriteOnly);
+    return clip;
+}
+
+// The panel as the program names it, shown in the test's surroundings.
+frmVideo* ShownPanel(VideoSurroundings& around) {
+    auto* w = new frmVideo(around);
+    w->setObjectName(QStringLiteral("frmVideo"));
+    w->show();
+    return w;
+}
+
 } // namespace
 
 class TestFrmVideo : public QObject {
@@ -116,13 +136,9 @@ private slots:
             player = made.get();
             return made;
         });
-        const QString clip = home.File(QStringLiteral("clip.avi"));
-        QFile(clip).open(QIODevice::WriteOnly);
-        QPointer<frmVideo> w = new frmVideo(around);
-        w->setObjectName(QStringLiteral("frmVideo"));
-        w->show();
+        QPointer<frmVideo> w = ShownPanel(around);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(!w->OpenMovie(clip));
+        QVERIFY(!w->OpenMovie(EmptyClip(home)));
         QCOMPARE(w->windowTitle(), QStringLiteral("Playing: clip.avi"));
         // Enter presses a focused button, else the default one.
         w->Form().chkLoop->setFocus();
@@ -132,6 +148,50 @@ private slots:
         QTest::keyClick(w->Form().chkLoop, Qt::Key_Escape);
         QCOMPARE(around.events, (QStringList{QStringLiteral("PVideo"), QStringLiteral("CVideo")}));
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
+    }
+
+    // Close's access key and Escape close the panel as Close does, wherever
+    // the focus is in it: "CVideo" alone is recorded. The panel is a tool
+    // window of the console, whose Control menu has the same key.
+    void CloseKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Escape, on play") << int(Qt::Key_Escape) << 0 << "Command1";
+        QTest::newRow("Escape, on a box") << int(Qt::Key_Escape) << 0 << "chkPreview";
+        QTest::newRow("Alt+C, on play") << int(Qt::Key_C) << int(Qt::AltModifier) << "Command1";
+        QTest::newRow("Alt+C, on a box")
+            << int(Qt::Key_C) << int(Qt::AltModifier) << "chkHideWhenPaused";
+    }
+    void CloseKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        FakeSurroundings around;
+        around.events.clear();
+        VideoPlayer::SetMaker(
+            [](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
+        QMainWindow owner;
+        QMenu* control = owner.menuBar()->addMenu(QStringLiteral("&Control"));
+        QSignalSpy menuOpened(control, &QMenu::aboutToShow);
+        owner.show();
+        QPointer<frmVideo> w = ShownPanel(around);
+        w->setParent(&owner, w->windowFlags());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->OpenMovie(EmptyClip(home)));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* target = w->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
+        QCOMPARE(around.events, QStringList{QStringLiteral("CVideo")});
+        QCOMPARE(menuOpened.size(), 0);
     }
 
     void RealClipOpens_data() {
@@ -242,9 +302,14 @@ private slots:
         QPointer<frmVideoPlayWindow> play = w->PlayWindow();
         QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
         QCOMPARE(QApplication::allWidgets().count(play->Player().Display()), 1);
+        // The style's pictures of the panel's buttons, kept in the shared
+        // cache under the panel's own palette, go once the panel has.
+        const QPixmapCache::Key drawn = QPixmapCache::insert(QPixmap(8, 8));
         w->Command4_Click();
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
         QVERIFY(play.isNull());
+        QPixmap kept;
+        QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(drawn, &kept), EventTimeoutMs);
         const auto widgets = QApplication::allWidgets();
         for (const QWidget* widget : widgets)
             QVERIFY2(!qobject_cast<const QVideoWidget*>(widget), "a video widget is left");

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -97,11 +99,11 @@ void FlashCompanion::Command(const QString& line) {
         const QStringList n = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (n.size() != 4)
             return;
-        m_view->setGeometry(n[0].toInt(), n[1].toInt(), qMax(1, n[2].toInt()),
-                            qMax(1, n[3].toInt()));
-        m_view->show();
-        m_view->raise();
+        m_place = QRect(n[0].toInt(), n[1].toInt(), qMax(1, n[2].toInt()), qMax(1, n[3].toInt()));
+        m_placed = true;
+        Place();
     } else if (verb == QLatin1String("hide")) {
+        m_placed = false;
         m_view->hide();
     } else if (verb == QLatin1String("loop")) {
         RunScript(QStringLiteral("canticorama.loop(%1)")
@@ -127,7 +129,27 @@ void FlashCompanion::Command(const QString& line) {
     }
 }
 
+// Until the first frame is drawn the window lies right of every screen:
+// shown, so that the page draws, and out of sight, so that the projector's
+// picture stays until the movie's replaces it (the page is black before).
+void FlashCompanion::Place() {
+    if (!m_placed)
+        return;
+    QRect at = m_place;
+    if (!m_frameDrawn) {
+        const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
+        at.moveTopLeft(QPoint(screens.right() + 1 + at.width(), screens.top()));
+    }
+    m_view->setGeometry(at);
+    m_view->show();
+    m_view->raise();
+}
+
 void FlashCompanion::Heard(const QString& line) {
+    if (line.startsWith(QLatin1String("shown")) && !m_frameDrawn) {
+        m_frameDrawn = true;
+        Place();
+    }
     if (line == QLatin1String("ready")) {
         m_pageReady = true;
         const QStringList waiting = std::exchange(m_waiting, {});

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <memory>
 
@@ -19,7 +20,9 @@ class QWebEngineView;
 // Reports:   ready | shown FRAMES RATE | ended | error TEXT |
 //            key QTKEY QTMODIFIERS | grabbed PATH
 //
-// "shown" comes once a movie's first frame is on the screen; "ended" when a
+// "shown" comes once a movie's first frame is drawn, the window then on its
+// place; until the companion's first movie has drawn a frame the window is
+// kept off every screen, so that what lies beneath its place stays in sight; "ended" when a
 // movie that does not loop has played for its length and is held (on its
 // last frame unless the player's pace parted from the clock);
 // "error" when the movie cannot be played; "key" for every key pressed in
@@ -42,6 +45,7 @@ private:
     void Heard(const QString& line);
     void RunScript(const QString& script);
     void Grab(const QString& path);
+    void Place();
 
     std::unique_ptr<QWebEngineView> m_view;
     FlashScheme* m_scheme;
@@ -52,4 +56,9 @@ private:
     QStringList m_waiting;
     bool m_pageReady = false;
     QString m_movie;
+    // Where the program wants the window, and whether the movie's first
+    // frame has been drawn.
+    QRect m_place;
+    bool m_placed = false;
+    bool m_frameDrawn = false;
 };
