@@ -1,6 +1,5 @@
 #include "app/Main.h"
 #include "app/FontWarmUp.h"
-#include "core/Help.h"
 
 #include <QApplication>
 
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
     TraceStart("application");
     QApplication::setApplicationName(QStringLiteral("Canticorama"));
     QApplication::setQuitOnLastWindowClosed(false);
-    PrepareHelp();
     const int result = RunCanticorama();
     fonts.Finish();
     return result;

@@ -55,15 +55,7 @@ void ShowHelpPage(const QString& path) {
     if (!opened)
         ViewerFor(QApplication::activeModalWidget()).ShowPage(path, HelpContentsPage());
 }
-
-// After the start's own work, which it would only slow down.
-constexpr int kAskAfterStartMs = 2000;
 } // namespace
-
-void PrepareHelp() {
-    QTimer::singleShot(kAskAfterStartMs, QCoreApplication::instance(),
-                       [] { DesktopBrowser::AskInBackground(Services::launcher()); });
-}
 
 void ShowHelpContents(QWidget* /*owner*/) {
     ShowHelpPage(HelpContentsPage());

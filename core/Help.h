@@ -13,10 +13,6 @@ class QWidget;
 QString HelpFolder();
 QString HelpContentsPage();
 
-// Asks the desktop about its browser in the background, soon after the
-// start, so that even the first help opens without that wait.
-void PrepareHelp();
-
 // Nothing is reported for a missing page. The wait shows at once, and keys
 // and clicks given during it are dropped.
 void ShowHelpContents(QWidget* owner = nullptr);

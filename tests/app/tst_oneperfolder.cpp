@@ -85,8 +85,15 @@ QString OnePerFolderTest::StartFirst(QProcess& program, const Folder& folder) {
 
 bool OnePerFolderTest::Terminate(QProcess& program) {
     program.terminate();
-    if (program.waitForFinished(EventTimeoutMs))
-        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    if (program.waitForFinished(EventTimeoutMs)) {
+        if (program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
+            return true;
+        qWarning("SIGTERM ended the program with %s %d",
+                 program.exitStatus() == QProcess::NormalExit ? "exit code" : "signal",
+                 program.exitCode());
+        return false;
+    }
+    qWarning("SIGTERM did not end the program");
     program.kill();
     program.waitForFinished(EventTimeoutMs);
     return false;
