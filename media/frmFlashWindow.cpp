@@ -56,7 +56,13 @@ void frmFlashWindow::ShowWhenDrawn() {
 
 void frmFlashWindow::Reveal() {
     m_showWanted = false;
+    // A window first shown long after its place was set may be put at the
+    // screen's corner where no window manager places it: it takes its place
+    // over the projector again once shown.
+    const QRect where = geometry();
     show();
+    if (geometry() != where)
+        setGeometry(where);
     raise();
 }
 

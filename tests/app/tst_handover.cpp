@@ -702,6 +702,15 @@ void HandOverTest::handOverGoesOnlyToThisUser() {
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
         QSKIP("another user's listener needs root, setpriv and socat");
+    // Where the user nobody cannot run socat (a root folder closed to others,
+    // as in some chroots), there is no other user's listener to be had.
+    QProcess probe;
+    probe.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("socat"), QStringLiteral("-V")});
+    if (!probe.waitForFinished(EventTimeoutMs) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        QSKIP("the user nobody cannot run socat on this machine");
     TestHome home(false);
     // A folder anyone may make sockets in, as the shared temporary folder
     // (in the system's, which the other user can reach).

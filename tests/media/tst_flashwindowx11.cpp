@@ -66,7 +66,7 @@ private slots:
                 [&](const QString& message) { failure = message; });
         QTRY_VERIFY_WITH_TIMEOUT(!w || w->ShockwaveFlash1->FrameShown(), MovieTimeoutMs);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(w->geometry(), Projector);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), Projector, EventTimeoutMs);
 
         // The 4:3 stage in the middle of the 16:9 monitor, bars either side.
         const QPoint middle = Projector.center();
