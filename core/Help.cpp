@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
