@@ -45,10 +45,23 @@ void DesktopBrowser::Forget() {
 }
 
 bool DesktopBrowser::HasWindow(Launcher& launcher) {
-    AskInBackground(launcher);
     std::shared_future<bool> known;
     {
         const std::lock_guard<std::mutex> hold(asking);
+        if (answer.valid() && askedOf == &launcher)
+            known = answer;
+    }
+    if (!known.valid()) {
+        // Nothing asked yet: asked here, in this thread, so that no thread
+        // of the program's is left asking when it ends (the application's
+        // end waits for its pool's work). The lock is not held meanwhile:
+        // the asking runs the program's events.
+        const bool window = Ask(launcher);
+        std::promise<bool> now;
+        now.set_value(window);
+        const std::lock_guard<std::mutex> hold(asking);
+        askedOf = &launcher;
+        answer = now.get_future().share();
         known = answer;
     }
     const auto ready = [&known] {
