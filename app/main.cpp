@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/FontWarmUp.h"
+#include "platform/BoxOwner.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     TraceStart("application");
     QApplication::setApplicationName(QStringLiteral("Canticorama"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Boxes belong to the window the operator last worked in, from the first.
+    BoxOwner::Follow();
     const int result = RunCanticorama();
     fonts.Finish();
     return result;

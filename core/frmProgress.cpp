@@ -3,6 +3,7 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/MakeControl.h"
+#include "platform/BoxOwner.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 
@@ -65,7 +66,12 @@ frmProgress::frmProgress(QWidget* owner) : QDialog(owner) {
 frmProgress* frmProgress::Load(QWidget* owner) {
     if (auto* loaded = dynamic_cast<frmProgress*>(FindForm(QStringLiteral("frmProgress"))))
         return loaded;
-    return new frmProgress(owner);
+    // Over the window it serves, on the operator's monitor, as every box is.
+    if (!owner)
+        owner = BoxOwner::Window();
+    auto* made = new frmProgress(owner);
+    BoxOwner::CentreOnOperatorMonitor(made);
+    return made;
 }
 
 void frmProgress::Unload() {

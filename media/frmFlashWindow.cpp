@@ -3,6 +3,7 @@
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
+#include "platform/BoxOwner.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/ConsoleHotKeys.h"
@@ -15,6 +16,7 @@
 frmFlashWindow::frmFlashWindow(MediaConsoleLink& console, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_console(console) {
     setObjectName(QStringLiteral("frmFlashWindow"));
+    BoxOwner::MarkProjectorSide(this);
     setWindowTitle(QStringLiteral("Shockwave/Flash"));
     resize(312, 213);
     ShockwaveFlash1 = new FlashPlayer(this);

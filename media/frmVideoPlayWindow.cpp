@@ -2,6 +2,7 @@
 
 #include "media/VideoControl.h"
 #include "media/VideoPlayer.h"
+#include "platform/BoxOwner.h"
 
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -13,6 +14,7 @@ frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
                            Qt::WindowDoesNotAcceptFocus),
       m_steps(steps) {
     setObjectName(QStringLiteral("frmVideoPlayWindow"));
+    BoxOwner::MarkProjectorSide(this);
     setWindowTitle(QStringLiteral("Video"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);

@@ -1,5 +1,7 @@
 #include "platform/Prompter.h"
 
+#include "platform/BoxOwner.h"
+
 #include "platform/FileDialogPreview.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Printer.h"
@@ -52,10 +54,11 @@ private:
     QList<QPointer<QWidget>> m_hidden;
 };
 
+// The window a box belongs to: never the splash (a box over it would go
+// with it when it steps aside) nor the projector. A box without one is
+// centred on the operator's monitor all the same.
 QWidget* activeParent() {
-    // A box over the splash would go with it when it steps aside.
-    QWidget* active = QApplication::activeWindow();
-    return active && active->windowType() == Qt::SplashScreen ? nullptr : active;
+    return BoxOwner::Window();
 }
 
 // The panel goes in a row of its own under the dialog's controls and hears
@@ -95,7 +98,9 @@ void Prompter::SetDefaultTitle(const QString& title) {
 
 int Prompter::MsgBox(const QString& text, int style, const QString& title) {
     const SplashStepsAside aside;
-    QMessageBox box(activeParent());
+    const BoxOwner::Return back;
+    QMessageBox box(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(&box);
     box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
     // Messages carry names and texts out of files (queue items, song titles,
     // paths): left to guess, Qt would take one that begins with a tag for
@@ -167,7 +172,9 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
 std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& title,
                                           const QString& defaultText) {
     const SplashStepsAside aside;
-    QInputDialog dialog(activeParent());
+    const BoxOwner::Return back;
+    QInputDialog dialog(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(&dialog);
     dialog.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
@@ -241,7 +248,9 @@ std::optional<QStringList> Prompter::FileDialogFiles(const FileDialogRequest& re
 }
 
 std::optional<QStringList> Prompter::RunFileDialog(const FileDialogRequest& request, bool several) {
-    QFileDialog dialog(request.Owner ? request.Owner : activeParent());
+    const BoxOwner::Return back(request.Owner ? request.Owner : activeParent());
+    QFileDialog dialog(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(&dialog);
     PrepareFileDialog(dialog, request);
     if (several)
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -288,8 +297,10 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
 std::optional<int> Prompter::PrintDialog(QWidget* parent) {
     // A printer of the dialog's own: whatever is chosen in it goes with it.
     QPrinter scratch;
+    const BoxOwner::Return back(parent ? parent : activeParent());
     const std::unique_ptr<QPrintDialog> dialog =
-        Services::printer().MakeDialog(scratch, parent ? parent : activeParent());
+        Services::printer().MakeDialog(scratch, back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(dialog.get());
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     if (scratch.outputFormat() == QPrinter::PdfFormat && !scratch.outputFileName().isEmpty()) {

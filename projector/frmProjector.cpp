@@ -1,5 +1,6 @@
 #include "projector/frmProjector.h"
 
+#include "platform/BoxOwner.h"
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorWindowInput.h"
 
@@ -14,6 +15,7 @@
 frmProjector::frmProjector(const ProjectorScene& scene)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_scene(scene) {
     setObjectName(QStringLiteral("frmProjector"));
+    BoxOwner::MarkProjectorSide(this);
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();

@@ -9,7 +9,8 @@ MailProgramWait::MailProgramWait() {
     m_cursor.emplace();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    m_status = frmProgress::Load();
+    m_back.emplace();
+    m_status = frmProgress::Load(m_back->Owner());
     // Closed by its own timer at the limit, should nothing end the wait.
     m_status->ShowStatus(StatusText(), LimitMs);
     m_status->SetCanceled(false);
@@ -49,4 +50,5 @@ void MailProgramWait::End() {
     if (m_status && m_status->isVisible() && m_status->Info() == StatusText())
         m_status->Unload();
     m_status.clear();
+    m_back.reset();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/BoxOwner.h"
 #include "platform/Launcher.h"
 #include "platform/WaitCursor.h"
 
@@ -34,6 +35,9 @@ private:
     void Cancel();
 
     std::optional<WaitCursor> m_cursor;
+    // The window the e-mail was asked from is the active one again after
+    // the wait, unless the mail program's window took the front.
+    std::optional<BoxOwner::Return> m_back;
     QPointer<frmProgress> m_status;
     Launcher::Stop m_stop;
     bool m_cancelled = false;
