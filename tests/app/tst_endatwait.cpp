@@ -1,0 +1,136 @@
+#include "tests/support/ProgramOnPath.h"
+#include "tests/support/Waits.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The program as a desktop that logs out or a terminal's Ctrl+C finds it: in
+// the middle of a wait or with a box open. The box closes as its Cancel
+// would, the wait returns, and the program ends as its Exit ends it, from
+// its outermost level: by itself with status 0 (the grace period's end would
+// be the signal's own status), the folder's lock and the hand-over socket
+// gone.
+class EndAtWaitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void endsAfterTheWaitReturns_data();
+    void endsAfterTheWaitReturns();
+
+private:
+    static QString Program() {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    }
+    static QString MakePrivateFolder(const QString& path) {
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    XvfbServer m_x;
+};
+
+void EndAtWaitTest::initTestCase() {
+    QVERIFY(QFileInfo(Program()).isExecutable());
+    if (!m_x.Start())
+        QFAIL(qPrintable(m_x.ErrorString()));
+}
+
+void EndAtWaitTest::endsAfterTheWaitReturns_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<int>("signal");
+    // A settings file of garbage is repaired, and the start says so in a
+    // box before any window of the program is up.
+    QTest::newRow("settings file repaired, SIGTERM") << "garbage Genopts.dat" << int(SIGTERM);
+    QTest::newRow("settings file repaired, SIGINT") << "garbage Genopts.dat" << int(SIGINT);
+    QTest::newRow("settings not saved, SIGTERM") << "FIFO Misc.dat" << int(SIGTERM);
+    // The console's message about its queue file.
+    QTest::newRow("bad queue file in the console, SIGTERM") << "bad queue" << int(SIGTERM);
+    QTest::newRow("bad queue file in the console, SIGINT") << "bad queue" << int(SIGINT);
+    // Help asks the desktop for its browser first, a program that takes
+    // its time.
+    QTest::newRow("help wait, SIGTERM") << "help" << int(SIGTERM);
+}
+
+void EndAtWaitTest::endsAfterTheWaitReturns() {
+    QFETCH(QString, wait);
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/data")));
+    QStringList arguments;
+    QString window;
+    std::unique_ptr<ProgramOnPath> asked;
+    if (wait == QLatin1String("garbage Genopts.dat")) {
+        QFile file(home + QStringLiteral("/Genopts.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x01\xff\x02\xfe garbage \x7f\x80\x03 not settings \x04\x90", 30));
+        window = QStringLiteral("^Settings (file repaired|not saved!)$");
+    } else if (wait == QLatin1String("FIFO Misc.dat")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(home + QStringLiteral("/Misc.dat")).constData(), 0600),
+                 0);
+        window = QStringLiteral("^Settings (file repaired|not saved!)$");
+    } else if (wait == QLatin1String("bad queue")) {
+        const QString queue = home + QStringLiteral("/data/Odd.que");
+        QCOMPARE(::mkfifo(QFile::encodeName(queue).constData(), 0600), 0);
+        arguments << queue;
+        window = QStringLiteral("^Bad queue file!$");
+    } else {
+        // The question to the desktop that does not end while the test
+        // waits.
+        asked = std::make_unique<ProgramOnPath>(QStringLiteral("xdg-mime"),
+                                                QStringLiteral("exec sleep 60"));
+        QVERIFY(asked->IsReady());
+        window = QStringLiteral("^Canticorama  Navigation$");
+    }
+    QProcessEnvironment env = m_x.ProgramEnvironment(dir.path());
+    const QString runtime = MakePrivateFolder(dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("TMPDIR"), MakePrivateFolder(dir.filePath(QStringLiteral("tmp"))));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(Program(), arguments);
+    QVERIFY(program.waitForStarted(EventTimeoutMs));
+    const QString shown = m_x.WaitForWindow(window, ProgramStartTimeoutMs);
+    QVERIFY2(!shown.isEmpty(), qPrintable(window));
+    if (asked) {
+        // Navigation help (F2) waits for the desktop's answer.
+        for (int press = 0; press < 5 && !asked->Ran(); ++press) {
+            m_x.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown,
+                     QStringLiteral("key"), QStringLiteral("F2")});
+            if (QTest::qWaitFor([&] { return asked->Ran(); }, EventTimeoutMs / 5))
+                break;
+        }
+        QVERIFY2(asked->Ran(), "help did not ask the desktop for its browser");
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(program.processId()), signal);
+    const bool ended = program.waitForFinished(EventTimeoutMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(EventTimeoutMs);
+    }
+    QVERIFY2(ended, "the program did not end");
+    qInfo("ended %lld ms after the signal", static_cast<long long>(clock.elapsed()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Canticorama.lock")));
+    QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+QTEST_GUILESS_MAIN(EndAtWaitTest)
+#include "tst_endatwait.moc"
