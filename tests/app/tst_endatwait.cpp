@@ -1,5 +1,15 @@
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
+#include "platform/ProgramFolder.h"
+#include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
+#include "songs/SongFileLayout.h"
+#include "songs/clsQue.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/ProgramOnPath.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QDir>
@@ -7,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,8 +38,14 @@ private slots:
     void initTestCase();
     void endsAfterTheWaitReturns_data();
     void endsAfterTheWaitReturns();
+    void endsAfterALaunchsWindowWait();
 
 private:
+    // Sends the signal to the program and waits for its end: by itself,
+    // with status 0, the folder's lock and the socket in the runtime folder
+    // gone.
+    static void EndsCleanly(QProcess& program, int signal, const QString& home,
+                            const QString& runtime);
     static QString Program() {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
     }
@@ -115,6 +132,11 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
         QVERIFY2(asked->Ran(), "help did not ask the desktop for its browser");
     }
 
+    EndsCleanly(program, signal, home, runtime);
+}
+
+void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
+                                const QString& runtime) {
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(program.processId()), signal);
@@ -130,6 +152,100 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Canticorama.lock")));
     QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// A queued program for the projector's display, agreed to: the launch waits
+// for its window to come to the front, which this one never brings, to move
+// it onto the projector's monitor. SIGTERM then ends the wait and the
+// program.
+void EndAtWaitTest::endsAfterALaunchsWindowWait() {
+    XvfbServer x;
+    if (!x.Start(QStringLiteral("3200x1080x24")))
+        QFAIL(qPrintable(x.ErrorString()));
+    QVERIFY(x.SplitIntoTwoMonitors());
+    WindowManager manager;
+    if (!manager.Start(x.Display()))
+        QFAIL(qPrintable(manager.ErrorString()));
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/data")));
+    const QString started = dir.filePath(QStringLiteral("started"));
+    const QString script = home + QStringLiteral("/data/NoWindow.sh");
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 60\n").arg(started).toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    // The folder as a first start leaves it, with usage tracking off: the
+    // queue's first song opens with the queue, and keypad 3 opens the next
+    // item.
+    qputenv("CANTICORAMA_HOME", home.toUtf8());
+    {
+        ScriptedPrompter prompter;
+        QString error;
+        QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
+        QVERIFY(clsOptions::WriteMissingSettingsFiles());
+        clsOptions options;
+        options.LoadCCLI();
+        options.Tracking.CCLITrackingEnable = false;
+        QVERIFY(options.SaveCCLI(false));
+        options.LoadMisc();
+        options.Misc.ShowMoreThanThreeMessage = false;
+        QVERIFY(options.SaveMisc());
+        QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(u", ")));
+    }
+    const QString queue = home + QStringLiteral("/data/Launch.que");
+    {
+        const QString songs = home + QStringLiteral("/data/Songs.mdb");
+        DbConnection db;
+        db.Open(songs, DbConnection::ReadOnly);
+        DbTable table(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+        QVERIFY(table.MoveFirst());
+        clsQue que;
+        que.SetFileName(queue);
+        que.SetSongFilename(songs);
+        que.AddItem(table.Text(SongFileLayout::Title), table.Text(SongFileLayout::RecordId));
+        que.AddItem(QStringLiteral("NoWindow.sh"),
+                    QueItemCode::FileCode(QueItemCode::OtherProjector, script));
+        QVERIFY(que.Save());
+    }
+    QProcessEnvironment env = x.ProgramEnvironment(dir.path());
+    const QString runtime = MakePrivateFolder(dir.filePath(QStringLiteral("runtime")));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(Program(), {queue});
+    QVERIFY(program.waitForStarted(EventTimeoutMs));
+    const QString console =
+        x.WaitForWindow(QStringLiteral("^Canticorama -"), ProgramStartTimeoutMs);
+    QVERIFY2(!console.isEmpty(), "the console did not open with the queue");
+    // The X server starts with NumLock off; with it on, the keypad sends
+    // digits.
+    if (!x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    QString question;
+    for (int press = 0; press < 5 && question.isEmpty(); ++press) {
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                          console, QStringLiteral("key"), QStringLiteral("KP_3")});
+        question = x.WaitForWindow(QStringLiteral("^Start a program\\?$"), EventTimeoutMs / 5);
+    }
+    QVERIFY2(!question.isEmpty(), "the queued program was not offered");
+    for (int press = 0; press < 5 && ProcessIdIn(started).isEmpty(); ++press) {
+        x.Run(QStringLiteral("xdotool"),
+              {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
+               QStringLiteral("key"), QStringLiteral("alt+y")});
+        if (QTest::qWaitFor([&] { return !ProcessIdIn(started).isEmpty(); }, EventTimeoutMs / 5))
+            break;
+    }
+    const QString pid = ProcessIdIn(started);
+    QVERIFY2(!pid.isEmpty(), "the queued program did not start");
+    EndsCleanly(program, SIGTERM, home, runtime);
+    // Started for the service, it is no part of the program's end.
+    ::kill(pid_t(pid.toLongLong()), SIGTERM);
 }
 
 QTEST_GUILESS_MAIN(EndAtWaitTest)
