@@ -38,7 +38,8 @@ private slots:
     void initTestCase();
     void endsAfterTheWaitReturns_data();
     void endsAfterTheWaitReturns();
-    void endsAfterALaunchsWindowWait();
+    void endsAfterAQueueItemsWait_data();
+    void endsAfterAQueueItemsWait();
 
 private:
     // Sends the signal to the program and waits for its end: by itself,
@@ -154,11 +155,21 @@ void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& ho
              QStringList());
 }
 
-// A queued program for the projector's display, agreed to: the launch waits
-// for its window to come to the front, which this one never brings, to move
-// it onto the projector's monitor. SIGTERM then ends the wait and the
-// program.
-void EndAtWaitTest::endsAfterALaunchsWindowWait() {
+void EndAtWaitTest::endsAfterAQueueItemsWait_data() {
+    QTest::addColumn<int>("kind");
+    // A queued program for the projector's display, agreed to: the launch
+    // waits for its window to come to the front, which this one never
+    // brings, to move it onto the projector's monitor.
+    QTest::newRow("a launch's window wait") << int(QueItemCode::OtherProjector);
+    // A slide deck imported: the import waits for LibreOffice, which here
+    // never ends.
+    QTest::newRow("a slide import") << int(QueItemCode::PowerPointImport);
+}
+
+// A queue item opened from the console waits for another program; SIGTERM
+// ends the wait and the program.
+void EndAtWaitTest::endsAfterAQueueItemsWait() {
+    QFETCH(int, kind);
     XvfbServer x;
     if (!x.Start(QStringLiteral("3200x1080x24")))
         QFAIL(qPrintable(x.ErrorString()));
@@ -169,15 +180,24 @@ void EndAtWaitTest::endsAfterALaunchsWindowWait() {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home + QStringLiteral("/data")));
+    // What the item waits for notes its process and goes on past the test's
+    // patience: the program itself, or LibreOffice's stand-in.
     const QString started = dir.filePath(QStringLiteral("started"));
-    const QString script = home + QStringLiteral("/data/NoWindow.sh");
+    const QString waitsOn = QStringLiteral("echo $$ > '%1'\nexec sleep 60\n").arg(started);
+    const bool launch = kind == QueItemCode::OtherProjector;
+    const QString item =
+        home + (launch ? QStringLiteral("/data/NoWindow.sh") : QStringLiteral("/data/Sunday.odp"));
     {
-        QFile file(script);
+        QFile file(item);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 60\n").arg(started).toUtf8());
+        file.write((QStringLiteral("#!/bin/sh\n") + waitsOn).toUtf8());
         file.close();
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    std::unique_ptr<ProgramOnPath> soffice;
+    if (!launch) {
+        soffice = std::make_unique<ProgramOnPath>(QStringLiteral("soffice"), waitsOn);
+        QVERIFY(soffice->IsReady());
     }
     // The folder as a first start leaves it, with usage tracking off: the
     // queue's first song opens with the queue, and keypad 3 opens the next
@@ -208,8 +228,7 @@ void EndAtWaitTest::endsAfterALaunchsWindowWait() {
         que.SetFileName(queue);
         que.SetSongFilename(songs);
         que.AddItem(table.Text(SongFileLayout::Title), table.Text(SongFileLayout::RecordId));
-        que.AddItem(QStringLiteral("NoWindow.sh"),
-                    QueItemCode::FileCode(QueItemCode::OtherProjector, script));
+        que.AddItem(QFileInfo(item).fileName(), QueItemCode::FileCode(kind, item));
         QVERIFY(que.Save());
     }
     QProcessEnvironment env = x.ProgramEnvironment(dir.path());
@@ -227,24 +246,28 @@ void EndAtWaitTest::endsAfterALaunchsWindowWait() {
     if (!x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
              .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Num_Lock")});
-    QString question;
-    for (int press = 0; press < 5 && question.isEmpty(); ++press) {
+    for (int press = 0; press < 5 && ProcessIdIn(started).isEmpty(); ++press) {
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                           console, QStringLiteral("key"), QStringLiteral("KP_3")});
-        question = x.WaitForWindow(QStringLiteral("^Start a program\\?$"), EventTimeoutMs / 5);
-    }
-    QVERIFY2(!question.isEmpty(), "the queued program was not offered");
-    for (int press = 0; press < 5 && ProcessIdIn(started).isEmpty(); ++press) {
-        x.Run(QStringLiteral("xdotool"),
-              {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
-               QStringLiteral("key"), QStringLiteral("alt+y")});
+        if (launch) {
+            const QString question =
+                x.WaitForWindow(QStringLiteral("^Start a program\\?$"), EventTimeoutMs / 5);
+            if (question.isEmpty())
+                continue;
+            x.Run(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
+                   QStringLiteral("key"), QStringLiteral("alt+y")});
+        }
         if (QTest::qWaitFor([&] { return !ProcessIdIn(started).isEmpty(); }, EventTimeoutMs / 5))
             break;
     }
     const QString pid = ProcessIdIn(started);
-    QVERIFY2(!pid.isEmpty(), "the queued program did not start");
+    QVERIFY2(!pid.isEmpty(), "the queue item did not start what it waits for");
     EndsCleanly(program, SIGTERM, home, runtime);
-    // Started for the service, it is no part of the program's end.
+    // A program started for the service is no part of the program's end;
+    // LibreOffice's run ended with its import.
+    if (!launch)
+        QVERIFY(QTest::qWaitFor([&] { return !ProcessRunning(pid); }, EventTimeoutMs));
     ::kill(pid_t(pid.toLongLong()), SIGTERM);
 }
 
