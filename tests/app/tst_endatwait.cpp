@@ -42,7 +42,7 @@ private slots:
     void endsAfterAQueueItemsWait();
 
 private:
-    // Sends the signal to the program and waits for its end: by itself,
+    // Sends the signal (if any) to the program and waits for its end: by itself,
     // with status 0, the folder's lock and the socket in the runtime folder
     // gone.
     static void EndsCleanly(QProcess& program, int signal, const QString& home,
@@ -78,6 +78,9 @@ void EndAtWaitTest::endsAfterTheWaitReturns_data() {
     // Help asks the desktop for its browser first, a program that takes
     // its time.
     QTest::newRow("help wait, SIGTERM") << "help" << int(SIGTERM);
+    // The end the program's own Exit asks for runs the same way, once the
+    // menu's step has returned.
+    QTest::newRow("File > Exit, no signal") << "exit" << 0;
 }
 
 void EndAtWaitTest::endsAfterTheWaitReturns() {
@@ -103,6 +106,8 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
         QCOMPARE(::mkfifo(QFile::encodeName(queue).constData(), 0600), 0);
         arguments << queue;
         window = QStringLiteral("^Bad queue file!$");
+    } else if (wait == QLatin1String("exit")) {
+        window = QStringLiteral("^Canticorama  Navigation$");
     } else {
         // The question to the desktop that does not end while the test
         // waits.
@@ -133,21 +138,31 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
         QVERIFY2(asked->Ran(), "help did not ask the desktop for its browser");
     }
 
+    if (wait == QLatin1String("exit"))
+        m_x.Run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown,
+                 QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("300"),
+                 QStringLiteral("alt+f"), QStringLiteral("e")});
     EndsCleanly(program, signal, home, runtime);
+    // The wait did not run its course: the desktop was asked nothing after
+    // the first question, which the end cut short.
+    if (asked)
+        QCOMPARE(asked->Arguments().value(2), QByteArray("text/html"));
 }
 
 void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
                                 const QString& runtime) {
     QElapsedTimer clock;
     clock.start();
-    ::kill(pid_t(program.processId()), signal);
+    if (signal)
+        ::kill(pid_t(program.processId()), signal);
     const bool ended = program.waitForFinished(EventTimeoutMs);
     if (!ended) {
         program.kill();
         program.waitForFinished(EventTimeoutMs);
     }
     QVERIFY2(ended, "the program did not end");
-    qInfo("ended %lld ms after the signal", static_cast<long long>(clock.elapsed()));
+    qInfo("ended %lld ms after it was asked to", static_cast<long long>(clock.elapsed()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Canticorama.lock")));
