@@ -1,5 +1,7 @@
 #include "app/DisplayLoss.h"
 
+#include "platform/ProgramEnd.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
@@ -30,7 +32,8 @@ QtMessageHandler& PreviousHandler() {
 std::atomic<bool> ExitArranged{false};
 std::atomic<bool> Leaving{false};
 // The code the process ends with: 0 when the program was already ending as
-// asked (SIGTERM, Exit) when the display went, 1 when the display going ended
+// asked (SIGTERM, Exit; its shut-down begun or its steps returning to it)
+// when the display went, 1 when the display going ended
 // it, as Qt's own exit does.
 std::atomic<int> ExitCode{1};
 
@@ -48,9 +51,12 @@ void LeaveOnExit() {
     QCoreApplication* app = QCoreApplication::instance();
     const bool mainThread = app && QThread::currentThread() == app->thread();
     const bool begun = ShutDownBegun() && ShutDownBegun()();
-    if (begun)
+    // An end was asked for (SIGTERM, Exit) and its steps were returning.
+    if (begun || ProgramEnd::Requested())
         ExitCode = 0;
-    else if (mainThread && ShutDownStep())
+    // The X platform's exit comes from inside its event processing, maybe
+    // in a wait: the shut-down runs there, and nothing returns to the wait.
+    if (!begun && mainThread && ShutDownStep())
         ShutDownStep()();
     LeaveNow();
 }

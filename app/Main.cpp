@@ -34,6 +34,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
 #include "platform/PictureReuse.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -62,7 +63,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -280,7 +280,7 @@ int& StartNumber() {
 }
 
 void LoadLaterWindows() {
-    if (LaterWindowsLoaded() || ShutDownFlag())
+    if (LaterWindowsLoaded() || ShutDownFlag() || ProgramEnd::Requested())
         return;
     LaterWindowsLoaded() = true;
     TraceStart("later-windows");
@@ -496,21 +496,43 @@ void ClearLeftovers() {
         FolderLeftovers::Clear(folder, before);
 }
 
-// SIGTERM ends the program as its Exit does. A question on the screen (a
-// nested event loop) is left to its answer first: ending under it would pull
-// the windows from under the step that asked.
-void EndOnTerminationSignal() {
-    if (ShutDownFlag())
-        return;
-    if (QThread::currentThread()->loopLevel() > 1) {
-        QTimer::singleShot(250, qApp, EndOnTerminationSignal);
-        return;
-    }
-    ShutDown();
+namespace {
+
+// Whether Main is bringing the program up: its steps are under way, and an
+// end asked for meanwhile waits for them to return.
+bool& StartingUp() {
+    static bool starting = false;
+    return starting;
 }
+
+// What ShutDown does: the single objects, the windows and the settings go,
+// then what the program holds outside (the screen saver, the wallpaper, the
+// lock and the socket of its folder).
+void EndProgram() {
+    ShutDownFlag() = true;
+    TheProjectorKeys().reset();
+    StartPictures().reset();
+    clsProjector::ReleaseInstance();
+    clsBVerse::ReleaseInstance();
+    UnloadAllForms();
+    clsOptions::ReleaseInstance();
+    ScreenSaver::Release();
+    // A wallpaper set "Temporarily" lasts only while the program runs.
+    if (WallpaperSetter* wallpaper = WallpaperSetter::Current())
+        wallpaper->RestoreWallpaper();
+    SingleInstance::Release();
+    TerminationSignal::Stop();
+    ProgramEnd::Clear();
+}
+
+} // namespace
 
 bool Main() {
     ShutDownFlag() = false;
+    // Caught from the program's first line on (main); here the event loop
+    // hears of them too. The end they ask for runs where the program's own
+    // loop returns, or where Main does.
+    TerminationSignal::Watch(ShutDown);
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
@@ -525,8 +547,11 @@ bool Main() {
         return false;
     }
     ClearLeftovers();
-    TerminationSignal::Watch(EndOnTerminationSignal);
-    DisplayLoss::Watch(ShutDown, ShutDownRequested);
+    DisplayLoss::Watch(EndProgram, ShutDownRequested);
+    StartingUp() = true;
+    const struct Started {
+        ~Started() { StartingUp() = false; }
+    } started;
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();
@@ -537,6 +562,9 @@ bool Main() {
     QString error;
     if (!ProgramFolder::Seed(&error))
         Services::prompter().MsgBox(error, vbExclamation, QStringLiteral("Program folder error!"));
+    // An end asked for at a box of the start: the steps left are not taken.
+    if (ProgramEnd::Requested())
+        return true;
 
     TraceStart("seeded");
     RegisterProgramForms(ProgramLinks(), ProgramWindowLinks());
@@ -559,6 +587,8 @@ bool Main() {
     LoadDefaultSetup(options);
     options.LoadMisc();
     options.LoadPC();
+    if (ProgramEnd::Requested())
+        return true;
 
     TraceStart("settings-read");
     if (options.Misc.ScreenSaverDisable)
@@ -577,6 +607,8 @@ bool Main() {
                         qstrcmp(name, "frmFonts") == 0))
             continue;
         LoadForm(QString::fromLatin1(name));
+        if (ProgramEnd::Requested())
+            return true;
         TraceStart(name);
         // The navigation window holds the operator windows' picture. With it
         // loaded, the settings go onto the windows (the pictures read, their
@@ -614,6 +646,8 @@ bool Main() {
         SaveCurrentSetup(options);
         LiveOutput::Of(projector).PlaceOn(options.Look.ProjectorDisplay);
     }
+    if (ProgramEnd::Requested())
+        return true;
     TraceStart("projector-placed");
     LiveOutput::Of(projector).SetBackColor(0);
     LiveOutput::Of(projector).NoPreview();
@@ -646,21 +680,14 @@ bool Main() {
 }
 
 void ShutDown() {
-    ShutDownFlag() = true;
-    TheProjectorKeys().reset();
-    StartPictures().reset();
-    clsProjector::ReleaseInstance();
-    clsBVerse::ReleaseInstance();
-    UnloadAllForms();
-    clsOptions::ReleaseInstance();
-    ScreenSaver::Release();
-    // A wallpaper set "Temporarily" lasts only while the program runs.
-    if (WallpaperSetter* wallpaper = WallpaperSetter::Current())
-        wallpaper->RestoreWallpaper();
-    SingleInstance::Release();
-    TerminationSignal::Stop();
-    if (EventLoopRunning())
-        QCoreApplication::exit(0);
+    // Asked for inside the program's event loop or its start, a wait or a
+    // box may be under way below: it returns first, and the end runs where
+    // the loop or Main returns (RunCanticorama).
+    if (EventLoopRunning() || StartingUp()) {
+        ProgramEnd::Request();
+        return;
+    }
+    EndProgram();
 }
 
 bool ShutDownRequested() {
@@ -668,13 +695,17 @@ bool ShutDownRequested() {
 }
 
 int RunCanticorama() {
-    if (!Main() || ShutDownRequested())
-        return 0;
-    TraceStart("event-loop");
-    EventLoopRunning() = true;
-    const int result = QApplication::exec();
-    EventLoopRunning() = false;
+    if (Main() && !ProgramEnd::Requested()) {
+        TraceStart("event-loop");
+        EventLoopRunning() = true;
+        QApplication::exec();
+        EventLoopRunning() = false;
+    }
+    // Every step, wait and box has returned: the end runs here, at the
+    // outermost level, whatever asked for it.
+    if (!ShutDownFlag())
+        EndProgram();
     // Windows unloaded at shut-down go once the event loop has ended.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
+    return 0;
 }

@@ -30,12 +30,15 @@ void RegisterProgramForms(ProgramWiring& wiring, WindowLinks& links);
 // the projector window on its monitor, the splash told that start-up is done.
 // False when another instance runs in the same program folder: this one
 // then brings that instance's windows forward, hands it the command line
-// and ends.
+// and ends. An end asked for while it runs (SIGTERM at a box of the start)
+// leaves the steps after it untaken.
 bool Main();
 
 // Ends the program: the single objects, the recorded layouts, every window,
 // then the settings object go, the screen saver hold is released and the
-// event loop ends.
+// lock and socket of the folder are let go. Asked for while the program's
+// event loop or Main runs, the end is asked of every wait and box under way
+// (ProgramEnd) and runs once they and the loop have returned.
 void ShutDown();
 bool ShutDownRequested();
 
@@ -47,5 +50,6 @@ bool ShutDownRequested();
 // loaded-at <ms>", gives that moment on the monotonic clock.
 void TraceStart(const char* step);
 
-// Main, then the program's event loop until ShutDown ends it.
+// Main, then the program's event loop until ShutDown ends it; the end runs
+// here, after the loop. The program's exit status, 0.
 int RunCanticorama();

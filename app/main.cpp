@@ -1,10 +1,14 @@
 #include "app/Main.h"
 #include "app/FontWarmUp.h"
 #include "platform/BoxOwner.h"
+#include "platform/TerminationSignal.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // A desktop's SIGTERM or a terminal's Ctrl+C that comes while the program
+    // starts waits for the start's steps and ends it as Exit does.
+    TerminationSignal::Install();
     TraceStart("process");
     FontWarmUp fonts;
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -57,6 +58,9 @@ void ProjectorLaunch::LaunchPPTProjDisplay(const QString& path, const QString& v
             hourglass.emplace();
         m_pacer.Sleep(2000);
     }
+    // The program began to end in the pause: nothing is started.
+    if (ProgramEnd::Requested())
+        return;
     const std::shared_ptr<LaunchWatch> watch = Open(path, verb);
     if (!watch)
         return;
@@ -91,7 +95,7 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
     // started program's; seen only at the last poll, it is too late.
     quint32 window = owner;
     int polls = 0;
-    while (window == owner && polls < steps.Polls && !watch.Failed()) {
+    while (window == owner && polls < steps.Polls && !watch.Failed() && !ProgramEnd::Requested()) {
         // Not knowing the foreground window is no sign of a new one.
         const quint32 now = m_windows.Foreground();
         window = now ? now : owner;
@@ -102,7 +106,9 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
         ++polls;
     }
     watch.Close();
-    if (watch.Failed())
+    // The program is ending: the started program stays where it opened,
+    // and nothing more is asked of the window manager or said.
+    if (watch.Failed() || ProgramEnd::Requested())
         return;
     if (window == owner || polls >= steps.Polls) {
         ReportNoWindow(path, steps.Polls * steps.PollMs);
@@ -144,6 +150,8 @@ void ProjectorLaunch::CheckPlacement(quint32 window, const Projector& projector,
     QString title;
     for (int look = 0;; ++look) {
         m_pacer.Sleep(PlacementSettleMs);
+        if (ProgramEnd::Requested())
+            return;
         const std::optional<ForegroundWindows::Placement> now = m_windows.PlacementOf(window);
         // Gone (the program closed it): nothing to put right.
         if (!now)

@@ -6,6 +6,7 @@
 #include "core/HelpWindow.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/Launcher.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFileReader.h"
 #include "platform/Services.h"
@@ -49,9 +50,12 @@ void ShowHelpPage(const QString& path) {
     bool opened = false;
     {
         const HelpWait wait;
-        opened = DesktopBrowser::HasWindow(launcher) && launcher.OpenUrl(QUrl::fromLocalFile(path));
+        opened = DesktopBrowser::HasWindow(launcher) && !ProgramEnd::Requested() &&
+                 launcher.OpenUrl(QUrl::fromLocalFile(path));
     }
-    if (!opened)
+    // The program began to end while the desktop was asked: no browser and
+    // no viewer comes up.
+    if (!opened && !ProgramEnd::Requested())
         ViewerFor(QApplication::activeModalWidget()).ShowPage(path, HelpContentsPage());
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/PdfPages.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -37,6 +38,12 @@ int StartupFailure(frmProgress* progress) {
                            "already running, try closing it first and try again."),
         vbExclamation, QStringLiteral("Powerpoint error!"));
     progress->Unload();
+    return -1;
+}
+// The program is ending: the import stops as an aborted one does, with
+// nothing said and nothing shown of it.
+int AbandonedExport(frmProgress* progress) {
+    EndExport(progress);
     return -1;
 }
 } // namespace
@@ -102,9 +109,16 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     // Keys and clicks wait with the program: the operator cannot start a
     // second import during the pause or the conversion.
     Services::pacer().Sleep(WaitBeforeMs, true);
+    // The program began to end in the pause: LibreOffice is not started.
+    if (ProgramEnd::Requested())
+        return AbandonedExport(progress);
     SlideConverter converter(Services::launcher());
-    if (converter.Convert(path) != SlideConverter::Outcome::Converted)
+    if (converter.Convert(path) != SlideConverter::Outcome::Converted) {
+        // Ended for the program's end, it failed at nothing worth a word.
+        if (ProgramEnd::Requested())
+            return AbandonedExport(progress);
         return StartupFailure(progress);
+    }
     const std::unique_ptr<PdfPages> deck = PdfPages::Open(converter.PdfPath());
     if (!deck)
         return StartupFailure(progress);
@@ -130,6 +144,8 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
             }
         }
         progress->Update(k);
+        if (ProgramEnd::Requested())
+            return AbandonedExport(progress);
         if (progress->Canceled())
             break;
     }

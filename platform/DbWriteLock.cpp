@@ -1,6 +1,7 @@
 #include "platform/DbWriteLock.h"
 
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Services.h"
 
 #include <QFileInfo>
@@ -38,7 +39,9 @@ DbWriteLock::Outcome DbWriteLock::Take(const QString& path, int waitMs) {
             break;
         if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
             return Unlockable;
-        if (waited >= waitMs)
+        // The program is ending: the writer is not waited for, and the
+        // caller stops as for one that went on too long.
+        if (waited >= waitMs || ProgramEnd::Requested())
             return Busy;
         Services::pacer().Sleep(StepMs, true);
     }

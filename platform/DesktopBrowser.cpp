@@ -1,6 +1,7 @@
 #include "platform/DesktopBrowser.h"
 
 #include "platform/Launcher.h"
+#include "platform/ProgramEnd.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -82,6 +83,9 @@ bool DesktopBrowser::HasWindow(Launcher& launcher) {
 
 bool DesktopBrowser::Ask(Launcher& launcher) {
     for (const char* type : {"text/html", "x-scheme-handler/http"}) {
+        // The program is ending: the desktop is asked nothing more.
+        if (ProgramEnd::Requested())
+            return false;
         const auto handler = launcher.RunForOutput(
             QStringLiteral("xdg-mime"),
             {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(type)},

@@ -1,5 +1,7 @@
 #include "platform/Pacer.h"
 
+#include "platform/ProgramEnd.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -15,13 +17,17 @@ QEventLoop::ProcessEventsFlags WhatRuns(bool programHeld) {
 } // namespace
 
 void Pacer::Sleep(int ms, bool programHeld) {
+    if (ProgramEnd::Requested())
+        return;
     if (ms <= 0) {
         DoEvents(programHeld);
         return;
     }
     QDeadlineTimer deadline(ms, Qt::PreciseTimer);
     const auto flags = WhatRuns(programHeld);
-    while (!deadline.hasExpired()) {
+    // The end noted by a signal's handler is seen here even while the
+    // program is held, its signal not yet heard.
+    while (!deadline.hasExpired() && !ProgramEnd::Requested()) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(flags, int(deadline.remainingTime()));
         const qint64 left = deadline.remainingTime();
@@ -31,7 +37,7 @@ void Pacer::Sleep(int ms, bool programHeld) {
 }
 
 void Pacer::DoEvents(bool programHeld) {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance() || ProgramEnd::Requested())
         return;
     QCoreApplication::processEvents(WhatRuns(programHeld));
 }

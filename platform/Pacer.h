@@ -3,6 +3,8 @@
 // Waits that keep the windows alive: pending events run while the time passes.
 // The transitions, flash-freeze and the waits for other programs pace
 // themselves through here, so tests can count the pauses instead of taking them.
+// Once the program is to end (ProgramEnd), a wait returns at once, and so
+// does one under way: the step that waits goes its way out.
 class Pacer {
 public:
     virtual ~Pacer() = default;

@@ -5,6 +5,7 @@
 #include "platform/FileDialogPreview.h"
 #include "platform/FileDialogRequest.h"
 #include "platform/Printer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -97,32 +98,6 @@ void Prompter::SetDefaultTitle(const QString& title) {
 }
 
 int Prompter::MsgBox(const QString& text, int style, const QString& title) {
-    const SplashStepsAside aside;
-    const BoxOwner::Return back;
-    QMessageBox box(back.Owner());
-    BoxOwner::CentreOnOperatorMonitor(&box);
-    box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
-    // Messages carry names and texts out of files (queue items, song titles,
-    // paths): left to guess, Qt would take one that begins with a tag for
-    // markup, with links that open the browser.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    switch (style & 0x70) {
-    case vbCritical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case vbQuestion:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case vbExclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case vbInformation:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        break;
-    }
     struct Choice {
         QMessageBox::StandardButton button;
         int result;
@@ -151,6 +126,44 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
         choices = {{QMessageBox::Ok, vbOK}};
         break;
     }
+    // Closed with Escape or the close box, or by the program's end: the
+    // cancelling answer of the set.
+    // Cancel where the box has one: No would go on without what was asked.
+    const auto cancelling = [&choices] {
+        for (const int answer : {int(vbCancel), int(vbNo)})
+            for (const auto& c : choices)
+                if (c.result == answer)
+                    return c.result;
+        return choices.front().result;
+    };
+    if (ProgramEnd::Requested())
+        return cancelling();
+    const SplashStepsAside aside;
+    const BoxOwner::Return back;
+    QMessageBox box(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(&box);
+    box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
+    // Messages carry names and texts out of files (queue items, song titles,
+    // paths): left to guess, Qt would take one that begins with a tag for
+    // markup, with links that open the browser.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (style & 0x70) {
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
     QMessageBox::StandardButtons buttons;
     for (const auto& c : choices)
         buttons |= c.button;
@@ -159,18 +172,19 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
     if (defaultIndex < choices.size())
         box.setDefaultButton(choices[defaultIndex].button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    // A click that came with the end counts for nothing.
+    if (ProgramEnd::Requested())
+        return cancelling();
     for (const auto& c : choices)
         if (c.button == clicked)
             return c.result;
-    // Closed with Escape or the close box: the cancelling answer of the set.
-    for (const auto& c : choices)
-        if (c.result == vbCancel || c.result == vbNo)
-            return c.result;
-    return choices.front().result;
+    return cancelling();
 }
 
 std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& title,
                                           const QString& defaultText) {
+    if (ProgramEnd::Requested())
+        return std::nullopt;
     const SplashStepsAside aside;
     const BoxOwner::Return back;
     QInputDialog dialog(back.Owner());
@@ -182,24 +196,33 @@ std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& 
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || ProgramEnd::Requested())
         return std::nullopt;
     return dialog.textValue();
 }
 
 QString Prompter::GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                   const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    if (ProgramEnd::Requested())
+        return {};
+    const QString chosen = QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return ProgramEnd::Requested() ? QString() : chosen;
 }
 
 QString Prompter::GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                   const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    if (ProgramEnd::Requested())
+        return {};
+    const QString chosen = QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return ProgramEnd::Requested() ? QString() : chosen;
 }
 
 QString Prompter::GetExistingDirectory(QWidget* parent, const QString& caption,
                                        const QString& dir) {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    if (ProgramEnd::Requested())
+        return {};
+    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, dir);
+    return ProgramEnd::Requested() ? QString() : chosen;
 }
 
 void Prompter::PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
@@ -248,6 +271,8 @@ std::optional<QStringList> Prompter::FileDialogFiles(const FileDialogRequest& re
 }
 
 std::optional<QStringList> Prompter::RunFileDialog(const FileDialogRequest& request, bool several) {
+    if (ProgramEnd::Requested())
+        return std::nullopt;
     const BoxOwner::Return back(request.Owner ? request.Owner : activeParent());
     QFileDialog dialog(back.Owner());
     BoxOwner::CentreOnOperatorMonitor(&dialog);
@@ -260,15 +285,17 @@ std::optional<QStringList> Prompter::RunFileDialog(const FileDialogRequest& requ
     if (request.Preview)
         DetachPreview(dialog, *request.Preview);
     const QStringList chosen = dialog.selectedFiles();
-    if (!accepted || chosen.isEmpty())
+    if (!accepted || chosen.isEmpty() || ProgramEnd::Requested())
         return std::nullopt;
     return chosen;
 }
 
 std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,
                                          const QString& caption) {
+    if (ProgramEnd::Requested())
+        return std::nullopt;
     QColor c = QColorDialog::getColor(initial, parent, caption);
-    if (!c.isValid())
+    if (!c.isValid() || ProgramEnd::Requested())
         return std::nullopt;
     return c;
 }
@@ -280,12 +307,14 @@ std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,
 // font asked about, name and all, so that the caller sees no change.
 std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
                                        const QString& caption) {
+    if (ProgramEnd::Requested())
+        return std::nullopt;
     QFont start = initial;
     if (!QFontDatabase::families().contains(initial.family()))
         start.setFamily(QFontInfo(initial).family());
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, start, parent, caption);
-    if (!ok)
+    if (!ok || ProgramEnd::Requested())
         return std::nullopt;
     const bool unchanged = f.family() == start.family() && f.bold() == start.bold() &&
                            f.italic() == start.italic() && f.underline() == start.underline() &&
@@ -295,13 +324,15 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
 }
 
 std::optional<int> Prompter::PrintDialog(QWidget* parent) {
+    if (ProgramEnd::Requested())
+        return std::nullopt;
     // A printer of the dialog's own: whatever is chosen in it goes with it.
     QPrinter scratch;
     const BoxOwner::Return back(parent ? parent : activeParent());
     const std::unique_ptr<QPrintDialog> dialog =
         Services::printer().MakeDialog(scratch, back.Owner());
     BoxOwner::CentreOnOperatorMonitor(dialog.get());
-    if (dialog->exec() != QDialog::Accepted)
+    if (dialog->exec() != QDialog::Accepted || ProgramEnd::Requested())
         return std::nullopt;
     if (scratch.outputFormat() == QPrinter::PdfFormat && !scratch.outputFileName().isEmpty()) {
         Services::printer().Choose(QString(), scratch.outputFileName());

@@ -41,7 +41,10 @@ enum MsgBoxResult : int {
 // Every question the program asks its user goes through here: message boxes,
 // input boxes and the file, folder, colour, font and print dialogs. The base
 // class shows the real Qt dialogs; tests install a scripted one so that no
-// test ever waits for a person.
+// test ever waits for a person. Once the program is to end (ProgramEnd), the
+// dialog open is closed as its Cancel closes it and every question is
+// answered at once as Cancel or No (OK where that is all the box offers),
+// with nothing shown, so that the step that asks goes its way out.
 class Prompter {
 public:
     virtual ~Prompter() = default;

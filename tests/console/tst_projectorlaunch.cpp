@@ -1,6 +1,7 @@
 #include "console/ProjectorLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Services.h"
 #include "tests/console/StepClock.h"
 #include "tests/support/RecordingLauncher.h"
@@ -28,8 +29,13 @@ public:
     int OpenerExit = 0;
     QString OpenerErrors;
 
+    // The program is asked to end (a signal's handler notes it) after the
+    // first pause logged so.
+    QString EndAfter;
     void Sleep(int ms, bool programHeld) override {
         log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
+        if (!EndAfter.isEmpty() && log.back() == EndAfter)
+            ProgramEnd::NoteFromSignal();
     }
     void DoEvents(bool) override {}
     bool CanMoveWindows() override { return CanMove; }
@@ -87,6 +93,8 @@ private slots:
     void failingOpenerIsToldOnce();
     void openerWatchedWithoutMove_data();
     void openerWatchedWithoutMove();
+    void endInAWaitLeavesTheLaunch_data();
+    void endInAWaitLeavesTheLaunch();
 };
 
 // The window that comes forward at poll k is moved to the projector's
@@ -428,6 +436,54 @@ void tst_ProjectorLaunch::openerWatchedWithoutMove() {
     if (told)
         QVERIFY(prompter.Questions().back().text.contains(
             QStringLiteral("Its program ended with this error: clip: no such codec")));
+}
+
+void tst_ProjectorLaunch::endInAWaitLeavesTheLaunch_data() {
+    QTest::addColumn<bool>("presentation");
+    QTest::addColumn<int>("foregroundAt");
+    QTest::addColumn<QString>("endAfter");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("log");
+    const QStringList film{"/d/film.avi"};
+    QTest::newRow("the window wait")
+        << false << 0 << "Sleep 200" << film << QStringList{"Sleep 200"};
+    QTest::newRow("the pause before a presentation")
+        << true << 0 << "Sleep 2000" << QStringList() << QStringList{"Sleep 2000"};
+    QTest::newRow("the look at the moved window")
+        << false << 1 << "Sleep 400" << film
+        << QStringList{
+               "Sleep 200", "Sleep 1500",  "normal 99", "Sleep 200", "move 99 1024,10 500x500",
+               "Sleep 200", "maximise 99", "Sleep 400"};
+}
+
+// The program asked to end while a launch waits: the launch stops where it
+// stands, starts nothing more, moves nothing more and tells nothing, so that
+// the program's end follows once it has returned.
+void tst_ProjectorLaunch::endInAWaitLeavesTheLaunch() {
+    QFETCH(bool, presentation);
+    QFETCH(int, foregroundAt);
+    QFETCH(QString, endAfter);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, log);
+    const struct Cleared {
+        ~Cleared() { ProgramEnd::Clear(); }
+    } cleared;
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    Desk desk;
+    desk.ForegroundAt = foregroundAt;
+    desk.EndAfter = endAfter;
+    // Off the projector at every look.
+    desk.Places = {ForegroundWindows::Placement{QRect(0, 0, 500, 500), false, QString()}};
+    ProjectorLaunch launch(launcher, desk, desk);
+    const QString path = presentation ? QStringLiteral("/d/deck.odp") : opened.value(0);
+    if (presentation)
+        launch.LaunchPPTProjDisplay(path, QStringLiteral("Show"), Owner, OnMonitor(2), {});
+    else
+        launch.LaunchOtherProjDisplay(path, Owner, OnMonitor(2));
+    QCOMPARE(launcher.opened + launcher.started, opened);
+    QCOMPARE(desk.log, log);
+    QCOMPARE(prompter.Titles(), QStringList());
 }
 
 QTEST_MAIN(tst_ProjectorLaunch)

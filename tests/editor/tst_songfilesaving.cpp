@@ -2,6 +2,7 @@
 
 #include "platform/DbError.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
 #include "tests/support/Waits.h"
@@ -207,6 +208,7 @@ private slots:
     void changeWhileAMacroHoldsTheSave();
     void anotherProgramWritingPastTheWait();
     void anotherProgramsWriteEndingInTheWait();
+    void endInTheWaitForAnotherProgram();
 };
 
 void SongFileSavingTest::overwriteKeepsTheChangedFile_data() {
@@ -386,6 +388,41 @@ void SongFileSavingTest::anotherProgramsWriteEndingInTheWait() {
     QVERIFY(rig.prompter.Questions().front().text.contains(kept.value(1)));
     QVERIFY(EditorRig::Titles(QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1))
                 .contains(OutsideTitle));
+}
+
+void SongFileSavingTest::endInTheWaitForAnotherProgram() {
+    // The program is asked to end while the save waits for another
+    // program's write: the wait returns at once and the save stops as for a
+    // writer that went on too long, the song file as the other program has
+    // it and the edits where the program's end leaves them, in the editor's
+    // working copy.
+    EditorRig rig;
+    enterAndEdit(rig);
+    OtherWriter writer(rig.SongFile());
+    QVERIFY(writer.Holding());
+    const QByteArray before = EditorRig::Bytes(rig.SongFile());
+    struct EndInTheWait : Pacer {
+        EndInTheWait() { Services::SetPacer(this); }
+        ~EndInTheWait() override {
+            Services::SetPacer(nullptr);
+            ProgramEnd::Clear();
+        }
+        void Sleep(int, bool) override {
+            ++waits;
+            ProgramEnd::NoteFromSignal();
+        }
+        int waits = 0;
+    } pacer;
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Failed);
+    QCOMPARE(pacer.waits, 1);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Song file busy!")});
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
+    QVERIFY(rig.editor.DataEntered);
+    QVERIFY(
+        EditorRig::Titles(SongEditor::WorkingSongFile()).contains(QStringLiteral("Edited Here")));
+    QCOMPARE(keptCopies(rig), QStringList());
+    QVERIFY(writer.Commit());
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "core/FormRegistry.h"
 #include "core/frmProgress.h"
 #include "media/SlideExport.h"
+#include "platform/ProgramEnd.h"
 #include "tests/media/SlideRig.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ private slots:
     void eachRunHasItsOwnProfileAndHiddenSlides();
     void missingTempFolderIsMadeAgain();
     void progressShowsWhileLibreOfficeRuns();
+    void endInTheImportStopsIt_data();
+    void endInTheImportStopsIt();
 };
 
 void SlideExportTest::picturesAtTheSizeOfEachCode_data() {
@@ -210,6 +213,42 @@ void SlideExportTest::progressShowsWhileLibreOfficeRuns() {
     QVERIFY(shown);
     QCOMPARE(info, QStringLiteral("Opening Sunday.pps in LibreOffice..."));
     QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmProgress")), 30000);
+}
+
+void SlideExportTest::endInTheImportStopsIt_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("hangs");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("written");
+    QTest::newRow("the pause before LibreOffice") << "pause" << false << 0 << 0;
+    // Its run ends early, as the wait for it returns.
+    QTest::newRow("LibreOffice running") << "run" << true << 1 << 0;
+    QTest::newRow("the slides being written") << "run" << false << 1 << 1;
+}
+
+// The program asked to end while a deck is imported: the import stops as an
+// aborted one does, says nothing and leaves no progress window, whatever it
+// was waiting for.
+void SlideExportTest::endInTheImportStopsIt() {
+    QFETCH(QString, when);
+    QFETCH(bool, hangs);
+    QFETCH(int, runs);
+    QFETCH(int, written);
+    const struct Cleared {
+        ~Cleared() { ProgramEnd::Clear(); }
+    } cleared;
+    SlideRig rig;
+    rig.converter.Pages(3);
+    rig.converter.hangs = hangs;
+    if (when == QLatin1String("pause"))
+        rig.pacer.onSleep = [](int) { ProgramEnd::NoteFromSignal(); };
+    else
+        rig.converter.onRun = [] { ProgramEnd::NoteFromSignal(); };
+    QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 2), -1);
+    QCOMPARE(rig.converter.runPrograms.size(), runs);
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    QCOMPARE(QDir(rig.Temp(QString())).entryList(QDir::Files).size(), written);
+    QVERIFY(!FindForm(QStringLiteral("frmProgress")));
 }
 
 QTEST_MAIN(SlideExportTest)

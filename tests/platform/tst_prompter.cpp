@@ -1,8 +1,11 @@
+#include "platform/FileDialogRequest.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "tests/support/Waits.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +19,39 @@ class PrompterTest : public QObject {
 private slots:
     void boxTextIsPlain_data();
     void boxTextIsPlain();
+    void endAnswersAtOnce_data();
+    void endAnswersAtOnce();
+    void endAnswersEveryDialogAtOnce();
+    // Last: the end it asks for ends every event loop begun after it too.
+    void endClosesTheOpenBox();
+
+private:
+    // Any modal dialog that comes up is noted and rejected, so that a test
+    // that fails does not wait for a person.
+    void WatchForDialogs(QTimer& poll, bool& shown);
 };
+
+namespace {
+// The end noted as a signal's handler notes it, taken back when the test
+// leaves.
+struct EndNoted {
+    EndNoted() { ProgramEnd::NoteFromSignal(); }
+    ~EndNoted() { ProgramEnd::Clear(); }
+    EndNoted(const EndNoted&) = delete;
+    EndNoted& operator=(const EndNoted&) = delete;
+};
+} // namespace
+
+void PrompterTest::WatchForDialogs(QTimer& poll, bool& shown) {
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&shown] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            box->reject();
+        }
+    });
+    poll.start();
+}
 
 void PrompterTest::boxTextIsPlain_data() {
     QTest::addColumn<bool>("inputBox");
@@ -64,6 +99,78 @@ void PrompterTest::boxTextIsPlain() {
     QVERIFY(!poll.isActive());
     QVERIFY2(shown, "no label holds the text as it stands");
     QCOMPARE(format, Qt::PlainText);
+}
+
+void PrompterTest::endAnswersAtOnce_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << int(vbOKOnly | vbExclamation) << int(vbOK);
+    QTest::newRow("OK, Cancel") << int(vbOKCancel) << int(vbCancel);
+    QTest::newRow("Yes, No, Yes first") << int(vbYesNo | vbQuestion) << int(vbNo);
+    QTest::newRow("Yes, No, Cancel") << int(vbYesNoCancel) << int(vbCancel);
+    QTest::newRow("Yes, No, Cancel, No first")
+        << int(vbYesNoCancel | vbDefaultButton2) << int(vbCancel);
+    QTest::newRow("Retry, Cancel") << int(vbRetryCancel) << int(vbCancel);
+    QTest::newRow("Abort, Retry, Ignore") << int(vbAbortRetryIgnore) << int(vbAbort);
+}
+
+// Once the program is to end, a question is answered as its Cancel or No
+// would answer it, and no box comes up to wait for an answer.
+void PrompterTest::endAnswersAtOnce() {
+    QFETCH(int, style);
+    QFETCH(int, answer);
+    const EndNoted end;
+    bool shown = false;
+    QTimer poll;
+    WatchForDialogs(poll, shown);
+    Prompter real;
+    QCOMPARE(real.MsgBox(QStringLiteral("Save changes first?"), style), answer);
+    QVERIFY(!shown);
+}
+
+void PrompterTest::endAnswersEveryDialogAtOnce() {
+    const EndNoted end;
+    bool shown = false;
+    QTimer poll;
+    WatchForDialogs(poll, shown);
+    Prompter real;
+    QVERIFY(!real.InputBox(QStringLiteral("Title?")).has_value());
+    QVERIFY(real.GetOpenFileName(nullptr, QStringLiteral("Open"), QDir::tempPath(), {}).isEmpty());
+    QVERIFY(real.GetSaveFileName(nullptr, QStringLiteral("Save"), QDir::tempPath(), {}).isEmpty());
+    QVERIFY(
+        real.GetExistingDirectory(nullptr, QStringLiteral("Folder"), QDir::tempPath()).isEmpty());
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Open queue list");
+    request.Folder = QDir::tempPath();
+    QVERIFY(!real.FileDialog(request).has_value());
+    QVERIFY(!real.FileDialogFiles(request).has_value());
+    QVERIFY(!real.GetColor(nullptr, Qt::red).has_value());
+    QVERIFY(!real.GetFont(nullptr, QFont()).has_value());
+    QVERIFY(!real.PrintDialog(nullptr).has_value());
+    QVERIFY(!shown);
+}
+
+// The end asked for while a box waits for its answer closes it as No
+// closes it: the step that asked goes on with that answer.
+void PrompterTest::endClosesTheOpenBox() {
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        asked = true;
+        ProgramEnd::Request();
+    });
+    poll.start();
+    Prompter real;
+    const int answer = real.MsgBox(QStringLiteral("Clear existing presentation?"), vbYesNo);
+    ProgramEnd::Clear();
+    QVERIFY(asked);
+    QCOMPARE(answer, int(vbNo));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(PrompterTest)

@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -29,6 +30,7 @@ private slots:
     void seedFoundBesideTheProgram();
     void pacerLetsEventsRun();
     void heldPacerFiresNoTimer();
+    void pacerWaitEndsWithTheProgram();
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
@@ -144,6 +146,25 @@ void ServicesTest::heldPacerFiresNoTimer() {
     // Held, not lost: the timer goes on once the wait is over.
     Services::pacer().Sleep(30);
     QVERIFY(ticks > 0);
+}
+
+// Asked to end, the program leaves its waits: one under way returns at once
+// (a ten-minute one, which the test would not outlast otherwise), and one
+// begun afterwards, held or not, neither waits nor runs anything.
+void ServicesTest::pacerWaitEndsWithTheProgram() {
+    const struct Cleared {
+        ~Cleared() { ProgramEnd::Clear(); }
+    } cleared;
+    QObject context;
+    QTimer::singleShot(20, &context, [] { ProgramEnd::NoteFromSignal(); });
+    Services::pacer().Sleep(600000);
+    QVERIFY(ProgramEnd::Requested());
+    bool fired = false;
+    QTimer::singleShot(0, &context, [&] { fired = true; });
+    Services::pacer().Sleep(600000, true);
+    Services::pacer().Sleep(600000);
+    Services::pacer().DoEvents();
+    QVERIFY(!fired);
 }
 
 void ServicesTest::randomBetween() {
