@@ -9,8 +9,8 @@
 #include "console/PartBoxScrolling.h"
 #include "console/ProjectorLaunching.h"
 #include "console/SoundCommands.h"
-#include "core/LaunchWatch.h"
 #include "core/MessageWindowLink.h"
+#include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
 #include "core/WindowLinksSet.h"
@@ -165,7 +165,8 @@ void ConsoleMacroActions::ProjectSpontaneous(const QString& text) {
     ProjectVerseText(4, text);
 }
 bool ConsoleMacroActions::LaunchPrimary(const QString& path) {
-    return LaunchWatch::OpenFile(Services::launcher(), path) != nullptr;
+    // The operator agreed to what the macro starts before it played.
+    return QueuedFileLaunch::Start(Services::launcher(), path) != nullptr;
 }
 void ConsoleMacroActions::LaunchPresentationOnProjector(const QString& path) {
     m_console.Launching.LaunchPPTProjDisplay(path, m_console.View.DialogOwner());

@@ -61,11 +61,12 @@ QString MacroPlayer::ReadyText(const QStringList& events) {
     QStringList programs;
     for (const QString& event : events)
         if (const auto path = MacroEvent::LaunchedPath(event);
-            path && QueuedFileLaunch::KindOf(*path) == QueuedFileLaunch::Kind::Program &&
-            !programs.contains(*path))
+            path && QueuedFileLaunch::AsksFirst(*path) && !programs.contains(*path))
             programs << *path;
     if (!programs.isEmpty())
-        text += QStringLiteral("\n\nThis macro starts these programs:\n") +
+        text += QStringLiteral("\n\nThis macro starts these programs, or files that are no "
+                               "picture, video, sound, slide show, PDF or text file and could "
+                               "run on this computer:\n") +
                 programs.join(QLatin1Char('\n'));
     return text;
 }

@@ -201,10 +201,13 @@ void MediaCommands::mnuPPPresentation_Click() {
     if (slides.ClosePowerPointWindows())
         return;
     m_view.PaintNow();
+    using Launch = QueuedFileLaunch;
     if (choice == Choice::PrimaryDisplay) {
         m_recorder.MacroRecord(QStringLiteral("Powerpoint primary ") + path, QString());
-        QueuedFileLaunch::OpenPresentation(path, options.Misc.PPTLaunchMode);
-    } else if (choice == Choice::ProjectorDisplay) {
+        Launch::OpenPresentation(path, options.Misc.PPTLaunchMode, Launch::Origin::Chosen);
+    } else if (choice == Choice::ProjectorDisplay &&
+               Launch::MayStartPresentation(path, options.Misc.PPTLaunchMode,
+                                            Launch::Origin::Chosen)) {
         m_recorder.MacroRecord(QStringLiteral("Powerpoint projector ") + path, QString());
         m_launches.LaunchPPTProjDisplay(path, m_view.DialogOwner());
     }
@@ -242,6 +245,10 @@ void MediaCommands::mnuLaunchOther_Click() {
         return;
     options.Misc.LaunchOtherDirectory = FolderOf(path);
     options.SaveMisc();
+    // Whichever monitor it opens on, a file that is no known document is
+    // started only once the operator agreed.
+    if (!QueuedFileLaunch::MayStart(path, QueuedFileLaunch::Origin::Chosen))
+        return;
     if (answer == vbYes) {
         m_recorder.MacroRecord(QStringLiteral("Launch other projector  ") + path, QString());
         m_launches.LaunchOtherProjDisplay(path, m_view.DialogOwner());
@@ -250,6 +257,6 @@ void MediaCommands::mnuLaunchOther_Click() {
     m_recorder.MacroRecord(QStringLiteral("Launch other primary ") + path, QString());
     // A failed open says so, as a launch onto the projector does, and so
     // does an opener that gives up soon after.
-    if (!LaunchWatch::OpenFile(Services::launcher(), path))
+    if (!QueuedFileLaunch::Start(Services::launcher(), path))
         ProjectorLaunch::ReportLaunchError(path);
 }

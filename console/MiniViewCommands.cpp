@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/WallpaperSetter.h"
 #include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
 
 #include <QImageReader>
 
@@ -73,17 +74,17 @@ void MiniViewCommands::DropFile(const QString& path) {
     }
     case DropRules::Action::Presentation:
         view.ActivateConsole();
-        m_launches.LaunchPPTProjDisplay(path, view.DialogOwner());
+        if (QueuedFileLaunch::MayStartPresentation(path, clsOptions::Instance().Misc.PPTLaunchMode,
+                                                   QueuedFileLaunch::Origin::Dropped))
+            m_launches.LaunchPPTProjDisplay(path, view.DialogOwner());
         return;
     default:
         break;
     }
     view.ActivateConsole();
-    // A program or script runs only after the operator agreed; a document
-    // opens with its program, moved onto the projector's monitor.
-    if (QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program)
-        QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
-    else
+    // Anything but a known document starts only after the operator agreed;
+    // either way it opens moved onto the projector's monitor.
+    if (QueuedFileLaunch::MayStart(path, QueuedFileLaunch::Origin::Dropped))
         m_launches.LaunchOtherProjDisplay(path, view.DialogOwner());
 }
 

@@ -26,7 +26,7 @@ std::shared_ptr<LaunchWatch> ProjectorLaunch::Open(const QString& path, const QS
     // "Show" starts the slide show at once; "Open" (or anything else)
     // starts the file as the primary monitor's launches do.
     if (std::shared_ptr<LaunchWatch> watch =
-            QueuedFileLaunch::StartPresentation(m_launcher, path, verb))
+            QueuedFileLaunch::StartPresentation(m_launcher, path, verb, m_windows))
         return watch;
     ReportLaunchError(path);
     return nullptr;
@@ -91,27 +91,33 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
     // up meanwhile is told at once (the wait then ends), not as a window that
     // never came.
     watch.HoldOpen();
-    // The window that first takes the foreground from the owner is the
-    // started program's; seen only at the last poll, it is too late.
-    quint32 window = owner;
+    // The first window of what the launch started; another program's window
+    // that comes forward meanwhile is not taken for it. Seen only at the
+    // last poll, it is too late.
+    quint32 window = 0;
     int polls = 0;
-    while (window == owner && polls < steps.Polls && !watch.Failed() && !ProgramEnd::Requested()) {
-        // Not knowing the foreground window is no sign of a new one.
-        const quint32 now = m_windows.Foreground();
-        window = now ? now : owner;
+    while (!window && polls < steps.Polls && !watch.Failed() && !ProgramEnd::Requested()) {
+        window = m_windows.WindowOf(watch.Launched());
+        if (window == owner)
+            window = 0;
         // An end after its window came is the program's own affair.
-        if (window != owner)
+        if (window)
             watch.Close();
         m_pacer.Sleep(steps.PollMs);
         ++polls;
     }
-    watch.Close();
     // The program is ending: the started program stays where it opened,
     // and nothing more is asked of the window manager or said.
-    if (watch.Failed() || ProgramEnd::Requested())
+    if (ProgramEnd::Requested()) {
+        watch.Close();
         return;
-    if (window == owner || polls >= steps.Polls) {
-        ReportNoWindow(path, steps.Polls * steps.PollMs);
+    }
+    if (watch.Failed())
+        return;
+    if (!window || polls >= steps.Polls) {
+        // What still runs with no window of it hangs: ended, and said so.
+        if (!watch.EndIfHung(m_windows))
+            ReportNoWindow(path, steps.Polls * steps.PollMs);
         return;
     }
     if (steps.AfterForeground > 0)

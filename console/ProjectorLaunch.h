@@ -11,13 +11,15 @@ class Pacer;
 
 // Starts a file as on the primary monitor (a program, script or desktop
 // entry runs itself; a document opens with the program the desktop gives
-// it) and, when the projector sits on a monitor of its own, moves the window
-// that then comes to the foreground onto that monitor and maximises it
-// there. An opener that ends
-// with an error before a window came, or no window coming in the wait, is
-// told to the operator in one message. The waits let the
-// program's events run (its windows repaint, its timers fire); the steps after
-// a wait come only once it is over.
+// it) and, when the projector sits on a monitor of its own, moves the first
+// window of what it started (by its process, never just any window that
+// comes to the foreground) onto that monitor and maximises it there. An
+// opener that ends with an error before a window came, one still running
+// with no window when the wait is over (it is ended), or no window coming
+// in the wait, is told to the operator in one message. The waits let the
+// program's events run (its windows repaint, its timers fire); the steps
+// after a wait come only once it is over. Whether the file may be started
+// at all is asked by the callers (QueuedFileLaunch::MayStart).
 class ProjectorLaunch {
 public:
     // Where the projector window stands when a launch starts.

@@ -42,6 +42,19 @@ void OpenWebSite() {
 
 void OpenWebPage(const QUrl& url) {
     Launcher& launcher = Services::launcher();
+    // A web page goes to the browser; any other kind of address (a help
+    // page may link to one) is handed by the desktop to whatever program
+    // claims it, which may run something: asked first, as a file of no
+    // known kind is.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+        Services::prompter().MsgBox(
+            QStringLiteral("The link ") + url.toString() +
+                QStringLiteral(" is no web page. The program this desktop has for it could run "
+                               "something on this computer.\r\nOpen it only if you trust where "
+                               "it came from. Open it?"),
+            vbYesNo | vbExclamation | vbDefaultButton2, QStringLiteral("Open this link?")) != vbYes)
+        return;
     // A browser that runs in a terminal would take the page where nobody
     // looks while its opener seems to have worked: the user is told where
     // the page is instead.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
 
 #include <QString>
@@ -15,7 +16,10 @@
 // naming the file and the reason, and what the start left running (the
 // desktop opener's fallbacks, a browser waiting in no terminal) is ended.
 // A later end (the program closed an hour on) belongs to no launch and is
-// not told.
+// not told. The desktop's opener still running when the watch closes, with
+// no window of what it started shown (a video with no player, a browser
+// waiting for a terminal), hangs: its group is ended and the operator told.
+// What is still watched when this program ends is ended with it.
 class LaunchWatch {
 public:
     // How long a launch that waits for nothing else is watched, in
@@ -24,21 +28,39 @@ public:
     static constexpr int WatchMs = 10000;
 
     // The file opened with the desktop's program. nullptr when not even the
-    // opener could be started (the caller reports that).
-    static std::shared_ptr<LaunchWatch> OpenFile(Launcher& launcher, const QString& path);
+    // opener could be started (the caller reports that). windows tells the
+    // launch's windows from others'.
+    static std::shared_ptr<LaunchWatch> OpenFile(Launcher& launcher, const QString& path,
+                                                 ForegroundWindows& windows = Desktop());
     // A program started for the file (a slide show, a queued program): the
     // file names the launch in the message.
     static std::shared_ptr<LaunchWatch> StartProgram(Launcher& launcher, const QString& path,
                                                      const QString& program,
                                                      const QStringList& arguments,
-                                                     const QString& folder);
+                                                     const QString& folder,
+                                                     ForegroundWindows& windows = Desktop());
+    // The desktop's windows, as a launch on the primary monitor sees them.
+    static ForegroundWindows& Desktop();
 
     // Watched until Close, however long the caller waits for the window.
     void HoldOpen();
     // A window of it came up, or the wait is over.
     void Close() { m_closed = true; }
-    // The opener ended with an error while watched; the user was told.
+    // The opener ended with an error while watched, or hung and was ended;
+    // the user was told.
     bool Failed() const { return m_failed; }
+    // What the launch started, to find its window by.
+    const ForegroundWindows::Launch& Launched() const { return m_launch; }
+    // Closes the watch; when the desktop's opener it started still runs
+    // without a window of it shown, ends it, tells the operator and gives
+    // true. Where windows cannot be read it is left alone.
+    bool EndIfHung(ForegroundWindows& windows);
+    // "<file name> did not open ...": a hung opener was ended.
+    static QString HungText(const QString& path);
+    // Ends what it started unless closed (this program is ending).
+    void EndIfOpen();
+    // The same for every watch still open.
+    static void EndAllOpen();
 
     // "An error occurred trying to launch <file name> ." with the reason and
     // what to do. byOpener: the desktop's opener ended, whose exit code 3
@@ -56,11 +78,17 @@ private:
     void Ended(int exitCode, const QString& errors);
     // Hands the watch's end to the launch.
     static std::function<void(int, const QString&)> Watcher(const std::shared_ptr<LaunchWatch>& w);
+    // Keeps the started watch among the open ones and closes it when its
+    // time is up, unless held; nullptr when nothing was started.
+    static std::shared_ptr<LaunchWatch> Begun(std::shared_ptr<LaunchWatch> watch);
 
     QString m_path;
     bool m_byOpener;
     // Ends what the start began.
     Launcher::Stop m_stop;
+    ForegroundWindows::Launch m_launch;
+    // The opener ended well: it handed the file on.
+    bool m_handedOn = false;
     // The clock's milliseconds when the watch closes by itself; -1: held.
     qint64 m_until;
     bool m_closed = false;

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The windows of other programs as a launch onto the projector monitor sees
 // them: which window is in the foreground, and the moves that put it on
@@ -29,4 +30,27 @@ public:
         QString Title;
     };
     virtual std::optional<Placement> PlacementOf(quint32 id);
+
+    // What a launch knows of the program it started, to tell its windows
+    // from the others: the process group it began (0: not known) and the
+    // windows shown before it began.
+    struct Launch {
+        qint64 Group = 0;
+        std::vector<quint32> Before;
+    };
+    // The windows shown now, topmost first; empty when that cannot be read.
+    virtual std::vector<quint32> Shown();
+    // A window of the launched program: the foreground window when it is
+    // one, else the topmost one shown; 0 when none is.
+    quint32 WindowOf(const Launch& launch);
+    // Whether the window is the launched program's: the process it names is
+    // one of the launch's group (or of its session, which a program may
+    // leave its group for). A window that names no process, or any once
+    // nothing of the group runs (the file was handed to a program already
+    // running), counts when it came after the launch and is not this
+    // program's. A window that was there before, brought forward meanwhile,
+    // is never taken for it.
+    virtual bool BelongsTo(quint32 id, const Launch& launch);
+    // Whether a process of the launch's group still runs.
+    static bool GroupRuns(qint64 group);
 };

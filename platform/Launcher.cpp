@@ -1,13 +1,19 @@
 #include "platform/Launcher.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +71,38 @@ bool Launcher::StartProgram(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
+namespace {
+// How much of a watched program's error output is read back: the reason it
+// gives stands in its last lines.
+constexpr qint64 kErrorTailBytes = 16 * 1024;
+
+// A file without a name for a started program's error output: nothing to
+// remove afterwards, and gone with the last process holding it. In the
+// temporary folder where it can be made there, else in memory; -1 when
+// neither can be had.
+int UnnamedFile() {
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fd = ::memfd_create("launch-errors", MFD_CLOEXEC);
+    return fd;
+}
+
+// The end of what was written to fd, at most kErrorTailBytes.
+QString ErrorTail(int fd) {
+    struct stat written {};
+    if (fd < 0 || ::fstat(fd, &written) != 0 || written.st_size <= 0)
+        return {};
+    const qint64 from = std::max<qint64>(0, written.st_size - kErrorTailBytes);
+    QByteArray bytes(written.st_size - from, Qt::Uninitialized);
+    const ssize_t got = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(from));
+    if (got <= 0)
+        return {};
+    bytes.truncate(got);
+    return QString::fromLocal8Bit(bytes);
+}
+} // namespace
+
 Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList& arguments,
                                       Ended ended, const QString& workingFolder) {
     auto* process = new QProcess;
@@ -72,33 +110,48 @@ Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList&
     process->setArguments(arguments);
     if (!workingFolder.isEmpty())
         process->setWorkingDirectory(workingFolder);
+    process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::SeparateChannels);
+    const int errors = UnnamedFile();
+    if (errors >= 0)
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process->setStandardErrorFile(QProcess::nullDevice());
     // Its process group is its own: what it starts in its turn (xdg-open's
     // fallbacks, a browser in a terminal) can be ended with it.
-    process->setChildProcessModifier([] { ::setsid(); });
+    process->setChildProcessModifier([errors] {
+        ::setsid();
+        if (errors >= 0)
+            ::dup2(errors, STDERR_FILENO);
+    });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
+        if (errors >= 0)
+            ::close(errors);
         return {};
     }
     const qint64 group = process->processId();
     // No parent: a program still running when this one ends is not killed
     // with it.
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
-                         const QString errors =
-                             QString::fromLocal8Bit(process->readAllStandardError());
-                         process->deleteLater();
-                         if (ended)
-                             ended(status == QProcess::NormalExit ? code : -1, errors);
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, errors, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
+            const QString said = ErrorTail(errors);
+            if (errors >= 0)
+                ::close(errors);
+            process->deleteLater();
+            if (ended)
+                ended(status == QProcess::NormalExit ? code : -1, said);
+        });
     // The group outlives its leader while any member runs, and its number is
     // not given to another process until the last of them is gone.
-    return [group] {
-        if (group > 0)
-            ::kill(-pid_t(group), SIGTERM);
-    };
+    return Stop(
+        [group] {
+            if (group > 0)
+                ::kill(-pid_t(group), SIGTERM);
+        },
+        group);
 }
 
 Launcher::Stop Launcher::OpenFileWatched(const QString& path, Ended ended) {

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class QUrl;
 
@@ -20,7 +22,11 @@ public:
     virtual bool StartProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = {});
     // Starts the program and calls ended once it has ended by itself, with
-    // its exit code (a crash gives -1) and what it wrote on its error output.
+    // its exit code (a crash gives -1) and what it wrote on its error output
+    // (the end of it). Its error output is an unnamed file, never a pipe: a
+    // program it starts in its turn inherits it and may write there long
+    // after it ended, which on a pipe closed behind it would kill that
+    // program (SIGPIPE). Its output goes nowhere, its input is empty.
     // A program that goes on running (a mail client it started in its place)
     // is left to run and ended is never called. The program runs in a
     // session (and so a process group) of its own, without the terminal
@@ -30,7 +36,26 @@ public:
     // running). Empty when it could not be started; ended is then not
     // called either.
     using Ended = std::function<void(int exitCode, const QString& errorOutput)>;
-    using Stop = std::function<void()>;
+    // Ends what a watched start began; false when nothing was started. It
+    // knows the process group it ends (0 when it began none), so that the
+    // windows of what was started can be told from others'.
+    class Stop {
+    public:
+        Stop() = default;
+        template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&> &&
+                                                          !std::is_same_v<std::decay_t<F>, Stop>>>
+        Stop(F end, qint64 group = 0) : m_end(std::move(end)), m_group(group) {}
+        explicit operator bool() const { return bool(m_end); }
+        void operator()() const {
+            if (m_end)
+                m_end();
+        }
+        qint64 Group() const { return m_group; }
+
+    private:
+        std::function<void()> m_end;
+        qint64 m_group = 0;
+    };
     virtual Stop StartWatched(const QString& program, const QStringList& arguments, Ended ended,
                               const QString& workingFolder = {});
     // Opens the file as OpenFile does, through the desktop's opener

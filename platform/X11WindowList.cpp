@@ -275,6 +275,37 @@ std::optional<X11WindowList::Placement> X11WindowList::PlacementOf(quint32 id) {
     return result;
 }
 
+std::vector<quint32> X11WindowList::ClientWindows() {
+    std::vector<quint32> result;
+    Connection conn;
+    if (!conn.c || !conn.screen)
+        return result;
+    QByteArray bytes;
+    if (!property(conn.c, conn.screen->root, atom(conn.c, "_NET_CLIENT_LIST_STACKING"),
+                  XCB_ATOM_WINDOW, &bytes))
+        return result;
+    // Listed bottom first.
+    for (qsizetype i = bytes.size() / 4 - 1; i >= 0; --i) {
+        quint32 id = 0;
+        std::memcpy(&id, bytes.constData() + i * 4, 4);
+        result.push_back(id);
+    }
+    return result;
+}
+
+qint64 X11WindowList::ProcessOf(quint32 id) {
+    Connection conn;
+    if (!conn.c || id == 0)
+        return 0;
+    QByteArray bytes;
+    if (!property(conn.c, id, atom(conn.c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, &bytes) ||
+        bytes.size() < 4)
+        return 0;
+    quint32 pid = 0;
+    std::memcpy(&pid, bytes.constData(), 4);
+    return pid;
+}
+
 bool X11WindowList::ShowNormal(quint32 id) {
     return maximised(id, 0); // _NET_WM_STATE_REMOVE
 }

@@ -49,4 +49,11 @@ public:
         QString Title;
     };
     static std::optional<Placement> PlacementOf(quint32 id);
+
+    // The windows the window manager manages (_NET_CLIENT_LIST_STACKING),
+    // topmost first; empty without one.
+    static std::vector<quint32> ClientWindows();
+    // The process that says it owns the window (_NET_WM_PID), 0 when it
+    // names none.
+    static qint64 ProcessOf(quint32 id);
 };

@@ -438,8 +438,11 @@ private slots:
         rig.player.mnuPlayMacro_Click();
         const auto& ready = rig.prompter.Questions().back();
         QCOMPARE(ready.title, QStringLiteral("Macro ready"));
-        QVERIFY(
-            ready.text.endsWith(QStringLiteral("This macro starts these programs:\n") + script));
+        QVERIFY(ready.text.endsWith(
+            QStringLiteral("This macro starts these programs, or files that are no picture, "
+                           "video, sound, slide show, PDF or text file and could run on this "
+                           "computer:\n") +
+            script));
         QVERIFY(!ready.text.contains(QStringLiteral("a.pdf")));
         QVERIFY(!rig.console->Modes().PlayMacro());
         QVERIFY(!rig.player.Waiting());

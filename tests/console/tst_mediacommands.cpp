@@ -102,6 +102,8 @@ private slots:
     void presentation();
     void launchOtherOnMonitorOneAsksNothing();
     void launchOtherFailureIsReported();
+    void launchOtherOfAnotherKindAsksFirst_data();
+    void launchOtherOfAnotherKindAsksFirst();
     void closeFlash();
     void showFlashTakesTheLoopTick_data();
     void showFlashTakesTheLoopTick();
@@ -302,6 +304,36 @@ void tst_MediaCommands::launchOtherFailureIsReported() {
     QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Error!"));
     QCOMPARE(rig.prompter.Questions()[1].text,
              QStringLiteral("An error occurred trying to launch hymn.avi ."));
+}
+
+// A chosen file that is no known document (a Windows program named as a
+// video) opens only once the operator agreed, on either monitor.
+void tst_MediaCommands::launchOtherOfAnotherKindAsksFirst_data() {
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("primary display, agreed") << 1 << int(vbYes);
+    QTest::newRow("primary display, declined") << 1 << int(vbNo);
+    QTest::newRow("projector's display, declined") << 2 << int(vbNo);
+}
+
+void tst_MediaCommands::launchOtherOfAnotherKindAsksFirst() {
+    QFETCH(int, monitor);
+    QFETCH(int, answer);
+    MediaRig rig;
+    rig.engine->InitializeDisplayBox(monitor);
+    QFile windowsProgram(rig.file);
+    QVERIFY(windowsProgram.open(QIODevice::WriteOnly));
+    windowsProgram.write("MZ\x90");
+    windowsProgram.close();
+    rig.prompter.AnswerText(rig.file);
+    if (monitor > 1)
+        rig.prompter.AnswerMsgBox(vbYes);
+    rig.prompter.AnswerMsgBox(answer);
+    rig.Media().mnuLaunchOther_Click();
+    QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Open this file?"));
+    QVERIFY(
+        rig.prompter.Questions().back().text.startsWith(QStringLiteral("The file ") + rig.file));
+    QCOMPARE(rig.launcher.opened, answer == vbYes ? QStringList{rig.file} : QStringList{});
 }
 
 // Closing records "NFlash" only when a movie was showing; Done closes first,

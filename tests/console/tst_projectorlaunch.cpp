@@ -11,15 +11,17 @@
 #include <QTest>
 
 namespace {
-constexpr quint32 Owner = 7, Started = 99;
+constexpr quint32 Owner = 7, Started = 99, Another = 55;
 
 // The pauses and the window moves in one log, so the test sees their order;
 // the started program's window comes forward at poll ForegroundAt (counted
-// from 1), never when 0.
+// from 1), never when 0; another program's window from poll AnotherAt
+// until then.
 class Desk : public Pacer, public ForegroundWindows {
 public:
     QStringList log;
     int ForegroundAt = 0;
+    int AnotherAt = 0;
     bool CanMove = true;
     int Polls = 0;
     // The opener ends at poll OpenerEndsAt (never when 0), as it would while
@@ -43,8 +45,12 @@ public:
         ++Polls;
         if (Opener && Polls == OpenerEndsAt)
             Opener->openers.back()(OpenerExit, OpenerErrors);
-        return ForegroundAt && Polls >= ForegroundAt ? Started : Owner;
+        if (ForegroundAt && Polls >= ForegroundAt)
+            return Started;
+        return AnotherAt && Polls >= AnotherAt ? Another : Owner;
     }
+    std::vector<quint32> Shown() override { return {}; }
+    bool BelongsTo(quint32 id, const Launch&) override { return id == Started; }
     void ShowNormal(quint32 id) override { log << QStringLiteral("normal %1").arg(id); }
     void Move(quint32 id, const QRect& r) override {
         log << QStringLiteral("move %1 %2,%3 %4x%5")
@@ -101,25 +107,32 @@ private slots:
 // corner and maximised after the fixed pauses; one seen at the last poll, or
 // none, is left alone and the operator told, lest the projector stay empty
 // without a word.
+// Another program's window that comes forward meanwhile is never taken for
+// the started program's.
 void tst_ProjectorLaunch::otherFile_data() {
     QTest::addColumn<int>("foregroundAt");
+    QTest::addColumn<int>("anotherAt");
     QTest::addColumn<int>("polls");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("first poll") << 1 << 1 << true;
-    QTest::newRow("poll 7") << 7 << 7 << true;
-    QTest::newRow("poll before the last") << 49 << 49 << true;
-    QTest::newRow("last poll") << 50 << 50 << false;
-    QTest::newRow("never") << 0 << 50 << false;
+    QTest::newRow("first poll") << 1 << 0 << 1 << true;
+    QTest::newRow("poll 7") << 7 << 0 << 7 << true;
+    QTest::newRow("poll before the last") << 49 << 0 << 49 << true;
+    QTest::newRow("last poll") << 50 << 0 << 50 << false;
+    QTest::newRow("never") << 0 << 0 << 50 << false;
+    QTest::newRow("another program's window first") << 9 << 2 << 9 << true;
+    QTest::newRow("another program's window only") << 0 << 1 << 50 << false;
 }
 
 void tst_ProjectorLaunch::otherFile() {
     QFETCH(int, foregroundAt);
+    QFETCH(int, anotherAt);
     QFETCH(int, polls);
     QFETCH(bool, moved);
     ScriptedPrompter prompter;
     RecordingLauncher launcher;
     Desk desk;
     desk.ForegroundAt = foregroundAt;
+    desk.AnotherAt = anotherAt;
     if (!moved)
         prompter.AnswerMsgBox(vbOK);
     ProjectorLaunch(launcher, desk, desk)

@@ -1,4 +1,6 @@
 #include "console/ProjectorLaunch.h"
+#include "core/LaunchWatch.h"
+#include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -58,6 +61,17 @@ std::optional<X11WindowList::Window> WindowTitled(const QString& title) {
             return w;
     return std::nullopt;
 }
+// A video and a stand-in for the desktop's opener that finds no program
+// for it and hangs, with a child of its own (its number in pid).
+struct HungOpener {
+    QTemporaryDir folder;
+    QString clip = folder.filePath(QStringLiteral("clip.mp4"));
+    QString pid = folder.filePath(QStringLiteral("pid"));
+    ProgramOnPath opener{QStringLiteral("xdg-open"),
+                         QStringLiteral("sleep 600 & echo $! > '%1'; wait").arg(pid)};
+    bool IsReady() const { return opener.IsReady() && QFile(clip).open(QIODevice::WriteOnly); }
+};
+
 // The projector window on the right-hand monitor.
 ProjectorLaunch::Projector OnTheRight() {
     ProjectorLaunch::Projector projector;
@@ -87,6 +101,10 @@ private slots:
     void queuedProgramsRunOnTheProjectorMonitor_data();
     void queuedProgramsRunOnTheProjectorMonitor();
     void failedOpenerLeavesNothingRunning();
+    void hungOpenerIsEndedAndTold_data();
+    void hungOpenerIsEndedAndTold();
+    void openersStillWatchedEndWithTheProgram();
+    void anotherProgramsWindowIsNotTaken();
 };
 
 void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
@@ -263,6 +281,129 @@ void tst_ProjectorLaunchX11::failedOpenerLeavesNothingRunning() {
     const QString left = ProcessIdIn(pid);
     QVERIFY(!left.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(left), EventTimeoutMs);
+}
+
+// The desktop's opener runs on with no window of what it started (a video
+// with no player, a browser waiting for a terminal): when the watch is over
+// it is ended with what it started, and the operator told in words, on
+// either monitor.
+void tst_ProjectorLaunchX11::hungOpenerIsEndedAndTold_data() {
+    QTest::addColumn<bool>("onProjector");
+    QTest::newRow("primary display") << false;
+    QTest::newRow("projector's display") << true;
+}
+
+void tst_ProjectorLaunchX11::hungOpenerIsEndedAndTold() {
+    QFETCH(bool, onProjector);
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    HungOpener hung;
+    QVERIFY(hung.IsReady());
+    const QString& clip = hung.clip;
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    ForegroundWindows windows;
+    QWidget console;
+    ShowConsole(console);
+    if (onProjector) {
+        Launcher launcher;
+        ProjectorLaunch(launcher, Services::pacer(), windows)
+            .LaunchOtherProjDisplay(clip, quint32(console.winId()), OnTheRight());
+    } else {
+        QCOMPARE(QueuedFileLaunch::Open(clip), QueuedFileLaunch::Result::Started);
+        QVERIFY(prompter.Titles().isEmpty());
+    }
+    hung.opener.RestorePath();
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.Titles(), QStringList{QStringLiteral("Error!")},
+                              LaunchWatch::WatchMs + EventTimeoutMs);
+    QCOMPARE(prompter.Questions()[0].text, LaunchWatch::HungText(clip));
+    QVERIFY(prompter.Questions()[0].text.contains(QStringLiteral("showed no window within 10")));
+    const QString left = ProcessIdIn(hung.pid);
+    QVERIFY(!left.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(left), EventTimeoutMs);
+}
+
+// What a launch started and still watches goes when the program ends.
+void tst_ProjectorLaunchX11::openersStillWatchedEndWithTheProgram() {
+    HungOpener hung;
+    QVERIFY(hung.IsReady());
+    const QString& clip = hung.clip;
+    ScriptedPrompter prompter;
+    QCOMPARE(QueuedFileLaunch::Open(clip), QueuedFileLaunch::Result::Started);
+    hung.opener.RestorePath();
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessIdIn(hung.pid).isEmpty(), EventTimeoutMs);
+    LaunchWatch::EndAllOpen();
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(ProcessIdIn(hung.pid)), EventTimeoutMs);
+    QVERIFY(prompter.Titles().isEmpty());
+}
+
+// Another program's window comes to the front while the launch waits for
+// the started program's: that one is moved, the other left where it is.
+void tst_ProjectorLaunchX11::anotherProgramsWindowIsNotTaken() {
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    QTemporaryDir folder;
+    const QString go = folder.filePath(QStringLiteral("go"));
+    const QString pid = folder.filePath(QStringLiteral("pid"));
+    const QString script = folder.filePath(QStringLiteral("slow.sh"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\n"
+                               "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                               "exec display -title Launched -size 400x300 xc:white\n")
+                    .arg(pid, go)
+                    .toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcess other;
+    const auto stop = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished(EventTimeoutMs);
+        const QString id = ProcessIdIn(pid);
+        if (id.isEmpty())
+            return;
+        QProcess::execute(QStringLiteral("kill"), {id});
+        // Gone once the launcher has taken its end, and with it what the
+        // launcher kept of it.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + id), EventTimeoutMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    other.start(QStringLiteral("display"),
+                {QStringLiteral("-title"), QStringLiteral("Other"), QStringLiteral("-size"),
+                 QStringLiteral("300x200"), QStringLiteral("xc:gray")});
+    QTRY_VERIFY_WITH_TIMEOUT(WindowTitled(QStringLiteral("Other")), EventTimeoutMs);
+    const quint32 otherWindow = WindowTitled(QStringLiteral("Other"))->id;
+    // While the launch waits: the other program's window comes to the front
+    // first, the started program's only once it is there.
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (X11WindowList::ActiveWindow() != otherWindow) {
+            X11WindowList::Activate(otherWindow);
+            return;
+        }
+        meanwhile.stop();
+        QFile(go).open(QIODevice::WriteOnly);
+    });
+    ScriptedPrompter prompter;
+    ForegroundWindows windows;
+    QWidget console;
+    ShowConsole(console);
+    meanwhile.start(50);
+    Launcher launcher;
+    ProjectorLaunch(launcher, Services::pacer(), windows)
+        .LaunchOtherProjDisplay(script, quint32(console.winId()), OnTheRight());
+    QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
+    QVERIFY(QFileInfo::exists(go));
+    const std::optional<X11WindowList::Window> launched = WindowTitled(QStringLiteral("Launched"));
+    const std::optional<X11WindowList::Window> another = WindowTitled(QStringLiteral("Other"));
+    QVERIFY(launched && another);
+    const std::optional<X11WindowList::Placement> moved = X11WindowList::PlacementOf(launched->id);
+    const std::optional<X11WindowList::Placement> left = X11WindowList::PlacementOf(another->id);
+    QVERIFY(moved && left);
+    QVERIFY(OnTheRight().Place.contains(moved->Area.center()));
+    QVERIFY(!OnTheRight().Place.contains(left->Area.center()));
 }
 
 int main(int argc, char** argv) {

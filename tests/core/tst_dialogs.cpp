@@ -18,6 +18,8 @@ class DialogsTest : public QObject {
 private slots:
     void errorBox();
     void webSite();
+    void linkOfAnotherKindAsksFirst_data();
+    void linkOfAnotherKindAsksFirst();
     void helpPages();
     void whatsThis();
     void fileIcon();
@@ -51,6 +53,33 @@ void DialogsTest::webSite() {
     QCOMPARE(prompter.Questions().front().text,
              QStringLiteral("An error occured opening the default web browser."));
     Services::SetLauncher(nullptr);
+}
+
+// An address that is no web page goes to whatever program the desktop has
+// for it: only once agreed.
+void DialogsTest::linkOfAnotherKindAsksFirst_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web page") << "HTTPS://example.org/" << 0 << true;
+    QTest::newRow("another kind, agreed") << "steam://run/1" << int(vbYes) << true;
+    QTest::newRow("another kind, declined") << "smb://server/share/setup.exe" << int(vbNo) << false;
+}
+
+void DialogsTest::linkOfAnotherKindAsksFirst() {
+    QFETCH(QString, address);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    ScriptedPrompter prompter;
+    BrowserLauncher launcher;
+    Services::SetLauncher(&launcher);
+    if (answer)
+        prompter.AnswerMsgBox(answer);
+    OpenWebPage(QUrl(address));
+    Services::SetLauncher(nullptr);
+    QCOMPARE(prompter.Titles(),
+             answer ? QStringList{QStringLiteral("Open this link?")} : QStringList());
+    QCOMPARE(launcher.opened.size(), opened ? 1 : 0);
 }
 
 void DialogsTest::helpPages() {

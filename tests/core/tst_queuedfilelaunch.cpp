@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 QString Make(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes,
@@ -29,6 +30,9 @@ class QueuedFileLaunchTest : public QObject {
 private slots:
     void kinds_data();
     void kinds();
+    void kindsOfWhatIsNoFile();
+    void otherKindAsksThenOpens_data();
+    void otherKindAsksThenOpens();
     void documentOpensWithoutAsking();
     void programAsksNamingItsPath_data();
     void programAsksNamingItsPath();
@@ -43,29 +47,105 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The kind by the file's name and its first bytes alike: a known document
+// only where both say so, whatever its execute bit (files on a stick
+// formatted for Windows all have it); a program where it runs itself;
+// anything else asks before the desktop's program gets it.
 void QueuedFileLaunchTest::kinds_data() {
+    using Kind = QueuedFileLaunch::Kind;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("executable");
-    QTest::addColumn<bool>("program");
-    QTest::newRow("document") << "notes.odt" << QByteArray("PK") << false << false;
-    QTest::newRow("executable") << "tool"
-                                << QByteArray("\x7f"
-                                              "ELF")
-                                << true << true;
+    QTest::addColumn<Kind>("kind");
+    const QByteArray mz("MZ\x90\0\x03\0\0\0\x04\0\0\0\xff\xff\0\0", 16);
+    const QByteArray elf("\x7f"
+                         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x3e\0",
+                         20);
+    const QByteArray jpeg("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    const QByteArray mp4("\0\0\0\x18"
+                         "ftypmp42\0\0\0\0mp42isom",
+                         24);
+    const QByteArray zip("PK\x03\x04\x14\0\0\0\x08\0", 10);
+    const QByteArray ole("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0\0\0\0\0\0\0", 16);
+    QTest::newRow("Windows program") << "hymns.exe" << mz << false << Kind::Other;
+    QTest::newRow("Windows program named as a picture")
+        << "photo.jpg" << mz << false << Kind::Other;
+    QTest::newRow("Windows program without a suffix") << "setup" << mz << false << Kind::Other;
+    QTest::newRow("executable") << "tool" << elf << true << Kind::Program;
+    QTest::newRow("executable without the x bit") << "tool" << elf << false << Kind::Other;
+    QTest::newRow("executable named as a video") << "clip.mp4" << elf << false << Kind::Other;
     QTest::newRow("script without the x bit")
-        << "run.txt" << QByteArray("#!/bin/sh\n") << false << true;
+        << "run.txt" << QByteArray("#!/bin/sh\n") << false << Kind::Program;
+    QTest::newRow("script without #!")
+        << "hymn.py" << QByteArray("print(1)\n") << false << Kind::Other;
     QTest::newRow("desktop entry")
-        << "Slides.DESKTOP" << QByteArray("[Desktop Entry]") << false << true;
+        << "Slides.DESKTOP" << QByteArray("[Desktop Entry]") << false << Kind::Program;
+    QTest::newRow("picture") << "photo.jpg" << jpeg << false << Kind::Document;
+    QTest::newRow("picture with the x bit") << "photo.JPG" << jpeg << true << Kind::Document;
+    QTest::newRow("picture without a suffix") << "photo" << jpeg << false << Kind::Document;
+    QTest::newRow("video") << "clip.mp4" << mp4 << false << Kind::Document;
+    QTest::newRow("slides") << "hymns.pptx" << zip << false << Kind::Document;
+    QTest::newRow("old slides") << "hymns.ppt" << ole << false << Kind::Document;
+    QTest::newRow("slides with macros") << "hymns.pptm" << zip << false << Kind::Other;
+    QTest::newRow("PDF") << "talk.pdf" << QByteArray("%PDF-1.4\n") << false << Kind::Document;
+    QTest::newRow("text") << "notes.txt" << QByteArray("Amazing grace\n") << false
+                          << Kind::Document;
+    QTest::newRow("Flash movie") << "intro.swf" << QByteArray("FWS\x0a\0\0\0\0", 8) << false
+                                 << Kind::Document;
+    QTest::newRow("document") << "notes.odt" << QByteArray("PK") << false << Kind::Document;
+    QTest::newRow("unknown") << "notes.xyz" << QByteArray("\x01\x02\x03\x04", 4) << false
+                             << Kind::Other;
 }
 
 void QueuedFileLaunchTest::kinds() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, executable);
-    QFETCH(bool, program);
-    const QString path = Make(m_dir, name, bytes, executable);
-    QCOMPARE(QueuedFileLaunch::KindOf(path) == QueuedFileLaunch::Kind::Program, program);
+    QFETCH(QueuedFileLaunch::Kind, kind);
+    QTemporaryDir dir;
+    const QString path = Make(dir, name, bytes, executable);
+    QCOMPARE(QueuedFileLaunch::KindOf(path), kind);
+    QCOMPARE(QueuedFileLaunch::AsksFirst(path), kind != QueuedFileLaunch::Kind::Document);
+}
+
+// Nothing to read there: a missing file fails to open and says so; a
+// folder or a FIFO is no known document.
+void QueuedFileLaunchTest::kindsOfWhatIsNoFile() {
+    QTemporaryDir dir;
+    QCOMPARE(QueuedFileLaunch::KindOf(dir.filePath(QStringLiteral("gone.jpg"))),
+             QueuedFileLaunch::Kind::Document);
+    QCOMPARE(QueuedFileLaunch::KindOf(dir.path()), QueuedFileLaunch::Kind::Other);
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(QueuedFileLaunch::KindOf(fifo), QueuedFileLaunch::Kind::Other);
+}
+
+// A file of another kind is asked about as a file to open, and then goes to
+// the desktop's program; the answer No opens nothing.
+void QueuedFileLaunchTest::otherKindAsksThenOpens_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(vbYes);
+    QTest::newRow("no") << int(vbNo);
+}
+
+void QueuedFileLaunchTest::otherKindAsksThenOpens() {
+    QFETCH(int, answer);
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    const QString path = Make(m_dir, QStringLiteral("photo.jpg"), "MZ\x90", false);
+    prompter.AnswerMsgBox(answer);
+    const auto result = QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Open this file?")});
+    QCOMPARE(prompter.Questions()[0].text,
+             QStringLiteral("The dropped file ") + path +
+                 QStringLiteral(" is not a picture, video, sound, slide show, PDF or text file. "
+                                "The program this desktop has for it could run it on this "
+                                "computer.\r\nOpen it only if you trust where it came from. "
+                                "Open it?"));
+    QVERIFY(launcher.started.isEmpty());
+    QCOMPARE(result, answer == vbYes ? QueuedFileLaunch::Result::Started
+                                     : QueuedFileLaunch::Result::Declined);
+    QCOMPARE(launcher.opened, answer == vbYes ? QStringList{path} : QStringList{});
 }
 
 void QueuedFileLaunchTest::documentOpensWithoutAsking() {
@@ -185,6 +265,8 @@ void QueuedFileLaunchTest::startByKind_data() {
     QTest::addColumn<QStringList>("started");
     const QStringList none;
     QTest::newRow("document") << "psalm.odt" << QByteArray("PK") << false << true << none;
+    QTest::newRow("Windows program")
+        << "-setup.exe" << QByteArray("MZ\x90") << false << true << none;
     QTest::newRow("script") << "-run.sh" << QByteArray("#!/bin/sh\n") << true << false
                             << QStringList{"the file"};
     QTest::newRow("desktop entry")

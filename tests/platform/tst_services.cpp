@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
+#include <utility>
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -34,6 +37,8 @@ private slots:
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
+    void watchedProgramsErrorOutputIsRead();
+    void programStartedByAWatchedOneWritesAfterItsEnd();
     void splashStepsAsideForABox_data();
     void splashStepsAsideForABox();
 };
@@ -220,6 +225,48 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened() {
     QFile asked(bin.filePath(QStringLiteral("asked")));
     QVERIFY(asked.open(QIODevice::ReadOnly));
     QCOMPARE(asked.readAll(), QByteArray("https://example.org/a%20b"));
+}
+
+// What a watched program wrote on its error output comes with its end, its
+// exit code too.
+void ServicesTest::watchedProgramsErrorOutputIsRead() {
+    Launcher launcher;
+    std::optional<std::pair<int, QString>> end;
+    const Launcher::Stop stop = launcher.StartWatched(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("echo warming up >&2; echo 'No player.' >&2; exit 4")},
+        [&end](int code, const QString& errors) { end.emplace(code, errors); });
+    QVERIFY(stop);
+    QVERIFY(stop.Group() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), EventTimeoutMs);
+    QCOMPARE(end->first, 4);
+    QCOMPARE(end->second, QStringLiteral("warming up\nNo player.\n"));
+}
+
+// A watched program (gio launch, xdg-open, xdg-email) starts another that
+// goes on after it ended and writes on the error output it inherited: it
+// must not be killed for it (as by SIGPIPE on a pipe closed behind it).
+void ServicesTest::programStartedByAWatchedOneWritesAfterItsEnd() {
+    QTemporaryDir dir;
+    const QString go = dir.filePath(QStringLiteral("go"));
+    const QString alive = dir.filePath(QStringLiteral("alive"));
+    Launcher launcher;
+    bool ended = false;
+    const Launcher::Stop stop = launcher.StartWatched(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("( while [ ! -e '%1' ]; do sleep 0.05; done; echo late >&2; "
+                        "echo late; echo written > '%2' ) & exit 0")
+             .arg(go, alive)},
+        [&ended](int, const QString&) { ended = true; });
+    QVERIFY(stop);
+    const auto cleanUp = qScopeGuard([&stop] { stop(); });
+    QTRY_VERIFY_WITH_TIMEOUT(ended, EventTimeoutMs);
+    // Whatever the launcher kept of the watched program is gone by now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(alive).size() > 0, EventTimeoutMs);
 }
 
 void ServicesTest::splashStepsAsideForABox_data() {
