@@ -322,6 +322,13 @@ void HostileFolderTest::everyWindowShowsTextsCut() {
             faults << QStringLiteral("a control character in ") + what;
     }
     qInfo("%s shows %d texts from the folder, in %.2f s of CPU", qPrintable(name), hostile, spent);
+    // The windows that list what the folder holds do show it: the walk is
+    // not of empty windows. (The song list, the sound clip menus, the queue
+    // editor's song list, the Bible versions.)
+    static const QStringList listing{QStringLiteral("frmDisplayManager"), QStringLiteral("frmQue"),
+                                     QStringLiteral("frmBVerse")};
+    if (listing.contains(name))
+        QVERIFY(hostile > 0);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
