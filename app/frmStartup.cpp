@@ -23,6 +23,7 @@
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/Launcher.h"
+#include "platform/LongLines.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -198,7 +199,7 @@ void frmStartup::SetAddEditEnabled(bool enabled) {
 }
 
 void frmStartup::SetCCLICaption(const QString& number) {
-    ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
+    ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + OneLine(number));
 }
 
 void frmStartup::Form_Activate() {

@@ -11,6 +11,7 @@
 #include "core/Help.h"
 #include "core/SharedMenuEntries.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "settings/clsOptions.h"
 #include "ui_frmDisplayManager.h"
 
@@ -206,8 +207,8 @@ void ConsoleMenuTable::BuildSoundMenus(const QStringList& clips) {
             mnuMiniWavs << mini->addAction(QString());
             mnuMiniWavs.last()->setObjectName(QStringLiteral("mnuMiniWavs_%1").arg(i));
         }
-        // A file name is shown as it is, ampersands too.
-        QString caption = clips[i];
+        // A file name is shown as it is, ampersands too, on one line.
+        QString caption = OneLine(clips[i]);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         mnuWavs[i]->setText(caption);
         mnuMiniWavs[i]->setText(caption);
@@ -318,18 +319,18 @@ void ConsoleMenuTable::SetSongMenus(bool enabled) {
 }
 
 void ConsoleMenuTable::ShowSongMenus(const ConsoleSong& song, bool withSong) {
-    m_ui.mnuCurrentSongTransition->setText(song.TransitionCaption);
+    m_ui.mnuCurrentSongTransition->setText(OneLine(song.TransitionCaption));
     m_ui.mnuCurrentSongTransitionUseDefault->setChecked(song.UseDefaultTransition);
     m_ui.mnuCurrentSongTransitionUseDefault->setEnabled(withSong);
     if (!withSong)
         return;
     m_ui.mnuCurrentSongTransition->setEnabled(true);
-    m_ui.mnuSongsSetupFile->setText(song.SetupCaption);
+    m_ui.mnuSongsSetupFile->setText(OneLine(song.SetupCaption));
     m_ui.mnuUseDefaultSetup->setChecked(song.Fields.UsesDefaultSetup());
 }
 
 void ConsoleMenuTable::ShowCCLINumber(const QString& number) {
-    m_ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + number);
+    m_ui.mnuCCLINumber->setText(QStringLiteral("CC&LI license# = ") + OneLine(number));
 }
 
 void ConsoleMenuTable::ShowTracking(bool on) {
@@ -352,7 +353,7 @@ void ConsoleMenuTable::ShowOpeningTicks(const MiscSettings& misc,
     for (QAction* a : {m_ui.mnuCopyFormatted, m_ui.mnuPrintSong, m_ui.mnuPrintFormatted,
                        m_ui.mnuUseDefaultSetup, m_ui.mnuSongsSetupFile})
         a->setEnabled(false);
-    m_ui.mnuCurrentSongTransition->setText(transitionCaption);
+    m_ui.mnuCurrentSongTransition->setText(OneLine(transitionCaption));
     m_ui.mnuCurrentSongTransition->setEnabled(false);
     m_ui.mnuCurrentSongTransitionUseDefault->setChecked(true);
     m_ui.mnuCurrentSongTransitionUseDefault->setEnabled(false);

@@ -1,7 +1,7 @@
 #include "console/CurrentSong.h"
 
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "settings/TransitionPart.h"
 #include "songs/SongFileLayout.h"

@@ -1,6 +1,6 @@
 #include "console/SongPosition.h"
 
-#include "core/LongLines.h"
+#include "platform/LongLines.h"
 
 void SongPosition::LoadSong(const SongRecord& record, const Transition& defaultSong) {
     m_song.Load(record, defaultSong);
@@ -91,7 +91,7 @@ void SongPosition::SetPlayOrderShown(const PartNavigation::Mark& mark) {
 
 void SongPosition::SetSelectedSong(const QString& caption) {
     // It becomes the window's caption (and the window manager's title bar).
-    m_selectedSong = CutLine(caption);
+    m_selectedSong = OneLine(caption);
     m_listeners.Notify();
 }
 

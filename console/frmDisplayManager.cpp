@@ -23,12 +23,12 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/PlayOrderLink.h"
 #include "core/VerseWindowLink.h"
 #include "core/WindowPlace.h"
 #include "core/frmNotice.h"
 #include "platform/FreedMemory.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -760,7 +760,7 @@ void frmDisplayManager::FocusPartBox(Row row, int i) {
 
 void frmDisplayManager::ShowSongTitles(const QStringList& titles) {
     m_ui->lstSongList->clear();
-    m_ui->lstSongList->addItems(CutLines(titles));
+    m_ui->lstSongList->addItems(OneLines(titles));
 }
 
 int frmDisplayManager::SongListCount() const {
@@ -788,7 +788,7 @@ void frmDisplayManager::ShowCategories(const QStringList& entries) {
     m_ui->cboCategories->clear();
     // The box shows a long name cut; the songs are filtered by the whole one.
     for (const QString& entry : entries)
-        m_ui->cboCategories->addItem(CutLine(entry), entry);
+        m_ui->cboCategories->addItem(OneLine(entry), entry);
     m_ui->cboCategories->setCurrentIndex(0);
     m_loadingSongList = false;
 }
@@ -828,7 +828,7 @@ QString frmDisplayManager::QueueItemText(int n) const {
 void frmDisplayManager::ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) {
     m_ui->lstQueList->clear();
     for (const ConsoleQueueList::Row& row : rows) {
-        auto* item = new QTreeWidgetItem(m_ui->lstQueList, QStringList{CutLine(row.Text)});
+        auto* item = new QTreeWidgetItem(m_ui->lstQueList, QStringList{OneLine(row.Text)});
         item->setIcon(0, ImageList1.Icon(row.Icon));
     }
 }
@@ -844,7 +844,8 @@ void frmDisplayManager::RefreshLists() {
 }
 
 void frmDisplayManager::SetTitle(const QString& title) {
-    setWindowTitle(title);
+    // The song's part is cut already: room is left for the console's marks.
+    setWindowTitle(OneLine(title, ScreenLineLength));
 }
 QString frmDisplayManager::Title() const {
     return windowTitle();
@@ -964,7 +965,7 @@ void frmDisplayManager::ShowLogo() {
 bool frmDisplayManager::NoticeMoreThanThree(const QString& caption, const QString& text) {
     frmNotice* notice = frmNotice::Load(this);
     notice->MakeOneButton();
-    notice->setWindowTitle(caption);
+    notice->setWindowTitle(OneLine(caption));
     notice->SetMessage(text);
     notice->exec();
     const bool keep = notice->KeepShowing();

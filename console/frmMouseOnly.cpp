@@ -2,6 +2,7 @@
 
 #include "console/SlideshowControl.h"
 #include "core/Help.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ConsoleHotKeys.h"
 #include "settings/ApplyOptions.h"
@@ -75,7 +76,7 @@ void frmMouseOnly::ShowLines(const QStringList& lines) {
 }
 
 void frmMouseOnly::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(OneLine(caption, ScreenLineLength));
 }
 
 int frmMouseOnly::LineWidth() const {

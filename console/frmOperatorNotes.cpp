@@ -3,10 +3,10 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
-#include "core/LongLines.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/SideLookPreviews.h"
 #include "core/WindowPlace.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -55,17 +55,26 @@ frmOperatorNotes::~frmOperatorNotes() {
 }
 
 QString frmOperatorNotes::Text() const {
+    if (Text1->isReadOnly())
+        return m_whole;
     QString text = Text1->toPlainText();
     return text.replace(QLatin1Char('\n'), CRLF);
 }
 
+// A line of notes is laid out whole however little of it shows: a line of a
+// megabyte took seconds to open. Notes with a line too long to show are
+// shown cut and cannot be edited here, since the box would store the cut
+// text; they keep their whole text.
 void frmOperatorNotes::SetText(const QString& text) {
-    QString shown = text;
+    QString shown = CutLongLines(text, BoxLineLength);
+    const bool cut = shown != text;
+    m_whole = cut ? text : QString();
+    Text1->setReadOnly(cut);
     Text1->setPlainText(shown.replace(CRLF, QStringLiteral("\n")));
 }
 
 void frmOperatorNotes::SetCaption(const QString& caption) {
-    setWindowTitle(CutLine(caption));
+    setWindowTitle(OneLine(caption));
 }
 
 void frmOperatorNotes::Show() {

@@ -55,4 +55,6 @@ private:
 
     OperatorNotes m_notes;
     QPlainTextEdit* Text1;
+    // The notes as they stand while the box shows them cut.
+    QString m_whole;
 };

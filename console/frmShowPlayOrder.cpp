@@ -7,6 +7,7 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/SideLookPreviews.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "ui_frmShowPlayOrder.h"
@@ -14,8 +15,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 frmShowPlayOrder::frmShowPlayOrder(ConsoleHandlers& handlers, MacroRecorder& recorder,
@@ -58,6 +61,14 @@ int frmShowPlayOrder::SampleHeight() const {
 
 void frmShowPlayOrder::PrintPlayOrder(const QString& text, int index) {
     const int sample = SampleHeight();
+    // Each step of the play order shows the same text with another line
+    // marked: the lines are cut for showing once per text.
+    if (text != m_lines.PlayOrderText || m_shown.isEmpty()) {
+        m_shown.clear();
+        for (const QStringView line : QStringView(text).split(QLatin1Char('\r')))
+            m_shown << OneLine(
+                (line.startsWith(QLatin1Char('\n')) ? line.mid(1) : line).toString());
+    }
     m_lines.Take(text, sample);
     m_marked = index >= 1 && index <= m_lines.LineCount ? index : 0;
     setFixedHeight(m_lines.InnerHeight(sample));
@@ -78,15 +89,20 @@ void frmShowPlayOrder::Hide() {
     hide();
 }
 
-void frmShowPlayOrder::paintEvent(QPaintEvent*) {
+void frmShowPlayOrder::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setFont(font());
     const QColor text = palette().color(QPalette::WindowText);
     // The entry on the projector stands out in the colour of a text box's
     // background.
     const QColor marked = QGuiApplication::palette().color(QPalette::Base);
-    for (int n = 1; n <= m_lines.LineCount; ++n) {
-        const QString line = m_lines.Line(n);
+    // Only the lines in the part to paint.
+    const int height = std::max(m_lines.LineHeight, 1);
+    const int first = std::max(1, (event->rect().top() - m_lines.FirstLineTop) / height);
+    const int last = std::min({m_lines.LineCount, int(m_shown.size()),
+                               (event->rect().bottom() - m_lines.FirstLineTop) / height + 1});
+    for (int n = first; n <= last; ++n) {
+        const QString& line = m_shown[n - 1];
         const int top = m_lines.FirstLineTop + (n - 1) * m_lines.LineHeight;
         p.setPen(n == m_marked ? marked : text);
         p.drawText(QRect(0, top, width(), m_lines.LineHeight), Qt::AlignHCenter | Qt::AlignTop,

@@ -70,5 +70,7 @@ private:
     MacroRecorder& m_recorder;
     const ConsoleModes& m_modes;
     PlayOrderLines m_lines;
+    // The lines of the text, each as one line shows it.
+    QStringList m_shown;
     int m_marked = 0;
 };

@@ -1,4 +1,5 @@
 #include "core/HelpWindow.h"
+#include "platform/LongLines.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -81,6 +82,7 @@ void HelpWindow::FollowLink(const QUrl& link) {
 
 void HelpWindow::TakeTitle() {
     const QString title = m_browser->documentTitle();
+    // A page's title is the page's own: one line, cut.
     setWindowTitle(title.isEmpty() ? QStringLiteral("Canticorama help")
-                                   : title + QStringLiteral(" - Canticorama help"));
+                                   : OneLine(title) + QStringLiteral(" - Canticorama help"));
 }

@@ -1,6 +1,7 @@
 #include "core/frmAbout.h"
 
 #include "core/MakeControl.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -18,7 +19,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     SetFractionalPointSize(ui.Text1, 14.25);
 
     const QString title = Prompter::DefaultTitle();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(QStringLiteral("About ") + OneLine(title));
     ui.lblTitle->setText(title);
     ui.lblVersion->setText(VersionText());
     ui.Image1->setPixmap(QPixmap(ProgramFolder::File(QStringLiteral("Cross.jpg"))));

@@ -16,6 +16,7 @@ frmNotice::frmNotice(QWidget* owner) : QDialog(owner) {
     setFixedSize(420, 200);
 
     lblMessage = MakeControl<QLabel>(this, "lblMessage", QRect(12, 12, 396, 110));
+    lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setText(QStringLiteral("Message..."));
     lblMessage->setWordWrap(true);
     SetFractionalPointSize(lblMessage, 9.75);

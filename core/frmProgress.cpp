@@ -19,6 +19,7 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& g) {
     auto* label = MakeControl<QLabel>(parent, name, g);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     label->hide();

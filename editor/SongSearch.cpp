@@ -1,6 +1,5 @@
 #include "editor/SongSearch.h"
 
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "core/SearchedSongReceiver.h"
 #include "editor/SearchMatch.h"
@@ -11,6 +10,7 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/LinePrinter.h"
+#include "platform/LongLines.h"
 #include "platform/PrintSetupDialog.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"

@@ -7,10 +7,10 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/SongSearchWindow.h"
+#include "core/WholeEntries.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "core/frmNotice.h"
@@ -22,6 +22,7 @@
 #include "editor/frmPlayOrder.h"
 #include "editor/frmSelectCategory.h"
 #include "platform/JetSource.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsMonitor.h"
@@ -396,7 +397,7 @@ void frmAddEdit::CheckLineWidth(QPlainTextEdit* box) {
     const int caret = box->textCursor().position();
     int width = 0;
     const bool tooLong = m_lineWidth.TooLong(text, caret, limit, &width);
-    ui.lblTextSize->setText(LineWidthCheck::CaretLine(text, caret));
+    ui.lblTextSize->setText(OneLine(LineWidthCheck::CaretLine(text, caret)));
     QProgressBar* gauge = GaugeOf(box);
     gauge->setValue(std::min(width, gauge->maximum()));
     if (!tooLong)
@@ -447,11 +448,8 @@ void frmAddEdit::ShowBoxes() {
     SetBoxText(ui.txtStanzas, boxes.Stanza);
     SetBoxText(ui.txtRefrains, boxes.Refrain);
     SetBoxText(ui.txtBridges, boxes.Bridge);
-    if (ui.cboCategories->currentText() != boxes.Category) {
-        const int index = ui.cboCategories->findText(boxes.Category, Qt::MatchExactly);
-        ui.cboCategories->setCurrentIndex(index);
-        ui.cboCategories->setEditText(boxes.Category);
-    }
+    if (WholeEntries::Chosen(*ui.cboCategories) != boxes.Category)
+        WholeEntries::Choose(*ui.cboCategories, boxes.Category);
     m_filling = false;
 }
 
@@ -469,7 +467,7 @@ void frmAddEdit::BoxEdited() {
     boxes.Stanza = FromBox(ui.txtStanzas->toPlainText());
     boxes.Refrain = FromBox(ui.txtRefrains->toPlainText());
     boxes.Bridge = FromBox(ui.txtBridges->toPlainText());
-    boxes.Category = ui.cboCategories->currentText();
+    boxes.Category = WholeEntries::Chosen(*ui.cboCategories);
     if (boxes.SongName != m_editor.Boxes().SongName)
         m_editor.Notes().SetCaption(QStringLiteral("Operator notes for: ") + boxes.SongName);
     m_editor.SetBoxes(boxes);
@@ -478,13 +476,14 @@ void frmAddEdit::BoxEdited() {
 void frmAddEdit::ShowCategoryEntries() {
     m_filling = true;
     ui.cboCategories->clear();
-    ui.cboCategories->addItems(m_editor.CategoryEntries());
+    for (const QString& entry : m_editor.CategoryEntries())
+        WholeEntries::Add(*ui.cboCategories, entry);
     // The picker's filter starts over on all songs.
     ui.cboSpecCategories->clear();
     // The filter shows a long name cut and filters by the whole one.
     for (const QString& entry :
          QStringList{QStringLiteral("All songs")} + m_editor.CategoryEntries())
-        ui.cboSpecCategories->addItem(CutLine(entry), entry);
+        WholeEntries::Add(*ui.cboSpecCategories, entry);
     ui.cboSpecCategories->setCurrentIndex(0);
     m_filling = false;
     // Lists that are not shown are filled when the picker opens.
@@ -507,7 +506,7 @@ void frmAddEdit::ShowPartLabels() {
 }
 
 void frmAddEdit::ShowCaption() {
-    setWindowTitle(m_editor.Caption());
+    setWindowTitle(OneLine(m_editor.Caption()));
 }
 
 void frmAddEdit::SetLyricBoxColors() {
@@ -753,9 +752,10 @@ void frmAddEdit::FillPicker() {
     ui.lstRecordIDs->clear();
     ui.lstSongNumber->clear();
     ui.txtZoom->clear();
-    ui.lstSpecificSong->addItems(CutLines(rows.Titles));
-    ui.lstRecordIDs->addItems(rows.RecordIds);
-    ui.lstSongNumber->addItems(rows.SongNumbers);
+    ui.lstSpecificSong->addItems(OneLines(rows.Titles));
+    for (const QString& id : rows.RecordIds)
+        WholeEntries::Add(*ui.lstRecordIDs, id);
+    ui.lstSongNumber->addItems(OneLines(rows.SongNumbers));
     if (PickerShown())
         ui.lstSpecificSong->setFocus();
 }
@@ -784,7 +784,7 @@ void frmAddEdit::lstSpecificSong_DblClick() {
     if (row < 0 || !ui.lstSpecificSong->item(row)->isSelected() || row >= ui.lstRecordIDs->count())
         return;
     ui.lstRecordIDs->setCurrentRow(row);
-    const QString id = ui.lstRecordIDs->item(row)->text();
+    const QString id = WholeEntries::Of(*ui.lstRecordIDs->item(row));
     HidePicker();
     m_editor.ChooseSong(id);
     ui.txtSongName->setFocus();
@@ -794,8 +794,8 @@ void frmAddEdit::lstSpecificSong_DblClick() {
 void frmAddEdit::HandOverSong(const QString& title, const QString& recordId) {
     ui.lstSpecificSong->clear();
     ui.lstRecordIDs->clear();
-    ui.lstSpecificSong->addItem(CutLine(title));
-    ui.lstRecordIDs->addItem(recordId);
+    ui.lstSpecificSong->addItem(OneLine(title));
+    WholeEntries::Add(*ui.lstRecordIDs, recordId);
     ui.lstSpecificSong->setCurrentRow(0);
     lstSpecificSong_DblClick();
 }
@@ -890,13 +890,14 @@ bool frmAddEdit::ShowCategories(const clsCategories& categories) {
     for (int k = 1; k <= 12; ++k) {
         QMenu* select = DefineMenus[k - 1];
         const QString name = text(6 * (k - 1));
-        select->setTitle(name);
+        // A category name is shown on one line, cut.
+        select->setTitle(OneLine(name));
         if (auto* main = select->findChild<QAction*>(QStringLiteral("mnuDefine%1Main").arg(k)))
-            main->setText(name + QStringLiteral(" :"));
+            main->setText(OneLine(name) + QStringLiteral(" :"));
         for (int i = 1; i <= 5; ++i) {
             const QString entry = QStringLiteral("mnuDefine%1(%2)").arg(k).arg(i);
             if (auto* sub = select->findChild<QAction*>(entry)) {
-                sub->setText(text(6 * (k - 1) + i));
+                sub->setText(OneLine(text(6 * (k - 1) + i)));
                 sub->setEnabled(name != clsCategories::NotDefined());
             }
         }

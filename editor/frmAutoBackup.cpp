@@ -8,6 +8,7 @@
 #include "core/SongBackupRing.h"
 #include "core/frmAbout.h"
 #include "platform/DbConnection.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -120,7 +121,7 @@ void frmAutoBackup::LoadBackupList() {
     SongBackupRing::List list;
     QString error;
     const SongBackupRing::ReadResult read = ring.ReadList(&list, &error);
-    ui.lstBackupFiles->addItems(list.descriptions);
+    ui.lstBackupFiles->addItems(OneLines(list.descriptions));
     if (read == SongBackupRing::ReadResult::CannotOpen)
         Ask().MsgBox(QStringLiteral("Cannot find backup files. The auto backup data file "
                                     "(Canticorama backups.dat) is missing or corrupt."),

@@ -2,11 +2,11 @@
 
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegrityPreview.h"
 #include "platform/JetSource.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/ApplyOptions.h"
@@ -94,7 +94,7 @@ void frmIntegImport::Form_Load() {
         IntegrityDatabaseFile::ListIntegritySongs(&cancelled);
     if (songs) {
         for (const QString& title : songs->titles) {
-            auto* item = new QListWidgetItem(CutLine(title), ui.lstSongName);
+            auto* item = new QListWidgetItem(OneLine(title), ui.lstSongName);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

@@ -5,11 +5,11 @@
 #include "core/EnterKey.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
 #include "editor/PlayOrderText.h"
 #include "editor/SongEditor.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileLayout.h"
@@ -73,7 +73,7 @@ void frmPlayOrder::BuildLists() {
     ui.lstSongPieces->addItems(PlayOrderText::SongParts(song));
     ui.lstSongPieces->setCurrentRow(-1);
     ui.lstPlayOrder->setCurrentRow(-1);
-    setWindowTitle(CutLine(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title)));
+    setWindowTitle(OneLine(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title)));
 }
 
 QString frmPlayOrder::PlayOrder() const {

@@ -6,9 +6,9 @@
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongSearchText.h"
@@ -91,7 +91,7 @@ void frmSearch::ShowFor(QWidget* opener, const QString& songFile, SearchedSongRe
 
 void frmSearch::Form_Activate() {
     m_firstActivate = false;
-    setWindowTitle(m_search.Caption());
+    setWindowTitle(OneLine(m_search.Caption()));
     ui.txtSearchPhrase->setFocus();
     ui.txtSearchPhrase->selectAll();
     m_search.Activate();
@@ -106,7 +106,7 @@ int frmSearch::CurrentResultRow() const {
 
 void frmSearch::ShowResults() {
     // A reset leaves no row chosen and previews nothing.
-    m_results.SetTitles(CutLines(m_search.Results.Titles));
+    m_results.SetTitles(OneLines(m_search.Results.Titles));
     ShowState();
 }
 

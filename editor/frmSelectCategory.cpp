@@ -1,6 +1,7 @@
 #include "editor/frmSelectCategory.h"
 
 #include "core/MakeControl.h"
+#include "core/WholeEntries.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/clsCategories.h"
@@ -12,7 +13,8 @@ frmSelectCategory::frmSelectCategory(const QStringList& entries, QWidget* owner)
     SetFixedDialogFrame(this);
     ui.lstCategories->clear();
     OptionSetForm(clsOptions::Instance(), this);
-    ui.lstCategories->addItems(entries);
+    for (const QString& entry : entries)
+        WholeEntries::Add(*ui.lstCategories, entry);
     connect(ui.cmdDone, &QPushButton::clicked, this, &frmSelectCategory::cmdDone_Click);
     connect(ui.cmdCancel, &QPushButton::clicked, this, &frmSelectCategory::reject);
     connect(ui.lstCategories, &QListWidget::itemDoubleClicked, this,
@@ -28,7 +30,7 @@ QString& frmSelectCategory::Default() const {
 void frmSelectCategory::Init() {
     QStringList entries;
     for (int i = 0; i < ui.lstCategories->count(); ++i)
-        entries << ui.lstCategories->item(i)->text();
+        entries << WholeEntries::Of(*ui.lstCategories->item(i));
     const int match = clsCategories::MatchingEntry(entries, Default());
     if (!entries.isEmpty())
         ui.lstCategories->setCurrentRow(match >= 0 ? match : 0);
@@ -47,7 +49,7 @@ bool frmSelectCategory::Choose(const QStringList& entries, const QString& catego
 void frmSelectCategory::cmdDone_Click() {
     m_canceled = false;
     QListWidgetItem* chosen = ui.lstCategories->currentItem();
-    Default() = chosen ? chosen->text() : QString();
+    Default() = chosen ? WholeEntries::Of(*chosen) : QString();
     clsOptions::Instance().SaveMisc();
     accept();
 }

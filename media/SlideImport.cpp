@@ -6,6 +6,7 @@
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
 #include "media/frmPPT.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
@@ -39,7 +40,8 @@ void SlideImport::ImportPowerPointShow(const QString& path, QWidget* owner,
         end();
         return;
     }
-    window->setWindowTitle(QStringLiteral("PowerPoint slides from: ") + FileNameOfPath(path));
+    window->setWindowTitle(
+        OneLine(QStringLiteral("PowerPoint slides from: ") + FileNameOfPath(path)));
     window->Steps().FrameVisible = false;
     window->ShowGrid();
     if (owner && window->parentWidget() != owner)

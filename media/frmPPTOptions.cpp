@@ -2,6 +2,7 @@
 
 #include "core/Help.h"
 #include "core/SlideShows.h"
+#include "platform/LongLines.h"
 #include "projector/clsProjector.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
@@ -48,7 +49,7 @@ void frmPPTOptions::Init(const QString& buttonCaption) {
 void frmPPTOptions::ShowOptions() {
     m_showing = true;
     setWindowTitle(m_options.Caption.isEmpty() ? QStringLiteral("PowerPoint presentation:")
-                                               : m_options.Caption);
+                                               : OneLine(m_options.Caption));
     m_ui->cmdLaunch->setText(m_options.LaunchCaption);
     m_ui->optImport->setEnabled(m_options.ImportEnabled);
     m_ui->optProjDisplay->setEnabled(m_options.ProjDisplayEnabled);

@@ -4,6 +4,7 @@
 #include "media/VideoControl.h"
 #include "media/VideoControlView.h"
 #include "media/frmVideoPlayWindow.h"
+#include "platform/LongLines.h"
 
 #include "ui_frmVideo.h"
 
@@ -43,9 +44,10 @@ public:
     }
 
     // VideoControlView
-    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
-    void SetLabel1(const QString& text) override { ui.Label1->setText(text); }
-    void SetLabel2(const QString& text) override { ui.Label2->setText(text); }
+    // The caption and the labels name the file shown, whatever its name holds.
+    void SetCaption(const QString& caption) override { setWindowTitle(OneLine(caption)); }
+    void SetLabel1(const QString& text) override { ui.Label1->setText(OneLine(text)); }
+    void SetLabel2(const QString& text) override { ui.Label2->setText(OneLine(text)); }
     void SetCommand1Caption(const QString& caption) override;
     void EnablePlay(bool enabled) override { ui.Command1->setEnabled(enabled); }
     void EnableBar(bool enabled) override { ui.Picture3->setEnabled(enabled); }

@@ -4,6 +4,7 @@
 
 #include "platform/FileDialogPreview.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/LongLines.h"
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Services.h"
@@ -18,12 +19,26 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
+// A message carries names and texts out of files (queue items, song titles,
+// paths) that can be of any length: a box shows as much of them as fits the
+// smallest monitor the program runs on, so that its buttons stay on the
+// screen and it opens at once. A 200,000-character path made a box 32,767
+// pixels high, its OK button out of reach, after seconds of laying out.
+constexpr qsizetype MessageLineLength = 300;
+constexpr qsizetype MessageLines = 25;
+constexpr qsizetype MessageLength = 1200;
+// A window title holds one line.
+constexpr qsizetype TitleLength = 200;
+
 QString& defaultTitle() {
     static QString title = QStringLiteral("Canticorama!");
     return title;
@@ -54,6 +69,72 @@ public:
 private:
     QList<QPointer<QWidget>> m_hidden;
 };
+
+// Keeps a box within its screen's free area, frame and all. A message box
+// sizes itself when it is shown, up to the whole width of a small screen
+// before its frame; a line it cannot break goes on past that.
+void FitOnScreen(QWidget& box) {
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = box.frameGeometry();
+    const QRect inner = box.geometry();
+    const int frameWidth = frame.width() - inner.width();
+    const int frameHeight = frame.height() - inner.height();
+    const int width = std::min(inner.width(), free.width() - frameWidth);
+    if (width < inner.width() || inner.height() > free.height() - frameHeight) {
+        QLayout* layout = box.layout();
+        const int height = layout && layout->hasHeightForWidth()
+                               ? layout->totalHeightForWidth(width)
+                               : inner.height();
+        box.setFixedSize(width, std::min(height, free.height() - frameHeight));
+    }
+    const QSize outer = box.frameGeometry().size();
+    box.move(std::clamp(box.frameGeometry().left(), free.left(),
+                        std::max(free.left(), free.right() + 1 - outer.width())),
+             std::clamp(box.frameGeometry().top(), free.top(),
+                        std::max(free.top(), free.bottom() + 1 - outer.height())));
+}
+
+// The prompter's boxes: within the screen once shown.
+template <class Dialog> class OnScreen : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        FitOnScreen(*this);
+    }
+};
+
+// An input box's prompt does not wrap by itself: a line wider than the
+// screen goes on over as many lines as it takes, broken after a blank where
+// there is one.
+QString PromptToFit(const QString& prompt, const QFontMetrics& metrics, int width) {
+    QStringList shown;
+    for (QString line : prompt.split(QLatin1Char('\n'))) {
+        while (line.size() > 1 && metrics.horizontalAdvance(line) > width) {
+            qsizetype fits = 1;
+            for (qsizetype low = 1, high = line.size() - 1; low <= high;) {
+                const qsizetype middle = (low + high) / 2;
+                if (metrics.horizontalAdvance(line.left(middle)) <= width) {
+                    fits = middle;
+                    low = middle + 1;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), fits - 1);
+            const qsizetype at = blank > fits / 2 ? blank + 1 : fits;
+            shown << line.left(at);
+            line.remove(0, at);
+        }
+        shown << line;
+    }
+    return shown.join(QLatin1Char('\n'));
+}
 
 // The window a box belongs to: never the splash (a box over it would go
 // with it when it steps aside) nor the projector. A box without one is
@@ -140,14 +221,13 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
         return cancelling();
     const SplashStepsAside aside;
     const BoxOwner::Return back;
-    QMessageBox box(back.Owner());
+    OnScreen<QMessageBox> box(back.Owner());
     BoxOwner::CentreOnOperatorMonitor(&box);
-    box.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
-    // Messages carry names and texts out of files (queue items, song titles,
-    // paths): left to guess, Qt would take one that begins with a tag for
+    box.setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
+    // Left to guess, Qt would take a message that begins with a tag for
     // markup, with links that open the browser.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(CutLine(ShownLines(text, MessageLineLength, MessageLines), MessageLength));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);
@@ -187,11 +267,16 @@ std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& 
         return std::nullopt;
     const SplashStepsAside aside;
     const BoxOwner::Return back;
-    QInputDialog dialog(back.Owner());
+    OnScreen<QInputDialog> dialog(back.Owner());
     BoxOwner::CentreOnOperatorMonitor(&dialog);
-    dialog.setWindowTitle(title.isEmpty() ? DefaultTitle() : title);
+    dialog.setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(prompt);
+    // Room for the dialog's margins beside the prompt.
+    const QScreen* screen = dialog.screen();
+    const int width = (screen ? screen->availableGeometry().width() : 800) - 100;
+    dialog.setLabelText(
+        PromptToFit(CutLine(ShownLines(prompt, MessageLineLength, MessageLines), MessageLength),
+                    dialog.fontMetrics(), width));
     // The prompt is shown as it stands, as a message box's text is.
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
@@ -205,7 +290,8 @@ QString Prompter::GetOpenFileName(QWidget* parent, const QString& caption, const
                                   const QString& filter) {
     if (ProgramEnd::Requested())
         return {};
-    const QString chosen = QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent, OneLine(caption, TitleLength), dir, filter);
     return ProgramEnd::Requested() ? QString() : chosen;
 }
 
@@ -213,7 +299,8 @@ QString Prompter::GetSaveFileName(QWidget* parent, const QString& caption, const
                                   const QString& filter) {
     if (ProgramEnd::Requested())
         return {};
-    const QString chosen = QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, OneLine(caption, TitleLength), dir, filter);
     return ProgramEnd::Requested() ? QString() : chosen;
 }
 
@@ -221,13 +308,14 @@ QString Prompter::GetExistingDirectory(QWidget* parent, const QString& caption,
                                        const QString& dir) {
     if (ProgramEnd::Requested())
         return {};
-    const QString chosen = QFileDialog::getExistingDirectory(parent, caption, dir);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(parent, OneLine(caption, TitleLength), dir);
     return ProgramEnd::Requested() ? QString() : chosen;
 }
 
 void Prompter::PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setWindowTitle(request.Title);
+    dialog.setWindowTitle(OneLine(request.Title, TitleLength));
     const bool open = request.DialogMode == FileDialogRequest::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -40,6 +40,7 @@ DlgPic::DlgPic(clsOptions& options, clsProjector& projector, QWidget* parent)
 
     m_lblSize = new QLabel(this);
     m_lblSize->setObjectName(QStringLiteral("lblSize"));
+    m_lblSize->setTextFormat(Qt::PlainText);
     m_lblSize->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblSize->setMinimumWidth(150);
     m_cmdPreview = new QPushButton(QStringLiteral("&Preview"), this);

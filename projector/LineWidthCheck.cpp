@@ -1,5 +1,6 @@
 #include "projector/LineWidthCheck.h"
 
+#include "platform/LongLines.h"
 #include "projector/ImageSurface.h"
 #include "projector/ScreenLook.h"
 #include "settings/ProjectorLook.h"
@@ -41,7 +42,8 @@ int LineWidthCheck::Width(const QString& text) const {
 }
 
 bool LineWidthCheck::TooLong(const QString& text, int caret, int limit, int* width) const {
-    const int w = Width(CaretLine(text, caret));
+    // The projector draws no more of a line than its start.
+    const int w = Width(LineStart(CaretLine(text, caret), ScreenLineLength));
     if (width)
         *width = w;
     return w > limit;

@@ -1,7 +1,7 @@
 #include "projector/MiniViewSketch.h"
 
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/Gradient.h"
 #include "projector/ImageSurface.h"

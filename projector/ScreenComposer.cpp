@@ -1,7 +1,7 @@
 #include "projector/ScreenComposer.h"
 
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
 #include "projector/SongInfoDrawing.h"

@@ -1,6 +1,6 @@
 #include "projector/SongInfoDrawing.h"
 
-#include "core/LongLines.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ScreenSurface.h"
 #include "settings/MiscSettings.h"

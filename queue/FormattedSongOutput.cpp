@@ -1,11 +1,11 @@
 #include "queue/FormattedSongOutput.h"
 
 #include "core/Dialogs.h"
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "platform/Clipboard.h"
 #include "platform/DbError.h"
 #include "platform/LinePrinter.h"
+#include "platform/LongLines.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "queue/FormatSong.h"

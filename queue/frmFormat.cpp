@@ -4,12 +4,12 @@
 #include "core/EnterKey.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/MacroPlayState.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PlayOrderLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/ApplyOptions.h"
@@ -316,7 +316,7 @@ void frmFormat::mnuPlayOrder_Click() {
 // ---------------------------------------------------------------- the view
 
 void frmFormat::SetCaption(const QString& caption) {
-    setWindowTitle(CutLine(caption));
+    setWindowTitle(OneLine(caption));
 }
 
 void frmFormat::SetupAction(bool print) {

@@ -7,13 +7,13 @@
 #include "core/FormLook.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/OperatorNotesLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/SongSearchWindow.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
 #include "platform/AccessKeyHandover.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -365,7 +365,7 @@ void frmQue::ShowPrintQuery(frmQuePrintQuery::Use use) {
 // ---------------------------------------------------------------- the view
 
 void frmQue::SetCaption(const QString& caption) {
-    setWindowTitle(CutLine(caption));
+    setWindowTitle(OneLine(caption));
 }
 
 void frmQue::ShowQueue(const QueueList& queue) {
@@ -374,7 +374,7 @@ void frmQue::ShowQueue(const QueueList& queue) {
     QList<QTreeWidgetItem*> items;
     items.reserve(queue.Count());
     for (const QueueList::Row& row : queue.Rows()) {
-        auto* item = new QTreeWidgetItem(QStringList{CutLine(row.text)});
+        auto* item = new QTreeWidgetItem(QStringList{OneLine(row.text)});
         if (row.icon >= 1 && row.icon <= QueItemCode::KindCount)
             item->setIcon(0, m_icons[size_t(row.icon)]);
         items << item;
@@ -399,7 +399,7 @@ void frmQue::TakeQueueSelection() {
 void frmQue::ShowSongList(const QStringList& titles) {
     m_fillingCategoryBox = true;
     ui.List1->clear();
-    ui.List1->addItems(CutLines(titles));
+    ui.List1->addItems(OneLines(titles));
     m_fillingCategoryBox = false;
 }
 
@@ -408,7 +408,7 @@ void frmQue::ShowCategories(const QStringList& entries) {
     ui.cboCategories->clear();
     // The box shows a long name cut; the songs are filtered by the whole one.
     for (const QString& entry : entries)
-        ui.cboCategories->addItem(CutLine(entry), entry);
+        ui.cboCategories->addItem(OneLine(entry), entry);
     ui.cboCategories->setCurrentIndex(0);
     m_fillingCategoryBox = false;
 }

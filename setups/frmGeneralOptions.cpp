@@ -7,6 +7,7 @@
 #include "core/MakeControl.h"
 #include "core/SideLookPreviews.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -139,7 +140,7 @@ void frmGeneralOptions::ShowChoices(const VisualPreferences& p) {
     sample.setBold(p.SampleFontBold);
     sample.setItalic(p.SampleFontItalic);
     ui.lblFont->setFont(sample);
-    ui.lblBackgroundImage->setText(p.BackgroundImageCaption);
+    ui.lblBackgroundImage->setText(OneLine(p.BackgroundImageCaption));
     ui.lblBackgroundImage->adjustSize();
 }
 

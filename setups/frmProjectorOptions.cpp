@@ -6,6 +6,7 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
@@ -271,7 +272,7 @@ void frmProjectorOptions::ShowRecord(const ProjectorSetups& setups) {
         }
         monitors->setCurrentIndex(r.MonitorIndex);
     }
-    ui->Label3->setText(r.Label3);
+    ui->Label3->setText(OneLine(r.Label3));
     ui->cmdProjectorBackgroundImage->setEnabled(r.PictureButtonEnabled());
     ui->Label3->setEnabled(r.PictureButtonEnabled());
     m_colorCaptions[Swatch::FrameColor]->setEnabled(r.FrameColorLabelEnabled());

@@ -4,6 +4,7 @@
 #include "setups/ProjectorSetups.h"
 #include "setups/ProjectorSetupsView.h"
 
+#include "platform/LongLines.h"
 #include "ui_frmProjectorOptions.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ public:
     void ApplyMode();
 
     void ShowRecord(const ProjectorSetups& setups) override;
-    void ShowCaption(const QString& caption) override { setWindowTitle(caption); }
+    void ShowCaption(const QString& caption) override { setWindowTitle(OneLine(caption)); }
     QWidget* DialogOwner() override { return this; }
     void TakeFocus() override;
     void CloseFonts() override;

@@ -4,6 +4,7 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/ColorNumber.h"
@@ -94,7 +95,7 @@ void frmTransitions::ShowValues() {
     ui->shpColor->setPalette(palette);
     ui->lblColor->setVisible(m_editor.ColorShown);
     ui->shpColor->setVisible(m_editor.ColorShown);
-    setWindowTitle(m_editor.Caption);
+    setWindowTitle(OneLine(m_editor.Caption));
     m_showing = false;
 }
 

@@ -1,8 +1,8 @@
 #include "songs/PrintPlainText.h"
 
-#include "core/LongLines.h"
 #include "core/PathsAndLines.h"
 #include "platform/LinePrinter.h"
+#include "platform/LongLines.h"
 #include "platform/Printer.h"
 #include "settings/clsOptions.h"
 

@@ -1,9 +1,9 @@
 #include "usage/UsageReportPrintout.h"
 
 #include "core/FormRegistry.h"
-#include "core/LongLines.h"
 #include "platform/Clock.h"
 #include "platform/LinePrinter.h"
+#include "platform/LongLines.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"

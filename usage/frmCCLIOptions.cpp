@@ -6,6 +6,7 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "usage/UsageFileConnection.h"
@@ -62,7 +63,7 @@ void frmCCLIOptions::ShowOptions(const UsageTrackingOptions& options) {
 }
 
 void frmCCLIOptions::ShowCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(OneLine(caption));
 }
 
 void frmCCLIOptions::Unload() {

@@ -3,9 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/frmAbout.h"
 #include "platform/Clipboard.h"
+#include "platform/LongLines.h"
 #include "platform/PrintSetupDialog.h"
 #include "platform/Services.h"
 #include "settings/ApplyOptions.h"
@@ -72,7 +72,7 @@ void frmCCLIReportDisplay::SetReport(const QString& text, const QString& caption
     // box shows it; the report keeps CR LF and every line whole.
     ui.Text1->setPlainText(CutLongLines(
         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), BoxLineLength));
-    setWindowTitle(CutLine(caption));
+    setWindowTitle(OneLine(caption));
 }
 
 void frmCCLIReportDisplay::showEvent(QShowEvent* event) {

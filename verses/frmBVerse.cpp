@@ -6,7 +6,9 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "core/PathsAndLines.h"
+#include "core/WholeEntries.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "projector/ColorNumber.h"
 #include "projector/LineWidthCheck.h"
 #include "settings/ApplyOptions.h"
@@ -27,15 +29,17 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
+// A box lists its entries as one line each, cut, and keeps them whole.
 void Fill(QComboBox* box, const PassageBoxes::Box& state) {
     if (box->count() != state.entries.size() || [&] {
             for (int i = 0; i < box->count(); ++i)
-                if (box->itemText(i) != state.entries[i])
+                if (box->itemData(i).toString() != state.entries[i])
                     return true;
             return false;
         }()) {
         box->clear();
-        box->addItems(state.entries);
+        for (const QString& entry : state.entries)
+            WholeEntries::Add(*box, entry);
     }
     box->setCurrentIndex(state.index);
     box->setEditText(state.text);
@@ -178,7 +182,8 @@ void frmBVerse::FocusVerseText() {
 void frmBVerse::ShowResults(const QStringList& lines) {
     m_filling = true;
     ui.lstResults->clear();
-    ui.lstResults->addItems(lines);
+    for (const QString& line : lines)
+        WholeEntries::Add(*ui.lstResults, line);
     m_filling = false;
     ui.lstResults->show();
     ui.lstResults->raise();
@@ -284,7 +289,7 @@ void frmBVerse::ShowSpontTextList(const QStringList& entries) {
     m_filling = true;
     ui.cboSelectSpontText->clear();
     ui.cboSelectSpontText->addItem(VerseProjection::SpontTextPrompt());
-    ui.cboSelectSpontText->addItems(entries);
+    ui.cboSelectSpontText->addItems(OneLines(entries));
     ui.cboSelectSpontText->setCurrentIndex(0);
     m_filling = false;
 }
@@ -305,8 +310,8 @@ void frmBVerse::lstResults_Click() {
     if (m_filling)
         return;
     const QListWidgetItem* item = ui.lstResults->currentItem();
-    m_steps.lstResults_Click(item ? item->text() : QString(), ui.chkNewLineEachVerse->isChecked(),
-                             ui.chkVerseNumbers->isChecked());
+    m_steps.lstResults_Click(item ? WholeEntries::Of(*item) : QString(),
+                             ui.chkNewLineEachVerse->isChecked(), ui.chkVerseNumbers->isChecked());
     // The list stays open for the next pick.
     if (item) {
         ui.lstResults->show();
@@ -600,7 +605,7 @@ void frmBVerse::ShowColor(ColorRow row, qint32 color) {
 }
 
 void frmBVerse::ShowBackgroundName(const QString& name) {
-    ui.lblBackgroundFilename->setText(name);
+    ui.lblBackgroundFilename->setText(OneLine(name));
 }
 
 void frmBVerse::ShowFont() {

@@ -5,6 +5,7 @@
 #include "core/FormLook.h"
 #include "core/Help.h"
 #include "core/frmAbout.h"
+#include "platform/LongLines.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -95,7 +96,7 @@ void frmMessage::ShowDurationValue(int value) {
 void frmMessage::ShowHistory(const QStringList& entries) {
     m_filling = true;
     ui.cboMessage->clear();
-    ui.cboMessage->addItems(entries);
+    ui.cboMessage->addItems(OneLines(entries));
     ui.cboMessage->setCurrentIndex(-1);
     ui.cboMessage->setEditText(MessageWindow::HistoryPrompt());
     m_filling = false;

@@ -4,9 +4,9 @@
 #include "console/ConsoleEngineLink.h"
 #include "console/ConsoleKeyboard.h"
 #include "core/FormRegistry.h"
-#include "core/LongLines.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbError.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorConsole.h"
@@ -359,10 +359,15 @@ void tst_frmDisplayManager::longTitleShownCut() {
     rig.QueueSongs({title, QStringLiteral("Abide with Me")});
     frmDisplayManager& c = *rig.console;
     const ConsoleUi ui(c);
-    const QString listed = title.left(BoxLineLength) + QChar(0x2026);
+    // Lists and the caption show one line each: the controls in the title
+    // as visible marks, the override dropped.
+    const QString listed = OneLine(title);
+    QVERIFY(listed.endsWith(QChar(0x2026)));
+    QVERIFY(!listed.contains(QChar(0x202E)) && !listed.contains(QLatin1Char('\x01')));
     QCOMPARE(ui.lstSongList->item(int(rig.Songs().Titles().indexOf(title)))->text(), listed);
     QCOMPARE(ui.lstQueList->topLevelItem(0)->text(0), listed);
-    QVERIFY(c.windowTitle().contains(title.left(100)));
+    QVERIFY(c.windowTitle().contains(listed.left(100)));
+    QVERIFY(!c.windowTitle().contains(QChar(0x202E)));
     QVERIFY(c.windowTitle().size() < 2 * BoxLineLength);
 
     c.Console().Keyboard().Preview(Qt::Key_2, Qt::KeypadModifier);

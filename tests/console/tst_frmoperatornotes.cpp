@@ -3,6 +3,7 @@
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorNotesRelay.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "settings/clsOptions.h"
 #include "tests/support/CaptionCheck.h"
@@ -16,6 +17,7 @@ class frmOperatorNotesTest : public QObject {
     Q_OBJECT
 private slots:
     void isTheNotesWindowWhileItLives();
+    void longLinesShownCutAndKeptWhole();
     void keysReachTheOpener_data();
     void keysReachTheOpener();
     void failedWritesSaySoOnce();
@@ -54,6 +56,31 @@ void frmOperatorNotesTest::isTheNotesWindowWhileItLives() {
     }
     QVERIFY(!link.Loaded());
     QCOMPARE(link.Text(), QStringLiteral("Kept"));
+}
+
+// Notes with a line too long to show come up cut, as plain text, and stay
+// as they are: the box cannot be typed in, and the notes it hands back are
+// the whole notes. Notes that fit are typed in as ever. A caption from a
+// song's title holds one line with no override in it.
+void frmOperatorNotesTest::longLinesShownCutAndKeptWhole() {
+    TestHome home;
+    frmOperatorNotes notes;
+    OperatorNotesLink& link = notes;
+    auto* box = notes.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QString whole = QStringLiteral("Key of G\r\n<b>") + QString(1 << 20, QLatin1Char('x'));
+    link.SetText(whole);
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->toPlainText().startsWith(QStringLiteral("Key of G\n<b>xxx")));
+    QVERIFY(box->toPlainText().size() <= 2 * BoxLineLength);
+    QCOMPARE(link.Text(), whole);
+    link.SetText(QStringLiteral("Slow start"));
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(link.Text(), QStringLiteral("Slow start"));
+    link.SetCaption(QStringLiteral("Operator notes for: \u202E<b>Title</b>\r\n") +
+                    QString(200000, QLatin1Char('T')));
+    QVERIFY(notes.windowTitle().startsWith(
+        QStringLiteral("Operator notes for: <b>Title</b>\u240D\u240ATTT")));
+    QVERIFY(notes.windowTitle().size() <= BoxLineLength + 1);
 }
 
 // An opener as the notes window finds it: a window of that name.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +20,8 @@ class PrompterTest : public QObject {
 private slots:
     void boxTextIsPlain_data();
     void boxTextIsPlain();
+    void longTextFitsScreen_data();
+    void longTextFitsScreen();
     void endAnswersAtOnce_data();
     void endAnswersAtOnce();
     void endAnswersEveryDialogAtOnce();
@@ -53,6 +56,52 @@ void PrompterTest::WatchForDialogs(QTimer& poll, bool& shown) {
     poll.start();
 }
 
+namespace {
+// What a box looked like when it came up: its frame, its screen's free area,
+// whether its buttons lay inside it, and the texts of its labels.
+struct ShownBox {
+    QRect frame;
+    QRect screen;
+    bool buttonsInside = false;
+    QString title;
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+};
+
+// Runs ask() with a poll that looks at the box it brings up and closes it.
+template <typename Ask> ShownBox Shown(QObject* context, Ask ask) {
+    ShownBox seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, context, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.frame = box->frameGeometry();
+        seen.screen = box->screen()->availableGeometry();
+        seen.title = box->windowTitle();
+        seen.buttonsInside = true;
+        for (const QPushButton* button : box->findChildren<const QPushButton*>())
+            if (button->isVisible())
+                seen.buttonsInside =
+                    seen.buttonsInside &&
+                    box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size()));
+        for (const QLabel* label : box->findChildren<const QLabel*>()) {
+            seen.texts << label->text();
+            seen.formats << label->textFormat();
+        }
+        if (auto* messageBox = qobject_cast<QMessageBox*>(box))
+            messageBox->button(QMessageBox::Ok)->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    ask();
+    return seen;
+}
+} // namespace
+
 void PrompterTest::boxTextIsPlain_data() {
     QTest::addColumn<bool>("inputBox");
     QTest::addColumn<QString>("text");
@@ -70,35 +119,72 @@ void PrompterTest::boxTextIsPlain() {
     QFETCH(bool, inputBox);
     QFETCH(QString, text);
     const QString message = QStringLiteral("Error: Song ") + text + QStringLiteral(" not found.");
-    bool shown = false;
-    Qt::TextFormat format = Qt::AutoText;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        for (const QLabel* label : box->findChildren<const QLabel*>()) {
-            if (label->text() == message) {
-                shown = true;
-                format = label->textFormat();
-            }
-        }
-        if (auto* messageBox = qobject_cast<QMessageBox*>(box))
-            messageBox->button(QMessageBox::Ok)->click();
-        else
-            box->reject();
-    });
-    poll.start();
     Prompter real;
-    if (inputBox)
-        QVERIFY(!real.InputBox(message, QStringLiteral("Queue item")).has_value());
-    else
-        QCOMPARE(real.MsgBox(message, vbExclamation, QStringLiteral("Song not found!")), int(vbOK));
-    QVERIFY(!poll.isActive());
-    QVERIFY2(shown, "no label holds the text as it stands");
-    QCOMPARE(format, Qt::PlainText);
+    const ShownBox seen = Shown(this, [&] {
+        if (inputBox)
+            QVERIFY(!real.InputBox(message, QStringLiteral("Queue item")).has_value());
+        else
+            QCOMPARE(real.MsgBox(message, vbExclamation, QStringLiteral("Song not found!")),
+                     int(vbOK));
+    });
+    // A prompt wider than the screen goes on over more lines.
+    qsizetype shown = -1;
+    for (qsizetype i = 0; i < seen.texts.size(); ++i)
+        if (QString(seen.texts[i]).remove(QLatin1Char('\n')) == message)
+            shown = i;
+    QVERIFY2(shown >= 0, "no label holds the text as it stands");
+    QCOMPARE(seen.formats[shown], Qt::PlainText);
+}
+
+// A message or a prompt of any length, from a file or a queue, comes up in a
+// box that fits the screen with its buttons on it, showing the start of the
+// text as plain characters: markup as it stands, no override turning the
+// text around, no line of the text's own breaking a one-line title.
+void PrompterTest::longTextFitsScreen_data() {
+    QTest::addColumn<bool>("inputBox");
+    QTest::addColumn<QString>("text");
+    const QString path = QStringLiteral("/media/usb/").repeated(20000);
+    const QString unbroken(200000, QLatin1Char('W'));
+    const QString lines = QStringLiteral("Line\n").repeated(20000);
+    const QString hostile = QStringLiteral("<b>bold</b><img src=x>\x01\u202E\r\n").repeated(8000);
+    QTest::newRow("missing path") << false << "File not found!\n\n" + path;
+    QTest::newRow("one unbroken word") << false << unbroken;
+    QTest::newRow("many lines") << false << lines;
+    QTest::newRow("markup, controls and overrides") << false << hostile;
+    QTest::newRow("input box, missing path") << true << path;
+    QTest::newRow("input box, many lines") << true << lines;
+}
+
+void PrompterTest::longTextFitsScreen() {
+    QFETCH(bool, inputBox);
+    QFETCH(QString, text);
+    const QString title = QStringLiteral("\u202E<b>Title</b>\n") + text;
+    Prompter real;
+    const ShownBox seen = Shown(this, [&] {
+        if (inputBox)
+            real.InputBox(text, title);
+        else
+            real.MsgBox(text, vbExclamation, title);
+    });
+    QVERIFY2(seen.screen.contains(seen.frame), qPrintable(QStringLiteral("a box at %1,%2 %3x%4")
+                                                              .arg(seen.frame.x())
+                                                              .arg(seen.frame.y())
+                                                              .arg(seen.frame.width())
+                                                              .arg(seen.frame.height())));
+    QVERIFY(seen.buttonsInside);
+    QVERIFY(seen.title.startsWith(QStringLiteral("<b>Title</b>\u240A")));
+    QVERIFY(!seen.title.contains(QChar(0x202E)));
+    const QString start = text.left(10).replace(QChar(0x202E), QString());
+    bool found = false;
+    for (qsizetype i = 0; i < seen.texts.size(); ++i) {
+        if (seen.texts[i].isEmpty())
+            continue;
+        QCOMPARE(seen.formats[i], Qt::PlainText);
+        QVERIFY(seen.texts[i].size() < 10000);
+        QVERIFY(!seen.texts[i].contains(QChar(0x202E)));
+        found = found || seen.texts[i].startsWith(start.left(8));
+    }
+    QVERIFY2(found, "no label shows the start of the text");
 }
 
 void PrompterTest::endAnswersAtOnce_data() {

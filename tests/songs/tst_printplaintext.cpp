@@ -1,4 +1,4 @@
-#include "core/LongLines.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "settings/clsOptions.h"
 #include "songs/PrintPlainText.h"

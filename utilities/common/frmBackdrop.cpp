@@ -1,4 +1,5 @@
 #include "utilities/common/frmBackdrop.h"
+#include "platform/LongLines.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ QFont titleFont(int points) {
 frmBackdrop::frmBackdrop(const QString& caption, QScreen* screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_title(caption) {
     setObjectName(QStringLiteral("frmBackdrop"));
-    setWindowTitle(caption);
+    setWindowTitle(OneLine(caption));
     setFont(titleFont(8));
     if (!screen)
         screen = QGuiApplication::primaryScreen();

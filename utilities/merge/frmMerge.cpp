@@ -2,8 +2,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Help.h"
-#include "core/LongLines.h"
 #include "core/MakeControl.h"
+#include "platform/LongLines.h"
 #include "utilities/merge/FileNameFit.h"
 
 #include <QMouseEvent>
@@ -118,7 +118,7 @@ void frmMerge::ShowLists(const QStringList& source, const QStringList& destinati
     };
     ui.lstSource->setUpdatesEnabled(false);
     for (const QString& title : source) {
-        auto* item = new QListWidgetItem(CutLine(title), ui.lstSource);
+        auto* item = new QListWidgetItem(OneLine(title), ui.lstSource);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         counted();
@@ -126,7 +126,7 @@ void frmMerge::ShowLists(const QStringList& source, const QStringList& destinati
     ui.lstSource->setUpdatesEnabled(true);
     ui.lstDest->setUpdatesEnabled(false);
     for (const QString& title : destination) {
-        ui.lstDest->addItem(CutLine(title));
+        ui.lstDest->addItem(OneLine(title));
         counted();
     }
     ui.lstDest->setUpdatesEnabled(true);

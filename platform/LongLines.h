@@ -34,3 +34,19 @@ QString LineStart(const QString& line, qsizetype max);
 // marking the cut. Lines end at LF, CR and the paragraph separator, where a
 // text box starts a new block.
 QString CutLongLines(const QString& text, qsizetype max);
+
+// A text from a file or a user as a place that shows one line shows it (a
+// caption, a menu entry, a list row, a one-line label): CutLine's cut, then
+// each control character (line ends and tabs among them) shown as its
+// visible picture, and the bidirectional embeddings, overrides, isolates and
+// marks dropped, so that a title can neither break the line nor turn the
+// rest of a caption around. Its cost does not grow with the text.
+QString OneLine(const QString& text, qsizetype max = BoxLineLength);
+// OneLine on each text.
+QStringList OneLines(const QStringList& texts, qsizetype max = BoxLineLength);
+// A text of several lines (a message, a label that wraps) as such a place
+// shows it: at most maxLines lines, each cut as CutLongLines cuts it, the
+// line ends kept and every other control character and bidirectional
+// control treated as OneLine treats them; an ellipsis on a line of its own
+// marks lines left out. It reads no further than the last line it shows.
+QString ShownLines(const QString& text, qsizetype maxLine, qsizetype maxLines);

@@ -1,4 +1,4 @@
-#include "core/LongLines.h"
+#include "platform/LongLines.h"
 
 #include <QTest>
 
@@ -11,6 +11,10 @@ private slots:
     void cutLongLines();
     void cutLine_data();
     void cutLine();
+    void oneLine_data();
+    void oneLine();
+    void shownLines_data();
+    void shownLines();
 };
 
 void LongLinesTest::cutLongLines_data() {
@@ -68,6 +72,68 @@ void LongLinesTest::cutLine() {
     QTEST(CutLine(text, max), "shown");
     // Each text of a list is cut alike.
     QCOMPARE(CutLines({text, text}, max), QStringList(2, CutLine(text, max)));
+}
+
+// A text in a one-line place: cut as CutLine cuts it, then neither a line
+// end nor a direction override of the text changes what the place shows.
+void LongLinesTest::oneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QString(QChar(0x2026));
+    QTest::newRow("plain text as it is")
+        << QStringLiteral("Abide with Me") << 20 << QStringLiteral("Abide with Me");
+    QTest::newRow("markup stays characters")
+        << QStringLiteral("<b>bold</b>") << 20 << QStringLiteral("<b>bold</b>");
+    QTest::newRow("line ends and tabs as pictures")
+        << QStringLiteral("a\r\nb\tc\x01\x7F") << 20
+        << QStringLiteral("a\u240D\u240Ab\u2409c\u2401\u2421");
+    QTest::newRow("C1 controls and separators visible")
+        << QStringLiteral("a\u0085b\u2028c") << 20 << QStringLiteral("a\uFFFDb\u2424c");
+    QTest::newRow("overrides, isolates and marks dropped")
+        << QStringLiteral("a\u202Eb\u202Ac\u2066d\u2069e\u200Ef\u200Fg\u061Ch") << 20
+        << QStringLiteral("abcdefgh");
+    QTest::newRow("cut first, marks after")
+        << QStringLiteral("\u202E\nabcdef") << 4 << QStringLiteral("\u240Aab") + cut;
+    QTest::newRow("200,000 characters of markup and controls to the box length")
+        << QStringLiteral("<b>\u202E\n").repeated(40000) << int(BoxLineLength)
+        << QStringLiteral("<b>\u240A").repeated(int(BoxLineLength) / 5) + cut;
+}
+
+void LongLinesTest::oneLine() {
+    QFETCH(QString, text);
+    QFETCH(int, max);
+    QTEST(OneLine(text, max), "shown");
+    QCOMPARE(OneLines({text, text}, max), QStringList(2, OneLine(text, max)));
+}
+
+// A text of several lines: its lines kept as lines, at most so many, each
+// cut, with the controls inside them shown as in a one-line place.
+void LongLinesTest::shownLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QString(QChar(0x2026));
+    QTest::newRow("short text as it is")
+        << QStringLiteral("File\n/a/b") << QStringLiteral("File\n/a/b");
+    QTest::newRow("CR LF, CR and LF kept")
+        << QStringLiteral("ab\r\ncd\ref") << QStringLiteral("ab\r\ncd\ref");
+    QTest::newRow("paragraph separator kept")
+        << QStringLiteral("ab\u2029cd") << QStringLiteral("ab\u2029cd");
+    QTest::newRow("long lines cut") << QStringLiteral("abcdef\nxy") << "abcd" + cut + "\nxy";
+    QTest::newRow("lines past the count left out")
+        << QStringLiteral("a\nb\nc\nd\ne") << "a\nb\nc\n" + cut;
+    QTest::newRow("a last line end alone is no line")
+        << QStringLiteral("a\nb\nc\n") << QStringLiteral("a\nb\nc\n");
+    QTest::newRow("controls in a line shown, overrides dropped")
+        << QStringLiteral("a\t\u202Eb\nd") << QStringLiteral("a\u2409b\nd");
+    QTest::newRow("a megabyte line cut")
+        << QString(1 << 20, QLatin1Char('x')) + QStringLiteral("\nend")
+        << QStringLiteral("xxxx") + cut + QStringLiteral("\nend");
+}
+
+void LongLinesTest::shownLines() {
+    QFETCH(QString, text);
+    QTEST(ShownLines(text, 4, 3), "shown");
 }
 
 QTEST_GUILESS_MAIN(LongLinesTest)
