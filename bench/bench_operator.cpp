@@ -1,3 +1,4 @@
+#include "bench/support/ProcessCpu.h"
 #include "bench/support/XWatch.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
@@ -76,6 +77,10 @@ private:
     static void AppendWindowLog(const QString& trace, double start,
                                 const QVector<XWatch::Event>& log);
     std::optional<double> KeyToProjector(quint32 console, QString* error);
+    // The processor time the program spends from the moment its console
+    // shows (which used startCpu until then) until it is idle: until a
+    // second goes by in which it uses almost none.
+    double SettleCpu(qint64 pid, double startCpu);
     std::optional<double> SearchOnce(quint32 window, const QString& phrase);
 
     XvfbServer m_x;
@@ -136,7 +141,9 @@ bool OperatorDesk::Prepare(QString* error) {
         clsQue que;
         que.SetFileName(m_queue);
         que.SetSongFilename(songFile);
-        for (int id : {4200, 17, 9999})
+        // A service's twenty items, the first one opened at the start.
+        for (int id : {4200, 17,   9999, 1234, 2345, 3456, 4567, 5678, 6789, 7890,
+                       8901, 9012, 111,  222,  333,  444,  555,  666,  777,  888})
             que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
         ready = ready && que.Save();
         m_firstTitle = SongFileGenerator::TitleOf(4200);
@@ -232,6 +239,24 @@ std::optional<double> OperatorDesk::KeyToProjector(quint32 console, QString* err
     return Median(times);
 }
 
+double OperatorDesk::SettleCpu(qint64 pid, double startCpu) {
+    constexpr int stepMs = 100, quietMs = 1000, timeoutMs = 60000;
+    // Idle: what a second of the console's blink timers takes at most.
+    constexpr double idleMs = 20;
+    QVector<double> samples{startCpu};
+    for (int waited = 0; waited < timeoutMs; waited += stepMs) {
+        m_watch.Pump(stepMs);
+        const double now = ProcessCpu::Ms(pid);
+        if (now < 0)
+            break;
+        samples << now;
+        const qsizetype window = quietMs / stepMs;
+        if (samples.size() > window && now - samples[samples.size() - 1 - window] <= idleMs)
+            return samples[samples.size() - 1 - window] - startCpu;
+    }
+    return samples.last() - startCpu;
+}
+
 std::optional<double> OperatorDesk::SearchOnce(quint32 window, const QString& phrase) {
     Activate(window);
     Run({QStringLiteral("key"), QStringLiteral("ctrl+a")});
@@ -311,6 +336,10 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     figures["program_start_to_console_ms"] =
         std::max({console->mappedAt, console->namedAt, drawn}) - start;
     figures["program_start_to_navigation_ms"] = navigation < 0 ? -1 : navigation - start;
+    // What the program still works once the console shows: the pages it
+    // composes ahead, the windows it loads for later, the fonts it reads.
+    if (const double shownCpu = ProcessCpu::Ms(p.processId()); shownCpu >= 0)
+        figures["console_settle_cpu_ms"] = SettleCpu(p.processId(), shownCpu);
     const QVector<XWatch::Event> windowLog = m_watch.TakeLog();
     m_watch.SetLogging(false);
     const quint32 consoleId = console->id;

@@ -25,7 +25,13 @@ bool ConsoleKeyboard::Preview(int qtKey, Qt::KeyboardModifiers modifiers) {
     const K::Key key = K::FromQt(qtKey, modifiers);
     int code = key.KeyCode;
     KeyDown(code, key.Shift);
-    return (key.KeyCode != K::None && code == K::None) || m_enterUsed;
+    // Alt and a letter or digit that no access key or menu took is no text
+    // for the type-ahead box.
+    const bool altCharacter =
+        modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9));
+    return (key.KeyCode != K::None && code == K::None) || m_enterUsed ||
+           (altCharacter && m_focus.Has(ConsoleFocus::Control::TypeAhead));
 }
 
 void ConsoleKeyboard::Step(const std::function<void()>& step) {

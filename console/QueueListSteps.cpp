@@ -76,8 +76,10 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
         View().Hourglass();
     if (!ShowQueueList(que))
         return;
-    if (!m_queue.HasSongs())
+    if (!m_queue.HasSongs()) {
+        FocusQueueStart();
         return;
+    }
     if (QWidget* search = FindForm(QStringLiteral("frmSearch")))
         UnloadForm(search->objectName());
     m_song.ClearCurrentSong();
@@ -90,6 +92,17 @@ void QueueListSteps::LoadQueueFile(const QString& path) {
     SetCurrentSongFileName(que.SongFilename());
     m_loading.LoadSongList();
     OpenFirstQueueSong();
+    FocusQueueStart();
+}
+
+void QueueListSteps::FocusQueueStart() {
+    // The operator goes on from the keyboard: Enter opens the first item
+    // (or opens it again), the arrows move from it.
+    if (View().QueueCount() == 0 || m_modes.PlayMacro())
+        return;
+    if (View().QueueSelected() == 0)
+        View().SelectQueueItem(1);
+    View().FocusQueue();
 }
 
 bool QueueListSteps::TooManyVerses(const QString& path) {

@@ -54,6 +54,9 @@ private:
     // False, with the model cleared, for a queue the list cannot show.
     bool ShowQueueList(clsQue& que);
     void OpenFirstQueueSong();
+    // Once a queue is open: its list has the focus, its first item current
+    // unless one already is.
+    void FocusQueueStart();
 
     ConsoleView& m_view;
     ConsoleQueueList& m_queue;

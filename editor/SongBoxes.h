@@ -19,4 +19,11 @@ struct SongBoxes {
     QString Category;
 
     bool operator==(const SongBoxes&) const = default;
+
+    // What the window's title, key, number and category boxes hold, as
+    // many characters as a line box takes.
+    static constexpr int LineBoxLength = 32767;
+    // The words that tell which of those boxes cannot hold their whole text
+    // and show it cut; empty when every text fits.
+    QString CutMessage() const;
 };

@@ -200,6 +200,11 @@ void SongEditor::ShowCurrentSong() {
     boxes.Key = song.Text(L::Key);
     SongRecord::SplitSongNumber(song.Text(L::SongNumber), &boxes.SongNumber, &boxes.CCLIIDNumber);
     ShowBoxes(boxes);
+    const QString cut = boxes.CutMessage();
+    const QString id = song.Text(L::RecordId);
+    if (!cut.isEmpty() && id != m_cutToldFor)
+        Ask().MsgBox(cut, vbInformation, QStringLiteral("Text cut!"));
+    m_cutToldFor = cut.isEmpty() ? QString() : id;
     m_notes.SetCaption(QStringLiteral("Operator notes for: ") + boxes.SongName);
     m_notes.SetText(song.Text(L::OperatorNotes));
 }

@@ -234,6 +234,9 @@ private:
     std::unique_ptr<SongFile> m_file;
     std::unique_ptr<DbTable> m_songs;
     SongBoxes m_boxes;
+    // The song whose cut texts were last told of: its part moves show it
+    // again without telling again.
+    QString m_cutToldFor;
     QStringList m_categoryEntries;
     QWidget* m_dialogParent = nullptr;
     bool m_registered = false;

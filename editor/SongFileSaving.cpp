@@ -119,12 +119,18 @@ int SongFileSaving::AskAboutOutsideChange(const QString& path) {
         BeforeSaveCopy::PathFor(path, Services::clock().Now(), {QStringLiteral("cat")});
     const Changed changed = ChangedFiles(path);
     const bool both = changed.songFile && changed.categoryFile;
+    // The category file is kept beside the song file's copy whenever there
+    // is one to keep, changed or not.
+    const QString categoriesCopy = FileStamp::Of(clsCategories::CategoryFileOf(path)).Readable()
+                                       ? clsCategories::CategoryFileOf(copy)
+                                       : QString();
     const int answer = SavingPrompter().MsgBox(
         ChangedFilesText(path, changed, false) +
             QStringLiteral(" been changed outside the song editor since ") +
             (both ? QStringLiteral("they were") : QStringLiteral("it was")) +
             QStringLiteral(" opened or saved here.\r\n") +
-            BeforeSaveCopy::Answers(copy, QStringLiteral("the song editor's songs")),
+            BeforeSaveCopy::Answers(copy, QStringLiteral("the song editor's songs"),
+                                    categoriesCopy),
         vbYesNoCancel + vbExclamation, QStringLiteral("Song file changed!"));
     if (answer == vbYes) {
         m_overwriteAgreed = path;

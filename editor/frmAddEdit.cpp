@@ -210,6 +210,11 @@ frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
     // or picker closes first.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
+        // An open drop-down list (the category box's) only closes.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
         if (ui.txtViewEntire->isVisible()) {
             ui.txtViewEntire->hide();
         } else if (PickerShown()) {
@@ -257,6 +262,13 @@ void frmAddEdit::WireMenus() {
     on(ui.mnuViewFullScreen, [this] { ui.cmdViewEntire->click(); });
     on(ui.mnuOperatorNotes, [this] { mnuOperatorNotes_Click(); });
     on(ui.mnuViewStats, [this] { m_editor.ShowStats(); });
+    // The moves between songs have no letter left among the window's
+    // controls: their menu entries give them keys. A disabled button (the
+    // single-song mode) ignores its click.
+    on(ui.mnuFirstSong, [this] { ui.cmdFirstSong->click(); });
+    on(ui.mnuPreviousSong, [this] { ui.cmdPrevSong->click(); });
+    on(ui.mnuNextSong, [this] { ui.cmdNextSong->click(); });
+    on(ui.mnuLastSong, [this] { ui.cmdLastSong->click(); });
     on(ui.mnuVisualPrefs, [this] { mnuVisualPrefs_Click(); });
     on(ui.HelpContents, [this] { ShowHelpContents(this); });
     on(ui.mnuAddEditHelp, [this] { ShowHelpTopic(this, QStringLiteral("AddEdit.html")); });

@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPalette>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -32,7 +33,13 @@ void QtVideoPlayer::SetLoadWaitMs(int ms) {
 
 QtVideoPlayer::QtVideoPlayer(QWidget* parent) : m_player(new QMediaPlayer) {
     m_display = new QVideoWidget(parent);
-    m_display->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    // A clip keeps its shape: a 4:3 clip over a 16:9 projector has black
+    // bars at its sides, as the play window's black shows around it.
+    m_display->setAspectRatioMode(Qt::KeepAspectRatio);
+    QPalette black = m_display->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_display->setPalette(black);
+    m_display->setAutoFillBackground(true);
     m_player->setVideoOutput(m_display.data());
     // Without any output device the audio goes nowhere, as it would on a
     // muted machine; asking for the default one there fails or waits.

@@ -47,5 +47,10 @@ void SlideImport::ImportPowerPointShow(const QString& path, QWidget* owner,
     if (owner && window->parentWidget() != owner)
         window->setParent(owner, window->windowFlags());
     window->showMaximized();
+    // The operator's keys go to the new window, its first slide's thumbnail
+    // focused: the first keypad 2 (a character typed on that thumbnail) puts
+    // slide one up.
+    window->activateWindow();
+    window->FocusThumbnail(0);
     end();
 }

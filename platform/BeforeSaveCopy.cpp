@@ -25,9 +25,13 @@ QString BeforeSaveCopy::PathFor(const QString& path, const QDateTime& when,
     return candidate + QLatin1Char('.') + extension;
 }
 
-QString BeforeSaveCopy::Answers(const QString& copyPath, const QString& what) {
-    return QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") +
-           QFileInfo(copyPath).fileName() + QStringLiteral("\r\nNo: save ") + what +
+QString BeforeSaveCopy::Answers(const QString& copyPath, const QString& what,
+                                const QString& companionCopyPath) {
+    QString kept = QFileInfo(copyPath).fileName();
+    if (!companionCopyPath.isEmpty())
+        kept += QStringLiteral(" and ") + QFileInfo(companionCopyPath).fileName();
+    return QStringLiteral("Yes: overwrite it. It is kept as it is now in: ") + kept +
+           QStringLiteral("\r\nNo: save ") + what +
            QStringLiteral(" under another name.\r\nCancel: don't save.");
 }
 

@@ -16,8 +16,10 @@ public:
     // The answers of the question before such a save, after the sentence
     // that says what changed: Yes overwrites (naming the copy at copyPath),
     // No saves what (the editor's contents) under another name, Cancel
-    // saves nothing.
-    static QString Answers(const QString& copyPath, const QString& what);
+    // saves nothing. A companion kept beside the copy (a song file's category
+    // file) is named with it.
+    static QString Answers(const QString& copyPath, const QString& what,
+                           const QString& companionCopyPath = QString());
     // The largest file kept: a song file, the largest that is saved over.
     static constexpr qint64 MaxBytes = 4LL * 1024 * 1024 * 1024;
     // Copies from to to atomically; false with *error when it could not, or

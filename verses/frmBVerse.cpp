@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QWhatsThis>
+#include <utility>
 
 namespace {
 
@@ -215,7 +216,7 @@ void frmBVerse::ShowMode() {
                                         : QStringLiteral("Spontaneous song text help..."));
     ui.cmdProject->setText(mode == 2 || mode == 5 ? QStringLiteral("&Done")
                                                   : QStringLiteral("&Project"));
-    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("C&ancel")
+    ui.cmdClose->setText(mode == 2 || mode == 5 ? QStringLiteral("Ca&ncel")
                                                 : QStringLiteral("Clos&e"));
     ui.cmdCancel->setVisible(!verse);
     ui.Label1->setText(
@@ -583,6 +584,19 @@ void frmBVerse::FillControls() {
 
 void frmBVerse::ShowPanel(bool shown) {
     ui.mnuFile->menuAction()->setVisible(shown);
+    // The window's own controls under the open panel go with it, so that
+    // their access keys do not act unseen behind it; the panel's letters
+    // are then its own.
+    if (shown) {
+        for (QWidget* w : ui.centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != ui.fraDisplayOpts && !w->isHidden()) {
+                m_underPanel << w;
+                w->hide();
+            }
+    } else {
+        for (QWidget* w : std::exchange(m_underPanel, {}))
+            w->show();
+    }
     ui.fraDisplayOpts->setVisible(shown);
     if (shown)
         ui.fraDisplayOpts->raise();

@@ -105,6 +105,8 @@ private:
     // The panel's clickable labels with what a click on each does.
     std::vector<std::pair<QObject*, std::function<void()>>> m_labelClicks;
     QTimer Timer1;
+    // The window's controls the open display options panel hides.
+    QList<QWidget*> m_underPanel;
     bool m_filling = false;
     bool m_unloading = false;
 };

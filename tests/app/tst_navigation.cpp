@@ -197,8 +197,14 @@ void NavigationTest::introPanel() {
         QVERIFY(!b->isEnabled());
     QVERIFY(nav->Form().mnuCCLINumber->isEnabled());
     nav->Form().chkIntro->setChecked(keepShowing);
-    QTest::mouseClick(gettingStarted ? nav->Form().cmdReadIntro : nav->Form().cmdSkipit,
-                      Qt::LeftButton);
+    if (gettingStarted) {
+        QTest::mouseClick(nav->Form().cmdReadIntro, Qt::LeftButton);
+    } else {
+        // "Skip it" by its letter.
+        nav->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(nav));
+        QVERIFY(AccessKeyReaches(nav, QChar(u'i'), nav->Form().cmdSkipit));
+    }
     QVERIFY(!nav->Form().fraIntro->isVisible());
     QVERIFY(nav->Form().cmdExit->isEnabled());
     QCOMPARE(Program::Saved()->Misc.Intro, keepShowing);

@@ -85,7 +85,7 @@ public:
     void ResetLabelColors() override {}
     void ResetRowColors(Row) override {}
     void DeselectPartBox(Row, int) override {}
-    void FocusPartBox(Row, int) override {}
+    void FocusPartBox(Row, int) override { focused = QStringLiteral("part box"); }
     void ShowSongTitles(const QStringList& titles) override {
         songTitles = titles;
         songRow = -1;
@@ -103,7 +103,7 @@ public:
     void SelectSongRow(int row) override { songRow = row; }
     QString Category() const override { return categories.value(categoryIndex); }
     void ClearTypeAhead() override { typeAhead.clear(); }
-    void FocusTypeAhead(bool) override {}
+    void FocusTypeAhead(bool) override { focused = QStringLiteral("type-ahead"); }
     int QueueCount() const override { return int(queueRows.size()); }
     int QueueSelected() const override {
         return queueSelected >= 1 && queueSelected <= queueRows.size() ? queueSelected : 0;
@@ -120,7 +120,9 @@ public:
         queueSelected = 0;
     }
     void SetQueueHeader(const QString& header) override { queueHeader = header; }
-    void FocusQueue() override {}
+    void FocusQueue() override { focused = QStringLiteral("queue list"); }
+    // The control the console last gave the focus to.
+    QString focused;
     void RefreshLists() override {}
     void SetTitle(const QString& text) override { title = text; }
     QString Title() const override { return title; }

@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(ConsoleRig::UsageRecords(rig.SongFile(), QStringLiteral("Projection")), before);
         QVERIFY(c.QueueHasSongs());
         QVERIFY(rig.prompter.Questions().empty());
+        // Opened or not, the first item is current and the list has the
+        // focus, so Enter or the arrows go on from there.
+        QCOMPARE(ui.QueueSelected(), 1);
+        QCOMPARE(ui.focused, QStringLiteral("queue list"));
     }
 
     // The queue's items are the icons of their kinds; a verse shows its

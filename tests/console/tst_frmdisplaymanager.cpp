@@ -24,6 +24,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +47,7 @@ class tst_frmDisplayManager : public QObject {
 private slots:
     void openingFillsTheSongList();
     void captionsAndAccessKeys();
+    void typeAheadTakesNoAltLetters();
     void laterActivationsKeepTheSong();
     void trackingOnAtOpening();
     void doneAndCloseBox();
@@ -107,6 +110,31 @@ void tst_frmDisplayManager::captionsAndAccessKeys() {
     VERIFY_WHATS_THIS_TEXTS(rig.console.get());
     VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
     VERIFY_MENUS_HAVE_ACCESS_KEYS(rig.console.get());
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.console.get());
+}
+
+// In the type-ahead box, Alt with a letter no control takes types nothing,
+// and Alt+D reaches Done; the letters alone are typed.
+void tst_frmDisplayManager::typeAheadTakesNoAltLetters() {
+    ConsoleRig rig;
+    rig.console->show();
+    rig.Open();
+    frmDisplayManager& c = *rig.console;
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    auto* typeAhead = c.findChild<QLineEdit*>(QStringLiteral("txtZoom"));
+    typeAhead->setFocus();
+    QTRY_VERIFY(typeAhead->hasFocus());
+    for (Qt::Key key : {Qt::Key_R, Qt::Key_Z, Qt::Key_7})
+        QTest::keyClick(typeAhead, key, Qt::AltModifier);
+    QCOMPARE(typeAhead->text(), QString());
+    auto* done = c.findChild<QPushButton*>(QStringLiteral("cmdDone"));
+    // The way to Done, not what Done does.
+    QObject::disconnect(done, &QAbstractButton::clicked, nullptr, nullptr);
+    QVERIFY(AccessKeyReaches(&c, QChar(u'd'), done));
+    QCOMPARE(typeAhead->text(), QString());
+    QTest::keyClicks(typeAhead, QStringLiteral("dr"));
+    QCOMPARE(typeAhead->text(), QStringLiteral("dr"));
 }
 
 void tst_frmDisplayManager::laterActivationsKeepTheSong() {

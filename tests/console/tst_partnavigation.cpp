@@ -1,5 +1,6 @@
 #include "tests/console/ConsoleRig.h"
 
+#include "console/ConsoleKeyboard.h"
 #include "console/PartNavigation.h"
 #include "console/QueuePlace.h"
 #include "songs/QueItemCode.h"
@@ -377,22 +378,38 @@ private slots:
         QCOMPARE(seen, info);
     }
 
-    // Show-info "First" goes with the first part after the load only, also
-    // not when "<<" comes back to it.
-    void showInfoFirst() {
+    // Keypad 2 onto verse 1, keypad 2 onto the chorus, keypad 8 back to
+    // verse 1: the song information goes with a part by the song's rule,
+    // forwards and backwards alike. "First" (and no value, which means the
+    // same) goes with the first part after the load only, also not when
+    // keypad 8 comes back to it.
+    void showInfoBothWays_data() {
+        QTest::addColumn<QString>("showInfoOn");
+        QTest::addColumn<QList<bool>>("info");
+        QTest::newRow("first") << "First" << QList<bool>{true, false, false};
+        QTest::newRow("no value") << "" << QList<bool>{true, false, false};
+        QTest::newRow("all") << "All" << QList<bool>{true, true, true};
+        QTest::newRow("verse 1") << "Verse 1" << QList<bool>{true, false, true};
+        QTest::newRow("chorus 1") << "Chorus 1" << QList<bool>{false, true, false};
+        QTest::newRow("none") << "None" << QList<bool>{false, false, false};
+    }
+    void showInfoBothWays() {
+        QFETCH(QString, showInfoOn);
+        QFETCH(QList<bool>, info);
         NavRig rig;
-        EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, "First"}});
+        EditSong(rig.SongFile(), Amazing, {{L::ShowInfoOn, showInfoOn}});
         rig.OpenSong(Amazing);
         LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
         QList<bool> seen;
-        c.cmdNextFull_Click();
-        seen << p.ShowingSongInfo();
-        c.cmdNextFull_Click();
-        seen << p.ShowingSongInfo();
-        c.cmdPrevFull_Click();
-        seen << p.ShowingSongInfo();
-        QCOMPARE(seen, (QList<bool>{true, false, false}));
+        QStringList shown;
+        for (Qt::Key key : {Qt::Key_2, Qt::Key_2, Qt::Key_8}) {
+            QVERIFY(c.Keyboard().Preview(key, Qt::KeypadModifier));
+            seen << p.ShowingSongInfo();
+            shown << rig.Shown();
+        }
+        QCOMPARE(shown, (QStringList{"a1", "c1", "a1"}));
+        QCOMPARE(seen, info);
     }
 
     // Frozen, every step still moves the console; the projector keeps

@@ -9,6 +9,7 @@
 #include "tests/support/TabReach.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +23,9 @@ private slots:
     void tabReachesEveryControl();
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
+    void keysReachTheirControls_data();
+    void keysReachTheirControls();
+    void escapeOnTheOpenCategoryListOnlyClosesIt();
     void closeBoxRunsDone();
     void typedNotesChangeTheSong();
     void partKeysFollowTheFocusMark();
@@ -122,6 +126,63 @@ void frmAddEditTest::accessKeysReachTheirControls() {
     auto* target = window.findChild<QWidget*>(control);
     QVERIFY(target);
     QVERIFY(AccessKeyReaches(&window, letter, target));
+    QVERIFY(rig.prompter.Titles().isEmpty());
+}
+
+// The controls without a letter: the moves between songs by their View
+// menu entries' keys, New Song by the File menu's Ctrl+G, Done by Escape.
+void frmAddEditTest::keysReachTheirControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("<< first song") << "cmdFirstSong"
+                                   << "Alt+Home";
+    QTest::newRow("< previous song") << "cmdPrevSong"
+                                     << "Alt+PgUp";
+    QTest::newRow("> next song") << "cmdNextSong"
+                                 << "Alt+PgDown";
+    QTest::newRow(">> last song") << "cmdLastSong"
+                                  << "Alt+End";
+    QTest::newRow("New Song") << "cmdNewSong"
+                              << "Ctrl+G";
+    QTest::newRow("Done") << "cmdDone"
+                          << "Esc";
+}
+
+void frmAddEditTest::keysReachTheirControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    EditorRig rig;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    // From a lyric box too, which has keys of its own for the caret.
+    window.Form().txtStanzas->setFocus();
+    auto* target = window.findChild<QWidget*>(control);
+    QVERIFY(target);
+    QVERIFY(KeysReach(&window, QKeySequence(keys), target));
+    QVERIFY(rig.prompter.Titles().isEmpty());
+}
+
+// Escape on the category box's open list closes the list and reaches
+// nothing else: no Done, no question.
+void frmAddEditTest::escapeOnTheOpenCategoryListOnlyClosesIt() {
+    EditorRig rig;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    SongBoxes boxes = window.Editor().Boxes();
+    boxes.Author = QStringLiteral("Changed");
+    window.Editor().SetBoxes(boxes);
+    QComboBox* box = window.Form().cboCategories;
+    box->setFocus();
+    box->showPopup();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 30000);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 30000);
+    QCoreApplication::processEvents();
+    QVERIFY(window.isVisible());
     QVERIFY(rig.prompter.Titles().isEmpty());
 }
 

@@ -73,6 +73,7 @@ private slots:
     void highestParts();
     void movesKeepFlagNotesAndUnlistedCategory();
     void emptyCategoryStaysEmptyOnRefill();
+    void textsLongerThanTheirBoxesAreTold();
     void saveReturnsToTheSongAtVerseOne();
     void failedSaveLeavesTheSongFile();
     void openOldVersionOffersConvert();
@@ -421,6 +422,37 @@ void SongEditorTest::movesKeepFlagNotesAndUnlistedCategory() {
     rig.editor.MoveSong(SongEditor::Move::Last);
     rig.editor.MoveSong(SongEditor::Move::Next);
     QCOMPARE(rig.editor.Boxes().SongName, QStringLiteral("What a Friend We Have in Jesus"));
+}
+
+// A title and a key longer than a line box holds: the editor says once
+// per song that it shows them cut, not at each part move, and again when
+// the song is shown anew.
+void SongEditorTest::textsLongerThanTheirBoxesAreTold() {
+    EditorRig rig;
+    rig.editor.Enter();
+    SongRecord song;
+    song.SetField(L::Title, QString(SongBoxes::LineBoxLength + 1, QLatin1Char('Z')));
+    song.SetField(L::Key, QString(SongBoxes::LineBoxLength, QLatin1Char('k')));
+    song.SetField(L::Category, QString(SongBoxes::LineBoxLength + 10, QLatin1Char('c')));
+    song.SetField(L::Verse(1), QStringLiteral("Only verse"));
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(rig.editor.ImportSong(song));
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Text cut!")});
+    const QString told = rig.prompter.Questions().front().text;
+    QVERIFY2(told.startsWith(QStringLiteral("The title has 32,768 characters; its box shows the "
+                                            "first 32,767.")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("The category has 32,777 characters")), qPrintable(told));
+    QVERIFY(!told.contains(QStringLiteral("key")));
+    rig.editor.MovePart(SongEditor::Part::Verse, 1);
+    rig.editor.MovePart(SongEditor::Part::Verse, -1);
+    QCOMPARE(rig.prompter.Titles().size(), 1);
+    rig.editor.MoveSong(SongEditor::Move::First);
+    QCOMPARE(rig.prompter.Titles().size(), 1);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.MoveSong(SongEditor::Move::Last);
+    QCOMPARE(rig.prompter.Titles().size(), 2);
+    QVERIFY(rig.prompter.ScriptDone());
 }
 
 void SongEditorTest::emptyCategoryStaysEmptyOnRefill() {

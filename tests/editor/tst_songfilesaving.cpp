@@ -265,7 +265,11 @@ void SongFileSavingTest::overwriteKeepsTheChangedFile() {
     QCOMPARE(kept.size(), 2);
     const QString copy = QFileInfo(rig.SongFile()).path() + QLatin1Char('/') + kept.value(1);
     QVERIFY(copy.endsWith(QStringLiteral(".mdb")));
-    QVERIFY(rig.prompter.Questions().front().text.contains(kept.value(1)));
+    // Both copies are named, the category file's as well.
+    QVERIFY2(rig.prompter.Questions().front().text.contains(
+                 QStringLiteral("It is kept as it is now in: ") + kept.value(1) +
+                 QStringLiteral(" and ") + kept.value(0)),
+             qPrintable(rig.prompter.Questions().front().text));
     QCOMPARE(EditorRig::Bytes(copy), outsideSongs);
     QCOMPARE(EditorRig::Bytes(clsCategories::CategoryFileOf(copy)), outsideCategories);
     // Saved over, the file is the editor's own again: no second question.

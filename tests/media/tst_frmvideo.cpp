@@ -249,6 +249,11 @@ private slots:
         QVERIFY(play->isVisible());
         QCOMPARE(play->geometry(), SecondScreen);
         QVERIFY(w.Steps().fullscreen);
+        // The 4:3 clip keeps its shape on the 16:9 projector, black beside it.
+        auto* display = play->findChild<QVideoWidget*>();
+        QVERIFY(display);
+        QCOMPARE(display->aspectRatioMode(), Qt::KeepAspectRatio);
+        QCOMPARE(display->palette().color(QPalette::Window), QColor(Qt::black));
         QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.Form().Label1->text(), QStringLiteral("Paused - clip.avi"),
                                   EventTimeoutMs);

@@ -14,6 +14,7 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/Waits.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -107,6 +108,7 @@ private slots:
     void finishingTheShowIsTheWindowsDone();
     void projectorKeysAreTheWindowsWhileItIsLoaded();
     void importShowsTheSlides();
+    void firstKeysOfAFreshWindow();
     void secondImportAsksFirst();
     void overFiftySlides_data();
     void overFiftySlides();
@@ -373,6 +375,38 @@ void SlideWindowTest::importShowsTheSlides() {
     QVERIFY(!w->Thumbnail(3)->isVisible());
     QCOMPARE(console.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+// Right after the import, with no slide current: the first keypad 2 puts
+// slide one up (typed on the first thumbnail, which has the focus), the
+// keys after it step on and back from there, each marked, and Page Down
+// puts the last slide up.
+void SlideWindowTest::firstKeysOfAFreshWindow() {
+    SlideWindowRig rig;
+    rig.converter.Pages(3);
+    QWidget console;
+    console.setObjectName(QStringLiteral("frmDisplayManager"));
+    clsProjector::Instance().Clear(true);
+    rig.slides.ImportPowerPointShow(rig.deck, &console);
+    auto* w = dynamic_cast<frmPPT*>(FindForm(QStringLiteral("frmPPT")));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w, EventTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(w->Thumbnail(0)->hasFocus(), EventTimeoutMs);
+    QCOMPARE(w->Steps().Grid.CurrentSlide, -1);
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{{Qt::Key_2, Qt::KeypadModifier},
+                                                                {Qt::Key_2, Qt::KeypadModifier},
+                                                                {Qt::Key_8, Qt::KeypadModifier},
+                                                                {Qt::Key_PageDown, {}}};
+    QList<int> shown;
+    for (const auto& [key, modifiers] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        const int current = w->Steps().Grid.CurrentSlide;
+        shown << current;
+        QVERIFY(w->Steps().FrameVisible);
+        QVERIFY(clsProjector::Instance().ShowingSlide());
+        QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(current)));
+    }
+    QCOMPARE(shown, (QList<int>{0, 1, 0, 2}));
 }
 
 void SlideWindowTest::secondImportAsksFirst() {

@@ -66,6 +66,11 @@ QStringList MenusWithoutAccessKeys(QWidget* window) {
 }
 
 bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control) {
+    return KeysReach(window, QKeySequence(Qt::AltModifier | Qt::Key(letter.toUpper().unicode())),
+                     control);
+}
+
+bool KeysReach(QWidget* window, const QKeySequence& keys, QWidget* control) {
     // A click may close the window and take the control with it.
     const QPointer<QWidget> target = control;
     auto* button = qobject_cast<QAbstractButton*>(control);
@@ -74,8 +79,7 @@ bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control) {
         button ? QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; })
                : QMetaObject::Connection();
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == window ? focus : window,
-                    Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    QTest::keySequence(focus && focus->window() == window ? focus : window, keys);
     const bool reached = QTest::qWaitFor(
         [&] { return button ? clicked : target && target->hasFocus(); }, EventTimeoutMs);
     QObject::disconnect(watch);
@@ -98,14 +102,16 @@ QStringList SharedControlAccessKeys(QWidget* window) {
         if (!key.isNull())
             captions[key] << caption;
     };
+    // A control inside a hidden panel gives no key: Qt acts only on shown
+    // controls' keys.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!button->isHidden())
+        if (button->isVisibleTo(window))
             take(button->text());
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (!label->isHidden() && label->buddy())
+        if (label->isVisibleTo(window) && label->buddy())
             take(label->text());
     for (QGroupBox* box : window->findChildren<QGroupBox*>())
-        if (!box->isHidden())
+        if (box->isVisibleTo(window))
             take(box->title());
     for (QMenuBar* bar : window->findChildren<QMenuBar*>())
         for (QAction* action : bar->actions())

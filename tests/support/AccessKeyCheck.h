@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QTest>
 
@@ -21,6 +22,10 @@ QStringList MenusWithoutAccessKeys(QWidget* window);
 // input that a label leads to) has the focus.
 bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control);
 
+// The same for any keys (a shortcut, Escape) typed where the window's focus
+// is: true once the button was clicked or the control has the focus.
+bool KeysReach(QWidget* window, const QKeySequence& keys, QWidget* control);
+
 // The access keys a window gives twice where one press of Alt and the letter
 // must choose one thing: two titles of its menu bar, or two visible entries
 // of one menu (submenus included). One line per clash naming the menu, the
@@ -35,7 +40,8 @@ QStringList SharedAccessKeys(QWidget* window);
 
 // The access keys a window's own controls give twice: its buttons, check
 // boxes, labels that lead to a control, group box titles and menu bar titles,
-// which one press of Alt and the letter all reach.
+// which one press of Alt and the letter all reach; those of a hidden panel
+// reach nothing.
 QStringList SharedControlAccessKeys(QWidget* window);
 
 #define VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window)                                                  \

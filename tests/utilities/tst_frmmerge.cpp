@@ -210,6 +210,13 @@ void FrmMergeTest::selectAllAndClearAll() {
     QTRY_COMPARE_WITH_TIMEOUT(window.SourceTicks(), QVector<bool>(25, false), EventTimeoutMs);
     QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(ui.chkUsage->hasFocus(), EventTimeoutMs);
+    // Merge! and Cancel by their letters; the steps behind them are not
+    // what this checks.
+    for (auto [button, letter] :
+         {std::pair{ui.cmdMerge, QChar(u'm')}, {ui.cmdCancel, QChar(u'n')}}) {
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        QVERIFY2(AccessKeyReaches(&window, letter, button), qPrintable(button->text()));
+    }
 }
 
 QTEST_MAIN(FrmMergeTest)

@@ -179,6 +179,42 @@ private slots:
         }
     }
 
+    // The passage and search rows' boxes and buttons, each by its own
+    // letter, in a verse mode; Cancel in the modes that store the text.
+    void PassageControlsHaveAccessKeys_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Version") << 1 << QChar(u'v') << "cboVersion";
+        QTest::newRow("From") << 1 << QChar(u'f') << "cboFrom";
+        QTest::newRow("To") << 1 << QChar(u'o') << "cboTo";
+        QTest::newRow("Search phrase") << 1 << QChar(u'a') << "txtSearch";
+        QTest::newRow("Cancel") << 2 << QChar(u'n') << "cmdClose";
+    }
+    void PassageControlsHaveAccessKeys() {
+        QFETCH(int, mode);
+        QFETCH(QChar, letter);
+        QFETCH(QString, control);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(mode));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.w));
+        w->Form().txtVerse->setFocus();
+        auto* target = w->findChild<QWidget*>(control);
+        QVERIFY(target && target->isVisible());
+        QVERIFY(AccessKeyReaches(w.w, letter, target));
+        // The panel hides them while it shows, and gives them back.
+        if (mode != 1)
+            return;
+        QTest::mouseClick(w->Form().cmdOptions, Qt::LeftButton);
+        QVERIFY(!target->isVisible());
+        QTest::mouseClick(w->Form().cmdDOCancel, Qt::LeftButton);
+        QTRY_VERIFY(!w->Form().fraDisplayOpts->isVisible());
+        QVERIFY(target->isVisible());
+    }
+
     // The display options panel over the window: its captions, the File
     // menu while it shows, clicks reaching the options, and Cancel after a
     // change bringing the snapshot back.

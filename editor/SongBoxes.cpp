@@ -1,0 +1,32 @@
+#include "editor/SongBoxes.h"
+
+#include <QLocale>
+#include <QStringList>
+
+QString SongBoxes::CutMessage() const {
+    struct Box {
+        const QString& text;
+        const char* name;
+        int length;
+    };
+    // The author, copyright and publisher boxes hold 50 characters, as the
+    // song editor always has; a longer one is cut there like any typing.
+    const Box boxes[] = {
+        {SongName, "title", LineBoxLength},           {Key, "key", LineBoxLength},
+        {SongNumber, "hymnal number", LineBoxLength}, {CCLIIDNumber, "CCLI number", LineBoxLength},
+        {Category, "category", LineBoxLength},
+    };
+    // Counts as the program writes them elsewhere: 32,767.
+    const QLocale counts(QLocale::English);
+    QStringList cut;
+    for (const Box& box : boxes)
+        if (box.text.size() > box.length)
+            cut << QStringLiteral("The %1 has %2 characters; its box shows the first %3.")
+                       .arg(QString::fromLatin1(box.name), counts.toString(box.text.size()),
+                            counts.toString(box.length));
+    if (cut.isEmpty())
+        return {};
+    return cut.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nThe song file keeps the whole text until the song is changed "
+                          "here: a change stores what the boxes show.");
+}
