@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -100,8 +102,27 @@ void HeldInput::Enter() {
 }
 
 void HeldInput::Leave() {
-    if (--m_depth == 0)
-        ReleaseWhenFree();
+    if (--m_depth > 0)
+        return;
+    // What they have to say comes at the program's next turn; a wait before
+    // then silences them again.
+    std::vector<QPointer<QSocketNotifier>> paused;
+    paused.swap(m_paused);
+    for (const QPointer<QSocketNotifier>& notifier : paused)
+        if (notifier)
+            notifier->setEnabled(true);
+    ReleaseWhenFree();
+}
+
+bool HeldInput::PauseSocket(QObject* receiver) {
+    auto* notifier = qobject_cast<QSocketNotifier*>(receiver);
+    // A process's pipes are its owner's to watch: QProcess keeps their
+    // state itself, and a wait for a program reads them directly.
+    if (!notifier || qobject_cast<QProcess*>(notifier->parent()))
+        return false;
+    notifier->setEnabled(false);
+    m_paused.push_back(notifier);
+    return true;
 }
 
 bool HeldInput::Answers(QObject* receiver) const {
@@ -133,6 +154,8 @@ bool HeldInput::ShouldHold(QObject* receiver, int type) const {
 }
 
 bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::SockAct && m_depth > 0)
+        return PauseSocket(watched);
     if (!IsStartingInput(event->type()))
         return false;
     if (!ShouldHold(watched, event->type())) {

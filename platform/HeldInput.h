@@ -7,6 +7,7 @@
 
 class QCoreApplication;
 class QEvent;
+class QSocketNotifier;
 class QWidget;
 
 // Keys, clicks and the wheel that come while a step of the program runs wait
@@ -15,7 +16,9 @@ class QWidget;
 // running one and none is lost. The window system keeps what it has not
 // handed over yet (the waits pass it over); this keeps what was already
 // handed over, or posted by the program itself. A modal box the step shows
-// takes its own input; the other windows' waits until it closes.
+// takes its own input; the other windows' waits until it closes. The
+// program's sockets (another copy handing over a file) wait for the step
+// too; the programs it started it looks at itself (Launcher).
 class HeldInput : public QObject {
 public:
     // Input is held for as long as one of these lives; the window that
@@ -46,6 +49,7 @@ private:
     HeldInput();
     static HeldInput& Instance();
     bool ShouldHold(QObject* receiver, int type) const;
+    bool PauseSocket(QObject* receiver);
     void Enter();
     void Leave();
     bool Answers(QObject* receiver) const;
@@ -58,6 +62,8 @@ private:
         std::unique_ptr<QEvent> event;
     };
     std::vector<Kept> m_kept;
+    // The program's sockets that spoke during a wait, silent until it ends.
+    std::vector<QPointer<QSocketNotifier>> m_paused;
     // Where the innermost hold's input begins.
     size_t m_keptFrom = 0;
     int m_depth = 0;

@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 // Keys as the window system would hand them over: posted, so that the
@@ -57,6 +59,7 @@ class tst_Pacer : public QObject {
     Q_OBJECT
 private slots:
     void waitRunsNoTimerOfTheProgram();
+    void socketSpeaksAfterTheWait();
     void inputComesAfterTheStepInOrder_data();
     void inputComesAfterTheStepInOrder();
     void keyForAWindowThatWentGoesToTheKeyboard();
@@ -77,6 +80,30 @@ void tst_Pacer::waitRunsNoTimerOfTheProgram() {
     QVERIFY(t.elapsed() >= 29);
     // Held, not lost: the timer goes on once the wait is over.
     QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, EventTimeoutMs);
+}
+
+// Another copy of the program handing over a file, say: what its socket
+// brings is read once the wait is over.
+void tst_Pacer::socketSpeaksAfterTheWait() {
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    QCOMPARE(::write(ends[1], "x", 1), ssize_t(1));
+    int reads = 0;
+    {
+        QSocketNotifier notifier(ends[0], QSocketNotifier::Read);
+        connect(&notifier, &QSocketNotifier::activated, [&] {
+            char c;
+            if (::read(ends[0], &c, 1) == 1)
+                ++reads;
+        });
+        Services::pacer().Sleep(30);
+        Services::pacer().DoEvents();
+        QCOMPARE(reads, 0);
+        QVERIFY(notifier.isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(reads, 1, EventTimeoutMs);
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 void tst_Pacer::inputComesAfterTheStepInOrder_data() {
