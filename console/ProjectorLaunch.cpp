@@ -104,6 +104,9 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
         if (window)
             watch.Close();
         m_pacer.Sleep(steps.PollMs);
+        // The wait runs none of the program's watching: the opener's end is
+        // looked for here.
+        m_launcher.LookAtWatched();
         ++polls;
     }
     // The program is ending: the started program stays where it opened,

@@ -16,10 +16,11 @@ class Pacer;
 // comes to the foreground) onto that monitor and maximises it there. An
 // opener that ends with an error before a window came, one still running
 // with no window when the wait is over (it is ended), or no window coming
-// in the wait, is told to the operator in one message. The waits let the
-// program's events run (its windows repaint, its timers fire); the steps
-// after a wait come only once it is over. Whether the file may be started
-// at all is asked by the callers (QueuedFileLaunch::MayStart).
+// in the wait, is told to the operator in one message. The waits repaint the
+// windows and hold the operator's keys and the program's timers until the
+// launch is over (Pacer); the opener's end is looked for between the polls.
+// Whether the file may be started at all is asked by the callers
+// (QueuedFileLaunch::MayStart).
 class ProjectorLaunch {
 public:
     // Where the projector window stands when a launch starts.

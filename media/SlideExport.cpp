@@ -16,20 +16,28 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QPointer>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
+// The progress window is the one shared window; what the export keeps of it
+// across its waits and boxes is a guarded pointer, so a window that went
+// meanwhile (its status timer closed it) is passed over.
+using Progress = QPointer<frmProgress>;
+
 // What every way out of the export does: the progress window and the
 // hourglasses go.
-void EndExport(frmProgress* progress) {
-    progress->hide();
+void EndExport(const Progress& progress) {
     SlidePointers::AllNormal();
-    progress->Unload();
+    if (progress) {
+        progress->hide();
+        progress->Unload();
+    }
 }
 
-int StartupFailure(frmProgress* progress) {
-    if (progress->isVisible())
+int StartupFailure(const Progress& progress) {
+    if (progress && progress->isVisible())
         progress->hide();
     SlidePointers::AllNormal();
     Services::prompter().MsgBox(
@@ -37,12 +45,13 @@ int StartupFailure(frmProgress* progress) {
             QStringLiteral("Canticorama was unable to import your slideshow. If PowerPoint is "
                            "already running, try closing it first and try again."),
         vbExclamation, QStringLiteral("Powerpoint error!"));
-    progress->Unload();
+    if (progress)
+        progress->Unload();
     return -1;
 }
 // The program is ending: the import stops as an aborted one does, with
 // nothing said and nothing shown of it.
-int AbandonedExport(frmProgress* progress) {
+int AbandonedExport(const Progress& progress) {
     EndExport(progress);
     return -1;
 }
@@ -90,7 +99,7 @@ bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
 }
 
 int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
-    frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
+    const Progress progress = frmProgress::Load(SlidePointers::ProgressOwner());
     // Nothing can stop LibreOffice half way: the export has no Cancel.
     progress->SetCancelVisible(false);
     SlidePointers::WorkHourglass();
@@ -108,7 +117,7 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
 
     // Keys and clicks wait with the program: the operator cannot start a
     // second import during the pause or the conversion.
-    Services::pacer().Sleep(WaitBeforeMs, true);
+    Services::pacer().Sleep(WaitBeforeMs);
     // The program began to end in the pause: LibreOffice is not started.
     if (ProgramEnd::Requested())
         return AbandonedExport(progress);
@@ -123,9 +132,11 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     if (!deck)
         return StartupFailure(progress);
     const int count = deck->Count();
-    progress->InitProgressBar(0, count);
-    progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
-    progress->repaint();
+    if (progress) {
+        progress->InitProgressBar(0, count);
+        progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
+        progress->repaint();
+    }
 
     int written = 0;
     for (int k = 1; k <= count; ++k) {
@@ -143,10 +154,13 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
                 return -1;
             }
         }
-        progress->Update(k);
+        // The program began to end: what is written stays, nothing is said.
         if (ProgramEnd::Requested())
             return AbandonedExport(progress);
-        if (progress->Canceled())
+        if (!progress)
+            continue;
+        progress->Update(k);
+        if (progress && progress->Canceled())
             break;
     }
     EndExport(progress);

@@ -43,7 +43,7 @@ DbWriteLock::Outcome DbWriteLock::Take(const QString& path, int waitMs) {
         // caller stops as for one that went on too long.
         if (waited >= waitMs || ProgramEnd::Requested())
             return Busy;
-        Services::pacer().Sleep(StepMs, true);
+        Services::pacer().Sleep(StepMs);
     }
     m_db = std::move(db);
     m_path = path;

@@ -34,12 +34,12 @@ public:
     // The program is asked to end (a signal's handler notes it) after the
     // first pause logged so.
     QString EndAfter;
-    void Sleep(int ms, bool programHeld) override {
-        log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
+    void Sleep(int ms) override {
+        log << QStringLiteral("Sleep %1").arg(ms);
         if (!EndAfter.isEmpty() && log.back() == EndAfter)
             ProgramEnd::NoteFromSignal();
     }
-    void DoEvents(bool) override {}
+    void DoEvents() override {}
     bool CanMoveWindows() override { return CanMove; }
     quint32 Foreground() override {
         ++Polls;
@@ -194,9 +194,6 @@ void tst_ProjectorLaunch::presentation() {
         polls << QStringLiteral("Sleep 20");
     steps = steps.mid(0, 2) + polls + steps.mid(2);
     QCOMPARE(desk.log, steps);
-    // No wait holds the program: its windows repaint meanwhile.
-    for (const QString& entry : desk.log)
-        QVERIFY2(!entry.endsWith(QStringLiteral(" held")), qPrintable(entry));
     QCOMPARE(prompter.Titles(), moved ? QStringList() : QStringList{"Window not moved!"});
 }
 

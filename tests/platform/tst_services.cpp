@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
 class ServicesTest : public QObject {
@@ -31,8 +33,6 @@ private slots:
     void seedingNeverOverwrites();
     void seedFoundBesideTheProgram_data();
     void seedFoundBesideTheProgram();
-    void pacerLetsEventsRun();
-    void heldPacerFiresNoTimer();
     void pacerWaitEndsWithTheProgram();
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
@@ -124,51 +124,28 @@ void ServicesTest::seedFoundBesideTheProgram() {
              root.filePath(seed));
 }
 
-void ServicesTest::pacerLetsEventsRun() {
-    bool fired = false;
-    // The timer ends with this test, so it never writes to a finished frame.
-    QObject context;
-    QTimer::singleShot(5, &context, [&] { fired = true; });
-    QElapsedTimer t;
-    t.start();
-    Services::pacer().Sleep(40);
-    QVERIFY(fired);
-    QVERIFY(t.elapsed() >= 39);
-}
-
-void ServicesTest::heldPacerFiresNoTimer() {
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(1);
-    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start();
-    QElapsedTimer t;
-    t.start();
-    Services::pacer().Sleep(30, true);
-    Services::pacer().DoEvents(true);
-    QCOMPARE(ticks, 0);
-    QVERIFY(t.elapsed() >= 29);
-    // Held, not lost: the timer goes on once the wait is over.
-    Services::pacer().Sleep(30);
-    QVERIFY(ticks > 0);
-}
-
 // Asked to end, the program leaves its waits: one under way returns at once
 // (a ten-minute one, which the test would not outlast otherwise), and one
-// begun afterwards, held or not, neither waits nor runs anything.
+// begun afterwards neither waits nor runs anything. No timer fires inside a
+// wait, so the end is noted from another thread, as a signal's handler notes
+// it whatever the program does.
 void ServicesTest::pacerWaitEndsWithTheProgram() {
     const struct Cleared {
         ~Cleared() { ProgramEnd::Clear(); }
     } cleared;
-    QObject context;
-    QTimer::singleShot(20, &context, [] { ProgramEnd::NoteFromSignal(); });
+    std::thread signal([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ProgramEnd::NoteFromSignal();
+    });
     Services::pacer().Sleep(600000);
+    signal.join();
     QVERIFY(ProgramEnd::Requested());
+    QObject context;
     bool fired = false;
     QTimer::singleShot(0, &context, [&] { fired = true; });
-    Services::pacer().Sleep(600000, true);
     Services::pacer().Sleep(600000);
     Services::pacer().DoEvents();
+    QVERIFY(!Services::pacer().WaitUntil([] { return false; }, 600000));
     QVERIFY(!fired);
 }
 
