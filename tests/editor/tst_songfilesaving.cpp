@@ -411,7 +411,7 @@ void SongFileSavingTest::endInTheWaitForAnotherProgram() {
             Services::SetPacer(nullptr);
             ProgramEnd::Clear();
         }
-        void Sleep(int, bool) override {
+        void Sleep(int) override {
             ++waits;
             ProgramEnd::NoteFromSignal();
         }
