@@ -1,6 +1,7 @@
 #include "core/frmAbout.h"
 
 #include "core/MakeControl.h"
+#include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -21,7 +22,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("About ") + title);
     ui.lblTitle->setText(title);
     ui.lblVersion->setText(VersionText());
-    ui.Image1->setPixmap(QPixmap(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
+    ui.Image1->setPixmap(
+        QPixmap::fromImage(PictureFile::Load(ProgramFolder::File(QStringLiteral("Cross.jpg")))));
     ui.Text1->viewport()->installEventFilter(this);
 
     connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,10 +1,11 @@
 #include "platform/DesktopBrowser.h"
 
 #include "platform/Launcher.h"
+#include "platform/RegularFileReader.h"
+#include "platform/SettingsFileReader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
@@ -103,14 +104,17 @@ bool DesktopBrowser::EntryHasWindow(const QString& desktopFileName) {
         return false;
     const QString path =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFileName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A settings file of the desktop's, read as the program's own are.
+    const std::optional<QByteArray> bytes =
+        path.isEmpty() ? std::nullopt
+                       : RegularFileReader::Read(path, SettingsFileReader::MaxFileBytes);
+    if (!bytes)
         return false;
     bool inEntry = false;
     bool runs = false;
     bool terminal = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray& raw : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;
