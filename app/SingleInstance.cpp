@@ -4,6 +4,7 @@
 #include "app/HandOverLine.h"
 #include "core/WindowLookup.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
 #include "platform/X11WindowList.h"
 
@@ -307,13 +308,16 @@ bool SingleInstance::SendToRunningInstance(const QString& commandLine, QString* 
         return fail(QStringLiteral("it is empty, holds a line break or is longer than %1 bytes")
                         .arg(HandOverLine::MaxLineBytes));
     const QString handleFile = QDir::toNativeSeparators(HandleFilePath());
-    QFile file(HandleFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Its first bytes, of a regular file alone: a FIFO there would hold this
+    // start for good.
+    RegularFileReader file(HandleFilePath());
+    QByteArray head;
+    if (!file.Open(RegularFileReader::AnySize) ||
+        !file.ReadSome(&head, HandOverLine::MaxHandleFileBytes + 1))
         return fail(QStringLiteral("the handle file %1 cannot be read (%2)")
-                        .arg(handleFile, file.errorString()));
-    const QString key =
-        HandOverLine::ServerFromHandleFile(file.read(HandOverLine::MaxHandleFileBytes + 1), Key());
-    file.close();
+                        .arg(handleFile, file.ErrorString()));
+    file.Close();
+    const QString key = HandOverLine::ServerFromHandleFile(head, Key());
     if (key.isEmpty())
         return fail(QStringLiteral("the handle file %1 names no running instance").arg(handleFile));
     QLocalSocket socket;

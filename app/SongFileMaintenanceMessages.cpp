@@ -92,7 +92,11 @@ bool SongFileMaintenanceMessages::Repair(const QString& songFile) {
             QStringLiteral(" came back into the new song file %1. The damaged file is left as it "
                            "was: open the new file and check its songs before you use it in "
                            "place of the damaged one.")
-                .arg(recovered.RecoveredFile),
+                .arg(recovered.RecoveredFile) +
+            (recovered.CategoryProblem.isEmpty()
+                 ? QString()
+                 : QStringLiteral("\r\n\r\nIts category file could not be copied beside it: ") +
+                       recovered.CategoryProblem),
         vbInformation, QStringLiteral("Song file recovered!"));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "core/FormRegistry.h"
 #include "core/WindowPlace.h"
+#include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 
@@ -50,9 +51,9 @@ QImage frmSplash::SplashPicture() {
     // The cross is drawn at a fraction of its size: it is read at that size
     // (a JPEG decodes straight to a fraction of its size) rather than decoded
     // whole and scaled down as it is drawn, which the splash would wait for.
-    QImageReader reader(ProgramFolder::File(QStringLiteral("Cross.jpg")));
-    reader.setScaledSize(crossBox.size());
-    return SplashPicture(reader.read());
+    PictureFile cross(ProgramFolder::File(QStringLiteral("Cross.jpg")));
+    cross.Reader().setScaledSize(crossBox.size());
+    return SplashPicture(cross.Read());
 }
 
 QRect frmSplash::TitleBox() {

@@ -15,10 +15,9 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WallpaperSetter.h"
+#include "projector/PictureCache.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
-
-#include <QImageReader>
 
 void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringList& files) {
     const DropRules::Drop drop = DropRules::Of(text, files);
@@ -48,7 +47,7 @@ bool MiniViewCommands::DropPicture(const QString& path) {
     // shows it: the sketch is drawn from the projector's picture, and the
     // file is read once. A frozen projector is not painted, and a smaller
     // picture is shown in the mini view without growing.
-    const QSize picture = QImageReader(path).size();
+    const QSize picture = PictureCache::Shared().Measure(path).value_or(QSize());
     const QSize mini = m_view.MiniViewSize();
     if (!m_engines.Engine().Frozen() && picture.isValid() &&
         (picture.width() >= mini.width() || picture.height() >= mini.height()))

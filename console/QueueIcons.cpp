@@ -1,7 +1,9 @@
 #include "console/QueueIcons.h"
 
+#include "platform/PictureFile.h"
+
 #include <QDir>
-#include <QFileInfo>
+#include <QPixmap>
 
 namespace {
 struct Kind {
@@ -37,8 +39,8 @@ QIcon QueueIcons::Icon(int kind) const {
     QIcon& icon = m_icons[kind - 1];
     if (icon.isNull()) {
         const QString file = QDir(m_folder).filePath(QString::fromLatin1(Kinds[kind - 1].file));
-        if (QFileInfo(file).isFile())
-            icon = QIcon(file);
+        if (const QImage picture = PictureFile::Load(file); !picture.isNull())
+            icon = QIcon(QPixmap::fromImage(picture));
     }
     return icon;
 }

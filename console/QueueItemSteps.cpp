@@ -21,7 +21,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "live/LiveOutput.h"
-#include "platform/PictureLimits.h"
+#include "platform/PictureFile.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
@@ -82,8 +82,8 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
     if (item.WhatToDo() == Action::Picture && !m_pictures.SketchPicture(item.Path(), sketch)) {
-        notOpened(PictureLimits::Exceeds(item.Path()) ? item.TooLargePicture()
-                                                      : item.UnreadablePicture());
+        notOpened(PictureFile(item.Path()).Exceeds() ? item.TooLargePicture()
+                                                     : item.UnreadablePicture());
         return;
     }
 

@@ -1,6 +1,8 @@
 #include "core/HelpWindow.h"
 #include "platform/LongLines.h"
 
+#include "core/HelpBrowser.h"
+
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -11,7 +13,7 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("Browser"));
     // Links are followed here, so that one to the web goes to the desktop's
     // browser instead of being shown as text.

@@ -1,6 +1,6 @@
 #include "core/PictureHolder.h"
 
-#include "platform/PictureLimits.h"
+#include "platform/PictureFile.h"
 
 #include <QImageReader>
 
@@ -10,11 +10,9 @@ PictureHolder::PictureHolder(QWidget* parent) : QWidget(parent) {
 }
 
 bool PictureHolder::LoadPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!PictureLimits::Admits(reader))
-        return false;
-    const QImage image = reader.read();
+    PictureFile file(path);
+    file.Reader().setDecideFormatFromContent(true);
+    const QImage image = file.Read();
     if (image.isNull())
         return false;
     m_picture = QPixmap::fromImage(image);

@@ -2,6 +2,7 @@
 
 #include "core/MakeControl.h"
 #include "platform/LongLines.h"
+#include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -22,7 +23,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("About ") + OneLine(title));
     ui.lblTitle->setText(title);
     ui.lblVersion->setText(VersionText());
-    ui.Image1->setPixmap(QPixmap(ProgramFolder::File(QStringLiteral("Cross.jpg"))));
+    ui.Image1->setPixmap(
+        QPixmap::fromImage(PictureFile::Load(ProgramFolder::File(QStringLiteral("Cross.jpg")))));
     ui.Text1->viewport()->installEventFilter(this);
 
     connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::accept);

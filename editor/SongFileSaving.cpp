@@ -12,12 +12,14 @@
 #include "platform/DbWriteLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/TextFileWriter.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -208,10 +210,19 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
     // The category file first, keeping its old bytes: when the song file then
     // cannot be put in place, the old category file goes back and both files
     // stay as they were.
-    QFile oldCat(catTarget);
-    const bool hadCat = SavingIsFile(catTarget) && oldCat.open(QIODevice::ReadOnly);
-    const QByteArray oldBytes = hadCat ? oldCat.readAll() : QByteArray();
-    oldCat.close();
+    // Read within the bound of a category file: one that cannot be kept so
+    // could not go back, and the save stops before it is touched.
+    const bool hadCat = SavingIsFile(catTarget);
+    QString unread;
+    const std::optional<QByteArray> oldCat =
+        hadCat ? RegularFileReader::Read(catTarget, clsCategories::MaxFileBytes, &unread)
+               : QByteArray();
+    if (!oldCat) {
+        *error =
+            QStringLiteral("Can't read %1: %2.").arg(QDir::toNativeSeparators(catTarget), unread);
+        return false;
+    }
+    const QByteArray oldBytes = *oldCat;
     if (!m_editor.Copies().CopyCategoryFile(SongEditor::WorkingCategoryFile(), catTarget, error))
         return false;
     // The table layer refuses to replace a file another window holds open.

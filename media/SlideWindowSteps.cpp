@@ -5,6 +5,7 @@
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
 #include "media/SlideWindowView.h"
+#include "platform/PictureFile.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -12,7 +13,6 @@
 #include "projector/clsProjector.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QPointer>
 
 SlideWindowSteps::SlideWindowSteps(SlideWindowView& view, clsProjector& engine)
@@ -49,8 +49,7 @@ bool SlideWindowSteps::LoadSlides(int& count) {
     m_pictures.assign(size_t(Grid.SlideCount), QImage());
     m_thumbnails.assign(size_t(Grid.SlideCount), QImage());
     for (int i = 0; i < Grid.SlideCount; ++i) {
-        QImageReader reader(SlideExport::SlideFile(i + 1));
-        m_pictures[size_t(i)] = reader.read();
+        m_pictures[size_t(i)] = PictureFile::Load(SlideExport::SlideFile(i + 1));
         if (m_pictures[size_t(i)].isNull())
             break;
         progress->Update(i);

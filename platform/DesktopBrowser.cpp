@@ -3,10 +3,11 @@
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
+#include "platform/SettingsFileReader.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
@@ -99,14 +100,17 @@ bool DesktopBrowser::EntryHasWindow(const QString& desktopFileName) {
         return false;
     const QString path =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFileName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A settings file of the desktop's, read as the program's own are.
+    const std::optional<QByteArray> bytes =
+        path.isEmpty() ? std::nullopt
+                       : RegularFileReader::Read(path, SettingsFileReader::MaxFileBytes);
+    if (!bytes)
         return false;
     bool inEntry = false;
     bool runs = false;
     bool terminal = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray& raw : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;

@@ -1,19 +1,8 @@
 #include "platform/PictureLimits.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
-bool Within(const QSize& size) {
-    return size.width() <= PictureLimits::MaxSide && size.height() <= PictureLimits::MaxSide &&
-           qint64(size.width()) * size.height() <= PictureLimits::MaxPixels;
-}
-
-// How much of a GIF is read for its sizes: the header, a colour table and
-// the blocks before the first images (a comment or an application block)
-// fit with room to spare.
-constexpr qint64 GifHeadBytes = 64 * 1024;
 // Images looked at after the logical screen; an animation's later frames
 // lie within the screen anyway for Qt's reader.
 constexpr int GifImagesLooked = 4;
@@ -22,6 +11,11 @@ quint16 GifWord(const QByteArray& bytes, qsizetype at) {
     return quint16(uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8));
 }
 } // namespace
+
+bool PictureLimits::Within(const QSize& size) {
+    return size.width() <= MaxSide && size.height() <= MaxSide &&
+           qint64(size.width()) * size.height() <= MaxPixels;
+}
 
 bool PictureLimits::Admits(QImageReader& reader) {
     // Four bytes a pixel, in megabytes.
@@ -63,18 +57,6 @@ QSize PictureLimits::GifDeclaredSize(const QByteArray& head) {
         ++at;
     }
     return largest;
-}
-
-bool PictureLimits::Exceeds(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
-        const QSize gif = GifDeclaredSize(file.read(GifHeadBytes));
-        if (gif.isValid())
-            return !Within(gif);
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && !Admits(reader);
 }
 
 QString PictureLimits::LimitsText() {

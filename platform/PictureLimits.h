@@ -11,7 +11,8 @@ class QImageReader;
 // small file can declare millions of pixels (a 283-byte bitmap claiming a
 // width of eight million): decoding it takes seconds and fills memory for a
 // picture no screen could show. Every reader of picture files asks here
-// first, so such a file is refused from its header alone.
+// first (through PictureFile, which reads the file's bytes), so such a file
+// is refused from its header alone.
 class PictureLimits {
 public:
     // Wider or taller than this no screen is (eight times an 8K screen's
@@ -22,11 +23,10 @@ public:
     // Sets the reader's allocation limit to the largest picture allowed and
     // reads the size its header declares: false when that size is beyond the
     // limits. A format that declares no size is left to the allocation limit.
+    // The reader reads bytes already read (PictureFile), never a path.
     static bool Admits(QImageReader& reader);
-    // Whether a picture file's header declares a size beyond the limits, so
-    // that a refusal can say the picture is too large rather than missing
-    // or damaged. A file that cannot be read as a picture is not.
-    static bool Exceeds(const QString& path);
+    // Whether a declared size lies within the limits.
+    static bool Within(const QSize& size);
     // The largest size a GIF's header declares (its logical screen or one of
     // its first images, which Qt's reader does not report before decoding),
     // from the file's first bytes; invalid when they are no GIF.

@@ -1,10 +1,11 @@
 #include "platform/WallpaperSetter.h"
 
 #include "platform/Launcher.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
+#include "platform/SettingsFileReader.h"
 #include "platform/TextCodec.h"
 
-#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <optional>
@@ -166,11 +167,13 @@ QList<QStringList> WallpaperSetter::CommandsFor(const QString& desktops, const Q
 }
 
 QString WallpaperSetter::PlasmaWallpaper(const QString& appletsrc) {
-    QFile file(appletsrc);
-    if (!file.open(QIODevice::ReadOnly))
+    // A settings file of the desktop's, read as the program's own are.
+    const std::optional<QByteArray> bytes =
+        RegularFileReader::Read(appletsrc, SettingsFileReader::MaxFileBytes);
+    if (!bytes)
         return {};
     bool inImageGroup = false;
-    for (const QString& raw : TextCodec::Decode(file.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString& raw : TextCodec::Decode(*bytes).split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inImageGroup = line.startsWith(QLatin1String("[Containments]")) &&

@@ -1,6 +1,6 @@
 #include "projector/PictureBox.h"
 
-#include "platform/PictureLimits.h"
+#include "platform/PictureFile.h"
 #include "platform/PictureReuse.h"
 
 #include <QImageReader>
@@ -33,9 +33,9 @@ bool PictureBox::LoadPicture(const QString& path) {
         m_image = kept;
         return true;
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = PictureLimits::Admits(reader) ? reader.read() : QImage();
+    PictureFile file(path);
+    file.Reader().setAutoTransform(true);
+    const QImage picture = file.Read();
     if (picture.isNull()) {
         m_image = QImage();
         return false;

@@ -1,6 +1,6 @@
 #include "projector/PictureCache.h"
 
-#include "platform/PictureLimits.h"
+#include "platform/PictureFile.h"
 
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -12,9 +12,10 @@ bool TurnsSideways(const QImageReader& reader) {
 }
 
 // A reader that will not decode more than the cache allows.
-bool OpenBounded(QImageReader& reader, QSize& upright) {
+bool OpenBounded(PictureFile& file, QSize& upright) {
+    QImageReader& reader = file.Reader();
     reader.setAutoTransform(true);
-    if (!reader.canRead() || !PictureLimits::Admits(reader))
+    if (!reader.canRead() || !file.Admits())
         return false;
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty())
@@ -42,9 +43,9 @@ std::optional<QSize> PictureCache::Measure(const QString& path) {
     const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp)
         return std::nullopt;
-    QImageReader reader(path);
+    PictureFile file(path);
     QSize upright;
-    if (!OpenBounded(reader, upright))
+    if (!OpenBounded(file, upright))
         return std::nullopt;
     return upright;
 }
@@ -60,10 +61,11 @@ QImage PictureCache::Render(const QString& path, const QSize& size) {
         }
     }
 
-    QImageReader reader(path);
+    PictureFile file(path);
     QSize upright;
-    if (!OpenBounded(reader, upright))
+    if (!OpenBounded(file, upright))
         return QImage();
+    QImageReader& reader = file.Reader();
     // A picture drawn smaller than it is is decoded small: JPEG pictures
     // then skip most of the work.
     if (size.width() < upright.width() && size.height() < upright.height())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@
 class PictureCache {
 public:
     static constexpr qint64 MaxPixels = PictureLimits::MaxPixels;
-    static constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = PictureFile::MaxFileBytes;
     // The decoded pictures kept at most, in bytes; the least recently used
     // goes first.
     static constexpr qint64 BudgetBytes = 192LL * 1024 * 1024;

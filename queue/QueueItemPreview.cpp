@@ -6,6 +6,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "core/VerseWindowLink.h"
 #include "core/VideoWindowLink.h"
+#include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -106,7 +107,7 @@ void QueueItemPreview::Show(const QString& code) {
 
 void QueueItemPreview::ShowPicture(const QString& path) {
     WaitCursor wait;
-    if (PictureLimits::Exceeds(path)) {
+    if (PictureFile(path).Exceeds()) {
         Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
                                         QStringLiteral(" is too large to be shown.\r\n") +
                                         PictureLimits::LimitsText(),

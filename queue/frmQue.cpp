@@ -14,6 +14,7 @@
 #include "core/frmAbout.h"
 #include "platform/AccessKeyHandover.h"
 #include "platform/LongLines.h"
+#include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -54,7 +55,8 @@ frmQue::frmQue(QueConsoleLink& console, const MacroPlayState& playing, const Win
     // Load: the eleven icons from the program folder (a missing one leaves
     // its kind without a picture), one column as wide as the list.
     for (int kind = 1; kind <= QueItemCode::KindCount; ++kind)
-        m_icons[size_t(kind)] = QIcon(ProgramFolder::File(IconFile(kind)));
+        m_icons[size_t(kind)] =
+            QIcon(QPixmap::fromImage(PictureFile::Load(ProgramFolder::File(IconFile(kind)))));
     ui.List2->header()->setStretchLastSection(true);
     ui.List2->setIconSize(QSize(16, 16));
     if (const QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,6 +1,6 @@
 #include "settings/ProjectorPicture.h"
 
-#include "platform/PictureLimits.h"
+#include "platform/PictureFile.h"
 #include "platform/PictureReuse.h"
 
 #include <QFont>
@@ -16,11 +16,9 @@ bool ProjectorPicture::LoadPicture(const QString& path) {
         m_file = path;
         return true;
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!PictureLimits::Admits(reader))
-        return false;
-    QImage image = reader.read();
+    ::PictureFile file(path);
+    file.Reader().setAutoTransform(true);
+    QImage image = file.Read();
     if (image.isNull())
         return false;
     PictureReuse::Keep(path, image);

@@ -3,6 +3,7 @@
 #include "core/BackupFolder.h"
 #include "core/PathsAndLines.h"
 #include "platform/FileStamp.h"
+#include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -373,7 +374,7 @@ void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& pict
     const QString path = QDir::toNativeSeparators(picture);
     // The current setup is saved with the look as it stands: a user whose
     // picture is there would not guess that the setup names another now.
-    if (PictureLimits::Exceeds(picture))
+    if (PictureFile(picture).Exceeds())
         prompter.MsgBox(
             QStringLiteral("Projector background image: %1 is too large to be shown.\r\n")
                     .arg(path) +

@@ -6,6 +6,7 @@
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileMaintenance.h"
+#include "songs/clsCategories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -255,7 +256,11 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
         const QString copied = QFileInfo(target).absolutePath() + QLatin1Char('/') +
                                QFileInfo(target).completeBaseName() + QStringLiteral(".cat");
         QFile::remove(copied);
-        QFile::copy(categories, copied);
+        RegularFileReader in(categories);
+        QString writeError;
+        if (!in.Open(clsCategories::MaxFileBytes) || !in.CopyTo(copied, &writeError))
+            result.CategoryProblem =
+                in.State() == RegularFileReader::Status::Open ? writeError : in.ErrorString();
     }
     result.RecoveredFile = target;
     result.Songs = int(songs.size());

@@ -18,6 +18,9 @@ public:
         int UsageRecords = 0;
         // Why nothing came back.
         QString Problem;
+        // Why the damaged file's category file was not copied beside the
+        // new one, when it was not.
+        QString CategoryProblem;
     };
 
     // Builds "<name> recovered.mdb" (or "<name> recovered N.mdb", the lowest

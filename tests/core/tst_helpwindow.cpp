@@ -17,9 +17,11 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <sys/stat.h>
 
 // Help pages open in the desktop's browser only where one opens a window;
 // elsewhere, and when that browser fails, in the program's own window.
@@ -157,6 +159,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PageName(*viewer), QStringLiteral("index.html"), 10000);
         QTest::keyClick(browser, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible(), 10000);
+    }
+
+    // A page, a picture or style sheet in it, or a link from it that names a
+    // FIFO no program writes to or a device that never ends is never waited
+    // on nor read without end: the window shows the rest of the page, and a
+    // page it cannot read as a line that says why.
+    void partsThatAreNoRegularFilesAreNotWaitedOn() {
+        QTemporaryDir dir;
+        const auto file = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+        for (const char* fifo : {"fifo.png", "fifo.html"})
+            QCOMPARE(::mkfifo(QFile::encodeName(file(fifo)).constData(), 0600), 0);
+        for (const char* zero : {"zero.png", "zero.html", "zero.css"})
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file(zero)));
+        {
+            QFile page(file("page.html"));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<html><head><title>Parts</title>"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zero.css\"></head>"
+                       "<body><p>Still here</p><img src=\"fifo.png\"><img src=\"zero.png\">"
+                       "<a href=\"fifo.html\">FIFO</a> <a href=\"zero.html\">zero</a>"
+                       "</body></html>");
+        }
+        HelpWindow viewer;
+        viewer.ShowPage(file("page.html"), file("page.html"));
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTextBrowser* browser = viewer.Browser();
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Still here")));
+        for (const QString& link : {QStringLiteral("fifo.html"), QStringLiteral("zero.html")}) {
+            emit browser->anchorClicked(QUrl(link));
+            QCOMPARE(PageName(viewer), link);
+            QVERIFY2(browser->toPlainText().startsWith(
+                         QStringLiteral("This help page cannot be shown: Not a regular file")),
+                     qPrintable(browser->toPlainText()));
+        }
+        viewer.ShowPage(file("fifo.html"), file("page.html"));
+        QVERIFY(
+            browser->toPlainText().startsWith(QStringLiteral("This help page cannot be shown")));
+        viewer.close();
     }
 
     // A page opened from a modal window belongs to it, or that window would

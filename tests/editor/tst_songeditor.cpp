@@ -8,6 +8,7 @@
 #include "songs/clsCategories.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private slots:
     void textsLongerThanTheirBoxesAreTold();
     void saveReturnsToTheSongAtVerseOne();
     void failedSaveLeavesTheSongFile();
+    void saveStopsAtACategoryFileItCannotKeep();
     void openOldVersionOffersConvert();
     void openUnusableRollsBack();
     void openStopsWhenItsSaveFails();
@@ -520,6 +522,32 @@ void SongEditorTest::failedSaveLeavesTheSongFile() {
         songTitled(rig.SongFile(), QStringLiteral("A Mighty Fortress Is Our God")).Text(L::Author),
         QStringLiteral("Henry Lyte"));
     QCOMPARE(EditorRig::Bytes(rig.home.File(QStringLiteral("data/Songs.cat"))), catBefore);
+}
+
+// A category file beside the song file larger than any category file could
+// not be put back should the song file's replacement fail: the save stops
+// before either file is touched (a copy of it is kept aside first, as of any
+// file changed outside the editor, and the overwrite agreed).
+void SongEditorTest::saveStopsAtACategoryFileItCannotKeep() {
+    EditorRig rig;
+    rig.editor.Enter();
+    const QByteArray before = EditorRig::Bytes(rig.SongFile());
+    const QString categories = rig.home.File(QStringLiteral("data/Songs.cat"));
+    {
+        QFile file(categories);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(clsCategories::MaxFileBytes + 1));
+    }
+    SongBoxes boxes = rig.editor.Boxes();
+    boxes.Author = QStringLiteral("Henry Lyte");
+    rig.editor.SetBoxes(boxes);
+    rig.prompter.AnswerMsgBox(vbYes); // overwrite it
+    rig.prompter.AnswerMsgBox(vbOK);
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Failed);
+    QCOMPARE(rig.prompter.Titles(),
+             (QStringList{QStringLiteral("Song file changed!"), QStringLiteral("Save error!")}));
+    QCOMPARE(QFileInfo(categories).size(), clsCategories::MaxFileBytes + 1);
+    QCOMPARE(EditorRig::Bytes(rig.SongFile()), before);
 }
 
 void SongEditorTest::openOldVersionOffersConvert() {

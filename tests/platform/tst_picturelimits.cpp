@@ -1,3 +1,4 @@
+#include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "tests/support/DeclaredPicture.h"
 
@@ -51,7 +52,7 @@ void PictureLimitsTest::gifDeclaredSize() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    QCOMPARE(PictureLimits::Exceeds(path), exceeds);
+    QCOMPARE(PictureFile(path).Exceeds(), exceeds);
 }
 
 QTEST_MAIN(PictureLimitsTest)

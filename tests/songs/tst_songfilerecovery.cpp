@@ -4,6 +4,7 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileMaintenance.h"
 #include "songs/SongFileRecovery.h"
+#include "songs/clsCategories.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,6 +131,7 @@ private slots:
             QCOMPARE(it.value(), original.value(it.key()));
         QVERIFY(TrackingOf(result.RecoveredFile) >= back.lastKey());
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Hymns recovered.cat"))));
+        QVERIFY(result.CategoryProblem.isEmpty());
         // The song file layer reads it as any other.
         SongFile file;
         file.Open(result.RecoveredFile, DbConnection::ReadOnly);
@@ -138,6 +141,36 @@ private slots:
         const SongFileRecovery::Result again = SongFileRecovery::Recover(path);
         QCOMPARE(again.RecoveredFile, dir.filePath(QStringLiteral("Hymns recovered 2.mdb")));
         QCOMPARE(again.Songs, result.Songs);
+    }
+
+    void categoryFileThatIsNoCategoryFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "FIFO";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("larger than a category file") << "large";
+    }
+    // The songs come back all the same, without waiting on a FIFO or
+    // reading without end, and the result says why the category file did
+    // not come with them.
+    void categoryFileThatIsNoCategoryFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Hymns.mdb"));
+        SongFileGenerator::Write(path, 10);
+        const QString categories = dir.filePath(QStringLiteral("Hymns.cat"));
+        if (kind == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(categories).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), categories));
+        } else {
+            QFile file(categories);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(clsCategories::MaxFileBytes + 1));
+        }
+        const SongFileRecovery::Result result = SongFileRecovery::Recover(path);
+        QCOMPARE(result.Songs, 10);
+        QVERIFY(!result.CategoryProblem.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Hymns recovered.cat"))));
     }
 };
 

@@ -1,5 +1,8 @@
 #include "utilities/flash/FlashScheme.h"
 
+#include "platform/RegularFileReader.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +32,22 @@ void ReplyWithFile(QWebEngineUrlRequestJob* job, const QString& path, const QStr
         return;
     }
     job->reply(MimeOf(name), file);
+}
+
+// The movie is a file the program was asked to play: read as any file named
+// from outside is, a regular file within a movie's bound (a FIFO would hold
+// the player for good, a device never ends).
+void ReplyWithMovie(QWebEngineUrlRequestJob* job, const QString& path) {
+    constexpr qint64 maxMovieBytes = 256LL * 1024 * 1024;
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, maxMovieBytes);
+    if (!bytes) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    auto* movie = new QBuffer(job);
+    movie->setData(*bytes);
+    movie->open(QIODevice::ReadOnly);
+    job->reply(MimeOf(QStringLiteral(".swf")), movie);
 }
 } // namespace
 
@@ -79,7 +98,7 @@ void FlashScheme::requestStarted(QWebEngineUrlRequestJob* job) {
     }
     const QString movieDir = QStringLiteral("/movie/%1/").arg(m_movieNumber);
     if (!m_movie.isEmpty() && path.startsWith(movieDir)) {
-        ReplyWithFile(job, m_movie, QStringLiteral(".swf"));
+        ReplyWithMovie(job, m_movie);
         return;
     }
     const QLatin1String ruffleDir("/ruffle/");

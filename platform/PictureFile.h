@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/RegularFileReader.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QImageReader;
+
+// A picture file whose name came from outside: a setup file, a queue, a
+// song's own setup, a drop, a dialog, a help page. It is read whole through
+// RegularFileReader, within the bound of a picture file, and decoded from the
+// bytes read: a path handed to Qt's picture readers is opened by them, and a
+// FIFO there waits for a writer for good, a device never ends. Before
+// anything is decoded its header is held against PictureLimits.
+class PictureFile {
+public:
+    // The largest picture file read: an uncompressed picture of the most
+    // pixels PictureLimits allows still fits.
+    static constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
+
+    explicit PictureFile(const QString& path);
+    ~PictureFile();
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    // The file was read whole: a regular file of at most MaxFileBytes.
+    bool IsRead() const { return m_read; }
+    // Why not, when it was not: Missing, NotRegular, TooLarge or Unreadable.
+    RegularFileReader::Status State() const { return m_status; }
+    // Why the file could not be read, in words.
+    QString ErrorString() const { return m_error; }
+    // The reader of the bytes read (of none when nothing was), which tells
+    // the format from them: a file's extension may name another.
+    QImageReader& Reader();
+    // Read, and its header declares no size beyond PictureLimits (the
+    // images of a GIF too). Sets the reader's allocation limit.
+    bool Admits();
+    // Read, and its header declares a size beyond the limits: a refusal can
+    // say the picture is too large rather than missing or damaged.
+    bool Exceeds();
+    // The picture decoded as the reader is set; null when it was not read,
+    // is beyond the limits or is no picture.
+    QImage Read();
+
+    // The picture at path, read and decoded as above with the reader as Qt
+    // sets it.
+    static QImage Load(const QString& path);
+
+private:
+    QByteArray m_bytes;
+    bool m_read = false;
+    RegularFileReader::Status m_status = RegularFileReader::Status::Missing;
+    QString m_error;
+    QBuffer m_buffer;
+    std::unique_ptr<QImageReader> m_reader;
+};
