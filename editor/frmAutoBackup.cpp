@@ -8,6 +8,7 @@
 #include "core/SongBackupRing.h"
 #include "core/frmAbout.h"
 #include "platform/DbConnection.h"
+#include "platform/OwnFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -189,22 +190,37 @@ void frmAutoBackup::closeEvent(QCloseEvent* event) {
 void frmAutoBackup::cmdRestore_Click() {
     const int row = ui.lstBackupFiles->currentRow();
     const SongBackupRing ring(ui.txtBackupFolder->text());
+    // The first number at which neither the song file nor its category
+    // file stands; both are made there now, so that the restore takes no
+    // file of the user's and a failed one leaves nothing behind.
     QString target;
-    for (int k = 1;; ++k) {
-        target = ProgramFolder::File(QStringLiteral("data/restored file") +
-                                     SongBackupRing::SlotNumber(k) + QStringLiteral(".mdb"));
-        if (!QFileInfo::exists(target))
-            break;
-    }
+    QString categories;
     QString error;
-    bool restored = false;
-    if (row < 0) {
-        error = QStringLiteral("No backup is chosen.");
-    } else if (DbConnection::ReplaceFile(ring.SongSlotFile(row + 1), target, &error)) {
-        const QString categories = target.left(target.size() - 4) + QStringLiteral(".cat");
-        restored = DbConnection::ReplaceFile(ring.CategorySlotFile(row + 1), categories, &error);
+    for (int k = 1; row >= 0 && target.isEmpty() && k <= 32767; ++k) {
+        const QString name = ProgramFolder::File(QStringLiteral("data/restored file") +
+                                                 SongBackupRing::SlotNumber(k));
+        const QFileInfo song(name + QStringLiteral(".mdb"));
+        const QFileInfo cat(name + QStringLiteral(".cat"));
+        if (song.exists() || song.isSymLink() || cat.exists() || cat.isSymLink())
+            continue;
+        if (!OwnFiles::MakeNew(song.filePath(), &error))
+            break;
+        if (!OwnFiles::MakeNew(cat.filePath(), &error)) {
+            OwnFiles::Remove(song.filePath());
+            break;
+        }
+        target = song.filePath();
+        categories = cat.filePath();
     }
+    bool restored = false;
+    if (row < 0)
+        error = QStringLiteral("No backup is chosen.");
+    else if (!target.isEmpty())
+        restored = DbConnection::ReplaceFile(ring.SongSlotFile(row + 1), target, &error) &&
+                   DbConnection::ReplaceFile(ring.CategorySlotFile(row + 1), categories, &error);
     if (!restored) {
+        OwnFiles::Remove(target);
+        OwnFiles::Remove(categories);
         Ask().MsgBox(QStringLiteral("Unable to restore file. ") + error, vbCritical,
                      QStringLiteral("Restore error!"));
         return;
@@ -279,13 +295,11 @@ void frmAutoBackup::MoveBackupFiles(const QString& folder) {
     for (const QString& name : RingFiles(current)) {
         const QString from = BackupFolderFile(current, name);
         const QString to = BackupFolderFile(folder, name);
-        if (QFileInfo::exists(to) && !QFile::remove(to)) {
-            failure = QStringLiteral("Can't replace %1.").arg(to);
-            continue;
-        }
-        QFile file(from);
-        if (!file.rename(to))
-            failure = file.errorString();
+        // Only the ring's own files go, and only over files of the same
+        // names.
+        QString why;
+        if (!OwnFiles::MoveNamed(from, to, SongBackupRing::FileNames(), &why))
+            failure = why;
     }
     UseFolder(folder);
     LoadBackupList();
@@ -317,9 +331,10 @@ void frmAutoBackup::cmdDeleteFiles_Click() {
     }
     QString failure;
     for (const QString& name : RingFiles(folder)) {
-        QFile file(BackupFolderFile(folder, name));
-        if (!file.remove())
-            failure = file.errorString();
+        QString why;
+        if (!OwnFiles::RemoveNamed(BackupFolderFile(folder, name), SongBackupRing::FileNames(),
+                                   &why))
+            failure = why;
     }
     QString error;
     if (!SongBackupRing(folder).WriteList(SongBackupRing::List(), &error))

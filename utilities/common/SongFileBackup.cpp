@@ -3,6 +3,7 @@
 #include "core/PathsAndLines.h"
 #include "platform/AtomicFile.h"
 #include "platform/DbConnection.h"
+#include "platform/OwnFiles.h"
 #include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
 
@@ -24,9 +25,17 @@ QString SongFileBackup::BackupPath(const QString& songFile, int number) {
 }
 
 QString SongFileBackup::NextBackupPath(const QString& songFile, int first) {
+    const auto taken = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
     for (int n = first; n <= LastNumber; ++n) {
         const QString path = BackupPath(songFile, n);
-        if (!QFileInfo(path).isFile())
+        // The copy's category file goes beside it: a number whose category
+        // file name is a file of the user's is not free either.
+        if (taken(path) || taken(CategoryFileOf(path)))
+            continue;
+        if (OwnFiles::MakeNew(path))
             return path;
     }
     return {};

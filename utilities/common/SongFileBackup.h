@@ -15,8 +15,9 @@ public:
 
     static QString BackupPath(const QString& songFile, int number);
     // The backup path with the lowest number from first to LastNumber at
-    // which no file stands (a folder of that name does not count: the copy
-    // onto it fails); "" when every number is taken.
+    // which nothing stands, neither the copy nor its category file, made
+    // now as an empty file of the program's own (so that it can go again
+    // should the copy fail); "" when every number is taken.
     static QString NextBackupPath(const QString& songFile, int first);
     // The category file of a backup copy: StripExtension(backup) + ".cat".
     static QString CategoryFileOf(const QString& backupPath);

@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/OwnFiles.h"
 #include "songs/RecordIdIssuer.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -103,12 +104,16 @@ SongMerge::Result SongMerge::Run(const Request& request) {
         if (!SongFileBackup::CopyLocked(destination, result.backupPath))
             throw DbError(QStringLiteral("The backup could not be written."));
     } catch (const DbError&) {
+        OwnFiles::Remove(result.backupPath);
         result.outcome = Outcome::BackupError;
         return result;
     }
+    // The category file's copy goes to a name made now, where nothing stood.
     const QString category = StripExtension(request.destination) + QStringLiteral(".cat");
-    if (QFileInfo(category).isFile())
-        SongFileBackup::CopyBytes(category, SongFileBackup::CategoryFileOf(result.backupPath));
+    const QString categoryCopy = SongFileBackup::CategoryFileOf(result.backupPath);
+    if (QFileInfo(category).isFile() && OwnFiles::MakeNew(categoryCopy) &&
+        !SongFileBackup::CopyBytes(category, categoryCopy))
+        OwnFiles::Remove(categoryCopy);
 
     if (!request.ticked.contains(true)) {
         destination.Rollback();
