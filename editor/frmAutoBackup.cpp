@@ -191,33 +191,27 @@ void frmAutoBackup::cmdRestore_Click() {
     const int row = ui.lstBackupFiles->currentRow();
     const SongBackupRing ring(ui.txtBackupFolder->text());
     // The first number at which neither the song file nor its category
-    // file stands; both are made there now, so that the restore takes no
-    // file of the user's and a failed one leaves nothing behind.
+    // file stands: the restore takes no file of the user's. Each copy takes
+    // its name only once whole, and a failed restore leaves nothing behind.
     QString target;
     QString categories;
-    QString error;
-    for (int k = 1; row >= 0 && target.isEmpty() && k <= 32767; ++k) {
+    for (int k = 1; target.isEmpty() && k <= 32767; ++k) {
         const QString name = ProgramFolder::File(QStringLiteral("data/restored file") +
                                                  SongBackupRing::SlotNumber(k));
         const QFileInfo song(name + QStringLiteral(".mdb"));
         const QFileInfo cat(name + QStringLiteral(".cat"));
         if (song.exists() || song.isSymLink() || cat.exists() || cat.isSymLink())
             continue;
-        if (!OwnFiles::MakeNew(song.filePath(), &error))
-            break;
-        if (!OwnFiles::MakeNew(cat.filePath(), &error)) {
-            OwnFiles::Remove(song.filePath());
-            break;
-        }
         target = song.filePath();
         categories = cat.filePath();
     }
+    QString error;
     bool restored = false;
     if (row < 0)
         error = QStringLiteral("No backup is chosen.");
     else if (!target.isEmpty())
-        restored = DbConnection::ReplaceFile(ring.SongSlotFile(row + 1), target, &error) &&
-                   DbConnection::ReplaceFile(ring.CategorySlotFile(row + 1), categories, &error);
+        restored = OwnFiles::CopyToNew(ring.SongSlotFile(row + 1), target, &error) &&
+                   OwnFiles::CopyToNew(ring.CategorySlotFile(row + 1), categories, &error);
     if (!restored) {
         OwnFiles::Remove(target);
         OwnFiles::Remove(categories);

@@ -243,6 +243,25 @@ bool OwnFiles::PlaceNew(const QString& own, const QString& target, QString* erro
     return true;
 }
 
+bool OwnFiles::CopyToNew(const QString& source, const QString& target, QString* error) {
+    RegularFileReader reader(source);
+    if (!reader.Open(RegularFileReader::AnySize))
+        return Fail(error, reader.ErrorString());
+    const QString scratch = MakeScratch(target, error);
+    if (scratch.isEmpty())
+        return false;
+    QString writeError;
+    if (!reader.CopyTo(scratch, &writeError)) {
+        Remove(scratch);
+        return Fail(error, writeError.isEmpty() ? reader.ErrorString() : writeError);
+    }
+    if (!PlaceNew(scratch, target, error)) {
+        Remove(scratch);
+        return false;
+    }
+    return true;
+}
+
 bool OwnFiles::MoveNamed(const QString& from, const QString& to, const QStringList& names,
                          QString* error) {
     struct stat info {};

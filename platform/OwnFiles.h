@@ -45,6 +45,11 @@ public:
     // Gives a file the program made a name nothing holds: false, leaving
     // both as they were, when anything holds the name.
     static bool PlaceNew(const QString& own, const QString& target, QString* error = nullptr);
+    // Copies a regular file (links followed) to a name nothing holds: the
+    // copy is made whole under a name of the program's own, then given the
+    // name, so that a run ended in the middle leaves no part copy under it.
+    // False, leaving what stands there, when anything holds the name.
+    static bool CopyToNew(const QString& source, const QString& target, QString* error = nullptr);
     // Moves a file named as in RemoveNamed into another folder, replacing a
     // file of the same name there only when it too is so named.
     static bool MoveNamed(const QString& from, const QString& to, const QStringList& names,

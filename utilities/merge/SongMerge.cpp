@@ -108,12 +108,11 @@ SongMerge::Result SongMerge::Run(const Request& request) {
         result.outcome = Outcome::BackupError;
         return result;
     }
-    // The category file's copy goes to a name made now, where nothing stood.
+    // The category file's copy goes only where nothing stands.
     const QString category = StripExtension(request.destination) + QStringLiteral(".cat");
     const QString categoryCopy = SongFileBackup::CategoryFileOf(result.backupPath);
-    if (QFileInfo(category).isFile() && OwnFiles::MakeNew(categoryCopy) &&
-        !SongFileBackup::CopyBytes(category, categoryCopy))
-        OwnFiles::Remove(categoryCopy);
+    if (QFileInfo(category).isFile())
+        SongFileBackup::CopyBytes(category, categoryCopy);
 
     if (!request.ticked.contains(true)) {
         destination.Rollback();
