@@ -15,7 +15,9 @@
 namespace {
 
 int OpenLockFile(const QString& path, int flags) {
-    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Not blocking: a FIFO of the name would keep a read-only open waiting.
+    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                  0644);
 }
 
 // The holder before this one may have removed the file between our open and
@@ -53,9 +55,24 @@ FolderLock::State FolderLock::TryLock() {
     if (m_fd >= 0)
         return State::Held;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int fd = OpenLockFile(m_path, O_RDWR | O_CREAT);
-        if (fd < 0)
-            return State::Unavailable;
+        int fd = OpenLockFile(m_path, O_RDWR | O_CREAT);
+        // A lock file of the name that this user cannot write still takes
+        // the lock: flock needs no more than reading.
+        if (fd < 0 && errno == EACCES)
+            fd = OpenLockFile(m_path, O_RDONLY);
+        if (fd < 0) {
+            // A folder that lets no file be made holds no lock; a name that
+            // something else holds would let a second start run beside this
+            // one.
+            struct stat named {};
+            return ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 ? State::Blocked
+                                                                               : State::Unavailable;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return State::Blocked;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);

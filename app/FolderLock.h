@@ -16,6 +16,8 @@ public:
         Held,        // this process holds the folder
         HeldByOther, // a running process holds it
         Unavailable, // no lock can be made there (a folder that cannot be written)
+        Blocked,     // something that is no lock file holds the name (a folder,
+                     // a symbolic link, a FIFO): no lock can be taken
     };
     explicit FolderLock(const QString& path);
     ~FolderLock();

@@ -542,6 +542,12 @@ bool Main() {
     // Only one instance works on a program folder; a second start hands over
     // and ends, having loaded no window and read no setting.
     if (!SingleInstance::Claim()) {
+        if (!SingleInstance::LockProblem().isEmpty()) {
+            Services::prompter().MsgBox(SingleInstance::LockProblem(), vbCritical,
+                                        QStringLiteral("Canticorama!"));
+            ShutDown();
+            return false;
+        }
         HandOverToRunningInstance();
         ShutDown();
         return false;

@@ -61,6 +61,11 @@ QString Key() {
 // decides whether a start runs. Two starts within the same moment both try
 // it; only one gets it, so the other hands over instead of running as a
 // second first instance.
+QString& LockProblemText() {
+    static QString text;
+    return text;
+}
+
 std::unique_ptr<FolderLock>& Lock() {
     static std::unique_ptr<FolderLock> lock;
     return lock;
@@ -199,9 +204,14 @@ bool SingleInstance::OtherInstanceRunning() {
     return FolderLock::HeldElsewhere(LockPath());
 }
 
+QString SingleInstance::LockProblem() {
+    return LockProblemText();
+}
+
 bool SingleInstance::Claim() {
     if (Claimed())
         return true;
+    LockProblemText().clear();
     // The lock lives in the folder; a first start makes it here, before the
     // folder is seeded.
     QDir().mkpath(ProgramFolder::Path());
@@ -211,6 +221,15 @@ bool SingleInstance::Claim() {
         break;
     case FolderLock::State::HeldByOther:
         // Held by a running instance: this start hands over.
+        return false;
+    case FolderLock::State::Blocked:
+        // Something in the lock's place would let a second start run beside
+        // this one on the same files: the start stops and says why.
+        LockProblemText() =
+            QStringLiteral("Canticorama cannot start: %1 is in the place of its lock file, so it "
+                           "cannot make sure that it runs only once on this folder. Remove %1 "
+                           "and start Canticorama again.")
+                .arg(QDir::toNativeSeparators(SingleInstance::LockPath()));
         return false;
     case FolderLock::State::Unavailable:
         // No lock can be made here: the program still runs; only two starts

@@ -17,9 +17,14 @@ public:
     // True when another instance holds this folder's lock.
     static bool OtherInstanceRunning();
     // Claims the folder for this instance; false when another instance holds
-    // the folder's lock (it may not listen yet). Where no lock or socket can
-    // be made the claim still holds: the program runs without the hand-over.
+    // the folder's lock (it may not listen yet), or when something that is no
+    // lock file holds the lock's name (LockProblem then says so). Where the
+    // folder lets no file be made, or no socket can be made, the claim still
+    // holds: the program runs without the hand-over.
     static bool Claim();
+    // Why the last claim could take no lock, for the user; "" when it could
+    // or when another instance holds it.
+    static QString LockProblem();
     // The lock a claim holds until Release, "Canticorama.lock" in the
     // program folder.
     static QString LockPath();

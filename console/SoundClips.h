@@ -9,10 +9,13 @@
 class SoundClips {
 public:
     // Makes the folder when missing, moves the files of "Wavs" into it
-    // (replacing files of the same name) and removes "Wavs". Returns the
-    // names of the ordinary, visible files of the folder, in name order.
-    // A step that fails ends the work there: what was listed so far is
-    // returned.
+    // (replacing files of the same name) and removes "Wavs" once it is
+    // empty. Only regular files are moved (a link is followed), each removed
+    // from "Wavs" once its copy is whole; the first that cannot be moved (a
+    // FIFO, a link to nothing, a clip that cannot be read) ends the move,
+    // leaving it and the rest in "Wavs" (with one line on the error output),
+    // and a folder inside "Wavs" stays there. Returns the names of the
+    // ordinary, visible files of "Sound clips", in name order.
     static QStringList Prepare(const QString& programFolder);
     static QString FolderName() { return QStringLiteral("Sound clips"); }
 };

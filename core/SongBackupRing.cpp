@@ -31,9 +31,15 @@ QString SongBackupRing::CategorySlotFile(int slot) const {
     return BackupFolderFile(m_folder, CategorySlotPrefix + SlotNumber(slot));
 }
 
+QStringList SongBackupRing::FileNames() {
+    QStringList names{ListName};
+    for (int slot = 1; slot <= MaxSlots; ++slot)
+        names << SongSlotPrefix + SlotNumber(slot) << CategorySlotPrefix + SlotNumber(slot);
+    return names;
+}
+
 bool SongBackupRing::IsRingFile(const QString& name) {
-    return name == ListName || name.startsWith(SongSlotPrefix + QLatin1Char(' ')) ||
-           name.startsWith(CategorySlotPrefix + QLatin1Char(' '));
+    return FileNames().contains(name);
 }
 
 bool SongBackupRing::CountNewSong(qint16* songsAdded, int afterSongs) {

@@ -18,7 +18,10 @@ public:
     QString ListFile() const;
     QString SongSlotFile(int slot) const;
     QString CategorySlotFile(int slot) const;
-    // Whether name is one of the ring's files (the list or a slot file).
+    // The names the ring gives its files: the list and the slots 1 to 25.
+    static QStringList FileNames();
+    // Whether name is exactly one of them: a file whose name only begins
+    // like a slot's is another's.
     static bool IsRingFile(const QString& name);
 
     // New songs counted since the last backup: true when this one makes a

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/OwnFiles.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -845,7 +846,10 @@ void SongEditor::Open() {
         if (QFileInfo::exists(catFile))
             ok = m_copies.CopyCategoryFile(catFile, WorkingCategoryFile(), &error);
         else
-            QFile::remove(WorkingCategoryFile());
+            // The working copy's category file, the program's own under the
+            // name it gives it in its folder.
+            OwnFiles::RemoveNamed(WorkingCategoryFile(),
+                                  {QFileInfo(WorkingCategoryFile()).fileName()});
     }
     if (ok) {
         LoadCategories(false, &usedDefaults);

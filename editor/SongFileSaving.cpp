@@ -10,6 +10,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbWriteLock.h"
+#include "platform/OwnFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/RegularFileReader.h"
@@ -223,8 +224,16 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
         return false;
     }
     const QByteArray oldBytes = *oldCat;
-    if (!m_editor.Copies().CopyCategoryFile(SongEditor::WorkingCategoryFile(), catTarget, error))
+    // A category file made where none stood is this save's, and goes again
+    // should the song file fail.
+    const QFileInfo catInfo(catTarget);
+    if (!hadCat && !catInfo.exists() && !catInfo.isSymLink())
+        OwnFiles::MakeNew(catTarget);
+    if (!m_editor.Copies().CopyCategoryFile(SongEditor::WorkingCategoryFile(), catTarget, error)) {
+        if (!hadCat)
+            OwnFiles::Remove(catTarget);
         return false;
+    }
     // The table layer refuses to replace a file another window holds open.
     CloseSongFileConnections();
     if (!SavingIsFile(SongEditor::WorkingSongFile()) ||
@@ -232,7 +241,7 @@ bool SongFileSaving::CopyWorkingCopiesTo(const QString& path, QString* error) {
         if (hadCat)
             TextFileWriter::WriteAtomically(catTarget, oldBytes);
         else
-            QFile::remove(catTarget);
+            OwnFiles::Remove(catTarget);
         return false;
     }
     m_origin = OriginOf(path);
@@ -381,10 +390,16 @@ SongFileSaving::Result SongFileSaving::SaveAs() {
         if (path.isEmpty())
             return Result::Cancelled;
         path = SavingWithMdbExtension(path);
-        if (!QFileInfo::exists(path))
+        // The song file's categories go beside it: a category file of the
+        // name (a user's, without its song file) is asked about too.
+        const QString categories = clsCategories::CategoryFileOf(path);
+        const bool songExists = QFileInfo::exists(path);
+        if (!songExists && !QFileInfo::exists(categories) && !QFileInfo(categories).isSymLink())
             break;
-        if (SavingPrompter().MsgBox(QStringLiteral("Song file: ") + FileNameOfPath(path) +
-                                        QStringLiteral(" already exists. Overwrite it?"),
+        const QString question =
+            songExists ? QStringLiteral("Song file: ") + FileNameOfPath(path)
+                       : QStringLiteral("Category file: ") + FileNameOfPath(categories);
+        if (SavingPrompter().MsgBox(question + QStringLiteral(" already exists. Overwrite it?"),
                                     vbYesNo, QStringLiteral("File exists!")) == vbYes)
             break;
     }

@@ -9,6 +9,7 @@
 #include "core/frmAbout.h"
 #include "platform/DbConnection.h"
 #include "platform/LongLines.h"
+#include "platform/OwnFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -190,22 +191,31 @@ void frmAutoBackup::closeEvent(QCloseEvent* event) {
 void frmAutoBackup::cmdRestore_Click() {
     const int row = ui.lstBackupFiles->currentRow();
     const SongBackupRing ring(ui.txtBackupFolder->text());
+    // The first number at which neither the song file nor its category
+    // file stands: the restore takes no file of the user's. Each copy takes
+    // its name only once whole, and a failed restore leaves nothing behind.
     QString target;
-    for (int k = 1;; ++k) {
-        target = ProgramFolder::File(QStringLiteral("data/restored file") +
-                                     SongBackupRing::SlotNumber(k) + QStringLiteral(".mdb"));
-        if (!QFileInfo::exists(target))
-            break;
+    QString categories;
+    for (int k = 1; target.isEmpty() && k <= 32767; ++k) {
+        const QString name = ProgramFolder::File(QStringLiteral("data/restored file") +
+                                                 SongBackupRing::SlotNumber(k));
+        const QFileInfo song(name + QStringLiteral(".mdb"));
+        const QFileInfo cat(name + QStringLiteral(".cat"));
+        if (song.exists() || song.isSymLink() || cat.exists() || cat.isSymLink())
+            continue;
+        target = song.filePath();
+        categories = cat.filePath();
     }
     QString error;
     bool restored = false;
-    if (row < 0) {
+    if (row < 0)
         error = QStringLiteral("No backup is chosen.");
-    } else if (DbConnection::ReplaceFile(ring.SongSlotFile(row + 1), target, &error)) {
-        const QString categories = target.left(target.size() - 4) + QStringLiteral(".cat");
-        restored = DbConnection::ReplaceFile(ring.CategorySlotFile(row + 1), categories, &error);
-    }
+    else if (!target.isEmpty())
+        restored = OwnFiles::CopyToNew(ring.SongSlotFile(row + 1), target, &error) &&
+                   OwnFiles::CopyToNew(ring.CategorySlotFile(row + 1), categories, &error);
     if (!restored) {
+        OwnFiles::Remove(target);
+        OwnFiles::Remove(categories);
         Ask().MsgBox(QStringLiteral("Unable to restore file. ") + error, vbCritical,
                      QStringLiteral("Restore error!"));
         return;
@@ -280,13 +290,11 @@ void frmAutoBackup::MoveBackupFiles(const QString& folder) {
     for (const QString& name : RingFiles(current)) {
         const QString from = BackupFolderFile(current, name);
         const QString to = BackupFolderFile(folder, name);
-        if (QFileInfo::exists(to) && !QFile::remove(to)) {
-            failure = QStringLiteral("Can't replace %1.").arg(to);
-            continue;
-        }
-        QFile file(from);
-        if (!file.rename(to))
-            failure = file.errorString();
+        // Only the ring's own files go, and only over files of the same
+        // names.
+        QString why;
+        if (!OwnFiles::MoveNamed(from, to, SongBackupRing::FileNames(), &why))
+            failure = why;
     }
     UseFolder(folder);
     LoadBackupList();
@@ -318,9 +326,10 @@ void frmAutoBackup::cmdDeleteFiles_Click() {
     }
     QString failure;
     for (const QString& name : RingFiles(folder)) {
-        QFile file(BackupFolderFile(folder, name));
-        if (!file.remove())
-            failure = file.errorString();
+        QString why;
+        if (!OwnFiles::RemoveNamed(BackupFolderFile(folder, name), SongBackupRing::FileNames(),
+                                   &why))
+            failure = why;
     }
     QString error;
     if (!SongBackupRing(folder).WriteList(SongBackupRing::List(), &error))

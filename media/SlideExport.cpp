@@ -6,6 +6,7 @@
 #include "media/SlidePointers.h"
 #include "platform/AtomicFile.h"
 #include "platform/Launcher.h"
+#include "platform/OwnFiles.h"
 #include "platform/Pacer.h"
 #include "platform/PdfPages.h"
 #include "platform/ProgramEnd.h"
@@ -14,6 +15,7 @@
 #include "platform/Services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QPointer>
@@ -86,6 +88,11 @@ QString SlideExport::SlideFile(int number) {
 }
 
 bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
+    // A picture made where nothing stood is this run's, which the slide
+    // window's Done may remove again; a file already of the name (an
+    // earlier run's picture) is replaced but stays.
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        OwnFiles::MakeNew(path);
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -5,6 +5,7 @@
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
 #include "media/SlideWindowView.h"
+#include "platform/OwnFiles.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -187,12 +188,13 @@ void SlideWindowSteps::VScroll1_Change(int value) {
 }
 
 void SlideWindowSteps::EmptyTempFolder() {
-    // Everything in "temp" is the slide import's: pictures of an earlier,
-    // longer deck too.
+    // Only the pictures this run's imports made go: any other file in
+    // "temp" (a user's, or an earlier run's picture, which the next import
+    // replaces) stays.
     QDir temp(SlideExport::TempFolder());
     for (const QString& name :
          temp.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        temp.remove(name);
+        OwnFiles::Remove(temp.filePath(name));
 }
 
 void SlideWindowSteps::cmdDone_Click() {

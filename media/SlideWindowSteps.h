@@ -42,10 +42,11 @@ public:
     void cmdZoomPlus_Click();
     void cmdZoomMinus_Click();
     void VScroll1_Change(int value);
-    // Deletes every file in "temp", lets the pictures go and unloads the
-    // window. The projector keeps the slide it shows.
+    // Deletes the pictures this run made in "temp", lets the pictures go
+    // and unloads the window. The projector keeps the slide it shows.
     void cmdDone_Click();
-    // Deletes every file in "temp": at Done, and when the window unloads
+    // Deletes the pictures this run made in "temp" (any other file there
+    // stays): at Done, and when the window unloads
     // any other way (slideshow mode closes it, the program ends).
     static void EmptyTempFolder();
     // The window's key table; every key is used up (true) but Tab, which

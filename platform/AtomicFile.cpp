@@ -1,8 +1,9 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/OwnFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -16,14 +17,6 @@ namespace {
 
 const QLatin1String TemporaryPrefix(".canticorama-saving-");
 constexpr int RandomLetters = 6;
-
-QString RandomSuffix() {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    QString suffix;
-    for (int i = 0; i < RandomLetters; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(52)]);
-    return suffix;
-}
 
 QString SystemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -84,18 +77,8 @@ bool AtomicFile::open(OpenMode mode) {
                            .arg(QDir::toNativeSeparators(m_target)));
         return false;
     }
-    QString pattern = TemporaryTemplate(m_target);
-    pattern.chop(RandomLetters);
-    int fd = -1;
     int error = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        m_temporary = pattern + RandomSuffix();
-        fd = ::open(QFile::encodeName(m_temporary).constData(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        error = errno;
-        if (fd < 0 && error != EEXIST)
-            break;
-    }
+    const int fd = OwnFiles::CreateScratch(m_target, &m_temporary, &error);
     if (fd < 0) {
         m_temporary.clear();
         setErrorString(SystemError(error));
@@ -122,7 +105,7 @@ void AtomicFile::Discard() {
     if (isOpen())
         QFile::close();
     if (!m_temporary.isEmpty())
-        ::unlink(QFile::encodeName(m_temporary).constData());
+        OwnFiles::Remove(m_temporary);
     m_temporary.clear();
 }
 
@@ -156,9 +139,8 @@ bool AtomicFile::commit() {
         setErrorString(why);
         return false;
     }
-    if (std::rename(QFile::encodeName(m_temporary).constData(),
-                    QFile::encodeName(m_target).constData()) != 0) {
-        const QString why = SystemError(errno);
+    QString why;
+    if (!OwnFiles::Replace(m_temporary, m_target, &why)) {
         Discard();
         setErrorString(why);
         return false;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DbError.h"
 #include "platform/DbWriteLock.h"
+#include "platform/OwnFiles.h"
 #include "platform/RegularFileReader.h"
 
 #include <QDir>
@@ -10,13 +11,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QTemporaryFile>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -49,16 +46,6 @@ std::string utf8(const QString& s) {
 }
 
 } // namespace
-
-QString DbConnection::ScratchBeside(const QString& path) {
-    QTemporaryFile scratch(AtomicFile::TemporaryTemplate(path));
-    if (!scratch.open())
-        return {};
-    const QString name = scratch.fileName();
-    scratch.close();
-    scratch.remove();
-    return name;
-}
 
 DbConnection::DbConnection() = default;
 
@@ -233,11 +220,6 @@ QStringList DbConnection::IntegrityProblems(SQLite::Database& db) {
     return problems;
 }
 
-bool DbConnection::RenameOver(const QString& scratch, const QString& path) {
-    return std::rename(QFile::encodeName(scratch).constData(),
-                       QFile::encodeName(path).constData()) == 0;
-}
-
 QString DbConnection::WriterBusyText(const QString& path) {
     return QStringLiteral("Another program is writing to %1.").arg(path);
 }
@@ -257,39 +239,38 @@ bool DbConnection::ReplaceFile(const QString& source, const QString& target, QSt
     RegularFileReader kind(source);
     if (!kind.Open(RegularFileReader::AnySize))
         return fail(QStringLiteral("Can't read %1: %2").arg(source, kind.ErrorString()), false);
-    kind.Close();
-    QFile in(source);
-    QTemporaryFile probe(AtomicFile::TemporaryTemplate(target));
-    if (!probe.open())
-        return fail(
-            QStringLiteral("Can't write in the folder of %1: %2").arg(target, probe.errorString()),
-            true);
-    const QString scratch = probe.fileName();
-    probe.close();
-    probe.remove();
-    // The source opened for reading: a copy that fails now fails writing.
-    if (!in.copy(scratch)) {
-        QFile::remove(scratch);
-        return fail(QStringLiteral("Can't copy %1 to %2: %3").arg(source, target, in.errorString()),
-                    true);
-    }
-    QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOwner);
     DbWriteLock ownLock;
-    if (!callersLock && ownLock.Take(target) == DbWriteLock::Busy) {
-        QFile::remove(scratch);
+    if (!callersLock && ownLock.Take(target) == DbWriteLock::Busy)
         return fail(WriterBusyText(target), false);
-    }
     // A journal left beside the target by a crash belongs to the old file:
-    // SQLite would roll it back into the copy at the next open.
+    // SQLite would roll it back into the copy at the next open. It is put
+    // aside (under a name of the program's own) while the copy is made, and
+    // back should the copy fail, as it holds what makes the old file whole.
     const QString journal = target + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
-        QFile::remove(scratch);
-        return fail(QStringLiteral("Can't remove %1.").arg(journal), true);
+    QString aside;
+    QString why;
+    const auto journalNames = [&] {
+        return QStringList{QFileInfo(journal).fileName(), QFileInfo(aside).fileName()};
+    };
+    if (QFileInfo::exists(journal) || QFileInfo(journal).isSymLink()) {
+        aside = OwnFiles::MakeScratch(journal, &why);
+        if (aside.isEmpty() || !OwnFiles::MoveNamed(journal, aside, journalNames(), &why)) {
+            OwnFiles::Remove(aside);
+            return fail(QStringLiteral("Can't remove %1.").arg(journal), true);
+        }
     }
-    if (!RenameOver(scratch, target)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(scratch);
-        return fail(QStringLiteral("Can't replace %1: %2").arg(target, reason), true);
+    // The copy replaces the file whole, synced first, keeping a link a link
+    // and the old file's permissions; until then the old file stands.
+    QString writeError;
+    const bool copied = kind.CopyTo(target, &writeError);
+    if (!copied) {
+        if (!aside.isEmpty())
+            OwnFiles::MoveNamed(aside, journal, journalNames());
+        if (!writeError.isEmpty())
+            return fail(QStringLiteral("Can't copy %1 to %2: %3").arg(source, target, writeError),
+                        true);
+        return fail(QStringLiteral("Can't read %1: %2").arg(source, kind.ErrorString()), false);
     }
+    OwnFiles::Remove(aside);
     return true;
 }

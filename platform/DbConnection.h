@@ -60,20 +60,15 @@ public:
     // copy of a file's contents taken before is to be checked again.
     static quint64 CommitsSoFar();
 
-    // The steps of compacting a file (VACUUM INTO a scratch file in the same
-    // folder, then a rename over the original) and of SQLite's consistency
-    // check, on a database opened by the caller so that it can report SQLite's
-    // own result codes; they throw SQLite::Exception.
-    // VacuumInto writes a compacted copy of db to scratch; IntegrityProblems
-    // lists the check's lines other than "ok"; RenameOver puts scratch in
-    // place of path in one step (rename(2)), so that a reader sees either file
-    // whole, and tells whether it could.
+    // The steps of compacting a file (VACUUM INTO a scratch file of the
+    // program's own in the same folder, then OwnFiles::Replace over the
+    // original) and of SQLite's consistency check, on a database opened by
+    // the caller so that it can report SQLite's own result codes; they throw
+    // SQLite::Exception. VacuumInto writes a compacted copy of db to scratch
+    // (missing or empty); IntegrityProblems lists the check's lines other
+    // than "ok".
     static void VacuumInto(SQLite::Database& db, const QString& scratch);
     static QStringList IntegrityProblems(SQLite::Database& db);
-    static bool RenameOver(const QString& scratch, const QString& path);
-    // A name in the folder of path that no file has yet, for a file that
-    // RenameOver later puts in place of path; "" when none can be made.
-    static QString ScratchBeside(const QString& path);
     // Puts a copy of source in place of target through a scratch file and a
     // rename; refused while a connection is open on target. *cannotWrite
     // (when given) tells a failure to write in target's folder (read-only,

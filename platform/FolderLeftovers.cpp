@@ -1,9 +1,9 @@
 #include "platform/FolderLeftovers.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/OwnFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -20,15 +20,14 @@ QStringList FolderLeftovers::Clear(const QString& folder, const QDateTime& befor
         if (!IsLeftoverName(entry.fileName()) || entry.isSymLink() || !entry.isFile() ||
             entry.ownerId() != ::getuid() || entry.lastModified() >= before)
             continue;
-        QFile file(entry.filePath());
-        if (file.remove())
+        QString why;
+        if (OwnFiles::Remove(entry.filePath(), &why))
             removed << entry.fileName();
         else
             qWarning("Canticorama: the temporary file %s left in %s by an earlier run cannot be "
                      "removed (%s).",
                      qPrintable(entry.fileName()),
-                     qPrintable(QDir::toNativeSeparators(entry.absolutePath())),
-                     qPrintable(file.errorString()));
+                     qPrintable(QDir::toNativeSeparators(entry.absolutePath())), qPrintable(why));
     }
     return removed;
 }

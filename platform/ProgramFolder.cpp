@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/RegularFileReader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -60,17 +62,21 @@ bool ProgramFolder::Seed(QString* error) {
         const QString from = it.next();
         const QString relative = QDir(source).relativeFilePath(from);
         const QString to = target + QLatin1Char('/') + relative;
-        if (QFileInfo::exists(to))
+        // Whatever stands under the name (a link to nothing too) is the
+        // user's.
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
             continue;
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (!QFile::copy(from, to)) {
+        // Written whole or not at all, with the usual permissions: installed
+        // resources may be read-only; the user's copies must not be.
+        RegularFileReader reader(from);
+        QString writeError;
+        if (!reader.Open(RegularFileReader::AnySize) || !reader.CopyTo(to, &writeError)) {
             ok = false;
             if (error)
                 *error = QStringLiteral("Can't copy %1 into the program folder.").arg(relative);
             continue;
         }
-        // Installed resources may be read-only; the user's copies must not be.
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/DbTransaction.h"
+#include "platform/OwnFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,8 +50,15 @@ QString SongFileLayout::Schema(Version version) {
 }
 
 void SongFileLayout::CreateEmpty(const QString& path, Version version) {
-    if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("%1 exists already.").arg(path));
+    // A scratch file the program has just made for it is still empty; any
+    // other file of the name is refused. The file is made where nothing
+    // stood, so that on failure only it goes.
+    const bool ownScratch = OwnFiles::IsOwn(path) && QFileInfo(path).size() == 0;
+    QString why;
+    if (!ownScratch && !OwnFiles::MakeNew(path, &why))
+        throw DbError(QFileInfo(path).exists() || QFileInfo(path).isSymLink()
+                          ? QStringLiteral("%1 exists already.").arg(path)
+                          : why);
     const QString schema = Schema(version);
     try {
         // The one place a song file is created; everything else opens
@@ -58,6 +66,7 @@ void SongFileLayout::CreateEmpty(const QString& path, Version version) {
         SQLite::Database created(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         created.exec("PRAGMA journal_mode=DELETE");
     } catch (const SQLite::Exception& e) {
+        OwnFiles::Remove(path);
         throw DbError(QStringLiteral("Can't create %1: %2").arg(path, QString::fromUtf8(e.what())));
     }
     try {
@@ -71,7 +80,7 @@ void SongFileLayout::CreateEmpty(const QString& path, Version version) {
         tracking.Update();
         transaction.Commit();
     } catch (const DbError&) {
-        QFile::remove(path);
+        OwnFiles::Remove(path);
         throw;
     }
 }

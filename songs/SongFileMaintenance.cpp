@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbWriteLock.h"
+#include "platform/OwnFiles.h"
 #include "platform/RegularFileReader.h"
 
 #include <QFile>
@@ -32,17 +33,7 @@ bool FoundAsFile(const QString& songFile, int* code, QString* description) {
 
 } // namespace
 
-QString SongFileMaintenance::ScratchFileFor(const QString& songFile) {
-    return QFileInfo(songFile).absolutePath() + QStringLiteral("/TempComp.mdb");
-}
-
 bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* description) {
-    const QString scratch = ScratchFileFor(songFile);
-    if (QFileInfo::exists(scratch) && !QFile::remove(scratch)) {
-        Fail(code, description, SQLITE_CANTOPEN,
-             QStringLiteral("The scratch file %1 cannot be deleted.").arg(scratch));
-        return false;
-    }
     if (!FoundAsFile(songFile, code, description))
         return false;
     // Replacing the file would pull it from under the connection.
@@ -57,12 +48,21 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
         Fail(code, description, SQLITE_BUSY, DbConnection::WriterBusyText(songFile));
         return false;
     }
+    // The compacted copy goes to a file made now under a name of the
+    // program's own: a file of the user's beside the song file, whatever its
+    // name, is never taken for it.
+    QString why;
+    const QString scratch = OwnFiles::MakeScratch(songFile, &why);
+    if (scratch.isEmpty()) {
+        Fail(code, description, SQLITE_CANTOPEN, why);
+        return false;
+    }
     try {
         SQLite::Database db(songFile.toStdString(), SQLite::OPEN_READWRITE);
         db.setBusyTimeout(BusyTimeoutMs);
         DbConnection::VacuumInto(db, scratch);
     } catch (const SQLite::Exception& e) {
-        QFile::remove(scratch);
+        OwnFiles::Remove(scratch);
         Fail(code, description, e.getErrorCode(), QString::fromUtf8(e.what()));
         return false;
     }
@@ -70,8 +70,8 @@ bool SongFileMaintenance::Compact(const QString& songFile, int* code, QString* d
     // shared with a group, or kept private, stays so.
     QFile::setPermissions(scratch, QFile::permissions(songFile));
     // At every moment one whole song file stands under the name.
-    if (!DbConnection::RenameOver(scratch, songFile)) {
-        QFile::remove(scratch);
+    if (!OwnFiles::Replace(scratch, songFile)) {
+        OwnFiles::Remove(scratch);
         Fail(code, description, SQLITE_IOERR,
              QStringLiteral("The compacted file could not replace the song file."));
         return false;

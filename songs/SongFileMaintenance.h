@@ -10,15 +10,13 @@ public:
     // before they give up and report it busy.
     static constexpr int BusyTimeoutMs = 2000;
 
-    // The scratch copy is made beside the song file, so that putting it in
-    // place is a rename within one folder.
-    static QString ScratchFileFor(const QString& songFile);
-
-    // Compacts the song file into the scratch file and renames that over the
-    // song file only when the compaction succeeded: a failure leaves the song
-    // file as it was. The compacted file keeps the original's permissions. A
-    // scratch file left from an earlier failure is deleted first; a song file
-    // this process holds open is refused. On failure *code (SQLite's result
+    // Compacts the song file into a scratch file made beside it (under a
+    // name of the program's own, so that putting it in place is a rename
+    // within one folder and no file of the user's is ever taken for it) and
+    // renames that over the song file only when the compaction succeeded: a
+    // failure leaves the song file as it was. The compacted file keeps the
+    // original's permissions. A song file this process holds open is
+    // refused. On failure *code (SQLite's result
     // code) and *description tell why; either may be null.
     static bool Compact(const QString& songFile, int* code, QString* description);
     // Runs the integrity check. SQLite cannot repair a damaged file, so this

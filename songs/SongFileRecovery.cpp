@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/OwnFiles.h"
 #include "platform/RegularFileReader.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -163,8 +164,17 @@ QString SongFileRecovery::RecoveredName(const QString& damaged) {
     const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral(".mdb")
                                                    : QString(QLatin1Char('.') + info.suffix());
+    // A name whose song file and category file are both free: a category
+    // file of that name is a user's, which the recovered file's must not
+    // take.
+    const auto taken = [](const QString& songFile) {
+        const QFileInfo song(songFile);
+        const QFileInfo categories(song.absolutePath() + QLatin1Char('/') +
+                                   song.completeBaseName() + QStringLiteral(".cat"));
+        return song.exists() || song.isSymLink() || categories.exists() || categories.isSymLink();
+    };
     QString name = stem + QStringLiteral(" recovered") + suffix;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; taken(name); ++n)
         name = stem + QStringLiteral(" recovered %1").arg(n) + suffix;
     return name;
 }
@@ -197,7 +207,7 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
     }
 
     const QString target = RecoveredName(damaged);
-    const QString scratch = DbConnection::ScratchBeside(target);
+    const QString scratch = OwnFiles::MakeScratch(target);
     if (scratch.isEmpty()) {
         result.Problem = QStringLiteral("No new file can be made beside the song file.");
         return result;
@@ -229,7 +239,7 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
         track.exec();
         transaction.commit();
     } catch (const std::exception& e) {
-        QFile::remove(scratch);
+        OwnFiles::Remove(scratch);
         result.Problem = QString::fromUtf8(e.what());
         return result;
     }
@@ -238,14 +248,15 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
     QString problem;
     if (SongFileVersion(scratch) != SongFileVersion15 ||
         !SongFileMaintenance::Check(scratch, &code, &problem)) {
-        QFile::remove(scratch);
+        OwnFiles::Remove(scratch);
         result.Problem =
             problem.isEmpty() ? QStringLiteral("The recovered file is no song file.") : problem;
         return result;
     }
     QFile::setPermissions(scratch, QFile::permissions(damaged) | QFileDevice::WriteOwner);
-    if (!DbConnection::RenameOver(scratch, target)) {
-        QFile::remove(scratch);
+    // Never over a file that took the name since it was chosen.
+    if (!OwnFiles::PlaceNew(scratch, target)) {
+        OwnFiles::Remove(scratch);
         result.Problem = QStringLiteral("The recovered file could not be named %1.").arg(target);
         return result;
     }
@@ -255,7 +266,8 @@ SongFileRecovery::Result SongFileRecovery::Recover(const QString& damaged) {
     if (QFileInfo::exists(categories)) {
         const QString copied = QFileInfo(target).absolutePath() + QLatin1Char('/') +
                                QFileInfo(target).completeBaseName() + QStringLiteral(".cat");
-        QFile::remove(copied);
+        // The name was chosen with its category file's free: nothing of the
+        // user's stands there to be replaced.
         RegularFileReader in(categories);
         QString writeError;
         if (!in.Open(clsCategories::MaxFileBytes) || !in.CopyTo(copied, &writeError))

@@ -197,6 +197,12 @@ void SongBackupRingTest::ringFiles_data() {
     QTest::newRow("no blank") << QStringLiteral("Canticorama song backup file4") << false;
     QTest::newRow("other case") << QStringLiteral("canticorama backups.dat") << false;
     QTest::newRow("other file") << QStringLiteral("notes.txt") << false;
+    // Names that begin like a slot's are a user's.
+    QTest::newRow("past the ring") << QStringLiteral("Canticorama song backup file 26") << false;
+    QTest::newRow("slot nought") << QStringLiteral("Canticorama song backup file 0") << false;
+    QTest::newRow("more after the number")
+        << QStringLiteral("Canticorama song backup file 4 (kept)") << false;
+    QTest::newRow("an ending") << QStringLiteral("Canticorama category backup file 3.cat") << false;
 }
 
 void SongBackupRingTest::ringFiles() {

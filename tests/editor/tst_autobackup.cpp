@@ -11,6 +11,7 @@
 #include "tests/support/WhatsThisCheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -297,7 +298,8 @@ void AutoBackupTest::restoreNumbering() {
     rig.editor.Enter();
     rig.editor.NewSong();
     rig.editor.NewSong();
-    // A stray category file numbered 1 without its song file.
+    // A stray category file numbered 1 without its song file: the user's,
+    // so number 1 is not free.
     const QString stray = rig.home.File(QStringLiteral("data/restored file 1.cat"));
     BackupRig::Write(stray, "stray");
     frmAutoBackup window;
@@ -305,7 +307,7 @@ void AutoBackupTest::restoreNumbering() {
     QCOMPARE(window.Form().lstBackupFiles->count(), 2);
     window.Form().lstBackupFiles->setCurrentRow(1);
     QVERIFY(window.Form().cmdRestore->isEnabled());
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 2; i <= 3; ++i) {
         rig.prompter.AnswerMsgBox(vbOK);
         window.Form().cmdRestore->click();
         const QString mdb = rig.home.File(QStringLiteral("data/restored file %1.mdb").arg(i));
@@ -317,12 +319,16 @@ void AutoBackupTest::restoreNumbering() {
             QStringLiteral("'restored file %1.mdb'").arg(i)));
     }
     QCOMPARE(rig.prompter.Titles(), QStringList(2, QStringLiteral("Success!")));
-    // A slot whose file is gone says so.
+    QCOMPARE(EditorRig::Bytes(stray), QByteArray("stray"));
+    QVERIFY(!QFileInfo::exists(rig.home.File(QStringLiteral("data/restored file 1.mdb"))));
+    // A slot whose file is gone says so, and leaves nothing behind.
     QVERIFY(QFile::remove(rig.Ring().SongSlotFile(1)));
     window.Form().lstBackupFiles->setCurrentRow(0);
     rig.prompter.AnswerMsgBox(vbOK);
     window.Form().cmdRestore->click();
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Restore error!"));
+    QVERIFY(!QFileInfo::exists(rig.home.File(QStringLiteral("data/restored file 4.mdb"))));
+    QVERIFY(!QFileInfo::exists(rig.home.File(QStringLiteral("data/restored file 4.cat"))));
 }
 
 void AutoBackupTest::moveWithNo() {

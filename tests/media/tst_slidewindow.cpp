@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -70,7 +69,8 @@ struct SlideWindowRig : SlideRig {
         for (int i = 0; i < count; ++i) {
             QImage image(320, 240, QImage::Format_RGB32);
             image.fill(PageColor(i));
-            QImageWriter(SlideExport::SlideFile(i + 1), "jpg").write(image);
+            // Written as the import writes them: this run's own pictures.
+            QVERIFY(SlideExport::SaveSlidePicture(image, SlideExport::SlideFile(i + 1)));
         }
     }
     // A slide window loaded with count slides, as the import leaves it.
@@ -103,7 +103,7 @@ private slots:
     void keys_data();
     void keys();
     void typedCharacterOnAThumbnailProjectsIt();
-    void doneDeletesEveryFileInTemp();
+    void doneDeletesThisRunsPictures();
     void unloadWithoutDoneEmptiesTemp();
     void finishingTheShowIsTheWindowsDone();
     void projectorKeysAreTheWindowsWhileItIsLoaded();
@@ -292,7 +292,7 @@ void SlideWindowTest::typedCharacterOnAThumbnailProjectsIt() {
     QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(3)));
 }
 
-void SlideWindowTest::doneDeletesEveryFileInTemp() {
+void SlideWindowTest::doneDeletesThisRunsPictures() {
     SlideWindowRig rig;
     frmPPT* w = rig.Loaded(2);
     QVERIFY(w);
@@ -301,9 +301,10 @@ void SlideWindowTest::doneDeletesEveryFileInTemp() {
     foreign.close();
     w->Steps().picSlide_Click(1);
     QPointer<frmPPT> window = w;
-    // Escape presses Done.
+    // Escape presses Done: the pictures go, a file of the user's stays.
     QTest::keyClick(w, Qt::Key_Escape);
-    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(QDir(rig.Temp(QString())).entryList(QDir::Files),
+             QStringList{QStringLiteral("notes.txt")});
     QVERIFY(!FindForm(QStringLiteral("frmPPT")));
     QTRY_VERIFY_WITH_TIMEOUT(!window, EventTimeoutMs);
     // The projector keeps the slide.
@@ -319,7 +320,7 @@ void SlideWindowTest::unloadWithoutDoneEmptiesTemp() {
     QVERIFY(!QDir(rig.Temp(QString())).entryList(QDir::Files).isEmpty());
     UnloadForm(QStringLiteral("frmPPT"));
     QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
-    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files).isEmpty());
 }
 
 // The other windows end the show through the link the program hands them:
@@ -335,7 +336,7 @@ void SlideWindowTest::finishingTheShowIsTheWindowsDone() {
     w->Steps().picSlide_Click(1);
     link.FinishSlideShow();
     QVERIFY(!FindForm(QStringLiteral("frmPPT")));
-    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!w, EventTimeoutMs);
     QVERIFY(clsProjector::Instance().ShowingSlide());
     QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(1)));

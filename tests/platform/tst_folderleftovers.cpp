@@ -1,7 +1,7 @@
 #include "platform/FolderLeftovers.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/DbConnection.h"
+#include "platform/OwnFiles.h"
 #include "platform/TextFileWriter.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ void FolderLeftoversTest::savesMakeLeftoverNames() {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), keep ? QByteArray("new") : QByteArray("old"));
     }
-    const QString scratch = DbConnection::ScratchBeside(dir.filePath(QStringLiteral("Songs.mdb")));
+    const QString scratch = OwnFiles::MakeScratch(dir.filePath(QStringLiteral("Songs.mdb")));
     QVERIFY2(FolderLeftovers::IsLeftoverName(QFileInfo(scratch).fileName()), qPrintable(scratch));
     QCOMPARE(QFileInfo(scratch).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
 }

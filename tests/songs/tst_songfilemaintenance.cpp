@@ -55,7 +55,7 @@ class SongFileMaintenanceTest : public QObject {
     Q_OBJECT
 private slots:
     void compactShrinksAndKeepsEverySong();
-    void compactDeletesALeftOverScratchFile();
+    void compactLeavesAFileOfTheScratchNameAlone();
     void compactKeepsThePermissions_data();
     void compactKeepsThePermissions();
     void failedCompactLeavesTheFileAsItWas_data();
@@ -81,16 +81,21 @@ void SongFileMaintenanceTest::compactShrinksAndKeepsEverySong() {
     QCOMPARE(FolderEntries(dir), QStringList{QStringLiteral("Songs.mdb")});
 }
 
-void SongFileMaintenanceTest::compactDeletesALeftOverScratchFile() {
+// A file of the user's under the name older versions gave their scratch
+// file is the user's: the compact neither takes nor removes it.
+void SongFileMaintenanceTest::compactLeavesAFileOfTheScratchNameAlone() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
     MakeSongFile(path, 10);
-    const QString scratch = SongFileMaintenance::ScratchFileFor(path);
-    QCOMPARE(scratch, dir.filePath(QStringLiteral("TempComp.mdb")));
-    WriteFile(scratch, "left from a crash");
+    const QString users = dir.filePath(QStringLiteral("TempComp.mdb"));
+    WriteFile(users, "the user's own");
     QVERIFY(SongFileMaintenance::Compact(path, nullptr, nullptr));
     QCOMPARE(StoredTitles(path).size(), 5);
-    QCOMPARE(FolderEntries(dir), QStringList{QStringLiteral("Songs.mdb")});
+    QCOMPARE(FolderEntries(dir),
+             (QStringList{QStringLiteral("Songs.mdb"), QStringLiteral("TempComp.mdb")}));
+    QFile kept(users);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the user's own"));
 }
 
 void SongFileMaintenanceTest::compactKeepsThePermissions_data() {

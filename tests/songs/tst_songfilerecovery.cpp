@@ -141,6 +141,17 @@ private slots:
         const SongFileRecovery::Result again = SongFileRecovery::Recover(path);
         QCOMPARE(again.RecoveredFile, dir.filePath(QStringLiteral("Hymns recovered 2.mdb")));
         QCOMPARE(again.Songs, result.Songs);
+        // A category file of the user's under the next name keeps that name
+        // from the recovery, and stays as it was.
+        QFile users(dir.filePath(QStringLiteral("Hymns recovered 3.cat")));
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("the user's");
+        users.close();
+        const SongFileRecovery::Result third = SongFileRecovery::Recover(path);
+        QCOMPARE(third.RecoveredFile, dir.filePath(QStringLiteral("Hymns recovered 4.mdb")));
+        QVERIFY(users.open(QIODevice::ReadOnly));
+        QCOMPARE(users.readAll(), QByteArray("the user's"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Hymns recovered 3.mdb"))));
     }
 
     void categoryFileThatIsNoCategoryFile_data() {

@@ -13,6 +13,7 @@
 #include "utilities/convert/SongFileUpgrade.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -70,6 +71,7 @@ private slots:
     void formatAlreadyThereChangesNothing();
     void folderInPlaceOfTheBackup();
     void markerInATextColumnRollsBack();
+    void onlyLiteralDefaultsCarryOver();
 
 private:
     QString Song(const QString& name) const { return m_home->File(QStringLiteral("data/") + name); }
@@ -313,22 +315,22 @@ void ConvertTest::formatAlreadyThereChangesNothing() {
     QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList({"Hymns.cat", "Hymns.mdb"}));
 }
 
+// Whatever stands under a backup's name (a folder, or the category file of
+// a backup that is not there) is the user's: the backup takes the next
+// number and leaves it as it was.
 void ConvertTest::folderInPlaceOfTheBackup() {
     const QString path = Song(QStringLiteral("X.mdb"));
     SongFileGenerator::Write(path, 5, SongFileLayout::Version10);
     QDir().mkpath(Song(QStringLiteral("X backup 1.mdb")));
-    Put(Song(QStringLiteral("X.cat")), "Hymns\r\n");
+    Put(Song(QStringLiteral("X backup 2.cat")), "the user's");
     const QByteArray bytes = Bytes(path);
-    m_prompter->AnswerMsgBox(vbOK);
-    ConvertMain::Main(path);
-    QCOMPARE(m_prompter->Titles(), QStringList{"Backup error!"});
-    QCOMPARE(m_prompter->Questions().front().text,
-             QStringLiteral("An error occurred backing up the song file: X.mdb. Conversion "
-                            "aborted."));
-    QCOMPARE(Bytes(path), bytes);
-    QCOMPARE(Bytes(Song(QStringLiteral("X.cat"))), QByteArray("Hymns\r\n"));
-    QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList({"X.cat", "X.mdb"}));
+    QString made;
+    QCOMPARE(SongFileUpgrade::Upgrade(path, &made), SongFileUpgrade::Outcome::Converted);
+    QCOMPARE(made, Song(QStringLiteral("X backup 3.mdb")));
+    QCOMPARE(Bytes(made), bytes);
     QVERIFY(QDir(Song(QStringLiteral("X backup 1.mdb"))).isEmpty());
+    QCOMPARE(Bytes(Song(QStringLiteral("X backup 2.cat"))), QByteArray("the user's"));
+    QVERIFY(!QFileInfo::exists(Song(QStringLiteral("X backup 2.mdb"))));
 }
 
 // A version 1.0 file whose marker column was declared as text (a shifted
@@ -355,6 +357,36 @@ void ConvertTest::markerInATextColumnRollsBack() {
     QCOMPARE(Bytes(path), bytes);
     QCOMPARE(SongFileVersion(path), SongFileVersion10);
     QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList{"Shifted.mdb"});
+}
+
+// The old file's schema is outside input: a column's default goes into the
+// new table's statement only as a single literal; an expression is dropped.
+void ConvertTest::onlyLiteralDefaultsCarryOver() {
+    const QString path = Song(QStringLiteral("Defaults.mdb"));
+    SongFileGenerator::Write(path, 3, SongFileLayout::Version10);
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA writable_schema = ON");
+        SQLite::Statement edit(db, "UPDATE sqlite_master SET sql = replace(replace(sql, ?, ?), ?, "
+                                   "?) WHERE name = 'Song list'");
+        edit.bind(1, "\"Unused\" TEXT");
+        edit.bind(2, "\"Unused\" TEXT DEFAULT ('it''s')");
+        edit.bind(3, "\"Publisher\" TEXT");
+        edit.bind(4, "\"Publisher\" TEXT DEFAULT (hex(randomblob(4)))");
+        edit.exec();
+        db.exec("PRAGMA writable_schema = OFF");
+    }
+    QString made;
+    QCOMPARE(SongFileUpgrade::Upgrade(path, &made), SongFileUpgrade::Outcome::Converted);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT name, dflt_value FROM pragma_table_info('Song list') "
+                                "WHERE name IN ('Unused', 'Publisher') ORDER BY name");
+    QVERIFY(query.executeStep());
+    QCOMPARE(query.getColumn(0).getString(), std::string("Publisher"));
+    QVERIFY(query.getColumn(1).isNull());
+    QVERIFY(query.executeStep());
+    QCOMPARE(query.getColumn(0).getString(), std::string("Unused"));
+    QCOMPARE(query.getColumn(1).getString(), std::string("'it''s'"));
 }
 
 QTEST_MAIN(ConvertTest)

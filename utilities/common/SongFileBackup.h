@@ -15,13 +15,14 @@ public:
 
     static QString BackupPath(const QString& songFile, int number);
     // The backup path with the lowest number from first to LastNumber at
-    // which no file stands (a folder of that name does not count: the copy
-    // onto it fails); "" when every number is taken.
+    // which nothing stands, neither the copy nor its category file; "" when
+    // every number is taken.
     static QString NextBackupPath(const QString& songFile, int first);
     // The category file of a backup copy: StripExtension(backup) + ".cat".
     static QString CategoryFileOf(const QString& backupPath);
 
-    // A byte copy of source at target. False with *error on failure.
+    // A byte copy of source at target, where nothing stands. False with
+    // *error on failure.
     static bool CopyBytes(const QString& source, const QString& target, QString* error = nullptr);
     // A byte copy of the song file open in db, read through SQLite's own
     // file handle while db holds its transaction's lock, so no writer can

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 #include "platform/JetSource.h"
+#include "platform/OwnFiles.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "utilities/common/SongFileBackup.h"
@@ -139,9 +140,11 @@ SongFileUpgrade::Outcome JetSongImport::Import(const QString& path, QString* bac
     if (!source)
         return Outcome::ConversionFailed;
     const QString backup = SongFileBackup::NextBackupPath(path, 1);
-    if (backup.isEmpty() || !SongFileBackup::CopyBytes(path, backup))
+    if (backup.isEmpty() || !SongFileBackup::CopyBytes(path, backup)) {
+        OwnFiles::Remove(backup);
         return Outcome::BackupFailed;
-    const QString scratch = DbConnection::ScratchBeside(path);
+    }
+    const QString scratch = OwnFiles::MakeScratch(path);
     try {
         if (scratch.isEmpty())
             throw DbError(QStringLiteral("No room for the new song file."));
@@ -157,12 +160,11 @@ SongFileUpgrade::Outcome JetSongImport::Import(const QString& path, QString* bac
                 throw DbError(QStringLiteral("The new song file does not read as version 1.5."));
             db.Commit();
         }
-        if (!DbConnection::RenameOver(scratch, path))
+        if (!OwnFiles::Replace(scratch, path))
             throw DbError(QStringLiteral("Can't put the new song file in place of %1.").arg(path));
     } catch (const DbError&) {
-        if (!scratch.isEmpty())
-            QFile::remove(scratch);
-        QFile::remove(backup);
+        OwnFiles::Remove(scratch);
+        OwnFiles::Remove(backup);
         return Outcome::ConversionFailed;
     }
     if (backupPath)

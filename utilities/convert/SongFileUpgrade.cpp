@@ -2,11 +2,13 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/OwnFiles.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "utilities/common/SongFileBackup.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -48,6 +50,19 @@ bool plainType(const QString& type) {
     return true;
 }
 
+// A default as the schema wrote it, when it is a single literal (a number,
+// a quoted text, a blob, NULL, TRUE, FALSE or the current time): anything
+// else from the old file is dropped rather than spliced into a statement,
+// where it could end the default and declare more.
+bool literalDefault(const QString& value) {
+    static const QRegularExpression literal(
+        QStringLiteral("^\\s*(?:[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?|'(?:[^']|'')*'|"
+                       "[xX]'[0-9A-Fa-f]*'|NULL|TRUE|FALSE|CURRENT_TIME|CURRENT_DATE|"
+                       "CURRENT_TIMESTAMP)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return literal.match(value).hasMatch();
+}
+
 QString definition(const Column& c) {
     QString sql = DbConnection::QuoteName(c.name);
     if (!c.type.isEmpty() && plainType(c.type))
@@ -56,7 +71,7 @@ QString definition(const Column& c) {
         sql += QStringLiteral(" PRIMARY KEY");
     if (c.notNull)
         sql += QStringLiteral(" NOT NULL");
-    if (!c.defaultValue.isEmpty())
+    if (!c.defaultValue.isEmpty() && literalDefault(c.defaultValue))
         sql += QStringLiteral(" DEFAULT (") + c.defaultValue + QLatin1Char(')');
     return sql;
 }
@@ -152,9 +167,12 @@ SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* 
             return Outcome::BackupFailed;
         db.Open(path);
         db.BeginTransaction();
-        if (!SongFileBackup::CopyLocked(db, backup))
+        if (!SongFileBackup::CopyLocked(db, backup)) {
+            OwnFiles::Remove(backup);
             return Outcome::BackupFailed;
+        }
     } catch (const DbError&) {
+        OwnFiles::Remove(backup);
         return Outcome::BackupFailed;
     }
     if (backupPath)
@@ -173,7 +191,7 @@ SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* 
         // The rollback puts every page back: the file is the one copied.
         db.Rollback();
         db.Close();
-        QFile::remove(backup);
+        OwnFiles::Remove(backup);
         if (backupPath)
             backupPath->clear();
         return Outcome::ConversionFailed;

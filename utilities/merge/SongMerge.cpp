@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/OwnFiles.h"
 #include "songs/RecordIdIssuer.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -103,12 +104,15 @@ SongMerge::Result SongMerge::Run(const Request& request) {
         if (!SongFileBackup::CopyLocked(destination, result.backupPath))
             throw DbError(QStringLiteral("The backup could not be written."));
     } catch (const DbError&) {
+        OwnFiles::Remove(result.backupPath);
         result.outcome = Outcome::BackupError;
         return result;
     }
+    // The category file's copy goes only where nothing stands.
     const QString category = StripExtension(request.destination) + QStringLiteral(".cat");
+    const QString categoryCopy = SongFileBackup::CategoryFileOf(result.backupPath);
     if (QFileInfo(category).isFile())
-        SongFileBackup::CopyBytes(category, SongFileBackup::CategoryFileOf(result.backupPath));
+        SongFileBackup::CopyBytes(category, categoryCopy);
 
     if (!request.ticked.contains(true)) {
         destination.Rollback();
