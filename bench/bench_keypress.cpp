@@ -132,8 +132,8 @@ struct KeypadService : ConsoleOnStage {
 // A pacer that keeps no time: the transition's pauses are only counted.
 class CountingPacer : public Pacer {
 public:
-    void Sleep(int, bool) override {}
-    void DoEvents(bool) override {}
+    void Sleep(int) override {}
+    void DoEvents() override {}
 };
 
 // The time the entrance effect just run on the engine is meant to take: the

@@ -29,9 +29,9 @@ namespace {
 // not counted.
 class NoPause : public Pacer {
 public:
-    void Sleep(int ms, bool programHeld) override {
+    void Sleep(int ms) override {
         if (ms != SlideExport::WaitBeforeMs)
-            Pacer::Sleep(ms, programHeld);
+            Pacer::Sleep(ms);
     }
 };
 

@@ -110,6 +110,8 @@ void ConsoleKeyboard::EnterOnPartBoxes(const QList<int>& stanzas, const QList<in
     }
 }
 
+// The pending work runs first, as a digit the key typed into the box would
+// be part of it; the keys pressed after this one wait for its step.
 void ConsoleKeyboard::EmptyTypeAhead(bool letEventsRun) {
     if (letEventsRun)
         Services::pacer().DoEvents();

@@ -99,6 +99,9 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
         if (window != owner)
             watch.Close();
         m_pacer.Sleep(steps.PollMs);
+        // The wait runs none of the program's watching: the opener's end is
+        // looked for here.
+        m_launcher.LookAtWatched();
         ++polls;
     }
     watch.Close();

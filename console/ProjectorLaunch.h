@@ -15,9 +15,9 @@ class Pacer;
 // that then comes to the foreground onto that monitor and maximises it
 // there. An opener that ends
 // with an error before a window came, or no window coming in the wait, is
-// told to the operator in one message. The waits let the
-// program's events run (its windows repaint, its timers fire); the steps after
-// a wait come only once it is over.
+// told to the operator in one message. The waits repaint the windows and
+// hold the operator's keys and the program's timers until the launch is over
+// (Pacer); the opener's end is looked for between the polls.
 class ProjectorLaunch {
 public:
     // Where the projector window stands when a launch starts.

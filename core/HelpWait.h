@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -13,14 +12,13 @@ class frmProgress;
 // no window. Left queued, they would reach the window that asked for help
 // once the wait is over, where Escape closes it (the navigation window's
 // close ends the program).
-class HelpWait : public QObject {
+class HelpWait {
 public:
     HelpWait();
-    ~HelpWait() override;
+    ~HelpWait();
+    HelpWait(const HelpWait&) = delete;
+    HelpWait& operator=(const HelpWait&) = delete;
     static QString StatusText() { return QStringLiteral("Opening help..."); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WaitCursor m_cursor;

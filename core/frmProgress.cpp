@@ -108,7 +108,7 @@ void frmProgress::Update(int value) {
     if (value <= proProgress->maximum())
         proProgress->setValue(value);
     proProgress->repaint();
-    Services::pacer().DoEvents();
+    Services::pacer().DoEventsFor(this);
 }
 
 void frmProgress::Timer1_Timer() {

@@ -30,8 +30,9 @@ public:
     // milliseconds.
     void ShowStatus(const QString& text, int ms);
     void InitProgressBar(int minimum, int maximum);
-    // Moves the bar (a value above the maximum leaves it) and lets pending
-    // events run, so a click on Cancel is seen between two steps.
+    // Moves the bar (a value above the maximum leaves it) and lets the
+    // window take its own input, so a click on Cancel is seen between two
+    // steps; the other windows' keys and clicks wait for the step.
     void Update(int value);
     QString Info() const { return m_info; }
     // The font the information text is drawn in.

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
+#include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -26,7 +27,6 @@
 #include "songs/SongRecord.h"
 #include "songs/clsCategories.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFile>
@@ -600,9 +600,7 @@ void SongEditor::CheckPartsSpelling(SpellingCheck& check, Part part) {
                                                              : &SongBoxes::Bridge;
     // The window is disabled: the events let through only repaint it, so
     // the user sees the part being checked.
-    const auto letEventsRun = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    const auto letEventsRun = [] { Services::pacer().DoEvents(); };
     const auto backToFirst = [&] {
         while (number > 1 && m_songs) {
             MovePart(part, -1);

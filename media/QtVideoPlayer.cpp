@@ -1,14 +1,14 @@
 #include "media/QtVideoPlayer.h"
 
 #include "media/VolumeBar.h"
+#include "platform/Pacer.h"
+#include "platform/Services.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QEventLoop>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -59,13 +59,15 @@ QtVideoPlayer::~QtVideoPlayer() {
 }
 
 // The callers read the clip's length and picture size right after they set
-// the file, so this waits for the player to have read them. The wait runs
-// timers and painting, not the operator's input.
+// the file, so this waits for the player to have read them. The wait is the
+// pacer's: the windows repaint and the player's own news (from its threads
+// and its bus) comes in, while the operator's input and the program's timers
+// wait.
 QString QtVideoPlayer::SetFileName(const QString& path) {
     m_fileName = path;
     m_ended = false;
     m_firstPicture = QSize();
-    QEventLoop wait;
+    QObject wait;
     QString refused;
     bool done = false;
     auto check = [&] {
@@ -84,8 +86,6 @@ QString QtVideoPlayer::SetFileName(const QString& path) {
         default:
             break;
         }
-        if (done)
-            wait.quit();
     };
     QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, &wait, check);
     QObject::connect(m_player, &QMediaPlayer::errorOccurred, &wait,
@@ -93,20 +93,13 @@ QString QtVideoPlayer::SetFileName(const QString& path) {
                          refused =
                              text.isEmpty() ? QStringLiteral("The player refused the file.") : text;
                          done = true;
-                         wait.quit();
                      });
-    QTimer::singleShot(LoadWaitMs(), &wait, [&] {
-        if (!done)
-            refused =
-                QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000);
-        done = true;
-        wait.quit();
-    });
     const QUrl source = QUrl::fromLocalFile(path);
     m_player->setSource(source);
     check();
-    if (!done)
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!Services::pacer().WaitUntil([&done] { return done; }, LoadWaitMs()))
+        refused =
+            QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000);
     if (refused.isEmpty() && m_player->hasVideo() && QtPlayerToldSize(*m_player).isEmpty())
         m_firstPicture = FirstPictureSize(source);
     return refused;
@@ -120,26 +113,25 @@ QSize QtVideoPlayer::FirstPictureSize(const QUrl& source) {
     QVideoSink sink;
     QMediaPlayer probe;
     probe.setVideoSink(&sink);
-    QEventLoop wait;
+    QObject wait;
     QSize size;
+    bool over = false;
     // The sink tells from the decoder's thread: the size is taken here.
     QObject::connect(&sink, &QVideoSink::videoFrameChanged, &wait, [&](const QVideoFrame& frame) {
         if (frame.isValid() && !frame.size().isEmpty() && size.isEmpty()) {
             size = frame.size();
-            wait.quit();
+            over = true;
         }
     });
-    QObject::connect(&probe, &QMediaPlayer::errorOccurred, &wait, [&] { wait.quit(); });
+    QObject::connect(&probe, &QMediaPlayer::errorOccurred, &wait, [&] { over = true; });
     QObject::connect(
         &probe, &QMediaPlayer::mediaStatusChanged, &wait, [&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
-                wait.quit();
+                over = true;
         });
-    QTimer::singleShot(LoadWaitMs(), &wait, [&] { wait.quit(); });
     probe.setSource(source);
     probe.play();
-    if (size.isEmpty())
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    Services::pacer().WaitUntil([&over] { return over; }, LoadWaitMs());
     // Stopped, not paused: a pause this early fails in the back end.
     probe.stop();
     return size;

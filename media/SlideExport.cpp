@@ -15,20 +15,28 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QPointer>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
+// The progress window is the one shared window; what the export keeps of it
+// across its waits and boxes is a guarded pointer, so a window that went
+// meanwhile (its status timer closed it) is passed over.
+using Progress = QPointer<frmProgress>;
+
 // What every way out of the export does: the progress window and the
 // hourglasses go.
-void EndExport(frmProgress* progress) {
-    progress->hide();
+void EndExport(const Progress& progress) {
     SlidePointers::AllNormal();
-    progress->Unload();
+    if (progress) {
+        progress->hide();
+        progress->Unload();
+    }
 }
 
-int StartupFailure(frmProgress* progress) {
-    if (progress->isVisible())
+int StartupFailure(const Progress& progress) {
+    if (progress && progress->isVisible())
         progress->hide();
     SlidePointers::AllNormal();
     Services::prompter().MsgBox(
@@ -36,7 +44,8 @@ int StartupFailure(frmProgress* progress) {
             QStringLiteral("Canticorama was unable to import your slideshow. If PowerPoint is "
                            "already running, try closing it first and try again."),
         vbExclamation, QStringLiteral("Powerpoint error!"));
-    progress->Unload();
+    if (progress)
+        progress->Unload();
     return -1;
 }
 } // namespace
@@ -83,7 +92,7 @@ bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
 }
 
 int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
-    frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
+    const Progress progress = frmProgress::Load(SlidePointers::ProgressOwner());
     // Nothing can stop LibreOffice half way: the export has no Cancel.
     progress->SetCancelVisible(false);
     SlidePointers::WorkHourglass();
@@ -101,7 +110,7 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
 
     // Keys and clicks wait with the program: the operator cannot start a
     // second import during the pause or the conversion.
-    Services::pacer().Sleep(WaitBeforeMs, true);
+    Services::pacer().Sleep(WaitBeforeMs);
     SlideConverter converter(Services::launcher());
     if (converter.Convert(path) != SlideConverter::Outcome::Converted)
         return StartupFailure(progress);
@@ -109,9 +118,11 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     if (!deck)
         return StartupFailure(progress);
     const int count = deck->Count();
-    progress->InitProgressBar(0, count);
-    progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
-    progress->repaint();
+    if (progress) {
+        progress->InitProgressBar(0, count);
+        progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
+        progress->repaint();
+    }
 
     int written = 0;
     for (int k = 1; k <= count; ++k) {
@@ -129,8 +140,10 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
                 return -1;
             }
         }
+        if (!progress)
+            continue;
         progress->Update(k);
-        if (progress->Canceled())
+        if (progress && progress->Canceled())
             break;
     }
     EndExport(progress);

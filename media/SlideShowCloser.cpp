@@ -16,7 +16,7 @@ quint32 SlideShowCloser::FindWindowByTitlePrefix(const QString& title) {
 
 void SlideShowCloser::CloseWindowAndWait(quint32 window) {
     m_windows.RequestClose(window);
-    m_pacer.Sleep(CloseWaitMs, true);
+    m_pacer.Sleep(CloseWaitMs);
 }
 
 bool SlideShowCloser::ClosePowerPointWindows() {
@@ -33,7 +33,7 @@ bool SlideShowCloser::ClosePowerPointWindows() {
         // for.
         CloseWindowAndWait(found);
         while (FindWindowByTitlePrefix(show) && m_checks < MaxChecks) {
-            m_pacer.Sleep(CheckMs, true);
+            m_pacer.Sleep(CheckMs);
             ++m_checks;
         }
         prompt->Unload();

@@ -13,20 +13,31 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QPointer>
 
 SlideWindowSteps::SlideWindowSteps(SlideWindowView& view, clsProjector& engine)
     : m_view(view), m_engine(engine) {}
 
 bool SlideWindowSteps::LoadSlides(int& count) {
-    frmProgress* progress = frmProgress::Load(SlidePointers::ProgressOwner());
+    // The one shared progress window, guarded across the box and the
+    // waits: one that went meanwhile (its status timer closed it) is loaded
+    // afresh, and one that goes during the loading ends it.
+    QPointer<frmProgress> progress = frmProgress::Load(SlidePointers::ProgressOwner());
     progress->SetCancelVisible(true);
+    bool canceled = false;
     if (count > SlideGrid::MaxSlides) {
         count = SlideGrid::MaxSlides;
-        if (Services::prompter().MsgBox(
-                QStringLiteral("There is a 50 slide limit, so only the first 50 will be loaded."),
-                vbOKCancel, QStringLiteral("50 slides max!")) == vbCancel)
-            progress->SetCanceled(true);
+        canceled = Services::prompter().MsgBox(
+                       QStringLiteral("There is a 50 slide limit, so only the first 50 will be "
+                                      "loaded."),
+                       vbOKCancel, QStringLiteral("50 slides max!")) == vbCancel;
     }
+    if (!progress) {
+        progress = frmProgress::Load(SlidePointers::ProgressOwner());
+        progress->SetCancelVisible(true);
+    }
+    if (canceled)
+        progress->SetCanceled(true);
     Grid.Start(count);
     SlidePointers::WorkHourglass();
     progress->InitProgressBar(0, count);
@@ -43,6 +54,8 @@ bool SlideWindowSteps::LoadSlides(int& count) {
         if (m_pictures[size_t(i)].isNull())
             break;
         progress->Update(i);
+        if (!progress)
+            break;
         if (progress->Canceled()) {
             progress->hide();
             break;
@@ -57,13 +70,15 @@ bool SlideWindowSteps::LoadSlides(int& count) {
         Grid.ComputeGridPositions();
         progress->Update(1);
         SizeThumbnails();
-        progress->Update(2);
+        if (progress)
+            progress->Update(2);
         Grid.SetScrollRange();
         // Cancel pressed while the grid was being built ends the import too.
-        loaded = !progress->Canceled();
+        loaded = progress && !progress->Canceled();
         if (loaded)
             m_view.ShowGrid();
-        progress->hide();
+        if (progress)
+            progress->hide();
     }
     if (!loaded) {
         m_pictures.clear();
@@ -71,7 +86,8 @@ bool SlideWindowSteps::LoadSlides(int& count) {
     }
     Grid.CurrentSlide = -1;
     SlidePointers::AllNormal();
-    progress->Unload();
+    if (progress)
+        progress->Unload();
     return loaded;
 }
 

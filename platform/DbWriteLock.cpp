@@ -40,7 +40,7 @@ DbWriteLock::Outcome DbWriteLock::Take(const QString& path, int waitMs) {
             return Unlockable;
         if (waited >= waitMs)
             return Busy;
-        Services::pacer().Sleep(StepMs, true);
+        Services::pacer().Sleep(StepMs);
     }
     m_db = std::move(db);
     m_path = path;

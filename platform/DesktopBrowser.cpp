@@ -1,23 +1,22 @@
 #include "platform/DesktopBrowser.h"
 
 #include "platform/Launcher.h"
+#include "platform/Pacer.h"
+#include "platform/Services.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
-#include <QTimer>
 #include <chrono>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 
 namespace {
 constexpr int kQueryMs = 5000;
-// How often the wait for a background answer looks whether it came.
-constexpr int kLookMs = 10;
 
 std::mutex asking;
 // Valid once asked this run, of that launcher (the program has one; a test
@@ -67,16 +66,9 @@ bool DesktopBrowser::HasWindow(Launcher& launcher) {
     const auto ready = [&known] {
         return known.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    if (!ready() && QCoreApplication::instance()) {
-        QEventLoop loop;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-            if (ready())
-                loop.quit();
-        });
-        look.start(kLookMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    // The asking ends by itself: each of its questions has its limit.
+    if (QCoreApplication::instance())
+        Services::pacer().WaitUntil(ready, std::numeric_limits<int>::max());
     return known.get();
 }
 

@@ -19,8 +19,8 @@ public:
     // The desktop's handler for web pages is an application entry that is not
     // run in a terminal, or Debian's x-www-browser (which only graphical
     // browsers provide) is there for xdg-open to fall back on. Asked once a
-    // run; while it waits for the answer, the program's events run but keys
-    // and clicks wait.
+    // run; while it waits for the answer the windows repaint, and keys,
+    // clicks and the program's timers wait (Pacer).
     static bool HasWindow(Launcher& launcher);
     // Starts the asking in the background unless it has begun with that
     // launcher; the launcher must stay until the answer is there.

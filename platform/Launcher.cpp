@@ -1,11 +1,14 @@
 #include "platform/Launcher.h"
 
+#include "platform/Pacer.h"
+#include "platform/Services.h"
+
+#include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 #include <csignal>
 #include <unistd.h>
@@ -16,6 +19,15 @@ namespace {
 // still running by then has started a browser (xdg-open waits for some
 // browsers to end).
 constexpr int kOpenerVerdictMs = 1500;
+// How long a run to its end blocks at a time before the windows repaint.
+constexpr int kRunLookMs = 20;
+
+// The watched programs still running: a wait looks at them itself, as the
+// program's own sockets do not fire inside it.
+QList<QPointer<QProcess>>& Watched() {
+    static QList<QPointer<QProcess>> watched;
+    return watched;
+}
 
 } // namespace
 
@@ -83,6 +95,8 @@ Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList&
         return {};
     }
     const qint64 group = process->processId();
+    Watched().removeAll(nullptr);
+    Watched().append(process);
     // No parent: a program still running when this one ends is not killed
     // with it.
     QObject::connect(process, &QProcess::finished, process,
@@ -112,6 +126,15 @@ Launcher::Stop Launcher::OpenFileWatched(const QString& path, Ended ended) {
     return StartWatched(opener, {file.absoluteFilePath()}, std::move(ended), file.absolutePath());
 }
 
+void Launcher::LookAtWatched() {
+    // A copy: an end told here may start or end other watches.
+    const QList<QPointer<QProcess>> watched = Watched();
+    for (const QPointer<QProcess>& process : watched)
+        if (process && process->state() != QProcess::NotRunning)
+            process->waitForFinished(0);
+    Watched().removeAll(nullptr);
+}
+
 bool Launcher::ProgramAvailable(const QString& program) {
     if (program.contains(QLatin1Char('/')))
         return QFileInfo(program).isExecutable();
@@ -119,32 +142,22 @@ bool Launcher::ProgramAvailable(const QString& program) {
 }
 
 namespace {
-// Starts the process and lets events other than the user's run until it
-// ends, at most timeoutMs; one still running then is killed.
+// Starts the process and waits until it ends, at most timeoutMs; one still
+// running then is killed. The process is looked at between the pacer's
+// turns: the windows repaint, and nothing else of the program runs.
 Launcher::RunResult RunProcessToEnd(QProcess& process, int timeoutMs) {
     Launcher::RunResult result;
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&process, &QProcess::finished, &loop, [&] {
-        ended = true;
-        loop.quit();
-    });
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            ended = true;
-            loop.quit();
-        }
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     process.start();
     if (!process.waitForStarted())
         return result;
     result.Started = true;
-    limit.start(timeoutMs);
-    if (!ended)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDeadlineTimer limit(timeoutMs);
+    bool ended = false;
+    while (!ended && !limit.hasExpired()) {
+        ended = process.waitForFinished(kRunLookMs) || process.state() == QProcess::NotRunning;
+        if (!ended)
+            Services::pacer().DoEvents();
+    }
     if (!ended) {
         process.kill();
         process.waitForFinished(5000);

@@ -39,6 +39,10 @@ public:
     // program refused. Without xdg-open it opens as OpenFile does, ended is
     // never called and the Stop does nothing.
     virtual Stop OpenFileWatched(const QString& path, Ended ended);
+    // Tells the ends of the watched programs that ended by now. A wait inside
+    // a step runs none of the program's own watching, so a step that waits
+    // for a started program's window looks here between its polls.
+    virtual void LookAtWatched();
     // Whether a program of that name can be found on PATH (or the path exists).
     virtual bool ProgramAvailable(const QString& program);
 
@@ -51,9 +55,9 @@ public:
         int ExitCode = -1;
     };
     // Runs the program and waits for it to end, at most timeoutMs, then kills
-    // it. While it waits, windows repaint and timers fire, but keys and
-    // clicks stay queued until it is over: the user cannot start a second
-    // run, or close the window that waits, half way through.
+    // it. While it waits the windows repaint, and keys, clicks and the
+    // program's timers wait until it is over (Pacer): the user cannot start a
+    // second run, or close the window that waits, half way through.
     // Runs the program to its end, at most timeoutMs, and gives what it wrote
     // on its standard output; nullopt when it could not start, did not end
     // in time (it is then killed) or ended with another exit code than 0.

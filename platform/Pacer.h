@@ -1,17 +1,34 @@
 #pragma once
 
-// Waits that keep the windows alive: pending events run while the time passes.
-// The transitions, flash-freeze and the waits for other programs pace
-// themselves through here, so tests can count the pauses instead of taking them.
+#include <functional>
+
+class QWidget;
+
+// The program's waits inside a step: the transitions, the flash-freeze, the
+// waits for other programs and their windows, the progress window. Only the
+// window system's own work runs meanwhile (showing, exposing and painting
+// windows, and what other threads hand over): keys, clicks and the wheel wait
+// their turn (HeldInput), and no timer or socket of the program fires, so
+// nothing can start a step inside the one that waits. Everything the program
+// runs in between is in this one place; tests count the pauses instead of
+// taking them.
 class Pacer {
 public:
     virtual ~Pacer() = default;
-    // Lets events run until ms milliseconds have passed. With programHeld, only
-    // the window system's own work runs (showing, exposing and painting
-    // windows): keys and clicks stay queued, and no timer or socket of the
-    // program fires until after the wait. A transition or a flash-freeze waits
-    // that way, so nothing can enter the projector half way through an effect.
-    virtual void Sleep(int ms, bool programHeld = false);
-    // Lets the pending events run once, held as Sleep holds them.
-    virtual void DoEvents(bool programHeld = false);
+    // Lets the window system's work run until ms milliseconds have passed.
+    virtual void Sleep(int ms);
+    // Lets the window system's pending work run once.
+    virtual void DoEvents();
+    // The same, and the window (a progress window with its Cancel) takes its
+    // own keys and clicks meanwhile; the other windows' wait.
+    virtual void DoEventsFor(const QWidget* answering);
+    // Lets the window system's pending work run once and drops the keys and
+    // clicks given meanwhile: for a wait whose keys, once their turn came,
+    // would act on a window that no longer asked for them (Escape on the
+    // window that asked for help closes it).
+    virtual void DropInput();
+    // Waits as Sleep does until over() holds (looked at every few
+    // milliseconds) or ms milliseconds have passed; whether it held. What
+    // another thread hands over (a player's news) comes in meanwhile.
+    bool WaitUntil(const std::function<bool()>& over, int ms);
 };

@@ -1,12 +1,11 @@
 #include "platform/PrintSetupDialog.h"
 
+#include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
-#include <QCoreApplication>
-
 bool PrintSetupDialog::Show(QWidget* parent) {
-    QCoreApplication::processEvents();
+    Services::pacer().DoEvents();
     const std::optional<int> copies = Services::prompter().PrintDialog(parent);
     if (!copies)
         return false;

@@ -48,7 +48,7 @@ void TransitionEngine::Pause(int ms) {
     const qint64 behind = Services::clock().Milliseconds() - m_start;
     const qint64 wait = std::min<qint64>(ms, m_due - behind);
     if (wait > 0)
-        Services::pacer().Sleep(int(wait), true);
+        Services::pacer().Sleep(int(wait));
 }
 
 EffectDirectionWord TransitionEngine::Run(const Effect& e) {

@@ -860,15 +860,15 @@ void clsProjector::FlashFreeze() {
     Pacer& pacer = Services::pacer();
     Window().show();
     SetPointer();
-    pacer.DoEvents(true);
+    pacer.DoEvents();
     if (serial)
         serial->PressUnfreeze();
-    pacer.DoEvents(true);
-    pacer.Sleep(100, true);
+    pacer.DoEvents();
+    pacer.Sleep(100);
     if (serial)
         serial->PressFreeze();
-    pacer.DoEvents(true);
-    pacer.Sleep(75, true);
+    pacer.DoEvents();
+    pacer.Sleep(75);
     Window().hide();
 }
 

@@ -220,7 +220,7 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
             Transition(QStringLiteral("None --- 25 0 None --- 25")),
             [&logo](QImage& target) { return PaintPictureStretched(logo, target); },
             TransitionPart());
-        Services::pacer().Sleep(PreviewPause, true);
+        Services::pacer().Sleep(PreviewPause);
         showsSampleB = true;
     }
 
@@ -235,7 +235,7 @@ void TransitionEditor::cmdPreview_Click(clsProjector& projector) {
     // stays.
     live.Preview(request, Built());
     if (showsSampleB)
-        Services::pacer().Sleep(PreviewPause, true);
+        Services::pacer().Sleep(PreviewPause);
 
     m_options.Misc.TransitionsEnabled = keptEnabled;
     projector.Console().SampleShown();

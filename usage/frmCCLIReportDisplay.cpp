@@ -6,13 +6,13 @@
 #include "core/LongLines.h"
 #include "core/frmAbout.h"
 #include "platform/Clipboard.h"
+#include "platform/Pacer.h"
 #include "platform/PrintSetupDialog.h"
 #include "platform/Services.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QWhatsThis>
 
 frmCCLIReportDisplay::frmCCLIReportDisplay(QWidget* owner) : QDialog(owner) {
@@ -108,7 +108,8 @@ void frmCCLIReportDisplay::cmdPrint_Click() {
         return;
     ui.cmdCancelPrint->show();
     repaint();
-    m_printout.Print(m_report, dialog.Copies(), [] { QCoreApplication::processEvents(); });
+    // The window answers meanwhile (its "Cancel print"); the others wait.
+    m_printout.Print(m_report, dialog.Copies(), [this] { Services::pacer().DoEventsFor(this); });
     ui.cmdCancelPrint->hide();
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 class NoPauses : public Pacer {
 public:
-    void Sleep(int, bool) override {}
-    void DoEvents(bool) override {}
+    void Sleep(int) override {}
+    void DoEvents() override {}
 };
 
 // Made before the console, which is handed it.

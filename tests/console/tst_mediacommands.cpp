@@ -20,8 +20,8 @@ namespace {
 class Desk : public Pacer, public ForegroundWindows {
 public:
     QStringList log;
-    void Sleep(int ms, bool) override { log << QStringLiteral("Sleep %1").arg(ms); }
-    void DoEvents(bool) override {}
+    void Sleep(int ms) override { log << QStringLiteral("Sleep %1").arg(ms); }
+    void DoEvents() override {}
     bool CanMoveWindows() override { return true; }
     quint32 Foreground() override { return 99; }
     void ShowNormal(quint32) override { log << QStringLiteral("normal"); }

@@ -32,8 +32,8 @@ class CountingPacer : public Pacer {
 public:
     CountingPacer() { Services::SetPacer(this); }
     ~CountingPacer() override { Services::SetPacer(nullptr); }
-    void Sleep(int ms, bool) override { sleeps << ms; }
-    void DoEvents(bool) override {}
+    void Sleep(int ms) override { sleeps << ms; }
+    void DoEvents() override {}
     QList<int> sleeps;
 };
 

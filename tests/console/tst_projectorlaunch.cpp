@@ -28,10 +28,8 @@ public:
     int OpenerExit = 0;
     QString OpenerErrors;
 
-    void Sleep(int ms, bool programHeld) override {
-        log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
-    }
-    void DoEvents(bool) override {}
+    void Sleep(int ms) override { log << QStringLiteral("Sleep %1").arg(ms); }
+    void DoEvents() override {}
     bool CanMoveWindows() override { return CanMove; }
     quint32 Foreground() override {
         ++Polls;
@@ -173,9 +171,6 @@ void tst_ProjectorLaunch::presentation() {
         polls << QStringLiteral("Sleep 20");
     steps = steps.mid(0, 2) + polls + steps.mid(2);
     QCOMPARE(desk.log, steps);
-    // No wait holds the program: its windows repaint meanwhile.
-    for (const QString& entry : desk.log)
-        QVERIFY2(!entry.endsWith(QStringLiteral(" held")), qPrintable(entry));
     QCOMPARE(prompter.Titles(), moved ? QStringList() : QStringList{"Window not moved!"});
 }
 

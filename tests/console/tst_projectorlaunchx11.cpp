@@ -129,8 +129,9 @@ void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
 
 // The desktop's opener starts the file's program, which refuses and ends at
 // once, its reason on the error output only: the operator hears it while the
-// launch waits for the window (afterwards it would be "Window not moved!"),
-// and the console's events run all the while.
+// launch waits for the window (afterwards it would be "Window not moved!").
+// No timer of the console fires inside the wait, where it could start a step
+// of its own: it fires once the launch is over.
 void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     if (!server)
         QFAIL(qPrintable(serverError));
@@ -162,7 +163,8 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
                                             "Its program ended with this error: VLC is not "
                                             "supposed to be run as root. Sorry.")),
              qPrintable(text));
-    QVERIFY(ticks > 0);
+    QCOMPARE(ticks, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, EventTimeoutMs);
 }
 
 // A script, and a desktop entry starting it, run themselves on the real

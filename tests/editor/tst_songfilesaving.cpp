@@ -111,12 +111,12 @@ class CommitInTheWait : public Pacer {
 public:
     explicit CommitInTheWait(OtherWriter& writer) : m_writer(writer) { Services::SetPacer(this); }
     ~CommitInTheWait() override { Services::SetPacer(nullptr); }
-    void Sleep(int ms, bool programHeld) override {
+    void Sleep(int ms) override {
         ++waits;
         if (waits == 1)
             m_writer.committed = m_writer.Commit();
         else
-            Pacer::Sleep(ms, programHeld);
+            Pacer::Sleep(ms);
     }
     int waits = 0;
 

@@ -13,19 +13,17 @@
 #include <QSizeF>
 #include <functional>
 
-// Takes no time and notes each pause and whether it held the program.
+// Takes no time and notes each pause.
 class NotingPacer : public Pacer {
 public:
     QList<int> pauses;
-    QList<bool> held;
     std::function<void(int)> onSleep;
-    void Sleep(int ms, bool programHeld) override {
+    void Sleep(int ms) override {
         pauses.append(ms);
-        held.append(programHeld);
         if (onSleep)
             onSleep(ms);
     }
-    void DoEvents(bool) override {}
+    void DoEvents() override {}
 };
 
 // soffice as the tests see it: it notes its argument list and, as told,

@@ -69,7 +69,6 @@ void SlideExportTest::picturesAtTheSizeOfEachCode() {
     QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, code), 3);
 
     QCOMPARE(rig.pacer.pauses.value(0), 2000);
-    QVERIFY(rig.pacer.held.value(0));
     QVERIFY(hourglassDuringPause);
     QCOMPARE(console.cursor().shape(), Qt::ArrowCursor);
     for (int i = 0; i < 3; ++i) {

@@ -123,8 +123,6 @@ void SlideShowCloserTest::edgeCases() {
     if (requests)
         QCOMPARE(windows.closeRequests[0], quint32(101));
     QCOMPARE(pacer.pauses, pauses);
-    // Keys and clicks wait with the program.
-    QVERIFY(!pacer.held.contains(false));
     if (refused) {
         QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("PowerPoint already running!")});
         QCOMPARE(prompter.Questions()[0].text,

@@ -11,7 +11,7 @@ class ProgramRunTest : public QObject {
 private slots:
     void outcomes_data();
     void outcomes();
-    void timersFireWhileItRuns();
+    void timersWaitForTheRun();
 };
 
 void ProgramRunTest::outcomes_data() {
@@ -51,31 +51,20 @@ void ProgramRunTest::outcomes() {
     QVERIFY(clock.elapsed() < 50000);
 }
 
-void ProgramRunTest::timersFireWhileItRuns() {
+// The run is a step's wait: the windows repaint, but no timer of the
+// program fires inside it (one could start a step of its own there). The
+// timer fires once the run is over.
+void ProgramRunTest::timersWaitForTheRun() {
     Launcher launcher;
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
-    // The program ends only once the caller's timer has ticked: the wait
-    // lets timers run.
-    const QString flag = QDir::temp().filePath(
-        QStringLiteral("canticorama-run-%1").arg(QCoreApplication::applicationPid()));
-    QFile::remove(flag);
-    QTimer writer;
-    writer.setSingleShot(true);
-    connect(&writer, &QTimer::timeout, [&] {
-        QFile f(flag);
-        f.open(QIODevice::WriteOnly);
-    });
-    writer.start(50);
-    const Launcher::RunResult result = launcher.RunAndWait(
-        QStringLiteral("sh"),
-        {QStringLiteral("-c"), QStringLiteral("while [ ! -e \"$0\" ]; do sleep 0.05; done"), flag},
-        30000);
-    QFile::remove(flag);
+    const Launcher::RunResult result =
+        launcher.RunAndWait(QStringLiteral("sleep"), {QStringLiteral("0.3")}, 30000);
     QVERIFY(result.Finished);
-    QVERIFY(ticks > 0);
+    QCOMPARE(ticks, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 30000);
 }
 
 QTEST_MAIN(ProgramRunTest)

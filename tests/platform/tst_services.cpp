@@ -27,8 +27,6 @@ private slots:
     void seedingNeverOverwrites();
     void seedFoundBesideTheProgram_data();
     void seedFoundBesideTheProgram();
-    void pacerLetsEventsRun();
-    void heldPacerFiresNoTimer();
     void randomBetween();
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
@@ -115,35 +113,6 @@ void ServicesTest::seedFoundBesideTheProgram() {
     }
     QCOMPARE(ProgramFolder::SeedDirBeside(root.filePath(QStringLiteral("bin"))),
              root.filePath(seed));
-}
-
-void ServicesTest::pacerLetsEventsRun() {
-    bool fired = false;
-    // The timer ends with this test, so it never writes to a finished frame.
-    QObject context;
-    QTimer::singleShot(5, &context, [&] { fired = true; });
-    QElapsedTimer t;
-    t.start();
-    Services::pacer().Sleep(40);
-    QVERIFY(fired);
-    QVERIFY(t.elapsed() >= 39);
-}
-
-void ServicesTest::heldPacerFiresNoTimer() {
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(1);
-    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start();
-    QElapsedTimer t;
-    t.start();
-    Services::pacer().Sleep(30, true);
-    Services::pacer().DoEvents(true);
-    QCOMPARE(ticks, 0);
-    QVERIFY(t.elapsed() >= 29);
-    // Held, not lost: the timer goes on once the wait is over.
-    Services::pacer().Sleep(30);
-    QVERIFY(ticks > 0);
 }
 
 void ServicesTest::randomBetween() {

@@ -27,12 +27,12 @@ class CountingPacer : public Pacer {
 public:
     QList<int> pauses;
     std::function<void()> onSleep;
-    void Sleep(int ms, bool) override {
+    void Sleep(int ms) override {
         pauses.append(ms);
         if (onSleep)
             onSleep();
     }
-    void DoEvents(bool) override {}
+    void DoEvents() override {}
 };
 
 // Hands out the numbers the test lists, over and over.

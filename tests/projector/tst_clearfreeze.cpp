@@ -27,13 +27,9 @@ public:
     QStringList& log;
     std::function<bool()> windowShown;
     explicit RecordingPacer(QStringList& l) : log(l) {}
-    void Sleep(int ms, bool programHeld) override {
-        log << QStringLiteral("Sleep %1%2").arg(ms).arg(programHeld ? " held" : "");
-    }
-    void DoEvents(bool programHeld) override {
-        log << QStringLiteral("DoEvents%1%2")
-                   .arg(programHeld ? " held" : "")
-                   .arg(windowShown && windowShown() ? " (shown)" : "");
+    void Sleep(int ms) override { log << QStringLiteral("Sleep %1").arg(ms); }
+    void DoEvents() override {
+        log << QStringLiteral("DoEvents%1").arg(windowShown && windowShown() ? " (shown)" : "");
     }
 };
 
@@ -371,9 +367,8 @@ void ClearFreezeTest::flashFreezeOrder() {
     pacer.windowShown = [&p] { return p.Window().isVisible(); };
     p.Freeze();
     p.FlashFreeze();
-    QCOMPARE(log, (QStringList{"DoEvents held (shown)", "Unfreeze code", "DoEvents held (shown)",
-                               "Sleep 100 held", "Freeze code", "DoEvents held (shown)",
-                               "Sleep 75 held"}));
+    QCOMPARE(log, (QStringList{"DoEvents (shown)", "Unfreeze code", "DoEvents (shown)", "Sleep 100",
+                               "Freeze code", "DoEvents (shown)", "Sleep 75"}));
     QVERIFY(!p.Window().isVisible());
     QVERIFY(p.Frozen());
 }
@@ -384,8 +379,7 @@ void ClearFreezeTest::flashFreezeWithoutASerialLink() {
     Services::SetPacer(&pacer);
     clsProjector& p = Engine();
     p.FlashFreeze();
-    QCOMPARE(log, (QStringList{"DoEvents held", "DoEvents held", "Sleep 100 held", "DoEvents held",
-                               "Sleep 75 held"}));
+    QCOMPARE(log, (QStringList{"DoEvents", "DoEvents", "Sleep 100", "DoEvents", "Sleep 75"}));
     QVERIFY(!p.Window().isVisible());
 }
 

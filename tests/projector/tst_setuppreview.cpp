@@ -22,8 +22,8 @@ const QRgb Magenta = qRgb(255, 0, 255);
 class CountingPacer : public Pacer {
 public:
     QList<int> sleeps;
-    void Sleep(int ms, bool) override { sleeps << ms; }
-    void DoEvents(bool) override {}
+    void Sleep(int ms) override { sleeps << ms; }
+    void DoEvents() override {}
 };
 } // namespace
 

@@ -24,8 +24,8 @@ public:
     CountingPacer() { Services::SetPacer(this); }
     ~CountingPacer() override { Services::SetPacer(nullptr); }
     QList<int> pauses;
-    void Sleep(int ms, bool) override { pauses << ms; }
-    void DoEvents(bool) override {}
+    void Sleep(int ms) override { pauses << ms; }
+    void DoEvents() override {}
 };
 
 // The window as the controller sees it: the lists it was given and the

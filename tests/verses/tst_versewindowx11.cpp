@@ -12,6 +12,7 @@
 #include "projector/frmProjector.h"
 #include "settings/ProjectorLook.h"
 #include "settings/clsOptions.h"
+#include "tests/support/KeyboardFocus.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
@@ -22,7 +23,6 @@
 #include "verses/frmBVerse.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -105,27 +105,6 @@ struct Service {
 const QString Welcome = QStringLiteral("Welcome to our visitors");
 const QString John = QStringLiteral("John 3:16\r\nFor God so loved the world, that he gave");
 
-// The window manager may take a programmatic activation for focus stealing
-// on a busy machine; a pager's request it always follows.
-bool Activate(QWidget* w) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!w->isActiveWindow() && clock.elapsed() < EventTimeoutMs) {
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w, 2000))
-            QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("windowactivate"), QString::number(w->winId())});
-    }
-    return w->isActiveWindow() &&
-           QTest::qWaitFor(
-               [w] {
-                   return server
-                              ->Run(QStringLiteral("xdotool"),
-                                    {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
-                              .trimmed() == QString::number(w->winId());
-               },
-               EventTimeoutMs);
-}
 } // namespace
 
 class tst_VerseWindowX11 : public QObject {
@@ -216,7 +195,7 @@ void tst_VerseWindowX11::spontaneousModeLaidOutAnew() {
     w->Init(4);
     QTRY_COMPARE_WITH_TIMEOUT(w->height(), spontaneousHeight, EventTimeoutMs);
     QTest::keyClicks(f.txtVerse, Welcome);
-    QVERIFY(Activate(w));
+    QVERIFY(TakeKeyboard(*server, w));
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
                                {QStringLiteral("key"), QStringLiteral("Escape")}),
              0);
