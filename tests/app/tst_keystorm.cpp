@@ -3,6 +3,7 @@
 #include "songs/clsQue.h"
 #include "tests/app/ServiceDesk.h"
 #include "tests/media/TestClip.h"
+#include "tests/projector/ImageCompare.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/Waits.h"
@@ -37,6 +38,11 @@ namespace {
 
 constexpr int StormSeconds = 120;
 constexpr int KeysPerSecond = 12;
+
+// How long the program may take over the keys the storm left waiting, and
+// how long the screen must hold still once it is done with them.
+constexpr int SettleLimitMs = 180000;
+constexpr int QuietMs = 4000;
 
 // The slide converter standing in for LibreOffice takes this long over a
 // deck, as LibreOffice does over a small one.
@@ -89,7 +95,8 @@ private:
     // A key to the console, as a click on it and the key would send it.
     void ConsoleKey(const QString& key) const;
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
-    // console has the focus; false when it never got it back.
+    // console has the focus and the program is idle; false when it never got
+    // there.
     bool BackToTheConsole();
     // The keys of the storm, the last ones first, and the program's error
     // output, for a failure's message.
@@ -153,21 +160,32 @@ void KeyStormTest::ConsoleKey(const QString& key) const {
 }
 
 bool KeyStormTest::BackToTheConsole() {
+    // Keys given while a step runs wait for it: after the storm the program
+    // may work through a backlog for a while, opening items and boxes as it
+    // goes. It is done once the console has the focus and the screen holds
+    // still.
     QElapsedTimer clock;
     clock.start();
-    int onConsole = 0;
-    while (clock.elapsed() < 2 * EventTimeoutMs) {
+    QElapsedTimer still;
+    still.start();
+    QImage last;
+    while (clock.elapsed() < SettleLimitMs) {
         if (m_program.state() != QProcess::Running)
             return false;
-        // Twice in a row, half a second apart: a step still running may yet
-        // bring up a box of its own.
-        if (FocusedWindowName().startsWith(QLatin1String("Canticorama -"))) {
-            if (++onConsole == 2)
-                return true;
-        } else {
-            onConsole = 0;
+        // The type-ahead box's cursor blinks all the while.
+        const QImage screen = m_x.Screenshot(m_dir.path());
+        const int changed = CountDifferent(screen, last, 24);
+        if (changed < 0 || changed > 400)
+            still.restart();
+        last = screen;
+        if (!FocusedWindowName().startsWith(QLatin1String("Canticorama -"))) {
+            still.restart();
             Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             Xdotool({QStringLiteral("windowactivate"), m_console});
+        } else if (still.elapsed() >= QuietMs) {
+            qInfo("the program was done with the storm's keys %.1f s after it",
+                  clock.elapsed() / 1000.0);
+            return true;
         }
         QTest::qWait(500);
     }
