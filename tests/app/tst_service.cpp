@@ -1,11 +1,7 @@
-#include "platform/DbConnection.h"
-#include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
-#include "settings/clsOptions.h"
-#include "songs/SongFileLayout.h"
 #include "songs/clsQue.h"
+#include "tests/app/ServiceDesk.h"
 #include "tests/projector/ImageCompare.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
@@ -36,11 +32,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    struct Song {
-        QString title;
-        QString recordId;
-        QString playOrder;
-    };
+    using Song = SampleSong;
     QString Home() const { return m_dir.filePath(QStringLiteral("home")); }
     QProcessEnvironment Environment() const;
     QString Program() const;
@@ -172,14 +164,7 @@ bool ServiceTest::WaitForFocusOn(const QString& pattern) {
 }
 
 namespace {
-// The projector monitor all black, or with lines of text on it.
-bool AllBlack(const QImage& image) {
-    for (int y = 0; y < image.height(); y += 8)
-        for (int x = 0; x < image.width(); x += 8)
-            if (qGray(image.pixel(x, y)) > 16)
-                return false;
-    return !image.isNull();
-}
+// The projector monitor with lines of text on it.
 bool ShowsText(const QImage& image) {
     int light = 0;
     for (int y = 0; y < image.height(); y += 4)
@@ -205,47 +190,15 @@ void ServiceTest::SaveOnFailure(const QImage& image, const QString& name) {
 
 void ServiceTest::initTestCase() {
     QVERIFY(QFileInfo(Program()).isExecutable());
-    if (!m_x.Start(QStringLiteral("3200x1080x24")))
-        QFAIL(qPrintable(m_x.ErrorString()));
-    QVERIFY(m_x.SplitIntoTwoMonitors());
-    // On a desktop: the navigation window is activated as it comes up, and
-    // its first activation takes the program's command line.
-    if (!m_windowManager.Start(m_x.Display()))
-        QFAIL(qPrintable(m_windowManager.ErrorString()));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A red desktop, so that black on the second monitor can only be ours.
-    m_x.Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("red")});
-
-    // The program folder as a first start leaves it, with usage tracking and
-    // transitions off: the queue's first song loads with the queue, and a
-    // part goes up on the projector whole at once.
-    qputenv("CANTICORAMA_HOME", Home().toUtf8());
-    ScriptedPrompter prompter;
     QString error;
-    QVERIFY2(ProgramFolder::Seed(&error), qPrintable(error));
-    QVERIFY(clsOptions::WriteMissingSettingsFiles());
-    clsOptions options;
-    options.LoadMisc();
-    options.Misc.TransitionsEnabled = false;
-    // The notice that a song has more verses than boxes would wait for a
-    // click before the song's caption shows.
-    options.Misc.ShowMoreThanThreeMessage = false;
-    QVERIFY(options.SaveMisc());
-    options.LoadCCLI();
-    options.Tracking.CCLITrackingEnable = false;
-    QVERIFY(options.SaveCCLI(false));
-    QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(u", ")));
+    QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
+    // Without transitions: the queue's first song loads with the queue, and
+    // a part goes up on the projector whole at once.
+    QVERIFY2(SeedServiceFolder(Home(), false, &error), qPrintable(error));
 
     // The first six sample songs by title: three for the service, three for
     // the queue the second start hands over.
-    DbConnection db;
-    db.Open(ProgramFolder::File(QStringLiteral("data/Songs.mdb")), DbConnection::ReadOnly);
-    DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
-    for (bool more = songs.MoveFirst(); more && m_songs.size() < 6; more = songs.MoveNext())
-        m_songs.append({songs.Text(SongFileLayout::Title), songs.Text(SongFileLayout::RecordId),
-                        songs.Text(SongFileLayout::PlayOrder)});
+    m_songs = FirstSampleSongs(6);
     QCOMPARE(m_songs.size(), 6);
     // Keypad 2 projects the first entry of the play order: verse 1 for a
     // song without one of its own.

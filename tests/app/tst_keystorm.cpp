@@ -1,0 +1,427 @@
+#include "platform/ProgramFolder.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
+#include "tests/app/ServiceDesk.h"
+#include "tests/media/TestClip.h"
+#include "tests/projector/ImageCompare.h"
+#include "tests/support/ProgramOnPath.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+// An operator in a panic: the whole program under a private X server with two
+// monitors (the projector on the second) and a window manager, a queue with
+// an item of every kind, and keys at random at more than ten a second for two
+// minutes, boxes answered as they come. The program must come through without
+// a crash or a sanitizer's report, and still answer a key on the projector.
+//
+// Each run draws its own seed, printed as it starts; CANTICORAMA_STORM_SEED
+// repeats a run's keys (their timing against the program's steps differs from
+// run to run). CANTICORAMA_STORM_PROGRAM, CANTICORAMA_STORM_SECONDS and
+// CANTICORAMA_STORM_KEYS_PER_SECOND run another build of the program, longer
+// or slower, by hand.
+namespace {
+
+constexpr int StormSeconds = 120;
+constexpr int KeysPerSecond = 12;
+
+// How long the program may take over the keys the storm left waiting, and
+// how long the screen must hold still once it is done with them.
+constexpr int SettleLimitMs = 180000;
+constexpr int QuietMs = 4000;
+
+// The slide converter standing in for LibreOffice takes this long over a
+// deck, as LibreOffice does over a small one.
+constexpr int ConversionSeconds = 3;
+
+int Setting(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// What the operator does at one moment, and how often out of 100.
+struct Move {
+    const char* key;
+    int weight;
+};
+
+// The keypad drives the service; the part keys, the page keys and the verse
+// window's "&Project" come between; Return and Escape answer whatever box has
+// come up. Nothing here can answer Yes to "Start a program?": its default
+// button is No.
+const Move Moves[] = {
+    {"KP_0", 4},   {"KP_1", 3},   {"KP_2", 8},    {"KP_3", 8},    {"KP_4", 3},      {"KP_5", 2},
+    {"KP_6", 6},   {"KP_7", 2},   {"KP_8", 4},    {"KP_9", 6},    {"KP_Enter", 3},  {"ctrl+1", 4},
+    {"ctrl+2", 4}, {"ctrl+3", 2}, {"ctrl+F3", 3}, {"Page_Up", 3}, {"Page_Down", 5}, {"alt+p", 6},
+    {"Return", 8}, {"Escape", 6}, {"console", 6}, // a click on the console: it takes the focus back
+};
+
+} // namespace
+
+class KeyStormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void programOutlivesAKeyStorm();
+    void cleanupTestCase();
+
+private:
+    QString Home() const { return m_dir.filePath(QStringLiteral("home")); }
+    QString Program() const;
+    QString Xdotool(const QStringList& args) const {
+        return m_x.Run(QStringLiteral("xdotool"), args);
+    }
+    QString FocusedWindowName() const;
+    QStringList VisibleWindowNames() const;
+    QImage ProjectorMonitor() const;
+    // Waits until the projector monitor holds still (two looks in a row
+    // agree) on a picture that fits; a null picture when none came.
+    QImage WaitForProjector(const std::function<bool(const QImage&)>& fits, int timeoutMs) const;
+    // A key to the console, as a click on it and the key would send it.
+    void ConsoleKey(const QString& key) const;
+    // Answers the boxes the storm left open (Escape: Cancel or No) until the
+    // console has the focus and the program is idle; false when it never got
+    // there.
+    bool BackToTheConsole();
+    // The keys of the storm, the last ones first, and the program's error
+    // output, for a failure's message.
+    void ReportRun(const char* what);
+    QByteArray ErrorOutput() const;
+
+    XvfbServer m_x;
+    WindowManager m_windowManager;
+    QTemporaryDir m_dir;
+    std::optional<ProgramOnPath> m_converter;
+    QProcess m_program;
+    QString m_console;
+    QList<SampleSong> m_songs;
+    quint32 m_seed = 0;
+    QStringList m_keys;
+};
+
+QString KeyStormTest::Program() const {
+    const QString other = qEnvironmentVariable("CANTICORAMA_STORM_PROGRAM");
+    return other.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama")
+                           : other;
+}
+
+QString KeyStormTest::FocusedWindowName() const {
+    return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
+                    QStringLiteral("getwindowname")})
+        .trimmed();
+}
+
+QStringList KeyStormTest::VisibleWindowNames() const {
+    QStringList names;
+    const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral(".")});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+    return names;
+}
+
+QImage KeyStormTest::ProjectorMonitor() const {
+    return m_x.Screenshot(m_dir.path()).copy(1280, 0, 1920, 1080);
+}
+
+QImage KeyStormTest::WaitForProjector(const std::function<bool(const QImage&)>& fits,
+                                      int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    QImage last;
+    do {
+        const QImage now = ProjectorMonitor();
+        if (!now.isNull() && fits(now) && now == last)
+            return now;
+        last = now;
+        QTest::qWait(200);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+void KeyStormTest::ConsoleKey(const QString& key) const {
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_console});
+    Xdotool({QStringLiteral("key"), key});
+}
+
+bool KeyStormTest::BackToTheConsole() {
+    // Keys given while a step runs wait for it: after the storm the program
+    // may work through a backlog for a while, opening items and boxes as it
+    // goes. It is done once the console has the focus and the screen holds
+    // still.
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer still;
+    still.start();
+    QImage last;
+    while (clock.elapsed() < SettleLimitMs) {
+        if (m_program.state() != QProcess::Running)
+            return false;
+        // The type-ahead box's cursor blinks all the while.
+        const QImage screen = m_x.Screenshot(m_dir.path());
+        const int changed = CountDifferent(screen, last, 24);
+        if (changed < 0 || changed > 400)
+            still.restart();
+        last = screen;
+        if (!FocusedWindowName().startsWith(QLatin1String("Canticorama -"))) {
+            still.restart();
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+        } else if (still.elapsed() >= QuietMs) {
+            qInfo("the program was done with the storm's keys %.1f s after it",
+                  clock.elapsed() / 1000.0);
+            return true;
+        }
+        QTest::qWait(500);
+    }
+    qWarning("the focus stayed on \"%s\"; the visible windows: %s", qPrintable(FocusedWindowName()),
+             qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+    return false;
+}
+
+QByteArray KeyStormTest::ErrorOutput() const {
+    QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void KeyStormTest::ReportRun(const char* what) {
+    qWarning("%s (seed %u: CANTICORAMA_STORM_SEED=%u repeats its keys)", what, m_seed, m_seed);
+    qWarning("the last keys, the latest last:\n%s",
+             qPrintable(m_keys.mid(qMax(0, m_keys.size() - 60)).join(QLatin1Char('\n'))));
+    // A sanitizer's report from its start, where its stack begins; the whole
+    // output is kept beside the test.
+    const QByteArray errors = ErrorOutput();
+    qsizetype from = errors.indexOf("==ERROR: ");
+    if (from < 0)
+        from = errors.indexOf("runtime error:");
+    qWarning("the program's error output%s:\n%s",
+             from < 0 ? " (its end)" : " (from the sanitizer's report)",
+             (from < 0 ? errors.right(12000) : errors.mid(from, 12000)).constData());
+    const QString kept = QDir::current().filePath(QStringLiteral("tst_keystorm_errors.txt"));
+    QFile::remove(kept);
+    if (QFile::copy(m_dir.filePath(QStringLiteral("errors.txt")), kept))
+        qWarning("the program's whole error output is in %s", qPrintable(kept));
+    const QString shot = QDir::current().filePath(QStringLiteral("tst_keystorm_screen.png"));
+    if (m_x.Screenshot(m_dir.path()).save(shot))
+        qWarning("the screen is in %s", qPrintable(shot));
+}
+
+void KeyStormTest::initTestCase() {
+    QVERIFY2(QFileInfo(Program()).isExecutable(), qPrintable(Program()));
+    QString error;
+    QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
+    // With transitions, as a first start has them: their waits are the
+    // storm's too.
+    QVERIFY2(SeedServiceFolder(Home(), true, &error), qPrintable(error));
+
+    m_songs = FirstSampleSongs(3);
+    QCOMPARE(m_songs.size(), 3);
+
+    // The items of other kinds, each a file of its own.
+    const QString media = m_dir.filePath(QStringLiteral("media"));
+    QVERIFY(QDir().mkpath(media));
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 200));
+    const QString picturePath = media + QStringLiteral("/Welcome.png");
+    QVERIFY(picture.save(picturePath));
+    const QString clip = MakeTestClip(media, EventTimeoutMs);
+    QVERIFY2(!clip.isEmpty(), "GStreamer made no test clip");
+    const QString deck = media + QStringLiteral("/Notices.pps");
+    {
+        QFile file(deck);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a deck");
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
+    QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540), QSizeF(720, 540),
+                               QSizeF(720, 540), QSizeF(720, 540)}));
+    // LibreOffice's conversion as the program starts it: the PDF where
+    // --outdir points, after a few seconds.
+    m_converter.emplace(QStringLiteral("soffice"),
+                        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
+                                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
+                                       "sleep %1\nmkdir -p \"$out\" && cp '%2' \"$out/deck.pdf\"")
+                            .arg(ConversionSeconds)
+                            .arg(pdf));
+    QVERIFY(m_converter->IsReady());
+    const QString script = media + QStringLiteral("/Countdown.sh");
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("service.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("*John 3:16"),
+                QStringLiteral("John 3:16\r\nFor God so loved the world, that he gave his only "
+                               "begotten Son,\r\nthat whosoever believeth in him should not "
+                               "perish,\r\nbut have everlasting life."));
+    que.AddItem(QStringLiteral("Welcome"),
+                QueItemCode::FileCode(QueItemCode::Picture, picturePath));
+    que.AddItem(m_songs[1].title, m_songs[1].recordId);
+    que.AddItem(QStringLiteral("Notices"),
+                QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
+    que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
+    que.AddItem(QStringLiteral("Countdown"),
+                QueItemCode::FileCode(QueItemCode::OtherPrimary, script));
+    que.AddItem(m_songs[2].title, m_songs[2].recordId);
+    QVERIFY(que.Save());
+}
+
+void KeyStormTest::programOutlivesAKeyStorm() {
+    bool seeded = false;
+    m_seed = quint32(qEnvironmentVariableIntValue("CANTICORAMA_STORM_SEED", &seeded));
+    if (!seeded)
+        m_seed = QRandomGenerator::system()->generate();
+    const int seconds = Setting("CANTICORAMA_STORM_SECONDS", StormSeconds);
+    const int perSecond = Setting("CANTICORAMA_STORM_KEYS_PER_SECOND", KeysPerSecond);
+    qInfo("the storm's seed: %u (CANTICORAMA_STORM_SEED=%u repeats its keys)", m_seed, m_seed);
+
+    QProcessEnvironment environment = m_x.ProgramEnvironment(m_dir.path());
+    // The storm looks for crashes and memory errors. Leaks are other tests'
+    // business: at the end the media libraries' plugins, unloaded by then,
+    // leave allocations no suppression can name.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                           QStringLiteral("detect_leaks=0"));
+    m_program.setProcessEnvironment(environment);
+    m_program.setStandardOutputFile(QProcess::nullDevice());
+    m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("errors.txt")));
+    m_program.start(Program(), {m_dir.filePath(QStringLiteral("service.que"))});
+    QVERIFY(m_program.waitForStarted(EventTimeoutMs));
+    // The console, once its caption names the queue's first song.
+    const bool consoleOpened = QTest::qWaitFor(
+        [&] {
+            const QString id = m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0);
+            if (!id.isEmpty() &&
+                Xdotool({QStringLiteral("getwindowname"), id}).trimmed().endsWith(m_songs[0].title))
+                m_console = id;
+            return !m_console.isEmpty() || m_program.state() != QProcess::Running;
+        },
+        ProgramStartTimeoutMs);
+    if (!consoleOpened || m_console.isEmpty()) {
+        qWarning("the visible windows: %s",
+                 qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+        ReportRun("the console did not open on the queue's first song");
+        QFAIL("the console did not open on the queue's first song");
+    }
+    // With NumLock on the keypad sends digits, as the operator's does.
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+
+    int total = 0;
+    for (const Move& move : Moves)
+        total += move.weight;
+    QRandomGenerator random(m_seed);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 stormMs = qint64(seconds) * 1000;
+    int sent = 0;
+    while (clock.elapsed() < stormMs && m_program.state() == QProcess::Running) {
+        int pick = int(random.bounded(total));
+        const Move* move = Moves;
+        while (pick >= move->weight)
+            pick -= (move++)->weight;
+        const QString key = QString::fromLatin1(move->key);
+        m_keys << QStringLiteral("%1 s %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(key);
+        if (key == QLatin1String("console"))
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+        else
+            Xdotool({QStringLiteral("key"), key});
+        ++sent;
+        // Each key at its time on the clock, whatever sending the one before
+        // it took.
+        const qint64 next = qint64(sent) * 1000 / perSecond;
+        if (next > clock.elapsed())
+            QTest::qWait(int(next - clock.elapsed()));
+    }
+    qInfo("%d keys in %.1f s", sent, clock.elapsed() / 1000.0);
+    if (m_program.state() != QProcess::Running) {
+        m_program.waitForFinished(EventTimeoutMs);
+        ReportRun("the program ended in the storm");
+        QFAIL(qPrintable(QStringLiteral("the program ended in the storm (exit status %1, code "
+                                        "%2); seed %3")
+                             .arg(m_program.exitStatus())
+                             .arg(m_program.exitCode())
+                             .arg(m_seed)));
+    }
+
+    // The probe: the boxes left open answered, keypad 0 clears the
+    // projector, and Ctrl+X puts the logo up (keypad 5 first undoes a freeze
+    // the storm left on).
+    if (!BackToTheConsole()) {
+        const bool ended = m_program.state() != QProcess::Running;
+        if (ended)
+            m_program.waitForFinished(EventTimeoutMs);
+        ReportRun(ended ? "the program ended after the storm, its held keys running"
+                        : "the console did not get the focus back after the storm");
+        QFAIL(qPrintable((ended ? QStringLiteral("the program ended after the storm (exit code %1)")
+                                      .arg(m_program.exitCode())
+                                : QStringLiteral("no console after the storm")) +
+                         QStringLiteral("; seed %1").arg(m_seed)));
+    }
+    ConsoleKey(QStringLiteral("KP_0"));
+    bool answered = !WaitForProjector(AllBlack, EventTimeoutMs).isNull();
+    if (answered) {
+        const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
+        ConsoleKey(QStringLiteral("ctrl+x"));
+        answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
+        if (!answered) {
+            ConsoleKey(QStringLiteral("KP_5"));
+            answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
+        }
+    }
+    if (!answered) {
+        ReportRun("the projector did not answer the probe keys after the storm");
+        QFAIL(qPrintable(QStringLiteral("no answer on the projector; seed %1").arg(m_seed)));
+    }
+
+    // The end as a desktop's log-out sends it, and nothing the sanitizers
+    // found on the way.
+    m_program.terminate();
+    QVERIFY(m_program.waitForFinished(ProgramStartTimeoutMs));
+    const QByteArray errors = ErrorOutput();
+    const bool reported =
+        errors.contains("ERROR: AddressSanitizer") || errors.contains("runtime error:");
+    if (reported || m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0) {
+        ReportRun("the program did not end cleanly after the storm");
+        QFAIL(
+            qPrintable(QStringLiteral("exit status %1, code %2, a sanitizer's report: %3; seed %4")
+                           .arg(m_program.exitStatus())
+                           .arg(m_program.exitCode())
+                           .arg(reported ? QStringLiteral("yes") : QStringLiteral("no"))
+                           .arg(m_seed)));
+    }
+}
+
+void KeyStormTest::cleanupTestCase() {
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    m_program.kill();
+    m_program.waitForFinished(EventTimeoutMs);
+}
+
+QTEST_MAIN(KeyStormTest)
+#include "tst_keystorm.moc"
