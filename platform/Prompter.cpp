@@ -109,6 +109,23 @@ protected:
     }
 };
 
+// A box belongs to its window, which may go while the box waits for its
+// answer (a window closed just before the box came is deleted by the first
+// event loop that runs): the box then goes with it, and is never deleted a
+// second time here.
+template <class Dialog> class GuardedBox {
+public:
+    explicit GuardedBox(QWidget* owner) : m_box(new OnScreen<Dialog>(owner)) {}
+    ~GuardedBox() { delete m_box.data(); }
+    GuardedBox(const GuardedBox&) = delete;
+    GuardedBox& operator=(const GuardedBox&) = delete;
+    Dialog* operator->() const { return m_box.data(); }
+    Dialog* get() const { return m_box.data(); }
+
+private:
+    QPointer<Dialog> m_box;
+};
+
 // An input box's prompt does not wrap by itself: a line wider than the
 // screen goes on over as many lines as it takes, broken after a blank where
 // there is one.
@@ -221,25 +238,25 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
         return cancelling();
     const SplashStepsAside aside;
     const BoxOwner::Return back;
-    OnScreen<QMessageBox> box(back.Owner());
-    BoxOwner::CentreOnOperatorMonitor(&box);
-    box.setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
+    GuardedBox<QMessageBox> box(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(box.get());
+    box->setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
     // Left to guess, Qt would take a message that begins with a tag for
     // markup, with links that open the browser.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(CutLine(ShownLines(text, MessageLineLength, MessageLines), MessageLength));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(CutLine(ShownLines(text, MessageLineLength, MessageLines), MessageLength));
     switch (style & 0x70) {
     case vbCritical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case vbQuestion:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case vbExclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case vbInformation:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
         break;
@@ -247,11 +264,11 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
     QMessageBox::StandardButtons buttons;
     for (const auto& c : choices)
         buttons |= c.button;
-    box.setStandardButtons(buttons);
+    box->setStandardButtons(buttons);
     size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < choices.size())
-        box.setDefaultButton(choices[defaultIndex].button);
-    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        box->setDefaultButton(choices[defaultIndex].button);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
     // A click that came with the end counts for nothing.
     if (ProgramEnd::Requested())
         return cancelling();
@@ -267,23 +284,23 @@ std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& 
         return std::nullopt;
     const SplashStepsAside aside;
     const BoxOwner::Return back;
-    OnScreen<QInputDialog> dialog(back.Owner());
-    BoxOwner::CentreOnOperatorMonitor(&dialog);
-    dialog.setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
-    dialog.setInputMode(QInputDialog::TextInput);
+    GuardedBox<QInputDialog> dialog(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(dialog.get());
+    dialog->setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
+    dialog->setInputMode(QInputDialog::TextInput);
     // Room for the dialog's margins beside the prompt.
-    const QScreen* screen = dialog.screen();
+    const QScreen* screen = dialog->screen();
     const int width = (screen ? screen->availableGeometry().width() : 800) - 100;
-    dialog.setLabelText(
+    dialog->setLabelText(
         PromptToFit(CutLine(ShownLines(prompt, MessageLineLength, MessageLines), MessageLength),
-                    dialog.fontMetrics(), width));
+                    dialog->fontMetrics(), width));
     // The prompt is shown as it stands, as a message box's text is.
-    for (QLabel* label : dialog.findChildren<QLabel*>())
+    for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted || ProgramEnd::Requested())
+    dialog->setTextValue(defaultText);
+    if (dialog->exec() != QDialog::Accepted || ProgramEnd::Requested())
         return std::nullopt;
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 QString Prompter::GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
