@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Services.h"
 
 #include <QDeadlineTimer>
@@ -206,7 +207,9 @@ Launcher::RunResult RunProcessToEnd(QProcess& process, int timeoutMs) {
     result.Started = true;
     const QDeadlineTimer limit(timeoutMs);
     bool ended = false;
-    while (!ended && !limit.hasExpired()) {
+    // The program's end does not wait for the run: it is killed as one over
+    // its time is.
+    while (!ended && !limit.hasExpired() && !ProgramEnd::Requested()) {
         ended = process.waitForFinished(kRunLookMs) || process.state() == QProcess::NotRunning;
         if (!ended)
             Services::pacer().DoEvents();

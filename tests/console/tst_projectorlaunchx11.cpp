@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // A launch onto the projector monitor under openbox on a private X server of
@@ -378,24 +381,30 @@ void tst_ProjectorLaunchX11::anotherProgramsWindowIsNotTaken() {
     QTRY_VERIFY_WITH_TIMEOUT(WindowTitled(QStringLiteral("Other")), EventTimeoutMs);
     const quint32 otherWindow = WindowTitled(QStringLiteral("Other"))->id;
     // While the launch waits: the other program's window comes to the front
-    // first, the started program's only once it is there.
-    QTimer meanwhile;
-    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
-        if (X11WindowList::ActiveWindow() != otherWindow) {
-            X11WindowList::Activate(otherWindow);
+    // first, the started program's only once it is there. No timer of this
+    // process fires inside the launch's wait, so another thread plays that
+    // other program's part.
+    std::atomic<bool> launchOver{false};
+    std::thread meanwhile([&] {
+        while (!launchOver) {
+            if (X11WindowList::ActiveWindow() != otherWindow) {
+                X11WindowList::Activate(otherWindow);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            QFile(go).open(QIODevice::WriteOnly);
             return;
         }
-        meanwhile.stop();
-        QFile(go).open(QIODevice::WriteOnly);
     });
     ScriptedPrompter prompter;
     ForegroundWindows windows;
     QWidget console;
     ShowConsole(console);
-    meanwhile.start(50);
     Launcher launcher;
     ProjectorLaunch(launcher, Services::pacer(), windows)
         .LaunchOtherProjDisplay(script, quint32(console.winId()), OnTheRight());
+    launchOver = true;
+    meanwhile.join();
     QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
     QVERIFY(QFileInfo::exists(go));
     const std::optional<X11WindowList::Window> launched = WindowTitled(QStringLiteral("Launched"));
