@@ -20,6 +20,20 @@ QWidget* ModalBox() {
                : nullptr;
 }
 
+// Whether the input goes to the box or one of its children.
+// A popup (a line edit's completer list, a combo box's list) opens over the
+// box and is the box's while it shows: it has no parent to tell so.
+bool InBox(const QWidget* box, const QObject* receiver) {
+    if (const auto* widget = qobject_cast<const QWidget*>(receiver))
+        return widget->window() == box || box->isAncestorOf(widget) ||
+               widget->window()->windowType() == Qt::Popup;
+    const auto* window = qobject_cast<const QWindow*>(receiver);
+    if (window && window->type() == Qt::Popup)
+        return true;
+    const QWindow* boxWindow = box->windowHandle();
+    return window && boxWindow && (window == boxWindow || boxWindow->isAncestorOf(window));
+}
+
 bool IsKey(int type) {
     return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
@@ -146,11 +160,12 @@ bool HeldInput::ShouldHold(QObject* receiver, int type) const {
     // Input that came after the kept input goes after it.
     if (!box)
         return !m_kept.empty();
-    // The box takes its own input, and its children's.
-    if (widget)
-        return widget->window() != box && !box->isAncestorOf(widget);
-    const QWindow* boxWindow = box->windowHandle();
-    return !boxWindow || (window != boxWindow && !boxWindow->isAncestorOf(window));
+    // The box takes its own input, and its children's, after what was kept
+    // of it during a wait of its own (a preview that loads in a file dialog).
+    if (!InBox(box, receiver))
+        return true;
+    return std::any_of(m_kept.begin(), m_kept.end(),
+                       [box](const Kept& k) { return k.receiver && InBox(box, k.receiver); });
 }
 
 bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
@@ -186,11 +201,27 @@ void HeldInput::ReleaseWhenFree() {
         m_releaseDue = false;
         if (m_depth > 0)
             return;
-        if (ModalBox())
+        if (const QWidget* box = ModalBox()) {
+            ReleaseInto(box);
             ReleaseWhenFree();
-        else
+        } else {
             Release();
+        }
     });
+}
+
+void HeldInput::ReleaseInto(const QWidget* box) {
+    std::vector<Kept> kept;
+    kept.swap(m_kept);
+    for (Kept& k : kept) {
+        if (k.receiver && InBox(box, k.receiver)) {
+            // A popup that closed meanwhile leaves its keys to the box.
+            if (QObject* to = Destination(k.receiver, k.type))
+                QCoreApplication::postEvent(to, k.event.release());
+        } else
+            m_kept.push_back(std::move(k));
+    }
+    m_keptFrom = std::min(m_keptFrom, m_kept.size());
 }
 
 void HeldInput::Release() {

@@ -55,6 +55,9 @@ private:
     bool Answers(QObject* receiver) const;
     void ReleaseWhenFree();
     void Release();
+    // Posts, in order, the kept input addressed to the box (or its children),
+    // which the box's own loop takes now; the rest waits for the box to close.
+    void ReleaseInto(const QWidget* box);
 
     struct Kept {
         QPointer<QObject> receiver;
