@@ -59,6 +59,11 @@ frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
                        FormatWindowLink& format, OperatorNotesLink& notes)
     : m_editor(console, playing, notes), m_printAndCopy(m_editor, format) {
     ui.setupUi(this);
+    m_gauges = std::make_unique<LineWidthGauges>(
+        std::vector<LineWidthGauges::Gauge>{{ui.txtStanzas, ui.ProgressBarStanzas},
+                                            {ui.txtRefrains, ui.ProgressBarRefrains},
+                                            {ui.txtBridges, ui.ProgressBarBridges}},
+        ui.lblTextSize);
     SetWhatsThisTexts(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     CallOnActivation(
@@ -387,37 +392,12 @@ void frmAddEdit::AutoDetectProjectorRes() {
 }
 
 void frmAddEdit::SetLineWidthGauges() {
-    const int limit = clsOptions::Instance().Misc.ProjectorWidth;
-    for (QProgressBar* gauge :
-         {ui.ProgressBarStanzas, ui.ProgressBarRefrains, ui.ProgressBarBridges}) {
-        gauge->setMinimum(0);
-        gauge->setMaximum(std::max(1, limit));
-    }
-}
-
-QProgressBar* frmAddEdit::GaugeOf(const QPlainTextEdit* box) const {
-    if (box == ui.txtStanzas)
-        return ui.ProgressBarStanzas;
-    if (box == ui.txtRefrains)
-        return ui.ProgressBarRefrains;
-    return ui.ProgressBarBridges;
+    m_gauges->SetLimit(clsOptions::Instance().Misc.ProjectorWidth);
 }
 
 void frmAddEdit::CheckLineWidth(QPlainTextEdit* box) {
-    const int limit = clsOptions::Instance().Misc.ProjectorWidth;
-    const QString text = box->toPlainText();
-    const int caret = box->textCursor().position();
-    int width = 0;
-    const bool tooLong = m_lineWidth.TooLong(text, caret, limit, &width);
-    ui.lblTextSize->setText(OneLine(LineWidthCheck::CaretLine(text, caret)));
-    QProgressBar* gauge = GaugeOf(box);
-    gauge->setValue(std::min(width, gauge->maximum()));
-    if (!tooLong)
-        return;
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, QColor(255, 0, 0));
-    box->setPalette(p);
-    if (!tmrLineTooLong->isActive())
+    if (m_gauges->Measure(box, clsOptions::Instance().Misc.ProjectorWidth) &&
+        !tmrLineTooLong->isActive())
         tmrLineTooLong->start();
 }
 
@@ -591,8 +571,8 @@ void frmAddEdit::Form_Activate() {
         QApplication::restoreOverrideCursor();
         if (clsOptions::Instance().Misc.ProjectorResAutoDetect)
             AutoDetectProjectorRes();
-        m_lineWidth.SetFont(clsOptions::Instance().Look);
-        ui.lblTextSize->setFont(m_lineWidth.Font());
+        m_gauges->Check().SetFont(clsOptions::Instance().Look);
+        ui.lblTextSize->setFont(m_gauges->Check().Font());
         SetLineWidthGauges();
         ui.txtSongName->setFocus();
         if (m_editor.SingleMode && m_editor.CurrentRecordId() != m_editor.SingleSongRecord) {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
 #include "core/OperatorWindow.h"
 #include "core/SearchedSongReceiver.h"
 #include "core/SongEditorWindow.h"
+#include "editor/LineWidthGauges.h"
 #include "editor/SongEditor.h"
 #include "editor/SongImports.h"
 #include "editor/SongPrintAndCopy.h"
 #include "editor/SpellCheckDialog.h"
-#include "projector/LineWidthCheck.h"
 #include "ui_frmAddEdit.h"
 
 #include <QList>
@@ -55,7 +57,7 @@ public:
     void RecordLayout();
     const ControlLayout& Layout() const { return m_layout; }
     // Measures lines in the projected text font.
-    const LineWidthCheck& LineWidth() const { return m_lineWidth; }
+    const LineWidthCheck& LineWidth() const { return m_gauges->Check(); }
     // The form's controls, by their names, for tests that drive the window
     // as the operator does. No other window touches them.
     const Ui::frmAddEdit& Form() const { return ui; }
@@ -142,7 +144,7 @@ private:
     // Each tick puts the lyric boxes' normal text colour back after a line
     // was too wide; started by the first such line, never stopped.
     QTimer* tmrLineTooLong;
-    LineWidthCheck m_lineWidth;
+    std::unique_ptr<LineWidthGauges> m_gauges;
     ControlLayout m_layout;
 
     void ShowBoxes();
@@ -171,7 +173,6 @@ private:
     // Puts the dropped text at the box's caret; false when the drop carries
     // no text.
     bool DropText(QWidget* box, const QString& text);
-    QProgressBar* GaugeOf(const QPlainTextEdit* box) const;
     // The visual preferences and the text box font; with fontSizes, the
     // recorded layout takes the text box font size too.
     void ApplyGeneral(ControlLayout* fontSizes);

@@ -175,7 +175,8 @@ QString FifoWalkTest::WaitAnswering(const QProcess& program, const QString& patt
 void FifoWalkTest::initTestCase() {
     QVERIFY(QFileInfo(Program()).isExecutable());
     if (!QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty())
-        QSKIP("a browser that opens a window is installed: the help would open there");
+        QFAIL("a browser that opens a window is installed, so the help would open there and the "
+              "walk could not see it: run the walk where x-www-browser is not installed");
     // xdg-mime names no handler for web pages.
     const QString xdgMime = m_bin.filePath(QStringLiteral("xdg-mime"));
     {

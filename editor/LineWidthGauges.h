@@ -1,0 +1,36 @@
+#pragma once
+
+#include "projector/LineWidthCheck.h"
+
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+
+// The song editor's line-width gauges: each lyric box has a bar showing how
+// wide the caret's line would be on the projector, and the label under them
+// shows that line. A line too wide for the projector turns its box's text
+// red until the window's timer puts the colour back.
+class LineWidthGauges {
+public:
+    struct Gauge {
+        QPlainTextEdit* Box;
+        QProgressBar* Bar;
+    };
+    LineWidthGauges(std::vector<Gauge> gauges, QLabel* caretLine);
+
+    // The bars' scale: the projector's width in pixels.
+    void SetLimit(int limit);
+    // Measures the caret's line of the box against the limit; true when it
+    // is too wide (the box's text is then red).
+    bool Measure(QPlainTextEdit* box, int limit);
+    const LineWidthCheck& Check() const { return m_check; }
+    // The measure takes the projector's font from the settings' look.
+    LineWidthCheck& Check() { return m_check; }
+
+private:
+    std::vector<Gauge> m_gauges;
+    QLabel* m_caretLine;
+    LineWidthCheck m_check;
+};
