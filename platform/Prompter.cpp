@@ -107,6 +107,14 @@ protected:
         Dialog::showEvent(event);
         FitOnScreen(*this);
     }
+    // A message box sizes itself again on its own later layout requests, up
+    // to the whole width of a small screen before its frame: fit it again.
+    bool event(QEvent* event) override {
+        const bool done = Dialog::event(event);
+        if (event->type() == QEvent::LayoutRequest && this->isVisible())
+            FitOnScreen(*this);
+        return done;
+    }
 };
 
 // A box belongs to its window, which may go while the box waits for its
