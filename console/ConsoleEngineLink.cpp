@@ -321,10 +321,18 @@ bool ConsoleEngineLink::ConsoleVisible() const {
 }
 
 void ConsoleEngineLink::FocusConsole() {
-    if (QWidget* window = m_console.View.DialogOwner(); window && window->isVisible()) {
-        window->activateWindow();
+    QWidget* window = m_console.View.DialogOwner();
+    if (!window || !window->isVisible())
+        return;
+    window->activateWindow();
+    // The control that had the keyboard when a window of the console's (the
+    // video panel) took it gets it back: the window itself takes no key, so
+    // Enter on the queue list would reach nothing until a click.
+    QWidget* last = window->focusWidget();
+    if (last && last != window && last->isVisible() && last->isEnabled())
+        last->setFocus();
+    else
         window->setFocus();
-    }
 }
 
 void ConsoleEngineLink::MiniViewClean() {

@@ -162,6 +162,10 @@ void QueueListSteps::FillQueueList() {
         View().SelectQueueItem(1);
         View().FocusQueue();
         lstQueList_DBLClick();
+    } else {
+        // Unopened, the queue still goes on as one opened here: its first
+        // item current, so the queue keys step from it.
+        FocusQueueStart();
     }
     View().SetMenuEnabled(ConsoleView::Menu::CloseQue, View().QueueCount() > 0);
 }

@@ -16,6 +16,7 @@
 #include "core/frmNotice.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegritySong.h"
+#include "editor/ListEscape.h"
 #include "editor/frmAutoBackup.h"
 #include "editor/frmCheckSpelling.h"
 #include "editor/frmIntegImport.h"
@@ -211,8 +212,10 @@ frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
     };
     partKey(Qt::Key_F5, -1);
     partKey(Qt::Key_F6, 1);
-    // Esc presses Done, the window's cancel button; an open full-screen view
-    // or picker closes first.
+    // Esc presses Done, the window's cancel button; an open list, full-screen
+    // view or picker closes first.
+    for (QComboBox* list : {ui.cboCategories, ui.cboSpecCategories})
+        ListEscape::Guard(list);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         // An open drop-down list (the category box's) only closes.

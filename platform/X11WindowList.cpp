@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -291,6 +292,48 @@ std::vector<quint32> X11WindowList::ClientWindows() {
         result.push_back(id);
     }
     return result;
+}
+
+bool X11WindowList::OtherProgramAbove(quint32 id, const QRect& area) {
+    Connection conn;
+    if (!conn.c || !conn.screen || id == 0)
+        return false;
+    QByteArray bytes;
+    if (!property(conn.c, conn.screen->root, atom(conn.c, "_NET_CLIENT_LIST_STACKING"),
+                  XCB_ATOM_WINDOW, &bytes))
+        return false;
+    const xcb_atom_t pidAtom = atom(conn.c, "_NET_WM_PID");
+    const quint32 own = quint32(::getpid());
+    bool covered = false;
+    // Listed bottom first: what stands above the window comes after it.
+    bool found = false;
+    for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4) {
+        xcb_window_t w = 0;
+        std::memcpy(&w, bytes.constData() + i, 4);
+        if (w == id) {
+            found = true;
+            continue;
+        }
+        if (!found || covered || !isViewable(conn.c, w))
+            continue;
+        QByteArray pid;
+        if (property(conn.c, w, pidAtom, XCB_ATOM_CARDINAL, &pid) && pid.size() >= 4) {
+            quint32 process = 0;
+            std::memcpy(&process, pid.constData(), 4);
+            if (process == own)
+                continue;
+        }
+        const auto geometryCookie = xcb_get_geometry(conn.c, w);
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(conn.c, geometryCookie, nullptr), &std::free);
+        const auto placeCookie = xcb_translate_coordinates(conn.c, w, conn.screen->root, 0, 0);
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+            xcb_translate_coordinates_reply(conn.c, placeCookie, nullptr), &std::free);
+        if (geometry && place &&
+            QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).intersects(area))
+            covered = true;
+    }
+    return found && covered;
 }
 
 qint64 X11WindowList::ProcessOf(quint32 id) {

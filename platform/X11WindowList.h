@@ -56,4 +56,9 @@ public:
     // The process that says it owns the window (_NET_WM_PID), 0 when it
     // names none.
     static qint64 ProcessOf(quint32 id);
+    // Whether a window of another process stands above the window (one of
+    // this process's, managed by the window manager) and covers some of the
+    // area, which is where the window stands. False without a window manager
+    // or when the window is not among its windows.
+    static bool OtherProgramAbove(quint32 id, const QRect& area);
 };

@@ -50,6 +50,9 @@ struct ProjectorShowing {
     // picture (the console's mini view sketch) knows from it that the engine
     // drew over it.
     quint64 ScreensPutUp = 0;
+    // How many pictures (a picture file, the logo, a slide) have gone up,
+    // also one that is the same as the one before.
+    quint64 PicturesPutUp = 0;
 
     // The colours of the message line, which follow the look of the screen
     // last put up (the verse look's for a passage): the console's copy of the

@@ -160,6 +160,9 @@ frmProjector& clsProjector::Window() {
         m_window = std::make_unique<frmProjector>(m_scene);
         m_window->SetInput(m_windowInput);
         m_scene.AddObserver(m_window.get());
+        m_window->ShowingChanged(m_showing);
+        QObject::connect(m_publisher.get(), &ProjectorShowingPublisher::Changed, m_window.get(),
+                         &frmProjector::ShowingChanged);
     }
     return *m_window;
 }
@@ -199,6 +202,7 @@ void clsProjector::PictureShown(Picture picture) {
         break;
     }
     m_showing.SongInfoOnProjector = false;
+    ++m_showing.PicturesPutUp;
 }
 
 void clsProjector::ShowSlide(const QImage& slide) {

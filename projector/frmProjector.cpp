@@ -1,10 +1,13 @@
 #include "projector/frmProjector.h"
 
 #include "platform/BoxOwner.h"
+#include "platform/X11WindowList.h"
 #include "projector/ProjectorScene.h"
+#include "projector/ProjectorShowing.h"
 #include "projector/ProjectorWindowInput.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,6 +41,21 @@ void frmProjector::PictureChanged(const QRegion& area, bool now) {
         repaint(area);
     else
         update(area);
+}
+
+void frmProjector::ShowingChanged(const ProjectorShowing& now) {
+    const quint64 putUp = now.ScreensPutUp + now.PicturesPutUp + now.LogoPutBacks;
+    const bool wentUp = putUp != m_putUp;
+    m_putUp = putUp;
+    // A frozen projector keeps its picture: nothing new went up to be seen.
+    if (!wentUp || now.Frozen || !isVisible())
+        return;
+    // Only windows of other programs are put behind: the program's own
+    // (a Flash animation, the video, a box asking the operator) keep their
+    // places over the projector.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        X11WindowList::OtherProgramAbove(quint32(winId()), geometry()))
+        raise();
 }
 
 void frmProjector::UsePointerFromIcon() {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+struct ProjectorShowing;
+
 class ProjectorWindowInput;
 class ProjectorScene;
 
@@ -34,6 +36,12 @@ public:
     void PictureChanged(const QRegion& area, bool now) override;
     void MiniViewChanged() override {}
 
+    // Follows what the engine publishes: whenever a screen, a clear or a
+    // picture goes up on an unfrozen projector while another program's
+    // window (one a launch moved there) covers the window, the window comes
+    // back over it, without taking the keyboard; the program runs on behind.
+    void ShowingChanged(const ProjectorShowing& now);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,4 +50,6 @@ protected:
 private:
     const ProjectorScene& m_scene;
     ProjectorWindowInput* m_input = nullptr;
+    // The screens and pictures put up so far, as last published.
+    quint64 m_putUp = 0;
 };

@@ -59,6 +59,7 @@ private slots:
     void keypad();
     void keypadActsWhateverItsButton();
     void keypadWhileNextQueueBlinks();
+    void partKeyAtTheEndOfTheService();
     void escapeWithFlashOpen();
     void arrowsNudgeAPlayingMacro();
 };
@@ -194,6 +195,32 @@ void tst_ConsoleKeyboard::keypadWhileNextQueueBlinks() {
     rig.Type(Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
     QCOMPARE(rig.Shown(), QStringLiteral("x1"));
+}
+
+// On the last song of the queue, past its last part, ">>" is off and stays
+// off after a part key projects a part (the key moves no place in the play
+// order): keypad 2 then does nothing, while "<<" goes back from the end.
+void tst_ConsoleKeyboard::partKeyAtTheEndOfTheService() {
+    KeyboardRig rig;
+    LiveConsole& c = *rig.console;
+    FakeConsoleView& ui = rig.view;
+    rig.QueueSongs({Amazing, Abide});
+    for (int i = 0; i < 20 && ui.Enabled(B::NextFull); ++i)
+        c.cmdNextFull_Click();
+    QCOMPARE(c.Position().Song().CurrentSongTitle, Abide);
+    const int end = c.Position().Song().NextTextIndex;
+    QVERIFY(end > 2);
+    QVERIFY(!ui.Enabled(B::NextFull));
+    rig.Type(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(rig.Shown(), QStringLiteral("x1"));
+    QVERIFY(!ui.Enabled(B::NextFull));
+    rig.Type(Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(rig.Shown(), QStringLiteral("x1"));
+    QCOMPARE(c.Position().Song().NextTextIndex, end);
+    rig.Type(Qt::Key_8, Qt::KeypadModifier);
+    QCOMPARE(c.Position().Song().NextTextIndex, end - 1);
+    QVERIFY(ui.Enabled(B::NextFull));
+    QVERIFY(rig.prompter.Questions().empty());
 }
 
 // Escape with the Flash window open closes it and nothing else; the next

@@ -268,19 +268,39 @@ private slots:
         QVERIFY(ui.SongListCount() > 0);
     }
 
-    // A queue left in the model (the queue editor's) shows at the opening.
+    // A queue left in the model (the queue editor's) shows at the opening
+    // as one opened there: its first item current, opened when it is a song
+    // and usage tracking is off, and keypad 3 goes on to the next.
+    void openingShowsTheQueueModel_data() {
+        QTest::addColumn<bool>("tracking");
+        QTest::addColumn<bool>("pictureFirst");
+        QTest::newRow("song first") << false << false;
+        QTest::newRow("tracking on") << true << false;
+        QTest::newRow("picture first") << false << true;
+    }
     void openingShowsTheQueueModel() {
+        QFETCH(bool, tracking);
+        QFETCH(bool, pictureFirst);
         QueueRig rig;
-        const QString path =
-            rig.Write(QStringLiteral("Kept.que"), {{Item::Song, Abide}, {Item::Song, Amazing}},
-                      rig.SongFile());
+        clsOptions::Instance().Tracking.CCLITrackingEnable = tracking;
+        QList<Item> items{{Item::Song, Abide}, {Item::Song, Amazing}};
+        if (pictureFirst)
+            items.prepend({Item::Picture, QStringLiteral("Cross.jpg")});
+        const QString path = rig.Write(QStringLiteral("Kept.que"), items, rig.SongFile());
         clsQue& que = clsQue::Instance();
         que.SetFileName(path);
         QVERIFY(que.Load(false));
         rig.Open();
-        QCOMPARE(rig.Shown(), (QStringList{Abide, Amazing}));
-        QCOMPARE(rig.console->Position().Song().CurrentSongTitle, Abide);
+        LiveConsole& c = *rig.console;
+        QCOMPARE(rig.Shown().size(), items.size());
+        QCOMPARE(c.Position().Song().CurrentSongTitle,
+                 tracking || pictureFirst ? QString() : Abide);
         QVERIFY(rig.view.SongListCount() > 0);
+        QCOMPARE(rig.view.QueueSelected(), 1);
+        c.cmdNextQue_Click();
+        QCOMPARE(rig.view.QueueSelected(), 2);
+        QCOMPARE(c.Position().Song().CurrentSongTitle, pictureFirst ? Abide : Amazing);
+        QVERIFY(rig.prompter.Questions().empty());
     }
 
     void handedOverQueueOpensAtTheFirstTick() {

@@ -2,17 +2,21 @@
 // cannot be opened, and from a replayed macro, over a fake player.
 #include "console/ConsoleMacroActions.h"
 #include "console/MediaCommands.h"
+#include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
 #include "core/VideoWindowLink.h"
 #include "media/VideoForms.h"
 #include "media/VideoWindowOpener.h"
 #include "media/frmVideo.h"
+#include "songs/clsQue.h"
 #include "tests/console/ConsoleRig.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/Waits.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -48,6 +52,34 @@ public:
     frmVideo* Panel() { return qobject_cast<frmVideo*>(FindForm(QStringLiteral("frmVideo"))); }
 
     FakeVideoPlayer* player = nullptr;
+    QString file;
+};
+
+// The console's own window with the program's video panel over a fake
+// player, shown and active.
+class WindowVideoRig : public ProgramPanel, public ConsoleRig {
+public:
+    WindowVideoRig() : ConsoleRig([this](WindowLinkStandIns& links) { links.Video = &video; }) {
+        VideoPlayer::SetMaker(
+            [](QWidget*) { return std::make_unique<FakeVideoPlayer>(FakeClip{}); });
+        console->show();
+        Open();
+        QDir().mkpath(home.File(QStringLiteral("clips")));
+        file = home.File(QStringLiteral("clips/hymn.avi"));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("The sample clip could not be written");
+    }
+    ~WindowVideoRig() {
+        // The queue stays in the model for the console opened next.
+        clsQue::Instance().Clear();
+        clsQue::Instance().SetFileName(QString());
+        UnloadForm(QStringLiteral("frmVideo"));
+        QTest::qWait(0);
+        VideoPlayer::SetMaker(nullptr);
+    }
+    frmVideo* Panel() { return qobject_cast<frmVideo*>(FindForm(QStringLiteral("frmVideo"))); }
+
     QString file;
 };
 
@@ -135,6 +167,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), EventTimeoutMs);
         rig.console->Modes().TakeTick(ConsoleView::Mode::PlayMacro, false);
         QCOMPARE(rig.prompter.Questions().size(), size_t(0));
+    }
+
+    // Alt+C closes the panel, and the keyboard goes back to the console's
+    // control that had it: Enter on the queue list opens its item again.
+    void ClosingGivesTheQueueListTheKeysBack() {
+        WindowVideoRig rig;
+        frmDisplayManager& window = *rig.console;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        rig.QueueSongs({QStringLiteral("Amazing Grace"), QStringLiteral("Abide with Me")});
+        auto* queue = window.findChild<QTreeWidget*>(QStringLiteral("lstQueList"));
+        QVERIFY(queue);
+        queue->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), queue);
+        rig.prompter.AnswerText(rig.file);
+        window.Console().Media().mnuShowVideo_Click();
+        QPointer<frmVideo> panel = rig.Panel();
+        QVERIFY(panel && panel->isVisible());
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QTest::keyClick(panel, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.isNull(), EventTimeoutMs);
+        QTRY_COMPARE(QApplication::focusWidget(), queue);
+        queue->setCurrentItem(queue->topLevelItem(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window.Console().Position().Song().CurrentSongTitle,
+                 QStringLiteral("Abide with Me"));
+        QVERIFY(rig.prompter.Questions().size() == 1);
     }
 
     // A replayed clip that is gone stops the macro with its error.

@@ -14,8 +14,8 @@ void run(ProjectorRig& rig, const QString& operations) {
 }
 
 // The fields of the value that differ from a new engine's, and how many
-// screens went up since `from`.
-QString describe(const ProjectorShowing& s, quint64 from) {
+// screens and pictures went up since `from`.
+QString describe(const ProjectorShowing& s, const ProjectorShowing& from) {
     QStringList out;
     const auto flag = [&out](const char* name, bool on) {
         if (on)
@@ -37,8 +37,10 @@ QString describe(const ProjectorShowing& s, quint64 from) {
         out << QStringLiteral("text=%1").arg(s.DisplayText.trimmed());
     flag("info", s.ShowingSongInfo);
     flag("infoOnProjector", s.SongInfoOnProjector);
-    if (s.ScreensPutUp != from)
-        out << QStringLiteral("up=%1").arg(s.ScreensPutUp - from);
+    if (s.ScreensPutUp != from.ScreensPutUp)
+        out << QStringLiteral("up=%1").arg(s.ScreensPutUp - from.ScreensPutUp);
+    if (s.PicturesPutUp != from.PicturesPutUp)
+        out << QStringLiteral("pictures=%1").arg(s.PicturesPutUp - from.PicturesPutUp);
     return out.join(QLatin1Char(' '));
 }
 } // namespace
@@ -106,7 +108,9 @@ void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
     QTest::newRow("display piece") << "Update Clear"
                                    << "Display" << 1 << "piece=1 notlast text=a up=1";
     QTest::newRow("picture") << "UpdateInfo"
-                             << "Image" << 1 << "image piece=1 notlast text=a info";
+                             << "Image" << 1 << "image piece=1 notlast text=a info pictures=1";
+    QTest::newRow("the same picture again") << "Image"
+                                            << "Image" << 1 << "image pictures=1";
     QTest::newRow("a text too long changes nothing")
         << "Update Next"
         << "Huge" << 0 << "piece=2 notfirst notlast text=b";
@@ -137,7 +141,7 @@ void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue() {
     QFETCH(QString, after);
     ProjectorRig rig;
     run(rig, before);
-    const quint64 from = rig.p().Showing().ScreensPutUp;
+    const ProjectorShowing from = rig.p().Showing();
     QSignalSpy spy(&rig.p().Publisher(), &ProjectorShowingPublisher::Changed);
     // Each observer is handed the value the engine holds when it is told.
     int mismatches = 0;
