@@ -86,9 +86,12 @@ bool SongFileMaintenanceMessages::Repair(const QString& songFile) {
         count += QStringLiteral(" and %1 usage record%2")
                      .arg(recovered.UsageRecords)
                      .arg(recovered.UsageRecords == 1 ? QString() : QStringLiteral("s"));
+    // The check's own words begin by saying the file is damaged: said once.
+    QString cause = description;
+    if (const QString lead = QStringLiteral("The song file is damaged: "); cause.startsWith(lead))
+        cause.remove(0, lead.size());
     Services::prompter().MsgBox(
-        QStringLiteral("The song file %1 is damaged: %2\r\n\r\n").arg(songFile, description) +
-            count +
+        QStringLiteral("The song file %1 is damaged: %2\r\n\r\n").arg(songFile, cause) + count +
             QStringLiteral(" came back into the new song file %1. The damaged file is left as it "
                            "was: open the new file and check its songs before you use it in "
                            "place of the damaged one.")

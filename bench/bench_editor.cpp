@@ -3,6 +3,7 @@
 #include "core/SongBackupRing.h"
 #include "editor/SongEditor.h"
 #include "editor/frmAddEdit.h"
+#include "platform/Clipboard.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -23,23 +25,42 @@
 namespace {
 constexpr int songCount = 10000;
 
-// A question during a benchmark is a fault: nobody is there to answer it.
+// A question during a benchmark is a fault: nobody is there to answer it;
+// only the word a benchmark waits for is taken, and counted.
 class NoQuestions : public Prompter {
 public:
     int MsgBox(const QString& text, int, const QString& title) override {
+        if (title == expected) {
+            ++told;
+            return vbOK;
+        }
         std::fprintf(stderr, "unexpected question: %s: %s\n", qPrintable(title), qPrintable(text));
         std::abort();
     }
+    QString expected;
+    int told = 0;
 };
+
+// The text a user puts on the clipboard.
+class BenchClipboard : public Clipboard {
+public:
+    QString Text() override { return text; }
+    void SetText(const QString& t) override { text = t; }
+    QString text;
+};
+
+NoQuestions& benchPrompter() {
+    static NoQuestions prompter;
+    return prompter;
+}
 
 // The 10,000-song file with its category file, in a seeded program folder,
 // named as the editor's current song file.
 const QString& songFile() {
     static QTemporaryDir dir;
-    static NoQuestions prompter;
     static const QString path = [] {
         ProgramFolder::Seed();
-        Services::SetPrompter(&prompter);
+        Services::SetPrompter(&benchPrompter());
         clsOptions::Instance().ApplyBuiltInDefaults();
         clsOptions::Instance().Misc.AutobackupsEnabled = false;
         const QString p = dir.filePath(QStringLiteral("bench.mdb"));
@@ -151,4 +172,40 @@ static void auto_backup_10k_ms(benchmark::State& state) {
 BENCHMARK(auto_backup_10k_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A paste of 40,001 characters of words into the title: the box takes what
+// it holds, the rest is said to be left out, and the window is ready for
+// the next key.
+static void title_paste_40k_ms(benchmark::State& state) {
+    songFile();
+    BenchClipboard clipboard;
+    Services::SetClipboard(&clipboard);
+    for (int k = 0; clipboard.text.size() < 40001; ++k)
+        clipboard.text += QStringLiteral("Word%1 ").arg(k);
+    clipboard.text.truncate(40001);
+    ConsoleRelays noConsole;
+    frmAddEdit window(noConsole, noConsole, NoFormatWindow(), NoNotesWindow());
+    window.SetFirstActivate(true);
+    window.show();
+    while (window.FirstActivatePending())
+        QApplication::processEvents();
+    benchPrompter().expected = QStringLiteral("Text cut!");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Form().txtSongName->setText(QStringLiteral("Hymn"));
+        QApplication::processEvents();
+        const int told = benchPrompter().told;
+        state.ResumeTiming();
+        QTest::keyClick(window.Form().txtSongName, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (benchPrompter().told != told + 1)
+            state.SkipWithError("the cut was not said");
+    }
+    benchPrompter().expected.clear();
+    Services::SetClipboard(nullptr);
+}
+BENCHMARK(title_paste_40k_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -3,6 +3,13 @@
 #include <QLocale>
 #include <QStringList>
 
+QString SongBoxes::PasteCutMessage(const char* box, qsizetype pasted, qsizetype kept) {
+    const QLocale counts(QLocale::English);
+    return QStringLiteral("The pasted text has %1 characters; the %2 box took its first %3 and "
+                          "left out the rest.")
+        .arg(counts.toString(pasted), QString::fromLatin1(box), counts.toString(kept));
+}
+
 QString SongBoxes::CutMessage() const {
     struct Box {
         const QString& text;

@@ -26,4 +26,7 @@ struct SongBoxes {
     // The words that tell which of those boxes cannot hold their whole text
     // and show it cut; empty when every text fits.
     QString CutMessage() const;
+    // The words for a paste into the box named box of pasted characters of
+    // which only kept went in.
+    static QString PasteCutMessage(const char* box, qsizetype pasted, qsizetype kept);
 };

@@ -210,6 +210,11 @@ void SongEditor::ShowCurrentSong() {
     m_notes.SetText(song.Text(L::OperatorNotes));
 }
 
+void SongEditor::TellTitlePasteCut(qsizetype pasted, qsizetype kept) {
+    Ask().MsgBox(SongBoxes::PasteCutMessage("title", pasted, kept), vbInformation,
+                 QStringLiteral("Text cut!"));
+}
+
 void SongEditor::LoadOperatorNotes() {
     if (m_songs && m_songs->HasCurrent())
         m_notes.SetText(m_songs->Text(L::OperatorNotes));

@@ -83,6 +83,9 @@ public:
     // --- the record (song file and song record rules)
     void UpdateRecord();
     void ShowCurrentSong();
+    // A paste into the title box of pasted characters of which only kept
+    // went in: said as a text shown cut is.
+    void TellTitlePasteCut(qsizetype pasted, qsizetype kept);
     void NewSong();
     // An imported song: the New Song steps with the song's fields stored in
     // the new record at once, the default import category preselected (it

@@ -4,6 +4,7 @@
 #include "editor/SongEditor.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -40,18 +41,25 @@ void SongImports::ImportCCLIFiles() {
 
     QStringList failed;
     QStringList kept;
+    QStringList partsLeftOut;
     {
         WaitCursor hourglass;
         for (const QString& path : *chosen) {
             bool hasLyrics = false;
-            if (ImportCCLIFile(path, &hasLyrics) != FileResult::Imported) {
+            QString leftOut;
+            if (ImportCCLIFile(path, &hasLyrics, &leftOut) != FileResult::Imported) {
                 failed.append(path);
                 continue;
             }
+            if (!leftOut.isEmpty())
+                partsLeftOut.append(OneLine(FileNameOfPath(path)) + QStringLiteral(": ") + leftOut);
             if (!options.Misc.AutoDeleteCCLI)
                 continue;
-            // A file that gave no lyrics may not be a lyric file at all: it
-            // stays for the user to look at.
+            // A file that gave no lyrics may not be a lyric file at all, and
+            // one with parts left out still holds them: it stays for the
+            // user to look at.
+            if (!leftOut.isEmpty())
+                continue;
             if (!hasLyrics || !QFile::remove(path))
                 kept.append(path);
         }
@@ -59,6 +67,14 @@ void SongImports::ImportCCLIFiles() {
     QStringList parts;
     if (!failed.isEmpty())
         parts.append(QStringLiteral("These files could not be imported:\n") + NameList(failed));
+    if (!partsLeftOut.isEmpty())
+        parts.append(
+            QStringLiteral("A song holds verses 1 to 12, choruses 1 to 5 and 5 bridges (bridges, "
+                           "pre-choruses, tags, intros, endings and the like take the bridges in "
+                           "turn). These parts had no place and were left out%1:\n")
+                .arg(options.Misc.AutoDeleteCCLI ? QStringLiteral("; their files were kept")
+                                                 : QString()) +
+            partsLeftOut.join(QLatin1Char('\n')));
     if (!kept.isEmpty())
         parts.append(
             QStringLiteral("These files were imported without verses, choruses or bridges, "
@@ -68,13 +84,19 @@ void SongImports::ImportCCLIFiles() {
         Services::prompter().MsgBox(parts.join(QStringLiteral("\n\n")), vbInformation, CCLITitle());
 }
 
-SongImports::FileResult SongImports::ImportCCLIFile(const QString& path, bool* hasLyrics) {
+SongImports::FileResult SongImports::ImportCCLIFile(const QString& path, bool* hasLyrics,
+                                                    QString* leftOut) {
     SongRecord song;
-    if (!CCLIFileReader::ReadFile(path, &song))
+    CCLIFileReader::LeftOut left;
+    if (!CCLIFileReader::ReadFile(path, &song, &left))
         return FileResult::NotRead;
     if (!m_editor.ImportSong(song))
         return FileResult::NotStored;
     *hasLyrics = CCLIFileReader::HasLyrics(song);
+    QStringList named = OneLines(left.Named, CCLIFileReader::LeftOut::HeadingLength);
+    if (left.Unnamed > 0)
+        named.append(QStringLiteral("%1 more").arg(left.Unnamed));
+    *leftOut = named.join(QStringLiteral(", "));
     return FileResult::Imported;
 }
 

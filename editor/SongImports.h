@@ -16,8 +16,9 @@ public:
 
     // The open dialog (several files), then one new song a file, in the
     // dialog's order. With auto-delete on, a file goes once its song is
-    // stored with a verse, chorus or bridge; files that could not be imported
-    // or were kept are named in one message at the end.
+    // stored with a verse, chorus or bridge and nothing of it was left out;
+    // files that could not be imported, left parts out or were kept are
+    // named in one message at the end.
     void ImportCCLIFiles();
     // Pastes the Song Select text on the clipboard as one new song.
     void PasteSongSelect();
@@ -26,7 +27,7 @@ public:
 
 private:
     enum class FileResult { NotRead, NotStored, Imported };
-    FileResult ImportCCLIFile(const QString& path, bool* hasLyrics);
+    FileResult ImportCCLIFile(const QString& path, bool* hasLyrics, QString* leftOut);
 
     SongEditor& m_editor;
     QWidget* m_owner = nullptr;

@@ -110,6 +110,7 @@ frmAddEdit::frmAddEdit(ConsoleLink& console, const MacroPlayState& playing,
     connect(tmrLineTooLong, &QTimer::timeout, this, &frmAddEdit::SetLyricBoxColors);
     connect(ui.cboCategories, &QComboBox::currentTextChanged, this, &frmAddEdit::BoxEdited);
     ui.txtSongName->installEventFilter(this);
+    connect(ui.txtSongName, &SpellLineBox::PasteCut, &m_editor, &SongEditor::TellTitlePasteCut);
     ui.txtViewEntire->installEventFilter(this);
     ui.txtViewEntire->viewport()->installEventFilter(this);
     for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
@@ -337,8 +338,7 @@ void frmAddEdit::WireMenus() {
         options.Misc.AutoDeleteCCLI = ticked;
         options.SaveMisc();
     });
-    const QList<QAction*> widths = {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
-                                    ui.mnuProj1280X960, ui.mnuProj1600X1200};
+    const QList<QAction*> widths = WidthEntries();
     for (int i = 0; i < widths.size(); ++i)
         connect(widths[i], &QAction::triggered, this, [i] {
             clsOptions& options = clsOptions::Instance();
@@ -389,9 +389,14 @@ void frmAddEdit::AutoDetectProjectorRes() {
     // of "Auto detect" is the window's, whatever the setting says.
     ApplyMisc();
     ui.mnuProjResAutoDetect->setChecked(true);
-    for (QAction* entry : {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
-                           ui.mnuProj1280X960, ui.mnuProj1600X1200})
+    for (QAction* entry : WidthEntries())
         entry->setEnabled(false);
+}
+
+QList<QAction*> frmAddEdit::WidthEntries() const {
+    return {ui.mnuProj640X480,   ui.mnuProj800X600,   ui.mnuProj1024X768,
+            ui.mnuProj1280X960,  ui.mnuProj1366X768,  ui.mnuProj1600X1200,
+            ui.mnuProj1920X1080, ui.mnuProj2560X1440, ui.mnuProj3840X2160};
 }
 
 void frmAddEdit::SetLineWidthGauges() {
@@ -411,10 +416,12 @@ bool frmAddEdit::DropText(QWidget* box, const QString& dropped) {
     // point the mouse was released over; the selection's text follows it.
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        QString text = line->text();
-        text.insert(at, dropped);
-        line->setText(text);
-        line->setCursorPosition(at + int(dropped.size()));
+        line->setCursorPosition(at);
+        // The title's box says when the text does not fit.
+        if (auto* title = qobject_cast<SpellLineBox*>(line))
+            title->PasteText(dropped);
+        else
+            line->insert(dropped);
     } else if (auto* lyric = qobject_cast<QPlainTextEdit*>(box)) {
         const int at = lyric->textCursor().selectionStart();
         QString text = lyric->toPlainText();
@@ -974,13 +981,10 @@ void frmAddEdit::ApplyMisc() {
     ui.mnuOptionsRemoveSpaces->setChecked(misc.AutoDeleteSpaces);
     ui.mnuConfirmDelete->setChecked(misc.DeleteConfirmation);
     ui.mnuAutoDeleteCCLIImport->setChecked(misc.AutoDeleteCCLI);
-    TickOne({ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768, ui.mnuProj1280X960,
-             ui.mnuProj1600X1200},
-            int(LineWidthCheck::Widths().indexOf(misc.ProjectorWidth)));
+    TickOne(WidthEntries(), int(LineWidthCheck::Widths().indexOf(misc.ProjectorWidth)));
     // While the width follows the projector's monitor the fixed widths wait.
     ui.mnuProjResAutoDetect->setChecked(misc.ProjectorResAutoDetect);
-    for (QAction* entry : {ui.mnuProj640X480, ui.mnuProj800X600, ui.mnuProj1024X768,
-                           ui.mnuProj1280X960, ui.mnuProj1600X1200})
+    for (QAction* entry : WidthEntries())
         entry->setEnabled(!misc.ProjectorResAutoDetect);
     ui.mnuSpellCheck->setChecked(misc.EnableAutoSpellCheck);
     for (QPlainTextEdit* box : {ui.txtStanzas, ui.txtRefrains, ui.txtBridges})

@@ -178,6 +178,8 @@ private:
     void ApplyGeneral(ControlLayout* fontSizes);
     // The menu ticks and the spell checking the settings hold.
     void ApplyMisc();
+    // The "Projector width" entries, in the order of LineWidthCheck::Widths().
+    QList<QAction*> WidthEntries() const;
     // Captions the category menus from the loaded categories.
     bool ShowCategories(const clsCategories& categories);
     int m_categoriesListener = 0;

@@ -1,9 +1,11 @@
 #include "platform/SpellLineBox.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Services.h"
 #include "platform/SpellHighlighter.h"
 #include "platform/SpellMenu.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -48,8 +50,36 @@ void SpellLineBox::Mark() {
     QCoreApplication::sendEvent(this, &event);
 }
 
+void SpellLineBox::PasteText(const QString& text) {
+    if (isReadOnly() || (text.isEmpty() && !hasSelectedText()))
+        return;
+    const qsizetype room =
+        std::max<qsizetype>(0, maxLength() - (this->text().size() - selectedText().size()));
+    if (text.size() <= room) {
+        insert(text);
+        return;
+    }
+    // The box would keep the text's start without a word; it is told, and
+    // the part left out is never laid out.
+    qsizetype kept = room;
+    if (kept > 0 && text[kept - 1].isHighSurrogate())
+        --kept;
+    insert(text.left(kept));
+    emit PasteCut(text.size(), kept);
+}
+
 QMenu* SpellLineBox::CreateSpellMenu(const QPoint& pos) {
     QMenu* menu = createStandardContextMenu();
+    // The menu's Paste pastes as the keys do. The entry is known by its
+    // caption, in the line box's own words.
+    for (QAction* paste : menu->actions()) {
+        if (!paste->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        paste->setEnabled(!Services::clipboard().Text().isEmpty());
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this,
+                [this] { PasteText(Services::clipboard().Text()); });
+    }
     if (!m_enabled || isReadOnly())
         return menu;
     const int column = cursorPositionAt(pos);
@@ -77,6 +107,11 @@ void SpellLineBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void SpellLineBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        PasteText(Services::clipboard().Text());
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         const QPoint at = cursorRect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));

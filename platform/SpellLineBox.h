@@ -18,6 +18,13 @@ public:
     void RemoveWord(const QString& word);
     QList<SpellWord> MarkedWords() const { return m_marked; }
     QMenu* CreateSpellMenu(const QPoint& pos);
+    // Pastes text at the caret over the selection, as much of it as the box
+    // still holds; PasteCut tells when that was not all of it.
+    void PasteText(const QString& text);
+
+signals:
+    // A paste of pasted characters of which only kept went in.
+    void PasteCut(qsizetype pasted, qsizetype kept);
 
 protected:
     // The Menu key and Shift+F10 open the context menu of the word at the

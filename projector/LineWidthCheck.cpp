@@ -6,12 +6,12 @@
 #include "settings/ProjectorLook.h"
 
 const QList<int>& LineWidthCheck::Widths() {
-    static const QList<int> widths = {640, 800, 1024, 1280, 1600};
+    static const QList<int> widths = {640, 800, 1024, 1280, 1366, 1600, 1920, 2560, 3840};
     return widths;
 }
 
 int LineWidthCheck::DetectedWidth(int monitorWidth) {
-    return Widths().contains(monitorWidth) ? monitorWidth : 800;
+    return monitorWidth > 0 ? monitorWidth : 800;
 }
 
 QString LineWidthCheck::CaretLine(const QString& text, int caret) {

@@ -12,10 +12,13 @@ struct ProjectorLook;
 // line the projector draws on one line.
 class LineWidthCheck {
 public:
-    // The widths the "Projector width" menu offers, smallest first.
+    // The widths the "Projector width" menu offers, smallest first: the
+    // five of older settings files, which keep their meaning, then today's
+    // common projector widths.
     static const QList<int>& Widths();
-    // The width a projector monitor this many pixels wide gets: its own when
-    // it is one of Widths(), else 800.
+    // The width a projector monitor this many pixels wide gets: its own,
+    // whether or not the menu lists it, so that the check measures against
+    // what the projector shows; 800 while no monitor has been set up.
     static int DetectedWidth(int monitorWidth);
     // The line of text that holds the caret (caret characters before it),
     // without its line end: the text from the character after the last line

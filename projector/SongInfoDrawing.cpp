@@ -60,9 +60,12 @@ SongInfoCaptions BuildSongInfoCaptions(const SongInfoFields& song, bool showNumb
     }
     if (!line.isEmpty())
         line = QLatin1Char(' ') + line + QLatin1Char(' ');
-    // Each line is measured and drawn whole, on every page that shows it.
+    // Each line is measured and drawn whole, on every page that shows it;
+    // and as every place that shows a title shows it, plain: an override
+    // in a title must not turn the rest of the line around, nor a line end
+    // break it.
     for (QString* shown : {&c.Title, &c.Author, &c.Copyright})
-        *shown = CutLine(*shown, ScreenLineLength);
+        *shown = OneLine(*shown, ScreenLineLength);
     return c;
 }
 

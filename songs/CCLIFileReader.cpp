@@ -58,15 +58,48 @@ void ReadBlock(Lines& lines, SongRecord& song, int field) {
         song.SetField(field, NoBlankLines(song.Text(field)));
 }
 
-// The whole number after a heading word, 0 when there is none; false when it
-// is too large to be one.
-bool HeadingNumber(const QString& afterBlank, int* number) {
+// The number at the start of the text after a heading word: 1 when the
+// text starts with no number (an unnumbered "Chorus"); false when it is too
+// large to be one.
+bool HeadingNumber(const QString& afterWord, int* number) {
+    const QString text = afterWord.trimmed();
+    if (text.isEmpty() || !(text[0].isDigit() || text[0] == QLatin1Char('-') ||
+                            text[0] == QLatin1Char('+') || text[0] == QLatin1Char('.'))) {
+        *number = 1;
+        return true;
+    }
     const double value =
-        SettingsFileReader::RoundHalfEven(SettingsFileReader::NumberAtStart(afterBlank));
+        SettingsFileReader::RoundHalfEven(SettingsFileReader::NumberAtStart(afterWord));
     if (!std::isfinite(value) || std::fabs(value) > 32767)
         return false;
     *number = int(value);
     return true;
+}
+
+enum class BlockKind { None, Verse, Chorus, Bridge };
+
+// The kind of block a heading word opens. Song Select's files name the
+// parts of a song with these words; all but verses and choruses take the
+// song's bridges in turn.
+BlockKind KindOf(const QString& word) {
+    if (word == QLatin1String("Verse"))
+        return BlockKind::Verse;
+    if (word == QLatin1String("Chorus"))
+        return BlockKind::Chorus;
+    static const QStringList bridges = {
+        QStringLiteral("Bridge"),        QStringLiteral("Pre-Chorus"), QStringLiteral("Tag"),
+        QStringLiteral("Ending"),        QStringLiteral("Intro"),      QStringLiteral("Outro"),
+        QStringLiteral("Interlude"),     QStringLiteral("Vamp"),       QStringLiteral("Misc"),
+        QStringLiteral("Miscellaneous"),
+    };
+    return bridges.contains(word) ? BlockKind::Bridge : BlockKind::None;
+}
+
+// The rest of the file from line, as the left-out list names it.
+QString RestFrom(const QString& line) {
+    constexpr qsizetype shown = 30;
+    return QStringLiteral("everything from \"") + line.left(shown) +
+           (line.size() > shown ? QStringLiteral("...") : QString()) + QStringLiteral("\" on");
 }
 
 // One line of the trailer; false when a copyright line cannot be split, which
@@ -90,15 +123,24 @@ bool ReadTrailerLine(const QString& line, SongRecord& song) {
 }
 } // namespace
 
-bool CCLIFileReader::ReadFile(const QString& path, SongRecord* song) {
+void CCLIFileReader::LeftOut::Add(const QString& heading) {
+    if (Named.size() < MaxNamed)
+        Named.append(heading.left(HeadingLength + 1));
+    else
+        ++Unnamed;
+}
+
+bool CCLIFileReader::ReadFile(const QString& path, SongRecord* song, LeftOut* leftOut) {
     const std::optional<QByteArray> contents = RegularFileReader::Read(path, MaxFileBytes);
     if (!contents)
         return false;
-    *song = Read(*contents);
+    *song = Read(*contents, leftOut);
     return true;
 }
 
-SongRecord CCLIFileReader::Read(const QByteArray& contents) {
+SongRecord CCLIFileReader::Read(const QByteArray& contents, LeftOut* leftOut) {
+    LeftOut unused;
+    LeftOut& left = leftOut ? *leftOut : unused;
     SongRecord song;
     Lines lines(contents);
     if (lines.AtEnd())
@@ -109,38 +151,40 @@ SongRecord CCLIFileReader::Read(const QByteArray& contents) {
     song.SetField(SongFileLayout::Author, lines.Take().left(kTextLimit));
     lines.SkipEmpty();
 
-    int miscellaneous = 0;
+    int bridges = 0;
     while (!lines.AtEnd()) {
         const QString heading = lines.Peek();
         const qsizetype blank = heading.indexOf(QLatin1Char(' '));
-        if (blank < 0)
+        const BlockKind kind = KindOf(blank < 0 ? heading : heading.left(blank));
+        if (kind == BlockKind::None) {
+            if (blank >= 0)
+                break; // the trailer starts at this line
+            // No heading and no trailer: the reading ends here.
+            left.Add(RestFrom(heading));
             return song;
-        const QString word = heading.left(blank);
-        const bool verse = word == QLatin1String("Verse");
-        const bool chorus = word == QLatin1String("Chorus");
-        const bool misc = word == QLatin1String("Miscellaneous");
-        if (!verse && !chorus && !misc)
-            break; // the trailer starts at this line
+        }
+        int number = 1;
+        if (blank >= 0 && kind != BlockKind::Bridge &&
+            !HeadingNumber(heading.mid(blank + 1), &number)) {
+            left.Add(RestFrom(heading));
+            return song;
+        }
         lines.Take();
         int field = -1;
-        if (misc) {
-            ++miscellaneous;
-            if (miscellaneous <= SongFileLayout::Bridges)
-                field = SongFileLayout::Bridge(miscellaneous);
-            lines.SkipEmpty();
-            // A remark such as "(Repeat)" opens some of these blocks.
-            if (!lines.AtEnd() && lines.Peek().startsWith(QLatin1Char('(')))
-                lines.Take();
-        } else {
-            int number = 0;
-            if (!HeadingNumber(heading.mid(blank + 1), &number))
-                return song;
-            if (verse && number >= 1 && number <= SongFileLayout::Verses)
-                field = SongFileLayout::Verse(number);
-            if (chorus && number >= 1 && number <= SongFileLayout::Choruses)
-                field = SongFileLayout::Chorus(number);
-            lines.SkipEmpty();
-        }
+        if (kind == BlockKind::Verse && number >= 1 && number <= SongFileLayout::Verses)
+            field = SongFileLayout::Verse(number);
+        if (kind == BlockKind::Chorus && number >= 1 && number <= SongFileLayout::Choruses)
+            field = SongFileLayout::Chorus(number);
+        if (kind == BlockKind::Bridge && ++bridges <= SongFileLayout::Bridges)
+            field = SongFileLayout::Bridge(bridges);
+        lines.SkipEmpty();
+        // A remark such as "(Repeat)" opens some of the misc blocks.
+        if (heading.startsWith(QLatin1String("Misc")) && !lines.AtEnd() &&
+            lines.Peek().startsWith(QLatin1Char('(')))
+            lines.Take();
+        // A block without a line is no loss.
+        if (field < 0 && !lines.AtEnd() && !lines.Peek().isEmpty())
+            left.Add(heading);
         ReadBlock(lines, song, field);
         lines.SkipEmpty();
     }

@@ -4,11 +4,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Reads a CCLI Lyric Service download (one song a file) into the song fields
-// it names: title, author, verses, choruses, bridges ("Miscellaneous"
-// blocks), copyright year, publisher and the CCLI song number. Only those
-// fields are set, so the new song keeps the rest as New Song made them.
+// it names: title, author, verses, choruses, bridges, copyright year,
+// publisher and the CCLI song number. Only those fields are set, so the new
+// song keeps the rest as New Song made them.
+//
+// Blocks headed "Verse" and "Chorus" go to the verse or chorus of their
+// number (none counts as 1); every other kind of block these files carry
+// (bridge, pre-chorus, tag, intro, ending, misc...) goes to the next free
+// bridge, in the file's order. What has no place in the song (a verse past
+// 12, a chorus past 5, a sixth bridge, the rest of a file whose reading
+// stopped) is named in the reader's LeftOut, so the user hears of it.
 //
 // The file is read a line at a time with the settings file's line rules
 // (leading blanks and one pair of enclosing quotes dropped): a lyric, title
@@ -19,10 +27,23 @@ public:
     // One song's words: a larger file is no such download.
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
+    // What a file held that the song could not: the headings of the blocks
+    // left out, in the file's order, at most MaxNamed of them; Unnamed
+    // counts the others.
+    struct LeftOut {
+        static constexpr int MaxNamed = 10;
+        // Each heading is kept to its first characters.
+        static constexpr int HeadingLength = 60;
+        QStringList Named;
+        int Unnamed = 0;
+        bool IsEmpty() const { return Named.isEmpty(); }
+        void Add(const QString& heading);
+    };
+
     // False (and *song untouched) when the file cannot be read, is no regular
     // file or is larger than MaxFileBytes.
-    static bool ReadFile(const QString& path, SongRecord* song);
-    static SongRecord Read(const QByteArray& contents);
+    static bool ReadFile(const QString& path, SongRecord* song, LeftOut* leftOut = nullptr);
+    static SongRecord Read(const QByteArray& contents, LeftOut* leftOut = nullptr);
 
     // True when a verse, chorus or bridge of the song holds text: what makes
     // an import worth deleting its file for.

@@ -42,6 +42,7 @@ private slots:
     void reportsTheResult_data();
     void reportsTheResult();
     void repairRecoversIntoANewFile();
+    void repairSaysDamagedOnce();
     void menuCompactAndCancel();
 };
 
@@ -114,6 +115,31 @@ void SongFileMaintenanceTest::repairRecoversIntoANewFile() {
     QVERIFY2(shown.contains(QStringLiteral(" came back into the new song file ") + recovered),
              qPrintable(shown));
     QVERIFY(QFileInfo::exists(recovered));
+}
+
+// A file whose check finds a fault (an index that no longer matches its
+// table): the message names the fault after saying once that the file is
+// damaged.
+void SongFileMaintenanceTest::repairSaysDamagedOnce() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
+    SongFileGenerator::Write(path, 20);
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA writable_schema=ON");
+        db.exec("UPDATE sqlite_master SET sql = 'CREATE INDEX \"Song\" ON \"Song list\" "
+                "(\"Song category\" COLLATE NOCASE)' WHERE type = 'index' AND name = 'Song'");
+    }
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    QVERIFY(SongFileMaintenanceMessages::Repair(path));
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Song file recovered!")});
+    const QString shown = prompter.Questions()[0].text;
+    QVERIFY2(
+        shown.startsWith(QStringLiteral("The song file ") + path + QStringLiteral(" is damaged: ")),
+        qPrintable(shown));
+    QCOMPARE(shown.count(QStringLiteral("is damaged")), 1);
+    QVERIFY2(shown.contains(QStringLiteral("index")), qPrintable(shown));
 }
 
 void SongFileMaintenanceTest::menuCompactAndCancel() {

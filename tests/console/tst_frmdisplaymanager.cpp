@@ -402,8 +402,11 @@ void tst_frmDisplayManager::longTitleShownCut() {
     clsProjector& projector = clsProjector::Instance();
     QCOMPARE(projector.CurrentText(), QStringLiteral("a1\r\n"));
     QVERIFY(projector.ShowingSongInfo());
+    // The projector shows them as the console does.
+    const QString projected = OneLine(title, ScreenLineLength);
     for (const ProjectorLabel* label : {&projector.Scene().Title(), &projector.Scene().Author()}) {
-        QVERIFY(label->Caption().contains(title.left(100)));
+        QVERIFY(label->Caption().contains(projected.left(100)));
+        QVERIFY(!label->Caption().contains(QChar(0x202E)));
         QVERIFY(label->Caption().endsWith(QChar(0x2026)));
         QVERIFY(label->Caption().size() <= ScreenLineLength + 1);
     }

@@ -6,7 +6,13 @@
 #include "projector/LineWidthCheck.h"
 #include "projector/clsMonitor.h"
 #include "projector/clsProjector.h"
+#include "settings/SettingsFile.h"
 
+#include <QFile>
+
+#include "tests/support/FakeClipboard.h"
+
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +40,15 @@ void UseProjectorFont() {
     look.PreferredFontSize = 40;
 }
 
+// The width entries ticked in the "Projector width" menu.
+QStringList TickedWidths(const frmAddEdit& window) {
+    QStringList names;
+    for (QAction* entry : window.Form().mnuProjectorWidth->actions())
+        if (entry != window.Form().mnuProjResAutoDetect && entry->isChecked())
+            names << entry->objectName();
+    return names;
+}
+
 void Drop(QWidget* target, const QString& text) {
     QMimeData data;
     data.setText(text);
@@ -54,14 +69,22 @@ private slots:
     void measuresInTheProjectedFont();
     void lineAtTheLimitKeepsItsColour();
     void onlyTheCaretLineCounts();
+    void detectedWidth_data();
+    void detectedWidth();
     void autoDetect_data();
     void autoDetect();
     void untickingAutoDetectKeepsTheWidth();
-    void widthEntriesSaveAtOnce();
+    void widthEntries_data();
+    void widthEntries();
+    void storedWidths_data();
+    void storedWidths();
+    void wideProjectorPassesALongLine();
     void confirmAutodelete();
     void drops_data();
     void drops();
     void titleRefusesTypedStarOnly();
+    void titlePasteTooLong_data();
+    void titlePasteTooLong();
 };
 
 void EditingAidsTest::caretLine_data() {
@@ -161,15 +184,32 @@ void EditingAidsTest::onlyTheCaretLineCounts() {
     QCOMPARE(TextColor(window.Form().txtStanzas), normal);
 }
 
+void EditingAidsTest::detectedWidth_data() {
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<int>("width");
+    for (int width : {640, 800, 1024, 1280, 1366, 1600, 1920, 2560, 3840})
+        QTest::addRow("%d", width) << width << width;
+    // A width the menu does not list is measured against all the same.
+    QTest::newRow("1152, not listed") << 1152 << 1152;
+    QTest::newRow("1680, not listed") << 1680 << 1680;
+    QTest::newRow("not set up yet") << 0 << 800;
+}
+
+void EditingAidsTest::detectedWidth() {
+    QFETCH(int, monitor);
+    QFETCH(int, width);
+    QCOMPARE(LineWidthCheck::DetectedWidth(monitor), width);
+}
+
 void EditingAidsTest::autoDetect_data() {
     QTest::addColumn<int>("monitor");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("ticked");
-    QTest::newRow("1152") << 1152 << 800 << QStringLiteral("mnuProj800X600");
-    QTest::newRow("1280") << 1280 << 1280 << QStringLiteral("mnuProj1280X960");
     QTest::newRow("640") << 640 << 640 << QStringLiteral("mnuProj640X480");
     QTest::newRow("1600") << 1600 << 1600 << QStringLiteral("mnuProj1600X1200");
-    QTest::newRow("1920") << 1920 << 800 << QStringLiteral("mnuProj800X600");
+    QTest::newRow("1920") << 1920 << 1920 << QStringLiteral("mnuProj1920X1080");
+    QTest::newRow("3840") << 3840 << 3840 << QStringLiteral("mnuProj3840X2160");
+    QTest::newRow("1680, not listed: none ticked") << 1680 << 1680 << QString();
     QTest::newRow("not set up yet") << 0 << 800 << QStringLiteral("mnuProj800X600");
 }
 
@@ -187,12 +227,10 @@ void EditingAidsTest::autoDetect() {
     QVERIFY(window.Form().mnuProjResAutoDetect->isChecked());
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
     QVERIFY(clsOptions::Instance().Misc.ProjectorResAutoDetect);
-    for (QAction* entry : window.Form().mnuProjectorWidth->actions()) {
-        if (entry->isSeparator() || entry == window.Form().mnuProjResAutoDetect)
-            continue;
-        QCOMPARE(entry->isChecked(), entry->objectName() == ticked);
-        QVERIFY(!entry->isEnabled());
-    }
+    QCOMPARE(TickedWidths(window), ticked.isEmpty() ? QStringList() : QStringList{ticked});
+    for (QAction* entry : window.Form().mnuProjectorWidth->actions())
+        if (entry != window.Form().mnuProjResAutoDetect)
+            QVERIFY(!entry->isEnabled() || entry->isSeparator());
     QCOMPARE(window.Form().ProgressBarStanzas->maximum(), width);
     // Saved at once.
     clsOptions::Instance().Misc.ProjectorWidth = 0;
@@ -216,27 +254,104 @@ void EditingAidsTest::untickingAutoDetectKeepsTheWidth() {
     QVERIFY(!window.Form().mnuProjResAutoDetect->isChecked());
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
     QVERIFY(window.Form().mnuProj1280X960->isChecked());
-    for (QAction* entry :
-         {window.Form().mnuProj640X480, window.Form().mnuProj800X600, window.Form().mnuProj1024X768,
-          window.Form().mnuProj1280X960, window.Form().mnuProj1600X1200})
+    for (QAction* entry : window.Form().mnuProjectorWidth->actions())
         QVERIFY(entry->isEnabled());
     clsOptions::Instance().LoadMisc();
     QVERIFY(!clsOptions::Instance().Misc.ProjectorResAutoDetect);
     QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1280);
 }
 
-void EditingAidsTest::widthEntriesSaveAtOnce() {
+void EditingAidsTest::widthEntries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("width");
+    QTest::newRow("1024") << QStringLiteral("mnuProj1024X768") << 1024;
+    QTest::newRow("1920") << QStringLiteral("mnuProj1920X1080") << 1920;
+    QTest::newRow("3840") << QStringLiteral("mnuProj3840X2160") << 3840;
+}
+
+void EditingAidsTest::widthEntries() {
+    QFETCH(QString, entry);
+    QFETCH(int, width);
     EditorRig rig;
     FixedWidth(800);
     frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
     enter(window);
-    window.Form().mnuProj1024X768->trigger();
-    QVERIFY(window.Form().mnuProj1024X768->isChecked());
-    QVERIFY(!window.Form().mnuProj800X600->isChecked());
-    QCOMPARE(window.Form().ProgressBarBridges->maximum(), 1024);
+    auto* chosen = window.findChild<QAction*>(entry);
+    QVERIFY(chosen);
+    chosen->trigger();
+    QCOMPARE(TickedWidths(window), QStringList{entry});
+    QCOMPARE(window.Form().ProgressBarBridges->maximum(), width);
+    // Saved at once.
     clsOptions::Instance().Misc.ProjectorWidth = 0;
     clsOptions::Instance().LoadMisc();
-    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1024);
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
+}
+
+void EditingAidsTest::storedWidths_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("ticked");
+    // The five widths of older settings files mean what they always meant.
+    QTest::newRow("640") << QByteArray(" 640") << 640 << QStringLiteral("mnuProj640X480");
+    QTest::newRow("1280") << QByteArray(" 1280") << 1280 << QStringLiteral("mnuProj1280X960");
+    QTest::newRow("1600") << QByteArray(" 1600") << 1600 << QStringLiteral("mnuProj1600X1200");
+    QTest::newRow("1920") << QByteArray(" 1920") << 1920 << QStringLiteral("mnuProj1920X1080");
+    QTest::newRow("1152: none ticked") << QByteArray(" 1152") << 1152 << QString();
+}
+
+void EditingAidsTest::storedWidths() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, width);
+    QFETCH(QString, ticked);
+    EditorRig rig;
+    FixedWidth(1024);
+    clsOptions::Instance().SaveMisc();
+    // The width's line of the settings file as an older version wrote it.
+    QFile file(SettingsFile::Path(MiscSettings::FileName()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    // The width is the file's 18th line.
+    QVERIFY(lines.size() > 17);
+    QCOMPARE(lines[17].trimmed(), QByteArray("1024"));
+    lines[17].replace("1024", line.trimmed());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+    clsOptions::Instance().Misc.ProjectorWidth = 0;
+    clsOptions::Instance().LoadMisc();
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, width);
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    QCOMPARE(TickedWidths(window), ticked.isEmpty() ? QStringList() : QStringList{ticked});
+    QCOMPARE(window.Form().ProgressBarStanzas->maximum(), width);
+}
+
+// With the projector on a 1920-pixel monitor and its text in the automatic
+// size of such a monitor, a line of 60 characters fits: the check measures
+// against the projector's own width.
+void EditingAidsTest::wideProjectorPassesALongLine() {
+    EditorRig rig;
+    clsOptions::Instance().Misc.ProjectorResAutoDetect = true;
+    clsOptions::Instance().Misc.ProjectorWidth = 800;
+    clsProjector::Instance().ProjectorMonitor()->SetWidth(1920);
+    ProjectorLook& look = clsOptions::Instance().Look;
+    look.DefaultFontName = QStringLiteral("Arial");
+    look.DefaultFontBold = true;
+    look.PreferredFontSize = 36;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    QCOMPARE(clsOptions::Instance().Misc.ProjectorWidth, 1920);
+    const QColor normal = TextColor(window.Form().txtStanzas);
+    const QString line =
+        QStringLiteral("Through many dangers, toils and snares, I have already come;");
+    QCOMPARE(line.size(), 60);
+    window.Form().txtStanzas->setFocus();
+    window.Form().txtStanzas->setPlainText(line);
+    QTest::keyClick(window.Form().txtStanzas, Qt::Key_End);
+    QCOMPARE(TextColor(window.Form().txtStanzas), normal);
+    const int measured = window.Form().ProgressBarStanzas->value();
+    QVERIFY2(measured > 800 && measured < 1920, qPrintable(QString::number(measured)));
 }
 
 void EditingAidsTest::confirmAutodelete() {
@@ -315,6 +430,61 @@ void EditingAidsTest::titleRefusesTypedStarOnly() {
     window.Form().txtSongName->setCursorPosition(2);
     Drop(window.Form().txtSongName, QStringLiteral("*"));
     QCOMPARE(window.Form().txtSongName->text(), QStringLiteral("Be*Thou"));
+}
+
+void EditingAidsTest::titlePasteTooLong_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<QString>("told"); // empty: nothing said
+    const QString cut = QStringLiteral("The pasted text has 40,001 characters; the title box took "
+                                       "its first 32,762 and left out the rest.");
+    QTest::newRow("keys") << "keys" << 40001 << cut;
+    QTest::newRow("menu") << "menu" << 40001 << cut;
+    QTest::newRow("drop") << "drop" << 40001 << cut;
+    QTest::newRow("a paste that fits") << "keys" << 32762 << QString();
+}
+
+// A paste into the title that its box cannot hold whole is said, however
+// it comes; the box keeps the start of the paste and what it held.
+void EditingAidsTest::titlePasteTooLong() {
+    QFETCH(QString, way);
+    QFETCH(int, pasted);
+    QFETCH(QString, told);
+    EditorRig rig;
+    FakeClipboard clipboard;
+    QString text;
+    for (int k = 0; text.size() < pasted; ++k)
+        text += QStringLiteral("Word%1 ").arg(k);
+    text.truncate(pasted);
+    clipboard.text = text;
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    SpellLineBox* title = window.Form().txtSongName;
+    title->setText(QStringLiteral("Hymn!"));
+    title->setCursorPosition(3);
+    title->setFocus();
+    if (!told.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
+    if (way == QLatin1String("keys")) {
+        QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("menu")) {
+        std::unique_ptr<QMenu> menu(title->CreateSpellMenu(QPoint(2, 2)));
+        QAction* paste = nullptr;
+        for (QAction* entry : menu->actions())
+            if (entry->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = entry;
+        QVERIFY(paste);
+        paste->trigger();
+    } else {
+        Drop(title, text);
+    }
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(),
+             told.isEmpty() ? QStringList() : QStringList{QStringLiteral("Text cut!")});
+    if (!told.isEmpty())
+        QCOMPARE(rig.prompter.Questions().front().text, told);
+    QCOMPARE(title->text().size(), 32767);
+    QCOMPARE(title->text(), QStringLiteral("Hym") + text.left(32762) + QStringLiteral("n!"));
 }
 
 QTEST_MAIN(EditingAidsTest)

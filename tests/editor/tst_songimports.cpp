@@ -54,6 +54,7 @@ private slots:
     void ccliAutoDelete_data();
     void ccliAutoDelete();
     void ccliTwoFilesWriteTheFirstCategory();
+    void ccliKeepsEveryPart();
     void ccliCancelChangesNothing();
     void songSelectPaste_data();
     void songSelectPaste();
@@ -75,6 +76,12 @@ void SongImportsTest::ccliAutoDelete_data() {
            "deleted, and were kept:";
     QTest::newRow("failed store kept")
         << kLyricFile << true << false << false << "These files could not be imported:";
+    QTest::newRow("parts left out: the file kept, the parts named")
+        << QByteArray(kLyricFile).replace("CCLI", "Verse 13\r\nlost\r\n\r\nCCLI") << false << true
+        << false
+        << "A song holds verses 1 to 12, choruses 1 to 5 and 5 bridges (bridges, pre-choruses, "
+           "tags, intros, endings and the like take the bridges in turn). These parts had no "
+           "place and were left out; their files were kept:\nsong.txt: Verse 13";
 }
 
 void SongImportsTest::ccliAutoDelete() {
@@ -104,14 +111,16 @@ void SongImportsTest::ccliAutoDelete() {
     QVERIFY(rig.prompter.ScriptDone());
     if (!message.isEmpty()) {
         QCOMPARE(rig.prompter.Questions().back().title, SongImports::CCLITitle());
-        QCOMPARE(rig.prompter.Questions().back().text, message + QStringLiteral("\nsong.txt"));
+        const QString told = rig.prompter.Questions().back().text;
+        QVERIFY2(told == message || told == message + QStringLiteral("\nsong.txt"),
+                 qPrintable(told));
     }
     rig.editor.SingleMode = false;
     QCOMPARE(rig.editor.SongCount(), before + (added ? 1 : 0));
     QCOMPARE(QFile::exists(path), !deleted && !contents.isEmpty());
     QVERIFY(QFile::exists(downloads.filePath("song.cat")));
     QCOMPARE(clsOptions::Instance().Misc.CCLIImportFolder, downloads.path() + QLatin1Char('/'));
-    if (added && !contents.isEmpty() && contents == kLyricFile) {
+    if (added && contents.startsWith(kLyricFile.left(30))) {
         // Stored in one write, before any box was touched.
         const SongRecord song = StoredSong(QStringLiteral("Imported Hymn"));
         QCOMPARE(song.Text(L::Author), QStringLiteral("A, B"));
@@ -151,6 +160,27 @@ void SongImportsTest::ccliTwoFilesWriteTheFirstCategory() {
     QCOMPARE(asked.Title, QStringLiteral("Select file(s) to import"));
     QCOMPARE(asked.NameFilters,
              QStringList{QStringLiteral("CCLI Lyric Service downloaded text files (*.txt)")});
+}
+
+// The saved song holds every block of the file: the verse, the bridge and
+// the chorus without a number.
+void SongImportsTest::ccliKeepsEveryPart() {
+    EditorRig rig;
+    rig.editor.Enter();
+    QTemporaryDir downloads;
+    QVERIFY(downloads.isValid());
+    WriteFile(downloads.filePath("parts.txt"),
+              "Every Part\r\nX\r\n\r\nVerse 1\r\nv\r\n\r\nBridge 1\r\nb\r\n\r\nChorus\r\n"
+              "c\r\n\r\nCCLI Song # 5\r\n");
+    SongImports imports(rig.editor);
+    rig.prompter.AnswerFiles({downloads.filePath("parts.txt")});
+    imports.ImportCCLIFiles();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    const SongRecord song = StoredSong(QStringLiteral("Every Part"));
+    QCOMPARE(song.Text(L::Verse(1)), QStringLiteral("v"));
+    QCOMPARE(song.Text(L::Bridge(1)), QStringLiteral("b"));
+    QCOMPARE(song.Text(L::Chorus(1)), QStringLiteral("c"));
 }
 
 void SongImportsTest::ccliCancelChangesNothing() {

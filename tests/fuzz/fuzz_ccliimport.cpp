@@ -6,7 +6,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using L = SongFileLayout;
-    const SongRecord song = CCLIFileReader::Read(FuzzHome::Bytes(data, size));
+    CCLIFileReader::LeftOut leftOut;
+    const SongRecord song = CCLIFileReader::Read(FuzzHome::Bytes(data, size), &leftOut);
+    FuzzHome::Require(leftOut.Named.size() <= CCLIFileReader::LeftOut::MaxNamed,
+                      "the left-out list stays short");
+    for (const QString& heading : leftOut.Named)
+        FuzzHome::Require(heading.size() <= CCLIFileReader::LeftOut::HeadingLength + 1,
+                          "left-out headings are cut");
     for (int field :
          {L::RecordId, L::Unused, L::ShowInfoOn, L::PlayOrder, L::VersionMarker, L::Spare,
           L::Category, L::Key, L::OperatorNotes, L::SongSetup, L::UseDefaultSetup, L::Format})

@@ -378,6 +378,13 @@ void CompositionTest::captions_data() {
     QTest::newRow("date without publisher")
         << dateOnly << false << "" << false << QStringList{"Be Thou My Vision", "", " \u00A91912 "};
     QTest::newRow("nothing") << SongInfoFields{} << true << "" << false << QStringList{"", "", ""};
+    // Overrides, embeddings and isolates dropped, control characters shown
+    // as their pictures, in every field, as any caption shows them.
+    const SongInfoFields marked{"\u202EAmazing\u202C Grace", "1\u20662",   "G\u200F",
+                                "John\tNewton\u202D",        "17\u202B79", "Public\r\nDomain"};
+    QTest::newRow("plain lines") << marked << true << "" << false
+                                 << QStringList{"12  Amazing Grace  (G)", "By John\u2409Newton",
+                                                " \u00A91779 Public\u240D\u240ADomain "};
 }
 
 void CompositionTest::captions() {

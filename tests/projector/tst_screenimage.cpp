@@ -60,6 +60,7 @@ private slots:
     void mergedCopiesMatchOverpainting();
     void songInfoOnAFrozenProjector();
     void songInfoStraightOnTheWindow();
+    void songInfoLinesArePlain();
     void nothingPagedYet();
 };
 
@@ -339,6 +340,42 @@ void ScreenImageTest::songInfoStraightOnTheWindow() {
     QVERIFY(CountColor(rig.scene().Picture(), QRect(0, 0, 640, 40), Rgb(Green)) > 100);
     QVERIFY(rig.p().Showing().SongInfoOnProjector);
     QVERIFY(rig.p().ShowingSongInfo());
+}
+
+// A title's direction override and line end reach neither the projector's
+// lines nor the mini view's: the screen is the one of the plain title.
+void ScreenImageTest::songInfoLinesArePlain() {
+    const auto show = [](const QString& name, const QString& publisher, QImage* shown,
+                         SongInfoCaptions* lines, SongInfoCaptions* mini) {
+        ProjectorRig rig(640, 480);
+        rig.o().Look.ProjectorLabelsTransparant = false;
+        rig.o().Misc.ShowSongInfoInMini = true;
+        rig.song.SongName = name;
+        rig.song.Author = QStringLiteral("Henry F. Lyte");
+        rig.song.Publisher = publisher;
+        rig.Show(QStringLiteral("Abide with me\r\n"), true);
+        *shown = rig.scene().Picture();
+        *lines = {rig.scene().Title().Caption(), rig.scene().Author().Caption(),
+                  rig.scene().Copyright().Caption()};
+        *mini = rig.p().Showing().MiniViewSongInfo;
+    };
+    QImage overridden;
+    SongInfoCaptions lines;
+    SongInfoCaptions mini;
+    show(QStringLiteral("Abide \u202Ewith me\u202C"), QStringLiteral("\u202EPublic domain"),
+         &overridden, &lines, &mini);
+    QCOMPARE(lines.Title, QStringLiteral("Abide with me"));
+    QCOMPARE(lines.Copyright, QStringLiteral(" Public domain "));
+    QCOMPARE(mini.Title, lines.Title);
+    QCOMPARE(mini.Copyright, lines.Copyright);
+    QImage plain;
+    show(QStringLiteral("Abide with me"), QStringLiteral("Public domain"), &plain, &lines, &mini);
+    QCOMPARE(CountDifferent(overridden, plain, 0), 0);
+    // A line end shows as its picture instead of breaking the line.
+    QImage broken;
+    show(QStringLiteral("Abide\nwith me"), QString(), &broken, &lines, &mini);
+    QCOMPARE(lines.Title, QStringLiteral("Abide\u240Awith me"));
+    QCOMPARE(mini.Title, lines.Title);
 }
 
 void ScreenImageTest::nothingPagedYet() {

@@ -21,6 +21,7 @@ class CCLIImportTest : public QObject {
 private slots:
     void reading_data();
     void reading();
+    void leftOutIsBounded();
     void copyrightSign_data();
     void copyrightSign();
     void publisher_data();
@@ -31,6 +32,7 @@ private slots:
 void CCLIImportTest::reading_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QStringList>("leftOut");
 
     QTest::newRow("worked example")
         << Crlf("Title\nAuthor\n\nVerse 1\nline one\nline two\n\nChorus 1\nsing\n\n"
@@ -42,88 +44,155 @@ void CCLIImportTest::reading_data() {
                   {L::Chorus(1), "sing"},
                   {L::SongNumber, ":321"},
                   {L::Copyright, "1998"},
-                  {L::Publisher, "Some Music"}};
+                  {L::Publisher, "Some Music"}}
+        << QStringList{};
     // Commas stay in their line: the reader takes lines, not items.
     QTest::newRow("commas in lyrics, title and authors")
         << Crlf("Holy, holy, holy\nA, B\n\nVerse 1\nHoly, holy, holy\n")
         << Fields{{L::Title, "Holy, holy, holy"},
                   {L::Author, "A, B"},
-                  {L::Verse(1), "Holy, holy, holy"}};
-    QTest::newRow("out-of-range parts and a sixth Miscellaneous dropped")
+                  {L::Verse(1), "Holy, holy, holy"}}
+        << QStringList{};
+    QTest::newRow("out-of-range parts and a sixth Miscellaneous left out, and named")
         << Crlf("T\nA\n\nVerse 13\nx\n\nChorus 6\ny\n\nVerse 0\nz\n\n"
                 "Miscellaneous 1\nm1\n\nMiscellaneous 2\nm2\n\nMiscellaneous 3\nm3\n\n"
                 "Miscellaneous 4\nm4\n\nMiscellaneous 5\nm5\n\nMiscellaneous 6\nm6\n")
         << Fields{{L::Title, "T"},      {L::Author, "A"},     {L::Bridge(1), "m1"},
                   {L::Bridge(2), "m2"}, {L::Bridge(3), "m3"}, {L::Bridge(4), "m4"},
-                  {L::Bridge(5), "m5"}};
+                  {L::Bridge(5), "m5"}}
+        << QStringList{"Verse 13", "Chorus 6", "Verse 0", "Miscellaneous 6"};
     QTest::newRow("a remark in brackets opens a Miscellaneous block")
         << Crlf("T\nA\n\nMiscellaneous 1\n\n(Repeat)\nagain\n\nMiscellaneous 2\n(Only "
                 "this)\n\nVerse 2\nv\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Bridge(1), "again"}, {L::Verse(2), "v"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Bridge(1), "again"}, {L::Verse(2), "v"}}
+        << QStringList{};
     QTest::newRow("chorus 2 before chorus 1, two verse 1 blocks")
         << Crlf("T\nA\n\nChorus 2\nsecond\n\nChorus 1\nfirst\n\nVerse 1\na\n\nVerse 1\nb\n")
         << Fields{{L::Title, "T"},
                   {L::Author, "A"},
                   {L::Chorus(2), "second"},
                   {L::Chorus(1), "first"},
-                  {L::Verse(1), "a\r\nb"}};
+                  {L::Verse(1), "a\r\nb"}}
+        << QStringList{};
     QTest::newRow("title and author cut to 50")
         << QByteArray(60, 't') + "\r\n" + QByteArray(55, 'a') + "\r\n"
-        << Fields{{L::Title, QString(50, 't')}, {L::Author, QString(50, 'a')}};
+        << Fields{{L::Title, QString(50, 't')}, {L::Author, QString(50, 'a')}} << QStringList{};
     QTest::newRow("CCLI SONG # in capitals")
         << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG # 1234\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":1234"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":1234"}}
+        << QStringList{};
     QTest::newRow("CCLI SONG#1234: the whole line")
         << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG#1234\n")
         << Fields{{L::Title, "T"},
                   {L::Author, "A"},
                   {L::Verse(1), "v"},
-                  {L::SongNumber, ":CCLI SONG#1234"}};
+                  {L::SongNumber, ":CCLI SONG#1234"}}
+        << QStringList{};
     QTest::newRow("CCLI SONG# without a blank: the whole line")
         << Crlf("T\nA\n\nVerse 1\nv\n\nccli song#1234\n")
         << Fields{{L::Title, "T"},
                   {L::Author, "A"},
                   {L::Verse(1), "v"},
-                  {L::SongNumber, ":ccli song#1234"}};
+                  {L::SongNumber, ":ccli song#1234"}}
+        << QStringList{};
     QTest::newRow("CCLI line last, no final line end")
         << QByteArray("T\r\nA\r\n\r\nChorus 1\r\nc\r\n\r\nCCLI Song # 77")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Chorus(1), "c"}, {L::SongNumber, ":77"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Chorus(1), "c"}, {L::SongNumber, ":77"}}
+        << QStringList{};
     QTest::newRow("copyright line last, no final line end")
         << QByteArray("T\r\nA\r\n\r\nVerse 1\r\nv\r\n\r\n\xC2\xA9 2001 Pub")
         << Fields{{L::Title, "T"},
                   {L::Author, "A"},
                   {L::Verse(1), "v"},
                   {L::Copyright, "2001"},
-                  {L::Publisher, "Pub"}};
+                  {L::Publisher, "Pub"}}
+        << QStringList{};
     QTest::newRow("a block cut off by the end of the file is still tidied")
         << QByteArray("T\nA\n\nVerse 1\nfirst\nsecond")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "first\r\nsecond"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "first\r\nsecond"}}
+        << QStringList{};
     QTest::newRow("LF line ends read as CR LF")
         << QByteArray("T\nA\n\nVerse 1\nx\ny\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "x\r\ny"}};
-    QTest::newRow("a heading without a blank ends the reading")
-        << Crlf("T\nA\n\nVerse\nx\n\nCCLI Song # 5\n") << Fields{{L::Title, "T"}, {L::Author, "A"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "x\r\ny"}} << QStringList{};
+    QTest::newRow("a line without a blank that heads nothing ends the reading")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nCoda\nx\n\nCCLI Song # 5\n")
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}}
+        << QStringList{"everything from \"Coda\" on"};
     QTest::newRow("a heading number too large ends the reading")
         << Crlf("T\nA\n\nVerse 99999999999\nx\n\nCCLI Song # 5\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}}
+        << QStringList{"everything from \"Verse 99999999999\" on"};
     QTest::newRow("an unsplittable copyright line ends the trailer")
         << Crlf("T\nA\n\nVerse 1\nv\n\n\xC2\xA9"
                 "1998 X\nCCLI Song # 5\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}} << QStringList{};
     QTest::newRow("the trailer passes over other lines")
         << Crlf("T\nA\n\nVerse 1\nv\n\nWords and music\nCCLI Song # 9\nsomething else\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}};
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}}
+        << QStringList{};
     QTest::newRow("quotes and leading blanks dropped")
         << Crlf("\"Quoted\"\n   Author\n\nVerse 1\n  \"sung\"\n")
-        << Fields{{L::Title, "Quoted"}, {L::Author, "Author"}, {L::Verse(1), "sung"}};
-    QTest::newRow("empty file") << QByteArray() << Fields{};
-    QTest::newRow("title only") << QByteArray("Only") << Fields{{L::Title, "Only"}};
+        << Fields{{L::Title, "Quoted"}, {L::Author, "Author"}, {L::Verse(1), "sung"}}
+        << QStringList{};
+    // Every kind of block Song Select's files carry has its place: verses
+    // and choruses by their number (none counts as 1), the others in the
+    // bridges, in turn.
+    QTest::newRow("every heading")
+        << Crlf("T\nA\n\nIntro\ni\n\nVerse 1\nv1\n\nPre-Chorus\np\n\nChorus\nc\n\n"
+                "Verse 2\nv2\n\nBridge 1\nb\n\nChorus 2\nc2\n\nTag\nt\n\nEnding\ne\n\n"
+                "CCLI Song # 7\n")
+        << Fields{{L::Title, "T"},     {L::Author, "A"},    {L::Bridge(1), "i"},
+                  {L::Verse(1), "v1"}, {L::Bridge(2), "p"}, {L::Chorus(1), "c"},
+                  {L::Verse(2), "v2"}, {L::Bridge(3), "b"}, {L::Chorus(2), "c2"},
+                  {L::Bridge(4), "t"}, {L::Bridge(5), "e"}, {L::SongNumber, ":7"}}
+        << QStringList{};
+    QTest::newRow("verse 1, bridge 1 and an unnumbered chorus")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nBridge 1\nb\n\nChorus\nc\n\nChorus\nagain\n")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "A"},
+                  {L::Verse(1), "v"},
+                  {L::Bridge(1), "b"},
+                  {L::Chorus(1), "c\r\nagain"}}
+        << QStringList{};
+    QTest::newRow("unnumbered verse, numbered misc with its remark, outro and interlude")
+        << Crlf("T\nA\n\nVerse\nv\n\nMisc 1\n(Repeat)\nm\n\nInterlude\ni\n\nVamp\nva\n\n"
+                "Outro\no\n")
+        << Fields{{L::Title, "T"},     {L::Author, "A"},    {L::Verse(1), "v"},
+                  {L::Bridge(1), "m"}, {L::Bridge(2), "i"}, {L::Bridge(3), "va"},
+                  {L::Bridge(4), "o"}}
+        << QStringList{};
+    QTest::newRow("a sixth bridge named; an empty block is no loss")
+        << Crlf("T\nA\n\nBridge 1\n1\n\nBridge 2\n2\n\nTag\n3\n\nTag\n4\n\nEnding\n5\n\n"
+                "Ending\n6\n\nVerse 2\nv\n\nTag\n")
+        << Fields{{L::Title, "T"},     {L::Author, "A"},    {L::Bridge(1), "1"},
+                  {L::Bridge(2), "2"}, {L::Bridge(3), "3"}, {L::Bridge(4), "4"},
+                  {L::Bridge(5), "5"}, {L::Verse(2), "v"}}
+        << QStringList{"Ending"};
+    QTest::newRow("empty file") << QByteArray() << Fields{} << QStringList{};
+    QTest::newRow("title only") << QByteArray("Only") << Fields{{L::Title, "Only"}}
+                                << QStringList{};
 }
 
 void CCLIImportTest::reading() {
     QFETCH(QByteArray, file);
     QFETCH(Fields, fields);
-    CompareSongFields(CCLIFileReader::Read(file), fields);
+    QFETCH(QStringList, leftOut);
+    CCLIFileReader::LeftOut left;
+    CompareSongFields(CCLIFileReader::Read(file, &left), fields);
+    QCOMPARE(left.Named, leftOut);
+    QCOMPARE(left.Unnamed, 0);
+}
+
+// The list of what was left out stays short, however much a file holds.
+void CCLIImportTest::leftOutIsBounded() {
+    QByteArray file = "T\r\nA\r\n\r\n";
+    for (int n = 13; n < 1013; ++n)
+        file += "Verse " + QByteArray::number(n) + "\r\nv\r\n\r\n";
+    CCLIFileReader::LeftOut left;
+    CCLIFileReader::Read(file, &left);
+    QCOMPARE(left.Named.size(), CCLIFileReader::LeftOut::MaxNamed);
+    QCOMPARE(left.Named.first(), QStringLiteral("Verse 13"));
+    QCOMPARE(left.Unnamed, 1000 - CCLIFileReader::LeftOut::MaxNamed);
 }
 
 void CCLIImportTest::copyrightSign_data() {
