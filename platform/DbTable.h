@@ -84,6 +84,13 @@ public:
     using TextVisitor = std::function<void(int position, int k, QByteArrayView utf8)>;
     void VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const;
 
+    // Rows in stored order with several fields each (as FieldValues gives
+    // them), reading no further than asked: visit gets each row's values and
+    // returns whether to go on. A list that shows at most so many rows costs
+    // no more in a table of millions. Needs no row order read first.
+    using RowVisitor = std::function<bool(const QVariantList& values)>;
+    void VisitStoredRows(const QList<int>& fields, const RowVisitor& visit) const;
+
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.
     // Fields left unset by AddNew get the column's default value.
