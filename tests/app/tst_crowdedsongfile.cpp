@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "console/ConsoleKeyboard.h"
 #include "console/SongCutNotice.h"
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
@@ -7,6 +8,7 @@
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "songs/ListedSongs.h"
 #include "songs/SongFileHelpers.h"
@@ -208,6 +210,13 @@ void CrowdedSongFileTest::consoleShowsTheFileCut() {
     }
     QCOMPARE(answers.asked.size(), qsizetype(2));
     QVERIFY(answers.asked[1].startsWith(SongCutNotice::Title()));
+
+    // The console answers keys at once: keypad 0 clears the projector.
+    start = CpuSeconds();
+    console->Console().Keyboard().Preview(Qt::Key_0, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    qInfo("Keypad 0 answers in %.3f s of CPU", CpuSeconds() - start);
+    QVERIFY(clsProjector::Instance().Cleared());
     QVERIFY(answers.asked[1].contains(QStringLiteral("Bridge 5: more than 10,000 lines")));
 }
 
