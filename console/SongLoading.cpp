@@ -52,7 +52,7 @@ void SongLoading::ReportSongFileError(const QString& path) {
 std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages& messages,
                                                 const std::function<void()>& beforeReport) {
     const QString path = CurrentSongFileName();
-    const SongByRecordId read = SongByRecordId::Read(path, recordId);
+    const SongByRecordId read = SongByRecordId::ReadForShowing(path, recordId);
     if (read.Found())
         return read.Song();
     beforeReport();
@@ -66,7 +66,7 @@ std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages&
 }
 
 std::optional<SongRecord> SongLoading::ReadSongQuietly(qint64 recordId) {
-    const SongByRecordId read = SongByRecordId::Read(CurrentSongFileName(), recordId);
+    const SongByRecordId read = SongByRecordId::ReadForShowing(CurrentSongFileName(), recordId);
     if (!read.Found())
         return std::nullopt;
     return read.Song();

@@ -279,13 +279,29 @@ QVariantList DbTable::Values() const {
     for (qsizetype i = first; i < last; ++i)
         marks << QStringLiteral("?");
     ClearCache();
+    // With a limit, each text is cut by SQLite itself (the limit the first
+    // parameter), so that no more of it reaches the program.
+    QString columns = QStringLiteral("*");
+    if (m_textLimit > 0) {
+        QStringList cut;
+        for (const QString& field : m_fields) {
+            const QString name = DbConnection::QuoteName(field);
+            cut << QStringLiteral(
+                       "CASE WHEN typeof(%1) = 'text' THEN substr(%1, 1, ?1) ELSE %1 END")
+                       .arg(name);
+        }
+        columns = cut.join(QStringLiteral(", "));
+    }
+    const int firstRowMark = m_textLimit > 0 ? 2 : 1;
     try {
         SQLite::Statement query(m_db.Handle(),
-                                ("SELECT rowid, * FROM " + m_quotedName + " WHERE rowid IN (" +
-                                 marks.join(QLatin1Char(',')) + ")")
+                                ("SELECT rowid, " + columns + " FROM " + m_quotedName +
+                                 " WHERE rowid IN (" + marks.join(QLatin1Char(',')) + ")")
                                     .toStdString());
+        if (m_textLimit > 0)
+            query.bind(1, static_cast<int64_t>(m_textLimit));
         for (qsizetype i = first; i < last; ++i)
-            query.bind(int(i - first + 1), static_cast<int64_t>(m_rows[i]));
+            query.bind(int(i - first + firstRowMark), static_cast<int64_t>(m_rows[i]));
         // The block holds as many rows as fit in a few megabytes besides the
         // row asked for: a file of songs of many megabytes each would
         // otherwise hold gigabytes for one song.

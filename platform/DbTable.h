@@ -62,6 +62,15 @@ public:
     // false (the position unchanged) when none does.
     bool FindFirst(int field, const std::function<bool(const QVariant&)>& match);
 
+    // Texts read by Values, Field and Text cut to their first limit
+    // characters by SQLite itself, so that a field of hundreds of megabytes
+    // never reaches the program whole; 0 (the default) reads them whole. A
+    // reader that only shows what it reads sets it; copies never do.
+    void SetTextLimit(qsizetype limit) {
+        m_textLimit = limit;
+        ClearCache();
+    }
+
     QVariant Field(int field) const;
     QString Text(int field) const;
     QVariantList Values() const;
@@ -140,6 +149,7 @@ private:
     // and Requery drop the block; other connections' changes show after Requery.
     void ClearCache() const { m_cache.clear(); }
     mutable QHash<qint64, QVariantList> m_cache;
+    qsizetype m_textLimit = 0;
     EditMode m_editMode = NotEditing;
     QVector<int> m_setFields;
     QVariantList m_newValues;
