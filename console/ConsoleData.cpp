@@ -11,6 +11,12 @@ void ConsoleData::Restore(const QString& songFile, DbTable::Order order) {
     m_songs->MoveLast();
 }
 
+void ConsoleData::OpenForList(const QString& songFile) {
+    Release();
+    m_file.Open(songFile);
+    m_songs = std::make_unique<DbTable>(m_file.Songs(DbTable::StoredOrder));
+}
+
 void ConsoleData::Release() {
     m_songs.reset();
     m_file.Close();

@@ -17,6 +17,10 @@ public:
     // seek by record ID needs no title order (IDs are unique), and a long
     // file opens much quicker without it.
     void Restore(const QString& songFile, DbTable::Order order = DbTable::TitleOrder);
+    // Opens the song file with a cursor in stored order that has read
+    // nothing yet: a list reads only the songs it shows (ListedSongs).
+    // Throws DbError.
+    void OpenForList(const QString& songFile);
     void Release();
     bool Bound() const { return m_songs != nullptr; }
     DbTable& Songs() { return *m_songs; }

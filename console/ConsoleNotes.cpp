@@ -60,6 +60,10 @@ void ConsoleNotes::HideAtDone() {
 bool ConsoleNotes::WriteOperatorNotes(const QString& text) {
     if (!m_position.Song().SongSelected)
         return true;
+    // Notes the console read cut would be stored cut: the song file keeps
+    // them whole.
+    if (m_position.Song().NotesCut)
+        return false;
     bool written = false;
     try {
         // A seek by record ID needs no title order, which a long song file

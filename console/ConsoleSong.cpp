@@ -7,7 +7,7 @@
 void ConsoleSong::Clear(const Transition& defaultSong) {
     Parts.Clear();
     Order.Clear();
-    SongSelected = SongChanged = false;
+    SongSelected = SongChanged = NotesCut = false;
     CurrentSongTitle.clear();
     CurrentRecordID = -1;
     NextTextIndex = 0;
@@ -24,6 +24,7 @@ void ConsoleSong::Load(const SongRecord& song, const Transition& defaultSong) {
     TakeSetupField(Fields.SongSetupField, defaultSong);
 
     Parts.Load(song);
+    NotesCut = song.Cut(SongFileLayout::OperatorNotes);
     SongSelected = SongChanged = true;
     SongInfoShown = false;
     CurrentSongTitle = Fields.SongName;

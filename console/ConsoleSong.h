@@ -22,6 +22,9 @@ public:
     PlayOrder Order;
 
     bool SongSelected = false;
+    // The operator notes were read cut (SongRecord::CutForShowing): the
+    // console does not write them back.
+    bool NotesCut = false;
     // Loaded, and none of its screens drawn yet.
     bool SongChanged = false;
     // The song information lines were drawn for this song.

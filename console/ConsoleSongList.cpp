@@ -4,6 +4,7 @@
 
 #include "console/CurrentSong.h"
 #include "platform/DbTable.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
@@ -12,6 +13,7 @@ void ConsoleSongList::Clear() {
     m_titles.clear();
     m_recordIds.clear();
     m_numbers.clear();
+    m_cut = false;
     m_listeners.Notify();
 }
 
@@ -19,23 +21,25 @@ void ConsoleSongList::Fill(const DbTable& songs, const QString& category) {
     using L = SongFileLayout;
     Clear();
     // The fields are read in one pass over the file, not one pass per field
-    // (each a walk over every song's lyrics) nor one read per song.
+    // (each a walk over every song's lyrics) nor one read per song, and no
+    // further than the list shows.
     const bool all = category == AllSongs();
     QList<int> wanted{L::Title, L::RecordId, L::SongNumber};
     if (!all)
         wanted << L::Category;
-    const QList<QVariantList> read = songs.FieldValues(wanted);
-    const QVariantList& titles = read[0];
-    const QVariantList& ids = read[1];
-    const QVariantList& numbers = read[2];
-    const QVariantList categories = all ? QVariantList() : read[3];
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        if (!all && !CategoryMatches(category, categories[i].toString()))
-            continue;
-        m_titles << titles[i].toString();
-        m_recordIds << ids[i].toString();
-        m_numbers << CurrentSong::ListNumber(numbers[i].toString());
+    const ListedSongs listed = ListedSongs::Read(
+        songs, wanted, all ? ListedSongs::Filter() : [&category](const QVariantList& song) {
+            return CategoryMatches(category, song[3].toString());
+        });
+    m_titles.reserve(listed.Rows().size());
+    m_recordIds.reserve(listed.Rows().size());
+    m_numbers.reserve(listed.Rows().size());
+    for (const QVariantList& song : listed.Rows()) {
+        m_titles << song[0].toString();
+        m_recordIds << song[1].toString();
+        m_numbers << CurrentSong::ListNumber(song[2].toString());
     }
+    m_cut = listed.Cut();
     m_listeners.Notify();
 }
 

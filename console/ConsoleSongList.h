@@ -24,9 +24,12 @@ public:
 
     void Clear();
     // Every song of the cursor's table whose category text matches the
-    // category box's entry ("All songs" takes every song). Throws DbError,
-    // leaving the list empty.
+    // category box's entry ("All songs" takes every song), as ListedSongs
+    // reads them: at most ListedSongs::MaxSongs. Throws DbError, leaving the
+    // list empty.
     void Fill(const DbTable& songs, const QString& category = AllSongs());
+    // Whether the file holds more of those songs than the list.
+    bool Cut() const { return m_cut; }
 
     // Listeners hear of each change.
     void Watch(std::function<void()> listener) { m_listeners.Add(std::move(listener)); }
@@ -45,5 +48,6 @@ public:
 
 private:
     QStringList m_titles, m_recordIds, m_numbers;
+    bool m_cut = false;
     ChangeListeners<> m_listeners;
 };

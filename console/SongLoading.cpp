@@ -12,6 +12,7 @@
 #include "console/MacroRecorder.h"
 #include "console/ShowInfoTick.h"
 #include "console/ShowingMarks.h"
+#include "console/SongCutNotice.h"
 #include "console/SongPosition.h"
 #include "console/UsageTracking.h"
 #include "core/FormRegistry.h"
@@ -26,6 +27,7 @@
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongByRecordId.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/clsCategories.h"
@@ -50,7 +52,7 @@ void SongLoading::ReportSongFileError(const QString& path) {
 std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages& messages,
                                                 const std::function<void()>& beforeReport) {
     const QString path = CurrentSongFileName();
-    const SongByRecordId read = SongByRecordId::Read(path, recordId);
+    const SongByRecordId read = SongByRecordId::ReadForShowing(path, recordId);
     if (read.Found())
         return read.Song();
     beforeReport();
@@ -64,7 +66,7 @@ std::optional<SongRecord> SongLoading::ReadSong(qint64 recordId, const Messages&
 }
 
 std::optional<SongRecord> SongLoading::ReadSongQuietly(qint64 recordId) {
-    const SongByRecordId read = SongByRecordId::Read(CurrentSongFileName(), recordId);
+    const SongByRecordId read = SongByRecordId::ReadForShowing(CurrentSongFileName(), recordId);
     if (!read.Found())
         return std::nullopt;
     return read.Song();
@@ -86,7 +88,7 @@ void SongLoading::LoadSongList() {
     View().ShowSongTitles({});
     m_songList.Clear();
     try {
-        m_data1.Restore(CurrentSongFileName());
+        m_data1.OpenForList(CurrentSongFileName());
         m_songList.Fill(m_data1.Songs());
         m_data1.Release();
     } catch (const DbError&) {
@@ -97,6 +99,7 @@ void SongLoading::LoadSongList() {
         return;
     }
     View().ShowSongTitles(m_songList.Titles());
+    TellSongListCut();
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(clsCategories::CategoryFileOf(path));
     if (!categories.LoadCategories()) {
@@ -117,7 +120,7 @@ void SongLoading::cboCategories_Click() {
     View().ShowSongTitles({});
     m_songList.Clear();
     try {
-        m_data1.Restore(CurrentSongFileName());
+        m_data1.OpenForList(CurrentSongFileName());
         m_songList.Fill(m_data1.Songs(), View().Category());
         m_data1.Release();
     } catch (const DbError&) {
@@ -126,6 +129,16 @@ void SongLoading::cboCategories_Click() {
         return;
     }
     View().ShowSongTitles(m_songList.Titles());
+    TellSongListCut();
+}
+
+void SongLoading::TellSongListCut() {
+    // Once a song file in a session, whichever category shows it.
+    const QString path = CurrentSongFileName();
+    if (!m_songList.Cut() || m_listCutTold.contains(path))
+        return;
+    m_listCutTold.insert(path);
+    Services::prompter().MsgBox(ListedSongs::CutMessage(), vbInformation, ListedSongs::CutTitle());
 }
 
 void SongLoading::lstSongList_DBLClick() {
@@ -266,8 +279,9 @@ void SongLoading::mnuEditCurrentSong_Click() {
     editor->EditSingleSong(m_position.Song().CurrentRecordID);
 }
 
-void SongLoading::LoadCurrentSong(const SongRecord& record) {
+void SongLoading::LoadCurrentSong(const SongRecord& whole) {
     clsOptions& options = clsOptions::Instance();
+    const SongRecord record = whole.CutForShowing();
     m_song.ClearCurrentSong();
     View().ResetLabelColors();
     m_position.LoadSong(record, options.Misc.TransitionDefaultSong);
@@ -288,6 +302,21 @@ void SongLoading::LoadCurrentSong(const SongRecord& record) {
     if (options.Misc.AutoPrevSetup)
         ShowSetupPreview();
     ShowMoreThanThreeNotices();
+    TellTextCut(record);
+}
+
+void SongLoading::TellTextCut(const SongRecord& record) {
+    const QString cut = SongCutNotice::Message(record);
+    if (cut.isEmpty())
+        return;
+    // Once a song and song file in a session: the operator who has read it
+    // once is not stopped again at each opening during the service.
+    const QString song =
+        CurrentSongFileName() + QLatin1Char('\n') + m_position.Song().Fields.UniqueRecordId;
+    if (m_cutTold.contains(song))
+        return;
+    m_cutTold.insert(song);
+    Services::prompter().MsgBox(cut, vbInformation, SongCutNotice::Title());
 }
 
 void SongLoading::ApplySongSetup() {

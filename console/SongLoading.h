@@ -3,6 +3,7 @@
 #include "songs/SongRecord.h"
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -70,6 +71,8 @@ public:
     void LoadSongFile(const QString& path);
     // Opens the song editor on the current song alone.
     void mnuEditCurrentSong_Click();
+    // Shows the song as read for showing (SongRecord::CutForShowing) and
+    // says once what of it is cut.
     void LoadCurrentSong(const SongRecord& record);
     void ShowSetupPreview();
     // An opened song shows its first parts, the navigation starts afresh
@@ -92,6 +95,10 @@ private:
     void ApplySongSetup();
     void LoadSongSetupFile(const QString& path);
     void ShowMoreThanThreeNotices();
+    // Says once a song file that the song list shows cut.
+    void TellSongListCut();
+    // Says once what of the song the console shows cut.
+    void TellTextCut(const SongRecord& record);
 
     ConsoleView& m_view;
     ConsoleSongList& m_songList;
@@ -114,4 +121,6 @@ private:
     int m_savedTextIndex = 0;
     // The song file whose failed usage record was reported; one report per file.
     QString m_usageFailureReported;
+    QSet<QString> m_cutTold;
+    QSet<QString> m_listCutTold;
 };

@@ -716,7 +716,7 @@ void frmDisplayManager::ShowPartBox(Row row, int i, const SongParts::Box& box) {
     if (box.Text.isEmpty())
         Box(row, i)->clear();
     else
-        Box(row, i)->setPlainText(CutLongLines(ForBox(box.Text), BoxLineLength));
+        Box(row, i)->setPlainText(ForBox(CutLongLines(box.Text, BoxLineLength, ShownLineCount)));
     BoxLabel(row, i)->setText(box.Label);
 }
 

@@ -62,11 +62,12 @@ QString frmOperatorNotes::Text() const {
 }
 
 // A line of notes is laid out whole however little of it shows: a line of a
-// megabyte took seconds to open. Notes with a line too long to show are
+// megabyte took seconds to open, and a million short lines as long. Notes
+// with a line too long to show, or with more lines than a box shows, are
 // shown cut and cannot be edited here, since the box would store the cut
 // text; they keep their whole text.
 void frmOperatorNotes::SetText(const QString& text) {
-    QString shown = CutLongLines(text, BoxLineLength);
+    QString shown = CutLongLines(text, BoxLineLength, ShownLineCount);
     const bool cut = shown != text;
     m_whole = cut ? text : QString();
     Text1->setReadOnly(cut);

@@ -1,5 +1,8 @@
 #include "editor/SongBoxes.h"
 
+#include "platform/LongLines.h"
+#include "songs/SongRecord.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -8,6 +11,10 @@ QString SongBoxes::PasteCutMessage(const char* box, qsizetype pasted, qsizetype 
     return QStringLiteral("The pasted text has %1 characters; the %2 box took its first %3 and "
                           "left out the rest.")
         .arg(counts.toString(pasted), QString::fromLatin1(box), counts.toString(kept));
+}
+
+QString SongBoxes::ShownPart(const QString& text) {
+    return FirstLines(LineStart(text, SongRecord::ShownFieldLength), ShownLineCount);
 }
 
 QString SongBoxes::CutMessage() const {
@@ -31,6 +38,19 @@ QString SongBoxes::CutMessage() const {
             cut << QStringLiteral("The %1 has %2 characters; its box shows the first %3.")
                        .arg(QString::fromLatin1(box.name), counts.toString(box.text.size()),
                             counts.toString(box.length));
+    const struct {
+        const QString& text;
+        const char* name;
+    } parts[] = {{Stanza, "verse"}, {Refrain, "chorus"}, {Bridge, "bridge"}};
+    for (const auto& part : parts) {
+        if (part.text.size() > SongRecord::ShownFieldLength)
+            cut << QStringLiteral("The %1 has %2 characters; its box shows at most the first %3.")
+                       .arg(QString::fromLatin1(part.name), counts.toString(part.text.size()),
+                            counts.toString(SongRecord::ShownFieldLength));
+        else if (MoreLinesThan(part.text, ShownLineCount))
+            cut << QStringLiteral("The %1 has more than %2 lines; its box shows the first %2.")
+                       .arg(QString::fromLatin1(part.name), counts.toString(ShownLineCount));
+    }
     if (cut.isEmpty())
         return {};
     return cut.join(QStringLiteral("\r\n")) +

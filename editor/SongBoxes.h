@@ -24,9 +24,14 @@ struct SongBoxes {
     // many characters as a line box takes.
     static constexpr int LineBoxLength = 32767;
     // The words that tell which of those boxes cannot hold their whole text
-    // and show it cut; empty when every text fits.
+    // and show it cut, the part boxes among them; empty when every text fits.
     QString CutMessage() const;
     // The words for a paste into the box named box of pasted characters of
     // which only kept went in.
     static QString PasteCutMessage(const char* box, qsizetype pasted, qsizetype kept);
+    // A part as its box shows it: its first ShownLineCount lines, at most
+    // SongRecord::ShownFieldLength characters of them, cut plainly, since
+    // the box is typed in. A box that took a part of a million lines whole
+    // held the editor for seconds at every song.
+    static QString ShownPart(const QString& text);
 };

@@ -22,6 +22,7 @@
 #include "platform/WaitCursor.h"
 #include "settings/clsOptions.h"
 #include "songs/FullSongText.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongFileStats.h"
@@ -676,7 +677,13 @@ SongPickerRows SongEditor::PickerRows(const QString& filter) {
     if (!m_file)
         return {};
     try {
-        return SongPickerRows::Fill(m_file->Songs(DbTable::TitleOrder), filter);
+        SongPickerRows rows = SongPickerRows::Fill(m_file->Songs(DbTable::StoredOrder), filter);
+        // Said once a session: the picker is filled again at each opening.
+        if (rows.Cut && !m_pickerCutTold) {
+            m_pickerCutTold = true;
+            Ask().MsgBox(ListedSongs::CutMessage(), vbInformation, ListedSongs::CutTitle());
+        }
+        return rows;
     } catch (const DbError& e) {
         ShowErrorBox(QStringLiteral("listing the songs"), e.Message());
         return {};

@@ -240,6 +240,7 @@ private:
     // The song whose cut texts were last told of: its part moves show it
     // again without telling again.
     QString m_cutToldFor;
+    bool m_pickerCutTold = false;
     QStringList m_categoryEntries;
     QWidget* m_dialogParent = nullptr;
     bool m_registered = false;

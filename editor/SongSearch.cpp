@@ -16,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -23,6 +24,7 @@
 #include "songs/SongSearchText.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QWidget>
 
 namespace {
@@ -89,10 +91,23 @@ void SongSearch::Search(const QString& phrase, const QString& key) {
         Results.Clear();
         read = false;
     }
+    // The list shows as many songs as a song list does.
+    const bool cut = Results.Count() > ListedSongs::MaxSongs;
+    if (cut) {
+        Results.Titles.resize(ListedSongs::MaxSongs);
+        Results.RecordIds.resize(ListedSongs::MaxSongs);
+        Results.SongNumbers.resize(ListedSongs::MaxSongs);
+    }
     PrintEnabled = !Results.IsEmpty();
     wait.reset();
     if (!read)
         ReportUnreadable();
+    if (cut)
+        Services::prompter().MsgBox(
+            QStringLiteral("More than %1 songs hold the text; the list shows the first %1 of "
+                           "them. A longer text finds fewer.")
+                .arg(QLocale(QLocale::English).toString(ListedSongs::MaxSongs)),
+            vbInformation, ListedSongs::CutTitle());
 }
 
 void SongSearch::PreviewResult(int row) {

@@ -47,8 +47,9 @@
 
 namespace {
 void SetBoxText(QPlainTextEdit* box, const QString& text) {
-    if (FromBox(box->toPlainText()) != text)
-        box->setPlainText(ForBox(text));
+    const QString shown = SongBoxes::ShownPart(text);
+    if (FromBox(box->toPlainText()) != shown)
+        box->setPlainText(ForBox(shown));
 }
 void SetBoxText(QLineEdit* box, const QString& text) {
     if (box->text() != text)

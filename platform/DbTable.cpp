@@ -102,7 +102,11 @@ void DbTable::Load() {
                                     ("SELECT rowid FROM " + m_quotedName).toStdString());
             while (query.executeStep())
                 m_rows.append(query.getColumn(0).getInt64());
-            std::sort(m_rows.begin(), m_rows.end());
+            // The ids come in the order of the index SQLite read them from.
+            // Sorted through plain pointers: a million of them through the
+            // list's iterators took seconds in the checked build.
+            if (!std::is_sorted(m_rows.cbegin(), m_rows.cend()))
+                std::sort(m_rows.data(), m_rows.data() + m_rows.size());
             return;
         }
         QVector<qint64> rows;
@@ -275,18 +279,51 @@ QVariantList DbTable::Values() const {
     for (qsizetype i = first; i < last; ++i)
         marks << QStringLiteral("?");
     ClearCache();
+    // With a limit, each text is cut by SQLite itself (the limit the first
+    // parameter), so that no more of it reaches the program.
+    QString columns = QStringLiteral("*");
+    if (m_textLimit > 0) {
+        QStringList cut;
+        for (const QString& field : m_fields) {
+            const QString name = DbConnection::QuoteName(field);
+            cut << QStringLiteral(
+                       "CASE WHEN typeof(%1) = 'text' THEN substr(%1, 1, ?1) ELSE %1 END")
+                       .arg(name);
+        }
+        columns = cut.join(QStringLiteral(", "));
+    }
+    const int firstRowMark = m_textLimit > 0 ? 2 : 1;
     try {
         SQLite::Statement query(m_db.Handle(),
-                                ("SELECT rowid, * FROM " + m_quotedName + " WHERE rowid IN (" +
-                                 marks.join(QLatin1Char(',')) + ")")
+                                ("SELECT rowid, " + columns + " FROM " + m_quotedName +
+                                 " WHERE rowid IN (" + marks.join(QLatin1Char(',')) + ")")
                                     .toStdString());
+        if (m_textLimit > 0)
+            query.bind(1, static_cast<int64_t>(m_textLimit));
         for (qsizetype i = first; i < last; ++i)
-            query.bind(int(i - first + 1), static_cast<int64_t>(m_rows[i]));
+            query.bind(int(i - first + firstRowMark), static_cast<int64_t>(m_rows[i]));
+        // The block holds as many rows as fit in a few megabytes besides the
+        // row asked for: a file of songs of many megabytes each would
+        // otherwise hold gigabytes for one song.
+        constexpr qint64 blockBytes = qint64(16) << 20;
+        qint64 bytes = 0;
         while (query.executeStep()) {
+            const qint64 id = query.getColumn(0).getInt64();
+            qint64 rowBytes = 0;
+            for (int i = 1; i < query.getColumnCount(); ++i) {
+                // Only texts and blobs are asked their size: asking a number
+                // would turn it into text.
+                const SQLite::Column column = query.getColumn(i);
+                if (column.isText() || column.isBlob())
+                    rowBytes += column.getBytes();
+            }
+            if (id != row && bytes + rowBytes > blockBytes)
+                continue;
+            bytes += rowBytes;
             QVariantList values;
             for (int i = 1; i < query.getColumnCount(); ++i)
                 values.append(ColumnValue(query.getColumn(i)));
-            m_cache.insert(query.getColumn(0).getInt64(), values);
+            m_cache.insert(id, values);
         }
     } catch (const SQLite::Exception& e) {
         ClearCache();
@@ -342,6 +379,31 @@ QList<QVariantList> DbTable::FieldValues(const QList<int>& fields) const {
             values[f].append(found ? std::move(stored[f][at - ids.cbegin()]) : QVariant());
     }
     return values;
+}
+
+void DbTable::VisitStoredRows(const QList<int>& fields, const RowVisitor& visit) const {
+    for (int field : fields)
+        CheckField(field);
+    QStringList names;
+    for (int field : fields)
+        names << DbConnection::QuoteName(m_fields[field]);
+    if (names.isEmpty())
+        return;
+    try {
+        SQLite::Statement query(m_db.Handle(), ("SELECT " + names.join(QLatin1Char(',')) +
+                                                " FROM " + m_quotedName + " ORDER BY rowid")
+                                                   .toStdString());
+        QVariantList values;
+        while (query.executeStep()) {
+            values.clear();
+            for (int k = 0; k < fields.size(); ++k)
+                values.append(ColumnValue(query.getColumn(k)));
+            if (!visit(values))
+                return;
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(describe(e));
+    }
 }
 
 QVector<QStringList> DbTable::TextColumns(const QVector<int>& fields) const {

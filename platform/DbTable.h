@@ -62,6 +62,15 @@ public:
     // false (the position unchanged) when none does.
     bool FindFirst(int field, const std::function<bool(const QVariant&)>& match);
 
+    // Texts read by Values, Field and Text cut to their first limit
+    // characters by SQLite itself, so that a field of hundreds of megabytes
+    // never reaches the program whole; 0 (the default) reads them whole. A
+    // reader that only shows what it reads sets it; copies never do.
+    void SetTextLimit(qsizetype limit) {
+        m_textLimit = limit;
+        ClearCache();
+    }
+
     QVariant Field(int field) const;
     QString Text(int field) const;
     QVariantList Values() const;
@@ -83,6 +92,13 @@ public:
     // that keeps few of the values it looks at.
     using TextVisitor = std::function<void(int position, int k, QByteArrayView utf8)>;
     void VisitTexts(const QVector<int>& fields, const TextVisitor& visit) const;
+
+    // Rows in stored order with several fields each (as FieldValues gives
+    // them), reading no further than asked: visit gets each row's values and
+    // returns whether to go on. A list that shows at most so many rows costs
+    // no more in a table of millions. Needs no row order read first.
+    using RowVisitor = std::function<bool(const QVariantList& values)>;
+    void VisitStoredRows(const QList<int>& fields, const RowVisitor& visit) const;
 
     // Editing: AddNew or Edit, SetField for each changed field, then Update.
     // A move before Update drops the edit.
@@ -133,6 +149,7 @@ private:
     // and Requery drop the block; other connections' changes show after Requery.
     void ClearCache() const { m_cache.clear(); }
     mutable QHash<qint64, QVariantList> m_cache;
+    qsizetype m_textLimit = 0;
     EditMode m_editMode = NotEditing;
     QVector<int> m_setFields;
     QVariantList m_newValues;

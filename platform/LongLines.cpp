@@ -89,6 +89,55 @@ QString CutLongLines(const QString& text, qsizetype max) {
     return shown;
 }
 
+namespace {
+// Where the first maxLines lines of a text end (CR LF one line end, as the
+// projector pages), just past the last one's line end; -1 when the text has
+// no more lines than that. The paragraph and line separators end a line too:
+// a box breaks the line there, though the projector does not.
+qsizetype EndOfLines(QStringView text, qsizetype maxLines) {
+    if (text.isEmpty())
+        return -1;
+    if (maxLines <= 0)
+        return 0;
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!EndsLine(c) && c != QChar::LineSeparator)
+            continue;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        if (lines == maxLines)
+            return i + 1;
+        ++lines;
+    }
+    return -1;
+}
+} // namespace
+
+bool MoreLinesThan(const QString& text, qsizetype maxLines) {
+    return EndOfLines(text, maxLines) >= 0;
+}
+
+QString FirstLines(const QString& text, qsizetype maxLines) {
+    qsizetype end = EndOfLines(text, maxLines);
+    if (end < 0)
+        return text;
+    // Back over the line end that closes the last line kept (CR LF is one).
+    if (end > 0 && text[end - 1] == QLatin1Char('\n') && end > 1 &&
+        text[end - 2] == QLatin1Char('\r'))
+        end -= 2;
+    else if (end > 0)
+        --end;
+    return text.left(end);
+}
+
+QString CutLongLines(const QString& text, qsizetype max, qsizetype maxLines) {
+    const qsizetype end = EndOfLines(text, maxLines);
+    if (end < 0)
+        return CutLongLines(text, max);
+    return CutLongLines(text.left(end), max) + QChar(0x2026);
+}
+
 QString OneLine(const QString& text, qsizetype max) {
     const QString cut = CutLine(text, max);
     QString shown;

@@ -35,6 +35,26 @@ QString LineStart(const QString& line, qsizetype max);
 // text box starts a new block.
 QString CutLongLines(const QString& text, qsizetype max);
 
+// As many lines of one text as are ever laid out: the projector pages no
+// part or passage longer than this, and a box shows no more of one. A box
+// that took a part of a million short lines whole kept the console busy for
+// seconds and hundreds of megabytes at every opening of the song.
+constexpr qsizetype ShownLineCount = 10000;
+// Whether a text has more than maxLines lines, counted as the projector
+// counts them: CR LF, a bare LF and a bare CR each end a line, a text that
+// ends with a line end ends with an empty line, the empty text has none. The
+// paragraph and line separators, where a box breaks a line, end one too. It
+// reads no further than the line past maxLines.
+bool MoreLinesThan(const QString& text, qsizetype maxLines);
+// The first maxLines lines of a text (counted as MoreLinesThan counts them),
+// without the line end after the last; the text itself when it has no more.
+// For a box the user types in, where a mark of the cut would be stored.
+QString FirstLines(const QString& text, qsizetype maxLines);
+// CutLongLines on the first maxLines lines (counted as MoreLinesThan counts
+// them) and an ellipsis on a line of its own for the lines left out. It
+// reads no further than the last line it shows.
+QString CutLongLines(const QString& text, qsizetype max, qsizetype maxLines);
+
 // A text from a file or a user as a place that shows one line shows it (a
 // caption, a menu entry, a list row, a one-line label): CutLine's cut, then
 // each control character (line ends and tabs among them) shown as its

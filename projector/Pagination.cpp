@@ -1,6 +1,7 @@
 #include "projector/Pagination.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/LongLines.h"
 
 #include <cmath>
 
@@ -93,6 +94,10 @@ std::optional<PieceList> SplitIntoPieces(const QString& text, int maxLines, int 
     const int max = maxLines < 1 ? 1 : maxLines;
     const int min = minLines;
 
+    // Counted before splitting: a part of millions of short lines is refused
+    // without making a string of each.
+    if (MoreLinesThan(text, MaxPagedLines))
+        return std::nullopt;
     const QStringList textLines = SplitTextLines(text);
     if (textLines.size() > MaxPagedLines)
         return std::nullopt;

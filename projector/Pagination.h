@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LongLines.h"
 #include "projector/PieceList.h"
 
 #include <QStringList>
@@ -13,8 +14,8 @@
 
 // Texts longer than this are refused rather than paged: nothing sung or read
 // in a service comes near it, and the balancing walk grows with the square of
-// the length.
-constexpr int MaxPagedLines = 10000;
+// the length. The console's boxes show as many lines as this.
+constexpr int MaxPagedLines = int(ShownLineCount);
 
 struct PagingLimits {
     int MaxLines = 4;

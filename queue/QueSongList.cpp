@@ -2,6 +2,7 @@
 
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -20,46 +21,49 @@ void QueSongList::Clear() {
     titles.clear();
     recordIds.clear();
     numbers.clear();
+    cut = false;
 }
 
 void QueSongList::FillAll(const QString& songFile) {
     Clear();
     SongFile file;
     file.Open(songFile, DbConnection::ReadOnly);
-    DbTable songs = file.Songs(DbTable::TitleOrder);
-    if (songs.RecordCount() == 0)
+    const DbTable songs = file.Songs(DbTable::StoredOrder);
+    const ListedSongs listed = ListedSongs::Read(
+        songs, {SongFileLayout::Title, SongFileLayout::RecordId, SongFileLayout::SongNumber});
+    if (listed.Rows().isEmpty())
         throw DbError(QStringLiteral("The song file holds no song."));
-    const QVariantList t = songs.FieldValues(SongFileLayout::Title);
-    const QVariantList ids = songs.FieldValues(SongFileLayout::RecordId);
-    const QVariantList n = songs.FieldValues(SongFileLayout::SongNumber);
-    titles.reserve(t.size());
-    recordIds.reserve(t.size());
-    numbers.reserve(t.size());
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        titles << ValueText(t[i]);
-        const double id = RecordIdValue(ids[i]);
+    titles.reserve(listed.Rows().size());
+    recordIds.reserve(listed.Rows().size());
+    numbers.reserve(listed.Rows().size());
+    for (const QVariantList& song : listed.Rows()) {
+        titles << ValueText(song[0]);
+        const double id = RecordIdValue(song[1]);
         recordIds << (id < 0 ? QString::number(qint64(id))
                              : QLatin1Char(' ') + QString::number(qint64(id)));
-        numbers << SongNumberOf(ValueText(n[i]));
+        numbers << SongNumberOf(ValueText(song[2]));
     }
+    cut = listed.Cut();
 }
 
 void QueSongList::FillCategory(const QString& songFile, const QString& category) {
     Clear();
     SongFile file;
     file.Open(songFile, DbConnection::ReadOnly);
-    DbTable songs = file.Songs(DbTable::TitleOrder);
-    const QVariantList t = songs.FieldValues(SongFileLayout::Title);
-    const QVariantList ids = songs.FieldValues(SongFileLayout::RecordId);
-    const QVariantList n = songs.FieldValues(SongFileLayout::SongNumber);
-    const QVariantList c = songs.FieldValues(SongFileLayout::Category);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (!CategoryMatches(category, ValueText(c[i])))
-            continue;
-        titles << ValueText(t[i]);
-        recordIds << ValueText(ids[i]);
-        numbers << SongNumberOf(ValueText(n[i]));
+    const DbTable songs = file.Songs(DbTable::StoredOrder);
+    const ListedSongs listed =
+        ListedSongs::Read(songs,
+                          {SongFileLayout::Title, SongFileLayout::RecordId,
+                           SongFileLayout::SongNumber, SongFileLayout::Category},
+                          [&category](const QVariantList& song) {
+                              return CategoryMatches(category, ValueText(song[3]));
+                          });
+    for (const QVariantList& song : listed.Rows()) {
+        titles << ValueText(song[0]);
+        recordIds << ValueText(song[1]);
+        numbers << SongNumberOf(ValueText(song[2]));
     }
+    cut = listed.Cut();
 }
 
 QString QueSongList::SongNumberOf(const QString& field) {

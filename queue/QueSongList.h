@@ -16,11 +16,14 @@ public:
     // category choice (the field's own text); both name the same song.
     QStringList recordIds;
     QStringList numbers;
+    // The file holds more songs than the list (ListedSongs).
+    bool cut = false;
 
     static QString AllSongs() { return QStringLiteral("All songs"); }
 
     void Clear();
-    // Every song of the file. Throws DbError when the file cannot be read as
+    // Every song of the file, as ListedSongs reads them: at most
+    // ListedSongs::MaxSongs. Throws DbError when the file cannot be read as
     // a song file or holds no song.
     void FillAll(const QString& songFile);
     // The songs whose category text the filter entry accepts (CategoryMatches).

@@ -24,6 +24,7 @@
 #include "projector/clsProjector.h"
 #include "queue/QueueView.h"
 #include "settings/clsOptions.h"
+#include "songs/ListedSongs.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
@@ -168,6 +169,7 @@ void QueueEditor::LoadSongList() {
         return;
     }
     ShowSongs();
+    TellSongListCut(path);
     m_view.SetSongMenus(false);
     m_view.EnableButton(QueueView::Button::AddItem, false);
     AddItemEnabled = false;
@@ -191,6 +193,15 @@ void QueueEditor::CategoryChosen() {
         // song is chosen.
     }
     ShowSongs();
+    TellSongListCut(Model().SongFilename());
+}
+
+void QueueEditor::TellSongListCut(const QString& path) {
+    // Once a song file in a session, whichever category shows it.
+    if (!Songs.cut || m_listCutTold.contains(path))
+        return;
+    m_listCutTold.insert(path);
+    Services::prompter().MsgBox(ListedSongs::CutMessage(), vbInformation, ListedSongs::CutTitle());
 }
 
 void QueueEditor::TakeSearchedSong(const QString& recordId) {

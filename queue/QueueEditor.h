@@ -5,6 +5,7 @@
 #include "queue/QueueItemPreview.h"
 #include "queue/QueueList.h"
 
+#include <QSet>
 #include <QString>
 
 class MacroPlayState;
@@ -145,6 +146,8 @@ private:
     void SetSongView(const QString& text);
     void ShowQueue();
     void ShowSongs();
+    // Says once a song file that the song list shows cut.
+    void TellSongListCut(const QString& path);
     // "Save changes first?" before a command replaces the queue: false when
     // the command must end (Cancel, or a Yes whose save did not happen).
     bool SaveFirst();
@@ -169,6 +172,7 @@ private:
     const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;
+    QSet<QString> m_listCutTold;
     // After m_links and PlayFlash, which it holds on to.
     QueueItemPreview m_preview;
 };

@@ -18,8 +18,18 @@ SongByRecordId SongByRecordId::Read(const QString& path, const QVariant& recordI
     return Read(file, path, recordId, DbConnection::ReadOnly);
 }
 
+SongByRecordId SongByRecordId::ReadForShowing(const QString& path, const QVariant& recordId) {
+    SongFile file;
+    // One character past the length, so that a field that is longer shows
+    // as such.
+    SongByRecordId read =
+        Read(file, path, recordId, DbConnection::ReadOnly, SongRecord::ShownFieldLength + 1);
+    read.m_song = read.m_song.CutForShowing();
+    return read;
+}
+
 SongByRecordId SongByRecordId::Read(SongFile& file, const QString& path, const QVariant& recordId,
-                                    DbConnection::Mode mode) {
+                                    DbConnection::Mode mode, qsizetype textLimit) {
     SongByRecordId result;
     try {
         file.Open(path, mode);
@@ -34,6 +44,7 @@ SongByRecordId SongByRecordId::Read(SongFile& file, const QString& path, const Q
         // Stored order: a record ID names one song, and a long file opens
         // much quicker without sorting its titles first.
         DbTable songs = file.Songs(DbTable::StoredOrder);
+        songs.SetTextLimit(textLimit);
         if (SongFile::FindRecordId(songs, recordId)) {
             result.m_song = SongRecord::Read(songs);
             return result;

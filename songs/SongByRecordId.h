@@ -28,11 +28,16 @@ public:
 
     // Opens the song file read-only, reads the song and lets go of the file.
     static SongByRecordId Read(const QString& path, const QVariant& recordId);
+    // As Read, for a window that only shows the song: each text field is
+    // read no further than SongRecord::ShownFieldLength and the song comes
+    // cut (SongRecord::CutForShowing), a field of hundreds of megabytes
+    // never read whole.
+    static SongByRecordId ReadForShowing(const QString& path, const QVariant& recordId);
     // As Read, through file, which stays open on path when the song was
     // found (for a caller that writes the song back later) and is closed
     // otherwise.
     static SongByRecordId Read(SongFile& file, const QString& path, const QVariant& recordId,
-                               DbConnection::Mode mode);
+                               DbConnection::Mode mode, qsizetype textLimit = 0);
 
     bool Found() const { return m_failure == Failure::None; }
     Failure Why() const { return m_failure; }

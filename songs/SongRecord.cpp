@@ -3,6 +3,8 @@
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
 
+#include <algorithm>
+
 namespace {
 void checkField(int field) {
     if (field < 0 || field >= SongFileLayout::FieldCount)
@@ -32,6 +34,29 @@ void SongRecord::SetField(int field, const QVariant& value) {
     checkField(field);
     m_fields[std::size_t(field)] = value;
     m_changed.set(std::size_t(field));
+}
+
+SongRecord SongRecord::CutForShowing(qsizetype length) const {
+    SongRecord shown = *this;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QVariant& value = m_fields[i];
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        if (text.size() <= length)
+            continue;
+        qsizetype n = std::max<qsizetype>(length, 0);
+        if (n > 0 && text[n - 1].isHighSurrogate())
+            --n;
+        shown.m_fields[i] = text.left(n);
+        shown.m_cut.set(i);
+    }
+    return shown;
+}
+
+bool SongRecord::Cut(int field) const {
+    checkField(field);
+    return m_cut.test(std::size_t(field));
 }
 
 bool SongRecord::Changed(int field) const {

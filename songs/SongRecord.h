@@ -29,6 +29,18 @@ public:
     // songs.Edit()) or new row (after songs.AddNew()); the caller calls Update.
     void Store(DbTable& songs) const;
 
+    // As many characters of a text field as a window that shows a song takes
+    // (1,048,576): over a hundred times the longest song sung.
+    static constexpr qsizetype ShownFieldLength = qsizetype(1) << 20;
+    // This song with each text field longer than length cut to its first
+    // length characters (never half a character), for showing: a song file
+    // may hold fields of hundreds of megabytes. What is stored is untouched:
+    // copies, merges and writes read songs whole.
+    SongRecord CutForShowing(qsizetype length = ShownFieldLength) const;
+    // Whether CutForShowing cut the field.
+    bool Cut(int field) const;
+    bool AnyCut() const { return m_cut.any(); }
+
     // Field 19 holds the hymnal number and the CCLI number as "hymnal:ccli",
     // or the hymnal number alone; it splits at the first ":".
     static void SplitSongNumber(const QString& field, QString* hymnal, QString* ccli);
@@ -37,4 +49,5 @@ public:
 private:
     std::array<QVariant, SongFileLayout::FieldCount> m_fields;
     std::bitset<SongFileLayout::FieldCount> m_changed;
+    std::bitset<SongFileLayout::FieldCount> m_cut;
 };

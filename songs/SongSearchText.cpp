@@ -4,12 +4,24 @@
 #include "platform/DbTable.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
+#include "songs/SongRecord.h"
 
 #include <algorithm>
 #include <future>
 #include <mutex>
 
 namespace {
+// The first SongRecord::ShownFieldLength bytes of a field, ending on a
+// character's first byte.
+QByteArrayView UpToShownLength(QByteArrayView utf8) {
+    if (utf8.size() <= SongRecord::ShownFieldLength)
+        return utf8;
+    qsizetype end = SongRecord::ShownFieldLength;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.first(end);
+}
+
 using L = SongFileLayout;
 
 // The copy held and a read under way, shared by every search window.
@@ -77,8 +89,11 @@ std::shared_ptr<const SongSearchText> SongSearchText::Read(const QString& path) 
         rows.resize(size_t(songs.RecordCount()));
         // Empty fields are not visited: a song with every field empty stays
         // a row with empty texts.
-        songs.VisitTexts(fields, [&rows](int at, int k, QByteArrayView utf8) {
+        songs.VisitTexts(fields, [&rows](int at, int k, QByteArrayView whole) {
             Row& row = rows[size_t(at)];
+            // Each field is searched as far as a window reads it, so that
+            // the copy held stays within bounds whatever the file holds.
+            const QByteArrayView utf8 = UpToShownLength(whole);
             switch (k) {
             case Title:
                 row.song.title = QString::fromUtf8(utf8);

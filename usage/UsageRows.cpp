@@ -5,9 +5,10 @@
 
 #include <utility>
 
-UsageRows UsageRows::Read(DbConnection& db) {
-    // The fields are read in one pass in stored order, then put in the
-    // "Song name" order by their titles: the table is read once.
+UsageRows UsageRows::Read(DbConnection& db, int maxRows) {
+    // The fields are read in one pass in stored order, no further than the
+    // bound, then put in the "Song name" order by their titles: the table is
+    // read once.
     DbTable usage(db, SongFileLayout::UsageTable(), DbTable::StoredOrder);
     UsageRows rows;
     rows.hasDates = usage.FieldCount() > SongFileLayout::UsageDate;
@@ -17,7 +18,18 @@ UsageRows UsageRows::Read(DbConnection& db) {
         fields << SongFileLayout::UsageDate;
     if (rows.hasKinds)
         fields << SongFileLayout::UsageKind;
-    QList<QVariantList> stored = usage.FieldValues(fields);
+    QList<QVariantList> stored(fields.size());
+    int read = 0;
+    usage.VisitStoredRows(fields, [&](const QVariantList& values) {
+        if (read == maxRows) {
+            rows.cut = true;
+            return false;
+        }
+        ++read;
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            stored[f].append(values[f]);
+        return true;
+    });
     const QVector<int> order = DbTable::TitleOrderOf(stored[0]);
     QList<QVariantList> ordered(stored.size());
     for (qsizetype f = 0; f < stored.size(); ++f) {

@@ -16,6 +16,7 @@
 #include "usage/UsageRows.h"
 #include "usage/UsageTrackingOptionsView.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <memory>
 
@@ -263,6 +264,15 @@ void UsageTrackingOptions::ReportFile(const QString& path, const QDate& begin, c
             QStringLiteral("Nothing to report. Try changing the report period dates."),
             vbInformation, QStringLiteral("Nothing to report!"));
         return;
+    }
+    if (rows.cut) {
+        hourglass.reset();
+        prompter().MsgBox(
+            QStringLiteral("The song file holds more than %1 usage records; the report counts "
+                           "only the first %1 of them.")
+                .arg(QLocale(QLocale::English).toString(UsageRows::MaxRows)),
+            vbInformation, QStringLiteral("Too much data!"));
+        hourglass = std::make_unique<WaitCursor>();
     }
     m_view.ShowCaption(QStringLiteral("Sorting. . ."));
     Services::pacer().DoEvents();

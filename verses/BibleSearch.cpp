@@ -4,11 +4,13 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbTable.h"
+#include "platform/LongLines.h"
 #include "verses/BibleBooks.h"
 #include "verses/BibleVersions.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringMatcher>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct VersionText {
     QDateTime modified;
     std::vector<QString> texts;
     std::vector<QString> places; // "<book> <chapter>:<verse>"
+    bool cut = false;
 };
 
 VersionText& Cached() {
@@ -39,19 +42,23 @@ const VersionText& Read(const QString& path) {
     cached = VersionText();
     DbConnection db;
     db.Open(path, DbConnection::ReadOnly);
-    DbTable table(db, BibleVersions::TableName());
-    const QVariantList books = table.FieldValues(0);
-    const QVariantList chapters = table.FieldValues(2);
-    const QVariantList verses = table.FieldValues(3);
-    const QVariantList texts = table.FieldValues(BibleVersions::VerseTextField);
+    const DbTable table(db, BibleVersions::TableName());
     VersionText fresh;
-    for (qsizetype i = BibleVersions::FirstVerseRow; i < texts.size(); ++i) {
-        fresh.texts.push_back(texts[i].toString());
+    qsizetype row = 0;
+    table.VisitStoredRows({0, 2, 3, BibleVersions::VerseTextField}, [&](const QVariantList& v) {
+        if (row++ < BibleVersions::FirstVerseRow)
+            return true;
+        if (fresh.texts.size() == size_t(BibleSearch::MaxVerses)) {
+            fresh.cut = true;
+            return false;
+        }
+        fresh.texts.push_back(LineStart(v[3].toString(), BibleSearch::MaxVerseLength));
         fresh.places.push_back(
-            BibleBooks::Name(BibleBooks::LeadingNumber(books[i].toString())) + QLatin1Char(' ') +
-            QString::number(BibleBooks::LeadingNumber(chapters[i].toString())) + QLatin1Char(':') +
-            QString::number(BibleBooks::LeadingNumber(verses[i].toString())));
-    }
+            BibleBooks::Name(BibleBooks::LeadingNumber(v[0].toString())) + QLatin1Char(' ') +
+            QString::number(BibleBooks::LeadingNumber(v[1].toString())) + QLatin1Char(':') +
+            QString::number(BibleBooks::LeadingNumber(v[2].toString())));
+        return true;
+    });
     fresh.path = path;
     fresh.size = info.size();
     fresh.modified = info.lastModified();
@@ -62,12 +69,16 @@ const VersionText& Read(const QString& path) {
 } // namespace
 
 bool BibleSearch::Run(const QString& versionPath, const QString& phrase, QStringList* lines,
-                      QString* error) {
+                      QString* error, bool* cut) {
     lines->clear();
+    if (cut)
+        *cut = false;
     if (phrase.isEmpty())
         return true;
     try {
         const VersionText& version = Read(versionPath);
+        if (cut)
+            *cut = version.cut;
         const QStringMatcher matcher(phrase, Qt::CaseInsensitive);
         for (size_t i = 0; i < version.texts.size(); ++i) {
             if (matcher.indexIn(version.texts[i]) >= 0)
@@ -79,6 +90,13 @@ bool BibleSearch::Run(const QString& versionPath, const QString& phrase, QString
                      .arg(FileNameOfPath(versionPath));
         return false;
     }
+}
+
+QString BibleSearch::CutMessage(const QString& versionName) {
+    // Counts as the program writes them elsewhere: 50,000.
+    return QStringLiteral("The Bible version \"%1\" holds more than %2 verses; the search looks "
+                          "only at the first %2.")
+        .arg(versionName, QLocale(QLocale::English).toString(MaxVerses));
 }
 
 BibleSearch::Pick BibleSearch::Split(const QString& line) {

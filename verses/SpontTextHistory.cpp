@@ -1,9 +1,12 @@
 #include "verses/SpontTextHistory.h"
 
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFileReader.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFileWriter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +58,10 @@ QList<SpontTextHistory::Entry> SpontTextHistory::Parse(const QByteArray& bytes) 
         const qint64 count = CountOf(lines.at(at++));
         if (count > lines.size() - at)
             break;
-        entries << lines.mid(at, count);
+        // An entry is read no longer than a box shows and the projector
+        // pages: a pasted text of a million lines came back at every
+        // opening of the list.
+        entries << lines.mid(at, std::min<qint64>(count, ShownLineCount));
         at += count;
     }
     return entries;

@@ -21,9 +21,10 @@ public:
     // The file in the program folder.
     static QString FileName();
 
-    // The entries the bytes hold, in file order, at most ten. An entry whose
-    // lines run past the end of the file is not read: the list stops at the
-    // last whole entry.
+    // The entries the bytes hold, in file order, at most ten, each of at
+    // most ShownLineCount lines (its first ones). An entry whose lines run
+    // past the end of the file is not read: the list stops at the last whole
+    // entry.
     static QList<Entry> Parse(const QByteArray& bytes);
     static QByteArray Compose(const QList<Entry>& entries);
     // The entries of the file; none when it is missing or cannot be read.

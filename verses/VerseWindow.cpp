@@ -2,6 +2,7 @@
 
 #include "core/PathsAndLines.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/LongLines.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -203,11 +204,17 @@ void VerseWindow::cmdSearch_Click(const QString& phrase) {
     }
     QStringList lines;
     QString error;
-    if (!BibleSearch::Run(Boxes.VersionPath(), phrase, &lines, &error)) {
+    bool cut = false;
+    if (!BibleSearch::Run(Boxes.VersionPath(), phrase, &lines, &error, &cut)) {
         Report(error);
         return;
     }
     m_view.ShowResults(lines);
+    if (cut && !m_searchCutTold.contains(Boxes.VersionPath())) {
+        m_searchCutTold.insert(Boxes.VersionPath());
+        Services::prompter().MsgBox(BibleSearch::CutMessage(OneLine(Boxes.Version.text)),
+                                    vbInformation, QStringLiteral("Bible verse"));
+    }
 }
 
 void VerseWindow::lstResults_Click(const QString& line, bool newLineEachVerse,

@@ -3,6 +3,7 @@
 #include "verses/PassageBoxes.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class VerseView;
@@ -63,4 +64,6 @@ private:
     VerseView& m_view;
     clsBVerse& m_verse;
     QString m_verseText;
+    // The versions whose search was said to be cut.
+    QSet<QString> m_searchCutTold;
 };

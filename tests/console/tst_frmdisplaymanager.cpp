@@ -332,7 +332,9 @@ void tst_frmDisplayManager::emptyBoxClickDoesNothing() {
 void tst_frmDisplayManager::longLineShownCut_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("a megabyte on one line") << 1024 * 1024 << true;
+    // The verse, its second line with it, as long as the console reads a
+    // field.
+    QTest::newRow("a megabyte on one line") << int(SongRecord::ShownFieldLength) - 11 << true;
     QTest::newRow("as long as a box shows") << int(BoxLineLength) << false;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 class frmOperatorNotesTest : public QObject {
     Q_OBJECT
@@ -73,6 +74,15 @@ void frmOperatorNotesTest::longLinesShownCutAndKeptWhole() {
     QVERIFY(box->toPlainText().startsWith(QStringLiteral("Key of G\n<b>xxx")));
     QVERIFY(box->toPlainText().size() <= 2 * BoxLineLength);
     QCOMPARE(link.Text(), whole);
+    // As many lines as a box shows are typed in; one more, or a million,
+    // come up cut and read-only, whole.
+    for (const qsizetype lines : {ShownLineCount, ShownLineCount + 1, qsizetype(1000000)}) {
+        const QString many = QStringLiteral("la\r\n").repeated(lines).chopped(2);
+        link.SetText(many);
+        QCOMPARE(box->isReadOnly(), lines > ShownLineCount);
+        QCOMPARE(box->document()->blockCount(), int(std::min(lines, ShownLineCount + 1)));
+        QCOMPARE(link.Text(), many);
+    }
     link.SetText(QStringLiteral("Slow start"));
     QVERIFY(!box->isReadOnly());
     QCOMPARE(link.Text(), QStringLiteral("Slow start"));

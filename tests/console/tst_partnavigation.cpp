@@ -437,6 +437,8 @@ private slots:
         NavRig rig;
         QStringList lines(10001, QStringLiteral("x"));
         EditSong(rig.SongFile(), Amazing, {{L::Chorus(1), lines.join(QStringLiteral("\r\n"))}});
+        // The opening says the chorus is shown cut.
+        rig.prompter.AnswerMsgBox(vbOK);
         rig.OpenSong(Amazing);
         LiveConsole& c = *rig.console;
         rig.prompter.AnswerMsgBox(vbOK);
@@ -444,7 +446,7 @@ private slots:
         c.cmdNextFull_Click();
         QCOMPARE(c.Position().Song().NextTextIndex, 1);
         QCOMPARE(c.Position().Song().DisplayedText, QStringLiteral("Verse 1"));
-        QCOMPARE(rig.prompter.Titles(), QStringList{"Part too long"});
+        QCOMPARE(rig.prompter.Titles(), QStringList({"Text cut!", "Part too long"}));
         QCOMPARE(rig.Shown(), QStringLiteral("a1"));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/CompanionPrograms.h"
 #include "editor/WorkingCopyWriter.h"
+#include "platform/LongLines.h"
 #include "songs/FullSongText.h"
 #include "songs/SongFile.h"
 #include "songs/SongRecord.h"
@@ -75,6 +76,8 @@ private slots:
     void movesKeepFlagNotesAndUnlistedCategory();
     void emptyCategoryStaysEmptyOnRefill();
     void textsLongerThanTheirBoxesAreTold();
+    void partsLongerThanTheirBoxes_data();
+    void partsLongerThanTheirBoxes();
     void saveReturnsToTheSongAtVerseOne();
     void failedSaveLeavesTheSongFile();
     void saveStopsAtACategoryFileItCannotKeep();
@@ -455,6 +458,40 @@ void SongEditorTest::textsLongerThanTheirBoxesAreTold() {
     rig.editor.MoveSong(SongEditor::Move::Last);
     QCOMPARE(rig.prompter.Titles().size(), 2);
     QVERIFY(rig.prompter.ScriptDone());
+}
+
+// A part's box shows as many lines and characters as the console reads,
+// cut plainly (the box is typed in), and the editor says which part it cut.
+void SongEditorTest::partsLongerThanTheirBoxes_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<qsizetype>("shownSize");
+    QTest::addColumn<QString>("told");
+    const auto lines = [](qsizetype n) { return QStringLiteral("la\r\n").repeated(n).chopped(2); };
+    const qsizetype length = SongRecord::ShownFieldLength;
+    QTest::newRow("at the line bound")
+        << lines(ShownLineCount) << lines(ShownLineCount).size() << QString();
+    QTest::newRow("one line past") << lines(ShownLineCount + 1) << lines(ShownLineCount).size()
+                                   << "The verse has more than 10,000 lines; its box shows the "
+                                      "first 10,000.";
+    QTest::newRow("a million lines")
+        << lines(1000000) << lines(ShownLineCount).size() << "The verse has 3,999,998 characters";
+    QTest::newRow("at the character bound")
+        << QString(length, QLatin1Char('x')) << length << QString();
+    QTest::newRow("one character past") << QString(length + 1, QLatin1Char('x')) << length
+                                        << "The verse has 1,048,577 characters; its box shows at "
+                                           "most the first 1,048,576.";
+}
+
+void SongEditorTest::partsLongerThanTheirBoxes() {
+    QFETCH(QString, part);
+    QFETCH(qsizetype, shownSize);
+    QFETCH(QString, told);
+    QCOMPARE(SongBoxes::ShownPart(part).size(), shownSize);
+    QVERIFY(part.startsWith(SongBoxes::ShownPart(part)));
+    SongBoxes boxes;
+    boxes.Stanza = part;
+    QCOMPARE(boxes.CutMessage().isEmpty(), told.isEmpty());
+    QVERIFY2(boxes.CutMessage().startsWith(told), qPrintable(boxes.CutMessage().left(200)));
 }
 
 void SongEditorTest::emptyCategoryStaysEmptyOnRefill() {

@@ -7,6 +7,7 @@
 #include "platform/DbTable.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
+#include "songs/ListedSongs.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
 #include <array>
 #include <memory>
 
@@ -108,6 +110,8 @@ private slots:
     void selectGoesToTheCallingWindow_data();
     void selectGoesToTheCallingWindow();
     void clearEmptiesTheList();
+    void resultsBoundedAsASongList_data();
+    void resultsBoundedAsASongList();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -508,6 +512,38 @@ void SongSearchTest::clearEmptiesTheList() {
     QVERIFY(search.Preview.isEmpty());
     QVERIFY(!search.SelectEnabled);
     QVERIFY(!search.PrintEnabled);
+}
+
+// A search finding more songs than a song list shows lists as many and
+// says so once a search.
+void SongSearchTest::resultsBoundedAsASongList_data() {
+    QTest::addColumn<int>("crowd");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("as many as a list shows") << ListedSongs::MaxSongs << false;
+    QTest::newRow("one more") << ListedSongs::MaxSongs + 1 << true;
+}
+
+void SongSearchTest::resultsBoundedAsASongList() {
+    QFETCH(int, crowd);
+    QFETCH(bool, cut);
+    {
+        SQLite::Database db(m_file.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(
+            db, "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                "INSERT INTO \"Song list\"(Song, \"Record ID\") SELECT printf('Crowd %07d', k), "
+                "k + 1000 FROM n");
+        insert.bind(1, crowd);
+        insert.exec();
+    }
+    if (cut)
+        m_asked->AnswerMsgBox(vbOK);
+    SongSearch search = Searcher();
+    search.Search(QStringLiteral("crowd"), QString());
+    QVERIFY(m_asked->ScriptDone());
+    QCOMPARE(search.Results.Count(), ListedSongs::MaxSongs);
+    QCOMPARE(search.Results.Titles.last(),
+             QStringLiteral("Crowd %1").arg(ListedSongs::MaxSongs, 7, 10, QLatin1Char('0')));
+    QCOMPARE(m_asked->Titles(), cut ? QStringList{ListedSongs::CutTitle()} : QStringList());
 }
 
 QTEST_MAIN(SongSearchTest)

@@ -15,6 +15,8 @@ private slots:
     void oneLine();
     void shownLines_data();
     void shownLines();
+    void lineCount_data();
+    void lineCount();
 };
 
 void LongLinesTest::cutLongLines_data() {
@@ -134,6 +136,56 @@ void LongLinesTest::shownLines_data() {
 void LongLinesTest::shownLines() {
     QFETCH(QString, text);
     QTEST(ShownLines(text, 4, 3), "shown");
+}
+
+// A text of many lines as a box shows it: at most so many lines, counted as
+// the projector counts them, at the bound, just past it and far past it.
+void LongLinesTest::lineCount_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("more");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QString(QChar(0x2026));
+    const auto lines = [](qsizetype n, const QString& end) {
+        return QStringLiteral("la").append(end).repeated(n).chopped(end.size());
+    };
+    QTest::newRow("empty") << QString() << 3 << false << QString();
+    QTest::newRow("one line, none allowed") << "a" << 0 << true << cut;
+    QTest::newRow("at the bound") << lines(3, "\r\n") << 3 << false << lines(3, "\r\n");
+    QTest::newRow("one past the bound")
+        << lines(4, "\r\n") << 3 << true << lines(3, "\r\n") + "\r\n" + cut;
+    QTest::newRow("a last line end is a last, empty line")
+        << lines(3, "\r\n") + "\r\n"
+        << 3 << true << lines(3, "\r\n") + "\r\n" + cut;
+    QTest::newRow("bare CR and LF each end a line")
+        << "a\rb\nc\n\rd" << 3 << true << "a\rb\nc\n" + cut;
+    QTest::newRow("separators end a line as a box breaks there")
+        << "a\u2029b\u2028c" << 2 << true << "a\u2029b\u2028" + cut;
+    QTest::newRow("long lines of those shown still cut")
+        << "abcdef\nb\nc" << 2 << true << "abcd" + cut + "\nb\n" + cut;
+    QTest::newRow("the shown count at the bound")
+        << lines(ShownLineCount, "\n") << int(ShownLineCount) << false
+        << lines(ShownLineCount, "\n");
+    QTest::newRow("a million lines to the shown count")
+        << lines(1000000, "\r\n") << int(ShownLineCount) << true
+        << lines(ShownLineCount, "\r\n") + "\r\n" + cut;
+}
+
+void LongLinesTest::lineCount() {
+    QFETCH(QString, text);
+    QFETCH(int, maxLines);
+    QTEST(MoreLinesThan(text, maxLines), "more");
+    QTEST(CutLongLines(text, 4, maxLines), "shown");
+    // A box typed in takes the lines plainly: what it shows ends where the
+    // mark of the cut would stand.
+    QFETCH(bool, more);
+    const QString first = FirstLines(text, maxLines);
+    QVERIFY(text.startsWith(first));
+    QCOMPARE(MoreLinesThan(first, maxLines), false);
+    if (more && maxLines > 0)
+        QCOMPARE(MoreLinesThan(first, maxLines - 1), true);
+    if (!more)
+        QCOMPARE(first, text);
 }
 
 QTEST_GUILESS_MAIN(LongLinesTest)

@@ -60,6 +60,8 @@ class SongByRecordIdTest : public QObject {
 private slots:
     void read_data();
     void read();
+    void readForShowingIsCut_data();
+    void readForShowingIsCut();
 
 private:
     QTemporaryDir m_dir;
@@ -145,6 +147,50 @@ void SongByRecordIdTest::read() {
     // Looking never changes the file.
     if (QFile after(path); after.open(QIODevice::ReadOnly))
         QCOMPARE(after.readAll(), before);
+}
+
+// A song read for showing: each text field read no further than a window
+// reads it and marked as cut when it was longer; numbers and Null as they
+// are; the song read whole still whole.
+void SongByRecordIdTest::readForShowingIsCut_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("cut");
+    const qsizetype max = SongRecord::ShownFieldLength;
+    QTest::newRow("at the bound") << max << false;
+    QTest::newRow("one past") << max + 1 << true;
+    QTest::newRow("16 MB") << 16 * max << true;
+}
+
+void SongByRecordIdTest::readForShowingIsCut() {
+    QFETCH(qsizetype, length);
+    QFETCH(bool, cut);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".mdb");
+    L::CreateEmpty(path, L::Version15);
+    // A character of two UTF-16 units (a G clef) at the cut: never halved.
+    const QString verse = QString(length - 1, QLatin1Char('v')) + QString::fromUtf8("\U0001D11E");
+    {
+        SongFile file;
+        file.Open(path);
+        SongRecord song;
+        song.SetField(L::Title, QStringLiteral("Long"));
+        song.SetField(L::Verse(1), verse);
+        song.SetField(L::Verse(2), QString(length, QLatin1Char('w')));
+        file.AddSong(song);
+    }
+    const SongByRecordId shown = SongByRecordId::ReadForShowing(path, qint64(1));
+    QVERIFY(shown.Found());
+    const SongRecord& song = shown.Song();
+    QCOMPARE(song.Text(L::Title), QStringLiteral("Long"));
+    QCOMPARE(song.Cut(L::Title), false);
+    QCOMPARE(song.Text(L::Verse(2)),
+             QString(std::min(length, SongRecord::ShownFieldLength), QLatin1Char('w')));
+    QCOMPARE(song.Cut(L::Verse(2)), cut);
+    QVERIFY(verse.startsWith(song.Text(L::Verse(1))));
+    QVERIFY(song.Text(L::Verse(1)).size() <= SongRecord::ShownFieldLength);
+    QVERIFY(!song.Text(L::Verse(1)).back().isHighSurrogate());
+    QCOMPARE(song.Field(L::RecordId).typeId(),
+             SongByRecordId::Read(path, qint64(1)).Song().Field(L::RecordId).typeId());
+    QCOMPARE(SongByRecordId::Read(path, qint64(1)).Song().Text(L::Verse(2)).size(), length);
 }
 
 QTEST_GUILESS_MAIN(SongByRecordIdTest)

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -76,6 +77,8 @@ private slots:
     void periodDates();
     void storedDates_data();
     void storedDates();
+    void rowsReadBounded_data();
+    void rowsReadBounded();
 };
 
 void UsageReportTest::initTestCase() {
@@ -350,6 +353,39 @@ void UsageReportTest::storedDates() {
     QFETCH(QVariant, stored);
     QFETCH(QDate, date);
     QCOMPARE(UsageDates::StoredDate(stored).value_or(QDate()), date);
+}
+
+// The records read stop at the bound, the first stored kept, and say so.
+void UsageReportTest::rowsReadBounded_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("maxRows");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("none") << 0 << 3 << 0 << false;
+    QTest::newRow("at the bound") << 3 << 3 << 3 << false;
+    QTest::newRow("one past") << 4 << 3 << 3 << true;
+    QTest::newRow("far past") << 10000 << 3 << 3 << true;
+    QTest::newRow("the bound itself, one past")
+        << UsageRows::MaxRows + 1 << UsageRows::MaxRows << UsageRows::MaxRows << true;
+}
+
+void UsageReportTest::rowsReadBounded() {
+    QFETCH(int, stored);
+    QFETCH(int, maxRows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songs.mdb"));
+    UsageFiles::Create(path, {{QStringLiteral("Early"), QString()}});
+    if (stored > 0)
+        UsageFiles::Uses(path, QStringLiteral("Early"), QStringLiteral("1/1/2004"), 1);
+    if (stored > 1)
+        UsageFiles::Uses(path, QStringLiteral("Late"), QStringLiteral("1/1/2004"), stored - 1);
+    DbConnection db;
+    db.Open(path, DbConnection::ReadOnly);
+    const UsageRows rows = UsageRows::Read(db, maxRows);
+    QTEST(rows.Count(), "read");
+    QTEST(rows.cut, "cut");
+    // The first record stored is among those read.
+    QCOMPARE(rows.titles.contains(QStringLiteral("Early")), stored > 0);
 }
 
 QTEST_MAIN(UsageReportTest)

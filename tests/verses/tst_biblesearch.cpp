@@ -72,6 +72,40 @@ private slots:
         QCOMPARE(found, QStringList{QStringLiteral("1 John 3:16")});
     }
 
+    // A version of more verses than the search reads, or of longer ones, is
+    // searched as far as it reads, and says it was cut.
+    void BoundedByCountAndLength_data() {
+        QTest::addColumn<int>("verses");
+        QTest::addColumn<QString>("lastText");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<bool>("cut");
+        const QString x = QString(BibleSearch::MaxVerseLength - 4, QLatin1Char('x'));
+        const int max = BibleSearch::MaxVerses;
+        QTest::newRow("at the verse bound") << max << "lord" << max << false;
+        QTest::newRow("one verse past") << max + 1 << "lord" << max << true;
+        QTest::newRow("far past") << 4 * max << "lord" << max << true;
+        QTest::newRow("the phrase at a verse's length") << 3 << x + "lord" << 3 << false;
+        QTest::newRow("the phrase one past a verse's length") << 3 << x + "xlord" << 2 << false;
+        QTest::newRow("the phrase a megabyte in")
+            << 3 << QString(1 << 20, QLatin1Char('x')) + "lord" << 2 << false;
+    }
+    void BoundedByCountAndLength() {
+        QFETCH(int, verses);
+        QFETCH(QString, lastText);
+        TestHome home(false);
+        QList<BibleVersions::Row> rows;
+        for (int v = 1; v <= verses; ++v)
+            rows.append({1, QStringLiteral("Genesis"), 1 + v / 1000, v % 1000,
+                         v == verses ? lastText : QStringLiteral("Lord")});
+        const QString path = SmallBible::Write(QStringLiteral("Long"), rows);
+        QStringList found;
+        QString error;
+        bool cut = false;
+        QVERIFY(BibleSearch::Run(path, QStringLiteral("lord"), &found, &error, &cut));
+        QTEST(int(found.size()), "found");
+        QTEST(cut, "cut");
+    }
+
     void UnreadableVersionIsReported() {
         TestHome home(false);
         QStringList found{QStringLiteral("stale")};

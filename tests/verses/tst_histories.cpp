@@ -1,6 +1,7 @@
 // The two history files the verse and message windows keep: the
 // spontaneous text history and the message history, read, updated and
 // written back.
+#include "platform/LongLines.h"
 #include "tests/support/TestHome.h"
 #include "verses/MessageHistory.h"
 #include "verses/SpontTextHistory.h"
@@ -119,6 +120,17 @@ private slots:
         QTest::newRow("Windows-1252 bytes")
             << QByteArray(" 1\r\nCaf\xe9\r\n") << Entries{{QStringLiteral("Caf\u00e9")}};
         QTest::newRow("empty file") << QByteArray() << Entries();
+        // An entry is read as far as a box shows; the next entry still follows.
+        const auto lines = [](qsizetype n) {
+            return QByteArray(" ") + QByteArray::number(n) + "\r\n" +
+                   QByteArray("x\r\n").repeated(n) + " 1\r\nnext\r\n";
+        };
+        QTest::newRow("an entry at the line bound")
+            << lines(ShownLineCount) << Entries{QStringList(ShownLineCount, "x"), {"next"}};
+        QTest::newRow("an entry one line past")
+            << lines(ShownLineCount + 1) << Entries{QStringList(ShownLineCount, "x"), {"next"}};
+        QTest::newRow("an entry of a million lines")
+            << lines(1000000) << Entries{QStringList(ShownLineCount, "x"), {"next"}};
     }
     void SpontParse() {
         QFETCH(QByteArray, bytes);
