@@ -1,6 +1,6 @@
 #include "bench/support/ProcessMemory.h"
 #include "core/ConsoleRelays.h"
-#include "media/QtVideoPlayer.h"
+#include "media/CompanionVideoPlayer.h"
 #include "media/VideoPlayer.h"
 #include "media/frmVideo.h"
 #include "projector/clsProjector.h"
@@ -174,7 +174,7 @@ void CyclesOnX(benchmark::State& state) {
     const QString clip = qEnvironmentVariable(CycleClip);
     // A busy machine (or a memory profiler) may take longer than the
     // program's five seconds to open the clip: that is no failure here.
-    QtVideoPlayer::SetLoadWaitMs(120000);
+    CompanionVideoPlayer::SetLoadWaitMs(120000);
     clsOptions::Instance().ApplyBuiltInDefaults();
     // The projector on the second monitor, as at a service: the clip plays
     // over it, the size of the monitor.
