@@ -2,6 +2,7 @@
 
 #include "media/VolumeBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPalette>
@@ -11,6 +12,35 @@
 
 namespace {
 int clipLoadWaitMs = 5000;
+
+// The companion the last player left, a child of the application (which ends
+// it when the program ends) until a player takes it.
+QPointer<ClipPlayerProcess>& SpareCompanion() {
+    static QPointer<ClipPlayerProcess> spare;
+    return spare;
+}
+
+std::unique_ptr<ClipPlayerProcess> TakeCompanion() {
+    std::unique_ptr<ClipPlayerProcess> taken(SpareCompanion().data());
+    SpareCompanion().clear();
+    if (taken && (!taken->Running() || taken->ProgramPath() != ClipPlayerProcess::Program()))
+        taken.reset();
+    if (!taken)
+        return std::make_unique<ClipPlayerProcess>();
+    taken->setParent(nullptr);
+    return taken;
+}
+
+void KeepCompanion(std::unique_ptr<ClipPlayerProcess> companion) {
+    companion->SetReportHandler(nullptr);
+    companion->SetFailureHandler(nullptr);
+    if (!companion->Running() || !QCoreApplication::instance())
+        return;
+    companion->Send(QStringLiteral("close"));
+    delete SpareCompanion().data();
+    companion->setParent(QCoreApplication::instance());
+    SpareCompanion() = companion.release();
+}
 } // namespace
 
 int CompanionVideoPlayer::LoadWaitMs() {
@@ -21,7 +51,7 @@ void CompanionVideoPlayer::SetLoadWaitMs(int ms) {
     clipLoadWaitMs = ms;
 }
 
-CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) {
+CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeCompanion()) {
     m_display = new QWidget(parent);
     m_display->setObjectName(QStringLiteral("VideoDisplay"));
     QPalette black = m_display->palette();
@@ -31,16 +61,15 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) {
     m_display->installEventFilter(this);
     if (parent)
         parent->window()->installEventFilter(this);
-    m_process.SetReportHandler([this](const VideoProtocol::Message& m) { Report(m); });
-    m_process.SetFailureHandler([this](const QString& reason) { CompanionFailed(reason); });
+    m_process->SetReportHandler([this](const VideoProtocol::Message& m) { Report(m); });
+    m_process->SetFailureHandler([this](const QString& reason) { CompanionFailed(reason); });
     // Ahead of the first clip: the companion's start (the media framework's
     // plugins) is over by the time the operator opens one.
-    m_process.Start();
+    m_process->Start();
 }
 
 CompanionVideoPlayer::~CompanionVideoPlayer() {
-    m_process.SetFailureHandler(nullptr);
-    m_process.End();
+    KeepCompanion(std::move(m_process));
     if (m_display) {
         m_display->removeEventFilter(this);
         if (QWidget* window = m_display->window(); window && window != m_display)
@@ -63,17 +92,17 @@ QString CompanionVideoPlayer::SetFileName(const QString& path) {
     m_state = State::Stopped;
     m_refusal.clear();
     m_answered = false;
-    if (!m_process.Start())
+    if (!m_process->Start())
         return QStringLiteral("The video player (canticorama-video) could not be started.");
     m_opening = true;
-    m_process.Send(QStringLiteral("open"), {++m_opened}, path);
-    const bool answered = m_process.WaitFor([this] { return m_answered; }, LoadWaitMs());
+    m_process->Send(QStringLiteral("open"), {++m_opened}, path);
+    const bool answered = m_process->WaitFor([this] { return m_answered; }, LoadWaitMs());
     m_opening = false;
     if (answered)
         return m_refusal;
     if (!m_refusal.isEmpty())
         return m_refusal;
-    m_process.End();
+    m_process->End();
     return QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000);
 }
 
@@ -130,7 +159,7 @@ void CompanionVideoPlayer::CompanionFailed(const QString& reason) {
 }
 
 void CompanionVideoPlayer::Send(const QString& word, const QList<qint64>& numbers) {
-    m_process.Send(word, numbers);
+    m_process->Send(word, numbers);
 }
 
 void CompanionVideoPlayer::Play() {

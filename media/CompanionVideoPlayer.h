@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <memory>
 
 // The program's video player: the clip plays in canticorama-video, the
 // companion that alone runs the media framework, in its own window laid over
@@ -14,7 +15,9 @@
 // its way and the companion's reports (the position, the end of a clip) come
 // in as they come. A companion that hangs, dies or refuses a clip while it
 // plays costs the clip: the play window is told through the failure handler.
-// The companion starts with the player, ahead of the first clip.
+// The companion starts with the player, ahead of the first clip, and is kept
+// (idle, its window hidden) once the player goes, for the next player: the
+// next panel opens its clip without waiting for the media framework to start.
 class CompanionVideoPlayer : public QObject, public VideoPlayer {
     Q_OBJECT
 public:
@@ -39,7 +42,7 @@ public:
     void Raised() override;
 
     // The companion's process id while it runs, for tests that make it hang.
-    qint64 CompanionId() const { return m_process.ProcessId(); }
+    qint64 CompanionId() const { return m_process->ProcessId(); }
     // The clip's first picture is on the screen.
     bool FirstPictureShown() const { return m_shown; }
 
@@ -58,7 +61,7 @@ private:
     void Place();
     void Send(const QString& word, const QList<qint64>& numbers = {});
 
-    ClipPlayerProcess m_process;
+    std::unique_ptr<ClipPlayerProcess> m_process;
     QPointer<QWidget> m_display;
     QString m_fileName;
     // The clip being opened, by its number, and the answer to it.

@@ -408,10 +408,11 @@ void VideoControl::MediaPlayer1_Failed(const QString& reason) {
     m_view.EnableBar(false);
     m_view.EnableBackForward(false);
     m_view.ShowBar(m_barColumns = 0);
+    m_view.SetCaption(QStringLiteral("Playing:"));
     m_view.SetLabel1(QStringLiteral("No file loaded"));
     m_view.SetLabel2(QStringLiteral("0:00:00 - 0:00:00"));
     Services::prompter().MsgBox(QStringLiteral("The clip could not be played: ") + reason,
-                                vbExclamation, QStringLiteral("Video"));
+                                vbExclamation, QStringLiteral("Video play error!"));
 }
 
 void VideoControl::Timer1_Timer() {

@@ -75,6 +75,7 @@ bool ClipPlayerProcess::Start() {
     if (!QFileInfo(Program()).isExecutable())
         return false;
     m_lines = VideoProtocol::LineBuffer();
+    m_program = Program();
     m_process = new QProcess(this);
     // Its complaints (the media framework's among them) go where ours go.
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -90,7 +91,7 @@ bool ClipPlayerProcess::Start() {
         if (error == QProcess::FailedToStart)
             Gone();
     });
-    m_process->start(Program(), QStringList());
+    m_process->start(m_program, QStringList());
     if (m_process->state() == QProcess::NotRunning) {
         delete m_process;
         m_process = nullptr;

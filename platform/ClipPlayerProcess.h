@@ -38,6 +38,8 @@ public:
     void Fail(const QString& reason);
     // The companion's process id, 0 when none runs.
     qint64 ProcessId() const;
+    // The program it runs (or last ran).
+    QString ProgramPath() const { return m_program; }
 
     // Every report, in order.
     void SetReportHandler(std::function<void(const VideoProtocol::Message&)> handler);
@@ -59,6 +61,7 @@ private:
     void Kill();
 
     QProcess* m_process = nullptr;
+    QString m_program;
     VideoProtocol::LineBuffer m_lines;
     QTimer m_ping;
     QElapsedTimer m_heard;

@@ -20,7 +20,6 @@
 #include "tests/support/Waits.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -292,8 +291,8 @@ private slots:
         QVERIFY(!w.Steps().playing);
     }
 
-    // Closing the panel lets go of all it played with: its play window, the
-    // display widget and, with them, the player beside the program.
+    // Closing the panel lets go of all it played with: its play window and
+    // the display widget; the player beside the program stays for the next.
     void ClosingReleasesThePlayer() {
         TestHome home;
         ScriptedPrompter prompter;
@@ -317,7 +316,11 @@ private slots:
         QVERIFY(play.isNull());
         QPixmap kept;
         QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(drawn, &kept), EventTimeoutMs);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(companion)));
+        // The player beside the program stays, idle, for the next panel.
+        frmVideo next(console, console);
+        QVERIFY(!next.OpenMovie(clip));
+        QCOMPARE(static_cast<CompanionVideoPlayer&>(next.PlayWindow()->Player()).CompanionId(),
+                 companion);
     }
 
 private:

@@ -91,20 +91,18 @@ ClipCompanion::ClipCompanion()
             [this](QMediaPlayer::PlaybackState state) {
                 Tell(VideoProtocol::Line(QStringLiteral("state"), {qint64(state)}));
             });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
-        if (m_ended || ms < 0)
-            return;
-        if (m_toldPosition <= 0 || std::abs(ms - m_toldPosition) >= PositionStepMs) {
-            m_toldPosition = ms;
-            Tell(VideoProtocol::Line(QStringLiteral("position"), {ms}));
-        }
-    });
+    connect(m_player, &QMediaPlayer::positionChanged, this, &ClipCompanion::TellPosition);
     if (QVideoSink* sink = m_display->videoSink()) {
         connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (!m_shown && frame.isValid()) {
+            if (!frame.isValid())
+                return;
+            if (!m_shown) {
                 m_shown = true;
                 Tell(VideoProtocol::Line(QStringLiteral("shown")));
             }
+            // The picture on the screen moves the position, sooner than
+            // the player's own news of it.
+            TellPosition(m_player->position());
         });
     }
     connect(m_input, &QSocketNotifier::activated, this, &ClipCompanion::ReadInput);
@@ -143,6 +141,15 @@ void ClipCompanion::Tell(const QByteArray& line) {
         if (n <= 0)
             return;
         written += n;
+    }
+}
+
+void ClipCompanion::TellPosition(qint64 ms) {
+    if (m_ended || ms < 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
+        return;
+    if (m_toldPosition <= 0 || std::abs(ms - m_toldPosition) >= PositionStepMs) {
+        m_toldPosition = ms;
+        Tell(VideoProtocol::Line(QStringLiteral("position"), {ms}));
     }
 }
 

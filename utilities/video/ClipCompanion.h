@@ -34,6 +34,7 @@ public:
 private:
     void ReadInput();
     void Tell(const QByteArray& line);
+    void TellPosition(qint64 ms);
     void Open(qint64 id, const QString& path);
     void Loaded();
     void Refuse(const QString& reason);
