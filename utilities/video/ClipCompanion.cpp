@@ -23,6 +23,8 @@ constexpr int ProbeMs = 5000;
 // Positions are told this often while a clip plays, and at once when it
 // first moves.
 constexpr qint64 PositionStepMs = 100;
+// How often the position is looked at until it first moves after Play.
+constexpr int FirstMoveLookMs = 5;
 
 QSize ToldSize(const QMediaPlayer& player) {
     return player.metaData().value(QMediaMetaData::Resolution).toSize();
@@ -105,6 +107,12 @@ ClipCompanion::ClipCompanion()
             TellPosition(m_player->position());
         });
     }
+    m_firstMove.setInterval(FirstMoveLookMs);
+    connect(&m_firstMove, &QTimer::timeout, this, [this] {
+        TellPosition(m_player->position());
+        if (m_toldPosition > 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
+            m_firstMove.stop();
+    });
     connect(m_input, &QSocketNotifier::activated, this, &ClipCompanion::ReadInput);
     Tell(VideoProtocol::Line(QStringLiteral("ready"), {m_output ? 1 : 0}));
 }
@@ -288,7 +296,11 @@ void ClipCompanion::Play() {
     if (m_ended || m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
     m_ended = false;
+    m_toldPosition = -1;
     m_player->play();
+    // The program shows the clip as playing once its position moves: that is
+    // told as soon as the clock runs, not at the player's next news.
+    m_firstMove.start();
 }
 
 // A sound alone, the window kept hidden. A machine without an audio output

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 #include <memory>
 
 class QAudioOutput;
@@ -61,4 +62,5 @@ private:
     bool m_ended = false;
     bool m_shown = false;
     qint64 m_toldPosition = -1;
+    QTimer m_firstMove;
 };
