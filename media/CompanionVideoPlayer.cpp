@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 int clipLoadWaitMs = 5000;
@@ -94,7 +95,19 @@ QString CompanionVideoPlayer::SetFileName(const QString& path) {
     m_answered = false;
     if (!m_process->Start())
         return QStringLiteral("The video player (canticorama-video) could not be started.");
+    m_loaded = false;
     m_opening = true;
+    // A player that has only just been started reads the framework's plugins
+    // first: that has its own bound, the clip's five seconds come after it.
+    if (!m_process->WaitFor([this] { return m_process->Ready(); }, ClipPlayerProcess::StartMs)) {
+        m_opening = false;
+        if (!m_refusal.isEmpty())
+            return m_refusal;
+        m_process->End();
+        return QStringLiteral("The video player (canticorama-video) did not start within %1 "
+                              "seconds.")
+            .arg(ClipPlayerProcess::StartMs / 1000);
+    }
     m_process->Send(QStringLiteral("open"), {++m_opened}, path);
     const bool answered = m_process->WaitFor([this] { return m_answered; }, LoadWaitMs());
     m_opening = false;
@@ -118,6 +131,7 @@ void CompanionVideoPlayer::Report(const VideoProtocol::Message& m) {
         }
         m_durationMs = m.numbers[1];
         m_size = QSize(int(m.numbers[2]), int(m.numbers[3]));
+        m_loaded = true;
         return;
     }
     // What comes while a clip opens is news of the one before.
@@ -137,7 +151,7 @@ void CompanionVideoPlayer::Report(const VideoProtocol::Message& m) {
         // again, which is better done once this report has been taken.
         QTimer::singleShot(0, this, [this] { PlayStateChanged(); });
     } else if (word == QLatin1String("error")) {
-        if (m_state == State::Stopped && m_fileName.isEmpty())
+        if (!std::exchange(m_loaded, false))
             return;
         const QString reason = m.text;
         m_state = State::Stopped;
@@ -155,6 +169,9 @@ void CompanionVideoPlayer::CompanionFailed(const QString& reason) {
         return;
     }
     m_state = State::Stopped;
+    // Without a clip nothing is lost: the next opening starts a new player.
+    if (!std::exchange(m_loaded, false))
+        return;
     QTimer::singleShot(0, this, [this, reason] { PlayerFailed(reason); });
 }
 

@@ -68,6 +68,8 @@ private:
     qint64 m_opened = 0;
     bool m_opening = false;
     bool m_answered = false;
+    // A clip is loaded: a failure of the companion costs it.
+    bool m_loaded = false;
     QString m_refusal;
     qint64 m_durationMs = 0;
     QSize m_size;

@@ -75,6 +75,7 @@ bool ClipPlayerProcess::Start() {
     if (!QFileInfo(Program()).isExecutable())
         return false;
     m_lines = VideoProtocol::LineBuffer();
+    m_ready = false;
     m_program = Program();
     m_process = new QProcess(this);
     // Its complaints (the media framework's among them) go where ours go.
@@ -135,6 +136,8 @@ void ClipPlayerProcess::ReadReports() {
             Fail(QStringLiteral("The video player sent a line it should not have."));
             return;
         }
+        if (message->word == QLatin1String("ready"))
+            m_ready = true;
         if (m_onReport)
             m_onReport(*message);
     }
@@ -149,7 +152,7 @@ void ClipPlayerProcess::Ping() {
         m_ping.stop();
         return;
     }
-    if (m_heard.elapsed() > HangMs()) {
+    if (m_heard.elapsed() > (m_ready ? HangMs() : StartMs)) {
         Fail(QStringLiteral("The video player stopped answering."));
         return;
     }

@@ -24,6 +24,8 @@ public:
     // Starts the companion unless it runs: whether it does.
     bool Start();
     bool Running() const;
+    // The companion has said it is ready (its media framework is up).
+    bool Ready() const { return m_ready; }
     // The command, when the companion runs.
     void Send(const QString& word, const QList<qint64>& numbers = {},
               const QString& text = QString());
@@ -53,6 +55,9 @@ public:
     // on a loaded machine give it longer.
     static int HangMs();
     static void SetHangMs(int ms);
+    // How long a companion may take to start: its first start on a machine
+    // reads the media framework's plugins, some seconds on a slow one.
+    static constexpr int StartMs = 20000;
 
 private:
     void ReadReports();
@@ -67,6 +72,7 @@ private:
     QElapsedTimer m_heard;
     qint64 m_pinged = 0;
     bool m_ending = false;
+    bool m_ready = false;
     std::function<void(const VideoProtocol::Message&)> m_onReport;
     std::function<void(const QString&)> m_onFailure;
 };

@@ -353,12 +353,16 @@ void VideoStormTest::programOutlivesAVideoStorm() {
             const QString what = QString::fromLatin1(move->what);
             m_moves << QStringLiteral("%1 s %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(what);
             const QString panel = Panel();
+            // Without waiting for the window to take the focus: a box the
+            // storm left up may keep it, and the key goes where the focus is,
+            // as an operator's would.
             if (what.startsWith(QLatin1String("KP_"))) {
-                ConsoleKey(what);
+                Xdotool({QStringLiteral("windowactivate"), m_console});
+                Xdotool({QStringLiteral("key"), what});
             } else if (what == QLatin1String("console")) {
                 Xdotool({QStringLiteral("windowactivate"), m_console});
             } else if (!panel.isEmpty()) {
-                Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+                Xdotool({QStringLiteral("windowactivate"), panel});
                 if (what == QLatin1String("play")) {
                     Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
                 } else if (what == QLatin1String("close")) {
@@ -378,6 +382,7 @@ void VideoStormTest::programOutlivesAVideoStorm() {
             ReportRun("the program ended in the storm");
             QFAIL(qPrintable(QStringLiteral("the program ended; seed %1").arg(m_seed)));
         }
+        qInfo("burst %d over at %.1f s", bursts + 1, clock.elapsed() / 1000.0);
         if (!BackToTheConsole() || !ProbeAnswered()) {
             ReportRun("the console did not answer the probe after a burst");
             QFAIL(qPrintable(
@@ -410,7 +415,12 @@ void VideoStormTest::hungPlayerCostsOnlyTheClip() {
     Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
     Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
-    QVERIFY(WaitForProjector(notBlack, EventTimeoutMs));
+    // The 4:3 clip over the 16:9 projector keeps its shape, black beside it.
+    const auto fourByThree = [](const QImage& image) {
+        return AllBlack(image.copy(0, 0, 220, 1080)) && AllBlack(image.copy(1700, 0, 220, 1080)) &&
+               !AllBlack(image.copy(260, 0, 1400, 1080));
+    };
+    QVERIFY(WaitForProjector(fourByThree, EventTimeoutMs));
     const QList<qint64> players = PlayersOf(m_program.processId());
     QCOMPARE(players.size(), 1);
     QElapsedTimer clock;

@@ -142,8 +142,8 @@ private slots:
         QVERIFY(PlayerOf(w).CompanionId() != companion);
     }
 
-    // A player that never answers an opening: the opening fails in the time
-    // it has, saying so, the player is ended, and a working one plays the
+    // A player that comes up and then never answers an opening: the opening
+    // fails in the time it has, saying so, the player is ended, and a working one plays the
     // next clip.
     void SilentCompanionCostsTheOpening() {
         TestHome home;
@@ -155,7 +155,10 @@ private slots:
         const QString pidFile = home.File(QStringLiteral("silent.pid"));
         QFile script(standIn);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho $$ > \"" + pidFile.toUtf8() + "\"\nexec sleep 600\n");
+        // It says it is ready, as a player does once its framework is up,
+        // and then hears nothing.
+        script.write("#!/bin/sh\necho $$ > \"" + pidFile.toUtf8() +
+                     "\"\necho ready 1\nexec sleep 600\n");
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                               QFileDevice::ExeOwner);
