@@ -133,7 +133,8 @@ void ClipPlayerProcess::ReadReports() {
             break;
         const auto message = VideoProtocol::Parse(*line, VideoProtocol::Side::Report);
         if (!message) {
-            Fail(QStringLiteral("The video player sent a line it should not have."));
+            Fail(QStringLiteral(
+                "The media player (canticorama-video) sent a line it should not have."));
             return;
         }
         if (message->word == QLatin1String("ready"))
@@ -142,7 +143,8 @@ void ClipPlayerProcess::ReadReports() {
             m_onReport(*message);
     }
     if (m_lines.Broken())
-        Fail(QStringLiteral("The video player sent a line it should not have."));
+        Fail(
+            QStringLiteral("The media player (canticorama-video) sent a line it should not have."));
     else if (taken > VideoProtocol::MaxLinesAtOnce)
         QTimer::singleShot(0, this, &ClipPlayerProcess::ReadReports);
 }
@@ -153,7 +155,7 @@ void ClipPlayerProcess::Ping() {
         return;
     }
     if (m_heard.elapsed() > (m_ready ? HangMs() : StartMs)) {
-        Fail(QStringLiteral("The video player stopped answering."));
+        Fail(QStringLiteral("The media player (canticorama-video) stopped answering."));
         return;
     }
     Send(QStringLiteral("ping"), {++m_pinged});
@@ -161,7 +163,7 @@ void ClipPlayerProcess::Ping() {
 
 void ClipPlayerProcess::Gone() {
     if (!m_ending && m_process)
-        Fail(QStringLiteral("The video player ended unexpectedly."));
+        Fail(QStringLiteral("The media player (canticorama-video) ended unexpectedly."));
 }
 
 void ClipPlayerProcess::Kill() {

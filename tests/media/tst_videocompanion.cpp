@@ -98,10 +98,12 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<QString>("told");
         QTest::newRow("stopped") << int(SIGSTOP)
-                                 << "The clip could not be played: The video player stopped "
+                                 << "The clip could not be played: The media player "
+                                    "(canticorama-video) stopped "
                                     "answering.";
         QTest::newRow("killed") << int(SIGKILL)
-                                << "The clip could not be played: The video player ended "
+                                << "The clip could not be played: The media player "
+                                   "(canticorama-video) ended "
                                    "unexpectedly.";
     }
 
