@@ -38,6 +38,9 @@
 namespace {
 
 constexpr int StormSeconds = 40;
+// Quick open, play and close cycles of the Motion-JPEG clip
+// (CANTICORAMA_VIDEO_CYCLES for more).
+constexpr int Cycles = 15;
 constexpr int MovesPerBurst = 8;
 // The longest pause between two moves.
 constexpr int LongestPauseMs = 1500;
@@ -129,6 +132,7 @@ private slots:
     void init();
     void cleanup();
     void programOutlivesAVideoStorm();
+    void quickCyclesLeaveTheConsoleAnswering();
     void hungPlayerCostsOnlyTheClip();
     void sigtermEndsProgramAndPlayer_data();
     void sigtermEndsProgramAndPlayer();
@@ -402,6 +406,31 @@ void VideoStormTest::programOutlivesAVideoStorm() {
         ReportRun("the program did not end cleanly after the storm");
         QFAIL("the program did not end cleanly after the storm");
     }
+}
+
+// The Motion-JPEG clip opened from the queue, played and closed again and
+// again, as fast as the panel comes: then keypad 0 still blackens the
+// projector, and one player served them all.
+void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
+    StartProgram();
+    const int cycles = Setting("CANTICORAMA_VIDEO_CYCLES", Cycles);
+    QList<qint64> players;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        if (cycle > 1)
+            ConsoleKey(QStringLiteral("KP_9"));
+        QVERIFY2(OpenClip(QStringLiteral("clip.avi")), qPrintable(QString::number(cycle)));
+        const QString panel = Panel();
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY2(QTest::qWaitFor([&] { return Panel().isEmpty(); }, EventTimeoutMs),
+                 qPrintable(QString::number(cycle)));
+        for (qint64 player : PlayersOf(m_program.processId()))
+            if (!players.contains(player))
+                players << player;
+    }
+    QVERIFY(ProbeAnswered());
+    QCOMPARE(players.size(), 1);
 }
 
 // The player stops answering while its clip covers the projector: within
