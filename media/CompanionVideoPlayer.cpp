@@ -62,6 +62,20 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeComp
     m_display->installEventFilter(this);
     if (parent)
         parent->window()->installEventFilter(this);
+    // The play window hears of the end of a clip and of a failure once the
+    // report has been taken, as a step of its own: from a timer, which never
+    // fires inside another step's wait (a failure's box could not be
+    // answered there).
+    m_tell.setSingleShot(true);
+    m_tell.setInterval(0);
+    QObject::connect(&m_tell, &QTimer::timeout, this, [this] {
+        if (!m_failure.isEmpty()) {
+            m_stateChanged = false;
+            PlayerFailed(std::exchange(m_failure, QString()));
+        } else if (std::exchange(m_stateChanged, false)) {
+            PlayStateChanged();
+        }
+    });
     m_process->SetReportHandler([this](const VideoProtocol::Message& m) { Report(m); });
     m_process->SetFailureHandler([this](const QString& reason) { CompanionFailed(reason); });
     // Ahead of the first clip: the companion's start (the media framework's
@@ -149,13 +163,15 @@ void CompanionVideoPlayer::Report(const VideoProtocol::Message& m) {
         m_state = State::Stopped;
         // Queued: the play window's answer to the end of a clip plays it
         // again, which is better done once this report has been taken.
-        QTimer::singleShot(0, this, [this] { PlayStateChanged(); });
+        m_stateChanged = true;
+        m_tell.start();
     } else if (word == QLatin1String("error")) {
         if (!std::exchange(m_loaded, false))
             return;
         const QString reason = m.text;
         m_state = State::Stopped;
-        QTimer::singleShot(0, this, [this, reason] { PlayerFailed(reason); });
+        m_failure = reason;
+        m_tell.start();
     }
 }
 
@@ -172,7 +188,8 @@ void CompanionVideoPlayer::CompanionFailed(const QString& reason) {
     // Without a clip nothing is lost: the next opening starts a new player.
     if (!std::exchange(m_loaded, false))
         return;
-    QTimer::singleShot(0, this, [this, reason] { PlayerFailed(reason); });
+    m_failure = reason;
+    m_tell.start();
 }
 
 void CompanionVideoPlayer::Send(const QString& word, const QList<qint64>& numbers) {

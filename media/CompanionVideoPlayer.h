@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <memory>
 
 // The program's video player: the clip plays in canticorama-video, the
@@ -81,4 +82,8 @@ private:
     // Where the companion's window was last put (empty: hidden).
     QRect m_placed;
     bool m_placeSent = false;
+    // What the play window is yet to hear, and the timer that tells it.
+    QTimer m_tell;
+    QString m_failure;
+    bool m_stateChanged = false;
 };

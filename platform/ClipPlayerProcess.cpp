@@ -27,6 +27,11 @@ constexpr int ClipQuitWaitMs = 300;
 ClipPlayerProcess::ClipPlayerProcess(QObject* parent) : QObject(parent) {
     m_ping.setInterval(ClipPingMs);
     connect(&m_ping, &QTimer::timeout, this, &ClipPlayerProcess::Ping);
+    // The rest of a long run of reports, as a step of its own: a timer never
+    // fires inside another step's wait.
+    m_more.setSingleShot(true);
+    m_more.setInterval(0);
+    connect(&m_more, &QTimer::timeout, this, &ClipPlayerProcess::ReadReports);
 }
 
 ClipPlayerProcess::~ClipPlayerProcess() {
@@ -146,7 +151,7 @@ void ClipPlayerProcess::ReadReports() {
         Fail(
             QStringLiteral("The media player (canticorama-video) sent a line it should not have."));
     else if (taken > VideoProtocol::MaxLinesAtOnce)
-        QTimer::singleShot(0, this, &ClipPlayerProcess::ReadReports);
+        m_more.start();
 }
 
 void ClipPlayerProcess::Ping() {

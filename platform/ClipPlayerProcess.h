@@ -69,6 +69,7 @@ private:
     QString m_program;
     VideoProtocol::LineBuffer m_lines;
     QTimer m_ping;
+    QTimer m_more;
     QElapsedTimer m_heard;
     qint64 m_pinged = 0;
     bool m_ending = false;
