@@ -1,6 +1,6 @@
 #include "bench/support/ProcessMemory.h"
 #include "core/ConsoleRelays.h"
-#include "media/QtVideoPlayer.h"
+#include "media/CompanionVideoPlayer.h"
 #include "media/VideoPlayer.h"
 #include "media/frmVideo.h"
 #include "projector/clsProjector.h"
@@ -62,6 +62,89 @@ BENCHMARK(video_open_ms)
     ->ReportAggregatesOnly(true);
 
 namespace {
+// The proportional set size of this process and of every process it started
+// (the players beside the program among them), in KiB.
+qint64 AllProcessesKiB() {
+    QList<qint64> family{QCoreApplication::applicationPid()};
+    // Children are found by their parent in /proc, generation after
+    // generation.
+    for (qsizetype i = 0; i < family.size(); ++i) {
+        const auto entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString& entry : entries) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            if (!number || family.contains(pid))
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // After the name in brackets: state, then the parent's id.
+            const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (rest.value(1).toLongLong() == family[i])
+                family << pid;
+        }
+    }
+    qint64 total = 0;
+    for (qint64 pid : family)
+        total += std::max<qint64>(0, ProcessMemory::PssKiB(pid == family[0] ? 0 : pid));
+    return total;
+}
+} // namespace
+
+// Play on a loaded clip until its first picture is on the way (the position
+// moves), and the memory of all the program's processes two seconds into the
+// clip and once the panel has closed.
+static void video_first_frame_ms(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString clip = BenchClip(dir, state);
+    if (clip.isEmpty())
+        return;
+    clsOptions::Instance().ApplyBuiltInDefaults();
+    ConsoleRelays noConsole;
+    double playing = 0, closed = 0;
+    for (auto _ : state) {
+        QPointer<frmVideo> panel = new frmVideo(noConsole, noConsole);
+        panel->show();
+        if (const auto error = panel->OpenMovie(clip)) {
+            state.SkipWithError(qPrintable(error->Description));
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        panel->Command1_Click();
+        if (!QTest::qWaitFor([&] { return panel->PlayWindow()->Player().CurrentPosition() > 0; },
+                             60000)) {
+            state.SkipWithError("the clip did not play");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!QTest::qWaitFor([&] { return panel->PlayWindow()->Player().CurrentPosition() >= 2.0; },
+                             60000)) {
+            state.SkipWithError("the clip stopped playing");
+            return;
+        }
+        playing = double(AllProcessesKiB()) / 1024;
+        panel->Command4_Click();
+        if (!QTest::qWaitFor([&] { return panel.isNull(); }, 60000)) {
+            state.SkipWithError("the panel did not close");
+            return;
+        }
+        // What the panel leaves to be done once the program is idle.
+        QTest::qWait(500);
+        closed = double(AllProcessesKiB()) / 1024;
+    }
+    state.counters["video_playing_mib"] = playing;
+    state.counters["video_closed_mib"] = closed;
+}
+BENCHMARK(video_first_frame_ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+namespace {
 // The clip of the cycles, set for the process that runs them on the X server.
 const char* const CycleClip = "CANTICORAMA_BENCH_CYCLE_CLIP";
 
@@ -91,7 +174,7 @@ void CyclesOnX(benchmark::State& state) {
     const QString clip = qEnvironmentVariable(CycleClip);
     // A busy machine (or a memory profiler) may take longer than the
     // program's five seconds to open the clip: that is no failure here.
-    QtVideoPlayer::SetLoadWaitMs(120000);
+    CompanionVideoPlayer::SetLoadWaitMs(120000);
     clsOptions::Instance().ApplyBuiltInDefaults();
     // The projector on the second monitor, as at a service: the clip plays
     // over it, the size of the monitor.

@@ -1,8 +1,8 @@
 # What `cmake --install` puts under the prefix, and so what the Debian package
-# holds: the three programs, the Jet reader they start beside them and the
-# main program's modules, the seed the program folder is filled from at its
-# first start (found by ProgramFolder::SeedDirBeside), the desktop entries, the
-# queue file type, the icon and the package's documents. Nothing is written
+# holds: the three programs, the Jet reader and the video player they start
+# beside them and the main program's modules, the seed the program folder is
+# filled from at its first start (found by ProgramFolder::SeedDirBeside), the
+# desktop entries, the queue file type, the icon and the package's documents. Nothing is written
 # outside the prefix: the desktop's caches of entries, types and icons are
 # brought up to date by the triggers of the packages that own them.
 install(TARGETS canticorama canticorama-merge canticorama-convert canticorama-jetread
@@ -36,7 +36,8 @@ set(package_out ${CMAKE_BINARY_DIR}/package)
 configure_file(${package_src}/changelog.in ${package_out}/changelog @ONLY)
 set(package_docs ${package_out}/changelog.gz)
 set(manual_pages)
-foreach(program canticorama canticorama-merge canticorama-convert canticorama-jetread)
+foreach(program canticorama canticorama-merge canticorama-convert canticorama-jetread
+        canticorama-video)
   configure_file(${package_src}/${program}.1 ${package_out}/${program}.1 COPYONLY)
   list(APPEND manual_pages ${package_out}/${program}.1.gz)
 endforeach()

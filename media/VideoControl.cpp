@@ -8,6 +8,8 @@
 #include "media/VideoPlayer.h"
 #include "media/VideoSurroundings.h"
 #include "media/VolumeBar.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
@@ -390,6 +392,27 @@ void VideoControl::MediaPlayer1_PlayStateChange() {
         playing = false;
     }
     PressCommand1Quietly();
+}
+
+// The player's own window has gone with it; the play window's black goes
+// too, so that the projector shows what the console shows. The clip is let
+// go: Play stays off until another is opened.
+void VideoControl::MediaPlayer1_Failed(const QString& reason) {
+    playing = false;
+    if (m_play) {
+        m_play->SetTimerOn(false);
+        m_play->Hide();
+    }
+    m_view.SetCommand1Caption(PlayGlyph);
+    m_view.EnablePlay(false);
+    m_view.EnableBar(false);
+    m_view.EnableBackForward(false);
+    m_view.ShowBar(m_barColumns = 0);
+    m_view.SetCaption(QStringLiteral("Playing:"));
+    m_view.SetLabel1(QStringLiteral("No file loaded"));
+    m_view.SetLabel2(QStringLiteral("0:00:00 - 0:00:00"));
+    Services::prompter().MsgBox(QStringLiteral("The clip could not be played: ") + reason,
+                                vbExclamation, QStringLiteral("Video play error!"));
 }
 
 void VideoControl::Timer1_Timer() {

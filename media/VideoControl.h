@@ -67,6 +67,9 @@ public:
     // The player's play state changed: the end of a clip plays it again
     // (loop) or pauses.
     void MediaPlayer1_PlayStateChange();
+    // The player failed while a clip was loaded or playing: the clip leaves
+    // the projector, the panel waits for another, the operator is told.
+    void MediaPlayer1_Failed(const QString& reason);
     void Timer1_Timer();
     // The play window went (closed with the panel, or by a drop).
     void PlayWindowUnloaded();

@@ -1,6 +1,6 @@
 #include "media/VideoPlayer.h"
 
-#include "media/QtVideoPlayer.h"
+#include "media/CompanionVideoPlayer.h"
 
 namespace {
 VideoPlayer::Maker& InstalledMaker() {
@@ -15,6 +15,15 @@ void VideoPlayer::SetPlayStateHandler(std::function<void()> handler) {
     m_onPlayState = std::move(handler);
 }
 
+void VideoPlayer::SetFailureHandler(std::function<void(const QString&)> handler) {
+    m_onFailure = std::move(handler);
+}
+
+void VideoPlayer::PlayerFailed(const QString& reason) {
+    if (m_onFailure)
+        m_onFailure(reason);
+}
+
 void VideoPlayer::PlayStateChanged() {
     if (m_onPlayState)
         m_onPlayState();
@@ -23,7 +32,7 @@ void VideoPlayer::PlayStateChanged() {
 std::unique_ptr<VideoPlayer> VideoPlayer::Make(QWidget* parent) {
     if (const Maker& maker = InstalledMaker())
         return maker(parent);
-    return std::make_unique<QtVideoPlayer>(parent);
+    return std::make_unique<CompanionVideoPlayer>(parent);
 }
 
 void VideoPlayer::SetMaker(Maker maker) {

@@ -10,8 +10,9 @@ class QWidget;
 // The media player the video play window holds: what the video panel and
 // the play window ask of it, in seconds and pixels. Setting the file name
 // takes effect at once: the length, the picture size and the capability are
-// readable when it returns. The program's player plays through Qt Multimedia;
-// tests put in their own through SetMaker.
+// readable when it returns. The program's player plays in the companion
+// program canticorama-video (CompanionVideoPlayer); tests put in their own
+// through SetMaker.
 class VideoPlayer {
 public:
     virtual ~VideoPlayer();
@@ -45,9 +46,14 @@ public:
     // The widget that shows the picture, for the play window to lay out;
     // nullptr for a player without one.
     virtual QWidget* Display() = 0;
+    // The play window came to the top of the others.
+    virtual void Raised() {}
 
     // Called after every change of the play state (the end of a clip too).
     void SetPlayStateHandler(std::function<void()> handler);
+    // Called when the clip cannot go on (the player failed or refused it
+    // while playing), with why in words; the player is then stopped.
+    void SetFailureHandler(std::function<void(const QString&)> handler);
 
     using Maker = std::function<std::unique_ptr<VideoPlayer>(QWidget* parent)>;
     // A new player with its display a child of parent.
@@ -57,7 +63,9 @@ public:
 
 protected:
     void PlayStateChanged();
+    void PlayerFailed(const QString& reason);
 
 private:
     std::function<void()> m_onPlayState;
+    std::function<void(const QString&)> m_onFailure;
 };

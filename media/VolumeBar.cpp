@@ -1,6 +1,5 @@
 #include "media/VolumeBar.h"
 
-#include <QAudio>
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +12,8 @@ qint32 VolumeBar::VolumeAt(int y) {
 }
 
 float VolumeBar::LinearVolume(qint32 hundredthsOfDecibel) {
-    return QAudio::convertVolume(float(std::min(hundredthsOfDecibel, 0)) / 100.0f,
-                                 QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale);
+    // Decibels of amplitude: -20 dB is a tenth.
+    return float(std::pow(10.0, double(std::min(hundredthsOfDecibel, 0)) / 100.0 / 20.0));
 }
 
 QImage VolumeBar::ScalePicture() {

@@ -24,6 +24,8 @@ frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
     resize(620, 494);
     MediaPlayer1 = VideoPlayer::Make(this);
     MediaPlayer1->SetPlayStateHandler([this] { m_steps.MediaPlayer1_PlayStateChange(); });
+    MediaPlayer1->SetFailureHandler(
+        [this](const QString& reason) { m_steps.MediaPlayer1_Failed(reason); });
     if (QWidget* display = MediaPlayer1->Display()) {
         display->setMouseTracking(true);
         display->installEventFilter(this);
@@ -36,6 +38,7 @@ frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
 frmVideoPlayWindow::~frmVideoPlayWindow() {
     Timer1.stop();
     MediaPlayer1->SetPlayStateHandler(nullptr);
+    MediaPlayer1->SetFailureHandler(nullptr);
     if (QWidget* display = MediaPlayer1->Display())
         display->removeEventFilter(this);
     MediaPlayer1.reset();
@@ -56,11 +59,13 @@ void frmVideoPlayWindow::ShowTopMost(const QRect& rect) {
     SetGeometry(rect);
     show();
     raise();
+    MediaPlayer1->Raised();
 }
 
 void frmVideoPlayWindow::Show() {
     show();
     raise();
+    MediaPlayer1->Raised();
 }
 
 void frmVideoPlayWindow::SetPlayerGeometry(const QRect& rect) {

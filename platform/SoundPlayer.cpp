@@ -1,16 +1,20 @@
 #include "platform/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "platform/ClipPlayerProcess.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <optional>
+
+namespace {
+// How long the companion may take to come up and say whether there is an
+// audio output.
+constexpr int SoundReadyWaitMs = 10000;
+} // namespace
 
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() {
-    delete m_player.data();
+    delete m_process.data();
 }
 
 void SoundPlayer::SetErrorHandler(std::function<void(const QString&)> handler) {
@@ -23,40 +27,58 @@ void SoundPlayer::ReportError(const QString& text) const {
 }
 
 void SoundPlayer::CloseAll() {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    m_playing = false;
+    if (m_process)
+        m_process->Send(QStringLiteral("close"));
 }
 
 // A machine without any audio output would otherwise "play" in silence and
-// the operator would wait for a sound that never comes.
+// the operator would wait for a sound that never comes: the companion says
+// so as an error.
 void SoundPlayer::Play(const QString& path) {
     CloseAll();
-    if (!HasAudioOutput()) {
-        ReportError(QStringLiteral("No audio output device is available to play the file."));
-        return;
-    }
     if (!QFileInfo(path).isFile()) {
         ReportError(QStringLiteral("The specified file cannot be found: ") + path);
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(QCoreApplication::instance());
-        m_output = new QAudioOutput(m_player);
-        m_player->setAudioOutput(m_output);
-        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player,
-                         [this](QMediaPlayer::Error, const QString& text) { ReportError(text); });
+    if (!m_process) {
+        m_process = new ClipPlayerProcess(QCoreApplication::instance());
+        m_process->SetReportHandler([this](const VideoProtocol::Message& m) {
+            if (m.word == QLatin1String("state"))
+                m_playing = m.numbers[0] == 1;
+            else if (m.word == QLatin1String("error"))
+                ReportError(m.text);
+        });
+        m_process->SetFailureHandler([this](const QString& reason) {
+            m_playing = false;
+            ReportError(reason);
+        });
     }
-    m_output->setDevice(QMediaDevices::defaultAudioOutput());
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    if (!m_process->Start()) {
+        ReportError(QStringLiteral("The sound player (canticorama-video) could not be started."));
+        return;
+    }
+    m_process->Send(QStringLiteral("sound"), {}, path);
 }
 
 bool SoundPlayer::Playing() const {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_playing;
 }
 
 bool SoundPlayer::HasAudioOutput() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    static std::optional<bool> known;
+    if (known)
+        return *known;
+    ClipPlayerProcess companion;
+    std::optional<bool> audio;
+    companion.SetReportHandler([&audio](const VideoProtocol::Message& m) {
+        if (m.word == QLatin1String("ready"))
+            audio = m.numbers[0] == 1;
+    });
+    if (companion.Start())
+        companion.WaitFor([&audio] { return audio.has_value(); }, SoundReadyWaitMs);
+    companion.End();
+    if (audio)
+        known = audio;
+    return audio.value_or(false);
 }

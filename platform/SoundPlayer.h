@@ -4,14 +4,15 @@
 #include <QString>
 #include <functional>
 
-class QAudioOutput;
-class QMediaPlayer;
+class ClipPlayerProcess;
 
-// Plays one sound file at a time through Qt Multimedia. Opening a file first
-// lets go of whatever played before. Errors may come at once (no audio
-// output, a missing file) or later, once the player has read the file: each
-// goes to the error handler with the player's own text, which may be empty.
-// Tests install their own player through Services.
+// Plays one sound file at a time, in canticorama-video (the companion that
+// alone runs the media framework), the companion started with the first
+// sound. Opening a file first lets go of whatever played before. Errors may
+// come at once (a missing file, no player) or later, once the companion has
+// read the file, or when it hangs or ends: each goes to the error handler
+// with the companion's own text, which may be empty. Tests install their own
+// player through Services.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -26,7 +27,8 @@ public:
     // Whether a clip is playing now.
     virtual bool Playing() const;
 
-    // Whether the machine has an audio output to play on.
+    // Whether the machine has an audio output to play on, as the companion
+    // finds it (asked once, and only by those who need to know beforehand).
     static bool HasAudioOutput();
 
     // Receives every error of the clip being played.
@@ -37,8 +39,8 @@ protected:
 
 private:
     std::function<void(const QString&)> m_onError;
-    // Children of the application, which takes them along when it ends
-    // before the player does.
-    QPointer<QMediaPlayer> m_player;
-    QAudioOutput* m_output = nullptr;
+    // A child of the application, which takes it along when it ends before
+    // the player does.
+    QPointer<ClipPlayerProcess> m_process;
+    bool m_playing = false;
 };

@@ -182,7 +182,7 @@ void InstallTest::installsUnderThePrefixOnly() {
     for (const QString& file : m_installed)
         QVERIFY2(file.startsWith(Prefix() + QLatin1Char('/')), qPrintable(file));
     for (const char* program : {"canticorama", "canticorama-merge", "canticorama-convert",
-                                "canticorama-jetread", "canticorama-flash"})
+                                "canticorama-jetread", "canticorama-flash", "canticorama-video"})
         QVERIFY2(
             QFileInfo(Prefix() + QStringLiteral("/bin/") + QLatin1String(program)).isExecutable(),
             program);

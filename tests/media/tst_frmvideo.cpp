@@ -4,7 +4,7 @@
 // primary one.
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
-#include "media/QtVideoPlayer.h"
+#include "media/CompanionVideoPlayer.h"
 #include "media/frmVideo.h"
 #include "media/frmVideoPlayWindow.h"
 #include "projector/clsProjector.h"
@@ -27,7 +27,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVideoWidget>
 
 namespace {
 
@@ -98,7 +97,7 @@ class TestFrmVideo : public QObject {
 private slots:
     // The real player's five seconds for opening a clip are more than a quiet
     // machine needs, and less than a loaded one may.
-    void initTestCase() { QtVideoPlayer::SetLoadWaitMs(120000); }
+    void initTestCase() { CompanionVideoPlayer::SetLoadWaitMs(120000); }
     void init() { console.events.clear(); }
     void cleanup() { VideoPlayer::SetMaker(nullptr); }
 
@@ -249,11 +248,11 @@ private slots:
         QVERIFY(play->isVisible());
         QCOMPARE(play->geometry(), SecondScreen);
         QVERIFY(w.Steps().fullscreen);
-        // The 4:3 clip keeps its shape on the 16:9 projector, black beside it.
-        auto* display = play->findChild<QVideoWidget*>();
+        // The clip's window lies over the play window's black.
+        QWidget* display = play->Player().Display();
         QVERIFY(display);
-        QCOMPARE(display->aspectRatioMode(), Qt::KeepAspectRatio);
         QCOMPARE(display->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(display->geometry(), QRect(QPoint(0, 0), SecondScreen.size()));
         QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(w.Form().Label1->text(), QStringLiteral("Paused - clip.avi"),
                                   EventTimeoutMs);
@@ -292,8 +291,8 @@ private slots:
         QVERIFY(!w.Steps().playing);
     }
 
-    // Closing the panel lets go of all it played with: its play window, the
-    // video widget and, with them, the player, its pipeline and its pictures.
+    // Closing the panel lets go of all it played with: its play window and
+    // the display widget; the player beside the program stays for the next.
     void ClosingReleasesThePlayer() {
         TestHome home;
         ScriptedPrompter prompter;
@@ -307,6 +306,8 @@ private slots:
         QPointer<frmVideoPlayWindow> play = w->PlayWindow();
         QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
         QCOMPARE(QApplication::allWidgets().count(play->Player().Display()), 1);
+        const qint64 companion = static_cast<CompanionVideoPlayer&>(play->Player()).CompanionId();
+        QVERIFY(companion > 0);
         // The style's pictures of the panel's buttons, kept in the shared
         // cache under the panel's own palette, go once the panel has.
         const QPixmapCache::Key drawn = QPixmapCache::insert(QPixmap(8, 8));
@@ -315,21 +316,16 @@ private slots:
         QVERIFY(play.isNull());
         QPixmap kept;
         QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(drawn, &kept), EventTimeoutMs);
-        const auto widgets = QApplication::allWidgets();
-        for (const QWidget* widget : widgets)
-            QVERIFY2(!qobject_cast<const QVideoWidget*>(widget), "a video widget is left");
+        // The player beside the program stays, idle, for the next panel.
+        frmVideo next(console, console);
+        QVERIFY(!next.OpenMovie(clip));
+        QCOMPARE(static_cast<CompanionVideoPlayer&>(next.PlayWindow()->Player()).CompanionId(),
+                 companion);
     }
 
 private:
     RecordingConsole console;
 };
-
-// The GStreamer back end's video windows are owned from inside GLib, whose
-// leaks the suppressions leave out; the leak checker sees that owner only
-// with whole stacks.
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
 
 int main(int argc, char* argv[]) {
     TestFrmVideo test;

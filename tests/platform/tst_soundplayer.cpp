@@ -1,3 +1,4 @@
+#include "platform/ClipPlayerProcess.h"
 #include "platform/SoundPlayer.h"
 #include "tests/support/TestHome.h"
 
@@ -11,6 +12,7 @@ private slots:
     void unplayableFilesAreReported_data();
     void unplayableFilesAreReported();
     void closeAllWithNothingOpen();
+    void failingPlayerIsReported();
 };
 
 void tst_SoundPlayer::unplayableFilesAreReported_data() {
@@ -47,6 +49,38 @@ void tst_SoundPlayer::closeAllWithNothingOpen() {
     player.CloseAll();
     QVERIFY(!player.Playing());
     QCOMPARE(errors, QStringList());
+}
+
+// The player beside the program dies as the sound starts: the operator hears
+// of it in words, and the player still takes the next sound.
+void tst_SoundPlayer::failingPlayerIsReported() {
+    TestHome home;
+    const QString sound = home.File(QStringLiteral("hymn.wav"));
+    QFile f(sound);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+    f.close();
+    const QString standIn = home.File(QStringLiteral("dying-player"));
+    QFile script(standIn);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho ready 1\nread line\nexit 3\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ClipPlayerProcess::SetProgram(standIn);
+    SoundPlayer player;
+    QStringList errors;
+    player.SetErrorHandler([&errors](const QString& text) { errors << text; });
+    player.Play(sound);
+    QTRY_COMPARE_WITH_TIMEOUT(errors,
+                              QStringList{QStringLiteral("The media player "
+                                                         "(canticorama-video) ended "
+                                                         "unexpectedly.")},
+                              30000);
+    QVERIFY(!player.Playing());
+    ClipPlayerProcess::SetProgram(QString());
+    errors.clear();
+    player.Play(home.File(QStringLiteral("none.wav")));
+    QCOMPARE(errors.size(), 1);
 }
 
 QTEST_MAIN(tst_SoundPlayer)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The lines the program and its clip player (canticorama-video) send each
+// other, one message a line in UTF-8: a word, whole numbers, and for some a
+// text to the end of the line (a path or a message). Both sides read the
+// other's bytes through this alone, so that a line too long, a word unknown
+// or a number out of its range is refused in one place.
+//
+// Commands:  open ID PATH | play | pause | stop | seek MS | volume PERMILLE |
+//            place X Y W H | hide | close | sound PATH | ping N | quit
+// Reports:   ready AUDIO | loaded ID MS W H | refused ID TEXT | state S |
+//            ended | position MS | shown | pong N | error TEXT
+//
+// "loaded" gives the clip's length and its picture's size (0 0 for none);
+// "state" 0 stopped, 1 playing, 2 paused; "shown" once a clip's first picture
+// is on the screen; "error" a fault of the clip playing (or the sound).
+namespace VideoProtocol {
+
+// A path of the longest a Linux file system takes, and a message's words,
+// fit with room to spare.
+constexpr qsizetype MaxLine = 16384;
+// At most this many lines are taken from one read: the rest waits its turn.
+constexpr int MaxLinesAtOnce = 256;
+
+enum class Side { Command, Report };
+
+struct Message {
+    QString word;
+    QList<qint64> numbers;
+    QString text;
+};
+
+// The message a line holds, or nothing when it is none the side knows.
+std::optional<Message> Parse(const QString& line, Side side);
+// The line for a message (without its line end): a line end in the text
+// becomes a space, and a text is cut to fit the line.
+QByteArray Line(const QString& word, const QList<qint64>& numbers = {},
+                const QString& text = QString());
+
+// The bytes as they come, cut into lines. A line that grows past MaxLine
+// without its end is a broken peer: Broken holds from then on.
+class LineBuffer {
+public:
+    void Append(const QByteArray& bytes);
+    // The next whole line, if one has come.
+    std::optional<QString> Next();
+    bool Broken() const { return m_broken; }
+
+private:
+    QByteArray m_pending;
+    qsizetype m_searched = 0;
+    bool m_broken = false;
+};
+
+} // namespace VideoProtocol

@@ -1,0 +1,522 @@
+#include "platform/ProgramFolder.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
+#include "tests/app/ServiceDesk.h"
+#include "tests/media/TestClip.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+// An operator let loose on clips: the whole program under a private X server
+// with two monitors and a window manager, a queue of songs and clips of
+// several kinds (Motion-JPEG in AVI, WebM/VP8, Ogg/Theora, one damaged
+// halfway, one empty), clips opened, played, paused, positioned and closed at
+// random moments. After each burst the console must answer a probe key on
+// the projector. Then the player beside the program is made to hang or is
+// left loading, and the program must go on, or end at SIGTERM with the player.
+//
+// Each run draws its own seed, printed as it starts; CANTICORAMA_VIDEO_STORM_SEED
+// repeats a run's moves and CANTICORAMA_VIDEO_STORM_SECONDS lengthens it (the
+// default is short, for the whole suite's sake).
+namespace {
+
+constexpr int StormSeconds = 40;
+// Quick open, play and close cycles of the Motion-JPEG clip
+// (CANTICORAMA_VIDEO_CYCLES for more).
+constexpr int Cycles = 15;
+constexpr int MovesPerBurst = 8;
+// The longest pause between two moves.
+constexpr int LongestPauseMs = 1500;
+// SIGTERM ends the program and its player within this.
+constexpr int EndMs = 2000;
+
+int Setting(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+struct Move {
+    const char* what;
+    int weight;
+};
+
+// The keypad opens the next and the previous item (a clip opens the video
+// panel); on the panel Return plays and pauses, a click on its bar seeks,
+// Escape closes it; a click on the console takes the focus back.
+const Move Moves[] = {
+    {"KP_3", 20}, {"KP_9", 10}, {"play", 25}, {"seek", 15}, {"close", 12}, {"console", 8},
+};
+
+// The players beside the program: the processes whose parent it is and whose
+// name is the player's.
+QList<qint64> PlayersOf(qint64 program) {
+    QList<qint64> found;
+    const auto entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QByteArray name = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (name.startsWith("canticorama-vid") && rest.value(1).toLongLong() == program &&
+            rest.value(0) != "Z")
+            found << pid;
+    }
+    return found;
+}
+
+// The bytes waiting in a process's standard input: what the program has told
+// it that it has not read.
+int WaitingInput(qint64 pid) {
+    const int fd =
+        ::open(qPrintable(QStringLiteral("/proc/%1/fd/0").arg(pid)), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    int waiting = -1;
+    if (::ioctl(fd, FIONREAD, &waiting) != 0)
+        waiting = -1;
+    ::close(fd);
+    return waiting;
+}
+
+QString Gst(const QStringList& pipeline) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (tool.isEmpty())
+        return QStringLiteral("gst-launch-1.0 is missing");
+    QProcess gst;
+    gst.start(tool, QStringList{QStringLiteral("-q")} + pipeline);
+    if (!gst.waitForFinished(EventTimeoutMs) || gst.exitCode() != 0)
+        return QStringLiteral("gst-launch-1.0 failed: ") + pipeline.join(u' ');
+    return {};
+}
+
+// Four seconds of the test pattern through an encoder and a container.
+QString EncodedClip(const QString& path, const QString& encoder, const QString& muxer) {
+    return Gst(
+        {QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=100"), QStringLiteral("!"),
+         QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"), QStringLiteral("!"),
+         QStringLiteral("videoconvert"), QStringLiteral("!"), encoder, QStringLiteral("!"), muxer,
+         QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + path});
+}
+
+} // namespace
+
+class VideoStormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void programOutlivesAVideoStorm();
+    void quickCyclesLeaveTheConsoleAnswering();
+    void hungPlayerCostsOnlyTheClip();
+    void sigtermEndsProgramAndPlayer_data();
+    void sigtermEndsProgramAndPlayer();
+
+private:
+    QString Home() const { return m_dir.filePath(QStringLiteral("home")); }
+    QString Xdotool(const QStringList& args) const {
+        return m_x.Run(QStringLiteral("xdotool"), args);
+    }
+    QImage ProjectorMonitor() const {
+        return m_x.Screenshot(m_dir.path()).copy(1280, 0, 1920, 1080);
+    }
+    bool WaitForProjector(const std::function<bool(const QImage&)>& fits, int timeoutMs) const;
+    QString Panel() const { return m_x.WaitForWindow(QStringLiteral("^Playing:"), 0); }
+    // Starts the program on the queue, until its console shows.
+    void StartProgram();
+    void ConsoleKey(const QString& key) const;
+    // A queue item opened from the console until the panel shows the clip.
+    bool OpenClip(const QString& name);
+    // Answers whatever box is up (Escape) and closes the panel until the
+    // console has the focus; false when it never got there.
+    bool BackToTheConsole();
+    // Keypad 0 on the console blackens the projector.
+    bool ProbeAnswered();
+    void ReportRun(const char* what) const;
+
+    XvfbServer m_x;
+    WindowManager m_windowManager;
+    QTemporaryDir m_dir;
+    QProcess m_program;
+    QString m_console;
+    quint32 m_seed = 0;
+    QStringList m_moves;
+};
+
+void VideoStormTest::initTestCase() {
+    QString error;
+    QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(SeedServiceFolder(Home(), false, &error), qPrintable(error));
+    const QList<SampleSong> songs = FirstSampleSongs(2);
+    QCOMPARE(songs.size(), 2);
+    const QString media = m_dir.filePath(QStringLiteral("media"));
+    QVERIFY(QDir().mkpath(media + QStringLiteral("/mjpeg")));
+    const QString mjpeg = MakeTestClip(media + QStringLiteral("/mjpeg"), EventTimeoutMs, true);
+    QVERIFY2(!mjpeg.isEmpty(), "GStreamer made no Motion-JPEG clip");
+    const QString webm = media + QStringLiteral("/Pattern.webm");
+    const QString ogg = media + QStringLiteral("/Pattern.ogv");
+    QString made = EncodedClip(webm, QStringLiteral("vp8enc"), QStringLiteral("webmmux"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    made = EncodedClip(ogg, QStringLiteral("theoraenc"), QStringLiteral("oggmux"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    // The Motion-JPEG clip with its second half overwritten by noise.
+    const QString damaged = media + QStringLiteral("/Damaged.avi");
+    {
+        QFile from(mjpeg);
+        QVERIFY(from.open(QIODevice::ReadOnly));
+        QByteArray bytes = from.readAll();
+        QRandomGenerator noise(75);
+        for (qsizetype i = bytes.size() / 2; i < bytes.size(); ++i)
+            bytes[i] = char(noise.bounded(256));
+        QFile to(damaged);
+        QVERIFY(to.open(QIODevice::WriteOnly));
+        to.write(bytes);
+    }
+    const QString empty = media + QStringLiteral("/Empty.avi");
+    {
+        QFile file(empty);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("clips.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(songs[0].title, songs[0].recordId);
+    const QList<QString> clips{mjpeg, webm, ogg, damaged, empty};
+    for (const QString& clip : clips)
+        que.AddItem(QFileInfo(clip).fileName(), QueItemCode::FileCode(QueItemCode::Video, clip));
+    que.AddItem(songs[1].title, songs[1].recordId);
+    QVERIFY(que.Save());
+}
+
+void VideoStormTest::init() {
+    m_moves.clear();
+    m_console.clear();
+}
+
+void VideoStormTest::cleanup() {
+    if (m_program.state() != QProcess::NotRunning) {
+        const qint64 pid = m_program.processId();
+        const QList<qint64> players = PlayersOf(pid);
+        m_program.kill();
+        m_program.waitForFinished(EventTimeoutMs);
+        for (qint64 player : players)
+            ::kill(pid_t(player), SIGKILL);
+    }
+}
+
+bool VideoStormTest::WaitForProjector(const std::function<bool(const QImage&)>& fits,
+                                      int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (fits(ProjectorMonitor()))
+            return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+void VideoStormTest::StartProgram() {
+    QProcessEnvironment environment = m_x.ProgramEnvironment(m_dir.path());
+    // Crashes and memory errors are this test's business; leaks other tests'.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                           QStringLiteral("detect_leaks=0"));
+    m_program.setProcessEnvironment(environment);
+    m_program.setStandardOutputFile(QProcess::nullDevice());
+    m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("errors.txt")));
+    m_program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                    {m_dir.filePath(QStringLiteral("clips.que"))});
+    QVERIFY(m_program.waitForStarted(EventTimeoutMs));
+    m_console = m_x.WaitForWindow(QStringLiteral("^Canticorama -"), ProgramStartTimeoutMs);
+    QVERIFY2(!m_console.isEmpty(), "the console did not open on the queue");
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+}
+
+void VideoStormTest::ConsoleKey(const QString& key) const {
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_console});
+    Xdotool({QStringLiteral("key"), key});
+}
+
+bool VideoStormTest::OpenClip(const QString& name) {
+    for (int press = 0; press < 12; ++press) {
+        const QString panel = Panel();
+        if (!panel.isEmpty() &&
+            Xdotool({QStringLiteral("getwindowname"), panel}).trimmed().endsWith(name))
+            return true;
+        ConsoleKey(QStringLiteral("KP_3"));
+        if (QTest::qWaitFor(
+                [&] {
+                    const QString now = Panel();
+                    return !now.isEmpty() &&
+                           Xdotool({QStringLiteral("getwindowname"), now}).trimmed().endsWith(name);
+                },
+                EventTimeoutMs / 6))
+            return true;
+    }
+    return false;
+}
+
+bool VideoStormTest::BackToTheConsole() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < EventTimeoutMs * 2) {
+        if (m_program.state() != QProcess::Running)
+            return false;
+        const QString focused = Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
+                                         QStringLiteral("getwindowname")})
+                                    .trimmed();
+        if (focused.startsWith(QLatin1String("Canticorama -")) && Panel().isEmpty())
+            return true;
+        if (!Panel().isEmpty() && !focused.startsWith(QLatin1String("Playing:")))
+            Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTest::qWait(300);
+        if (Panel().isEmpty())
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+    }
+    return false;
+}
+
+bool VideoStormTest::ProbeAnswered() {
+    QElapsedTimer clock;
+    clock.start();
+    ConsoleKey(QStringLiteral("KP_0"));
+    const bool black = WaitForProjector(AllBlack, EventTimeoutMs);
+    qInfo("keypad 0 answered in %lld ms", static_cast<long long>(clock.elapsed()));
+    if (!black)
+        return false;
+    // Back to a song, so that the next probe has something to clear.
+    ConsoleKey(QStringLiteral("KP_2"));
+    return true;
+}
+
+void VideoStormTest::ReportRun(const char* what) const {
+    qWarning("%s (seed %u: CANTICORAMA_VIDEO_STORM_SEED=%u repeats its moves)", what, m_seed,
+             m_seed);
+    qWarning("the last moves, the latest last:\n%s",
+             qPrintable(m_moves.mid(qMax(0, m_moves.size() - 40)).join(QLatin1Char('\n'))));
+    QFile errors(m_dir.filePath(QStringLiteral("errors.txt")));
+    if (errors.open(QIODevice::ReadOnly))
+        qWarning("the program's error output (its end):\n%s", errors.readAll().right(8000).data());
+    const QString shot = QDir::current().filePath(QStringLiteral("tst_videostorm_screen.png"));
+    if (m_x.Screenshot(m_dir.path()).save(shot))
+        qWarning("the screen is in %s", qPrintable(shot));
+}
+
+void VideoStormTest::programOutlivesAVideoStorm() {
+    bool seeded = false;
+    m_seed = quint32(qEnvironmentVariableIntValue("CANTICORAMA_VIDEO_STORM_SEED", &seeded));
+    if (!seeded)
+        m_seed = QRandomGenerator::system()->generate();
+    const int seconds = Setting("CANTICORAMA_VIDEO_STORM_SECONDS", StormSeconds);
+    qInfo("the storm's seed: %u (CANTICORAMA_VIDEO_STORM_SEED=%u repeats its moves)", m_seed,
+          m_seed);
+    StartProgram();
+    int total = 0;
+    for (const Move& move : Moves)
+        total += move.weight;
+    QRandomGenerator random(m_seed);
+    QElapsedTimer clock;
+    clock.start();
+    int bursts = 0;
+    while (clock.elapsed() < qint64(seconds) * 1000) {
+        for (int i = 0; i < MovesPerBurst && m_program.state() == QProcess::Running; ++i) {
+            int pick = int(random.bounded(total));
+            const Move* move = Moves;
+            while (pick >= move->weight)
+                pick -= (move++)->weight;
+            const QString what = QString::fromLatin1(move->what);
+            m_moves << QStringLiteral("%1 s %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(what);
+            const QString panel = Panel();
+            // Without waiting for the window to take the focus: a box the
+            // storm left up may keep it, and the key goes where the focus is,
+            // as an operator's would.
+            if (what.startsWith(QLatin1String("KP_"))) {
+                Xdotool({QStringLiteral("windowactivate"), m_console});
+                Xdotool({QStringLiteral("key"), what});
+            } else if (what == QLatin1String("console")) {
+                Xdotool({QStringLiteral("windowactivate"), m_console});
+            } else if (!panel.isEmpty()) {
+                Xdotool({QStringLiteral("windowactivate"), panel});
+                if (what == QLatin1String("play")) {
+                    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                } else if (what == QLatin1String("close")) {
+                    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+                } else {
+                    // The position bar lies across the panel under the
+                    // clip's name; a click anywhere along it seeks there.
+                    const int x = 10 + int(random.bounded(260));
+                    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), panel,
+                             QString::number(x), QStringLiteral("80"), QStringLiteral("click"),
+                             QStringLiteral("1")});
+                }
+            }
+            QTest::qWait(int(random.bounded(LongestPauseMs + 1)));
+        }
+        if (m_program.state() != QProcess::Running) {
+            ReportRun("the program ended in the storm");
+            QFAIL(qPrintable(QStringLiteral("the program ended; seed %1").arg(m_seed)));
+        }
+        qInfo("burst %d over at %.1f s", bursts + 1, clock.elapsed() / 1000.0);
+        if (!BackToTheConsole() || !ProbeAnswered()) {
+            ReportRun("the console did not answer the probe after a burst");
+            QFAIL(qPrintable(
+                QStringLiteral("no answer after burst %1; seed %2").arg(bursts + 1).arg(m_seed)));
+        }
+        ++bursts;
+    }
+    qInfo("%d bursts in %.1f s", bursts, clock.elapsed() / 1000.0);
+    m_program.terminate();
+    QVERIFY(m_program.waitForFinished(ProgramStartTimeoutMs));
+    QFile errors(m_dir.filePath(QStringLiteral("errors.txt")));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    const QByteArray output = errors.readAll();
+    const bool reported =
+        output.contains("ERROR: AddressSanitizer") || output.contains("runtime error:");
+    if (reported || m_program.exitCode() != 0) {
+        ReportRun("the program did not end cleanly after the storm");
+        QFAIL("the program did not end cleanly after the storm");
+    }
+}
+
+// The Motion-JPEG clip opened from the queue, played and closed again and
+// again, as fast as the panel comes: then keypad 0 still blackens the
+// projector, and one player served them all.
+void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
+    StartProgram();
+    const int cycles = Setting("CANTICORAMA_VIDEO_CYCLES", Cycles);
+    QList<qint64> players;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        if (cycle > 1)
+            ConsoleKey(QStringLiteral("KP_9"));
+        QVERIFY2(OpenClip(QStringLiteral("clip.avi")), qPrintable(QString::number(cycle)));
+        const QString panel = Panel();
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY2(QTest::qWaitFor([&] { return Panel().isEmpty(); }, EventTimeoutMs),
+                 qPrintable(QString::number(cycle)));
+        for (qint64 player : PlayersOf(m_program.processId()))
+            if (!players.contains(player))
+                players << player;
+    }
+    QVERIFY(ProbeAnswered());
+    QCOMPARE(players.size(), 1);
+}
+
+// The player stops answering while its clip covers the projector: within
+// seconds the clip is gone from the projector, which shows what the console
+// shows (keypad 0, pressed at once, a black screen), the operator reads why,
+// the player is gone, and the clip plays again with a new one.
+void VideoStormTest::hungPlayerCostsOnlyTheClip() {
+    StartProgram();
+    QVERIFY(OpenClip(QStringLiteral("clip.avi")));
+    const QString panel = Panel();
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
+    // The 4:3 clip over the 16:9 projector keeps its shape, black beside it.
+    const auto fourByThree = [](const QImage& image) {
+        return AllBlack(image.copy(0, 0, 220, 1080)) && AllBlack(image.copy(1700, 0, 220, 1080)) &&
+               !AllBlack(image.copy(260, 0, 1400, 1080));
+    };
+    QVERIFY(WaitForProjector(fourByThree, EventTimeoutMs));
+    const QList<qint64> players = PlayersOf(m_program.processId());
+    QCOMPARE(players.size(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(players[0]), SIGSTOP), 0);
+    ConsoleKey(QStringLiteral("KP_0"));
+    const QString told = m_x.WaitForWindow(QStringLiteral("^Video play error!$"), 10000);
+    QVERIFY2(!told.isEmpty(), "the operator was not told within ten seconds");
+    qInfo("told after %lld ms", static_cast<long long>(clock.elapsed()));
+    QVERIFY(QTest::qWaitFor([&] { return PlayersOf(m_program.processId()) != players; }, 2000));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])));
+    QVERIFY(WaitForProjector(AllBlack, EventTimeoutMs));
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), told});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return m_x.WaitForWindow(QStringLiteral("^Video play error!$"), 0).isEmpty(); },
+        EventTimeoutMs));
+    // The next clip plays: the same one, opened again.
+    ConsoleKey(QStringLiteral("KP_9"));
+    QVERIFY(OpenClip(QStringLiteral("clip.avi")));
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(WaitForProjector(notBlack, EventTimeoutMs));
+}
+
+void VideoStormTest::sigtermEndsProgramAndPlayer_data() {
+    QTest::addColumn<bool>("loading");
+    QTest::newRow("a clip playing") << false;
+    QTest::newRow("a clip loading") << true;
+}
+
+// SIGTERM while a clip plays, or while the program waits for a clip to load
+// (its player stopped, the opening told): the program and its player end
+// within two seconds, the program with status 0.
+void VideoStormTest::sigtermEndsProgramAndPlayer() {
+    QFETCH(bool, loading);
+    StartProgram();
+    QVERIFY(OpenClip(QStringLiteral("clip.avi")));
+    const QList<qint64> players = PlayersOf(m_program.processId());
+    QCOMPARE(players.size(), 1);
+    if (loading) {
+        QCOMPARE(::kill(pid_t(players[0]), SIGSTOP), 0);
+        const int before = WaitingInput(players[0]);
+        QVERIFY(before >= 0);
+        ConsoleKey(QStringLiteral("KP_3"));
+        // The opening's line, longer than any ping, waits in the player's pipe.
+        QVERIFY(QTest::qWaitFor([&] { return WaitingInput(players[0]) >= before + 20; },
+                                EventTimeoutMs));
+    } else {
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(
+            WaitForProjector([](const QImage& image) { return !AllBlack(image); }, EventTimeoutMs));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    m_program.terminate();
+    const bool ended = m_program.waitForFinished(EventTimeoutMs);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(ended, "the program did not end");
+    qInfo("ended %lld ms after SIGTERM", static_cast<long long>(took));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])); }, EndMs));
+    QVERIFY2(took <= EndMs, qPrintable(QString::number(took)));
+}
+
+QTEST_MAIN(VideoStormTest)
+#include "tst_videostorm.moc"

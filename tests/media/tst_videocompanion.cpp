@@ -1,0 +1,195 @@
+// The player beside the program as the operator meets its faults: a
+// companion that stops answering or dies while a clip plays, and one that
+// never answers an opening, cost the clip and never the program. The
+// program's own loop keeps turning, the operator is told in words, the
+// companion is gone, and the next clip plays.
+#include "core/MacroPlayState.h"
+#include "core/MediaConsoleLink.h"
+#include "media/CompanionVideoPlayer.h"
+#include "media/frmVideo.h"
+#include "media/frmVideoPlayWindow.h"
+#include "platform/ClipPlayerProcess.h"
+#include "platform/Prompter.h"
+#include "projector/clsProjector.h"
+#include "settings/clsOptions.h"
+#include "tests/media/TestClip.h"
+#include "tests/media/TwoScreens.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include <signal.h>
+
+namespace {
+
+const QRect SecondScreen(1280, 0, 1920, 1080);
+
+class QuietConsole : public MediaConsoleLink, public MacroPlayState {
+public:
+    bool IsMacroPlaying() const override { return false; }
+    void MacroRecord(const QString&, const QString&) override {}
+    bool SlideshowMode() const override { return false; }
+    void Form_KeyDown(int&, int) override {}
+    bool ConsoleVisible() const override { return false; }
+    void FocusConsole() override {}
+    void MiniViewClean() override {}
+};
+
+struct Settings {
+    Settings() {
+        clsOptions::ReleaseInstance();
+        clsOptions::WriteMissingSettingsFiles();
+        clsOptions::Instance().LoadMisc();
+        clsOptions::Instance().Misc.VideoPreviewMode = false;
+        clsOptions::Instance().Misc.LoopVideoPlayback = false;
+        clsOptions::Instance().Misc.VideoShowStillFrameWhenPaused = false;
+        clsProjector::Instance().InitializeDisplayBox(2);
+    }
+    ~Settings() {
+        clsProjector::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+};
+
+CompanionVideoPlayer& PlayerOf(frmVideo& w) {
+    return static_cast<CompanionVideoPlayer&>(w.PlayWindow()->Player());
+}
+
+bool Gone(qint64 pid) {
+    return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// Whether the program's own loop turns: a timer of a tenth of a second
+// fires within a second.
+bool LoopTurns() {
+    bool fired = false;
+    QTimer::singleShot(100, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, 1000);
+}
+
+// A clip played until it moves on the screen of the projector.
+void PlayUntilItMoves(frmVideo& w, const QString& clip) {
+    const auto error = w.OpenMovie(clip);
+    QVERIFY2(!error, error ? qPrintable(error->Description) : "");
+    w.Command1_Click();
+    QVERIFY(w.PlayWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
+}
+
+} // namespace
+
+class TestVideoCompanion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CompanionVideoPlayer::SetLoadWaitMs(120000); }
+    void cleanup() {
+        ClipPlayerProcess::SetProgram(QString());
+        CompanionVideoPlayer::SetLoadWaitMs(120000);
+    }
+
+    void FailingCompanionCostsTheClip_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("stopped") << int(SIGSTOP)
+                                 << "The clip could not be played: The media player "
+                                    "(canticorama-video) stopped "
+                                    "answering.";
+        QTest::newRow("killed") << int(SIGKILL)
+                                << "The clip could not be played: The media player "
+                                   "(canticorama-video) ended "
+                                   "unexpectedly.";
+    }
+
+    // While the clip plays its player stops answering, or dies: the program
+    // goes on at once, and within seconds the operator is told, the player
+    // is gone with the clip's window, and the next clip plays.
+    void FailingCompanionCostsTheClip() {
+        QFETCH(int, signal);
+        QFETCH(QString, told);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeTestClip(home.Path(), EventTimeoutMs);
+        QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 could not make the test clip");
+        frmVideo w(console, console);
+        w.show();
+        PlayUntilItMoves(w, clip);
+        const qint64 companion = PlayerOf(w).CompanionId();
+        QVERIFY(companion > 0);
+        prompter.AnswerMsgBox(vbOK);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(pid_t(companion), signal), 0);
+        // The panel's steps and the program's loop answer at once.
+        w.Command1_Click();
+        QVERIFY(!w.Steps().playing);
+        w.Command1_Click();
+        QVERIFY(w.Steps().playing);
+        QVERIFY(LoopTurns());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(prompter.ScriptDone(), 10000 - int(clock.elapsed()));
+        QCOMPARE(prompter.Questions().back().text, told);
+        QVERIFY(Gone(companion));
+        QVERIFY(!w.PlayWindow()->isVisible());
+        QVERIFY(!w.Steps().playing);
+        QVERIFY(!w.Form().Command1->isEnabled());
+        PlayUntilItMoves(w, clip);
+        QVERIFY(PlayerOf(w).CompanionId() != companion);
+    }
+
+    // A player that comes up and then never answers an opening: the opening
+    // fails in the time it has, saying so, the player is ended, and a working one plays the
+    // next clip.
+    void SilentCompanionCostsTheOpening() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeTestClip(home.Path(), EventTimeoutMs);
+        QVERIFY(!clip.isEmpty());
+        const QString standIn = home.File(QStringLiteral("silent-player"));
+        const QString pidFile = home.File(QStringLiteral("silent.pid"));
+        QFile script(standIn);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // It says it is ready, as a player does once its framework is up,
+        // and then hears nothing.
+        script.write("#!/bin/sh\necho $$ > \"" + pidFile.toUtf8() +
+                     "\"\necho ready 1\nexec sleep 600\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        ClipPlayerProcess::SetProgram(standIn);
+        CompanionVideoPlayer::SetLoadWaitMs(3000);
+        frmVideo w(console, console);
+        w.show();
+        const auto error = w.OpenMovie(clip);
+        QVERIFY(error);
+        QCOMPARE(error->Description, QStringLiteral("The clip did not load within 3 seconds."));
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        const qint64 silent = pid.readAll().trimmed().toLongLong();
+        QVERIFY(silent > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Gone(silent), 2000);
+        QVERIFY(LoopTurns());
+        ClipPlayerProcess::SetProgram(QString());
+        CompanionVideoPlayer::SetLoadWaitMs(120000);
+        PlayUntilItMoves(w, clip);
+        QVERIFY(prompter.Questions().empty());
+    }
+
+private:
+    QuietConsole console;
+};
+
+int main(int argc, char* argv[]) {
+    TestVideoCompanion test;
+    return RunOnTwoScreens(test, argc, argv, SecondScreen);
+}
+
+#include "tst_videocompanion.moc"
