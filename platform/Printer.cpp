@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
@@ -59,16 +60,34 @@ std::unique_ptr<QPrintDialog> Printer::MakeDialog(QPrinter& dialogPrinter, QWidg
     return dialog;
 }
 
-namespace {
-std::unique_ptr<QPrinter> PdfDevice(const QString& file, const QString& name) {
+std::unique_ptr<QPrinter> Printer::PdfDevice(const QString& file, const QString& name) {
+    // The file is written as every file the program writes: whole or not at
+    // all, and only where a regular file can take its place. The document
+    // is drawn into the save's own new file, which takes the name once the
+    // document ended whole; a FIFO, a device or a folder of that name is
+    // said and never opened (a FIFO's open would wait for a reader).
+    m_pdfSave = std::make_unique<AtomicFile>(file);
+    if (!m_pdfSave->open(QIODevice::WriteOnly)) {
+        ReportPdfFailure(file, m_pdfSave->errorString());
+        m_pdfSave.reset();
+        return nullptr;
+    }
     auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->setOutputFormat(QPrinter::PdfFormat);
-    device->setOutputFileName(file);
+    device->setOutputFileName(m_pdfSave->TemporaryPath());
     device->setDocName(name);
     device->setCopyCount(1);
     return device;
 }
-} // namespace
+
+void Printer::ReportPdfFailure(const QString& file, const QString& why) {
+    m_declined = true;
+    Services::prompter().MsgBox(
+        QStringLiteral("The printout could not be saved as the PDF file %1 (%2). Choose another "
+                       "file in the print dialog and print again.")
+            .arg(QDir::toNativeSeparators(file), why),
+        vbExclamation, QStringLiteral("Print to file"));
+}
 
 std::unique_ptr<QPrinter> Printer::OfferPdfFile(const QString& name) {
     m_declined = true;
@@ -117,6 +136,7 @@ bool Printer::BeginDocument(const QString& name) {
     if (m_painter && m_painter->isActive())
         AbortDocument();
     m_declined = false;
+    m_pdfSave.reset();
     m_device = MakeDevice(name);
     if (!m_device)
         return false;
@@ -160,9 +180,17 @@ bool Printer::NewPage() {
 bool Printer::EndDocument() {
     if (!m_painter || !m_painter->isActive())
         return false;
-    const bool ended = m_painter->end() && !Failing();
+    bool ended = m_painter->end() && !Failing();
     m_painter.reset();
     m_device.reset();
+    if (const std::unique_ptr<AtomicFile> save = std::move(m_pdfSave)) {
+        if (!ended)
+            save->cancelWriting();
+        else if (!save->commit()) {
+            ReportPdfFailure(save->TargetPath(), save->errorString());
+            ended = false;
+        }
+    }
     return ended;
 }
 
@@ -173,4 +201,6 @@ void Printer::AbortDocument() {
         m_painter->end();
     m_painter.reset();
     m_device.reset();
+    // Nothing of the document takes the file's name.
+    m_pdfSave.reset();
 }
