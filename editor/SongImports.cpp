@@ -4,6 +4,8 @@
 #include "editor/SongEditor.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/FileStamp.h"
+#include "platform/OwnFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -44,6 +46,8 @@ void SongImports::ImportCCLIFiles() {
         WaitCursor hourglass;
         for (const QString& path : *chosen) {
             bool hasLyrics = false;
+            // Taken before the read: only the file read goes.
+            const FileStamp read = FileStamp::Of(path);
             if (ImportCCLIFile(path, &hasLyrics) != FileResult::Imported) {
                 failed.append(path);
                 continue;
@@ -52,7 +56,7 @@ void SongImports::ImportCCLIFiles() {
                 continue;
             // A file that gave no lyrics may not be a lyric file at all: it
             // stays for the user to look at.
-            if (!hasLyrics || !QFile::remove(path))
+            if (!hasLyrics || !OwnFiles::RemoveImported(path, read))
                 kept.append(path);
         }
     }
