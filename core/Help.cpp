@@ -98,15 +98,19 @@ namespace {
 constexpr qsizetype kWhatsThisLength = 2000;
 } // namespace
 
+QString ShownWhatsThis(int number) {
+    // Shown as it stands: Qt would take a text that looks like markup for
+    // markup, loading what an image tag in it names.
+    const QString text = OneLine(WhatsThisText(number), kWhatsThisLength);
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text);
+}
+
 void SetWhatsThisTexts(QWidget* form) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         bool ok = false;
         const int number = control->property("WhatsThisHelpID").toInt(&ok);
-        // Shown as it stands: Qt would take a text that looks like markup
-        // for markup, loading what an image tag in it names.
         if (!ok || number <= 0)
             continue;
-        const QString text = OneLine(WhatsThisText(number), kWhatsThisLength);
-        control->setWhatsThis(text.isEmpty() ? text : Qt::convertFromPlainText(text));
+        control->setWhatsThis(ShownWhatsThis(number));
     }
 }
