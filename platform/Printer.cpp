@@ -4,8 +4,11 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <sys/stat.h>
 #include <utility>
 
 Printer::Printer() : Font(QStringLiteral("Arial"), 12) {}
@@ -38,9 +42,52 @@ void Printer::PrepareDialog(QPrinter& dialogPrinter) const {
     }
 }
 
+namespace {
+// Qt's dialog tries the PDF file it is given by opening it when OK is
+// pressed, before it closes: a FIFO of that name would hold that open, and
+// the program, until something read it. Where no regular file can be (a
+// FIFO, a device, a folder), the dialog says so through the prompter first
+// and stays open.
+class PdfFileCheckingDialog : public QPrintDialog {
+public:
+    PdfFileCheckingDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        // OK goes to the dialog's own check of its fields; the look comes
+        // before it.
+        for (QDialogButtonBox* buttons : findChildren<QDialogButtonBox*>())
+            if (QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+                QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                    if (FileCanTakeThePrintout())
+                        QMetaObject::invokeMethod(this, "_q_checkFields");
+                });
+    }
+
+    void accept() override {
+        if (FileCanTakeThePrintout())
+            QPrintDialog::accept();
+    }
+
+private:
+    bool FileCanTakeThePrintout() {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        struct stat info {};
+        if (!name || !name->isEnabled() || name->text().isEmpty() ||
+            ::stat(QFile::encodeName(name->text()).constData(), &info) != 0 ||
+            S_ISREG(info.st_mode))
+            return true;
+        Services::prompter().MsgBox(
+            QStringLiteral("%1 is not a file a printout can be saved as. Choose another file "
+                           "name.")
+                .arg(QDir::toNativeSeparators(name->text())),
+            vbExclamation, QStringLiteral("Print to file"));
+        return false;
+    }
+};
+} // namespace
+
 std::unique_ptr<QPrintDialog> Printer::MakeDialog(QPrinter& dialogPrinter, QWidget* parent) const {
     PrepareDialog(dialogPrinter);
-    auto dialog = std::make_unique<QPrintDialog>(&dialogPrinter, parent);
+    std::unique_ptr<QPrintDialog> dialog =
+        std::make_unique<PdfFileCheckingDialog>(&dialogPrinter, parent);
     // Qt's dialog puts its printer on the first printer it lists while it
     // is built, before its "Print to File (PDF)" entry exists: the last PDF
     // file would show greyed under the default printer, and Enter would

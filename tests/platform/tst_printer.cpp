@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -62,6 +64,7 @@ private slots:
     void pdfFileNoRegularFileCanTake_data();
     void pdfFileNoRegularFileCanTake();
     void pdfFileWrittenWholeOrNotAtAll();
+    void printDialogGivenAFifo();
 };
 
 void PrinterTest::lineEnds_data() {
@@ -493,6 +496,43 @@ void PrinterTest::pdfFileWrittenWholeOrNotAtAll() {
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"order.pdf"});
     QVERIFY(prompter.Questions().empty());
+}
+
+// The print dialog given a FIFO as its PDF file says so when OK is pressed
+// and stays open, rather than open the FIFO to try it (which waits for a
+// reader for good); the choice stays as it was.
+void PrinterTest::printDialogGivenAFifo() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("order.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Printer printer;
+    ScriptedPrompter prompter;
+    printer.Choose(QString(), fifo);
+    QPrinter scratch;
+    const std::unique_ptr<QPrintDialog> dialog = printer.MakeDialog(scratch, nullptr);
+    dialog->show();
+    const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    QVERIFY(name && name->isEnabled());
+    QCOMPARE(name->text(), fifo);
+    // OK, as the user presses it.
+    QPushButton* ok = nullptr;
+    for (const QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>())
+        if (buttons->button(QDialogButtonBox::Ok))
+            ok = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(ok);
+    prompter.AnswerMsgBox(vbOK);
+    ok->click();
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Print to file")});
+    QVERIFY(prompter.Questions()[0].text.contains(fifo));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    // A regular file in its place is the dialog's to take.
+    QVERIFY(QFile::remove(fifo));
+    ok->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(scratch.outputFileName(), fifo);
+    QCOMPARE(prompter.Questions().size(), size_t(1));
 }
 
 QTEST_MAIN(PrinterTest)
