@@ -69,10 +69,12 @@ QString MacroPlayer::ReadyText(qsizetype launches, bool loops) {
         "Click 'OK' to begin playing the macro or 'Cancel' to abort. You can also press "
         "Escape while the macro is running to abort it.");
     if (launches > 0)
-        text += QStringLiteral("\n\nThis macro starts these %1 programs, or files that are no "
-                               "picture, video, sound, slide show, PDF or text file and could "
-                               "run on this computer:")
-                    .arg(launches);
+        text += QStringLiteral("\n\nThis macro starts ") +
+                (launches == 1
+                     ? QStringLiteral("the program or file listed, which is")
+                     : QStringLiteral("the %1 programs or files listed, which are").arg(launches)) +
+                QStringLiteral(" no picture, video, sound, slide show, PDF or text file and "
+                               "could run on this computer:");
     if (launches > 0 && loops)
         text += QStringLiteral("\n\nThe macro plays in a loop until Escape and starts them again "
                                "on every pass.");

@@ -439,7 +439,7 @@ private slots:
         const auto& ready = rig.prompter.Questions().back();
         QCOMPARE(ready.title, QStringLiteral("Macro ready"));
         QVERIFY(ready.text.endsWith(
-            QStringLiteral("This macro starts these 1 programs, or files that are no picture, "
+            QStringLiteral("This macro starts the program or file listed, which is no picture, "
                            "video, sound, slide show, PDF or text file and could run on this "
                            "computer:")));
         QCOMPARE(ready.items, QStringList{script});
@@ -486,7 +486,8 @@ private slots:
         const auto& ready = rig.prompter.Questions().back();
         QCOMPARE(ready.title, QStringLiteral("Macro ready"));
         QCOMPARE(ready.items, scripts);
-        QVERIFY(ready.text.contains(QStringLiteral("these %1 programs").arg(programs)));
+        QVERIFY(ready.text.contains(
+            QStringLiteral("starts the %1 programs or files listed").arg(programs)));
         QCOMPARE(ready.style & 0xf, int(vbOKCancel));
         QVERIFY(ready.style & vbDefaultButton2);
         QCOMPARE(ready.text.contains(QStringLiteral("loop")), loops);
