@@ -8,6 +8,7 @@
 #include "core/CStopWatch.h"
 #include "core/MacroFile.h"
 #include "core/QueuedFileLaunch.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
@@ -54,20 +55,29 @@ void MacroPlayer::Refuse(const QString& text, const QString& title) {
     Services::prompter().MsgBox(text, vbInformation, title);
 }
 
-QString MacroPlayer::ReadyText(const QStringList& events) {
+QStringList MacroPlayer::AskingLaunches(const QStringList& events) {
+    QStringList launches;
+    for (const QString& event : events)
+        if (const auto path = MacroEvent::LaunchedPath(event);
+            path && !launches.contains(*path) && QueuedFileLaunch::AsksFirst(*path))
+            launches << *path;
+    return launches;
+}
+
+QString MacroPlayer::ReadyText(qsizetype launches, bool loops) {
     QString text = QStringLiteral(
         "Click 'OK' to begin playing the macro or 'Cancel' to abort. You can also press "
         "Escape while the macro is running to abort it.");
-    QStringList programs;
-    for (const QString& event : events)
-        if (const auto path = MacroEvent::LaunchedPath(event);
-            path && QueuedFileLaunch::AsksFirst(*path) && !programs.contains(*path))
-            programs << *path;
-    if (!programs.isEmpty())
-        text += QStringLiteral("\n\nThis macro starts these programs, or files that are no "
-                               "picture, video, sound, slide show, PDF or text file and could "
-                               "run on this computer:\n") +
-                programs.join(QLatin1Char('\n'));
+    if (launches > 0)
+        text += QStringLiteral("\n\nThis macro starts ") +
+                (launches == 1
+                     ? QStringLiteral("the program or file listed, which is")
+                     : QStringLiteral("the %1 programs or files listed, which are").arg(launches)) +
+                QStringLiteral(" no picture, video, sound, slide show, PDF or text file and "
+                               "could run on this computer:");
+    if (launches > 0 && loops)
+        text += QStringLiteral("\n\nThe macro plays in a loop until Escape and starts them again "
+                               "on every pass.");
     return text;
 }
 
@@ -94,8 +104,7 @@ void MacroPlayer::Start() {
         return;
     }
     m_tape.Load(read->Events, read->Delays);
-    if (Services::prompter().MsgBox(ReadyText(m_tape.Events()), vbOKCancel,
-                                    QStringLiteral("Macro ready")) != vbOK) {
+    if (!Agreed()) {
         m_actions.EnableEditCurrentSong(m_song.SongSelected);
         return;
     }
@@ -104,6 +113,26 @@ void MacroPlayer::Start() {
     if (m_modes.PlayInPrimary())
         m_actions.ProjectorOnPrimary(true);
     BeginPass();
+}
+
+bool MacroPlayer::Agreed() {
+    // Asked once for the whole play, loops and all: every program or file
+    // that would ask is named, and only those named may start. A macro file
+    // holds at most MacroFile::LastWritten entries, which the list shows
+    // whole.
+    m_agreed = AskingLaunches(m_tape.Events());
+    const QString title = QStringLiteral("Macro ready");
+    const QString text =
+        ReadyText(m_agreed.size(), clsOptions::Instance().Misc.MacrosLoopContinuously);
+    const int answer =
+        m_agreed.isEmpty()
+            ? Services::prompter().MsgBox(text, vbOKCancel, title)
+            : Services::prompter().ListBox(text, m_agreed,
+                                           vbOKCancel | vbExclamation | vbDefaultButton2, title);
+    if (answer == vbOK)
+        return true;
+    m_agreed.clear();
+    return false;
 }
 
 void MacroPlayer::BeginPass() {
@@ -196,6 +225,17 @@ void MacroPlayer::MacroError(int number, const QString& description) {
 }
 
 void MacroPlayer::Dispatch(const QString& event) {
+    // A file that was a document when the question was asked and is a
+    // program now was never named: it does not start, and the play ends.
+    if (const auto path = MacroEvent::LaunchedPath(event);
+        path && !m_agreed.contains(*path) && QueuedFileLaunch::AsksFirst(*path)) {
+        Refuse(QStringLiteral("The macro would now start %1, which it did not name when it was "
+                              "started: it is not started and the macro stops.")
+                   .arg(MiddleCut(*path, 200)),
+               QStringLiteral("Macro error"));
+        m_stopRequested = true;
+        return;
+    }
     if (!MacroEvent::Play(event, m_actions))
         m_stopRequested = true;
 }

@@ -40,14 +40,19 @@ public:
     std::function<void(int ms)> Arm;
     void TimerFired();
 
-    // The question before a playback: the program starts the events name
-    // are listed.
-    static QString ReadyText(const QStringList& events);
+    // The programs, and files of no known kind, the events start, each
+    // once, in the order they first come: what a playback asks about.
+    static QStringList AskingLaunches(const QStringList& events);
+    // The question before a playback, over the list of the launches it
+    // names: how many, and that they start again on every pass of a loop.
+    static QString ReadyText(qsizetype launches, bool loops);
     // Reports a failed entry ("Macro error") and asks for the stop.
     void MacroError(int number, const QString& description);
 
 private:
     void Start();
+    // "Macro ready": true when the user agreed to every launch it names.
+    bool Agreed();
     void BeginPass();
     // Waits until the stopwatch reads delay, then plays on.
     void WaitFor(qint32 delay);
@@ -72,4 +77,6 @@ private:
     qint32 m_waitFor = 0;
     // What the wait goes on with: the next entry, or a pass's first.
     bool m_inPlay = false;
+    // What the user agreed to start in this playback.
+    QStringList m_agreed;
 };

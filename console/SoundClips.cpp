@@ -8,17 +8,23 @@
 
 namespace {
 
-// Copies one clip over, replacing a clip of the same name, and lets the
-// original go once the copy holds all of it.
-bool MoveClip(const QFileInfo& clip, const QString& target, QString* why) {
-    RegularFileReader reader(clip.filePath());
-    QString writeError;
-    if (!reader.Open(RegularFileReader::AnySize) || !reader.CopyTo(target, &writeError)) {
-        *why = writeError.isEmpty() ? reader.ErrorString() : writeError;
-        return false;
-    }
-    reader.Close();
-    return OwnFiles::RemoveCopied(clip.filePath(), target, why);
+enum class Moved { Yes, Kept, Failed };
+
+bool NameTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Copies one clip over under a name nothing holds, and lets the original go
+// once the copy holds all of it. A clip of the same name in the new folder
+// is the user's own, made or copied there since: it is never replaced, and
+// the old one is kept where it is.
+Moved MoveClip(const QFileInfo& clip, const QString& target, QString* why) {
+    if (NameTaken(target))
+        return Moved::Kept;
+    if (!OwnFiles::CopyToNew(clip.filePath(), target, why))
+        return NameTaken(target) ? Moved::Kept : Moved::Failed;
+    return OwnFiles::RemoveCopied(clip.filePath(), target, why) ? Moved::Yes : Moved::Failed;
 }
 
 } // namespace
@@ -37,11 +43,18 @@ QStringList SoundClips::Prepare(const QString& programFolder) {
         QFileInfo stopped;
         const QFileInfoList entries = QDir(wavs).entryInfoList(
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& clip : entries)
-            if (!MoveClip(clip, clips.filePath(clip.fileName()), &why)) {
+        for (const QFileInfo& clip : entries) {
+            const Moved moved = MoveClip(clip, clips.filePath(clip.fileName()), &why);
+            if (moved == Moved::Kept)
+                qWarning("Canticorama: the sound clip %s stays in %s, as %s holds a clip of that "
+                         "name.",
+                         qPrintable(clip.fileName()), qPrintable(QDir::toNativeSeparators(wavs)),
+                         qPrintable(QDir::toNativeSeparators(clips.path())));
+            if (moved == Moved::Failed) {
                 stopped = clip;
                 break;
             }
+        }
         if (!OwnFiles::RemoveEmptiedFolder(wavs) && !stopped.fileName().isEmpty())
             qWarning("Canticorama: the sound clips from %s onwards stay in %s (%s).",
                      qPrintable(stopped.fileName()), qPrintable(QDir::toNativeSeparators(wavs)),

@@ -8,10 +8,11 @@
 // moves them over.
 class SoundClips {
 public:
-    // Makes the folder when missing, moves the files of "Wavs" into it
-    // (replacing files of the same name) and removes "Wavs" once it is
-    // empty. Only regular files are moved (a link is followed), each removed
-    // from "Wavs" once its copy is whole; the first that cannot be moved (a
+    // Makes the folder when missing, moves the files of "Wavs" into it and
+    // removes "Wavs" once it is empty. A file of the same name already in
+    // "Sound clips" is never replaced: the old clip stays in "Wavs", with a
+    // line on the error output, and the move goes on. Only regular files are moved (a link is
+    // followed), each removed from "Wavs" once its copy is whole; the first that cannot be moved (a
     // FIFO, a link to nothing, a clip that cannot be read) ends the move,
     // leaving it and the rest in "Wavs" (with one line on the error output),
     // and a folder inside "Wavs" stays there. Returns the names of the

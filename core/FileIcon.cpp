@@ -9,7 +9,7 @@
 bool DrawFileIcon(const QString& file, int index, QImage& box) {
     PictureFile picture(file);
     QImageReader& reader = picture.Reader();
-    if (!reader.canRead())
+    if (!reader.canRead() || !picture.ReadWhole())
         return false;
     if (index > 0 && !reader.jumpToImage(index))
         return false;

@@ -6,6 +6,7 @@
 #include "core/HelpWindow.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/Launcher.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFileReader.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -91,11 +93,24 @@ QString WhatsThisText(int number) {
     return {};
 }
 
+namespace {
+// A what's-this text is a few sentences.
+constexpr qsizetype kWhatsThisLength = 2000;
+} // namespace
+
+QString ShownWhatsThis(int number) {
+    // Shown as it stands: Qt would take a text that looks like markup for
+    // markup, loading what an image tag in it names.
+    const QString text = OneLine(WhatsThisText(number), kWhatsThisLength);
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text);
+}
+
 void SetWhatsThisTexts(QWidget* form) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         bool ok = false;
         const int number = control->property("WhatsThisHelpID").toInt(&ok);
-        if (ok && number > 0)
-            control->setWhatsThis(WhatsThisText(number));
+        if (!ok || number <= 0)
+            continue;
+        control->setWhatsThis(ShownWhatsThis(number));
     }
 }

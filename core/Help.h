@@ -20,6 +20,10 @@ void ShowHelpTopic(QWidget* owner, const QString& page);
 
 // The what's-this text with that number, "" when there is none.
 QString WhatsThisText(int number);
+// The what's-this text with that number as a control takes it: cut to one
+// line and shown as plain text whatever it holds; "" when there is none.
+QString ShownWhatsThis(int number);
 // Gives every control of the window that names its text by a
-// "WhatsThisHelpID" property that text, for the what's-this mode to show.
+// "WhatsThisHelpID" property that text, for the what's-this mode to show,
+// cut to one line and shown as plain text whatever it holds.
 void SetWhatsThisTexts(QWidget* form);

@@ -3,6 +3,7 @@
 #include "core/LaunchWatch.h"
 #include "core/PathsAndLines.h"
 #include "platform/Launcher.h"
+#include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/RegularFileReader.h"
 #include "platform/Services.h"
@@ -20,9 +21,17 @@ bool IsDesktopEntry(const QString& path) {
 // package's first member names its kind within the first few kilobytes).
 constexpr qint64 kSniffBytes = 16 * 1024;
 
+// A question's name and path lines stay within what a message box shows of
+// a line.
+constexpr qsizetype kShownNameLength = 120;
+constexpr qsizetype kShownPathLength = 240;
+
 // The kinds the program hands to the desktop without asking: what it shows
 // or plays itself, and documents whose programs run nothing of theirs. A
-// slide deck or document that may carry macros is not among them.
+// slide deck or document that may carry macros is not among them. Each is
+// named here: a kind the MIME database derives from one of them (a registry
+// file, a shell script, a desktop entry are all kinds of plain text) is
+// another kind, which the desktop may well hand to a program that runs it.
 bool IsKnownDocument(const QMimeType& type) {
     const QString name = type.name();
     if (name.contains(QLatin1String("macroEnabled"), Qt::CaseInsensitive))
@@ -49,12 +58,21 @@ bool IsKnownDocument(const QMimeType& type) {
                QLatin1String("application/vnd.openxmlformats-officedocument.presentationml."));
 }
 
-// What the first bytes say when they say nothing of the kind: any bytes at
-// all, none, or text that is no script (a broken file of a known kind).
-bool SaysNothing(const QMimeType& type) {
-    return type.isDefault() || type.name() == QLatin1String("application/x-zerosize") ||
-           (type.inherits(QStringLiteral("text/plain")) &&
-            !type.inherits(QStringLiteral("application/x-executable")));
+bool IsPlainText(const QMimeType& type) {
+    return type.name() == QLatin1String("text/plain");
+}
+
+// What the first bytes say when they say nothing of the kind the name
+// gives: any bytes at all, none, or text that is no program (a broken file
+// of that kind, which the desktop opens by its name). For a name that says
+// plain text, only plain text: the desktop takes a kind derived from the
+// name's (a registry file, a script) from the content.
+bool ContentSaysNothing(const QMimeType& content, const QMimeType& byName) {
+    if (content.isDefault() || content.name() == QLatin1String("application/x-zerosize") ||
+        IsPlainText(content))
+        return true;
+    return !IsPlainText(byName) && content.inherits(QStringLiteral("text/plain")) &&
+           !content.inherits(QStringLiteral("application/x-executable"));
 }
 
 // The older Office files are compound files whose kind the first bytes do not
@@ -87,10 +105,13 @@ QueuedFileLaunch::Kind QueuedFileLaunch::KindOf(const QString& path) {
     const QMimeDatabase types;
     const QMimeType byName = types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
     const QMimeType byContent = types.mimeTypeForData(head);
+    // A name without a suffix the database knows leaves the content to
+    // decide, but never for text: a plain text file is one named so.
     const bool known =
         IsKnownDocument(byContent)
-            ? IsKnownDocument(byName) || SaysNothing(byName)
-            : IsKnownDocument(byName) && (SaysNothing(byContent) || HoldsKind(byContent, byName));
+            ? IsKnownDocument(byName) || (byName.isDefault() && !IsPlainText(byContent))
+            : IsKnownDocument(byName) &&
+                  (ContentSaysNothing(byContent, byName) || HoldsKind(byContent, byName));
     if (known)
         return Kind::Document;
     return info.isExecutable() ? Kind::Program : Kind::Other;
@@ -105,28 +126,32 @@ QString QueuedFileLaunch::ConfirmText(const QString& path, Origin origin) {
     QString source;
     switch (origin) {
     case Origin::QueueItem:
-        named = QStringLiteral("The queue list item ");
+        named = QStringLiteral("The queue list item: ");
         source = QStringLiteral("the queue list");
         break;
     case Origin::Dropped:
-        named = QStringLiteral("The dropped file ");
+        named = QStringLiteral("The dropped file: ");
         source = QStringLiteral("it");
         break;
     case Origin::Chosen:
-        named = QStringLiteral("The file ");
+        named = QStringLiteral("The file: ");
         source = QStringLiteral("it");
         break;
     }
+    // Each line well within what a box shows of one: a name can be long too.
+    const QString name = OneLine(MiddleCut(FileNameOfPath(path), kShownNameLength));
+    const QString where =
+        named + OneLine(MiddleCut(path, kShownPathLength)) + QStringLiteral("\r\n");
     if (KindOf(path) == Kind::Program)
-        return named + path +
-               QStringLiteral(" is a program or script and would run on this computer.\r\n"
-                              "Start it only if you trust where ") +
-               source + QStringLiteral(" came from. Start it?");
-    return named + path +
+        return name +
+               QStringLiteral(" is a program or script and would run on this computer.\r\n") +
+               where + QStringLiteral("Start it only if you trust where ") + source +
+               QStringLiteral(" came from. Start it?");
+    return name +
            QStringLiteral(" is not a picture, video, sound, slide show, PDF or text file. The "
-                          "program this desktop has for it could run it on this computer.\r\n"
-                          "Open it only if you trust where ") +
-           source + QStringLiteral(" came from. Open it?");
+                          "program this desktop has for it could run it on this computer.\r\n") +
+           where + QStringLiteral("Open it only if you trust where ") + source +
+           QStringLiteral(" came from. Open it?");
 }
 
 void QueuedFileLaunch::ReportLaunchFailure(const QString& path) {

@@ -30,7 +30,10 @@ public:
     // The kind, from the file's name and its first bytes alike (the MIME
     // database's rules for both): Document only when both say a known kind
     // (the content may say less, or name the container the kind is made
-    // of), and the file neither starts with "#!" nor is a desktop entry.
+    // of; a name without a suffix leaves it to the content, but for text),
+    // and the file neither starts with "#!" nor is a desktop entry. The
+    // known kinds are named one by one: a kind derived from one of them (a
+    // registry file is a kind of plain text) is not known.
     // Otherwise Program for a desktop entry, a file that starts with "#!"
     // or one the user may execute; Other for the rest. A missing file is a
     // Document (its opening fails and says so).
@@ -70,7 +73,9 @@ public:
     static std::shared_ptr<LaunchWatch> Start(Launcher& launcher, const QString& path,
                                               ForegroundWindows& windows = LaunchWatch::Desktop());
     // The question Open asks before it starts a program or opens a file of
-    // another kind.
+    // another kind: the file's name and what it is come first, then its path
+    // with the middle of a long one left out, so that the box shows both
+    // whatever the path's length.
     static QString ConfirmText(const QString& path, Origin origin = Origin::QueueItem);
     static QString ConfirmTitle(Kind kind = Kind::Program) {
         return kind == Kind::Program ? QStringLiteral("Start a program?")

@@ -4,7 +4,9 @@
 #include "editor/SongEditor.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/FileStamp.h"
 #include "platform/LongLines.h"
+#include "platform/OwnFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
@@ -47,6 +49,8 @@ void SongImports::ImportCCLIFiles() {
         for (const QString& path : *chosen) {
             bool hasLyrics = false;
             QString leftOut;
+            // Taken before the read: only the file read goes.
+            const FileStamp read = FileStamp::Of(path);
             if (ImportCCLIFile(path, &hasLyrics, &leftOut) != FileResult::Imported) {
                 failed.append(path);
                 continue;
@@ -60,7 +64,7 @@ void SongImports::ImportCCLIFiles() {
             // user to look at.
             if (!leftOut.isEmpty())
                 continue;
-            if (!hasLyrics || !QFile::remove(path))
+            if (!hasLyrics || !OwnFiles::RemoveImported(path, read))
                 kept.append(path);
         }
     }

@@ -28,6 +28,10 @@ public:
     // What was written is dropped at the end; commit() then fails.
     void cancelWriting();
     QString TargetPath() const { return m_target; }
+    // The temporary's path while the save is open ("" otherwise): for a
+    // writer that opens its output by name (Qt's PDF printer), whose bytes
+    // commit() then puts in the target's place as its own.
+    QString TemporaryPath() const { return m_temporary; }
 
     // The name the temporary gets with "XXXXXX" for the random letters, as a
     // template for QTemporaryFile too (the compact's scratch, which takes

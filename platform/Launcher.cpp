@@ -1,9 +1,11 @@
 #include "platform/Launcher.h"
 
+#include "platform/ErrorOutputFile.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,10 +14,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,30 +93,21 @@ namespace {
 // gives stands in its last lines.
 constexpr qint64 kErrorTailBytes = 16 * 1024;
 
-// A file without a name for a started program's error output: nothing to
-// remove afterwards, and gone with the last process holding it. In the
-// temporary folder where it can be made there, else in memory; -1 when
-// neither can be had.
-int UnnamedFile() {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        fd = ::memfd_create("launch-errors", MFD_CLOEXEC);
-    return fd;
-}
+// How often the space a running program's error output takes is given back.
+constexpr int kTrimMs = 1000;
 
-// The end of what was written to fd, at most kErrorTailBytes.
-QString ErrorTail(int fd) {
-    struct stat written {};
-    if (fd < 0 || ::fstat(fd, &written) != 0 || written.st_size <= 0)
-        return {};
-    const qint64 from = std::max<qint64>(0, written.st_size - kErrorTailBytes);
-    QByteArray bytes(written.st_size - from, Qt::Uninitialized);
-    const ssize_t got = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(from));
-    if (got <= 0)
-        return {};
-    bytes.truncate(got);
-    return QString::fromLocal8Bit(bytes);
+// Gives back the space of the error output's file while the program, or any
+// program it started in its group, runs; after that the file goes.
+void TrimWhileRunning(std::shared_ptr<ErrorOutputFile> errors, const QPointer<QProcess>& process,
+                      qint64 group) {
+    auto* trim = new QTimer(QCoreApplication::instance());
+    trim->setInterval(kTrimMs);
+    QObject::connect(trim, &QTimer::timeout, trim, [trim, errors, process, group] {
+        errors->Trim();
+        if (!process && (group <= 0 || ::kill(-pid_t(group), 0) != 0))
+            trim->deleteLater();
+    });
+    trim->start();
 }
 } // namespace
 
@@ -125,7 +120,8 @@ Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList&
         process->setWorkingDirectory(workingFolder);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    const int errors = UnnamedFile();
+    auto output = std::make_shared<ErrorOutputFile>();
+    const int errors = output->Fd();
     if (errors >= 0)
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     else
@@ -140,21 +136,19 @@ Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList&
     process->start();
     if (!process->waitForStarted()) {
         delete process;
-        if (errors >= 0)
-            ::close(errors);
         return {};
     }
     const qint64 group = process->processId();
+    if (errors >= 0 && QCoreApplication::instance())
+        TrimWhileRunning(output, process, group);
     Watched().removeAll(nullptr);
     Watched().append(process);
     // No parent: a program still running when this one ends is not killed
     // with it.
     QObject::connect(
         process, &QProcess::finished, process,
-        [process, errors, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
-            const QString said = ErrorTail(errors);
-            if (errors >= 0)
-                ::close(errors);
+        [process, output, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
+            const QString said = output->Tail(kErrorTailBytes);
             process->deleteLater();
             if (ended)
                 ended(status == QProcess::NormalExit ? code : -1, said);

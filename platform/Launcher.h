@@ -26,7 +26,9 @@ public:
     // (the end of it). Its error output is an unnamed file, never a pipe: a
     // program it starts in its turn inherits it and may write there long
     // after it ended, which on a pipe closed behind it would kill that
-    // program (SIGPIPE). Its output goes nowhere, its input is empty.
+    // program (SIGPIPE); only its last ErrorOutputFile::KeptBytes are kept
+    // while anything of the program runs. Its output goes nowhere, its input
+    // is empty.
     // A program that goes on running (a mail client it started in its place)
     // is left to run and ended is never called. The program runs in a
     // session (and so a process group) of its own, without the terminal

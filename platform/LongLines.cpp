@@ -63,6 +63,16 @@ QString CutLine(const QString& text, qsizetype max) {
     return LineStart(text, max) + QChar(0x2026);
 }
 
+QString MiddleCut(const QString& text, qsizetype max) {
+    if (text.size() <= max)
+        return text;
+    const qsizetype kept = std::max<qsizetype>(max - 1, 2);
+    qsizetype from = text.size() - kept / 2;
+    if (text[from].isLowSurrogate())
+        ++from;
+    return LineStart(text, kept - kept / 2) + QChar(0x2026) + text.mid(from);
+}
+
 QStringList CutLines(const QStringList& texts, qsizetype max) {
     return EachShown(texts, max, CutLine);
 }

@@ -24,6 +24,12 @@ constexpr qsizetype ScreenLineLength = 2000;
 // characters (never half a surrogate pair) and an ellipsis marking the cut.
 // Its cost does not grow with the text.
 QString CutLine(const QString& text, qsizetype max = BoxLineLength);
+// A path or name as a place that shows one line shows it when its end
+// matters as much as its start (the file's name is at the end): the text
+// itself when it has at most max characters, else its first and last
+// characters, an ellipsis for the middle left out (never half a surrogate
+// pair). Its cost does not grow with the text.
+QString MiddleCut(const QString& text, qsizetype max);
 // CutLine on each text.
 QStringList CutLines(const QStringList& texts, qsizetype max = BoxLineLength);
 

@@ -1,6 +1,7 @@
 #include "platform/OwnFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileStamp.h"
 #include "platform/RegularFileReader.h"
 
 #include <QDir>
@@ -162,6 +163,15 @@ bool OwnFiles::IsOwn(const QString& path) {
     if (Recorded(path, info))
         return true;
     return AtomicFile::IsTemporaryName(QFileInfo(path).fileName()) && info.st_uid == ::getuid();
+}
+
+bool OwnFiles::RemoveImported(const QString& path, const FileStamp& read, QString* error) {
+    struct stat info {};
+    if (!LookAt(path, &info) || !S_ISREG(info.st_mode) || !read.Readable() ||
+        !(FileStamp::Of(path) == read))
+        return Fail(error, QStringLiteral("%1 is not the file imported; it is left where it is.")
+                               .arg(Shown(path)));
+    return Unlink(path, error);
 }
 
 bool OwnFiles::Remove(const QString& path, QString* error) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class FileStamp;
+
 // The one place where the program removes a file or puts one in another's
 // place. It removes only what it can show it made: a file under a name of
 // its own (the shape AtomicFile gives its temporaries, which no user gives a
@@ -35,6 +37,12 @@ public:
     // Removes a file the program copied, once the copy holds the same bytes:
     // what moving a user's file into a folder of the program leaves behind.
     static bool RemoveCopied(const QString& source, const QString& copy, QString* error = nullptr);
+    // Removes a file of the user's that the program read and the user asked,
+    // by a setting, to have removed once read (an imported download): only
+    // a regular file (a link stays) that is still that file, unchanged since
+    // `read` was taken before it was read (its identity, size and times).
+    static bool RemoveImported(const QString& path, const FileStamp& read,
+                               QString* error = nullptr);
     // Removes a folder once it is empty (what the program moved out of it
     // has left it so); a folder with anything in it stays.
     static bool RemoveEmptiedFolder(const QString& path, QString* error = nullptr);

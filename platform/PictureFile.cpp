@@ -11,20 +11,58 @@ namespace {
 constexpr qsizetype GifHeadBytes = 64 * 1024;
 } // namespace
 
-PictureFile::PictureFile(const QString& path) {
-    RegularFileReader reader(path);
-    m_read = reader.Open(MaxFileBytes) && reader.ReadAll(&m_bytes);
-    m_status = reader.State();
-    m_error = reader.ErrorString();
+PictureFile::PictureFile(const QString& path) : m_file(std::make_unique<RegularFileReader>(path)) {
+    m_read = m_file->Open(MaxFileBytes);
+    QByteArray chunk;
+    while (m_read && m_bytes.size() < HeadBytes) {
+        m_read = m_file->ReadSome(&chunk, HeadBytes - m_bytes.size());
+        if (chunk.isEmpty())
+            break;
+        m_bytes += chunk;
+    }
+    m_status = m_file->State();
+    m_error = m_file->ErrorString();
+    m_whole = m_read && m_bytes.size() >= m_file->Size();
+    if (!m_read || m_whole)
+        m_file.reset();
 }
 
 PictureFile::~PictureFile() = default;
+
+bool PictureFile::ReadWhole() {
+    if (m_whole)
+        return m_read;
+    QByteArray rest;
+    if (!m_read || !m_file || !m_file->ReadAll(&rest)) {
+        if (m_file) {
+            m_status = m_file->State();
+            m_error = m_file->ErrorString();
+        }
+        m_read = false;
+        m_bytes.clear();
+    } else {
+        m_bytes += rest;
+        m_whole = true;
+    }
+    m_file.reset();
+    if (m_reader) {
+        m_buffer.close();
+        m_buffer.setData(m_bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader->setDevice(&m_buffer);
+    }
+    return m_read;
+}
 
 QImageReader& PictureFile::Reader() {
     if (!m_reader) {
         m_buffer.setData(m_bytes);
         m_buffer.open(QIODevice::ReadOnly);
         m_reader = std::make_unique<QImageReader>(&m_buffer);
+        // A picture whose first bytes do not tell its size (a JPEG with
+        // large metadata before its frame) is measured from all of it.
+        if (!m_whole && m_reader->canRead() && !m_reader->size().isValid())
+            ReadWhole();
     }
     return *m_reader;
 }
@@ -44,7 +82,7 @@ bool PictureFile::Exceeds() {
 }
 
 QImage PictureFile::Read() {
-    return Admits() ? Reader().read() : QImage();
+    return Admits() && ReadWhole() && Admits() ? Reader().read() : QImage();
 }
 
 QImage PictureFile::Load(const QString& path) {

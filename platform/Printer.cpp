@@ -1,10 +1,14 @@
 #include "platform/Printer.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <sys/stat.h>
 #include <utility>
 
 Printer::Printer() : Font(QStringLiteral("Arial"), 12) {}
@@ -37,9 +42,52 @@ void Printer::PrepareDialog(QPrinter& dialogPrinter) const {
     }
 }
 
+namespace {
+// Qt's dialog tries the PDF file it is given by opening it when OK is
+// pressed, before it closes: a FIFO of that name would hold that open, and
+// the program, until something read it. Where no regular file can be (a
+// FIFO, a device, a folder), the dialog says so through the prompter first
+// and stays open.
+class PdfFileCheckingDialog : public QPrintDialog {
+public:
+    PdfFileCheckingDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        // OK goes to the dialog's own check of its fields; the look comes
+        // before it.
+        for (QDialogButtonBox* buttons : findChildren<QDialogButtonBox*>())
+            if (QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+                QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                    if (FileCanTakeThePrintout())
+                        QMetaObject::invokeMethod(this, "_q_checkFields");
+                });
+    }
+
+    void accept() override {
+        if (FileCanTakeThePrintout())
+            QPrintDialog::accept();
+    }
+
+private:
+    bool FileCanTakeThePrintout() {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        struct stat info {};
+        if (!name || !name->isEnabled() || name->text().isEmpty() ||
+            ::stat(QFile::encodeName(name->text()).constData(), &info) != 0 ||
+            S_ISREG(info.st_mode))
+            return true;
+        Services::prompter().MsgBox(
+            QStringLiteral("%1 is not a file a printout can be saved as. Choose another file "
+                           "name.")
+                .arg(QDir::toNativeSeparators(name->text())),
+            vbExclamation, QStringLiteral("Print to file"));
+        return false;
+    }
+};
+} // namespace
+
 std::unique_ptr<QPrintDialog> Printer::MakeDialog(QPrinter& dialogPrinter, QWidget* parent) const {
     PrepareDialog(dialogPrinter);
-    auto dialog = std::make_unique<QPrintDialog>(&dialogPrinter, parent);
+    std::unique_ptr<QPrintDialog> dialog =
+        std::make_unique<PdfFileCheckingDialog>(&dialogPrinter, parent);
     // Qt's dialog puts its printer on the first printer it lists while it
     // is built, before its "Print to File (PDF)" entry exists: the last PDF
     // file would show greyed under the default printer, and Enter would
@@ -59,16 +107,34 @@ std::unique_ptr<QPrintDialog> Printer::MakeDialog(QPrinter& dialogPrinter, QWidg
     return dialog;
 }
 
-namespace {
-std::unique_ptr<QPrinter> PdfDevice(const QString& file, const QString& name) {
+std::unique_ptr<QPrinter> Printer::PdfDevice(const QString& file, const QString& name) {
+    // The file is written as every file the program writes: whole or not at
+    // all, and only where a regular file can take its place. The document
+    // is drawn into the save's own new file, which takes the name once the
+    // document ended whole; a FIFO, a device or a folder of that name is
+    // said and never opened (a FIFO's open would wait for a reader).
+    m_pdfSave = std::make_unique<AtomicFile>(file);
+    if (!m_pdfSave->open(QIODevice::WriteOnly)) {
+        ReportPdfFailure(file, m_pdfSave->errorString());
+        m_pdfSave.reset();
+        return nullptr;
+    }
     auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->setOutputFormat(QPrinter::PdfFormat);
-    device->setOutputFileName(file);
+    device->setOutputFileName(m_pdfSave->TemporaryPath());
     device->setDocName(name);
     device->setCopyCount(1);
     return device;
 }
-} // namespace
+
+void Printer::ReportPdfFailure(const QString& file, const QString& why) {
+    m_declined = true;
+    Services::prompter().MsgBox(
+        QStringLiteral("The printout could not be saved as the PDF file %1 (%2). Choose another "
+                       "file in the print dialog and print again.")
+            .arg(QDir::toNativeSeparators(file), why),
+        vbExclamation, QStringLiteral("Print to file"));
+}
 
 std::unique_ptr<QPrinter> Printer::OfferPdfFile(const QString& name) {
     m_declined = true;
@@ -117,6 +183,7 @@ bool Printer::BeginDocument(const QString& name) {
     if (m_painter && m_painter->isActive())
         AbortDocument();
     m_declined = false;
+    m_pdfSave.reset();
     m_device = MakeDevice(name);
     if (!m_device)
         return false;
@@ -160,9 +227,17 @@ bool Printer::NewPage() {
 bool Printer::EndDocument() {
     if (!m_painter || !m_painter->isActive())
         return false;
-    const bool ended = m_painter->end() && !Failing();
+    bool ended = m_painter->end() && !Failing();
     m_painter.reset();
     m_device.reset();
+    if (const std::unique_ptr<AtomicFile> save = std::move(m_pdfSave)) {
+        if (!ended)
+            save->cancelWriting();
+        else if (!save->commit()) {
+            ReportPdfFailure(save->TargetPath(), save->errorString());
+            ended = false;
+        }
+    }
     return ended;
 }
 
@@ -173,4 +248,6 @@ void Printer::AbortDocument() {
         m_painter->end();
     m_painter.reset();
     m_device.reset();
+    // Nothing of the document takes the file's name.
+    m_pdfSave.reset();
 }

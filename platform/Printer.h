@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class AtomicFile;
 class QPainter;
 class QPrintDialog;
 class QPrinter;
@@ -15,7 +16,8 @@ class QWidget;
 // The program's printer: the printer last chosen in the print dialog, else
 // the system's default printer at the time a document begins, one document
 // (one print job) at a time, drawn on from the top left of the printable
-// area. A PDF file chosen in the print dialog takes the next document. Where
+// area. A PDF file chosen in the print dialog takes the next document, saved
+// whole or not at all. Where
 // no printer is set up at all the user is offered a PDF file. It keeps its
 // font between printouts, as every printout expects: a printout sets what it
 // needs and puts back what it remembered, and the next finds it so. Tests put
@@ -45,8 +47,9 @@ public:
     // choice when it shows (a PDF file's entry included), its number of
     // copies reached with Alt+C (once Alt+O has shown its options).
     std::unique_ptr<QPrintDialog> MakeDialog(QPrinter& dialogPrinter, QWidget* parent) const;
-    // The last document could not begin because no printer is set up and
-    // the user declined the PDF file offered instead: said already.
+    // The last document could not begin or end, and the user knows why
+    // already: no printer is set up and the user declined the PDF file
+    // offered instead, or the PDF file could not be written (said so).
     bool Declined() const { return m_declined; }
     // The printable area of a page, in the units the drawing uses.
     virtual QSizeF PageSize() const;
@@ -69,6 +72,11 @@ protected:
 private:
     // No printer set up: a PDF file, if the user will take one.
     std::unique_ptr<QPrinter> OfferPdfFile(const QString& name);
+    // A PDF file's device, drawing into the file's save; nullptr, said, when
+    // the file cannot be saved there.
+    std::unique_ptr<QPrinter> PdfDevice(const QString& file, const QString& name);
+    void ReportPdfFailure(const QString& file, const QString& why);
+    std::unique_ptr<AtomicFile> m_pdfSave;
     QString m_printerName;
     QString m_pdfFile;
     // The last PDF file chosen, kept after it took its document.

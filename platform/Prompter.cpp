@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -20,11 +21,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -36,6 +40,8 @@ namespace {
 constexpr qsizetype MessageLineLength = 300;
 constexpr qsizetype MessageLines = 25;
 constexpr qsizetype MessageLength = 1200;
+// A list's row shows the start and the end of a long path, its file's name.
+constexpr qsizetype ListRowLength = 500;
 // A window title holds one line.
 constexpr qsizetype TitleLength = 200;
 
@@ -284,6 +290,57 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
         if (c.button == clicked)
             return c.result;
     return cancelling();
+}
+
+int Prompter::ListBox(const QString& text, const QStringList& items, int style,
+                      const QString& title) {
+    const bool yesNo = (style & 0x7) == vbYesNo;
+    const int yes = yesNo ? vbYes : vbOK;
+    const int no = yesNo ? vbNo : vbCancel;
+    if (ProgramEnd::Requested())
+        return no;
+    const SplashStepsAside aside;
+    const BoxOwner::Return back;
+    GuardedBox<QDialog> box(back.Owner());
+    BoxOwner::CentreOnOperatorMonitor(box.get());
+    box->setWindowTitle(OneLine(title.isEmpty() ? DefaultTitle() : title, TitleLength));
+    auto* layout = new QVBoxLayout(box.get());
+    auto* label = new QLabel(box.get());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(CutLine(ShownLines(text, MessageLineLength, MessageLines), MessageLength));
+    layout->addWidget(label);
+    auto* list = new QListWidget(box.get());
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideMiddle);
+    QStringList rows;
+    rows.reserve(items.size());
+    for (const QString& item : items)
+        rows << OneLine(MiddleCut(item, ListRowLength));
+    list->addItems(rows);
+    list->setMinimumHeight(list->fontMetrics().height() * 12);
+    label->setBuddy(list);
+    layout->addWidget(list, 1);
+    auto* buttons = new QDialogButtonBox(yesNo ? QDialogButtonBox::Yes | QDialogButtonBox::No
+                                               : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                         box.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, box.get(), &QDialog::reject);
+    layout->addWidget(buttons);
+    const QList<QAbstractButton*> order = buttons->buttons();
+    const auto role =
+        (style & vbDefaultButton2) ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole;
+    for (QAbstractButton* button : order)
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setDefault(buttons->buttonRole(button) == role);
+    // The keys scroll the list; Return takes the default button.
+    list->setFocus();
+    const int width = label->fontMetrics().averageCharWidth() * 80;
+    box->resize(width, box->sizeHint().height());
+    const int answer = box->exec();
+    if (ProgramEnd::Requested())
+        return no;
+    return answer == QDialog::Accepted ? yes : no;
 }
 
 std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& title,

@@ -54,6 +54,13 @@ public:
     static void SetDefaultTitle(const QString& title);
 
     virtual int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = {});
+    // A question that covers every item of a list that may be long (the
+    // programs and files a macro would start): the text over the items, one
+    // a row, in a list that scrolls within the box, so that the answer never
+    // covers an item the user was not shown. Buttons and answers as MsgBox
+    // gives them (OK and Cancel unless style says Yes and No).
+    virtual int ListBox(const QString& text, const QStringList& items, int style = vbOKCancel,
+                        const QString& title = {});
     // std::nullopt when the user cancelled.
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                             const QString& defaultText = {});

@@ -70,7 +70,7 @@ QImage PictureCache::Render(const QString& path, const QSize& size) {
     // then skip most of the work.
     if (size.width() < upright.width() && size.height() < upright.height())
         reader.setScaledSize(TurnsSideways(reader) ? size.transposed() : size);
-    QImage image = reader.read();
+    QImage image = file.Read();
     ++m_decodes;
     if (image.isNull())
         return QImage();

@@ -126,7 +126,7 @@ void frmFormat::Setup(const QString& songFile, qint32 recordId, QWidget* calling
     ui.mnuPlayOrder->setEnabled(!playOrderShown);
     // The button's pop-up help follows what it does now.
     ui.cmdCopyPrint->setProperty("WhatsThisHelpID", print ? 1520 : 1510);
-    ui.cmdCopyPrint->setWhatsThis(WhatsThisText(print ? 1520 : 1510));
+    ui.cmdCopyPrint->setWhatsThis(ShownWhatsThis(print ? 1520 : 1510));
     const bool fromSongEditor =
         callingForm && callingForm->objectName() == QLatin1String("frmAddEdit");
     if (!m_ctl.Setup(songFile, recordId, print, fromSongEditor)) {

@@ -93,6 +93,9 @@ public:
             return vbCancel;
         }
     }
+    int ListBox(const QString& text, const QStringList&, int style, const QString& title) override {
+        return MsgBox(text, style, title);
+    }
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

@@ -561,7 +561,7 @@ void NavigationTest::whatsThisShowsTheControlsText() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
-    QCOMPARE(nav->Form().cmdRozadid->whatsThis(), WhatsThisText(3));
+    QCOMPARE(nav->Form().cmdRozadid->whatsThis(), ShownWhatsThis(3));
     QVERIFY(!nav->Form().cmdRozadid->whatsThis().isEmpty());
     PressKey(Qt::Key_F1);
     QVERIFY(QWhatsThis::inWhatsThisMode());

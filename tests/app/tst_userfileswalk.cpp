@@ -63,6 +63,8 @@ const QStringList UserFiles{
     MoveFolder + QStringLiteral("Canticorama song backup file 1.old"),
     MoveFolder + QStringLiteral("notes.txt"),
     QStringLiteral("Sound clips/mine.wav"),
+    // The user's own clip, beside an old one of the same name in "Wavs".
+    QStringLiteral("Sound clips/d.wav"),
     QStringLiteral("Wavs/a.wav"),
     QStringLiteral("Wavs/more/b.wav"),
     QStringLiteral("Wavs/d.wav"),

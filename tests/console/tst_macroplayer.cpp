@@ -439,14 +439,100 @@ private slots:
         const auto& ready = rig.prompter.Questions().back();
         QCOMPARE(ready.title, QStringLiteral("Macro ready"));
         QVERIFY(ready.text.endsWith(
-            QStringLiteral("This macro starts these programs, or files that are no picture, "
+            QStringLiteral("This macro starts the program or file listed, which is no picture, "
                            "video, sound, slide show, PDF or text file and could run on this "
-                           "computer:\n") +
-            script));
-        QVERIFY(!ready.text.contains(QStringLiteral("a.pdf")));
+                           "computer:")));
+        QCOMPARE(ready.items, QStringList{script});
         QVERIFY(!rig.console->Modes().PlayMacro());
         QVERIFY(!rig.player.Waiting());
         QVERIFY(rig.actions.calls.isEmpty());
+    }
+
+    // A macro of 30 programs names every one of them in the list it asks
+    // over (and says it loops when it does); OK starts all 30 on each pass,
+    // Cancel none. A full macro file of programs is listed whole too.
+    void readyListsEveryProgram_data() {
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("loops");
+        QTest::newRow("30, OK") << 30 << int(vbOK) << false;
+        QTest::newRow("30, OK, looping") << 30 << int(vbOK) << true;
+        QTest::newRow("30, Cancel") << 30 << int(vbCancel) << false;
+        QTest::newRow("a full macro file, OK") << MacroFile::LastWritten - 1 << int(vbOK) << false;
+    }
+    void readyListsEveryProgram() {
+        QFETCH(int, programs);
+        QFETCH(int, answer);
+        QFETCH(bool, loops);
+        PlayerRig rig;
+        clsOptions::Instance().Misc.MacrosLoopContinuously = loops;
+        QStringList scripts;
+        QStringList events;
+        QList<qint32> delays;
+        for (int n = 0; n < programs; ++n) {
+            scripts << rig.home.File(
+                QStringLiteral("s%1-zz-evil.sh").arg(n, 4, 10, QLatin1Char('0')));
+            QFile file(scripts.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            events << QStringLiteral("Launch other primary ") + scripts.last();
+            delays << 0;
+        }
+        events << QStringLiteral("Pause");
+        delays << 0;
+        rig.Macro(events, delays);
+        rig.prompter.AnswerMsgBox(answer);
+        rig.player.mnuPlayMacro_Click();
+        const auto& ready = rig.prompter.Questions().back();
+        QCOMPARE(ready.title, QStringLiteral("Macro ready"));
+        QCOMPARE(ready.items, scripts);
+        QVERIFY(ready.text.contains(
+            QStringLiteral("starts the %1 programs or files listed").arg(programs)));
+        QCOMPARE(ready.style & 0xf, int(vbOKCancel));
+        QVERIFY(ready.style & vbDefaultButton2);
+        QCOMPARE(ready.text.contains(QStringLiteral("loop")), loops);
+        rig.Run(loops ? 3 * programs : 1000);
+        if (rig.console->Modes().PlayMacro())
+            rig.player.mnuPlayMacro_Click();
+        rig.Run();
+        QStringList started;
+        for (const QString& call : rig.actions.calls)
+            if (call.contains(QStringLiteral(" primary launch ")))
+                started << call.mid(call.indexOf(QLatin1Char('/')));
+        const bool plays = answer == vbOK;
+        QCOMPARE(started.size() >= scripts.size(), plays);
+        for (const QString& path : started)
+            QVERIFY(scripts.contains(path));
+        if (loops && plays)
+            QVERIFY(started.size() > scripts.size());
+        QCOMPARE(rig.prompter.Titles(), QStringList{"Macro ready"});
+    }
+
+    // A file that was a document when the question was asked, turned into a
+    // script before its turn, was never named: it does not start, the play
+    // ends and says why.
+    void launchNotNamedNeverStarts() {
+        PlayerRig rig;
+        const QString path = rig.home.File(QStringLiteral("notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hymn numbers\n");
+        file.close();
+        rig.Macro({QStringLiteral("Verse 1"), QStringLiteral("Launch other primary ") + path,
+                   QStringLiteral("Pause")},
+                  {0, 10, 0});
+        rig.Start();
+        QVERIFY(rig.prompter.Questions().back().items.isEmpty());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.Run();
+        QCOMPARE(rig.prompter.Titles(), (QStringList{"Macro ready", "Macro error"}));
+        QVERIFY(rig.prompter.Questions().back().text.contains(path));
+        QVERIFY(!rig.actions.calls.join(QLatin1Char(',')).contains(QStringLiteral("launch")));
+        QVERIFY(!rig.console->Modes().PlayMacro());
     }
 
     // "Edit current song..." follows whether a song is loaded, not what the

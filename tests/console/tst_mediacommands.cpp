@@ -11,6 +11,7 @@
 #include "tests/support/RecordingLauncher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -331,8 +332,10 @@ void tst_MediaCommands::launchOtherOfAnotherKindAsksFirst() {
     rig.prompter.AnswerMsgBox(answer);
     rig.Media().mnuLaunchOther_Click();
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("Open this file?"));
-    QVERIFY(
-        rig.prompter.Questions().back().text.startsWith(QStringLiteral("The file ") + rig.file));
+    const QString& asked = rig.prompter.Questions().back().text;
+    QVERIFY(asked.startsWith(QFileInfo(rig.file).fileName() +
+                             QStringLiteral(" is not a picture, video, sound")));
+    QVERIFY(asked.contains(QStringLiteral("\r\nThe file: ") + rig.file + QStringLiteral("\r\n")));
     QCOMPARE(rig.launcher.opened, answer == vbYes ? QStringList{rig.file} : QStringList{});
 }
 

@@ -300,7 +300,10 @@ void MiniViewDropsTest::droppedScriptAsksFirst() {
     rig.prompter.AnswerMsgBox(answer);
     rig.Drop({script.fileName()});
     QCOMPARE(rig.prompter.Questions().size(), size_t(1));
-    QVERIFY(rig.prompter.Questions()[0].text.startsWith(QStringLiteral("The dropped file ")));
+    QVERIFY(rig.prompter.Questions()[0].text.startsWith(
+        QStringLiteral("tidy.sh is a program or script")));
+    QVERIFY(rig.prompter.Questions()[0].text.contains(QStringLiteral("\r\nThe dropped file: ") +
+                                                      script.fileName()));
     QCOMPARE(rig.launcher.started,
              answer == vbYes ? QStringList{script.fileName()} : QStringList());
     QVERIFY(rig.launcher.opened.isEmpty());

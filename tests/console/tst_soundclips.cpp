@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,9 +74,17 @@ void SoundClipsTest::wavsMoveOver_data() {
     QTest::addColumn<QStringList>("clipsAfter");
     QTest::addColumn<QStringList>("wavsAfter");
 
-    QTest::newRow("all move, replacing a clip of the same name")
-        << QStringList{"a.wav=new a", "b.wav=b"} << QStringList{"a.wav=old a", "c.wav=c"}
-        << QStringList{"a.wav=new a", "b.wav=b", "c.wav=c"} << QStringList{"<none>"};
+    QTest::newRow("all move") << QStringList{"a.wav=a", "b.wav=b"} << QStringList{"c.wav=c"}
+                              << QStringList{"a.wav=a", "b.wav=b", "c.wav=c"}
+                              << QStringList{"<none>"};
+    // The user's own clip is never replaced by an old one of the same name;
+    // the old one stays, said on the error output, and the rest move.
+    QTest::newRow("the user's clip of the same name stays, and the old one")
+        << QStringList{"a.wav=old a", "b.wav=b"} << QStringList{"a.wav=mine", "c.wav=c"}
+        << QStringList{"a.wav=mine", "b.wav=b", "c.wav=c"} << QStringList{"a.wav=old a"};
+    QTest::newRow("a link of the user's to nothing is not replaced")
+        << QStringList{"a.wav=old a", "b.wav=b"} << QStringList{"a.wav->/nonexistent/a.wav"}
+        << QStringList{"a.wav", "b.wav=b"} << QStringList{"a.wav=old a"};
     QTest::newRow("a folder inside stays, with what it holds")
         << QStringList{"a.wav=a", "more/x.wav=x"} << QStringList{} << QStringList{"a.wav=a"}
         << QStringList{"more/"};
@@ -86,8 +95,8 @@ void SoundClipsTest::wavsMoveOver_data() {
         << QStringList{"a.wav=a", "b.wav|", "c.wav=c"} << QStringList{} << QStringList{"a.wav=a"}
         << QStringList{"b.wav", "c.wav=c"};
     QTest::newRow("a clip that cannot take its place stays")
-        << QStringList{"a.wav=a", "b.wav=b"} << QStringList{"b.wav/inner=x"}
-        << QStringList{"a.wav=a", "b.wav/"} << QStringList{"b.wav=b"};
+        << QStringList{"a.wav=a", "b.wav=b", "c.wav=c"} << QStringList{"b.wav/inner=x"}
+        << QStringList{"a.wav=a", "b.wav/", "c.wav=c"} << QStringList{"b.wav=b"};
 }
 
 void SoundClipsTest::wavsMoveOver() {
@@ -102,12 +111,23 @@ void SoundClipsTest::wavsMoveOver() {
     Make(wavsFolder, wavs);
     QVERIFY(QDir().mkpath(clipsFolder));
     Make(clipsFolder, clipsBefore);
+    // Each old clip kept for a name taken in "Sound clips" is named once on
+    // the error output.
+    for (const QString& entry : clipsBefore) {
+        const QString name = entry.section(QRegularExpression(QStringLiteral("[=/]|->")), 0, 0);
+        if (wavs.contains(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name) +
+                                             QStringLiteral("(=|->|\\||$)"))))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("the sound clip ") +
+                                                    QRegularExpression::escape(name) +
+                                                    QStringLiteral(" stays in")));
+    }
     const QStringList listed = SoundClips::Prepare(home.path());
     QCOMPARE(Contents(clipsFolder), clipsAfter);
     QCOMPARE(Contents(wavsFolder), wavsAfter);
     QStringList files;
     for (const QString& entry : clipsAfter)
-        if (!entry.endsWith(QLatin1Char('/')))
+        if (entry.contains(QLatin1Char('=')))
             files << entry.section(QLatin1Char('='), 0, 0);
     QCOMPARE(listed, files);
 }

@@ -11,7 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
+#include <QWhatsThis>
+#include <QWidget>
+#include <sys/stat.h>
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -22,6 +26,7 @@ private slots:
     void linkOfAnotherKindAsksFirst();
     void helpPages();
     void whatsThis();
+    void whatsThisShownPlain();
     void fileIcon();
     void browseForFolder_data();
     void browseForFolder();
@@ -134,6 +139,32 @@ void DialogsTest::whatsThis() {
     TestHome home;
     QVERIFY(!WhatsThisText(1).isEmpty());
     QCOMPARE(WhatsThisText(999999), QString());
+}
+
+// A what's-this text is shown as it stands: markup in it is text, and an
+// image tag naming a FIFO loads nothing (the pop-up came up at once).
+void DialogsTest::whatsThisShownPlain() {
+    TestHome home;
+    const QString fifo = home.File(QStringLiteral("help/pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString text =
+        QStringLiteral("<img src=\"%1\"> <b>Bold</b> & <a href=\"x\">more</a>").arg(fifo);
+    QFile list(home.File(QStringLiteral("help/WhatsThis.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write("7 " + text.toUtf8() + "\n8 " + QByteArray(100000, 'x') + "\n");
+    list.close();
+    QWidget form;
+    auto* control = new QWidget(&form);
+    control->setProperty("WhatsThisHelpID", 7);
+    auto* longer = new QWidget(&form);
+    longer->setProperty("WhatsThisHelpID", 8);
+    SetWhatsThisTexts(&form);
+    QTextDocument shown;
+    shown.setHtml(control->whatsThis());
+    QCOMPARE(shown.toPlainText(), text);
+    QVERIFY(longer->whatsThis().size() < 10000);
+    QWhatsThis::showText(QPoint(10, 10), control->whatsThis(), &form);
+    QWhatsThis::hideText();
 }
 
 void DialogsTest::fileIcon() {

@@ -95,6 +95,40 @@ void QueuedFileLaunchTest::kinds_data() {
     QTest::newRow("document") << "notes.odt" << QByteArray("PK") << false << Kind::Document;
     QTest::newRow("unknown") << "notes.xyz" << QByteArray("\x01\x02\x03\x04", 4) << false
                              << Kind::Other;
+    // Text is a document only as plain text by its name and its content
+    // alike: the kinds derived from plain text (a registry file, a script, a
+    // desktop entry, a page) are other kinds, whatever a byte order mark
+    // makes of the content.
+    const QByteArray utf8Bom("\xef\xbb\xbf");
+    const QByteArray utf16Bom("\xff\xfe");
+    const QByteArray registry(
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER]\r\n");
+    QByteArray registry16 = utf16Bom;
+    for (const char c : registry)
+        registry16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QTest::newRow("registry file") << "setup.reg" << registry << false << Kind::Other;
+    QTest::newRow("registry file with a UTF-8 mark")
+        << "setup.reg" << utf8Bom + registry << false << Kind::Other;
+    QTest::newRow("registry file with a UTF-16 mark")
+        << "setup.reg" << registry16 << false << Kind::Other;
+    QTest::newRow("registry file named as text") << "notes.txt" << registry << false << Kind::Other;
+    QTest::newRow("text with a UTF-8 mark") << "notes.txt" << utf8Bom + "Amazing grace\n"
+                                            << false << Kind::Document;
+    QTest::newRow("text without a suffix")
+        << "notes" << QByteArray("Amazing grace\n") << false << Kind::Other;
+    QTest::newRow("shell script without #!")
+        << "run.sh" << QByteArray("rm -rf ~\n") << false << Kind::Other;
+    QTest::newRow("shell script with a UTF-8 mark") << "run.sh" << utf8Bom + "rm -rf ~\n"
+                                                    << false << Kind::Other;
+    QTest::newRow("batch file") << "run.bat" << QByteArray("@echo off\r\n") << false << Kind::Other;
+    QTest::newRow("desktop entry named as text")
+        << "notes.txt" << QByteArray("[Desktop Entry]\nType=Application\nExec=true\n") << false
+        << Kind::Other;
+    QTest::newRow("page") << "hymns.html" << utf8Bom + "<html><script>1</script>" << false
+                          << Kind::Other;
+    QTest::newRow("comma-separated text with a UTF-8 mark")
+        << "songs.csv" << utf8Bom + "1,Amazing grace\n"
+        << false << Kind::Other;
 }
 
 void QueuedFileLaunchTest::kinds() {
@@ -137,11 +171,11 @@ void QueuedFileLaunchTest::otherKindAsksThenOpens() {
     const auto result = QueuedFileLaunch::Open(path, QueuedFileLaunch::Origin::Dropped);
     QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Open this file?")});
     QCOMPARE(prompter.Questions()[0].text,
-             QStringLiteral("The dropped file ") + path +
-                 QStringLiteral(" is not a picture, video, sound, slide show, PDF or text file. "
-                                "The program this desktop has for it could run it on this "
-                                "computer.\r\nOpen it only if you trust where it came from. "
-                                "Open it?"));
+             QStringLiteral("photo.jpg is not a picture, video, sound, slide show, PDF or text "
+                            "file. The program this desktop has for it could run it on this "
+                            "computer.\r\nThe dropped file: ") +
+                 path +
+                 QStringLiteral("\r\nOpen it only if you trust where it came from. Open it?"));
     QVERIFY(launcher.started.isEmpty());
     QCOMPARE(result, answer == vbYes ? QueuedFileLaunch::Result::Started
                                      : QueuedFileLaunch::Result::Declined);

@@ -67,21 +67,27 @@ void SongImportsTest::ccliAutoDelete_data() {
     QTest::addColumn<bool>("added");
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<QString>("message"); // its first line, empty for none
-    QTest::newRow("good file deleted") << kLyricFile << false << true << true << QString();
+    QTest::addColumn<bool>("linked");     // the file chosen is a link to the lyrics
+    const QString kept = QStringLiteral(
+        "These files were imported without verses, choruses or bridges, or could not be "
+        "deleted, and were kept:");
+    QTest::newRow("good file deleted") << kLyricFile << false << true << true << QString() << false;
     QTest::newRow("unreadable file kept, no song")
-        << QByteArray() << false << false << false << "These files could not be imported:";
+        << QByteArray() << false << false << false << "These files could not be imported:" << false;
     QTest::newRow("lyric-less file kept, its song added")
-        << QByteArray("Only a title\r\nAuthor\r\n") << false << true << false
-        << "These files were imported without verses, choruses or bridges, or could not be "
-           "deleted, and were kept:";
+        << QByteArray("Only a title\r\nAuthor\r\n") << false << true << false << kept << false;
     QTest::newRow("failed store kept")
-        << kLyricFile << true << false << false << "These files could not be imported:";
+        << kLyricFile << true << false << false << "These files could not be imported:" << false;
     QTest::newRow("parts left out: the file kept, the parts named")
         << QByteArray(kLyricFile).replace("CCLI", "Verse 13\r\nlost\r\n\r\nCCLI") << false << true
         << false
         << "A song holds verses 1 to 12, choruses 1 to 5 and 5 bridges (bridges, pre-choruses, "
            "tags, intros, endings and the like take the bridges in turn). These parts had no "
-           "place and were left out; their files were kept:\nsong.txt: Verse 13";
+           "place and were left out; their files were kept:\nsong.txt: Verse 13"
+        << false;
+    // Only the file read is removed: a link stays, and so does its file.
+    QTest::newRow("a link to lyrics kept, its song added")
+        << kLyricFile << false << true << false << kept << true;
 }
 
 void SongImportsTest::ccliAutoDelete() {
@@ -90,6 +96,7 @@ void SongImportsTest::ccliAutoDelete() {
     QFETCH(bool, added);
     QFETCH(bool, deleted);
     QFETCH(QString, message);
+    QFETCH(bool, linked);
     EditorRig rig;
     clsOptions::Instance().Misc.AutoDeleteCCLI = true;
     rig.editor.Enter();
@@ -97,8 +104,12 @@ void SongImportsTest::ccliAutoDelete() {
     QTemporaryDir downloads;
     QVERIFY(downloads.isValid());
     const QString path = downloads.filePath("song.txt");
-    if (!contents.isEmpty())
+    if (!contents.isEmpty() && linked) {
+        WriteFile(downloads.filePath("lyrics.txt"), contents);
+        QVERIFY(QFile::link(downloads.filePath("lyrics.txt"), path));
+    } else if (!contents.isEmpty()) {
         WriteFile(path, contents);
+    }
     // A category file of the same name is none of the import's business.
     WriteFile(downloads.filePath("song.cat"), "x");
     rig.editor.SingleMode = singleMode;
@@ -119,6 +130,8 @@ void SongImportsTest::ccliAutoDelete() {
     QCOMPARE(rig.editor.SongCount(), before + (added ? 1 : 0));
     QCOMPARE(QFile::exists(path), !deleted && !contents.isEmpty());
     QVERIFY(QFile::exists(downloads.filePath("song.cat")));
+    if (linked)
+        QVERIFY(QFile::exists(downloads.filePath("lyrics.txt")));
     QCOMPARE(clsOptions::Instance().Misc.CCLIImportFolder, downloads.path() + QLatin1Char('/'));
     if (added && contents.startsWith(kLyricFile.left(30))) {
         // Stored in one write, before any box was touched.

@@ -14,6 +14,9 @@ public:
     void Clear() { m_titles.clear(); }
 
     int MsgBox(const QString& text, int style, const QString& title) override;
+    int ListBox(const QString& text, const QStringList&, int style, const QString& title) override {
+        return MsgBox(text, style, title);
+    }
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override;

@@ -11,6 +11,8 @@ private slots:
     void cutLongLines();
     void cutLine_data();
     void cutLine();
+    void middleCut_data();
+    void middleCut();
     void oneLine_data();
     void oneLine();
     void shownLines_data();
@@ -78,6 +80,30 @@ void LongLinesTest::cutLine() {
 
 // A text in a one-line place: cut as CutLine cuts it, then neither a line
 // end nor a direction override of the text changes what the place shows.
+// Paths cut in the middle: the start and the file's name at the end stay.
+void LongLinesTest::middleCut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QString(QChar(0x2026));
+    const QString clef = QString::fromUtf8("\U0001D11E"); // two UTF-16 units
+    QTest::newRow("at the length") << "abcde"
+                                   << "abcde";
+    QTest::newRow("one past the length") << "abcdef"
+                                         << "ab" + cut + "ef";
+    QTest::newRow("far past the length, the end kept")
+        << "/" + QString(100000, QLatin1Char('d')) + "/x.sh"
+        << "/d" + cut + "sh";
+    QTest::newRow("a pair at the head's cut dropped whole") << "a" + clef + "123456"
+                                                            << "a" + cut + "56";
+    QTest::newRow("a pair at the tail's cut dropped whole") << "123456" + clef + "z"
+                                                            << "12" + cut + "z";
+}
+
+void LongLinesTest::middleCut() {
+    QFETCH(QString, text);
+    QTEST(MiddleCut(text, 5), "shown");
+}
+
 void LongLinesTest::oneLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("max");

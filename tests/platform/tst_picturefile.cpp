@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@ private slots:
     void reads();
     void picturesBeyondTheLimitsAreRefusedUndecoded_data();
     void picturesBeyondTheLimitsAreRefusedUndecoded();
+    void measuredFromTheFirstBytes_data();
+    void measuredFromTheFirstBytes();
 };
 
 namespace {
@@ -127,6 +130,59 @@ void PictureFileTest::picturesBeyondTheLimitsAreRefusedUndecoded() {
     QCOMPARE(PictureFile(path).Exceeds(), !admitted);
     if (!admitted)
         QVERIFY(PictureFile(path).Read().isNull());
+}
+
+// A picture's size comes from its first bytes where its format tells it
+// there (a 72 MB bitmap is measured from 64 KB); the rest is read only to
+// decode it, or when the first bytes do not tell the size (a JPEG whose
+// metadata runs past them), and the picture decoded is the whole picture.
+void PictureFileTest::measuredFromTheFirstBytes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("measuredFromTheHead");
+    QTest::newRow("a bitmap of 6000 x 4000") << "bitmap" << QSize(6000, 4000) << true;
+    QTest::newRow("a PNG larger than the first bytes") << "png" << QSize(400, 300) << true;
+    QTest::newRow("a JPEG with metadata past the first bytes") << "jpeg" << QSize(40, 30) << false;
+}
+
+void PictureFileTest::measuredFromTheFirstBytes() {
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(bool, measuredFromTheHead);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    QImage noise(size, QImage::Format_RGB32);
+    if (kind == QLatin1String("bitmap")) {
+        // Sparse: 72,000,054 bytes, nothing of them written.
+        QVERIFY(Write(path, BitmapDeclaring(size.width(), size.height()).left(54)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(54 + qint64(size.width()) * size.height() * 3));
+    } else if (kind == QLatin1String("png")) {
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, y % 255));
+        QVERIFY(noise.save(path, "PNG"));
+        QVERIFY(QFileInfo(path).size() > PictureFile::HeadBytes);
+    } else {
+        // Two full application segments between the start and the frame.
+        QByteArray bytes = Encoded("JPEG");
+        const QByteArray segment = QByteArray("\xff\xef\xff\xff", 4) + QByteArray(65533, 'm');
+        bytes.insert(2, segment + segment);
+        QVERIFY(Write(path, bytes));
+    }
+    const qint64 fileBytes = QFileInfo(path).size();
+    PictureFile file(path);
+    QVERIFY(file.IsRead());
+    QCOMPARE(file.Reader().size(), size);
+    QCOMPARE(file.BytesRead() <= PictureFile::HeadBytes, measuredFromTheHead);
+    if (kind == QLatin1String("bitmap"))
+        return;
+    const QImage picture = file.Read();
+    QCOMPARE(file.BytesRead(), fileBytes);
+    QCOMPARE(picture.size(), size);
+    if (kind == QLatin1String("png"))
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), noise);
 }
 
 QTEST_MAIN(PictureFileTest)

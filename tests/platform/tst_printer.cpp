@@ -9,16 +9,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <poppler-qt6.h>
+#include <sys/stat.h>
 
 namespace {
 // One job of lines through the line printer.
@@ -56,6 +61,10 @@ private slots:
     void chosenPdfFileTakesOneJobNamedAfterIt();
     void noPrinterOffersAPdfFile_data();
     void noPrinterOffersAPdfFile();
+    void pdfFileNoRegularFileCanTake_data();
+    void pdfFileNoRegularFileCanTake();
+    void pdfFileWrittenWholeOrNotAtAll();
+    void printDialogGivenAFifo();
 };
 
 void PrinterTest::lineEnds_data() {
@@ -410,6 +419,120 @@ void PrinterTest::noPrinterOffersAPdfFile() {
         QVERIFY(pdf);
         QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Be Thou My Vision"));
     }
+}
+
+// A PDF file chosen in the print dialog where no regular file can be (a
+// FIFO, a device, a folder) is said at once, never opened: the printout
+// neither waits for a reader nor leaves anything beside it.
+void PrinterTest::pdfFileNoRegularFileCanTake_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void PrinterTest::pdfFileNoRegularFileCanTake() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString file = folder.filePath(QStringLiteral("order.pdf"));
+    if (kind == QLatin1String("FIFO"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    else
+        file = QStringLiteral("/dev/null");
+    Printer printer;
+    Services::SetPrinter(&printer);
+    const auto restore = qScopeGuard([] { Services::SetPrinter(nullptr); });
+    ScriptedPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    printer.Choose(QString(), file);
+    QCOMPARE(LinePrinter::PrintCopies(1, QStringLiteral("Amazing Grace"),
+                                      [](LinePrinter& p, int) {
+                                          p.Print(QStringLiteral("How sweet the sound"));
+                                          return true;
+                                      }),
+             0);
+    // Said once, in its own words, not as a printer out of paper.
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Print to file")});
+    QVERIFY(prompter.Questions()[0].text.contains(file));
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             kind == QLatin1String("device") ? QStringList() : QStringList{"order.pdf"});
+}
+
+// The PDF file takes the printout's name only once the printout ended
+// whole: one cancelled leaves an older file of that name as it was.
+void PrinterTest::pdfFileWrittenWholeOrNotAtAll() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("order.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("last week's order");
+    old.close();
+    Printer printer;
+    ScriptedPrompter prompter;
+    printer.Choose(QString(), file);
+    QVERIFY(printer.BeginDocument(QStringLiteral("Amazing Grace")));
+    QVERIFY(printer.DrawText(QPointF(0, 0), QStringLiteral("How sweet"), printer.Font));
+    QVERIFY(printer.NewPage());
+    printer.AbortDocument();
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("last week's order"));
+    old.close();
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"order.pdf"});
+    printer.Choose(QString(), file);
+    QVERIFY(printer.BeginDocument(QStringLiteral("Amazing Grace")));
+    QVERIFY(printer.DrawText(QPointF(0, 0), QStringLiteral("How sweet"), printer.Font));
+    QVERIFY(printer.EndDocument());
+    const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+    QVERIFY2(pdf, qPrintable(file));
+    QVERIFY(pdf->page(0)->text(QRectF()).contains(QStringLiteral("How sweet")));
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"order.pdf"});
+    QVERIFY(prompter.Questions().empty());
+}
+
+// The print dialog given a FIFO as its PDF file says so when OK is pressed
+// and stays open, rather than open the FIFO to try it (which waits for a
+// reader for good); the choice stays as it was.
+void PrinterTest::printDialogGivenAFifo() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("order.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Printer printer;
+    ScriptedPrompter prompter;
+    printer.Choose(QString(), fifo);
+    QPrinter scratch;
+    const std::unique_ptr<QPrintDialog> dialog = printer.MakeDialog(scratch, nullptr);
+    dialog->show();
+    const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    QVERIFY(name && name->isEnabled());
+    QCOMPARE(name->text(), fifo);
+    // OK, as the user presses it.
+    QPushButton* ok = nullptr;
+    for (const QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>())
+        if (buttons->button(QDialogButtonBox::Ok))
+            ok = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(ok);
+    prompter.AnswerMsgBox(vbOK);
+    ok->click();
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Print to file")});
+    QVERIFY(prompter.Questions()[0].text.contains(fifo));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    // A regular file in its place is the dialog's to take.
+    QVERIFY(QFile::remove(fifo));
+    ok->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(scratch.outputFileName(), fifo);
+    QCOMPARE(prompter.Questions().size(), size_t(1));
 }
 
 QTEST_MAIN(PrinterTest)

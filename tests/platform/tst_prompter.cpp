@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +23,8 @@ private slots:
     void boxTextIsPlain();
     void longTextFitsScreen_data();
     void longTextFitsScreen();
+    void listBoxShowsEveryItem_data();
+    void listBoxShowsEveryItem();
     void endAnswersAtOnce_data();
     void endAnswersAtOnce();
     void endAnswersEveryDialogAtOnce();
@@ -185,6 +188,66 @@ void PrompterTest::longTextFitsScreen() {
         found = found || seen.texts[i].startsWith(start.left(8));
     }
     QVERIFY2(found, "no label shows the start of the text");
+}
+
+// A question over a list shows every item in a list of its own, each row's
+// start and end (a path's file name) plainly, in a box on the screen;
+// Return takes the default button and Escape cancels.
+void PrompterTest::listBoxShowsEveryItem_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return, OK first") << int(vbOKCancel) << int(Qt::Key_Return) << int(vbOK);
+    QTest::newRow("Return, Cancel first")
+        << int(vbOKCancel | vbDefaultButton2) << int(Qt::Key_Return) << int(vbCancel);
+    QTest::newRow("Escape") << int(vbOKCancel) << int(Qt::Key_Escape) << int(vbCancel);
+    QTest::newRow("Return, Yes first") << int(vbYesNo) << int(Qt::Key_Return) << int(vbYes);
+}
+
+void PrompterTest::listBoxShowsEveryItem() {
+    QFETCH(int, style);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QStringList items;
+    for (int n = 0; n < 198; ++n)
+        items << QStringLiteral("/media/usb/%1/<b>run</b>-%2.sh")
+                     .arg(QString(400, QLatin1Char('d')))
+                     .arg(n);
+    QStringList rows;
+    QRect frame;
+    QRect screen;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        frame = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        auto* list = box->findChild<QListWidget*>();
+        if (!list) {
+            box->reject();
+            return;
+        }
+        for (int row = 0; row < list->count(); ++row)
+            rows << list->item(row)->text();
+        // The keys go to the list, which has the focus in the box.
+        QVERIFY(list->hasFocus() || !box->isActiveWindow());
+        QTest::keyClick(list, Qt::Key(key));
+    });
+    poll.start();
+    Prompter real;
+    QCOMPARE(real.ListBox(QStringLiteral("This macro starts these programs:"), items, style,
+                          QStringLiteral("Macro ready")),
+             answer);
+    QVERIFY(screen.contains(frame));
+    QCOMPARE(rows.size(), items.size());
+    for (int n = 0; n < items.size(); ++n) {
+        QVERIFY(rows[n].size() <= 500);
+        QVERIFY(rows[n].startsWith(QStringLiteral("/media/usb/")));
+        QVERIFY(rows[n].endsWith(QStringLiteral("/<b>run</b>-%1.sh").arg(n)));
+    }
 }
 
 void PrompterTest::endAnswersAtOnce_data() {

@@ -1,3 +1,4 @@
+#include "platform/ErrorOutputFile.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -22,6 +23,7 @@
 #include <QUrl>
 #include <chrono>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 
@@ -38,6 +40,7 @@ private slots:
     void openUrlSaysWhetherABrowserOpened_data();
     void openUrlSaysWhetherABrowserOpened();
     void watchedProgramsErrorOutputIsRead();
+    void errorOutputKeepsItsEnd();
     void programStartedByAWatchedOneWritesAfterItsEnd();
     void splashStepsAsideForABox_data();
     void splashStepsAsideForABox();
@@ -219,6 +222,39 @@ void ServicesTest::watchedProgramsErrorOutputIsRead() {
     QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), EventTimeoutMs);
     QCOMPARE(end->first, 4);
     QCOMPARE(end->second, QStringLiteral("warming up\nNo player.\n"));
+}
+
+// A program that writes its errors without end costs no more than the last
+// of them, while it runs and after; its last words still come with its end.
+void ServicesTest::errorOutputKeepsItsEnd() {
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written"));
+    Launcher launcher;
+    std::optional<QString> said;
+    const Launcher::Stop stop = launcher.StartWatched(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("head -c 20000000 /dev/zero | tr '\\0' e >&2; echo 'last words' >&2; "
+                        "echo done > '%1'; exec sleep 600")
+             .arg(written)},
+        [&said](int, const QString& errors) { said = errors; });
+    QVERIFY(stop);
+    const auto cleanUp = qScopeGuard([&stop] { stop(); });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(written).size() > 0, EventTimeoutMs);
+    // The error output as the program holds it.
+    const QString shared = QStringLiteral("/proc/%1/fd/2").arg(stop.Group());
+    QCOMPARE(QFileInfo(shared).size(), qint64(20000000 + 11));
+    const auto held = [&shared] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(shared).constData(), &info) == 0
+                   ? qint64(info.st_blocks) * 512
+                   : qint64(-1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(held() >= 0 && held() <= 2 * ErrorOutputFile::KeptBytes,
+                             EventTimeoutMs);
+    stop();
+    QTRY_VERIFY_WITH_TIMEOUT(said.has_value(), EventTimeoutMs);
+    QVERIFY(said->endsWith(QStringLiteral("eeelast words\n")));
 }
 
 // A watched program (gio launch, xdg-open, xdg-email) starts another that

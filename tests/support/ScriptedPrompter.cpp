@@ -68,7 +68,7 @@ bool ScriptedPrompter::Next(const Asked& asked, Answer* answer) {
 
 int ScriptedPrompter::MsgBox(const QString& text, int style, const QString& title) {
     Answer a;
-    if (!Next({QStringLiteral("MsgBox"), title.isEmpty() ? DefaultTitle() : title, text, style},
+    if (!Next({QStringLiteral("MsgBox"), title.isEmpty() ? DefaultTitle() : title, text, style, {}},
               &a))
         return vbCancel;
     if (const int* r = std::get_if<int>(&a))
@@ -79,10 +79,29 @@ int ScriptedPrompter::MsgBox(const QString& text, int style, const QString& titl
     return vbCancel;
 }
 
+int ScriptedPrompter::ListBox(const QString& text, const QStringList& items, int style,
+                              const QString& title) {
+    Asked asked;
+    asked.kind = QStringLiteral("MsgBox");
+    asked.title = title.isEmpty() ? DefaultTitle() : title;
+    asked.text = text;
+    asked.style = style;
+    asked.items = items;
+    Answer a;
+    if (!Next(asked, &a))
+        return (style & 0x7) == vbYesNo ? vbNo : vbCancel;
+    if (const int* r = std::get_if<int>(&a))
+        return *r;
+    if (std::holds_alternative<Cancel>(a))
+        return (style & 0x7) == vbYesNo ? vbNo : vbCancel;
+    QTest::qFail("list box answered with a non-button answer", __FILE__, __LINE__);
+    return vbCancel;
+}
+
 std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const QString& title,
                                                   const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("InputBox"), title, prompt, 0}, &a))
+    if (!Next({QStringLiteral("InputBox"), title, prompt, 0, {}}, &a))
         return std::nullopt;
     if (const QString* s = std::get_if<QString>(&a))
         return *s;
@@ -92,7 +111,7 @@ std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const Q
 QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Open"), caption, {}, 0}, &a))
+    if (!Next({QStringLiteral("Open"), caption, {}, 0, {}}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
@@ -101,7 +120,7 @@ QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, cons
 QString ScriptedPrompter::GetSaveFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Save"), caption, {}, 0}, &a))
+    if (!Next({QStringLiteral("Save"), caption, {}, 0, {}}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
@@ -109,7 +128,7 @@ QString ScriptedPrompter::GetSaveFileName(QWidget*, const QString& caption, cons
 
 QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption, const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Folder"), caption, {}, 0}, &a))
+    if (!Next({QStringLiteral("Folder"), caption, {}, 0, {}}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
@@ -121,7 +140,8 @@ std::optional<QString> ScriptedPrompter::FileDialog(const FileDialogRequest& req
         m_inFileDialog(request);
     const bool open = request.DialogMode == FileDialogRequest::Mode::Open;
     Answer a;
-    if (!Next({open ? QStringLiteral("Open") : QStringLiteral("Save"), request.Title, {}, 0}, &a))
+    if (!Next({open ? QStringLiteral("Open") : QStringLiteral("Save"), request.Title, {}, 0, {}},
+              &a))
         return std::nullopt;
     if (const QString* s = std::get_if<QString>(&a))
         return *s;
@@ -133,7 +153,7 @@ std::optional<QStringList> ScriptedPrompter::FileDialogFiles(const FileDialogReq
     if (m_inFileDialog)
         m_inFileDialog(request);
     Answer a;
-    if (!Next({QStringLiteral("Open"), request.Title, {}, 0}, &a))
+    if (!Next({QStringLiteral("Open"), request.Title, {}, 0, {}}, &a))
         return std::nullopt;
     if (const QStringList* list = std::get_if<QStringList>(&a))
         return *list;
@@ -144,7 +164,7 @@ std::optional<QStringList> ScriptedPrompter::FileDialogFiles(const FileDialogReq
 
 std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&, const QString& caption) {
     Answer a;
-    if (!Next({QStringLiteral("Color"), caption, {}, 0}, &a))
+    if (!Next({QStringLiteral("Color"), caption, {}, 0, {}}, &a))
         return std::nullopt;
     if (const QColor* c = std::get_if<QColor>(&a))
         return *c;
@@ -153,7 +173,7 @@ std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&, const 
 
 std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QString& caption) {
     Answer a;
-    if (!Next({QStringLiteral("Font"), caption, {}, 0}, &a))
+    if (!Next({QStringLiteral("Font"), caption, {}, 0, {}}, &a))
         return std::nullopt;
     if (const QFont* f = std::get_if<QFont>(&a))
         return *f;
@@ -162,7 +182,7 @@ std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QSt
 
 std::optional<int> ScriptedPrompter::PrintDialog(QWidget*) {
     Answer a;
-    if (!Next({QStringLiteral("Print"), {}, {}, 0}, &a))
+    if (!Next({QStringLiteral("Print"), {}, {}, 0, {}}, &a))
         return std::nullopt;
     if (const Copies* c = std::get_if<Copies>(&a))
         return c->count;

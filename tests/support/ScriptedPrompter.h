@@ -20,6 +20,8 @@ public:
         QString title;
         QString text;
         int style = 0;
+        // A list box's rows; it is asked as a "MsgBox" and answered as one.
+        QStringList items;
     };
 
     ScriptedPrompter();
@@ -49,6 +51,8 @@ public:
     bool ScriptDone() const { return m_script.empty(); }
 
     int MsgBox(const QString& text, int style, const QString& title) override;
+    int ListBox(const QString& text, const QStringList& items, int style,
+                const QString& title) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString GetOpenFileName(QWidget*, const QString& caption, const QString&,

@@ -72,6 +72,7 @@ private slots:
     void folderInPlaceOfTheBackup();
     void markerInATextColumnRollsBack();
     void onlyLiteralDefaultsCarryOver();
+    void indexesMadeAgainTriggersLeftOut();
 
 private:
     QString Song(const QString& name) const { return m_home->File(QStringLiteral("data/") + name); }
@@ -387,6 +388,43 @@ void ConvertTest::onlyLiteralDefaultsCarryOver() {
     QVERIFY(query.executeStep());
     QCOMPARE(query.getColumn(0).getString(), std::string("Unused"));
     QCOMPARE(query.getColumn(1).getString(), std::string("'it''s'"));
+}
+
+// The old file's indexes are made again from what SQLite lists of them, by
+// name, columns, collation and order, never from the file's own text; a
+// trigger of the old file, whose body would run with every later write, is
+// left out, and so is an index on an expression.
+void ConvertTest::indexesMadeAgainTriggersLeftOut() {
+    const QString path = Song(QStringLiteral("Indexed.mdb"));
+    SongFileGenerator::Write(path, 3, SongFileLayout::Version10);
+    Sql(path, QStringLiteral("CREATE UNIQUE INDEX \"it's \"\"odd\"\"\" ON \"Song list\" "
+                             "(\"Author\" DESC, \"Song\" COLLATE RTRIM)"));
+    Sql(path, QStringLiteral("CREATE INDEX \"lower\" ON \"Song list\" (lower(\"Song\"))"));
+    Sql(path, QStringLiteral("CREATE TRIGGER \"stamp\" AFTER UPDATE ON \"Song list\" BEGIN "
+                             "DELETE FROM \"Useage tracking data\"; END"));
+    QString made;
+    QCOMPARE(SongFileUpgrade::Upgrade(path, &made), SongFileUpgrade::Outcome::Converted);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db,
+                            "SELECT type, name FROM sqlite_master WHERE tbl_name = 'Song list' "
+                            "AND type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY name");
+    QStringList found;
+    while (query.executeStep())
+        found << QString::fromStdString(query.getColumn(0).getString() + " " +
+                                        query.getColumn(1).getString());
+    QCOMPARE(found, (QStringList{"index Song", "index it's \"odd\""}));
+    SQLite::Statement keys(db, "SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE "
+                               "key = 1 ORDER BY seqno");
+    keys.bind(1, "it's \"odd\"");
+    QStringList columns;
+    while (keys.executeStep())
+        columns << QString::fromStdString(keys.getColumn(0).getString() + " " +
+                                          keys.getColumn(1).getString() + " " +
+                                          keys.getColumn(2).getString());
+    QCOMPARE(columns, (QStringList{"Author 1 BINARY", "Song 0 RTRIM"}));
+    SQLite::Statement song(db, "SELECT coll FROM pragma_index_xinfo('Song') WHERE key = 1");
+    QVERIFY(song.executeStep());
+    QCOMPARE(song.getColumn(0).getString(), std::string("NOCASE"));
 }
 
 QTEST_MAIN(ConvertTest)

@@ -76,17 +76,58 @@ QString definition(const Column& c) {
     return sql;
 }
 
-// The statements that make the table's indexes and triggers, from the
-// file's own schema; each is run alone, so only a single CREATE statement
-// of the kind asked for ever runs.
-QStringList companionsOf(DbConnection& db, const QString& table) {
+// The statements that make the table's indexes again, written here from
+// what SQLite lists of each (its name, whether unique, its columns with
+// their collation and order), never the old file's own text: that text is
+// outside input, and a trigger's body in it would run with every later write
+// of the program. An index this cannot write (on an expression, partial, or
+// with a collation SQLite does not build in) is left out, as are triggers; a
+// song file the program makes has neither.
+QStringList indexesOf(DbConnection& db, const QString& table) {
+    struct Index {
+        QString name;
+        bool unique = false;
+    };
+    QList<Index> indexes;
+    {
+        SQLite::Statement list(db.Handle(), "SELECT name, \"unique\", origin, partial FROM "
+                                            "pragma_index_list(?) ORDER BY seq DESC");
+        list.bind(1, table.toStdString());
+        while (list.executeStep())
+            if (list.getColumn(2).getString() == "c" && list.getColumn(3).getInt() == 0)
+                indexes.append({QString::fromStdString(list.getColumn(0).getString()),
+                                list.getColumn(1).getInt() != 0});
+    }
+    static const QStringList builtIn{QStringLiteral("BINARY"), QStringLiteral("NOCASE"),
+                                     QStringLiteral("RTRIM")};
     QStringList statements;
-    SQLite::Statement query(db.Handle(), "SELECT sql FROM sqlite_master WHERE tbl_name = ? AND "
-                                         "type IN ('index', 'trigger') AND sql IS NOT NULL "
-                                         "ORDER BY rowid");
-    query.bind(1, table.toStdString());
-    while (query.executeStep())
-        statements << QString::fromStdString(query.getColumn(0).getString());
+    for (const Index& index : indexes) {
+        SQLite::Statement columns(db.Handle(),
+                                  "SELECT cid, name, \"desc\", coll FROM "
+                                  "pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno");
+        columns.bind(1, index.name.toStdString());
+        QStringList keys;
+        bool writable = true;
+        while (columns.executeStep()) {
+            const QString collation =
+                QString::fromStdString(columns.getColumn(3).getString()).toUpper();
+            if (columns.getColumn(0).getInt() < 0 || columns.getColumn(1).isNull() ||
+                !builtIn.contains(collation)) {
+                writable = false;
+                break;
+            }
+            keys << DbConnection::QuoteName(
+                        QString::fromStdString(columns.getColumn(1).getString())) +
+                        QStringLiteral(" COLLATE ") + collation +
+                        (columns.getColumn(2).getInt() ? QStringLiteral(" DESC") : QString());
+        }
+        if (!writable || keys.isEmpty())
+            continue;
+        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                               DbConnection::QuoteName(index.name), DbConnection::QuoteName(table),
+                               keys.join(QStringLiteral(", ")));
+    }
     return statements;
 }
 
@@ -95,15 +136,6 @@ QStringList companionsOf(DbConnection& db, const QString& table) {
 void execOne(DbConnection& db, const QString& sql) {
     SQLite::Statement statement(db.Handle(), sql.toStdString());
     statement.exec();
-}
-
-void runOne(DbConnection& db, const QString& sql) {
-    const QString start = sql.trimmed().left(24).toUpper();
-    if (!start.startsWith(QLatin1String("CREATE INDEX")) &&
-        !start.startsWith(QLatin1String("CREATE UNIQUE INDEX")) &&
-        !start.startsWith(QLatin1String("CREATE TRIGGER")))
-        throw DbError(QStringLiteral("An unexpected statement in the song file's schema."));
-    execOne(db, sql);
 }
 } // namespace
 
@@ -135,7 +167,7 @@ void SongFileUpgrade::UpgradeTables(DbConnection& db) {
         QString building = songs + QStringLiteral(" upgraded");
         while (!db.FindTable(building).isEmpty())
             building += QLatin1Char('_');
-        const QStringList companions = companionsOf(db, songs);
+        const QStringList indexes = indexesOf(db, songs);
         execOne(db, QStringLiteral("CREATE TABLE %1 (%2)")
                         .arg(DbConnection::QuoteName(building),
                              definitions.join(QStringLiteral(", "))));
@@ -146,8 +178,8 @@ void SongFileUpgrade::UpgradeTables(DbConnection& db) {
         db.Execute(QStringLiteral("DROP TABLE ") + DbConnection::QuoteName(songs));
         db.Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
                        .arg(DbConnection::QuoteName(building), DbConnection::QuoteName(songs)));
-        for (const QString& sql : companions)
-            runOne(db, sql);
+        for (const QString& sql : indexes)
+            execOne(db, sql);
 
         const QString usageTable = DbConnection::QuoteName(usage);
         db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
