@@ -215,6 +215,7 @@ void tst_frmProjectorOptions::clicksMirrorTheRecord() {
     rig.prompter.AnswerColor(QColor(0, 0, 255));
     QTest::mouseClick(f.shpSongTextForeColor, Qt::LeftButton);
     QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Color"));
+    QCOMPARE(rig.prompter.Questions().back().owner, static_cast<QWidget*>(window.data()));
     QCOMPARE(f.shpSongTextForeColor->palette().color(QPalette::Window), QColor(0, 0, 255));
     rig.prompter.AnswerMsgBox(vbYes);
     QVERIFY(window->Setups().cmdDone_Click());
