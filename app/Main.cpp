@@ -143,7 +143,7 @@ void FocusSplash() {
 // The projector look as it stands becomes the current setup, without the
 // overwrite question.
 void SaveCurrentSetup(clsOptions& options) {
-    options.SaveProjector(ProgramFolder::File(QStringLiteral("Curproj.dat")), false);
+    options.SaveCurrentSetup();
 }
 
 // The default profile, read without the questions of a setup chosen by hand.

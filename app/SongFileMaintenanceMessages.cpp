@@ -55,9 +55,12 @@ bool SongFileMaintenanceMessages::Repair(const QString& songFile) {
         HourglassPointer hourglass;
         sound = SongFileMaintenance::Check(songFile, &code, &description);
     }
+    // Nothing was repaired: a sound file is said to be whole, or the user
+    // wonders what had been wrong with it.
     if (sound) {
-        Services::prompter().MsgBox(QStringLiteral("Repair successful!"), vbInformation,
-                                    QStringLiteral("Success!"));
+        Services::prompter().MsgBox(
+            QStringLiteral("The song file was checked and is whole: nothing needed repairing."),
+            vbInformation, QStringLiteral("Success!"));
         return true;
     }
     const QString failure =

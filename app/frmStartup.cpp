@@ -150,12 +150,9 @@ frmStartup::frmStartup(FlashWindowLink& flash, PresentationLink& slides,
     SetFormBackColor(this, ColorFromValue(kMenuBarColour));
     ResizeEnable = false;
     ScaleFormToScreen(this);
-    if (clsOptions::Instance().Misc.Intro) {
-        ui.fraIntro->show();
-        SetButtonsEnabled(false);
-    } else {
-        ui.fraIntro->hide();
-    }
+    // The welcome panel leaves the buttons working: a newcomer who goes
+    // straight to a window, or to Exit, is not held up by it.
+    ui.fraIntro->setVisible(clsOptions::Instance().Misc.Intro);
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
     // A later start of the program finds this instance through the handle
@@ -186,12 +183,6 @@ frmStartup::frmStartup(FlashWindowLink& flash, PresentationLink& slides,
 
 QString frmStartup::ExportProgram() {
     return ProgramFolder::File(QStringLiteral("Export"));
-}
-
-void frmStartup::SetButtonsEnabled(bool enabled) {
-    for (QPushButton* b :
-         {ui.cmdAddEdit, ui.cmdRozadid, ui.cmdEditQue, ui.cmdSongUsage, ui.cmdExit})
-        b->setEnabled(enabled);
 }
 
 void frmStartup::SetAddEditEnabled(bool enabled) {
@@ -363,9 +354,8 @@ void frmStartup::PlaceFocus() {
 }
 
 void frmStartup::CloseIntro(bool openHelp) {
-    // The buttons come back before the panel goes, so the focus has a place
-    // to go.
-    SetButtonsEnabled(true);
+    // The focus moves to the cross before the panel goes, so that it has a
+    // place to go.
     ui.cmdRozadid->setFocus(Qt::OtherFocusReason);
     ui.fraIntro->hide();
     PlaceFocus();

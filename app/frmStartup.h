@@ -86,7 +86,6 @@ private:
     void CloseIntro(bool openHelp);
     // Puts the focus on a visible, enabled button, drawn.
     void PlaceFocus();
-    void SetButtonsEnabled(bool enabled);
     // The song file for compact or repair, "" after a cancel.
     QString AskForSongFile(const QString& title);
     void SetCCLICaption(const QString& number);

@@ -31,15 +31,19 @@ QString IntegrityDatabaseFile::Existing(const QString& path) {
     return {};
 }
 
-std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs(bool* cancelled) {
-    if (cancelled)
-        *cancelled = false;
+std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs(QWidget* owner,
+                                                                           Failure* failure) {
+    const auto fail = [failure](Failure why) {
+        if (failure)
+            *failure = why;
+        return std::nullopt;
+    };
     clsOptions& options = clsOptions::Instance();
     QString& path = options.Misc.IntegrityWSPath;
     if (path.isEmpty()) {
         bool noFolder = false;
         const QString chosen =
-            BrowseForFolder(nullptr,
+            BrowseForFolder(owner,
                             QStringLiteral("Select the folder containing the Integrity Software "
                                            "data file: iwsdata.mdb. This is the same as the "
                                            "Integrity Rozadid Software installation folder by "
@@ -47,11 +51,8 @@ std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs(bool*
                             DefaultFolder(), &noFolder) +
             FileName();
         // The user who cancels knows no folder was chosen: told nothing.
-        if (noFolder && Existing(chosen).isEmpty()) {
-            if (cancelled)
-                *cancelled = true;
-            return std::nullopt;
-        }
+        if (noFolder && Existing(chosen).isEmpty())
+            return fail(Failure::Cancelled);
         path = chosen;
         options.SaveMisc();
     }
@@ -62,12 +63,15 @@ std::optional<IntegritySongList> IntegrityDatabaseFile::ListIntegritySongs(bool*
             QStringLiteral("Data not found"));
         path.clear();
         options.SaveMisc();
-        return std::nullopt;
+        return fail(Failure::NotFound);
     }
     const std::unique_ptr<JetSource> source = JetSource::Open(existing);
-    if (!source)
-        return std::nullopt;
-    return IntegritySongList::Read(*source);
+    std::optional<IntegritySongList> songs;
+    if (source)
+        songs = IntegritySongList::Read(*source);
+    if (!songs)
+        return fail(Failure::Unreadable);
+    return songs;
 }
 
 std::unique_ptr<JetSource> IntegrityDatabaseFile::Open() {

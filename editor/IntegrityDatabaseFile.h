@@ -8,6 +8,7 @@
 #include <optional>
 
 class JetSource;
+class QWidget;
 
 // Where the Integrity song database lives: the setting IntegrityWSPath, the
 // folder the user chose followed by "iwsdata.mdb". The file name is matched
@@ -23,13 +24,25 @@ public:
     // but for letter case; "" when there is none.
     static QString Existing(const QString& path);
 
-    // Fills the import window's lists: asks for the folder when the setting
-    // is empty (a cancel takes the default folder) and saves the setting; when
-    // no database is there, says so, empties and saves the setting (the next
-    // opening asks again) and gives nullopt, as it does when the songs
-    // cannot be read. A cancel when the default folder holds no database
-    // says nothing and leaves the setting empty: nullopt with *cancelled.
-    static std::optional<IntegritySongList> ListIntegritySongs(bool* cancelled = nullptr);
+    // Why no song list came.
+    enum class Failure {
+        // The database is there but its songs cannot be read: the caller
+        // says so.
+        Unreadable,
+        // The folder question was cancelled with no database in the default
+        // folder: the user knows no folder was chosen, so nothing is said.
+        Cancelled,
+        // No database where the setting points: the user has been told
+        // "Data not found" already, which is all there is to say.
+        NotFound,
+    };
+    // Fills the import window's lists: asks for the folder, over owner, when
+    // the setting is empty (a cancel takes the default folder) and saves the
+    // setting; when no database is there, says so, empties and saves the
+    // setting (the next opening asks again). nullopt with *failure saying why
+    // when there is no list.
+    static std::optional<IntegritySongList> ListIntegritySongs(QWidget* owner,
+                                                               Failure* failure = nullptr);
     // The database the setting names; nullptr when it cannot be opened.
     static std::unique_ptr<JetSource> Open();
 };

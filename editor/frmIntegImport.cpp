@@ -26,6 +26,13 @@ public:
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
 
+void Adopt(frmIntegImport* window, QWidget* owner) {
+    if (window->parentWidget() == owner)
+        return;
+    window->setParent(owner, window->windowFlags() | Qt::Window);
+    SetFixedDialogFrame(window);
+}
+
 bool IsNumber(const QString& text) {
     bool ok = false;
     text.trimmed().toDouble(&ok);
@@ -62,6 +69,9 @@ frmIntegImport* frmIntegImport::ShowFor(QWidget* owner, SongImport import) {
             window = qobject_cast<frmIntegImport*>(LoadForm(QStringLiteral("frmIntegImport")));
             if (!window)
                 window = new frmIntegImport;
+            // Owned before it loads, so that the folder question it may ask
+            // opens over the calling window, not wherever the pointer is.
+            Adopt(window, owner);
             window->Form_Load();
         }
         if (!window->Populate) {
@@ -70,10 +80,7 @@ frmIntegImport* frmIntegImport::ShowFor(QWidget* owner, SongImport import) {
         }
     }
     window->ImportSong = std::move(import);
-    if (window->parentWidget() != owner) {
-        window->setParent(owner, window->windowFlags() | Qt::Window);
-        SetFixedDialogFrame(window);
-    }
+    Adopt(window, owner);
     if (owner && !window->isVisible())
         window->move(owner->geometry().center() - window->rect().center());
     window->show();
@@ -89,9 +96,9 @@ void frmIntegImport::Form_Load() {
     Populate = true;
     ui.lstSongName->clear();
     ui.lstID->clear();
-    bool cancelled = false;
+    auto failure = IntegrityDatabaseFile::Failure::Unreadable;
     const std::optional<IntegritySongList> songs =
-        IntegrityDatabaseFile::ListIntegritySongs(&cancelled);
+        IntegrityDatabaseFile::ListIntegritySongs(parentWidget(), &failure);
     if (songs) {
         for (const QString& title : songs->titles) {
             auto* item = new QListWidgetItem(OneLine(title), ui.lstSongName);
@@ -99,7 +106,9 @@ void frmIntegImport::Form_Load() {
             item->setCheckState(Qt::Unchecked);
         }
         ui.lstID->addItems(songs->ids);
-    } else if (cancelled) {
+    } else if (failure != IntegrityDatabaseFile::Failure::Unreadable) {
+        // Cancelled, or told already that the database is not there: one
+        // cause gets one box.
         Populate = false;
     } else {
         Services::prompter().MsgBox(

@@ -50,7 +50,11 @@ void frmPPTOptions::ShowOptions() {
     m_showing = true;
     setWindowTitle(m_options.Caption.isEmpty() ? QStringLiteral("PowerPoint presentation:")
                                                : OneLine(m_options.Caption));
-    m_ui->cmdLaunch->setText(m_options.LaunchCaption);
+    // The caller's caption ("Launch", "Done") with its first letter as the
+    // access key: the window's other letters leave both free.
+    const QString launch = m_options.LaunchCaption;
+    m_ui->cmdLaunch->setText(
+        launch.isEmpty() || launch.contains(QLatin1Char('&')) ? launch : QLatin1Char('&') + launch);
     m_ui->optImport->setEnabled(m_options.ImportEnabled);
     m_ui->optProjDisplay->setEnabled(m_options.ProjDisplayEnabled);
     using Option = PresentationOptions::Option;

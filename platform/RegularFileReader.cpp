@@ -184,3 +184,20 @@ bool RegularFileReader::IsReadableRegularFile(const QString& path) {
     RegularFileReader reader(path);
     return reader.Open(AnySize);
 }
+
+QString RegularFileReader::KindOf(const QString& path) {
+    // stat, not open: it tells a FIFO without waiting for a writer.
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 ||
+        S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something other than a file");
+}

@@ -54,6 +54,11 @@ public:
     // reading: what tells a song file from a FIFO or a device before a
     // library that would block on it opens it.
     static bool IsReadableRegularFile(const QString& path);
+    // What is at path when it is there but no regular file (links
+    // followed), in words that finish "... is ": "a folder", "a FIFO (named
+    // pipe)", "a device", "a socket", "something other than a file"; "" for
+    // a regular file or nothing.
+    static QString KindOf(const QString& path);
 
 private:
     bool Fail(Status status, const QString& error);

@@ -7,6 +7,7 @@
 #include "platform/PictureLimits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/SettingsFileReader.h"
 #include "platform/TextFileWriter.h"
@@ -383,9 +384,46 @@ void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& pict
                                            "and the projector setup now names that picture.")
                           : QString()),
             vbExclamation, QStringLiteral("Image file too large!"));
-    else
-        prompter.MsgBox(QStringLiteral("Projector background image: %1 not found.").arg(path),
-                        vbExclamation, QStringLiteral("Image file not found!"));
+    else {
+        const BackgroundMessage message = BackgroundNotAFile(picture);
+        prompter.MsgBox(message.text, vbExclamation, message.title);
+    }
+}
+
+clsOptions::BackgroundMessage clsOptions::BackgroundNotAFile(const QString& picture) {
+    const QString path = QDir::toNativeSeparators(picture);
+    const QString kind = RegularFileReader::KindOf(picture);
+    if (kind.isEmpty())
+        return {QStringLiteral("Projector background image: %1 not found.").arg(path),
+                QStringLiteral("Image file not found!")};
+    // It is there: "not found" would send the user looking for it.
+    return {
+        QStringLiteral("Projector background image: %1 is %2, not a picture file.").arg(path, kind),
+        QStringLiteral("Not an image file!")};
+}
+
+bool clsOptions::SaveCurrentSetup() {
+    const QString name = QStringLiteral("Curproj.dat");
+    const QString path = ProgramFolder::File(name);
+    bool damaged = false;
+    if (QFileInfo::exists(path)) {
+        SettingsFileReader reader;
+        damaged = !reader.Open(path);
+        if (!damaged) {
+            ProjectorSetupFile::Context context;
+            context.automaticFontSize = [this] { return qint32(AdjustFontSizeForProjectorRes()); };
+            // Only whether the file reads: a font it names is no damage.
+            context.fontUsable = [](const QString&) { return true; };
+            damaged =
+                ProjectorSetupFile::Read(reader, ProjectorSetupFile::VariantOf(path), Look, context)
+                    .status != ProjectorSetupFile::Result::Read;
+        }
+    }
+    if (!SaveProjector(path, false))
+        return false;
+    if (damaged)
+        SettingsFile::ReportRepaired(name);
+    return true;
 }
 
 bool clsOptions::SaveProjector(const QString& path, bool ask) {

@@ -135,7 +135,20 @@ public:
     // be named in the setup no more.
     static void ReportBackgroundRefused(Prompter& prompter, const QString& picture,
                                         bool replaced = false);
+    // The box for a background picture that is not a file to be read, as
+    // text and title: "not found", or what is there instead (a folder, a
+    // FIFO, a device) when something is.
+    struct BackgroundMessage {
+        QString text;
+        QString title;
+    };
+    static BackgroundMessage BackgroundNotAFile(const QString& picture);
     bool SaveProjector(const QString& path, bool ask);
+    // Writes the look as the current setup, "Curproj.dat" in the program
+    // folder, without the overwrite question. A file there that does not read
+    // as a setup (damaged, or far larger than any setup) is replaced and
+    // told as repaired, as the other settings files are.
+    bool SaveCurrentSetup();
 
     // Every setting at the value a new installation starts with.
     void ApplyBuiltInDefaults();

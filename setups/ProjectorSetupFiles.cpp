@@ -96,9 +96,8 @@ void ProjectorSetupFiles::Open() {
     const QString picture = read.look.ProjectorBackgroundImageFileName;
     m_setups.Record.EditBackgroundImageFileName = picture;
     if (!read.noPicture && !SetupFileExists(picture)) {
-        m_setups.Warn(QStringLiteral("Projector background image: %1 not found.")
-                          .arg(QDir::toNativeSeparators(picture)),
-                      QStringLiteral("Image file not found!"));
+        const clsOptions::BackgroundMessage message = clsOptions::BackgroundNotAFile(picture);
+        m_setups.Warn(message.text, message.title);
     } else {
         m_setups.Record.EditBackground = picture;
         m_setups.Record.Label3 = FileNameOfPath(picture);

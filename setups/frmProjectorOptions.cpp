@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QWhatsThis>
+#include <algorithm>
 
 using Swatch = ProjectorLookRecord::Swatch;
 
@@ -87,6 +88,15 @@ frmProjectorOptions::frmProjectorOptions(PresentationLink& slides, const SongPro
         m_colorCaptions[s] = findChild<QLabel*>(QLatin1String(CaptionNames[s]));
         const auto handler = [this, s] { m_setups->ColorCaptionClicked(Swatch(s)); };
         MakeClickable(m_colorCaptions[s], handler);
+        // The swatch stands for its caption, and does nothing while the
+        // caption is greyed.
+        MakeClickable(m_swatches[s], [this, s, handler] {
+            if (m_colorCaptions[s]->isEnabled())
+                handler();
+        });
+        // A caption takes its access key itself (as a focus stop); Space or
+        // Enter then opens its colour dialog.
+        m_colorCaptions[s]->setBuddy(m_colorCaptions[s]);
     }
     MakeClickable(ui->Label18, [this] { m_setups->GradientCaptionClicked(0); });
     MakeClickable(ui->Label19, [this] { m_setups->GradientCaptionClicked(1); });
@@ -232,6 +242,12 @@ bool frmProjectorOptions::eventFilter(QObject* watched, QEvent* event) {
             it.value()();
             return true;
         }
+    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // A colour caption with the focus shows it by a frame.
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && std::find(m_colorCaptions.begin(), m_colorCaptions.end(), label) !=
+                         m_colorCaptions.end())
+            label->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -122,12 +122,37 @@ void PassageBoxes::Type(Box* box, const QString& text, void (PassageBoxes::*clic
     (this->*click)(at < 0 ? 0 : at);
 }
 
+void PassageBoxes::TypeBook(Box* box, const QString& text, void (PassageBoxes::*click)(int)) {
+    if (box->entries.isEmpty()) {
+        box->text = text;
+        return;
+    }
+    int at = int(box->entries.indexOf(text));
+    for (qsizetype i = 0; at < 0 && !text.isEmpty() && i < box->entries.size(); ++i)
+        if (box->entries[i].startsWith(text, Qt::CaseInsensitive))
+            at = int(i);
+    if (at >= 0) {
+        (this->*click)(at);
+        return;
+    }
+    // A key that leads to no book (a slip, or the text cleared to type
+    // afresh) loses neither the book nor the chapter and verse chosen.
+    if (box->index < 0)
+        (this->*click)(0);
+    else
+        box->text = box->entries.value(box->index);
+}
+
 void PassageBoxes::cboVersion_Change(const QString& text) {
     Type(&Version, text, &PassageBoxes::cboVersion_Click);
 }
 
 void PassageBoxes::cboFrom_Change(const QString& text) {
-    Type(&From, text, &PassageBoxes::cboFrom_Click);
+    TypeBook(&From, text, &PassageBoxes::cboFrom_Click);
+}
+
+void PassageBoxes::cboTo_Change(const QString& text) {
+    TypeBook(&To, text, &PassageBoxes::cboTo_Click);
 }
 
 void PassageBoxes::cboFromChapter_Change(const QString& text) {

@@ -49,14 +49,17 @@ public:
     void cboToChapter_Click(int index);
     void cboToVerse_Click(int index);
 
-    // Typing: a version, From book, chapter or verse that is not exactly an
-    // entry selects the first entry; one that is selects it. The To boxes
-    // keep typed text as typed (Select reads its leading number).
+    // Typing: a version, chapter or verse that is not exactly an entry
+    // selects the first entry; one that is selects it. A book box selects
+    // the first book whose name begins with what was typed, in any letter
+    // case ("ps" is Psalms), as any list finds an entry by its first letters;
+    // when none does, the book chosen so far stays. The To chapter and verse
+    // boxes keep typed text as typed (Select reads its leading number).
     void cboVersion_Change(const QString& text);
     void cboFrom_Change(const QString& text);
     void cboFromChapter_Change(const QString& text);
     void cboFromVerse_Change(const QString& text);
-    void cboTo_Change(const QString& text) { To.text = text; }
+    void cboTo_Change(const QString& text);
     void cboToChapter_Change(const QString& text) { ToChapter.text = text; }
     void cboToVerse_Change(const QString& text) { ToVerse.text = text; }
 
@@ -76,6 +79,7 @@ private:
     bool FillChapters(const QString& book, Box* first, Box* second);
     bool FillVerses(const QString& book, const QString& chapter, Box* verses);
     void Type(Box* box, const QString& text, void (PassageBoxes::*click)(int));
+    void TypeBook(Box* box, const QString& text, void (PassageBoxes::*click)(int));
 
     QString m_folder;
 };

@@ -138,12 +138,22 @@ void frmBVerse::Connect(QComboBox* box, void (PassageBoxes::*click)(int),
         (m_steps.Boxes.*click)(index);
         ShowBoxes();
     });
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, change](const QString& text) {
-        if (m_filling)
-            return;
-        (m_steps.Boxes.*change)(text);
-        ShowBoxes();
-    });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this,
+            [this, box, change](const QString& text) {
+                if (m_filling)
+                    return;
+                (m_steps.Boxes.*change)(text);
+                ShowBoxes();
+                // The entry typed toward shows whole with its untyped rest
+                // selected, so the next key goes on with the name; a key
+                // that led nowhere leaves it all selected, to be typed over.
+                QLineEdit* edit = box->lineEdit();
+                const QString shown = edit->text();
+                if (!text.isEmpty() && shown.startsWith(text, Qt::CaseInsensitive))
+                    edit->setSelection(int(shown.size()), int(text.size() - shown.size()));
+                else
+                    edit->selectAll();
+            });
 }
 
 void frmBVerse::ApplySettings() {

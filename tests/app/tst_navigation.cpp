@@ -71,6 +71,7 @@ private slots:
     void everyMenuGivesItsEntriesTheirOwnKeys_data();
     void everyMenuGivesItsEntriesTheirOwnKeys();
     void focusAfterTheWelcomePanelAndTabOrder();
+    void buttonsWorkWithTheWelcomePanelUp();
     void accessKeyLeavesTheFocusOnItsButton();
     void whatsThisShowsTheControlsText();
     void missingBrowserIsReported_data();
@@ -192,19 +193,24 @@ void NavigationTest::introPanel() {
     frmStartup* nav = program.Navigation();
     nav->show();
     QVERIFY(nav->Form().fraIntro->isVisible());
+    // The panel holds nothing up: the buttons work while it shows.
     for (QPushButton* b : {nav->Form().cmdAddEdit, nav->Form().cmdRozadid, nav->Form().cmdEditQue,
                            nav->Form().cmdSongUsage, nav->Form().cmdExit})
-        QVERIFY(!b->isEnabled());
+        QVERIFY(b->isEnabled());
     QVERIFY(nav->Form().mnuCCLINumber->isEnabled());
-    nav->Form().chkIntro->setChecked(keepShowing);
-    if (gettingStarted) {
-        QTest::mouseClick(nav->Form().cmdReadIntro, Qt::LeftButton);
-    } else {
-        // "Skip it" by its letter.
-        nav->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(nav));
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(nav);
+    // Every control of the panel by its letter: the box ticked at each
+    // load, cleared by its words' letter when it is not to be kept.
+    nav->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    QVERIFY(nav->Form().chkIntro->isChecked());
+    if (!keepShowing)
+        QVERIFY(AccessKeyReaches(nav, QChar(u'k'), nav->Form().chkIntro));
+    QCOMPARE(nav->Form().chkIntro->isChecked(), keepShowing);
+    if (gettingStarted)
+        QVERIFY(AccessKeyReaches(nav, QChar(u'g'), nav->Form().cmdReadIntro));
+    else
         QVERIFY(AccessKeyReaches(nav, QChar(u'i'), nav->Form().cmdSkipit));
-    }
     QVERIFY(!nav->Form().fraIntro->isVisible());
     QVERIFY(nav->Form().cmdExit->isEnabled());
     QCOMPARE(Program::Saved()->Misc.Intro, keepShowing);
@@ -536,6 +542,25 @@ void NavigationTest::focusAfterTheWelcomePanelAndTabOrder() {
     PressKey(Qt::Key_Return);
     QWidget* console = FindForm(QStringLiteral("frmDisplayManager"));
     QVERIFY(console && console->isVisible());
+}
+
+// After a first start, with the welcome panel up, the cross works at once:
+// a newcomer's Exit ends the program, a window opens by its letter.
+void NavigationTest::buttonsWorkWithTheWelcomePanelUp() {
+    Program program;
+    QVERIFY(clsOptions::Instance().Misc.Intro);
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QVERIFY(nav->Form().fraIntro->isVisible());
+    QTest::keyClick(nav, Qt::Key_Q, Qt::AltModifier);
+    QWidget* que = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((que = FindForm(QStringLiteral("frmQue"))) && que->isVisible(),
+                             EventTimeoutMs);
+    que->close();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QTest::mouseClick(nav->Form().cmdExit, Qt::LeftButton);
+    QVERIFY(Program::Ended());
 }
 
 void NavigationTest::accessKeyLeavesTheFocusOnItsButton() {

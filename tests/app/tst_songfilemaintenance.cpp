@@ -57,8 +57,10 @@ void SongFileMaintenanceTest::reportsTheResult_data() {
                                          << "Compact operation successful!";
     QTest::newRow("compact, no database") << false << jet << "Compact error!"
                                           << "Compact aborted due to the following error: 26";
-    QTest::newRow("repair, sound file") << true << QByteArray() << "Success!"
-                                        << "Repair successful!";
+    // Nothing was damaged, so nothing was repaired: it says the file is whole.
+    QTest::newRow("repair, sound file")
+        << true << QByteArray() << "Success!"
+        << "The song file was checked and is whole: nothing needed repairing.";
     QTest::newRow("repair, no database")
         << true << jet << "Repair error!"
         << "The following error occured when trying to repair your song file: \r\n26";

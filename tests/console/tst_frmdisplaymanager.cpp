@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -111,6 +112,11 @@ void tst_frmDisplayManager::captionsAndAccessKeys() {
     VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
     VERIFY_MENUS_HAVE_ACCESS_KEYS(rig.console.get());
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.console.get());
+    // Options > Transitions: each entry by its letter once the menu is open.
+    auto* transitions = rig.console->findChild<QMenu*>(QStringLiteral("mnuTransitions"));
+    QVERIFY(transitions);
+    const QStringList unkeyed = EntriesWithoutAccessKeys(transitions);
+    QVERIFY2(unkeyed.isEmpty(), qPrintable(unkeyed.join(QStringLiteral("; "))));
 }
 
 // In the type-ahead box, Alt with a letter no control takes types nothing,

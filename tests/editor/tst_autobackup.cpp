@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,8 @@ private slots:
     void windowTakesTheLookWhenItIsApplied();
     void escapeLeavesAnUnchangedWindow();
     void keyboardReachesTheBackupList();
+    void accessKeysReachTheirControls_data();
+    void accessKeysReachTheirControls();
     void cancelAsksOnlyAfterAChange();
     void restoreNumbering();
     void moveWithNo();
@@ -276,6 +279,33 @@ void AutoBackupTest::keyboardReachesTheBackupList() {
     QVERIFY(window.Form().cmdRestore->isEnabled());
     VERIFY_TAB_REACHES_EVERY_CONTROL(&window);
     QVERIFY(rig.prompter.Questions().empty());
+}
+
+void AutoBackupTest::accessKeysReachTheirControls_data() {
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Enable auto-backups") << QChar(u'e') << "chkAutoBackupsEnabled";
+    QTest::newRow("Backup after every") << QChar(u'b') << "udSongs";
+    QTest::newRow("Keep") << QChar(u'k') << "udFiles";
+    QTest::newRow("Backup folder") << QChar(u'o') << "txtBackupFolder";
+    QTest::newRow("Change backup folder") << QChar(u'f') << "cmdChangeFolder";
+    QTest::newRow("Delete files") << QChar(u'l') << "cmdDeleteFiles";
+    QTest::newRow("Done") << QChar(u'd') << "cmdDone";
+}
+
+void AutoBackupTest::accessKeysReachTheirControls() {
+    QFETCH(QChar, letter);
+    QFETCH(QString, control);
+    BackupRig rig(4, 7);
+    frmAutoBackup window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&window);
+    // The way to each button, not what it does.
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    window.Form().lstBackupFiles->setFocus();
+    QVERIFY(AccessKeyReaches(&window, letter, window.findChild<QWidget*>(control)));
 }
 
 void AutoBackupTest::cancelAsksOnlyAfterAChange() {

@@ -116,11 +116,12 @@ void IntegImportTest::missingFileAsksAgainNextTime() {
     QVERIFY(QDir().mkpath(empty));
     rig.prompter.AnswerText(empty);
     rig.prompter.AnswerMsgBox(vbOK);
-    rig.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!rig.Show());
-    QCOMPARE(rig.prompter.Titles(),
-             QStringList({QStringLiteral("Data not found"), QStringLiteral("Access error")}));
+    // One cause, one box; the folder dialog opens over the song editor, not
+    // wherever the pointer is.
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Data not found")});
     QCOMPARE(rig.prompter.Questions().front().kind, QStringLiteral("Folder"));
+    QCOMPARE(rig.prompter.Questions().front().owner, &rig.editor);
     QVERIFY(clsOptions::Instance().Misc.IntegrityWSPath.isEmpty());
     QVERIFY(rig.opened.isEmpty());
     QVERIFY(!FindForm(QStringLiteral("frmIntegImport")));

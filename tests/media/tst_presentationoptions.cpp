@@ -63,6 +63,8 @@ private slots:
     void windowGivesTheChoice_data();
     void windowGivesTheChoice();
     void windowShowsItsCaptions();
+    void accessKeysReachEveryControl_data();
+    void accessKeysReachEveryControl();
 };
 
 void PresentationOptionsTest::firstEnabledChoice_data() {
@@ -212,7 +214,7 @@ void PresentationOptionsTest::windowShowsItsCaptions() {
     w->show();
     QCOMPARE(w->windowTitle(), QStringLiteral("Sunday.pps"));
     QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("cmdLaunch"))->text(),
-             QStringLiteral("Launch"));
+             QStringLiteral("&Launch"));
     // The longest explanation has room too.
     for (const char* option : {"optImport", "optPriDisplay"}) {
         w->findChild<QRadioButton*>(QString::fromLatin1(option))->click();
@@ -221,6 +223,43 @@ void PresentationOptionsTest::windowShowsItsCaptions() {
     w->Options().FileName = QStringLiteral("Sunday.pps");
     w->optProjDisplay_Click();
     VERIFY_CAPTIONS_FIT(w);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(w);
+    w->Unload();
+}
+
+void PresentationOptionsTest::accessKeysReachEveryControl_data() {
+    QTest::addColumn<QString>("launchCaption");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Import") << "Launch" << QChar(u'i') << "optImport";
+    QTest::newRow("Launch in primary display") << "Launch" << QChar(u'm') << "optPriDisplay";
+    QTest::newRow("launch method") << "Launch" << QChar(u'u') << "chkPPTLaunchMethod";
+    QTest::newRow("Launch") << "Launch" << QChar(u'l') << "cmdLaunch";
+    QTest::newRow("Done") << "Done" << QChar(u'd') << "cmdLaunch";
+    QTest::newRow("Cancel") << "Launch" << QChar(u'c') << "cmdCancel";
+    QTest::newRow("PowerPoint help") << "Launch" << QChar(u'h') << "cmdPPTHelp";
+}
+
+// The window swallows the keys it does not take itself: Alt and a letter
+// still reach each of its controls, whichever caption the caller gave.
+void PresentationOptionsTest::accessKeysReachEveryControl() {
+    QFETCH(QString, launchCaption);
+    QFETCH(QChar, letter);
+    QFETCH(QString, control);
+    OptionsRig rig;
+    PowerPointAvailable = true;
+    auto* w = LoadFormAs<frmPPTOptions>(QStringLiteral("frmPPTOptions"));
+    w->Options().FileName = QStringLiteral("Sunday.pps");
+    w->Init(launchCaption);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The way to each button, not what it does.
+    for (QPushButton* button : w->findChildren<QPushButton*>())
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    auto* target = w->findChild<QWidget*>(control);
+    QVERIFY(target && target->isEnabled());
+    QVERIFY(AccessKeyReaches(w, letter, target));
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(w);
     w->Unload();
 }

@@ -69,21 +69,25 @@ void RegularFileReaderTest::reads_data() {
     QTest::addColumn<qint64>("bound");
     QTest::addColumn<Status>("status");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("regular") << "regular" << qint64(3) << Status::Open << QByteArray("abc");
+    // What a message says is there in place of a file.
+    QTest::addColumn<QString>("thing");
+    QTest::newRow("regular") << "regular" << qint64(3) << Status::Open << QByteArray("abc") << "";
     QTest::newRow("link to regular")
-        << "link to regular" << qint64(100) << Status::Open << QByteArray("abc");
+        << "link to regular" << qint64(100) << Status::Open << QByteArray("abc") << "";
     QTest::newRow("one byte over the bound")
-        << "regular" << qint64(2) << Status::TooLarge << QByteArray();
-    QTest::newRow("link to /dev/zero")
-        << "link to /dev/zero" << RegularFileReader::AnySize << Status::NotRegular << QByteArray();
+        << "regular" << qint64(2) << Status::TooLarge << QByteArray() << "";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << RegularFileReader::AnySize
+                                       << Status::NotRegular << QByteArray() << "a device";
     QTest::newRow("FIFO without a writer")
-        << "FIFO" << RegularFileReader::AnySize << Status::NotRegular << QByteArray();
-    QTest::newRow("folder") << "folder" << qint64(100) << Status::NotRegular << QByteArray();
-    QTest::newRow("missing") << "missing" << qint64(100) << Status::Missing << QByteArray();
+        << "FIFO" << RegularFileReader::AnySize << Status::NotRegular << QByteArray()
+        << "a FIFO (named pipe)";
+    QTest::newRow("folder") << "folder" << qint64(100) << Status::NotRegular << QByteArray()
+                            << "a folder";
+    QTest::newRow("missing") << "missing" << qint64(100) << Status::Missing << QByteArray() << "";
     QTest::newRow("link to nothing")
-        << "link to nothing" << qint64(100) << Status::Missing << QByteArray();
+        << "link to nothing" << qint64(100) << Status::Missing << QByteArray() << "";
     QTest::newRow("more than its size says")
-        << "size unknown" << qint64(16) << Status::TooLarge << QByteArray();
+        << "size unknown" << qint64(16) << Status::TooLarge << QByteArray() << "";
 }
 
 void RegularFileReaderTest::reads() {
@@ -91,8 +95,10 @@ void RegularFileReaderTest::reads() {
     QFETCH(qint64, bound);
     QFETCH(Status, status);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, thing);
     const QString path = Make(kind);
     QVERIFY(!path.isEmpty());
+    QCOMPARE(RegularFileReader::KindOf(path), thing);
 
     RegularFileReader reader(path);
     const bool opened = reader.Open(bound);

@@ -8,9 +8,11 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -407,23 +409,41 @@ void ProjectorSetupTest::pictures() {
 }
 
 void ProjectorSetupTest::refusedBackgroundToldOnce_data() {
-    QTest::addColumn<bool>("there");
+    QTest::addColumn<QString>("there");
     QTest::addColumn<QString>("title");
-    QTest::newRow("not there") << false << "Image file not found!";
+    QTest::addColumn<QString>("said");
+    QTest::newRow("not there") << ""
+                               << "Image file not found!"
+                               << "not found.";
     // There and whole, but more than any picture may be: not "not found".
-    QTest::newRow("too large") << true << "Image file too large!";
+    QTest::newRow("too large") << "huge"
+                               << "Image file too large!"
+                               << "the projector setup now names that picture.";
+    // There, but no file: said what it is, or the user looks for a file
+    // that is plainly there.
+    QTest::newRow("a folder") << "folder"
+                              << "Not an image file!"
+                              << "is a folder, not a picture file.";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "Not an image file!"
+                            << "is a FIFO (named pipe), not a picture file.";
 }
 
 // Start-up reads the default profile twice, and a song's setup is read at
 // each of its loads: a background that cannot be taken is told once, and
 // again only after a picture was taken.
 void ProjectorSetupTest::refusedBackgroundToldOnce() {
-    QFETCH(bool, there);
+    QFETCH(QString, there);
     QFETCH(QString, title);
+    QFETCH(QString, said);
     Fixture f;
     const QString picture = f.home.File("graphics/Huge.bmp");
-    if (there)
+    if (there == "huge")
         QVERIFY(WriteBitmapDeclaring(picture, 9000, 9000));
+    if (there == "folder")
+        QVERIFY(QDir().mkpath(picture));
+    if (there == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
     const QString path = f.home.File("data/p.prj");
     QStringList lines = UserLines(44);
     lines[1] = picture;
@@ -437,9 +457,8 @@ void ProjectorSetupTest::refusedBackgroundToldOnce() {
     QCOMPARE(f.o.Look.ProjectorBackgroundImageFileName, f.home.File("Projector.jpg"));
     // A picture that is there is named in the setup no more: the user is
     // told so.
-    QCOMPARE(f.prompter.Questions().front().text.endsWith(
-                 QStringLiteral("the projector setup now names that picture.")),
-             there);
+    QVERIFY2(f.prompter.Questions().front().text.endsWith(said),
+             qPrintable(f.prompter.Questions().front().text));
 
     QVERIFY(QFile::copy(f.home.File("Cross.jpg"), f.home.File("graphics/Cross.jpg")));
     QStringList good = lines;

@@ -50,6 +50,8 @@ private slots:
     void damagedLineIsRepaired();
     void fileThatIsAFolderIsToldOnce_data();
     void fileThatIsAFolderIsToldOnce();
+    void currentSetupRepairedAsTheOthers_data();
+    void currentSetupRepairedAsTheOthers();
     void overwriteQuestion();
     void failedSaveKeepsOldFile();
     void failedSaveToldOnce();
@@ -331,6 +333,44 @@ void SettingsFilesTest::damagedLineIsRepaired() {
     QCOMPARE(repaired[line - 1], defaults[line - 1]);
     // The lines after it were read as they stood.
     QCOMPARE(repaired.mid(line), defaults.mid(line));
+}
+
+void SettingsFilesTest::currentSetupRepairedAsTheOthers_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("whole") << "whole" << QStringList{};
+    QTest::newRow("not there") << "none" << QStringList{};
+    QTest::newRow("2 GB, sparse") << "2 GB" << QStringList{"Settings file repaired"};
+    QTest::newRow("a wrong header") << "header" << QStringList{"Settings file repaired"};
+}
+
+// Start-up writes the current setup over what is there: a file that did not
+// read as a setup is told repaired, as the other settings files are, never
+// replaced without a word.
+void SettingsFilesTest::currentSetupRepairedAsTheOthers() {
+    QFETCH(QString, state);
+    QFETCH(QStringList, titles);
+    TestHome home;
+    ScriptedPrompter prompter;
+    const QString path = home.File(QStringLiteral("Curproj.dat"));
+    clsOptions o;
+    o.ApplyBuiltInDefaults();
+    if (state != "none")
+        QVERIFY(o.SaveProjector(path, false));
+    if (state == "2 GB")
+        QVERIFY(QFile::resize(path, 2LL * 1024 * 1024 * 1024));
+    if (state == "header") {
+        QStringList lines = LinesOf(path);
+        lines[0] = QStringLiteral("Not a setup");
+        WriteLines(path, lines);
+    }
+    for (int i = 0; i < titles.size(); ++i)
+        prompter.AnswerMsgBox(vbOK);
+    QVERIFY(o.SaveCurrentSetup());
+    QCOMPARE(prompter.Titles(), titles);
+    if (!titles.isEmpty())
+        QVERIFY(prompter.Questions().front().text.contains(QStringLiteral("Curproj.dat")));
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
 }
 
 void SettingsFilesTest::fileThatIsAFolderIsToldOnce_data() {

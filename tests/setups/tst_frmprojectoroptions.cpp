@@ -15,6 +15,7 @@
 #include "tests/support/Waits.h"
 #include "tests/support/WhatsThisCheck.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -87,6 +88,8 @@ private slots:
         clsOptions::ReleaseInstance();
     }
     void captionsFitAndAccessKeysAreUnique();
+    void accessKeysReachTheColourCaptionsAndDone_data();
+    void accessKeysReachTheColourCaptionsAndDone();
     void modeSetsTheControls();
     void clicksMirrorTheRecord();
     void closeBoxRunsDone();
@@ -109,6 +112,47 @@ void tst_frmProjectorOptions::captionsFitAndAccessKeysAreUnique() {
     QCOMPARE(fonts->windowTitle(), QStringLiteral("Select font properties"));
     VERIFY_CAPTIONS_FIT(fonts);
     VERIFY_ACCESS_KEYS_UNIQUE(fonts);
+}
+
+void tst_frmProjectorOptions::accessKeysReachTheColourCaptionsAndDone_data() {
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Song text color") << QChar(u's') << "lblSongTextForeColor";
+    QTest::newRow("Shade color") << QChar(u'e') << "lblShadeColor";
+    QTest::newRow("Background color") << QChar(u'k') << "lblProjectorBackground";
+    QTest::newRow("Background gradient") << QChar(u'g') << "lblGradientColor";
+    QTest::newRow("Title text color") << QChar(u'x') << "lblSongNameText";
+    QTest::newRow("Copyright text color") << QChar(u'y') << "lblCopyrightForeColor";
+    QTest::newRow("Projector max. lines") << QChar(u'j') << "txtMaxLines";
+    QTest::newRow("Done") << QChar(u'o') << "cmdDone";
+}
+
+// A colour caption's letter takes the caption, and Space there opens its
+// colour dialog, as a click on it does.
+void tst_frmProjectorOptions::accessKeysReachTheColourCaptionsAndDone() {
+    QFETCH(QChar, letter);
+    QFETCH(QString, control);
+    WindowRig rig;
+    QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
+    QVERIFY(window);
+    // The offscreen platform keeps its focus window while the window is
+    // hidden and shown again, so the widgets never hear it is active again.
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window, EventTimeoutMs));
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window.data());
+    // The way to Done, not what Done does.
+    QObject::disconnect(window->Form().cmdDone, &QAbstractButton::clicked, nullptr, nullptr);
+    window->Form().cmdFonts->setFocus();
+    auto* target = window->findChild<QWidget*>(control);
+    QVERIFY(target && target->isEnabled());
+    QVERIFY(AccessKeyReaches(window, letter, target));
+    if (control.startsWith(QLatin1String("lbl"))) {
+        rig.prompter.AnswerCancel();
+        QTest::keyClick(target, Qt::Key_Space);
+        QVERIFY(rig.prompter.ScriptDone());
+        QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Color"));
+    }
+    QVERIFY(window->Setups().cmdDone_Click());
 }
 
 void tst_frmProjectorOptions::modeSetsTheControls() {
@@ -167,6 +211,12 @@ void tst_frmProjectorOptions::clicksMirrorTheRecord() {
     rig.prompter.AnswerColor(QColor(255, 0, 0));
     QTest::mouseClick(f.lblSongTextForeColor, Qt::LeftButton);
     QCOMPARE(f.shpSongTextForeColor->palette().color(QPalette::Window), QColor(255, 0, 0));
+    // So does one chosen on the swatch itself, over this window.
+    rig.prompter.AnswerColor(QColor(0, 0, 255));
+    QTest::mouseClick(f.shpSongTextForeColor, Qt::LeftButton);
+    QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Color"));
+    QCOMPARE(rig.prompter.Questions().back().owner, static_cast<QWidget*>(window.data()));
+    QCOMPARE(f.shpSongTextForeColor->palette().color(QPalette::Window), QColor(0, 0, 255));
     rig.prompter.AnswerMsgBox(vbYes);
     QVERIFY(window->Setups().cmdDone_Click());
 }

@@ -65,6 +65,19 @@ QStringList MenusWithoutAccessKeys(QWidget* window) {
     return unkeyed;
 }
 
+QStringList EntriesWithoutAccessKeys(QMenu* menu) {
+    QStringList unkeyed;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        if (AccessKey(action->text()).isNull())
+            unkeyed << action->text();
+        if (QMenu* sub = action->menu())
+            unkeyed << EntriesWithoutAccessKeys(sub);
+    }
+    return unkeyed;
+}
+
 bool AccessKeyReaches(QWidget* window, QChar letter, QWidget* control) {
     return KeysReach(window, QKeySequence(Qt::AltModifier | Qt::Key(letter.toUpper().unicode())),
                      control);

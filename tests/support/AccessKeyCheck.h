@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTest>
 
+class QMenu;
 class QWidget;
 
 // The visible titles of a window's menus, menu bar and submenus alike, that
@@ -16,6 +17,11 @@ QStringList MenusWithoutAccessKeys(QWidget* window);
         const QStringList unkeyed_ = MenusWithoutAccessKeys(window);                               \
         QVERIFY2(unkeyed_.isEmpty(), qPrintable(unkeyed_.join(QStringLiteral("; "))));             \
     } while (false)
+
+// The visible entries of a menu (its submenus' entries too) that have no
+// access key, one caption a line: once the menu is open, the keyboard
+// reaches such an entry only by the arrows.
+QStringList EntriesWithoutAccessKeys(QMenu* menu);
 
 // Alt and the letter typed where the window's focus is, as a user types them:
 // true once a button among the controls was clicked, or another control (an

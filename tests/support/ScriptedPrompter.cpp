@@ -68,7 +68,12 @@ bool ScriptedPrompter::Next(const Asked& asked, Answer* answer) {
 
 int ScriptedPrompter::MsgBox(const QString& text, int style, const QString& title) {
     Answer a;
-    if (!Next({QStringLiteral("MsgBox"), title.isEmpty() ? DefaultTitle() : title, text, style, {}},
+    if (!Next({QStringLiteral("MsgBox"),
+               title.isEmpty() ? DefaultTitle() : title,
+               text,
+               style,
+               {},
+               nullptr},
               &a))
         return vbCancel;
     if (const int* r = std::get_if<int>(&a))
@@ -101,7 +106,7 @@ int ScriptedPrompter::ListBox(const QString& text, const QStringList& items, int
 std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const QString& title,
                                                   const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("InputBox"), title, prompt, 0, {}}, &a))
+    if (!Next({QStringLiteral("InputBox"), title, prompt, 0, {}, nullptr}, &a))
         return std::nullopt;
     if (const QString* s = std::get_if<QString>(&a))
         return *s;
@@ -111,7 +116,7 @@ std::optional<QString> ScriptedPrompter::InputBox(const QString& prompt, const Q
 QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Open"), caption, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Open"), caption, {}, 0, {}, nullptr}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
@@ -120,15 +125,16 @@ QString ScriptedPrompter::GetOpenFileName(QWidget*, const QString& caption, cons
 QString ScriptedPrompter::GetSaveFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Save"), caption, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Save"), caption, {}, 0, {}, nullptr}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
 }
 
-QString ScriptedPrompter::GetExistingDirectory(QWidget*, const QString& caption, const QString&) {
+QString ScriptedPrompter::GetExistingDirectory(QWidget* owner, const QString& caption,
+                                               const QString&) {
     Answer a;
-    if (!Next({QStringLiteral("Folder"), caption, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Folder"), caption, {}, 0, {}, owner}, &a))
         return {};
     const QString* s = std::get_if<QString>(&a);
     return s ? *s : QString();
@@ -140,7 +146,12 @@ std::optional<QString> ScriptedPrompter::FileDialog(const FileDialogRequest& req
         m_inFileDialog(request);
     const bool open = request.DialogMode == FileDialogRequest::Mode::Open;
     Answer a;
-    if (!Next({open ? QStringLiteral("Open") : QStringLiteral("Save"), request.Title, {}, 0, {}},
+    if (!Next({open ? QStringLiteral("Open") : QStringLiteral("Save"),
+               request.Title,
+               {},
+               0,
+               {},
+               nullptr},
               &a))
         return std::nullopt;
     if (const QString* s = std::get_if<QString>(&a))
@@ -153,7 +164,7 @@ std::optional<QStringList> ScriptedPrompter::FileDialogFiles(const FileDialogReq
     if (m_inFileDialog)
         m_inFileDialog(request);
     Answer a;
-    if (!Next({QStringLiteral("Open"), request.Title, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Open"), request.Title, {}, 0, {}, nullptr}, &a))
         return std::nullopt;
     if (const QStringList* list = std::get_if<QStringList>(&a))
         return *list;
@@ -162,9 +173,10 @@ std::optional<QStringList> ScriptedPrompter::FileDialogFiles(const FileDialogReq
     return std::nullopt;
 }
 
-std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&, const QString& caption) {
+std::optional<QColor> ScriptedPrompter::GetColor(QWidget* owner, const QColor&,
+                                                 const QString& caption) {
     Answer a;
-    if (!Next({QStringLiteral("Color"), caption, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Color"), caption, {}, 0, {}, owner}, &a))
         return std::nullopt;
     if (const QColor* c = std::get_if<QColor>(&a))
         return *c;
@@ -173,7 +185,7 @@ std::optional<QColor> ScriptedPrompter::GetColor(QWidget*, const QColor&, const 
 
 std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QString& caption) {
     Answer a;
-    if (!Next({QStringLiteral("Font"), caption, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Font"), caption, {}, 0, {}, nullptr}, &a))
         return std::nullopt;
     if (const QFont* f = std::get_if<QFont>(&a))
         return *f;
@@ -182,7 +194,7 @@ std::optional<QFont> ScriptedPrompter::GetFont(QWidget*, const QFont&, const QSt
 
 std::optional<int> ScriptedPrompter::PrintDialog(QWidget*) {
     Answer a;
-    if (!Next({QStringLiteral("Print"), {}, {}, 0, {}}, &a))
+    if (!Next({QStringLiteral("Print"), {}, {}, 0, {}, nullptr}, &a))
         return std::nullopt;
     if (const Copies* c = std::get_if<Copies>(&a))
         return c->count;

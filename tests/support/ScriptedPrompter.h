@@ -22,6 +22,9 @@ public:
         int style = 0;
         // A list box's rows; it is asked as a "MsgBox" and answered as one.
         QStringList items;
+        // The window a dialog was given as its owner (nullptr for none, and
+        // for the boxes, which take the active window).
+        QWidget* owner = nullptr;
     };
 
     ScriptedPrompter();

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -485,6 +486,53 @@ private slots:
         QTest::keyClick(list->view(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!list->view()->isVisible(), 30000);
         QCOMPARE(list->currentText(), chosen);
+    }
+
+    // A book name typed into a book box finds the book as the letters come,
+    // the rest of its name selected so that the next letter goes on with it.
+    void TypedBookNameSelects_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapters");
+        QTest::newRow("ps") << "cboFrom"
+                            << "ps"
+                            << "Psalms"
+                            << "150";
+        QTest::newRow("the whole name") << "cboFrom"
+                                        << "Proverbs"
+                                        << "Proverbs"
+                                        << "31";
+        QTest::newRow("a slip keeps the book") << "cboFrom"
+                                               << "Psx"
+                                               << "Psalms"
+                                               << "150";
+        QTest::newRow("the To book") << "cboTo"
+                                     << "rev"
+                                     << "Revelation"
+                                     << "22";
+    }
+    void TypedBookNameSelects() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, book);
+        QFETCH(QString, chapters);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(1));
+        auto* list = w->findChild<QComboBox*>(box);
+        QVERIFY(list);
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), typed);
+        QCOMPARE(list->currentText(), book);
+        const QString chapterBox = box == "cboFrom" ? "cboFromChapter" : "cboToChapter";
+        auto* chapter = w->findChild<QComboBox*>(chapterBox);
+        QCOMPARE(chapter->itemText(chapter->count() - 1), chapters);
+        if (book.startsWith(typed, Qt::CaseInsensitive))
+            QCOMPARE(list->lineEdit()->selectedText(), book.mid(typed.size()));
+        QVERIFY(prompter.Questions().empty());
     }
 
     void SelectAndSearchFillTheBox() {

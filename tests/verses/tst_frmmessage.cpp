@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -70,6 +71,32 @@ private slots:
                  QColor(Qt::yellow));
         // The message box has the focus.
         QTRY_VERIFY_WITH_TIMEOUT(rig.f().stxtMessage->hasFocus(), 30000);
+    }
+
+    void AccessKeysReachEveryControl_data() {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Enter message") << QChar(u'e') << "stxtMessage";
+        QTest::newRow("Display for") << QChar(u'f') << "txtDuration";
+        QTest::newRow("Cancel") << QChar(u'c') << "cmdCancel";
+        QTest::newRow("Display") << QChar(u'd') << "cmdDisplay";
+    }
+    void AccessKeysReachEveryControl() {
+        QFETCH(QChar, letter);
+        QFETCH(QString, control);
+        MessageRig rig;
+        rig.w->show();
+        rig.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.w));
+        VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.w);
+        // The way to each button, not what it does.
+        for (QPushButton* button : rig.w->findChildren<QPushButton*>())
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        // Away from the control first, so that reaching it is the key's doing.
+        (control == "stxtMessage" ? static_cast<QWidget*>(rig.f().cboMessage)
+                                  : static_cast<QWidget*>(rig.f().stxtMessage))
+            ->setFocus();
+        QVERIFY(AccessKeyReaches(rig.w, letter, rig.w->findChild<QWidget*>(control)));
     }
 
     // What is typed into the duration box, and what the box and the up-down

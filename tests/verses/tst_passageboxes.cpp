@@ -92,10 +92,20 @@ private slots:
         QTest::newRow("a later To chapter keeps an earlier verse")
             << QStringList{"FromVerse= 10", "ToChapter=2", "ToVerse= 3"}
             << "Genesis 1:10 / Genesis 2:3";
-        QTest::newRow("a From book typed in other case is the first book")
-            << QStringList{"From=Exodus", "From~exodus"} << "Genesis 1:1 / Genesis 1:1";
+        QTest::newRow("a From book typed in other case is that book")
+            << QStringList{"From=Genesis", "From~exodus"} << "Exodus 1:1 / Exodus 1:1";
         QTest::newRow("a From book typed exactly is that book")
             << QStringList{"From~Ruth"} << "Ruth 1:1 / Ruth 1:1";
+        QTest::newRow("a book's first letters find the first book they begin")
+            << QStringList{"From~ps"} << "Psalms 1:1 / Psalms 1:1";
+        QTest::newRow("more letters go on to a later book")
+            << QStringList{"From~P", "From~Pr"} << "Proverbs 1:1 / Proverbs 1:1";
+        QTest::newRow("letters of no book keep the book and chapter chosen")
+            << QStringList{"From=Exodus", "FromChapter=3", "From~Exq"} << "Exodus 3:1 / Exodus 3:1";
+        QTest::newRow("a cleared book box keeps its book")
+            << QStringList{"From=Exodus", "From~"} << "Exodus 1:1 / Exodus 1:1";
+        QTest::newRow("the To book takes its first letters too")
+            << QStringList{"From=Exodus", "To~jo"} << "Exodus 1:1 / Joshua 1:1";
         QTest::newRow("a verse typed without its blank is the first verse")
             << QStringList{"FromVerse= 7", "FromVerse~5"} << "Genesis 1:1 / Genesis 1:7";
         QTest::newRow("To boxes keep typed text")
