@@ -28,6 +28,7 @@
 #include "core/WindowPlace.h"
 #include "core/frmNotice.h"
 #include "platform/FreedMemory.h"
+#include "platform/HeldInput.h"
 #include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -90,9 +91,13 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
         m_menus->MiniViewMenu()->popup(m_ui->Picture1->mapToGlobal(at));
     });
     // A drop runs once the drag is over, so the program it came from is not
-    // held while a file is shown or started.
-    connect(m_ui->Picture1, &MiniViewBox::Dropped, this, &frmDisplayManager::Picture1_OLEDragDrop,
-            Qt::QueuedConnection);
+    // held while a file is shown or started; a step of its own, never inside
+    // another's wait.
+    connect(m_ui->Picture1, &MiniViewBox::Dropped, this,
+            [this](const QString& text, const QStringList& files) {
+                HeldInput::PostStep(this,
+                                    [this, text, files] { Picture1_OLEDragDrop(text, files); });
+            });
     m_console->Notes().ShowTick = [this](bool ticked) {
         m_ui->mnuOperatorNotes->setChecked(ticked);
     };
@@ -142,6 +147,18 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
     for (QTimer* t : {tmrFlashNextSong, tmrNextSub, tmrFlashSlow, tmrCCLITimer})
         t->start();
+    // Clear all (keypad 0, and Ctrl+X) touches only what is projected: in a
+    // wait that leaves the projector alone (a slide import, a launch waiting
+    // for its window) it blanks the projector at once, the wait going on.
+    HeldInput::ProjectorKeys(this, [this](QKeyCombination pressed) {
+        const bool keypadZero = (pressed.key() == Qt::Key_0 || pressed.key() == Qt::Key_Insert) &&
+                                pressed.keyboardModifiers() == Qt::KeypadModifier;
+        const bool ctrlX = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X);
+        if (!isVisible() || !(keypadZero || ctrlX))
+            return false;
+        m_console->ClearAtOnce();
+        return true;
+    });
 }
 
 frmDisplayManager::~frmDisplayManager() {
@@ -559,12 +576,14 @@ void frmDisplayManager::tmrNextSub_Timer() {
 
 void frmDisplayManager::OpenQueueWhenIdle(const QString& path) {
     m_console->OpenQueueWhenIdle(path);
-    QTimer::singleShot(0, this, &frmDisplayManager::OpenQueueIfWaiting);
+    HeldInput::PostStep(this, [this] { OpenQueueIfWaiting(); });
 }
 
 void frmDisplayManager::OpenQueueIfWaiting() {
     LiveConsole& c = *m_console;
-    if (!c.QueueWaiting())
+    // Under a box the step it belongs to goes on once it is answered: the
+    // queue waits for that (the slow blink looks again).
+    if (!c.QueueWaiting() || HeldInput::BoxWaits())
         return;
     FirstActivate = true;
     Form_Activate();
