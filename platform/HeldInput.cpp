@@ -288,8 +288,12 @@ bool HeldInput::HoldsUnderBox(QObject* watched, QEvent* event) {
         return false;
     if (!BoxWaits())
         return false;
-    if (type == QEvent::SockAct)
-        return PauseSocket(watched);
+    if (type == QEvent::SockAct) {
+        // It speaks again once the box has closed.
+        const bool paused = PauseSocket(watched);
+        ReleaseWhenFree();
+        return paused;
+    }
     // The timer stays armed and fires again after its interval: at the
     // first after the box has closed. One too quick to wait so looks less
     // often.

@@ -35,6 +35,7 @@ private slots:
     void initTestCase();
     void escapeDuringHelpsWaitEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
+    void handOverWaitsForTheAnswerOfABox();
     void cleanup();
 
 private:
@@ -100,8 +101,8 @@ void StepsInTurnTest::initTestCase() {
     options.LoadMisc();
     options.Misc.Intro = false;
     QVERIFY(options.SaveMisc());
-    m_songs = FirstSampleSongs(1);
-    QCOMPARE(m_songs.size(), 1);
+    m_songs = FirstSampleSongs(2);
+    QCOMPARE(m_songs.size(), 2);
 }
 
 void StepsInTurnTest::cleanup() {
@@ -220,6 +221,75 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
         ProgramStartTimeoutMs));
     QVERIFY(Running());
     QVERIFY(AllBlack(ProjectorMonitor()));
+}
+
+// "File not found!" up for a queue's missing picture; the program started
+// again with another queue meanwhile: the console behind the box keeps its
+// queue while the box waits, and takes the new one once it is answered.
+void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
+    clsQue first;
+    first.SetFileName(m_dir.filePath(QStringLiteral("first.que")));
+    first.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    first.AddItem(m_songs[0].title, m_songs[0].recordId);
+    first.AddItem(QStringLiteral("Gone"),
+                  QueItemCode::FileCode(QueItemCode::Picture, m_dir.filePath("gone.png")));
+    QVERIFY(first.Save());
+    clsQue second;
+    second.SetFileName(m_dir.filePath(QStringLiteral("second.que")));
+    second.SetSongFilename(first.SongFilename());
+    second.AddItem(m_songs[1].title, m_songs[1].recordId);
+    QVERIFY(second.Save());
+
+    const QString console = Start({first.FileName()}, QStringLiteral("^Canticorama -"));
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    const auto caption = [&] {
+        return Xdotool({QStringLiteral("getwindowname"), console}).trimmed();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return caption().endsWith(m_songs[0].title); },
+                            ProgramStartTimeoutMs));
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    KeyTo(console, QStringLiteral("KP_3"));
+    QString box;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            box = m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0);
+            return !box.isEmpty() || !Running();
+        },
+        EventTimeoutMs));
+    QVERIFY(!box.isEmpty());
+
+    // The second start hands its line over and ends.
+    QProcess again;
+    again.setProcessEnvironment(m_x.ProgramEnvironment(m_dir.path()));
+    again.setStandardOutputFile(QProcess::nullDevice());
+    again.setStandardErrorFile(m_dir.filePath(QStringLiteral("again.txt")));
+    again.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                {second.FileName()});
+    QVERIFY(again.waitForFinished(ProgramStartTimeoutMs));
+    // The hand-over's timer comes every 1.5 s: a few of its turns pass under
+    // the box, and the console behind it keeps its queue.
+    QElapsedTimer turns;
+    turns.start();
+    while (turns.elapsed() < 5000) {
+        QVERIFY2(caption().endsWith(m_songs[0].title), qPrintable(caption()));
+        QTest::qWait(250);
+    }
+    QVERIFY(!m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0).isEmpty());
+    // Answered, the box closes and the console takes the queue handed over.
+    KeyTo(box, QStringLiteral("Return"));
+    const bool taken =
+        QTest::qWaitFor([&] { return caption().endsWith(m_songs[1].title); }, EventTimeoutMs);
+    if (!taken) {
+        QFile f(m_dir.filePath(QStringLiteral("again.txt")));
+        f.open(QIODevice::ReadOnly);
+        qWarning("second start: %s; box still %s; program: %s", f.readAll().constData(),
+                 qPrintable(m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0)),
+                 ErrorOutput().right(3000).constData());
+    }
+    QVERIFY2(taken, qPrintable(caption()));
+    QVERIFY(Running());
 }
 
 QTEST_MAIN(StepsInTurnTest)
