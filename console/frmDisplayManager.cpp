@@ -1,5 +1,6 @@
 #include "console/frmDisplayManager.h"
 
+#include "console/ClearAtHand.h"
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
@@ -147,18 +148,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
     for (QTimer* t : {tmrFlashNextSong, tmrNextSub, tmrFlashSlow, tmrCCLITimer})
         t->start();
-    // Clear all (keypad 0, and Ctrl+X) touches only what is projected: in a
-    // wait that leaves the projector alone (a slide import, a launch waiting
-    // for its window) it blanks the projector at once, the wait going on.
-    HeldInput::ProjectorKeys(this, [this](QKeyCombination pressed) {
-        const bool keypadZero = (pressed.key() == Qt::Key_0 || pressed.key() == Qt::Key_Insert) &&
-                                pressed.keyboardModifiers() == Qt::KeypadModifier;
-        const bool ctrlX = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X);
-        if (!isVisible() || !(keypadZero || ctrlX))
-            return false;
-        m_console->ClearAtOnce();
-        return true;
-    });
+    ClearAtHand::Follow(this, [this] { m_console->ClearAtOnce(); });
 }
 
 frmDisplayManager::~frmDisplayManager() {
@@ -605,25 +595,7 @@ void frmDisplayManager::tmrFlashSlow_Timer() {
                                                                               : back);
 }
 
-// ---------------------------------------------------------------- colours
-
-QColor frmDisplayManager::TextColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::Text)
-                                : ColorFromValue(g.TextBoxTextColor);
-}
-
-QColor frmDisplayManager::LabelColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::ButtonText)
-                                : ColorFromValue(g.LabelColor);
-}
-
-QColor frmDisplayManager::ButtonColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::Button)
-                                : ColorFromValue(g.ButtonBackgroundColor);
-}
+// ---------------------------------------------------------------- mini view
 
 const QImage* frmDisplayManager::MiniViewSketch() const {
     PreviewBox* mini = m_console->Engine().MiniView();
