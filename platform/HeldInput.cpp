@@ -378,6 +378,14 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
         return PauseSocket(watched);
     if (HoldsUnderBox(watched, event))
         return true;
+    if (event->type() == QEvent::Close && event->spontaneous() && m_depth > 0 &&
+        !Answers(watched)) {
+        // The window manager's close (Alt+F4, the close box) asked during a
+        // wait that reads the operator's input: its moment passes with the
+        // wait, as a held Alt+F4's does.
+        event->ignore();
+        return true;
+    }
     if (ActsAtOnce(event))
         return true;
     if (!IsStartingInput(event->type()) && event->type() != StepEvent::Type())

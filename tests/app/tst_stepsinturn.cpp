@@ -152,7 +152,7 @@ void StepsInTurnTest::escapeDuringHelpsWaitEndsNothing() {
 
 // Keypad 0 while a slide deck is being imported (LibreOffice converting it)
 // blanks the projector at once; the import goes on behind and its slide
-// window comes up when it is done.
+// window comes up when it is done. An Alt+F4 given meanwhile closes nothing.
 void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
     const QString media = m_dir.filePath(QStringLiteral("media"));
     QVERIFY(QDir().mkpath(media));
@@ -205,6 +205,9 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(converting) || !Running(); },
                             EventTimeoutMs));
     QVERIFY(!AllBlack(ProjectorMonitor()));
+    // Alt+F4 on the console meanwhile would close it (Done) once the import
+    // is over: it goes with the wait.
+    KeyTo(console, QStringLiteral("alt+F4"));
     // Keypad 0 to whichever window has the keyboard now.
     QElapsedTimer clock;
     clock.start();
@@ -221,6 +224,8 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
         ProgramStartTimeoutMs));
     QVERIFY(Running());
     QVERIFY(AllBlack(ProjectorMonitor()));
+    QVERIFY2(!m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0).isEmpty(),
+             "the console closed on an Alt+F4 given during the import");
 }
 
 // "File not found!" up for a queue's missing picture; the program started
