@@ -30,7 +30,8 @@ class QWidget;
 // A key means what it meant when it was pressed, or nothing: one that would
 // end the program or close a main window (CloseKeys, and Alt+F4 anywhere)
 // is dropped when a wait or a box held it, rather than acting once its
-// moment has passed.
+// moment has passed; so is a close the window manager asks for during a wait
+// that reads the operator's input.
 //
 // A box (a message box, a notice, a modal window) that waits for its answer
 // is a step too: the timers and sockets that start steps (StartsSteps) wait
