@@ -26,6 +26,10 @@ HandOverDispatch::Action HandOverDispatch::Decide(const QString& entry, const Wi
     };
     if (any(BusyWhenLoaded(), windows.loaded) || any(BusyWhenVisible(), windows.visible))
         return Action::Drop;
+    // The step under the box goes on once it is answered: nothing changes
+    // under it.
+    if (windows.boxOpen)
+        return Action::Wait;
     if (windows.visible(QStringLiteral("frmDisplayManager")) && !windows.consoleActivating)
         return Action::OpenInConsole;
     if (!windows.visible(QStringLiteral("frmStartup")))

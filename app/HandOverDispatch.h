@@ -8,7 +8,8 @@
 // line waiting in its list, from which windows are loaded or showing. A
 // command line comes while the program may be busy elsewhere: a file is
 // opened only when the operator is at the live console or at the navigation
-// window, never under an open editor or dialog.
+// window, never under an open editor or dialog, and never while a box or a
+// modal window waits for its answer (it waits for the answer).
 class HandOverDispatch {
 public:
     enum class Action {
@@ -24,6 +25,8 @@ public:
         std::function<bool(const QString&)> visible;
         // The console is in the middle of its activation.
         bool consoleActivating = false;
+        // A message box, a notice or a modal window waits for its answer.
+        bool boxOpen = false;
     };
 
     static Action Decide(const QString& entry, const Windows& windows);

@@ -3,6 +3,7 @@
 #include "app/FolderLock.h"
 #include "app/HandOverLine.h"
 #include "core/WindowLookup.h"
+#include "platform/HeldInput.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFileReader.h"
 #include "platform/TextFileWriter.h"
@@ -257,7 +258,10 @@ bool SingleInstance::Claim() {
         delete server;
         server = nullptr;
     }
-    if (server)
+    if (server) {
+        // A later start's line waits while a box waits for its answer, as
+        // in any wait of a step.
+        HeldInput::StartsSteps(server);
         QObject::connect(server, &QLocalServer::newConnection, server, [server] {
             while (QLocalSocket* socket = server->nextPendingConnection()) {
                 if (PeerIsThisUser(socket->socketDescriptor()))
@@ -266,6 +270,7 @@ bool SingleInstance::Claim() {
                     Close(socket);
             }
         });
+    }
     Server() = server;
     Lock() = std::move(lock);
     Claimed() = true;

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "core/FormRegistry.h"
 #include "core/WindowPlace.h"
+#include "platform/HeldInput.h"
 #include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
@@ -40,6 +41,10 @@ frmSplash::frmSplash() {
     Timer2->setInterval(250);
     connect(Timer2, &QTimer::timeout, this, &frmSplash::Timer2_Timer);
     Timer2->start();
+    // Closing the splash opens the navigation window: under a box (a
+    // start-up message) it waits for the answer.
+    HeldInput::StartsSteps(Timer1);
+    HeldInput::StartsSteps(Timer2);
 }
 
 namespace {

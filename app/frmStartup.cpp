@@ -22,6 +22,7 @@
 #include "core/WindowLookup.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/LongLines.h"
 #include "platform/Pacer.h"
@@ -95,11 +96,16 @@ frmStartup::frmStartup(FlashWindowLink& flash, PresentationLink& slides,
     tmrFileToLoad->setObjectName(QStringLiteral("tmrFileToLoad"));
     tmrFileToLoad->setInterval(1500);
     connect(tmrFileToLoad, &QTimer::timeout, this, &frmStartup::tmrFileToLoad_Timer);
+    // A hand-over opens a queue: under a box it waits for the box's answer.
+    HeldInput::StartsSteps(tmrFileToLoad);
 
     // The menus' shortcuts work while the window is in front.
     addActions({ui.mnuFileAndNavHelp, ui.mnuWhatsThis});
     // Esc presses Exit and Enter the focused button, else "Rozadid Time", as
     // in a dialog.
+    // Held by a wait or a box, these end nothing: the operator has gone on.
+    HeldInput::CloseKeys(
+        this, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::AltModifier, Qt::Key_E)});
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (ui.cmdExit->isEnabled())
@@ -221,7 +227,7 @@ void frmStartup::Form_Activate() {
     if (!CommandLine.isEmpty()) {
         ui.lstFileToOpen->addItem(CommandLine);
         CommandLine.clear();
-        QMetaObject::invokeMethod(this, &frmStartup::tmrFileToLoad_Timer, Qt::QueuedConnection);
+        HeldInput::PostStep(this, [this] { tmrFileToLoad_Timer(); });
     }
     if (!ResizeEnable) {
         // A window that came up maximised took its size before it could
@@ -302,6 +308,7 @@ void frmStartup::tmrFileToLoad_Timer() {
         return form && form->isVisible();
     };
     windows.consoleActivating = console && console->Activating();
+    windows.boxOpen = HeldInput::BoxWaits();
     switch (HandOverDispatch::Decide(entry, windows)) {
     case HandOverDispatch::Action::Wait:
         return;

@@ -200,6 +200,9 @@ void LiveConsole::cmdFreeze_Click() {
 void LiveConsole::cmdClear_Click() {
     m_commands->Clear();
 }
+void LiveConsole::ClearAtOnce() {
+    m_commands->ClearAtOnce();
+}
 void LiveConsole::cmdClearWords_Click() {
     m_commands->ClearWords();
 }

@@ -252,6 +252,8 @@ public:
     // "I I", "Clear all", "Clear words" and "On"/"Off" (ProjectorCommands).
     void cmdFreeze_Click() override;
     void cmdClear_Click() override;
+    // Clear all from a key that acts inside another step's wait: no effect.
+    void ClearAtOnce();
     void cmdClearWords_Click() override;
     void cmdProjWindowToggle_Click() override;
 

@@ -8,6 +8,7 @@
 #include "core/CStopWatch.h"
 #include "core/MacroFile.h"
 #include "core/QueuedFileLaunch.h"
+#include "platform/HeldInput.h"
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -23,6 +24,8 @@ MacroPlayer::MacroPlayer(ConsoleModes& modes, MacroTape& tape, const ConsoleSong
       m_timer(std::make_unique<QTimer>()) {
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
+    // Each entry is a step: under a box it waits for the box's answer.
+    HeldInput::StartsSteps(m_timer.get());
     QObject::connect(m_timer.get(), &QTimer::timeout, [this] { TimerFired(); });
     Arm = [this](int ms) { m_timer->start(ms); };
     // A pause asked for, or the stopwatch moved: a running wait looks again

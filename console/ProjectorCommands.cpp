@@ -33,6 +33,12 @@ void ProjectorCommands::Clear() {
     AfterClear();
 }
 
+void ProjectorCommands::ClearAtOnce() {
+    m_recorder.MacroRecord(QStringLiteral("Clear all"), QString());
+    LiveOutput::Of(m_engines.Engine()).Clear(true);
+    AfterClear();
+}
+
 void ProjectorCommands::ClearWords() {
     m_recorder.MacroRecord(QStringLiteral("Clear words"), QString());
     LiveOutput::Of(m_engines.Engine()).ClearWords();

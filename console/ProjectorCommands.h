@@ -23,6 +23,9 @@ public:
     void Freeze();
     // Blanks the projector, frozen or not.
     void Clear();
+    // The same without the effect: for a key that acts in another step's
+    // wait, where no wait of its own may run.
+    void ClearAtOnce();
     // Leaves only the background of the current look.
     void ClearWords();
     // Hides or shows the projector window; nothing at all without a

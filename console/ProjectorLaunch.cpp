@@ -3,6 +3,7 @@
 #include "core/LaunchWatch.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -40,6 +41,9 @@ void ProjectorLaunch::ReportLaunchError(const QString& path) {
 
 void ProjectorLaunch::LaunchOtherProjDisplay(const QString& path, quint32 owner,
                                              const Projector& projector) {
+    // The wait for the window leaves our projector alone: Clear all blanks
+    // it meanwhile.
+    const HeldInput::ProjectorFree clearAtHand;
     const std::shared_ptr<LaunchWatch> watch = Open(path, QStringLiteral("Open"));
     if (!watch)
         return;
@@ -52,6 +56,7 @@ void ProjectorLaunch::LaunchOtherProjDisplay(const QString& path, quint32 owner,
 // gives it three more seconds before it looks for its window.
 void ProjectorLaunch::LaunchPPTProjDisplay(const QString& path, const QString& verb, quint32 owner,
                                            const Projector& projector, const Pointer& pointer) {
+    const HeldInput::ProjectorFree clearAtHand;
     {
         std::optional<WaitCursor> hourglass;
         if (!pointer.SlideshowMode || pointer.SlideshowControlVisible)

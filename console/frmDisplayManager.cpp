@@ -1,5 +1,6 @@
 #include "console/frmDisplayManager.h"
 
+#include "console/ClearAtHand.h"
 #include "console/ConsoleKeyboard.h"
 #include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
@@ -28,6 +29,7 @@
 #include "core/WindowPlace.h"
 #include "core/frmNotice.h"
 #include "platform/FreedMemory.h"
+#include "platform/HeldInput.h"
 #include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -90,9 +92,13 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
         m_menus->MiniViewMenu()->popup(m_ui->Picture1->mapToGlobal(at));
     });
     // A drop runs once the drag is over, so the program it came from is not
-    // held while a file is shown or started.
-    connect(m_ui->Picture1, &MiniViewBox::Dropped, this, &frmDisplayManager::Picture1_OLEDragDrop,
-            Qt::QueuedConnection);
+    // held while a file is shown or started; a step of its own, never inside
+    // another's wait.
+    connect(m_ui->Picture1, &MiniViewBox::Dropped, this,
+            [this](const QString& text, const QStringList& files) {
+                HeldInput::PostStep(this,
+                                    [this, text, files] { Picture1_OLEDragDrop(text, files); });
+            });
     m_console->Notes().ShowTick = [this](bool ticked) {
         m_ui->mnuOperatorNotes->setChecked(ticked);
     };
@@ -142,6 +148,7 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     FollowSettings(this, SettingsGroup::Misc, [this](bool) { ApplyMisc(); });
     for (QTimer* t : {tmrFlashNextSong, tmrNextSub, tmrFlashSlow, tmrCCLITimer})
         t->start();
+    ClearAtHand::Follow(this, [this] { m_console->ClearAtOnce(); });
 }
 
 frmDisplayManager::~frmDisplayManager() {
@@ -559,12 +566,14 @@ void frmDisplayManager::tmrNextSub_Timer() {
 
 void frmDisplayManager::OpenQueueWhenIdle(const QString& path) {
     m_console->OpenQueueWhenIdle(path);
-    QTimer::singleShot(0, this, &frmDisplayManager::OpenQueueIfWaiting);
+    HeldInput::PostStep(this, [this] { OpenQueueIfWaiting(); });
 }
 
 void frmDisplayManager::OpenQueueIfWaiting() {
     LiveConsole& c = *m_console;
-    if (!c.QueueWaiting())
+    // Under a box the step it belongs to goes on once it is answered: the
+    // queue waits for that (the slow blink looks again).
+    if (!c.QueueWaiting() || HeldInput::BoxWaits())
         return;
     FirstActivate = true;
     Form_Activate();
@@ -586,25 +595,7 @@ void frmDisplayManager::tmrFlashSlow_Timer() {
                                                                               : back);
 }
 
-// ---------------------------------------------------------------- colours
-
-QColor frmDisplayManager::TextColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::Text)
-                                : ColorFromValue(g.TextBoxTextColor);
-}
-
-QColor frmDisplayManager::LabelColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::ButtonText)
-                                : ColorFromValue(g.LabelColor);
-}
-
-QColor frmDisplayManager::ButtonColor() const {
-    const GeneralSettings& g = clsOptions::Instance().General;
-    return g.UseWindowsDefaults ? QApplication::palette().color(QPalette::Button)
-                                : ColorFromValue(g.ButtonBackgroundColor);
-}
+// ---------------------------------------------------------------- mini view
 
 const QImage* frmDisplayManager::MiniViewSketch() const {
     PreviewBox* mini = m_console->Engine().MiniView();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ConsoleColors.h"
 #include "console/ConsoleView.h"
 #include "console/LiveConsole.h"
 #include "console/QueueIcons.h"
@@ -172,9 +173,9 @@ public:
     void tmrCCLITimer_Timer() { m_console->tmrCCLITimer_Timer(); }
 
     // The colours the part boxes, their labels and the buttons take.
-    QColor TextColor() const;
-    QColor LabelColor() const;
-    QColor ButtonColor() const;
+    QColor TextColor() const { return ConsoleColors::Text(); }
+    QColor LabelColor() const { return ConsoleColors::Label(); }
+    QColor ButtonColor() const { return ConsoleColors::Button(); }
     // The mini view's sketch of the projector screen.
     const QImage* MiniViewSketch() const;
 

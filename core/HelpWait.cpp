@@ -25,8 +25,10 @@ HelpWait::HelpWait() {
 HelpWait::~HelpWait() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    // What was typed during the wait is still queued: it goes now.
+    // What was typed during the wait is still queued, or kept by its
+    // pauses: it goes now.
     Services::pacer().DropInput();
+    HeldInput::DropKept();
     if (m_status && m_status->isVisible() && m_status->Info() == StatusText())
         m_status->Unload();
 }

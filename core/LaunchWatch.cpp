@@ -2,6 +2,7 @@
 
 #include "core/PathsAndLines.h"
 #include "platform/Clock.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -42,6 +43,21 @@ LaunchWatch::Watcher(const std::shared_ptr<LaunchWatch>& watch) {
     return [watch](int exitCode, const QString& errors) { watch->Ended(exitCode, errors); };
 }
 
+void LaunchWatch::LookWhenWatchEnds(const std::weak_ptr<LaunchWatch>& watch, int ms) {
+    QTimer::singleShot(ms, [watch] {
+        const std::shared_ptr<LaunchWatch> w = watch.lock();
+        if (!w || w->m_until < 0)
+            return;
+        // Ending a hung opener tells the operator: a step of its own, which
+        // waits for the answer to a box that is open.
+        if (HeldInput::BoxWaits()) {
+            LookWhenWatchEnds(watch, BoxLookMs);
+            return;
+        }
+        w->EndIfHung(Desktop());
+    });
+}
+
 std::shared_ptr<LaunchWatch> LaunchWatch::Begun(std::shared_ptr<LaunchWatch> watch) {
     if (!watch->m_stop)
         return nullptr;
@@ -53,10 +69,7 @@ std::shared_ptr<LaunchWatch> LaunchWatch::Begun(std::shared_ptr<LaunchWatch> wat
     open.push_back(watch);
     // Where the launch waits for the window itself (HoldOpen), it looks
     // when its wait is over.
-    QTimer::singleShot(WatchMs, [weak = std::weak_ptr<LaunchWatch>(watch)] {
-        if (const std::shared_ptr<LaunchWatch> w = weak.lock(); w && w->m_until >= 0)
-            w->EndIfHung(Desktop());
-    });
+    LookWhenWatchEnds(watch, WatchMs);
     return watch;
 }
 

@@ -81,6 +81,10 @@ private:
     // Keeps the started watch among the open ones and closes it when its
     // time is up, unless held; nullptr when nothing was started.
     static std::shared_ptr<LaunchWatch> Begun(std::shared_ptr<LaunchWatch> watch);
+    // Looks after ms milliseconds whether the launch hung; under an open box
+    // again later.
+    static void LookWhenWatchEnds(const std::weak_ptr<LaunchWatch>& watch, int ms);
+    static constexpr int BoxLookMs = 500;
 
     QString m_path;
     bool m_byOpener;

@@ -10,6 +10,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/DbWriteLock.h"
+#include "platform/HeldInput.h"
 #include "platform/OwnFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -53,6 +54,8 @@ SongFileSaving::SongFileSaving(SongEditor& editor, ConsoleLink& console,
     : m_editor(editor), m_console(console), m_playing(playing), m_retry(new QTimer(&editor)) {
     m_retry->setObjectName(QStringLiteral("tmrSaveDuringMacro"));
     m_retry->setSingleShot(true);
+    // The retry saves: under a box it waits for the answer.
+    HeldInput::StartsSteps(m_retry);
     QObject::connect(m_retry, &QTimer::timeout, m_retry, [this] { Retry(); });
 }
 

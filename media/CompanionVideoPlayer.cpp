@@ -1,6 +1,7 @@
 #include "media/CompanionVideoPlayer.h"
 
 #include "media/VolumeBar.h"
+#include "platform/HeldInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -68,6 +69,8 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeComp
     // answered there).
     m_tell.setSingleShot(true);
     m_tell.setInterval(0);
+    // Nor inside a box's: it tells once the box is answered.
+    HeldInput::StartsSteps(&m_tell);
     QObject::connect(&m_tell, &QTimer::timeout, this, [this] {
         if (!m_failure.isEmpty()) {
             m_stateChanged = false;

@@ -5,6 +5,7 @@
 #include "media/SlideConverter.h"
 #include "media/SlidePointers.h"
 #include "platform/AtomicFile.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/OwnFiles.h"
 #include "platform/Pacer.h"
@@ -106,6 +107,9 @@ bool SlideExport::SaveSlidePicture(const QImage& picture, const QString& path) {
 }
 
 int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
+    // The import leaves the projector alone: Clear all blanks it meanwhile,
+    // and the import goes on.
+    const HeldInput::ProjectorFree clearAtHand;
     const Progress progress = frmProgress::Load(SlidePointers::ProgressOwner());
     // Nothing can stop LibreOffice half way: the export has no Cancel.
     progress->SetCancelVisible(false);

@@ -1,8 +1,12 @@
 #include "platform/HeldInput.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QProcess>
+#include <QShortcutEvent>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +42,42 @@ bool IsKey(int type) {
     return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
+bool IsDrag(int type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// Work the program posts as a step of its own: it waits with the input.
+class StepEvent : public QEvent {
+public:
+    explicit StepEvent(std::function<void()> step)
+        : QEvent(Type()), m_step(std::make_shared<std::function<void()>>(std::move(step))) {}
+    StepEvent* clone() const override { return new StepEvent(*this); }
+    static QEvent::Type Type() {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    void Run() const { (*m_step)(); }
+
+private:
+    StepEvent(const StepEvent&) = default;
+    std::shared_ptr<std::function<void()>> m_step;
+};
+
+// A drop's data, read while the drag is on: the program it came from may
+// have let go of it by the time the drop's turn comes.
+std::shared_ptr<QMimeData> CopyOf(const QMimeData* from) {
+    auto copy = std::make_shared<QMimeData>();
+    if (!from)
+        return copy;
+    for (const QString& format : from->formats())
+        copy->setData(format, from->data(format));
+    if (from->hasUrls())
+        copy->setUrls(from->urls());
+    if (from->hasText())
+        copy->setText(from->text());
+    return copy;
+}
+
 // A key's window may have gone during the step (a verse window that closes
 // once it projected): the key goes where the keyboard is now, as if typed
 // there after the step. A click on a window that went is lost with it.
@@ -58,6 +98,58 @@ QObject* Destination(QObject* receiver, int type) {
 } // namespace
 
 HeldInput::HeldInput() = default;
+
+HeldInput::Box::Box() {
+    ++Instance().m_boxes;
+    Instance().Install();
+}
+
+HeldInput::Box::~Box() {
+    --Instance().m_boxes;
+}
+
+HeldInput::ProjectorFree::ProjectorFree() {
+    ++Instance().m_projectorFree;
+}
+
+HeldInput::ProjectorFree::~ProjectorFree() {
+    --Instance().m_projectorFree;
+}
+
+bool HeldInput::BoxWaits() {
+    return Instance().m_boxes > 0 || ModalBox();
+}
+
+void HeldInput::CloseKeys(QWidget* window, const std::vector<QKeyCombination>& keys) {
+    HeldInput& held = Instance();
+    std::erase_if(held.m_closing,
+                  [window](const Closing& c) { return !c.window || c.window == window; });
+    held.m_closing.push_back({window, keys});
+}
+
+void HeldInput::StartsSteps(QObject* object) {
+    HeldInput& held = Instance();
+    held.Install();
+    std::erase_if(held.m_startsSteps, [](const QPointer<QObject>& o) { return !o; });
+    held.m_startsSteps.push_back(object);
+}
+
+void HeldInput::PostStep(QObject* context, std::function<void()> step) {
+    Instance().Install();
+    QCoreApplication::postEvent(context, new StepEvent(std::move(step)));
+}
+
+bool HeldInput::ProjectorKeysAtOnce() {
+    const HeldInput& held = Instance();
+    return held.m_projectorFree > 0 && held.m_projectorContext && held.m_projectorKeys;
+}
+
+void HeldInput::ProjectorKeys(QObject* context, std::function<bool(QKeyCombination)> act) {
+    HeldInput& held = Instance();
+    held.Install();
+    held.m_projectorContext = context;
+    held.m_projectorKeys = std::move(act);
+}
 
 HeldInput& HeldInput::Instance() {
     // Lives as long as the program: input may be kept at any time.
@@ -91,6 +183,9 @@ bool HeldInput::IsStartingInput(int type) {
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::Shortcut:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;
@@ -103,15 +198,25 @@ int HeldInput::Waiting() {
 
 void HeldInput::DropKept() {
     HeldInput& held = Instance();
-    held.m_kept.resize(std::min(held.m_keptFrom, held.m_kept.size()));
+    // The program's own posted steps are no input of the operator's: they
+    // stay.
+    const auto from =
+        held.m_kept.begin() + qsizetype(std::min(held.m_keptFrom, held.m_kept.size()));
+    held.m_kept.erase(std::remove_if(from, held.m_kept.end(),
+                                     [](const Kept& k) { return k.type != StepEvent::Type(); }),
+                      held.m_kept.end());
 }
 
-void HeldInput::Enter() {
+void HeldInput::Install() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && m_installedOn != app) {
         app->installEventFilter(this);
         m_installedOn = app;
     }
+}
+
+void HeldInput::Enter() {
+    Install();
     ++m_depth;
 }
 
@@ -152,6 +257,8 @@ bool HeldInput::Answers(QObject* receiver) const {
 bool HeldInput::ShouldHold(QObject* receiver, int type) const {
     QWidget* widget = qobject_cast<QWidget*>(receiver);
     QWindow* window = qobject_cast<QWindow*>(receiver);
+    if (type == StepEvent::Type())
+        return m_depth > 0 || BoxWaits() || !m_kept.empty();
     if (m_depth > 0)
         return (widget || window || type == QEvent::Shortcut) && !Answers(receiver);
     if ((!widget && !window) || QApplication::activePopupWidget())
@@ -168,12 +275,131 @@ bool HeldInput::ShouldHold(QObject* receiver, int type) const {
                        [box](const Kept& k) { return k.receiver && InBox(box, k.receiver); });
 }
 
+bool HeldInput::HoldsUnderBox(QObject* watched, QEvent* event) {
+    if (m_depth > 0 || m_startsSteps.empty())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Timer && type != QEvent::SockAct)
+        return false;
+    // A server's socket is its child.
+    QObject* owner = type == QEvent::SockAct ? watched->parent() : watched;
+    if (!owner ||
+        std::find(m_startsSteps.begin(), m_startsSteps.end(), owner) == m_startsSteps.end())
+        return false;
+    if (!BoxWaits())
+        return false;
+    if (type == QEvent::SockAct) {
+        // It speaks again once the box has closed.
+        const bool paused = PauseSocket(watched);
+        ReleaseWhenFree();
+        return paused;
+    }
+    // The timer stays armed and fires again after its interval: at the
+    // first after the box has closed. One too quick to wait so looks less
+    // often.
+    if (auto* timer = qobject_cast<QTimer*>(watched); timer && timer->interval() < kModalLookMs)
+        timer->start(kModalLookMs);
+    ReleaseWhenFree();
+    return true;
+}
+
+bool HeldInput::Drag(QObject* watched, QEvent* event) {
+    // The window passes the drag on to the widget under it, which takes it
+    // or not: held there.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (event->type() != QEvent::Drop) {
+        // The widget that takes drops takes this one, in its turn.
+        if (!widget->acceptDrops())
+            return false;
+        drop->acceptProposedAction();
+        return true;
+    }
+    std::shared_ptr<QMimeData> data = CopyOf(drop->mimeData());
+    auto* later = new QDropEvent(drop->position(), drop->possibleActions(), data.get(),
+                                 drop->buttons(), drop->modifiers());
+    drop->acceptProposedAction();
+    m_kept.push_back({watched, event->type(), std::unique_ptr<QEvent>(later), true, data});
+    return true;
+}
+
+bool HeldInput::ActsAtOnce(QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && m_eatRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != m_eatRelease)
+            return false;
+        if (!key->isAutoRepeat())
+            m_eatRelease = 0;
+        return true;
+    }
+    if (m_depth == 0 || !ProjectorKeysAtOnce())
+        return false;
+    QKeyCombination pressed;
+    if (event->type() == QEvent::KeyPress) {
+        pressed = static_cast<QKeyEvent*>(event)->keyCombination();
+    } else if (event->type() == QEvent::Shortcut) {
+        // A menu's key comes as its shortcut.
+        const QKeySequence& keys = static_cast<QShortcutEvent*>(event)->key();
+        if (keys.isEmpty())
+            return false;
+        pressed = keys[0];
+    } else {
+        return false;
+    }
+    if (!m_projectorKeys(pressed))
+        return false;
+    m_eatRelease = pressed.key();
+    return true;
+}
+
+bool HeldInput::Closes(const QObject* receiver, const QEvent* event) const {
+    if (!IsKey(event->type()))
+        return false;
+    const QKeyCombination pressed = static_cast<const QKeyEvent*>(event)->keyCombination();
+    if (pressed == QKeyCombination(Qt::AltModifier, Qt::Key_F4))
+        return true;
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    const auto* window = qobject_cast<const QWindow*>(receiver);
+    for (const Closing& c : m_closing) {
+        if (!c.window)
+            continue;
+        const bool its =
+            widget ? widget->window() == c.window : window && window == c.window->windowHandle();
+        if (its && std::find(c.keys.begin(), c.keys.end(), pressed) != c.keys.end())
+            return true;
+    }
+    return false;
+}
+
 bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::SockAct && m_depth > 0)
         return PauseSocket(watched);
-    if (!IsStartingInput(event->type()))
+    if (HoldsUnderBox(watched, event))
+        return true;
+    if (event->type() == QEvent::Close && event->spontaneous() && m_depth > 0 &&
+        !Answers(watched)) {
+        // The window manager's close (Alt+F4, the close box) asked during a
+        // wait that reads the operator's input: its moment passes with the
+        // wait, as a held Alt+F4's does.
+        event->ignore();
+        return true;
+    }
+    if (ActsAtOnce(event))
+        return true;
+    if (!IsStartingInput(event->type()) && event->type() != StepEvent::Type())
         return false;
+    if (IsDrag(event->type())) {
+        if (m_depth == 0)
+            return false;
+        return Drag(watched, event);
+    }
     if (!ShouldHold(watched, event->type())) {
+        if (event->type() == StepEvent::Type()) {
+            static_cast<StepEvent*>(event)->Run();
+            return true;
+        }
         // Typed into a window that closed before the key's turn came: the
         // window system addressed it while the step ran.
         if (!qobject_cast<QWindow*>(watched))
@@ -184,29 +410,37 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
         QCoreApplication::sendEvent(to, event);
         return true;
     }
-    m_kept.push_back({watched, event->type(), std::unique_ptr<QEvent>(event->clone())});
+    m_kept.push_back({watched, event->type(), std::unique_ptr<QEvent>(event->clone()),
+                      m_depth > 0 || BoxWaits(), nullptr});
     if (m_depth == 0)
         ReleaseWhenFree();
     return true;
 }
 
 void HeldInput::ReleaseWhenFree() {
-    if (m_kept.empty() || m_releaseDue)
+    if ((m_kept.empty() && m_paused.empty()) || m_releaseDue)
         return;
     // A timer of the program's: it fires once the program is back at its
     // outermost level (the waits inside a step fire none), or in a box the
     // step shows, which then waits for the box to close.
     m_releaseDue = true;
-    QTimer::singleShot(ModalBox() ? kModalLookMs : 0, this, [this] {
+    QTimer::singleShot(BoxWaits() ? kModalLookMs : 0, this, [this] {
         m_releaseDue = false;
         if (m_depth > 0)
             return;
-        if (const QWidget* box = ModalBox()) {
-            ReleaseInto(box);
+        if (BoxWaits()) {
+            if (const QWidget* box = ModalBox())
+                ReleaseInto(box);
             ReleaseWhenFree();
-        } else {
-            Release();
+            return;
         }
+        // The sockets a box kept silent speak again.
+        std::vector<QPointer<QSocketNotifier>> paused;
+        paused.swap(m_paused);
+        for (const QPointer<QSocketNotifier>& notifier : paused)
+            if (notifier)
+                notifier->setEnabled(true);
+        Release();
     });
 }
 
@@ -216,8 +450,7 @@ void HeldInput::ReleaseInto(const QWidget* box) {
     for (Kept& k : kept) {
         if (k.receiver && InBox(box, k.receiver)) {
             // A popup that closed meanwhile leaves its keys to the box.
-            if (QObject* to = Destination(k.receiver, k.type))
-                QCoreApplication::postEvent(to, k.event.release());
+            Post(k);
         } else
             m_kept.push_back(std::move(k));
     }
@@ -232,6 +465,33 @@ void HeldInput::Release() {
     kept.swap(m_kept);
     m_keptFrom = 0;
     for (Kept& k : kept)
-        if (QObject* to = Destination(k.receiver, k.type))
-            QCoreApplication::postEvent(to, k.event.release());
+        Post(k);
+}
+
+void HeldInput::Post(Kept& k) {
+    // A key whose moment has passed does nothing rather than close a window
+    // the operator has since gone on with.
+    if (k.heldByStep && Closes(k.receiver, k.event.get()))
+        return;
+    QObject* to = Destination(k.receiver, k.type);
+    if (!to)
+        return;
+    if (!k.data) {
+        QCoreApplication::postEvent(to, k.event.release());
+        return;
+    }
+    // A drop goes with the data copied for it, in its turn: the widget is
+    // asked again whether it takes it, as a drag coming in asks, and then
+    // takes it.
+    std::shared_ptr<QDropEvent> drop(static_cast<QDropEvent*>(k.event.release()));
+    QCoreApplication::postEvent(
+        to, new StepEvent([to = QPointer<QObject>(to), drop, data = k.data] {
+            if (!to)
+                return;
+            QDragEnterEvent enter(drop->position().toPoint(), drop->possibleActions(),
+                                  drop->mimeData(), drop->buttons(), drop->modifiers());
+            QCoreApplication::sendEvent(to, &enter);
+            if (enter.isAccepted())
+                QCoreApplication::sendEvent(to, drop.get());
+        }));
 }

@@ -16,6 +16,17 @@ constexpr QEventLoop::ProcessEventsFlags WindowSystemOnly = QEventLoop::ExcludeU
                                                             QEventLoop::ExcludeSocketNotifiers;
 // How often WaitUntil looks.
 constexpr int LookMs = 10;
+// How long DropInput lets the window system hand over what it still has: a
+// key it read is delivered a turn later.
+constexpr int SettleMs = 50;
+
+// In a wait that leaves the projector alone, the keys that only blank it
+// act at once: the operator's input is read meanwhile, and held.
+QEventLoop::ProcessEventsFlags WaitFlags() {
+    return HeldInput::ProjectorKeysAtOnce()
+               ? QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers
+               : WindowSystemOnly;
+}
 } // namespace
 
 void Pacer::Sleep(int ms) {
@@ -31,7 +42,7 @@ void Pacer::Sleep(int ms) {
     // program is held, its signal not yet heard.
     while (!deadline.hasExpired() && !ProgramEnd::Requested()) {
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents(WindowSystemOnly, int(deadline.remainingTime()));
+            QCoreApplication::processEvents(WaitFlags(), int(deadline.remainingTime()));
         const qint64 left = deadline.remainingTime();
         if (left > 0)
             QThread::msleep(1); // short naps keep the pause close to its length
@@ -42,7 +53,7 @@ void Pacer::DoEvents() {
     if (!QCoreApplication::instance() || ProgramEnd::Requested())
         return;
     const HeldInput::Hold hold;
-    QCoreApplication::processEvents(WindowSystemOnly);
+    QCoreApplication::processEvents(WaitFlags());
 }
 
 void Pacer::DoEventsFor(const QWidget* answering) {
@@ -68,7 +79,9 @@ void Pacer::DropInput() {
         return;
     const HeldInput::Hold hold;
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers |
-                                    QEventLoop::ExcludeSocketNotifiers);
+    // Until the window system has nothing more: a key it reads in one turn
+    // reaches the windows in the next.
+    QCoreApplication::processEvents(
+        QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers, SettleMs);
     HeldInput::DropKept();
 }

@@ -23,8 +23,9 @@ public:
     // The same, and the window (a progress window with its Cancel) takes its
     // own keys and clicks meanwhile; the other windows' wait.
     virtual void DoEventsFor(const QWidget* answering);
-    // Lets the window system's pending work run once and drops the keys and
-    // clicks given meanwhile: for a wait whose keys, once their turn came,
+    // Lets the window system's pending work run until it has none and drops
+    // the keys and clicks given meanwhile (and those a hold around it kept,
+    // with HeldInput::DropKept): for a wait whose keys, once their turn came,
     // would act on a window that no longer asked for them (Escape on the
     // window that asked for help closes it).
     virtual void DropInput();

@@ -4,6 +4,7 @@
 
 #include "platform/FileDialogPreview.h"
 #include "platform/FileDialogRequest.h"
+#include "platform/HeldInput.h"
 #include "platform/LongLines.h"
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
@@ -282,6 +283,7 @@ int Prompter::MsgBox(const QString& text, int style, const QString& title) {
     size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < choices.size())
         box->setDefaultButton(choices[defaultIndex].button);
+    const HeldInput::Box waiting;
     const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
     // A click that came with the end counts for nothing.
     if (ProgramEnd::Requested())
@@ -337,6 +339,7 @@ int Prompter::ListBox(const QString& text, const QStringList& items, int style,
     list->setFocus();
     const int width = label->fontMetrics().averageCharWidth() * 80;
     box->resize(width, box->sizeHint().height());
+    const HeldInput::Box waiting;
     const int answer = box->exec();
     if (ProgramEnd::Requested())
         return no;
@@ -363,6 +366,7 @@ std::optional<QString> Prompter::InputBox(const QString& prompt, const QString& 
     for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     dialog->setTextValue(defaultText);
+    const HeldInput::Box waiting;
     if (dialog->exec() != QDialog::Accepted || ProgramEnd::Requested())
         return std::nullopt;
     return dialog->textValue();
@@ -451,6 +455,7 @@ std::optional<QStringList> Prompter::RunFileDialog(const FileDialogRequest& requ
         dialog.setFileMode(QFileDialog::ExistingFiles);
     if (request.Preview)
         AttachPreview(dialog, *request.Preview);
+    const HeldInput::Box waiting;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (request.Preview)
         DetachPreview(dialog, *request.Preview);
@@ -464,6 +469,7 @@ std::optional<QColor> Prompter::GetColor(QWidget* parent, const QColor& initial,
                                          const QString& caption) {
     if (ProgramEnd::Requested())
         return std::nullopt;
+    const HeldInput::Box waiting;
     QColor c = QColorDialog::getColor(initial, parent, caption);
     if (!c.isValid() || ProgramEnd::Requested())
         return std::nullopt;
@@ -483,6 +489,7 @@ std::optional<QFont> Prompter::GetFont(QWidget* parent, const QFont& initial,
     if (!QFontDatabase::families().contains(initial.family()))
         start.setFamily(QFontInfo(initial).family());
     bool ok = false;
+    const HeldInput::Box waiting;
     const QFont f = QFontDialog::getFont(&ok, start, parent, caption);
     if (!ok || ProgramEnd::Requested())
         return std::nullopt;
@@ -502,6 +509,7 @@ std::optional<int> Prompter::PrintDialog(QWidget* parent) {
     const std::unique_ptr<QPrintDialog> dialog =
         Services::printer().MakeDialog(scratch, back.Owner());
     BoxOwner::CentreOnOperatorMonitor(dialog.get());
+    const HeldInput::Box waiting;
     if (dialog->exec() != QDialog::Accepted || ProgramEnd::Requested())
         return std::nullopt;
     if (scratch.outputFormat() == QPrinter::PdfFormat && !scratch.outputFileName().isEmpty()) {

@@ -6,6 +6,7 @@
 #include "console/LiveConsole.h"
 #include "console/frmDisplayManager.h"
 #include "core/FormRegistry.h"
+#include "platform/HeldInput.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
@@ -107,6 +108,36 @@ public:
     std::function<void()> tick;
 };
 
+// A box as the prompter shows it, open while during runs the event loop, as
+// the box's own loop does until it is answered.
+class OpenBoxPrompter : public ScriptedPrompter {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        const HeldInput::Box open;
+        if (during)
+            std::exchange(during, nullptr)();
+        return ScriptedPrompter::MsgBox(text, style, title);
+    }
+    std::function<void()> during;
+};
+
+// Counts a timer's ticks as they come, before anything else sees them.
+class TickCounter : public QObject {
+public:
+    explicit TickCounter(QObject* timer) : m_timer(timer) { qApp->installEventFilter(this); }
+    int ticks = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_timer && event->type() == QEvent::Timer)
+            ++ticks;
+        return false;
+    }
+
+private:
+    QObject* m_timer;
+};
+
 } // namespace
 
 class HandOverTest : public QObject {
@@ -127,6 +158,7 @@ private slots:
     void navigationInFrontOpensTheConsoleWithTheFirstFile();
     void consoleShowingOpensTheFile();
     void fileTheConsoleCannotOpen();
+    void handOverWaitsForTheAnswerOfABox();
     void busyOrElsewhereKeepsOrDrops_data();
     void busyOrElsewhereKeepsOrDrops();
     void linesWaitForTheNavigationWindow();
@@ -300,6 +332,16 @@ void HandOverTest::dispatch_data() {
         QTest::addRow("%s loaded, hidden", qPrintable(name))
             << file << QStringList{name} << navigation << false << Action::OpenConsole;
     }
+    // A box or modal window waiting for its answer ("box" among the shown):
+    // the list waits for the answer; a busy program still drops it.
+    const QStringList box{QStringLiteral("box")};
+    QTest::newRow("box over the console")
+        << file << none << (console + box) << false << Action::Wait;
+    QTest::newRow("box over the navigation window")
+        << file << none << (navigation + box) << false << Action::Wait;
+    QTest::newRow("box over the song editor")
+        << file << none << (QStringList{QStringLiteral("frmAddEdit")} + box) << false
+        << Action::Drop;
     // The console loaded (it always is) is no reason to drop.
     QTest::newRow("standing windows loaded")
         << file << QStringList{QStringLiteral("frmDisplayManager"), QStringLiteral("frmQue")}
@@ -319,6 +361,7 @@ void HandOverTest::dispatch() {
     };
     windows.visible = [&](const QString& name) { return visible.contains(name); };
     windows.consoleActivating = activating;
+    windows.boxOpen = visible.contains(QStringLiteral("box"));
     QCOMPARE(HandOverDispatch::Decide(entry, windows), action);
 }
 
@@ -492,6 +535,39 @@ void HandOverTest::fileTheConsoleCannotOpen() {
     nav->tmrFileToLoad_Timer();
     QVERIFY(Entries(nav).isEmpty());
     QCOMPARE(clsQue::Instance().FileName(), later);
+    clsQue::Instance().Clear();
+    clsQue::Instance().SetFileName(QString());
+}
+
+// A box of the console's waits for its answer ("File not found!"): a line
+// handed over meanwhile changes nothing under it, however often the
+// hand-over timer comes; once the box is answered the console takes it.
+void HandOverTest::handOverWaitsForTheAnswerOfABox() {
+    Program program;
+    frmStartup* nav = program.Navigation();
+    nav->cmdRozadid_Click();
+    auto* console = LoadFormAs<frmDisplayManager>(QStringLiteral("frmDisplayManager"));
+    QTRY_VERIFY_WITH_TIMEOUT(!console->FirstActivatePending(), EventTimeoutMs);
+    auto* timer = nav->findChild<QTimer*>(QStringLiteral("tmrFileToLoad"));
+    QVERIFY(timer && timer->isActive());
+    timer->setInterval(100);
+    OpenBoxPrompter prompter;
+    prompter.AnswerMsgBox(vbOK);
+    const QString later = WriteQueueFile(QStringLiteral("Sunday.que"));
+    QStringList underTheBox;
+    QString openUnderTheBox;
+    prompter.during = [&] {
+        const TickCounter ticks(timer);
+        nav->Form().lstFileToOpen->addItem(later);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.ticks >= 3, EventTimeoutMs);
+        underTheBox = Entries(nav);
+        openUnderTheBox = clsQue::Instance().FileName();
+    };
+    Services::prompter().MsgBox(QStringLiteral("File not found!"), vbOKOnly);
+    QCOMPARE(underTheBox, QStringList{later});
+    QVERIFY(openUnderTheBox.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(clsQue::Instance().FileName(), later, EventTimeoutMs);
+    QVERIFY(Entries(nav).isEmpty());
     clsQue::Instance().Clear();
     clsQue::Instance().SetFileName(QString());
 }

@@ -4,7 +4,9 @@
 #include "core/HelpWindow.h"
 #include "core/frmProgress.h"
 #include "platform/DesktopBrowser.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
+#include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/BrowserLauncher.h"
@@ -44,6 +46,9 @@ QString PageName(const HelpWindow& viewer) {
 class SlowLauncher : public BrowserLauncher {
 public:
     QPointer<QWidget> pressedOn;
+    // The key comes before a pause of the wait (the desktop asked, a
+    // program run), which keeps it, rather than as the browser opens.
+    bool pauseAfter = false;
     bool waitShown = false;
     int asked = 0;
     bool OpenUrl(const QUrl& url) override {
@@ -59,6 +64,8 @@ public:
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
             QCoreApplication::postEvent(pressedOn,
                                         new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, {}));
+            if (pauseAfter)
+                Services::pacer().Sleep(20);
         }
         return BrowserLauncher::OpenUrl(url);
     }
@@ -110,12 +117,20 @@ private slots:
         }
     }
 
-    // The wait shows at once, and a key given during it reaches no window:
-    // Escape would close the window that asked (the navigation window's
-    // close ends the program). The desktop is asked about its browser once.
+    // The wait shows at once, and a key given during it reaches no window,
+    // whichever of its pauses it came in: Escape would close the window that
+    // asked (the navigation window's close ends the program). The desktop is
+    // asked about its browser once.
+    void escapeDuringTheWaitIsDropped_data() {
+        QTest::addColumn<bool>("pauseAfter");
+        QTest::newRow("as the browser opens") << false;
+        QTest::newRow("before a pause of the wait") << true;
+    }
     void escapeDuringTheWaitIsDropped() {
+        QFETCH(bool, pauseAfter);
         TestHome home;
         SlowLauncher launcher;
+        launcher.pauseAfter = pauseAfter;
         Services::SetLauncher(&launcher);
         QDialog window;
         window.show();
@@ -124,7 +139,10 @@ private slots:
         ShowHelpTopic(&window, QStringLiteral("QueList.html"));
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(launcher.waitShown);
-        QCoreApplication::processEvents();
+        // Nothing kept, and what a release of kept keys would post has run.
+        QCOMPARE(HeldInput::Waiting(), 0);
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
         QVERIFY(window.isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(launcher.asked > 0);

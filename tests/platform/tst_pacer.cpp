@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -14,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +26,11 @@ namespace {
 void PostKey(QObject* to, Qt::Key key, const QString& text) {
     QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void PostKeyWith(QObject* to, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
 void PostClick(QWidget* to) {
@@ -52,6 +61,28 @@ protected:
         log << event->text();
         QLineEdit::keyPressEvent(event);
     }
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override {
+        log << QStringLiteral("drop ") + event->mimeData()->text();
+        event->acceptProposedAction();
+    }
+};
+
+// Counts the timer's ticks as they come, before anything else sees them.
+class TickCounter : public QObject {
+public:
+    explicit TickCounter(QObject* timer) : m_timer(timer) { qApp->installEventFilter(this); }
+    int ticks = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_timer && event->type() == QEvent::Timer)
+            ++ticks;
+        return false;
+    }
+
+private:
+    QObject* m_timer;
 };
 } // namespace
 
@@ -64,6 +95,13 @@ private slots:
     void inputComesAfterTheStepInOrder();
     void keyForAWindowThatWentGoesToTheKeyboard();
     void modalBoxTakesItsOwnInputOnly();
+    void keyThatWouldCloseAWindowIsDroppedOnceHeld_data();
+    void keyThatWouldCloseAWindowIsDroppedOnceHeld();
+    void dropAndPostedStepComeAfterTheWaitInOrder();
+    void timersThatStartStepsWaitForTheBox_data();
+    void timersThatStartStepsWaitForTheBox();
+    void clearKeyActsAtOnceInAWaitThatLeavesTheProjector_data();
+    void clearKeyActsAtOnceInAWaitThatLeavesTheProjector();
 };
 
 void tst_Pacer::waitRunsNoTimerOfTheProgram() {
@@ -191,6 +229,192 @@ void tst_Pacer::modalBoxTakesItsOwnInputOnly() {
     QCOMPARE(HeldInput::Waiting(), 4);
     box.hide();
     QTRY_COMPARE_WITH_TIMEOUT(console->log, (QStringList{"x", "z"}), EventTimeoutMs);
+}
+
+void tst_Pacer::keyThatWouldCloseAWindowIsDroppedOnceHeld_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("typedInTheStep");
+    QTest::addColumn<bool>("dropped");
+    const int none = int(Qt::NoModifier);
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("Escape on the window it closes")
+        << int(Qt::Key_Escape) << none << true << true << true;
+    QTest::newRow("its access key") << int(Qt::Key_E) << alt << true << true << true;
+    QTest::newRow("Alt+F4 anywhere") << int(Qt::Key_F4) << alt << false << true << true;
+    QTest::newRow("Escape on another window")
+        << int(Qt::Key_Escape) << none << false << true << false;
+    QTest::newRow("another key") << int(Qt::Key_Q) << alt << true << true << false;
+    QTest::newRow("Escape typed after the step")
+        << int(Qt::Key_Escape) << none << true << false << false;
+}
+
+// A key held by a step means what it meant when it was pressed, or nothing:
+// once the step is over, one that would end the program or close the window
+// acts on a moment that has passed.
+void tst_Pacer::keyThatWouldCloseAWindowIsDroppedOnceHeld() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, marked);
+    QFETCH(bool, typedInTheStep);
+    QFETCH(bool, dropped);
+    QWidget window;
+    auto* box = new StepBox;
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    if (marked)
+        HeldInput::CloseKeys(&window, {QKeyCombination(Qt::Key_Escape),
+                                       QKeyCombination(Qt::AltModifier, Qt::Key_E)});
+    const auto type = [&] {
+        PostKeyWith(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers), QStringLiteral("key"));
+        PostKey(box, Qt::Key_A, QStringLiteral("a"));
+    };
+    box->step = [&] {
+        if (typedInTheStep)
+            type();
+        Services::pacer().Sleep(20);
+    };
+    PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    if (!typedInTheStep)
+        QTRY_COMPARE_WITH_TIMEOUT(box->log.size(), 2, EventTimeoutMs);
+    if (!typedInTheStep)
+        type();
+    QStringList expected{"step begins", "step ends"};
+    if (!dropped)
+        expected << "key";
+    expected << "a";
+    QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
+}
+
+// A file dropped during a transition, and the work the program posts as a
+// step of its own, wait for the step like keys, in the order they came; the
+// drop keeps its data after the drag is over.
+void tst_Pacer::dropAndPostedStepComeAfterTheWaitInOrder() {
+    QWidget window;
+    auto* box = new StepBox;
+    box->setAcceptDrops(true);
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    box->step = [&] {
+        PostKey(box, Qt::Key_A, QStringLiteral("a"));
+        Services::pacer().Sleep(20);
+        {
+            // As the window system hands a drag over during a wait.
+            const HeldInput::Hold wait;
+            QMimeData data;
+            data.setText(QStringLiteral("Psalm 23"));
+            const QPointF at(2, 2);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+        }
+        HeldInput::PostStep(box, [box] { box->log << QStringLiteral("posted"); });
+        PostKey(box, Qt::Key_B, QStringLiteral("b"));
+        Services::pacer().Sleep(20);
+        Services::pacer().DoEvents();
+    };
+    PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    const QStringList expected{"step begins", "step ends", "a", "drop Psalm 23", "posted", "b"};
+    QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    // A step posted with its window gone never runs.
+    bool ran = false;
+    {
+        QObject context;
+        HeldInput::PostStep(&context, [&ran] { ran = true; });
+    }
+    PostKey(box, Qt::Key_C, QStringLiteral("c"));
+    QTRY_COMPARE_WITH_TIMEOUT(box->log.size(), expected.size() + 1, EventTimeoutMs);
+    QVERIFY(!ran);
+}
+
+void tst_Pacer::timersThatStartStepsWaitForTheBox_data() {
+    QTest::addColumn<bool>("modalWindow");
+    QTest::newRow("modal window") << true;
+    // A box of the prompter's that Qt may show natively.
+    QTest::newRow("prompter's box") << false;
+}
+
+// While a box waits for its answer, a timer that starts steps (the
+// hand-over's) does not fire: it fires once the box is answered. Others
+// (this test's own answer, the windows' blinks) go on.
+void tst_Pacer::timersThatStartStepsWaitForTheBox() {
+    QFETCH(bool, modalWindow);
+    QTimer steps;
+    steps.setInterval(60);
+    HeldInput::StartsSteps(&steps);
+    int fired = 0;
+    connect(&steps, &QTimer::timeout, [&] { ++fired; });
+    const TickCounter ticks(&steps);
+    QDialog box;
+    box.setModal(true);
+    std::optional<HeldInput::Box> prompterBox;
+    QEventLoop prompterLoop;
+    // The box is answered once the timer has come three times under it.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        if (ticks.ticks < 3)
+            return;
+        answer.stop();
+        modalWindow ? box.accept() : prompterLoop.quit();
+    });
+    steps.start();
+    answer.start();
+    if (modalWindow) {
+        box.exec();
+    } else {
+        prompterBox.emplace();
+        prompterLoop.exec();
+        prompterBox.reset();
+    }
+    QCOMPARE(fired, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fired > 0, EventTimeoutMs);
+}
+
+void tst_Pacer::clearKeyActsAtOnceInAWaitThatLeavesTheProjector_data() {
+    QTest::addColumn<bool>("projectorFree");
+    QTest::newRow("slide import") << true;
+    QTest::newRow("transition") << false;
+}
+
+// Clear all touches only what is projected: in a wait that leaves the
+// projector alone it acts at once; in any other it waits its turn as keys do.
+void tst_Pacer::clearKeyActsAtOnceInAWaitThatLeavesTheProjector() {
+    QFETCH(bool, projectorFree);
+    QWidget window;
+    auto* box = new StepBox;
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    QObject console;
+    HeldInput::ProjectorKeys(&console, [box](QKeyCombination pressed) {
+        if (pressed != QKeyCombination(Qt::KeypadModifier, Qt::Key_0))
+            return false;
+        box->log << QStringLiteral("blank");
+        return true;
+    });
+    box->step = [&] {
+        std::optional<HeldInput::ProjectorFree> free;
+        if (projectorFree)
+            free.emplace();
+        PostKey(box, Qt::Key_A, QStringLiteral("a"));
+        PostKeyWith(box, Qt::Key_0, Qt::KeypadModifier, QStringLiteral("0"));
+        Services::pacer().Sleep(20);
+        Services::pacer().Sleep(20);
+    };
+    PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    const QStringList expected = projectorFree
+                                     ? QStringList{"step begins", "blank", "step ends", "a"}
+                                     : QStringList{"step begins", "step ends", "a", "0"};
+    QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
 }
 
 QTEST_MAIN(tst_Pacer)

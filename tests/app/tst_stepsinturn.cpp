@@ -1,0 +1,301 @@
+#include "platform/ProgramFolder.h"
+#include "songs/QueItemCode.h"
+#include "songs/clsQue.h"
+#include "tests/app/ServiceDesk.h"
+#include "tests/support/ProgramOnPath.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+// The whole program under a private X server with two monitors and a window
+// manager, keys typed as a user types them while a step of the program
+// waits: a key means what it meant when it was pressed, or nothing, and
+// Clear all stays at hand while a slide deck is imported.
+namespace {
+// The slide converter standing in for LibreOffice takes this long over a
+// deck: the import is still going when the test has seen what it looks for.
+constexpr int ConversionSeconds = 8;
+} // namespace
+
+class StepsInTurnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void escapeDuringHelpsWaitEndsNothing();
+    void clearAllDuringASlideImportBlanksAtOnce();
+    void handOverWaitsForTheAnswerOfABox();
+    void cleanup();
+
+private:
+    QString Home() const { return m_dir.filePath(QStringLiteral("home")); }
+    QString Xdotool(const QStringList& args) const {
+        return m_x.Run(QStringLiteral("xdotool"), args);
+    }
+    QImage ProjectorMonitor() const {
+        return m_x.Screenshot(m_dir.path()).copy(1280, 0, 1920, 1080);
+    }
+    // Starts the program, with a queue file when one is given; the id of the
+    // window whose caption matches pattern once it shows, empty when none
+    // came.
+    QString Start(const QStringList& arguments, const QString& pattern);
+    bool Running() const { return m_program.state() == QProcess::Running; }
+    // A key to the window, as a click on it and the key would send it.
+    void KeyTo(const QString& id, const QString& key) const {
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        Xdotool({QStringLiteral("key"), key});
+    }
+    QString FocusedWindowName() const {
+        return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
+                        QStringLiteral("getwindowname")})
+            .trimmed();
+    }
+    QByteArray ErrorOutput() const {
+        QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    XvfbServer m_x;
+    WindowManager m_windowManager;
+    QTemporaryDir m_dir;
+    QProcess m_program;
+    QList<SampleSong> m_songs;
+};
+
+QString StepsInTurnTest::Start(const QStringList& arguments, const QString& pattern) {
+    m_program.setProcessEnvironment(m_x.ProgramEnvironment(m_dir.path()));
+    m_program.setStandardOutputFile(QProcess::nullDevice());
+    m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("errors.txt")));
+    m_program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                    arguments);
+    if (!m_program.waitForStarted(EventTimeoutMs))
+        return {};
+    QString id;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            id = m_x.WaitForWindow(pattern, 0);
+            return !id.isEmpty() || !Running();
+        },
+        ProgramStartTimeoutMs);
+    return shown ? id : QString();
+}
+
+void StepsInTurnTest::initTestCase() {
+    QString error;
+    QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(SeedServiceFolder(Home(), false, &error), qPrintable(error));
+    // The navigation window's buttons work from the start, without the
+    // welcome panel of a first start.
+    clsOptions options;
+    options.LoadMisc();
+    options.Misc.Intro = false;
+    QVERIFY(options.SaveMisc());
+    m_songs = FirstSampleSongs(2);
+    QCOMPARE(m_songs.size(), 2);
+}
+
+void StepsInTurnTest::cleanup() {
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    m_program.terminate();
+    if (!m_program.waitForFinished(ProgramStartTimeoutMs)) {
+        m_program.kill();
+        m_program.waitForFinished(EventTimeoutMs);
+    }
+}
+
+// F2 on the navigation window, then Escape while "Opening help..." waits
+// (the desktop's opener slow to answer): the Escape goes with the wait, and
+// the program runs on. A key after the wait acts as ever (Alt+Q opens the
+// queue list editor), so the Escape, typed before it, was seen and dropped.
+void StepsInTurnTest::escapeDuringHelpsWaitEndsNothing() {
+    const QString opened = m_dir.filePath(QStringLiteral("help-opened"));
+    // A desktop with a browser that opens a window, whose opener takes its
+    // time to answer.
+    ProgramOnPath browser(QStringLiteral("x-www-browser"));
+    ProgramOnPath mime(QStringLiteral("xdg-mime"), QStringLiteral("exit 1"));
+    ProgramOnPath opener(QStringLiteral("xdg-open"),
+                         QStringLiteral("touch '%1'\nsleep 4").arg(opened));
+    QVERIFY(browser.IsReady() && mime.IsReady() && opener.IsReady());
+    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("F2"));
+    QVERIFY(
+        QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    // The wait is over once its status line has gone.
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
+                        EventTimeoutMs));
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const bool editorOpened = QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
+                   !Running();
+        },
+        EventTimeoutMs);
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    QVERIFY(editorOpened);
+}
+
+// Keypad 0 while a slide deck is being imported (LibreOffice converting it)
+// blanks the projector at once; the import goes on behind and its slide
+// window comes up when it is done. An Alt+F4 given meanwhile closes nothing.
+void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
+    const QString media = m_dir.filePath(QStringLiteral("media"));
+    QVERIFY(QDir().mkpath(media));
+    const QString deck = media + QStringLiteral("/Notices.pps");
+    {
+        QFile file(deck);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a deck");
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
+    QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540)}));
+    const QString converting = m_dir.filePath(QStringLiteral("converting"));
+    const QString converted = m_dir.filePath(QStringLiteral("converted"));
+    ProgramOnPath converter(
+        QStringLiteral("soffice"),
+        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
+                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
+                       "touch '%1'\nsleep %2\nmkdir -p \"$out\" && cp '%3' \"$out/deck.pdf\"\n"
+                       "touch '%4'")
+            .arg(converting)
+            .arg(ConversionSeconds)
+            .arg(pdf, converted));
+    QVERIFY(converter.IsReady());
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("import.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("Notices"),
+                QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
+    QVERIFY(que.Save());
+
+    const QString console = Start({que.FileName()}, QStringLiteral("^Canticorama -"));
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return Xdotool({QStringLiteral("getwindowname"), console})
+                .trimmed()
+                .endsWith(m_songs[0].title);
+        },
+        ProgramStartTimeoutMs));
+    // With NumLock on the keypad sends digits, as the operator's does.
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    // The song's first part on the projector.
+    KeyTo(console, QStringLiteral("KP_2"));
+    QVERIFY(QTest::qWaitFor([&] { return !AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
+    // The deck: LibreOffice converts it.
+    KeyTo(console, QStringLiteral("KP_3"));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(converting) || !Running(); },
+                            EventTimeoutMs));
+    QVERIFY(!AllBlack(ProjectorMonitor()));
+    // Alt+F4 on the console meanwhile would close it (Done) once the import
+    // is over: it goes with the wait.
+    KeyTo(console, QStringLiteral("alt+F4"));
+    // Keypad 0 to whichever window has the keyboard now.
+    QElapsedTimer clock;
+    clock.start();
+    Xdotool({QStringLiteral("key"), QStringLiteral("KP_0")});
+    QVERIFY(QTest::qWaitFor([&] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
+    qInfo("the projector was black %lld ms after keypad 0", clock.elapsed());
+    QVERIFY2(!QFileInfo::exists(converted), "the projector went black only after the import");
+    // The import went on.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^PowerPoint slides from"), 0).isEmpty() ||
+                   !Running();
+        },
+        ProgramStartTimeoutMs));
+    QVERIFY(Running());
+    QVERIFY(AllBlack(ProjectorMonitor()));
+    QVERIFY2(!m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0).isEmpty(),
+             "the console closed on an Alt+F4 given during the import");
+}
+
+// "File not found!" up for a queue's missing picture; the program started
+// again with another queue meanwhile: the console behind the box keeps its
+// queue while the box waits, and takes the new one once it is answered.
+void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
+    clsQue first;
+    first.SetFileName(m_dir.filePath(QStringLiteral("first.que")));
+    first.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    first.AddItem(m_songs[0].title, m_songs[0].recordId);
+    first.AddItem(QStringLiteral("Gone"),
+                  QueItemCode::FileCode(QueItemCode::Picture, m_dir.filePath("gone.png")));
+    QVERIFY(first.Save());
+    clsQue second;
+    second.SetFileName(m_dir.filePath(QStringLiteral("second.que")));
+    second.SetSongFilename(first.SongFilename());
+    second.AddItem(m_songs[1].title, m_songs[1].recordId);
+    QVERIFY(second.Save());
+
+    const QString console = Start({first.FileName()}, QStringLiteral("^Canticorama -"));
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    const auto caption = [&] {
+        return Xdotool({QStringLiteral("getwindowname"), console}).trimmed();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return caption().endsWith(m_songs[0].title); },
+                            ProgramStartTimeoutMs));
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    KeyTo(console, QStringLiteral("KP_3"));
+    QString box;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            box = m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0);
+            return !box.isEmpty() || !Running();
+        },
+        EventTimeoutMs));
+    QVERIFY(!box.isEmpty());
+
+    // The second start hands its line over and ends.
+    QProcess again;
+    again.setProcessEnvironment(m_x.ProgramEnvironment(m_dir.path()));
+    again.setStandardOutputFile(QProcess::nullDevice());
+    again.setStandardErrorFile(m_dir.filePath(QStringLiteral("again.txt")));
+    again.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                {second.FileName()});
+    QVERIFY(again.waitForFinished(ProgramStartTimeoutMs));
+    // The hand-over's timer comes every 1.5 s: a few of its turns pass under
+    // the box, and the console behind it keeps its queue.
+    QElapsedTimer turns;
+    turns.start();
+    while (turns.elapsed() < 5000) {
+        QVERIFY2(caption().endsWith(m_songs[0].title), qPrintable(caption()));
+        QTest::qWait(250);
+    }
+    QVERIFY(!m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0).isEmpty());
+    // Answered, the box closes and the console takes the queue handed over.
+    KeyTo(box, QStringLiteral("Return"));
+    const bool taken =
+        QTest::qWaitFor([&] { return caption().endsWith(m_songs[1].title); }, EventTimeoutMs);
+    if (!taken) {
+        QFile f(m_dir.filePath(QStringLiteral("again.txt")));
+        f.open(QIODevice::ReadOnly);
+        qWarning("second start: %s; box still %s; program: %s", f.readAll().constData(),
+                 qPrintable(m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0)),
+                 ErrorOutput().right(3000).constData());
+    }
+    QVERIFY2(taken, qPrintable(caption()));
+    QVERIFY(Running());
+}
+
+QTEST_MAIN(StepsInTurnTest)
+#include "tst_stepsinturn.moc"
