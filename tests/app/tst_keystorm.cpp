@@ -43,6 +43,9 @@ constexpr int KeysPerSecond = 12;
 // how long the screen must hold still once it is done with them.
 constexpr int SettleLimitMs = 180000;
 constexpr int QuietMs = 4000;
+// The most pixels the console's blinks change between two looks at the
+// screen.
+constexpr int BlinkPixels = 2000;
 
 // The slide converter standing in for LibreOffice takes this long over a
 // deck, as LibreOffice does over a small one.
@@ -172,10 +175,14 @@ bool KeyStormTest::BackToTheConsole() {
     while (clock.elapsed() < SettleLimitMs) {
         if (m_program.state() != QProcess::Running)
             return false;
-        // The type-ahead box's cursor blinks all the while.
+        // The console's blinks go on all the while: the type-ahead box's
+        // cursor, and where the storm left them on, the "Next queue" cue of
+        // a song's last part (some 600 pixels) and the caption of a frozen
+        // projector's button (some 70). A step the backlog still takes
+        // changes far more: a part, an item or a window.
         const QImage screen = m_x.Screenshot(m_dir.path());
         const int changed = CountDifferent(screen, last, 24);
-        if (changed < 0 || changed > 400)
+        if (changed < 0 || changed > BlinkPixels)
             still.restart();
         last = screen;
         if (!FocusedWindowName().startsWith(QLatin1String("Canticorama -"))) {
