@@ -225,12 +225,16 @@ void HeldInput::Leave() {
         return;
     // What they have to say comes at the program's next turn; a wait before
     // then silences them again.
+    ResumeSockets();
+    ReleaseWhenFree();
+}
+
+void HeldInput::ResumeSockets() {
     std::vector<QPointer<QSocketNotifier>> paused;
     paused.swap(m_paused);
     for (const QPointer<QSocketNotifier>& notifier : paused)
         if (notifier)
             notifier->setEnabled(true);
-    ReleaseWhenFree();
 }
 
 bool HeldInput::PauseSocket(QObject* receiver) {
@@ -435,11 +439,7 @@ void HeldInput::ReleaseWhenFree() {
             return;
         }
         // The sockets a box kept silent speak again.
-        std::vector<QPointer<QSocketNotifier>> paused;
-        paused.swap(m_paused);
-        for (const QPointer<QSocketNotifier>& notifier : paused)
-            if (notifier)
-                notifier->setEnabled(true);
+        ResumeSockets();
         Release();
     });
 }

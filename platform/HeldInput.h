@@ -113,6 +113,8 @@ private:
     // A key held by a wait or a box that would close its window.
     bool Closes(const QObject* receiver, const QEvent* event) const;
     bool PauseSocket(QObject* receiver);
+    // The sockets paused by a wait or a box speak again.
+    void ResumeSockets();
     void Enter();
     void Leave();
     bool Answers(QObject* receiver) const;
