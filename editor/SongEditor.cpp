@@ -9,6 +9,7 @@
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
 #include "core/SongSearchWindow.h"
+#include "editor/DefaultSongFile.h"
 #include "editor/SpellingCheck.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
@@ -911,37 +912,11 @@ void SongEditor::NewSongFile() {
 }
 
 void SongEditor::SelectDefaultSongFile() {
-    if (Ask().MsgBox(QStringLiteral("The default song file will always be opened automatically "
-                                    "upon entering the Add/edit, Rozadid time, and Queue list "
-                                    "windows. To undo this operation, simply select 'Clear "
-                                    "default song file'. Click OK to continue."),
-                     vbOKCancel, QStringLiteral("Default song file")) != vbOK)
-        return;
-    const QString path =
-        Ask().GetOpenFileName(m_dialogParent, QStringLiteral("Selecting default song file"),
-                              DataFolder(), QStringLiteral("Canticorama song files (*.mdb)"));
-    if (path.isEmpty())
-        return;
-    const float version = SongFileVersion(path);
-    if (version == NoSongFileVersion) {
-        Ask().MsgBox(FileNameOfPath(path) + QStringLiteral(" is not a valid Canticorama song file "
-                                                           "or it has become corrupted."),
-                     vbCritical, QStringLiteral("Bad song file!"));
-        return;
-    }
-    if (version == SongFileVersion10 &&
-        Ask().MsgBox(FileNameOfPath(path) +
-                         QStringLiteral(" is a version 1.0 song file. It must be converted to 1.5 "
-                                        "before it can be opened. Would you like to convert it "
-                                        "now?"),
-                     vbYesNo, QStringLiteral("Old version song file!")) == vbYes)
-        StartConvertProgram(path);
-    clsOptions::Instance().Misc.DefaultSongFile = path;
+    DefaultSongFile::Select(m_dialogParent, DataFolder());
 }
 
 void SongEditor::ClearDefaultSongFile() {
-    clsOptions::Instance().Misc.DefaultSongFile.clear();
-    clsOptions::Instance().SaveMisc();
+    DefaultSongFile::Clear();
 }
 
 // ---------------------------------------------------------------- saving
