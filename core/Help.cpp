@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -99,10 +98,7 @@ constexpr qsizetype kWhatsThisLength = 2000;
 } // namespace
 
 QString ShownWhatsThis(int number) {
-    // Shown as it stands: Qt would take a text that looks like markup for
-    // markup, loading what an image tag in it names.
-    const QString text = OneLine(WhatsThisText(number), kWhatsThisLength);
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text);
+    return OneLineAsMarkup(WhatsThisText(number), kWhatsThisLength);
 }
 
 void SetWhatsThisTexts(QWidget* form) {

@@ -1,5 +1,7 @@
 #include "platform/LongLines.h"
 
+#include <QTextDocument>
+
 #include <algorithm>
 
 namespace {
@@ -186,4 +188,9 @@ QString ShownLines(const QString& text, qsizetype maxLine, qsizetype maxLines) {
         from = end + 1;
     }
     return shown;
+}
+
+QString OneLineAsMarkup(const QString& text, qsizetype max) {
+    const QString line = OneLine(text, max);
+    return line.isEmpty() ? line : Qt::convertFromPlainText(line);
 }

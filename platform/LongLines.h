@@ -76,3 +76,8 @@ QStringList OneLines(const QStringList& texts, qsizetype max = BoxLineLength);
 // control treated as OneLine treats them; an ellipsis on a line of its own
 // marks lines left out. It reads no further than the last line it shows.
 QString ShownLines(const QString& text, qsizetype maxLine, qsizetype maxLines);
+// A text from a file or a user for a place that takes its text as markup
+// where it looks like markup (a what's-this or a tool tip): OneLine's line,
+// turned into the markup that shows exactly those characters, so that a tag
+// in it is shown, never followed (an image tag would load what it names).
+QString OneLineAsMarkup(const QString& text, qsizetype max = BoxLineLength);
