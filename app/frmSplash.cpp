@@ -117,7 +117,9 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 
 void frmSplash::FinishStartUp() {
     DoneInit = true;
-    QTimer::singleShot(0, this, &frmSplash::Timer2_Timer);
+    // A step of its own: it may close the splash and open the navigation
+    // window, so it waits for a box or a wait that is open.
+    HeldInput::PostStep(this, [this] { Timer2_Timer(); });
 }
 
 void frmSplash::Timer1_Timer() {
