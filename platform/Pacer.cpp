@@ -22,10 +22,13 @@ constexpr int SettleMs = 50;
 
 // In a wait that leaves the projector alone, the keys that only blank it
 // act at once: the operator's input is read meanwhile, and held.
+// The window system's work and the operator's input (held, or taken by the
+// window that answers), still no timer or socket of the program.
+constexpr QEventLoop::ProcessEventsFlags WithInput =
+    QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers;
+
 QEventLoop::ProcessEventsFlags WaitFlags() {
-    return HeldInput::ProjectorKeysAtOnce()
-               ? QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers
-               : WindowSystemOnly;
+    return HeldInput::ProjectorKeysAtOnce() ? WithInput : WindowSystemOnly;
 }
 } // namespace
 
@@ -60,8 +63,7 @@ void Pacer::DoEventsFor(const QWidget* answering) {
     if (!QCoreApplication::instance() || ProgramEnd::Requested())
         return;
     const HeldInput::Hold hold(answering);
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers |
-                                    QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::processEvents(WithInput);
 }
 
 bool Pacer::WaitUntil(const std::function<bool()>& over, int ms) {
@@ -81,7 +83,6 @@ void Pacer::DropInput() {
     QCoreApplication::sendPostedEvents();
     // Until the window system has nothing more: a key it reads in one turn
     // reaches the windows in the next.
-    QCoreApplication::processEvents(
-        QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers, SettleMs);
+    QCoreApplication::processEvents(WithInput, SettleMs);
     HeldInput::DropKept();
 }
