@@ -42,16 +42,21 @@ void SongImports::ImportCCLIFiles() {
     options.SaveMisc();
 
     QStringList failed;
+    QStringList empty;
     QStringList kept;
     QStringList partsLeftOut;
     {
         WaitCursor hourglass;
         for (const QString& path : *chosen) {
-            bool hasLyrics = false;
             QString leftOut;
             // Taken before the read: only the file read goes.
             const FileStamp read = FileStamp::Of(path);
-            if (ImportCCLIFile(path, &hasLyrics, &leftOut) != FileResult::Imported) {
+            const FileResult result = ImportCCLIFile(path, &leftOut);
+            if (result == FileResult::NoLyrics) {
+                empty.append(path);
+                continue;
+            }
+            if (result != FileResult::Imported) {
                 failed.append(path);
                 continue;
             }
@@ -59,18 +64,21 @@ void SongImports::ImportCCLIFiles() {
                 partsLeftOut.append(OneLine(FileNameOfPath(path)) + QStringLiteral(": ") + leftOut);
             if (!options.Misc.AutoDeleteCCLI)
                 continue;
-            // A file that gave no lyrics may not be a lyric file at all, and
-            // one with parts left out still holds them: it stays for the
+            // A file with parts left out still holds them: it stays for the
             // user to look at.
             if (!leftOut.isEmpty())
                 continue;
-            if (!hasLyrics || !OwnFiles::RemoveImported(path, read))
+            if (!OwnFiles::RemoveImported(path, read))
                 kept.append(path);
         }
     }
     QStringList parts;
     if (!failed.isEmpty())
         parts.append(QStringLiteral("These files could not be imported:\n") + NameList(failed));
+    if (!empty.isEmpty())
+        parts.append(QStringLiteral("These files are empty or hold no verses, choruses or "
+                                    "bridges, and were not imported:\n") +
+                     NameList(empty));
     if (!partsLeftOut.isEmpty())
         parts.append(
             QStringLiteral("A song holds verses 1 to 12, choruses 1 to 5 and 5 bridges (bridges, "
@@ -80,23 +88,24 @@ void SongImports::ImportCCLIFiles() {
                                                  : QString()) +
             partsLeftOut.join(QLatin1Char('\n')));
     if (!kept.isEmpty())
-        parts.append(
-            QStringLiteral("These files were imported without verses, choruses or bridges, "
-                           "or could not be deleted, and were kept:\n") +
-            NameList(kept));
+        parts.append(QStringLiteral("These files were imported but could not be deleted, and "
+                                    "were kept:\n") +
+                     NameList(kept));
     if (!parts.isEmpty())
         Services::prompter().MsgBox(parts.join(QStringLiteral("\n\n")), vbInformation, CCLITitle());
 }
 
-SongImports::FileResult SongImports::ImportCCLIFile(const QString& path, bool* hasLyrics,
-                                                    QString* leftOut) {
+SongImports::FileResult SongImports::ImportCCLIFile(const QString& path, QString* leftOut) {
     SongRecord song;
     CCLIFileReader::LeftOut left;
     if (!CCLIFileReader::ReadFile(path, &song, &left))
         return FileResult::NotRead;
+    // A song without words is no import: an empty file, or one that is no
+    // lyric file at all.
+    if (!CCLIFileReader::HasLyrics(song))
+        return FileResult::NoLyrics;
     if (!m_editor.ImportSong(song))
         return FileResult::NotStored;
-    *hasLyrics = CCLIFileReader::HasLyrics(song);
     QStringList named = OneLines(left.Named, CCLIFileReader::LeftOut::HeadingLength);
     if (left.Unnamed > 0)
         named.append(QStringLiteral("%1 more").arg(left.Unnamed));

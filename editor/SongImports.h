@@ -15,10 +15,11 @@ public:
     void SetDialogOwner(QWidget* owner) { m_owner = owner; }
 
     // The open dialog (several files), then one new song a file, in the
-    // dialog's order. With auto-delete on, a file goes once its song is
-    // stored with a verse, chorus or bridge and nothing of it was left out;
-    // files that could not be imported, left parts out or were kept are
-    // named in one message at the end.
+    // dialog's order; a file that gives no verse, chorus or bridge adds no
+    // song. With auto-delete on, a file goes once its song is stored and
+    // nothing of it was left out; files that could not be imported, gave no
+    // lyrics, left parts out or were kept are named in one message at the
+    // end.
     void ImportCCLIFiles();
     // Pastes the Song Select text on the clipboard as one new song.
     void PasteSongSelect();
@@ -26,8 +27,8 @@ public:
     static QString CCLITitle() { return QStringLiteral("CCLI import"); }
 
 private:
-    enum class FileResult { NotRead, NotStored, Imported };
-    FileResult ImportCCLIFile(const QString& path, bool* hasLyrics, QString* leftOut);
+    enum class FileResult { NotRead, NoLyrics, NotStored, Imported };
+    FileResult ImportCCLIFile(const QString& path, QString* leftOut);
 
     SongEditor& m_editor;
     QWidget* m_owner = nullptr;

@@ -21,8 +21,17 @@ bool SettingsFileReader::Open(const QString& path) {
     return true;
 }
 
+SettingsFileReader SettingsFileReader::FromText(const QString& text) {
+    SettingsFileReader reader;
+    reader.SetText(text);
+    return reader;
+}
+
 void SettingsFileReader::SetContents(const QByteArray& contents) {
-    QString text = TextCodec::Decode(contents);
+    SetText(TextCodec::Decode(contents));
+}
+
+void SettingsFileReader::SetText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_lines = text.split(QLatin1Char('\n'));

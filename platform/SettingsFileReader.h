@@ -16,6 +16,8 @@ public:
 
     SettingsFileReader() = default;
     explicit SettingsFileReader(const QByteArray& contents);
+    // Lines already decoded, for a caller that decodes by its own rule.
+    static SettingsFileReader FromText(const QString& text);
 
     // False when the file is missing or unreadable, no regular file or
     // larger than MaxFileBytes (see ErrorString()).
@@ -46,6 +48,7 @@ public:
 
 private:
     void SetContents(const QByteArray& contents);
+    void SetText(QString text);
     QStringList m_lines;
     qsizetype m_next = 0;
     bool m_pastEnd = false;

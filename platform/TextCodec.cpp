@@ -39,3 +39,17 @@ QString TextCodec::Decode(const QByteArray& bytes) {
         return DecodeWindows1252(bytes);
     return text;
 }
+
+QString TextCodec::DecodeByMark(const QByteArray& bytes) {
+    QStringDecoder::Encoding encoding;
+    if (bytes.startsWith("\xFF\xFE"))
+        encoding = QStringDecoder::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = QStringDecoder::Utf16BE;
+    else
+        return Decode(bytes);
+    // The mark itself is no text; an odd last byte reads as a replacement
+    // character.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes.mid(2));
+}

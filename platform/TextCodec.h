@@ -9,6 +9,9 @@
 class TextCodec {
 public:
     static QString Decode(const QByteArray& bytes);
+    // Files from other programs may be UTF-16: a leading byte order mark
+    // (UTF-16 little or big endian, or UTF-8) decides; without one, Decode.
+    static QString DecodeByMark(const QByteArray& bytes);
     static QString DecodeWindows1252(const QByteArray& bytes);
     static bool IsValidUtf8(const QByteArray& bytes);
 };

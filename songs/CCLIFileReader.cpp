@@ -3,6 +3,7 @@
 #include "core/PathsAndLines.h"
 #include "platform/RegularFileReader.h"
 #include "platform/SettingsFileReader.h"
+#include "platform/TextCodec.h"
 #include "songs/SongFileLayout.h"
 
 #include <QStringList>
@@ -13,10 +14,11 @@ constexpr int kTextLimit = 50;
 const QChar kCopyright(0x00A9);
 
 // The file's lines as values; an index past the end reads as "no line".
+// A byte order mark decides the decoding: SongSelect writes UTF-16 too.
 class Lines {
 public:
     explicit Lines(const QByteArray& contents) {
-        SettingsFileReader reader(contents);
+        SettingsFileReader reader = SettingsFileReader::FromText(TextCodec::DecodeByMark(contents));
         while (!reader.AtEnd())
             m_values.append(reader.ReadText());
     }
@@ -33,6 +35,31 @@ private:
     qsizetype m_next = 0;
 };
 
+bool IsSongNumberLine(const QString& line) {
+    return line.size() > 11 && line.left(9).toUpper() == QLatin1String("CCLI SONG");
+}
+
+// The lines only a trailer holds: the song number, the copyright and the
+// licence. A block ends at one even without an empty line before it.
+bool IsTrailerMark(const QString& line) {
+    return line.startsWith(kCopyright) || IsSongNumberLine(line) ||
+           line.startsWith(QLatin1String("CCLI License"), Qt::CaseInsensitive) ||
+           line.startsWith(QLatin1String("CCLI Licence"), Qt::CaseInsensitive);
+}
+
+// Where the body ends: at a line of the trailer, or at the author line
+// repeated after the lyrics (the song's author, or SongSelect's list of
+// authors split by "|").
+bool StartsTrailer(const QString& line, const QString& author) {
+    return IsTrailerMark(line) || (!author.isEmpty() && line == author) ||
+           line.contains(QLatin1String(" | "));
+}
+
+// A block of lines up to the next empty line or the trailer.
+bool InBlock(const Lines& lines) {
+    return !lines.AtEnd() && !lines.Peek().isEmpty() && !IsTrailerMark(lines.Peek());
+}
+
 // A second block of one part goes on a line of its own: the stored part
 // lost its final line end when it was tidied.
 void AppendTo(SongRecord& song, int field, const QString& line) {
@@ -47,7 +74,7 @@ void AppendTo(SongRecord& song, int field, const QString& line) {
 // end. A block cut short by the end of the file is tidied all the same.
 void ReadBlock(Lines& lines, SongRecord& song, int field) {
     bool any = false;
-    while (!lines.AtEnd() && !lines.Peek().isEmpty()) {
+    while (InBlock(lines)) {
         const QString line = lines.Take();
         if (field >= 0) {
             AppendTo(song, field, line);
@@ -76,23 +103,38 @@ bool HeadingNumber(const QString& afterWord, int* number) {
     return true;
 }
 
-enum class BlockKind { None, Verse, Chorus, Bridge };
+enum class BlockKind { Verse, Chorus, Bridge };
 
-// The kind of block a heading word opens. Song Select's files name the
-// parts of a song with these words; all but verses and choruses take the
-// song's bridges in turn.
-BlockKind KindOf(const QString& word) {
-    if (word == QLatin1String("Verse"))
-        return BlockKind::Verse;
-    if (word == QLatin1String("Chorus"))
-        return BlockKind::Chorus;
-    static const QStringList bridges = {
-        QStringLiteral("Bridge"),        QStringLiteral("Pre-Chorus"), QStringLiteral("Tag"),
-        QStringLiteral("Ending"),        QStringLiteral("Intro"),      QStringLiteral("Outro"),
-        QStringLiteral("Interlude"),     QStringLiteral("Vamp"),       QStringLiteral("Misc"),
-        QStringLiteral("Miscellaneous"),
-    };
-    return bridges.contains(word) ? BlockKind::Bridge : BlockKind::None;
+// A heading line as the reader takes it: its kind, its word in lower case
+// and the text after the word (a verse or chorus number).
+struct Heading {
+    BlockKind kind = BlockKind::Bridge;
+    QString word;
+    QString rest;
+};
+
+// SongSelect's files name the parts of a song with a word, written in
+// capitals or not, sometimes with a colon after it. Verses and choruses go
+// by their number; every other word (bridge, pre-chorus, tag, intro, misc,
+// refrain..., known or not) takes the song's bridges in turn.
+Heading HeadingOf(const QString& line) {
+    QString text = line.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    Heading heading;
+    const QString lower = text.toLower();
+    qsizetype wordEnd = lower.indexOf(QLatin1Char(' '));
+    if (wordEnd < 0)
+        wordEnd = lower.size();
+    heading.word = lower.left(wordEnd);
+    if (heading.word.endsWith(QLatin1Char(':')))
+        heading.word.chop(1);
+    heading.rest = text.mid(wordEnd);
+    if (heading.word == QLatin1String("verse"))
+        heading.kind = BlockKind::Verse;
+    else if (heading.word == QLatin1String("chorus"))
+        heading.kind = BlockKind::Chorus;
+    return heading;
 }
 
 // The rest of the file from line, as the left-out list names it.
@@ -102,25 +144,61 @@ QString RestFrom(const QString& line) {
            (line.size() > shown ? QStringLiteral("...") : QString()) + QStringLiteral("\" on");
 }
 
-// One line of the trailer; false when a copyright line cannot be split, which
-// ends the reading.
-bool ReadTrailerLine(const QString& line, SongRecord& song) {
-    if (line.startsWith(kCopyright)) {
-        const qsizetype first = line.indexOf(QLatin1Char(' '));
-        const qsizetype afterYear = line.indexOf(QLatin1Char(' '), 2);
-        if (first < 0 || afterYear < 0 || afterYear == first)
-            return false;
-        song.SetField(SongFileLayout::Copyright, line.mid(first + 1, afterYear - first - 1));
-        song.SetField(SongFileLayout::Publisher,
-                      CCLIFileReader::PublisherOf(line.mid(afterYear + 1)));
-    }
-    if (line.size() > 11 && line.left(9).toUpper() == QLatin1String("CCLI SONG")) {
-        const qsizetype blank = line.indexOf(QLatin1Char(' '), 11);
-        song.SetField(SongFileLayout::SongNumber,
-                      QLatin1Char(':') + (blank < 0 ? line : line.mid(blank + 1)));
-    }
-    return true;
+// The authors as SongSelect lists them after the song number, "|" between
+// two, joined with a comma as the song's author line lists them.
+QString AuthorsOf(const QString& line) {
+    QStringList names = line.split(QLatin1Char('|'));
+    for (QString& name : names)
+        name = name.trimmed();
+    names.removeAll(QString());
+    return names.join(QStringLiteral(", ")).left(kTextLimit);
 }
+
+// The trailer, read a line at a time: the song number, the authors (when the
+// file did not name them under the title) on the line after it or on a line
+// that splits them with " | ", and the
+// year and publisher from the first copyright line (a second one names
+// further publishers).
+class Trailer {
+public:
+    explicit Trailer(SongRecord& song, bool authorsWanted)
+        : m_song(song), m_authorsWanted(authorsWanted) {}
+
+    // False when the copyright line cannot be split, which ends the reading.
+    bool Read(const QString& line) {
+        if ((m_authorsNext && !line.isEmpty()) || line.contains(QLatin1String(" | "))) {
+            m_authorsNext = false;
+            if (m_authorsWanted && !IsTrailerMark(line)) {
+                m_song.SetField(SongFileLayout::Author, AuthorsOf(line));
+                m_authorsWanted = false;
+                return true;
+            }
+        }
+        if (line.startsWith(kCopyright) && !m_copyrightRead) {
+            const qsizetype first = line.indexOf(QLatin1Char(' '));
+            const qsizetype afterYear = line.indexOf(QLatin1Char(' '), 2);
+            if (first < 0 || afterYear < 0 || afterYear == first)
+                return false;
+            m_song.SetField(SongFileLayout::Copyright, line.mid(first + 1, afterYear - first - 1));
+            m_song.SetField(SongFileLayout::Publisher,
+                            CCLIFileReader::PublisherOf(line.mid(afterYear + 1)));
+            m_copyrightRead = true;
+        }
+        if (IsSongNumberLine(line)) {
+            const qsizetype blank = line.indexOf(QLatin1Char(' '), 11);
+            m_song.SetField(SongFileLayout::SongNumber,
+                            QLatin1Char(':') + (blank < 0 ? line : line.mid(blank + 1)));
+            m_authorsNext = m_authorsWanted;
+        }
+        return true;
+    }
+
+private:
+    SongRecord& m_song;
+    bool m_authorsWanted;
+    bool m_authorsNext = false;
+    bool m_copyrightRead = false;
+};
 } // namespace
 
 void CCLIFileReader::LeftOut::Add(const QString& heading) {
@@ -148,54 +226,48 @@ SongRecord CCLIFileReader::Read(const QByteArray& contents, LeftOut* leftOut) {
     song.SetField(SongFileLayout::Title, lines.Take().left(kTextLimit));
     if (lines.AtEnd())
         return song;
-    song.SetField(SongFileLayout::Author, lines.Take().left(kTextLimit));
+    // SongSelect now leaves this line empty and lists the authors after
+    // the song number.
+    const QString author = lines.Take();
+    song.SetField(SongFileLayout::Author, author.left(kTextLimit));
     lines.SkipEmpty();
 
     int bridges = 0;
-    while (!lines.AtEnd()) {
-        const QString heading = lines.Peek();
-        const qsizetype blank = heading.indexOf(QLatin1Char(' '));
-        const BlockKind kind = KindOf(blank < 0 ? heading : heading.left(blank));
-        if (kind == BlockKind::None) {
-            if (blank >= 0)
-                break; // the trailer starts at this line
-            // No heading and no trailer: the reading ends here.
-            left.Add(RestFrom(heading));
-            return song;
-        }
+    while (!lines.AtEnd() && !StartsTrailer(lines.Peek(), author)) {
+        const QString line = lines.Take();
+        const Heading heading = HeadingOf(line);
         int number = 1;
-        if (blank >= 0 && kind != BlockKind::Bridge &&
-            !HeadingNumber(heading.mid(blank + 1), &number)) {
-            left.Add(RestFrom(heading));
+        if (heading.kind != BlockKind::Bridge && !HeadingNumber(heading.rest, &number)) {
+            left.Add(RestFrom(line));
             return song;
         }
-        lines.Take();
-        int field = -1;
-        if (kind == BlockKind::Verse && number >= 1 && number <= SongFileLayout::Verses)
-            field = SongFileLayout::Verse(number);
-        if (kind == BlockKind::Chorus && number >= 1 && number <= SongFileLayout::Choruses)
-            field = SongFileLayout::Chorus(number);
-        if (kind == BlockKind::Bridge && ++bridges <= SongFileLayout::Bridges)
-            field = SongFileLayout::Bridge(bridges);
         lines.SkipEmpty();
         // A remark such as "(Repeat)" opens some of the misc blocks.
-        if (heading.startsWith(QLatin1String("Misc")) && !lines.AtEnd() &&
+        if (heading.word.startsWith(QLatin1String("misc")) && !lines.AtEnd() &&
             lines.Peek().startsWith(QLatin1Char('(')))
             lines.Take();
-        // A block without a line is no loss.
-        if (field < 0 && !lines.AtEnd() && !lines.Peek().isEmpty())
-            left.Add(heading);
+        // A block without a line is no loss and takes no bridge.
+        const bool hasLines = InBlock(lines);
+        int field = -1;
+        if (heading.kind == BlockKind::Verse && number >= 1 && number <= SongFileLayout::Verses)
+            field = SongFileLayout::Verse(number);
+        if (heading.kind == BlockKind::Chorus && number >= 1 && number <= SongFileLayout::Choruses)
+            field = SongFileLayout::Chorus(number);
+        if (heading.kind == BlockKind::Bridge && hasLines && ++bridges <= SongFileLayout::Bridges)
+            field = SongFileLayout::Bridge(bridges);
+        if (field < 0 && hasLines)
+            left.Add(line);
         ReadBlock(lines, song, field);
         lines.SkipEmpty();
     }
 
+    Trailer trailer(song, author.isEmpty());
     while (!lines.AtEnd()) {
-        if (!ReadTrailerLine(lines.Take(), song))
+        if (!trailer.Read(lines.Take()))
             break;
     }
     return song;
 }
-
 bool CCLIFileReader::HasLyrics(const SongRecord& song) {
     for (int n = 1; n <= SongFileLayout::Verses; ++n) {
         if (!song.Text(SongFileLayout::Verse(n)).isEmpty())

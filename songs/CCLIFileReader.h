@@ -11,17 +11,26 @@
 // publisher and the CCLI song number. Only those fields are set, so the new
 // song keeps the rest as New Song made them.
 //
-// Blocks headed "Verse" and "Chorus" go to the verse or chorus of their
-// number (none counts as 1); every other kind of block these files carry
-// (bridge, pre-chorus, tag, intro, ending, misc...) goes to the next free
-// bridge, in the file's order. What has no place in the song (a verse past
-// 12, a chorus past 5, a sixth bridge, the rest of a file whose reading
-// stopped) is named in the reader's LeftOut, so the user hears of it.
+// Two layouts are read: the author on the line under the title, or (as
+// SongSelect writes today) that line empty and the authors, split by "|",
+// on the line after "CCLI Song #". Of several copyright lines the first
+// gives the year and publisher.
+//
+// Blocks headed "Verse" and "Chorus" (in any letter case, a colon after
+// the heading or not) go to the verse or chorus of their number (none
+// counts as 1); every other heading (bridge, pre-chorus, tag, intro,
+// ending, misc, or one this reader does not know) opens a block that goes
+// to the next free bridge, in the file's order. The trailer starts only at
+// its own lines: "CCLI Song", the copyright sign, "CCLI License" or the
+// author line. What has no place in the song (a verse past 12, a chorus
+// past 5, a sixth bridge, the rest of a file whose reading stopped) is
+// named in the reader's LeftOut, so the user hears of it.
 //
 // The file is read a line at a time with the settings file's line rules
 // (leading blanks and one pair of enclosing quotes dropped): a lyric, title
-// or author line that holds a comma stays one line. A file that does not
-// follow the layout keeps whatever was read before the reading stopped.
+// or author line that holds a comma stays one line. A byte order mark
+// decides the decoding (UTF-8, UTF-16 little or big endian); without one
+// the text is UTF-8 or else Windows-1252.
 class CCLIFileReader {
 public:
     // One song's words: a larger file is no such download.
@@ -46,7 +55,7 @@ public:
     static SongRecord Read(const QByteArray& contents, LeftOut* leftOut = nullptr);
 
     // True when a verse, chorus or bridge of the song holds text: what makes
-    // an import worth deleting its file for.
+    // a file worth importing.
     static bool HasLyrics(const SongRecord& song);
 
     // The publisher from the text after the copyright year: a final "(" (the

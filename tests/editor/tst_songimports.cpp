@@ -6,6 +6,7 @@
 #include "platform/DbTable.h"
 #include "songs/SongRecord.h"
 #include "tests/editor/EnterEditor.h"
+#include "tests/songs/SongFields.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/BrowserLauncher.h"
 #include "tests/support/FakeClipboard.h"
@@ -51,6 +52,8 @@ const QByteArray kLyricFile = "Imported Hymn\r\nA, B\r\n\r\nVerse 1\r\nHoly, hol
 class SongImportsTest : public QObject {
     Q_OBJECT
 private slots:
+    void ccliFiles_data();
+    void ccliFiles();
     void ccliAutoDelete_data();
     void ccliAutoDelete();
     void ccliTwoFilesWriteTheFirstCategory();
@@ -61,6 +64,132 @@ private slots:
     void menusByKeyboard();
 };
 
+namespace {
+// Today's SongSelect layout: the title over an empty line, the authors
+// after the song number, two copyright lines and the licence.
+const QByteArray kTodaysFile =
+    "Today's Song\r\n\r\nVerse 1\r\nfirst a\r\nfirst b\r\n\r\nVerse 2\r\nsecond\r\n\r\n"
+    "Chorus\r\nrefrain\r\n\r\nCCLI Song # 1234567\r\nA. Writer | B. Writer\r\n"
+    "\xC2\xA9 2011 Some Music (Admin. by Other Music)\r\n\xC2\xA9 2013 Second Music\r\n"
+    "For use solely with the SongSelect Terms of Use. All rights reserved. www.ccli.com\r\n"
+    "CCLI License # 12345\r\n";
+
+QByteArray Utf16LE(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// The fields an import writes.
+QList<int> ImportFields() {
+    QList<int> fields = {L::Title, L::Author, L::Copyright, L::Publisher, L::SongNumber};
+    for (int n = 1; n <= L::Verses; ++n)
+        fields.append(L::Verse(n));
+    for (int n = 1; n <= L::Choruses; ++n)
+        fields += {L::Chorus(n), L::Bridge(n)};
+    return fields;
+}
+} // namespace
+
+// Each file as churches get them, through the whole import: what the song
+// file keeps and what the closing box says.
+void SongImportsTest::ccliFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<SongFields>("stored"); // empty: no song added
+    QTest::addColumn<QString>("told");      // the closing box, empty for none
+    const SongFields today{{L::Title, "Today's Song"},
+                           {L::Author, "A. Writer, B. Writer"},
+                           {L::Verse(1), "first a\r\nfirst b"},
+                           {L::Verse(2), "second"},
+                           {L::Chorus(1), "refrain"},
+                           {L::SongNumber, ":1234567"},
+                           {L::Copyright, "2011"},
+                           {L::Publisher, "Some Music (Admin. by Other Music)"}};
+    const QString notImported =
+        QStringLiteral("These files are empty or hold no verses, choruses or bridges, and were not "
+                       "imported:\nsong.txt");
+    QTest::newRow("today's SongSelect layout") << kTodaysFile << today << QString();
+    QTest::newRow("UTF-16 LE with its mark")
+        << Utf16LE(QString::fromUtf8(kTodaysFile)) << today << QString();
+    QTest::newRow("author under the title")
+        << QByteArray("Old Layout\r\nThe Author\r\n\r\nVerse 1\r\nv\r\n\r\nChorus 1\r\nc\r\n\r\n"
+                      "CCLI Song # 321\r\n\xA9 1998 Some Music\r\n")
+        << SongFields{{L::Title, "Old Layout"},    {L::Author, "The Author"},
+                      {L::Verse(1), "v"},          {L::Chorus(1), "c"},
+                      {L::SongNumber, ":321"},     {L::Copyright, "1998"},
+                      {L::Publisher, "Some Music"}}
+        << QString();
+    QTest::newRow("headings in capitals")
+        << QByteArray(
+               "Capitals\r\n\r\nVERSE 1\r\nv1\r\n\r\nCHORUS\r\nc\r\n\r\nVERSE 2\r\nv2\r\n\r\n"
+               "CCLI SONG # 55\r\nW. Riter\r\n")
+        << SongFields{{L::Title, "Capitals"}, {L::Author, "W. Riter"}, {L::Verse(1), "v1"},
+                      {L::Chorus(1), "c"},    {L::Verse(2), "v2"},     {L::SongNumber, ":55"}}
+        << QString();
+    QTest::newRow("Pre Chorus with a blank")
+        << QByteArray("Pre\r\nA\r\n\r\nVerse 1\r\nv\r\n\r\nPre Chorus\r\np\r\n\r\nChorus\r\nc\r\n")
+        << SongFields{{L::Title, "Pre"},
+                      {L::Author, "A"},
+                      {L::Verse(1), "v"},
+                      {L::Bridge(1), "p"},
+                      {L::Chorus(1), "c"}}
+        << QString();
+    QTest::newRow("Chorus with a colon")
+        << QByteArray("Colon\r\nA\r\n\r\nVerse 1:\r\nv\r\n\r\nChorus:\r\nc\r\n\r\n"
+                      "CCLI Song # 7\r\n\xA9 2000 P\r\n")
+        << SongFields{{L::Title, "Colon"}, {L::Author, "A"},      {L::Verse(1), "v"},
+                      {L::Chorus(1), "c"}, {L::SongNumber, ":7"}, {L::Copyright, "2000"},
+                      {L::Publisher, "P"}}
+        << QString();
+    QTest::newRow("unknown headings between verses")
+        << QByteArray("Unknown\r\nA\r\n\r\nVerse 1\r\nv1\r\n\r\nRefrain\r\nr\r\n\r\n"
+                      "Verse 2\r\nv2\r\n\r\nCoda\r\nend\r\n\r\nCCLI Song # 8\r\n")
+        << SongFields{{L::Title, "Unknown"}, {L::Author, "A"},    {L::Verse(1), "v1"},
+                      {L::Bridge(1), "r"},   {L::Verse(2), "v2"}, {L::Bridge(2), "end"},
+                      {L::SongNumber, ":8"}}
+        << QString();
+    QTest::newRow("empty file") << QByteArray() << SongFields{} << notImported;
+    QTest::newRow("no lyrics") << QByteArray("Title Only\r\n\r\nCCLI Song # 9\r\nA | B\r\n")
+                               << SongFields{} << notImported;
+}
+
+void SongImportsTest::ccliFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(SongFields, stored);
+    QFETCH(QString, told);
+    EditorRig rig;
+    clsOptions::Instance().Misc.AutoDeleteCCLI = true;
+    rig.editor.Enter();
+    const int before = rig.editor.SongCount();
+    QTemporaryDir downloads;
+    QVERIFY(downloads.isValid());
+    const QString path = downloads.filePath("song.txt");
+    WriteFile(path, file);
+    SongImports imports(rig.editor);
+    rig.prompter.AnswerFiles({path});
+    if (!told.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
+    imports.ImportCCLIFiles();
+    QVERIFY(rig.prompter.ScriptDone());
+    if (told.isEmpty()) {
+        QCOMPARE(rig.prompter.Titles(), QStringList());
+    } else {
+        QCOMPARE(rig.prompter.Questions().back().title, SongImports::CCLITitle());
+        QCOMPARE(rig.prompter.Questions().back().text, told);
+    }
+    QCOMPARE(rig.editor.SongCount(), before + (stored.isEmpty() ? 0 : 1));
+    // Only a file whose song is stored whole goes.
+    QCOMPARE(QFile::exists(path), stored.isEmpty());
+    if (stored.isEmpty())
+        return;
+    const SongRecord song = StoredSong(stored.value(L::Title));
+    for (int field : ImportFields())
+        QCOMPARE(song.Text(field), stored.value(field));
+}
+
 void SongImportsTest::ccliAutoDelete_data() {
     QTest::addColumn<QByteArray>("contents"); // empty: the file is missing
     QTest::addColumn<bool>("singleMode");     // the store is refused
@@ -68,14 +197,15 @@ void SongImportsTest::ccliAutoDelete_data() {
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<QString>("message"); // its first line, empty for none
     QTest::addColumn<bool>("linked");     // the file chosen is a link to the lyrics
-    const QString kept = QStringLiteral(
-        "These files were imported without verses, choruses or bridges, or could not be "
-        "deleted, and were kept:");
+    const QString kept =
+        QStringLiteral("These files were imported but could not be deleted, and were kept:");
     QTest::newRow("good file deleted") << kLyricFile << false << true << true << QString() << false;
     QTest::newRow("unreadable file kept, no song")
         << QByteArray() << false << false << false << "These files could not be imported:" << false;
-    QTest::newRow("lyric-less file kept, its song added")
-        << QByteArray("Only a title\r\nAuthor\r\n") << false << true << false << kept << false;
+    QTest::newRow("lyric-less file kept, no song")
+        << QByteArray("Only a title\r\nAuthor\r\n") << false << false << false
+        << "These files are empty or hold no verses, choruses or bridges, and were not imported:"
+        << false;
     QTest::newRow("failed store kept")
         << kLyricFile << true << false << false << "These files could not be imported:" << false;
     QTest::newRow("parts left out: the file kept, the parts named")

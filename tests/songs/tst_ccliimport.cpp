@@ -114,10 +114,53 @@ void CCLIImportTest::reading_data() {
     QTest::newRow("LF line ends read as CR LF")
         << QByteArray("T\nA\n\nVerse 1\nx\ny\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "x\r\ny"}} << QStringList{};
-    QTest::newRow("a line without a blank that heads nothing ends the reading")
-        << Crlf("T\nA\n\nVerse 1\nv\n\nCoda\nx\n\nCCLI Song # 5\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}}
-        << QStringList{"everything from \"Coda\" on"};
+    QTest::newRow("a heading the reader does not know takes a bridge")
+        << Crlf("T\nA\n\nVerse 1\nv\n\nCoda\nx\n\nEnd Section 2\ny\n\nCCLI Song # 5\n")
+        << Fields{{L::Title, "T"},     {L::Author, "A"},    {L::Verse(1), "v"},
+                  {L::Bridge(1), "x"}, {L::Bridge(2), "y"}, {L::SongNumber, ":5"}}
+        << QStringList{};
+    QTest::newRow("headings in any case, with a colon, Pre Chorus with a blank")
+        << Crlf("T\nA\n\nVERSE 2:\nv\n\nchorus:\nc\n\nPre Chorus\np\n\nCHORUS 2\nc2\n")
+        << Fields{{L::Title, "T"},     {L::Author, "A"},    {L::Verse(2), "v"},
+                  {L::Chorus(1), "c"}, {L::Bridge(1), "p"}, {L::Chorus(2), "c2"}}
+        << QStringList{};
+    // The trailer's lines end a block that runs into them.
+    QTest::newRow("a block ends at the trailer")
+        << Crlf("T\nA\n\nVerse 1\nv\nCCLI Song # 8\n\xC2\xA9 2003 P\n")
+        << Fields{{L::Title, "T"},       {L::Author, "A"},       {L::Verse(1), "v"},
+                  {L::SongNumber, ":8"}, {L::Copyright, "2003"}, {L::Publisher, "P"}}
+        << QStringList{};
+    // Today's layout: no author under the title, the authors after the song
+    // number, split by "|", and the year from the first of two copyright
+    // lines.
+    QTest::newRow("authors after the song number, joined and cut to 50")
+        << Crlf("T\n\nVerse 1\nv\n\nCCLI Song # 9\nAnna Longname-Writer | Bob|Carla "
+                "Very-Long-Family-Name | Dee\n\xC2\xA9 2011 First\n\xC2\xA9 2012 Second\n"
+                "CCLI License # 1\n")
+        << Fields{{L::Title, "T"},
+                  {L::Author, "Anna Longname-Writer, Bob, Carla Very-Long-Family-"},
+                  {L::Verse(1), "v"},
+                  {L::SongNumber, ":9"},
+                  {L::Copyright, "2011"},
+                  {L::Publisher, "First"}}
+        << QStringList{};
+    QTest::newRow("an author under the title stays; the trailer's authors are passed over")
+        << Crlf("T\nAuthor\n\nVerse 1\nv\n\nCCLI Song # 9\nX | Y\n")
+        << Fields{{L::Title, "T"}, {L::Author, "Author"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}}
+        << QStringList{};
+    QTest::newRow("the authors' line ends the body")
+        << Crlf("T\n\nVerse 1\nv\n\nX | Y\nCCLI Song # 9\n")
+        << Fields{{L::Title, "T"}, {L::Author, "X, Y"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}}
+        << QStringList{};
+    QTest::newRow("no authors after the song number")
+        << Crlf("T\n\nVerse 1\nv\n\nCCLI Song # 9\n\xC2\xA9 2011 P\n")
+        << Fields{{L::Title, "T"},       {L::Author, ""},        {L::Verse(1), "v"},
+                  {L::SongNumber, ":9"}, {L::Copyright, "2011"}, {L::Publisher, "P"}}
+        << QStringList{};
+    QTest::newRow("UTF-16 big endian with its mark")
+        << QByteArray("\xFE\xFF\0T\0\r\0\n\0\r\0\n\0V\0e\0r\0s\0e\0\r\0\n\0\xE9", 28)
+        << Fields{{L::Title, "T"}, {L::Author, ""}, {L::Verse(1), QStringLiteral("\u00E9")}}
+        << QStringList{};
     QTest::newRow("a heading number too large ends the reading")
         << Crlf("T\nA\n\nVerse 99999999999\nx\n\nCCLI Song # 5\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}}
@@ -126,6 +169,7 @@ void CCLIImportTest::reading_data() {
         << Crlf("T\nA\n\nVerse 1\nv\n\n\xC2\xA9"
                 "1998 X\nCCLI Song # 5\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}} << QStringList{};
+    // "Words and music" heads an empty block: the song number ends it.
     QTest::newRow("the trailer passes over other lines")
         << Crlf("T\nA\n\nVerse 1\nv\n\nWords and music\nCCLI Song # 9\nsomething else\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":9"}}
