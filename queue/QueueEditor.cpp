@@ -322,9 +322,11 @@ void QueueEditor::TypeAheadChanged() {
 void QueueEditor::AddSongs() {
     m_view.HideInsertable();
     if (m_view.SongListRow() >= 0) {
+        const int before = Queue.Count();
         Queue.Add(SelectedSongs());
         ShowQueue();
         QueueClicked();
+        TellIfTooLong(before);
     }
     m_view.ClearTypeAhead(false);
     if (Queue.Count() > 0)
@@ -340,6 +342,7 @@ void QueueEditor::InsertSongs() {
     ShowQueue();
     if (Queue.Count() != before)
         QueueClicked();
+    TellIfTooLong(before);
 }
 
 void QueueEditor::RemoveItems() {
@@ -417,11 +420,13 @@ void QueueEditor::InsertThroughDialog(int kind) {
 }
 
 void QueueEditor::AppendFileItem(const QString& path, int kind) {
+    const int before = Queue.Count();
     Queue.AppendItem(FileNameOfPath(path), kind, QueItemCode::FileCode(kind, path));
     m_view.SetQueueMenus(true);
     ShowQueue();
     QueueClicked();
     m_view.FocusQueueList();
+    TellIfTooLong(before);
 }
 
 void QueueEditor::InsertPresentation() {
@@ -540,6 +545,7 @@ void QueueEditor::EditVerse() {
 }
 
 int QueueEditor::AddVerseItem(const QString& verseText) {
+    const int before = Queue.Count();
     const int slot = Queue.AddVerse(verseText);
     if (slot < 0) {
         ReportVersesFull();
@@ -548,6 +554,7 @@ int QueueEditor::AddVerseItem(const QString& verseText) {
     m_view.SetPrintQueueMenu(true);
     ShowQueue();
     m_view.FocusQueueList();
+    TellIfTooLong(before);
     return slot;
 }
 
@@ -618,12 +625,21 @@ void QueueEditor::RebuildModel() {
     const int dropped = Queue.Rebuild(Model());
     RebuildingQueue = false;
     if (dropped > 0)
-        Services::prompter().MsgBox(
-            QStringLiteral("The queue list holds %1 items; a queue keeps at most %2. Only the "
-                           "first %2 are kept.")
+        TellTooLong(QStringLiteral("Only the first %1 are kept."));
+}
+
+void QueueEditor::TellIfTooLong(int before) {
+    if (before <= clsQue::MaxItems && Queue.Count() > clsQue::MaxItems)
+        TellTooLong(QStringLiteral("Only the first %1 are kept when it is saved."));
+}
+
+void QueueEditor::TellTooLong(const QString& kept) {
+    Services::prompter().MsgBox(
+        QStringLiteral("The queue list holds %1 items; a queue keeps at most %2. ")
                 .arg(Queue.Count())
-                .arg(clsQue::MaxItems),
-            vbExclamation, QStringLiteral("Queue list too long"));
+                .arg(clsQue::MaxItems) +
+            kept.arg(clsQue::MaxItems),
+        vbExclamation, QStringLiteral("Queue list too long"));
 }
 
 QString QueueEditor::QueueFileToOpen() {

@@ -156,6 +156,10 @@ private:
     bool ShowLoadedQueue();
     // clsQue from the rows; says so when rows beyond the 99th are dropped.
     void RebuildModel();
+    // Says so the moment an addition takes the list past what a queue keeps
+    // (before: the count before it), so the user can still choose what goes.
+    void TellIfTooLong(int before);
+    void TellTooLong(const QString& kept);
     QString QueueFileDialog(bool save);
     // Open and merge: the search window closed, the queue saved first when
     // the user wants, then the queue file chosen and made writable, the song

@@ -379,14 +379,25 @@ void QueueEditorTest::overNinetyNineItemsSaysSo() {
     rig.view.row = 0;
     for (int i = 0; i < rig.view.songs.size(); ++i)
         rig.view.selection << i;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 6; ++i)
         rig.editor.AddSongs();
+    QCOMPARE(rig.view.queue.size(), 96);
+    QVERIFY(rig.prompter.Titles().isEmpty());
+    // Told once, as the addition takes the list past 99.
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.AddSongs();
     QCOMPARE(rig.view.queue.size(), 112);
+    QCOMPARE(rig.prompter.Questions().back().text,
+             QStringLiteral("The queue list holds 112 items; a queue keeps at most 99. Only the "
+                            "first 99 are kept when it is saved."));
+    rig.editor.AddSongs();
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Queue list too long")});
     const QString path = rig.Data(QStringLiteral("Long.que"));
     rig.prompter.AnswerText(path);
     rig.prompter.AnswerMsgBox(vbOK);
     QVERIFY(rig.editor.Save());
-    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Queue list too long")});
+    QCOMPARE(rig.prompter.Titles(), (QStringList{QStringLiteral("Queue list too long"),
+                                                 QStringLiteral("Queue list too long")}));
     clsQue read;
     read.SetFileName(path);
     QVERIFY(read.Load(false));
