@@ -14,6 +14,7 @@
 
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ private slots:
     void measuresInTheProjectedFont();
     void lineAtTheLimitKeepsItsColour();
     void onlyTheCaretLineCounts();
+    void anotherSongEmptiesTheGauge();
     void detectedWidth_data();
     void detectedWidth();
     void autoDetect_data();
@@ -182,6 +184,28 @@ void EditingAidsTest::onlyTheCaretLineCounts() {
     QCOMPARE(TextColor(window.Form().txtRefrains), Red);
     QCOMPARE(window.Form().ProgressBarRefrains->value(), 640);
     QCOMPARE(TextColor(window.Form().txtStanzas), normal);
+}
+
+// The gauge shows the box's own text: after a chorus line, a new song's
+// empty chorus shows nothing.
+void EditingAidsTest::anotherSongEmptiesTheGauge() {
+    EditorRig rig;
+    UseProjectorFont();
+    FixedWidth(640);
+    frmAddEdit window(rig.console, rig.console, NoFormatWindow(), NoNotesWindow());
+    enter(window);
+    QProgressBar* gauge = window.Form().ProgressBarRefrains;
+    window.Form().txtRefrains->setFocus();
+    window.Form().txtRefrains->setPlainText(QString());
+    QTest::keyClicks(window.Form().txtRefrains, QStringLiteral("Short"));
+    const int measured = gauge->value();
+    QVERIFY2(measured > 0 && measured < 640, qPrintable(QString::number(measured)));
+    window.Form().cmdNewSong->click();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(window.Form().txtRefrains->toPlainText(), QString());
+    QCOMPARE(gauge->value(), 0);
+    QTest::keyClicks(window.Form().txtRefrains, QStringLiteral("x"));
+    QVERIFY(gauge->value() > 0);
 }
 
 void EditingAidsTest::detectedWidth_data() {
