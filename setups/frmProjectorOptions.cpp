@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -94,13 +95,16 @@ frmProjectorOptions::frmProjectorOptions(PresentationLink& slides, const SongPro
             if (m_colorCaptions[s]->isEnabled())
                 handler();
         });
-        // A caption takes its access key itself (as a focus stop); Space or
-        // Enter then opens its colour dialog.
+        // A caption takes its access key itself (as a focus stop) and opens
+        // its colour dialog; Space or Enter there opens it again.
         m_colorCaptions[s]->setBuddy(m_colorCaptions[s]);
     }
     MakeClickable(ui->Label18, [this] { m_setups->GradientCaptionClicked(0); });
     MakeClickable(ui->Label19, [this] { m_setups->GradientCaptionClicked(1); });
     MakeClickable(ui->Label20, [this] { m_setups->GradientCaptionClicked(2); });
+    // Its letter ticks the gradient as its click does (the other two
+    // gradient captions have no free letter).
+    ui->Label20->setBuddy(ui->Label20);
     MakeClickable(ui->Label3, [this] { cmdProjectorBackgroundImage_Click(); });
     MakeClickable(ui->picProjectorIcon, [this] { picProjectorIcon_Click(); });
     MakeClickable(ui->lblProjectorIcon, [this] {
@@ -242,6 +246,14 @@ bool frmProjectorOptions::eventFilter(QObject* watched, QEvent* event) {
             it.value()();
             return true;
         }
+    } else if (event->type() == QEvent::Shortcut && control->isEnabled() &&
+               !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        // A caption's access key does what its click does, as a button's
+        // would (a colour caption opens its dialog); the focus goes there
+        // first, where Space does it again.
+        control->setFocus(Qt::ShortcutFocusReason);
+        it.value()();
+        return true;
     } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // A colour caption with the focus shows it by a frame.
         auto* label = qobject_cast<QLabel*>(control);

@@ -16,6 +16,7 @@
 #include "tests/support/WhatsThisCheck.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointer>
 #include <QTest>
 
@@ -117,21 +118,28 @@ void tst_frmProjectorOptions::captionsFitAndAccessKeysAreUnique() {
 void tst_frmProjectorOptions::accessKeysReachTheColourCaptionsAndDone_data() {
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<QString>("control");
-    QTest::newRow("Song text color") << QChar(u's') << "lblSongTextForeColor";
-    QTest::newRow("Shade color") << QChar(u'e') << "lblShadeColor";
-    QTest::newRow("Background color") << QChar(u'k') << "lblProjectorBackground";
-    QTest::newRow("Background gradient") << QChar(u'g') << "lblGradientColor";
-    QTest::newRow("Title text color") << QChar(u'x') << "lblSongNameText";
-    QTest::newRow("Copyright text color") << QChar(u'y') << "lblCopyrightForeColor";
-    QTest::newRow("Projector max. lines") << QChar(u'j') << "txtMaxLines";
-    QTest::newRow("Done") << QChar(u'o') << "cmdDone";
+    QTest::addColumn<QString>("ticked"); // the box the letter ticks, if any
+    QTest::newRow("Song text color") << QChar(u's') << "lblSongTextForeColor" << QString();
+    QTest::newRow("Shade color") << QChar(u'e') << "lblShadeColor" << QString();
+    QTest::newRow("Background color") << QChar(u'k') << "lblProjectorBackground" << QString();
+    QTest::newRow("Background gradient") << QChar(u'g') << "lblGradientColor" << QString();
+    QTest::newRow("Title text color") << QChar(u'x') << "lblSongNameText" << QString();
+    QTest::newRow("Copyright text color") << QChar(u'y') << "lblCopyrightForeColor" << QString();
+    QTest::newRow("Projector max. lines") << QChar(u'j') << "txtMaxLines" << QString();
+    QTest::newRow("Done") << QChar(u'o') << "cmdDone" << QString();
+    QTest::newRow("gradient Ver") << QChar(u'v') << "Label20"
+                                  << "chkGradientVer";
+    QTest::newRow("frame style Shadow") << QChar(u'w') << "chkTitleAuthorFrameShadow"
+                                        << "chkTitleAuthorFrameShadow";
 }
 
-// A colour caption's letter takes the caption, and Space there opens its
-// colour dialog, as a click on it does.
+// A colour caption's letter takes the caption and opens its colour dialog,
+// as a click on it does, and Space there opens it again; a tick's caption
+// ticks its box.
 void tst_frmProjectorOptions::accessKeysReachTheColourCaptionsAndDone() {
     QFETCH(QChar, letter);
     QFETCH(QString, control);
+    QFETCH(QString, ticked);
     WindowRig rig;
     QPointer<frmProjectorOptions> window = rig.Open(ProjectorSetups::SetupsMode::DefaultSetup);
     QVERIFY(window);
@@ -142,16 +150,34 @@ void tst_frmProjectorOptions::accessKeysReachTheColourCaptionsAndDone() {
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(window.data());
     // The way to Done, not what Done does.
     QObject::disconnect(window->Form().cmdDone, &QAbstractButton::clicked, nullptr, nullptr);
+    // The frame styles take input once the title's lines have a background.
+    if (!ticked.isEmpty() && window->Form().chkTransparant->isChecked())
+        window->Form().chkTransparant->click();
     window->Form().cmdFonts->setFocus();
     auto* target = window->findChild<QWidget*>(control);
     QVERIFY(target && target->isEnabled());
+    auto* tick = ticked.isEmpty() ? nullptr : window->findChild<QCheckBox*>(ticked);
+    if (tick)
+        QVERIFY(!tick->isChecked());
+    const bool colour = control.startsWith(QLatin1String("lbl"));
+    if (colour)
+        rig.prompter.AnswerCancel();
     QVERIFY(AccessKeyReaches(window, letter, target));
-    if (control.startsWith(QLatin1String("lbl"))) {
+    if (colour) {
+        QVERIFY(rig.prompter.ScriptDone());
+        QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Color"));
         rig.prompter.AnswerCancel();
         QTest::keyClick(target, Qt::Key_Space);
         QVERIFY(rig.prompter.ScriptDone());
-        QCOMPARE(rig.prompter.Questions().back().kind, QStringLiteral("Color"));
+        QCOMPARE(rig.prompter.Questions().size(), 2);
     }
+    if (tick)
+        QTRY_VERIFY_WITH_TIMEOUT(tick->isChecked(), EventTimeoutMs);
+    // A tick is a change the window asks about at Done.
+    for (bool asked :
+         {clsOptions::Instance().ProjectorChanged, window->Setups().DefaultSettingChanged})
+        if (asked)
+            rig.prompter.AnswerMsgBox(vbYes);
     QVERIFY(window->Setups().cmdDone_Click());
 }
 
