@@ -26,10 +26,17 @@ MailProgramWait::MailProgramWait() {
     });
     m_cancelLook.start();
     QTimer::singleShot(LimitMs, this, &MailProgramWait::End);
+    // The program is without an active window for a moment as the box the
+    // e-mail was asked from closes and the status line takes the front: only
+    // a front the program has not taken back a while later is the mail
+    // program's.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive)
-                    End();
+                    QTimer::singleShot(FrontTakenMs, this, [this] {
+                        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+                            End();
+                    });
             });
 }
 

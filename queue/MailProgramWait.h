@@ -21,6 +21,8 @@ class frmProgress;
 class MailProgramWait : public QObject {
 public:
     static constexpr int LimitMs = 60000;
+    // How long another program's window must keep the front to end the wait.
+    static constexpr int FrontTakenMs = 1000;
     MailProgramWait();
     ~MailProgramWait() override;
     static QString StatusText() { return QStringLiteral("Looking for the e-mail program..."); }

@@ -76,6 +76,7 @@ private slots:
     void emailThatCannotBeSentSaysWhy_data();
     void emailThatCannotBeSentSaysWhy();
     void emailWithoutMailProgramSaysSo();
+    void emailWaitOutlastsAMomentWithoutTheFront();
     void emailWaitCancels_data();
     void emailWaitCancels();
     void emailStopsWhenTheSaveFails();
@@ -306,6 +307,18 @@ void QueuePrintAndCopyTest::emailThatCannotBeSentSaysWhy() {
     QVERIFY2(text.startsWith(QStringLiteral("The queue list was not e-mailed: ")),
              qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
+}
+
+// As the date box closes, the program is without an active window for a
+// moment: the wait, its status line and hourglass stay.
+void QueuePrintAndCopyTest::emailWaitOutlastsAMomentWithoutTheFront() {
+    MailProgramWait wait;
+    QVERIFY(wait.Waiting());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(wait.Waiting());
+    QVERIFY(QGuiApplication::overrideCursor());
+    wait.End();
+    QVERIFY(!wait.Waiting());
 }
 
 void QueuePrintAndCopyTest::emailWithoutMailProgramSaysSo() {
