@@ -20,12 +20,12 @@ frmQuePrintQuery::frmQuePrintQuery() {
 }
 
 void frmQuePrintQuery::SetupForPrint() {
-    ui.cmdPrint->setText(QStringLiteral("Print"));
+    ui.cmdPrint->setText(QStringLiteral("&Print"));
     setWindowTitle(QStringLiteral("Print queue list"));
 }
 
 void frmQuePrintQuery::SetupForEmail() {
-    ui.cmdPrint->setText(QStringLiteral("Send"));
+    ui.cmdPrint->setText(QStringLiteral("&Send"));
     setWindowTitle(QStringLiteral("Email queue list"));
 }
 

@@ -429,13 +429,23 @@ void frmQueTest::printQueryPrintsWithItsCaptionsWhole() {
     QCOMPARE(query.windowTitle(),
              print ? QStringLiteral("Print queue list") : QStringLiteral("Email queue list"));
     QCOMPARE(query.Form().cmdPrint->text(),
-             print ? QStringLiteral("Print") : QStringLiteral("Send"));
+             print ? QStringLiteral("&Print") : QStringLiteral("&Send"));
+    QCOMPARE(query.Form().cmdDone->text(), QStringLiteral("&Cancel"));
     QTRY_VERIFY_WITH_TIMEOUT(query.Form().txtDateTime->hasFocus(), 30000);
     VERIFY_CAPTIONS_FIT(&query);
     VERIFY_ACCESS_KEYS_UNIQUE(&query);
+    VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(&query);
+    // Each box and button has its letter.
+    QVERIFY(AccessKeyReaches(&query, QLatin1Char('l'), query.Form().txtRozadidLeader));
+    QVERIFY(AccessKeyReaches(&query, QLatin1Char('d'), query.Form().txtDateTime));
     if (!print) {
-        // Esc is Cancel: nothing is sent.
+        // Esc is Cancel, and so is Alt+C: nothing is sent.
         QTest::keyClick(query.Form().txtDateTime, Qt::Key_Escape);
+        QCOMPARE(query.result(), int(QDialog::Rejected));
+        query.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&query, 30000));
+        query.setResult(QDialog::Accepted);
+        QVERIFY(AccessKeyReaches(&query, QLatin1Char('c'), query.Form().cmdDone));
         QCOMPARE(query.result(), int(QDialog::Rejected));
         QVERIFY(rig.launcher.started.isEmpty());
         return;
@@ -448,6 +458,12 @@ void frmQueTest::printQueryPrintsWithItsCaptionsWhole() {
     QCOMPARE(printer.EndedJobs(), 2);
     QCOMPARE(printer.Lines(1).value(1), QStringLiteral("Performance queue for: Sunday 10:00"));
     QCOMPARE(printer.Lines(1).value(5), QStringLiteral("gone.jpg - picture"));
+    // And so does its letter.
+    query.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&query, 30000));
+    rig.prompter.AnswerPrint(1);
+    QVERIFY(AccessKeyReaches(&query, QLatin1Char('p'), query.Form().cmdPrint));
+    QCOMPARE(printer.EndedJobs(), 3);
     QVERIFY(rig.prompter.ScriptDone());
 }
 
