@@ -127,10 +127,20 @@ void PassageBoxes::TypeBook(Box* box, const QString& text, void (PassageBoxes::*
         box->text = text;
         return;
     }
+    const auto startingWith = [box](const QString& typed) {
+        for (qsizetype i = 0; !typed.isEmpty() && i < box->entries.size(); ++i)
+            if (box->entries[i].startsWith(typed, Qt::CaseInsensitive))
+                return int(i);
+        return -1;
+    };
     int at = int(box->entries.indexOf(text));
-    for (qsizetype i = 0; at < 0 && !text.isEmpty() && i < box->entries.size(); ++i)
-        if (box->entries[i].startsWith(text, Qt::CaseInsensitive))
-            at = int(i);
+    if (at < 0)
+        at = startingWith(text);
+    // Letters typed after the whole name of the book chosen start the next
+    // book's name: the box is not left to type another.
+    const QString chosen = box->entries.value(box->index);
+    if (at < 0 && !chosen.isEmpty() && text.startsWith(chosen, Qt::CaseInsensitive))
+        at = startingWith(text.mid(chosen.size()));
     if (at >= 0) {
         (this->*click)(at);
         return;

@@ -53,7 +53,8 @@ public:
     // selects the first entry; one that is selects it. A book box selects
     // the first book whose name begins with what was typed, in any letter
     // case ("ps" is Psalms), as any list finds an entry by its first letters;
-    // when none does, the book chosen so far stays. The To chapter and verse
+    // when none does, the book chosen so far stays. Letters typed after the
+    // whole name of the book chosen find the next book by themselves. The To chapter and verse
     // boxes keep typed text as typed (Select reads its leading number).
     void cboVersion_Change(const QString& text);
     void cboFrom_Change(const QString& text);

@@ -147,10 +147,15 @@ void frmBVerse::Connect(QComboBox* box, void (PassageBoxes::*click)(int),
                 // The entry typed toward shows whole with its untyped rest
                 // selected, so the next key goes on with the name; a key
                 // that led nowhere leaves it all selected, to be typed over.
+                // What was typed toward it is the end of the text typed (a
+                // second book typed after the first's whole name).
                 QLineEdit* edit = box->lineEdit();
                 const QString shown = edit->text();
-                if (!text.isEmpty() && shown.startsWith(text, Qt::CaseInsensitive))
-                    edit->setSelection(int(shown.size()), int(text.size() - shown.size()));
+                qsizetype toward = text.size();
+                while (toward > 0 && !shown.startsWith(text.right(toward), Qt::CaseInsensitive))
+                    --toward;
+                if (toward > 0)
+                    edit->setSelection(int(shown.size()), int(toward - shown.size()));
                 else
                     edit->selectAll();
             });

@@ -507,6 +507,14 @@ private slots:
                                                << "Psx"
                                                << "Psalms"
                                                << "150";
+        QTest::newRow("a second book typed after the first") << "cboFrom"
+                                                             << "Proverbsexo"
+                                                             << "Exodus"
+                                                             << "40";
+        QTest::newRow("a second book after a slip") << "cboFrom"
+                                                    << "PsalmsxRev"
+                                                    << "Revelation"
+                                                    << "22";
         QTest::newRow("the To book") << "cboTo"
                                      << "rev"
                                      << "Revelation"
@@ -530,8 +538,11 @@ private slots:
         const QString chapterBox = box == "cboFrom" ? "cboFromChapter" : "cboToChapter";
         auto* chapter = w->findChild<QComboBox*>(chapterBox);
         QCOMPARE(chapter->itemText(chapter->count() - 1), chapters);
-        if (book.startsWith(typed, Qt::CaseInsensitive))
-            QCOMPARE(list->lineEdit()->selectedText(), book.mid(typed.size()));
+        // The untyped rest of the name stays selected for the next letter.
+        const QString toward =
+            typed.right(typed.size() - typed.lastIndexOf(book.left(1), -1, Qt::CaseInsensitive));
+        if (book.startsWith(toward, Qt::CaseInsensitive))
+            QCOMPARE(list->lineEdit()->selectedText(), book.mid(toward.size()));
         QVERIFY(prompter.Questions().empty());
     }
 

@@ -102,6 +102,8 @@ private slots:
             << QStringList{"From~P", "From~Pr"} << "Proverbs 1:1 / Proverbs 1:1";
         QTest::newRow("letters of no book keep the book and chapter chosen")
             << QStringList{"From=Exodus", "FromChapter=3", "From~Exq"} << "Exodus 3:1 / Exodus 3:1";
+        QTest::newRow("letters after the whole name of the book start the next")
+            << QStringList{"From=Exodus", "From~Exodusru"} << "Ruth 1:1 / Ruth 1:1";
         QTest::newRow("a cleared book box keeps its book")
             << QStringList{"From=Exodus", "From~"} << "Exodus 1:1 / Exodus 1:1";
         QTest::newRow("the To book takes its first letters too")
