@@ -112,11 +112,14 @@ void tst_frmDisplayManager::captionsAndAccessKeys() {
     VERIFY_ACCESS_KEYS_UNIQUE(rig.console.get());
     VERIFY_MENUS_HAVE_ACCESS_KEYS(rig.console.get());
     VERIFY_CONTROL_ACCESS_KEYS_UNIQUE(rig.console.get());
-    // Options > Transitions: each entry by its letter once the menu is open.
-    auto* transitions = rig.console->findChild<QMenu*>(QStringLiteral("mnuTransitions"));
-    QVERIFY(transitions);
-    const QStringList unkeyed = EntriesWithoutAccessKeys(transitions);
-    QVERIFY2(unkeyed.isEmpty(), qPrintable(unkeyed.join(QStringLiteral("; "))));
+    // Options > Transitions and > Projector display options, and File: each
+    // entry by its letter once the menu is open.
+    for (const char* name : {"mnuTransitions", "mnuProjDisplayOptions", "mnuFile"}) {
+        auto* menu = rig.console->findChild<QMenu*>(QLatin1String(name));
+        QVERIFY(menu);
+        const QStringList unkeyed = EntriesWithoutAccessKeys(menu);
+        QVERIFY2(unkeyed.isEmpty(), qPrintable(unkeyed.join(QStringLiteral("; "))));
+    }
 }
 
 // In the type-ahead box, Alt with a letter no control takes types nothing,
