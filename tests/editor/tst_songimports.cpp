@@ -39,6 +39,34 @@ SongRecord StoredSong(const QString& title) {
     return SongRecord();
 }
 
+// One CCLI file imported with auto-delete on, in a fresh editor.
+struct AutoDeleteImport {
+    EditorRig rig;
+    QTemporaryDir downloads;
+    QString path;
+    int before = 0;
+    AutoDeleteImport() {
+        clsOptions::Instance().Misc.AutoDeleteCCLI = true;
+        rig.editor.Enter();
+        before = rig.editor.SongCount();
+        path = downloads.filePath("song.txt");
+    }
+    // Runs the import of the file at path; the closing box's words, "" for
+    // none (answered only when expected).
+    QString Run(bool boxExpected) {
+        SongImports imports(rig.editor);
+        rig.prompter.AnswerFiles({path});
+        if (boxExpected)
+            rig.prompter.AnswerMsgBox(vbOK);
+        imports.ImportCCLIFiles();
+        if (!rig.prompter.ScriptDone() || rig.prompter.Titles().isEmpty())
+            return QString();
+        if (rig.prompter.Questions().back().title != SongImports::CCLITitle())
+            return QStringLiteral("(another box)");
+        return rig.prompter.Questions().back().text;
+    }
+};
+
 // Keeps the pages the help entries would open.
 class UrlLauncher : public BrowserLauncher {
 public:
@@ -160,29 +188,14 @@ void SongImportsTest::ccliFiles() {
     QFETCH(QByteArray, file);
     QFETCH(SongFields, stored);
     QFETCH(QString, told);
-    EditorRig rig;
-    clsOptions::Instance().Misc.AutoDeleteCCLI = true;
-    rig.editor.Enter();
-    const int before = rig.editor.SongCount();
-    QTemporaryDir downloads;
-    QVERIFY(downloads.isValid());
-    const QString path = downloads.filePath("song.txt");
-    WriteFile(path, file);
-    SongImports imports(rig.editor);
-    rig.prompter.AnswerFiles({path});
-    if (!told.isEmpty())
-        rig.prompter.AnswerMsgBox(vbOK);
-    imports.ImportCCLIFiles();
-    QVERIFY(rig.prompter.ScriptDone());
-    if (told.isEmpty()) {
-        QCOMPARE(rig.prompter.Titles(), QStringList());
-    } else {
-        QCOMPARE(rig.prompter.Questions().back().title, SongImports::CCLITitle());
-        QCOMPARE(rig.prompter.Questions().back().text, told);
-    }
-    QCOMPARE(rig.editor.SongCount(), before + (stored.isEmpty() ? 0 : 1));
+    AutoDeleteImport import;
+    QVERIFY(import.downloads.isValid());
+    WriteFile(import.path, file);
+    QCOMPARE(import.Run(!told.isEmpty()), told);
+    QVERIFY(import.rig.prompter.ScriptDone());
+    QCOMPARE(import.rig.editor.SongCount(), import.before + (stored.isEmpty() ? 0 : 1));
     // Only a file whose song is stored whole goes.
-    QCOMPARE(QFile::exists(path), stored.isEmpty());
+    QCOMPARE(QFile::exists(import.path), stored.isEmpty());
     if (stored.isEmpty())
         return;
     const SongRecord song = StoredSong(stored.value(L::Title));
@@ -227,13 +240,11 @@ void SongImportsTest::ccliAutoDelete() {
     QFETCH(bool, deleted);
     QFETCH(QString, message);
     QFETCH(bool, linked);
-    EditorRig rig;
-    clsOptions::Instance().Misc.AutoDeleteCCLI = true;
-    rig.editor.Enter();
-    const int before = rig.editor.SongCount();
-    QTemporaryDir downloads;
+    AutoDeleteImport import;
+    EditorRig& rig = import.rig;
+    QTemporaryDir& downloads = import.downloads;
     QVERIFY(downloads.isValid());
-    const QString path = downloads.filePath("song.txt");
+    const QString& path = import.path;
     if (!contents.isEmpty() && linked) {
         WriteFile(downloads.filePath("lyrics.txt"), contents);
         QVERIFY(QFile::link(downloads.filePath("lyrics.txt"), path));
@@ -243,21 +254,11 @@ void SongImportsTest::ccliAutoDelete() {
     // A category file of the same name is none of the import's business.
     WriteFile(downloads.filePath("song.cat"), "x");
     rig.editor.SingleMode = singleMode;
-
-    SongImports imports(rig.editor);
-    rig.prompter.AnswerFiles({path});
-    if (!message.isEmpty())
-        rig.prompter.AnswerMsgBox(vbOK);
-    imports.ImportCCLIFiles();
+    const QString told = import.Run(!message.isEmpty());
     QVERIFY(rig.prompter.ScriptDone());
-    if (!message.isEmpty()) {
-        QCOMPARE(rig.prompter.Questions().back().title, SongImports::CCLITitle());
-        const QString told = rig.prompter.Questions().back().text;
-        QVERIFY2(told == message || told == message + QStringLiteral("\nsong.txt"),
-                 qPrintable(told));
-    }
+    QVERIFY2(told == message || told == message + QStringLiteral("\nsong.txt"), qPrintable(told));
     rig.editor.SingleMode = false;
-    QCOMPARE(rig.editor.SongCount(), before + (added ? 1 : 0));
+    QCOMPARE(rig.editor.SongCount(), import.before + (added ? 1 : 0));
     QCOMPARE(QFile::exists(path), !deleted && !contents.isEmpty());
     QVERIFY(QFile::exists(downloads.filePath("song.cat")));
     if (linked)
