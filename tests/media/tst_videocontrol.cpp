@@ -46,6 +46,25 @@ class TestVideoControl : public QObject {
     Q_OBJECT
 
 private slots:
+    // A player reports whatever picture size the file claims: the play
+    // window keeps the clip's shape but is never larger than the projector.
+    void PlayWindowBoundedByTheProjector_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("a small clip at its size") << QSize(320, 240) << QSize(320, 240);
+        QTest::newRow("100,000 pixels wide") << QSize(100000, 50000) << QSize(1920, 960);
+        QTest::newRow("100,000 pixels high") << QSize(1000, 100000) << QSize(11, 1080);
+        QTest::newRow("100,000 pixels a side") << QSize(100000, 100000) << QSize(1080, 1080);
+    }
+    void PlayWindowBoundedByTheProjector() {
+        QFETCH(QSize, source);
+        QFETCH(QSize, window);
+        Panel p(FakeClip{4.0, source, true, {}});
+        p.Open();
+        QCOMPARE(p.Play().geometry.size(), window);
+        QVERIFY(p.Play().playerRect.width() <= 1920 && p.Play().playerRect.height() <= 1080);
+    }
+
     void LoadFollowsTheSettings() {
         Panel p;
         p.Misc().LoopVideoPlayback = true;
