@@ -62,6 +62,15 @@ struct Window {
     QPointer<frmBVerse> w;
 };
 
+// The window as the program registers it, for the opener the console
+// reaches it through.
+void RegisterVerseWindow() {
+    static QueueVerseItems::StandIn noQueue;
+    static PresentationLink::StandIn noSlides;
+    RegisterForm(QStringLiteral("frmBVerse"),
+                 [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
+}
+
 // A row for each mode of the window.
 void EveryMode() {
     QTest::addColumn<int>("mode");
@@ -406,10 +415,7 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        static QueueVerseItems::StandIn noQueue;
-        static PresentationLink::StandIn noSlides;
-        RegisterForm(QStringLiteral("frmBVerse"),
-                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
+        RegisterVerseWindow();
         VerseWindowOpener opener;
         VerseWindowLink& link = opener;
         link.Init(1);
@@ -443,10 +449,7 @@ private slots:
         QFETCH(QString, told);
         TestHome home;
         ScriptedPrompter prompter;
-        static QueueVerseItems::StandIn noQueue;
-        static PresentationLink::StandIn noSlides;
-        RegisterForm(QStringLiteral("frmBVerse"),
-                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
+        RegisterVerseWindow();
         clsOptions::WriteMissingSettingsFiles();
         const auto checkShown = [&](frmBVerse* w) {
             QVERIFY(prompter.ScriptDone());
