@@ -76,8 +76,18 @@ void VideoControl::Form_Load() {
 }
 
 std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        // A name whose bytes are not valid in the file system's encoding
+        // comes with replacement characters for them: no such name is there
+        // to open, and "not found" would send the operator looking for a
+        // file that is there.
+        if (path.contains(QChar::ReplacementCharacter))
+            return Error{53, QStringLiteral("File: ") + path +
+                                 QStringLiteral(" cannot be opened: its name holds bytes that are "
+                                                "not valid in the file system's encoding (UTF-8). "
+                                                "Rename the file and choose it again.")};
         return Error{53, QStringLiteral("File: ") + path + QStringLiteral(" not found")};
+    }
     if (std::optional<Error> failed = LoadClip(path))
         return failed;
     m_view.SetCaption(QStringLiteral("Playing: ") + FileNameOfPath(path));

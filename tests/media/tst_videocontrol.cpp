@@ -124,6 +124,15 @@ private slots:
         QCOMPARE(p.view.caption, QStringLiteral("Playing:"));
         // A folder is no clip either.
         QCOMPARE(p.control.OpenMovie(p.home.Path())->Number, 53);
+        // A name with bytes that are not UTF-8, as Qt hands it over, is
+        // refused with words, not as missing.
+        const QString named = QFile::decodeName(QFile::encodeName(p.home.Path()) + "/clip\xE9.avi");
+        QVERIFY(named.contains(QChar::ReplacementCharacter));
+        error = p.control.OpenMovie(named);
+        QVERIFY(error);
+        QVERIFY2(error->Description.contains(
+                     QStringLiteral("not valid in the file system's encoding (UTF-8)")),
+                 qPrintable(error->Description));
     }
 
     // A clip without a picture height cannot be fitted: the opening ends
