@@ -296,8 +296,10 @@ void KeyStormTest::initTestCase() {
 }
 
 void KeyStormTest::programOutlivesAKeyStorm() {
+    // The seed is printed unsigned, the whole 32-bit range: read it so, or a
+    // printed seed over 2^31 could not be repeated.
     bool seeded = false;
-    m_seed = quint32(qEnvironmentVariableIntValue("CANTICORAMA_STORM_SEED", &seeded));
+    m_seed = qEnvironmentVariable("CANTICORAMA_STORM_SEED").trimmed().toUInt(&seeded);
     if (!seeded)
         m_seed = QRandomGenerator::system()->generate();
     const int seconds = Setting("CANTICORAMA_STORM_SECONDS", StormSeconds);
