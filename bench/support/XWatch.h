@@ -62,7 +62,13 @@ public:
 
     // Presses and releases the key of an X keysym (with Control held when
     // control is set); the time the press went to the server.
-    double Key(quint32 keysym, bool control = false);
+    double Key(quint32 keysym, bool control = false) {
+        return KeyWith(control ? ControlKey : 0, keysym);
+    }
+    // The same with the modifier key of a keysym held (none when 0).
+    double KeyWith(quint32 modifier, quint32 keysym);
+    static constexpr quint32 ControlKey = 0xffe3; // Control_L
+    static constexpr quint32 AltKey = 0xffe9;     // Alt_L
 
     // While on, what happens to the windows is kept in the order it comes:
     // each map and unmap, each new name and the first drawing after each
