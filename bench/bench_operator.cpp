@@ -226,19 +226,7 @@ std::optional<double> OperatorDesk::KeyToProjector(quint32 console, QString* err
     for (quint32 key :
          {KeypadTwo, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight}) {
         const double sent = m_watch.Key(key);
-        double drawn = -1;
-        m_watch.WaitFor(
-            [&] {
-                const XWatch::Window* w =
-                    m_watch.Find([id](const XWatch::Window& x) { return x.id == id; });
-                for (const XWatch::Damage& d : w ? w->damages : QVector<XWatch::Damage>{})
-                    if (d.at >= sent) {
-                        drawn = d.at;
-                        return true;
-                    }
-                return false;
-            },
-            5000);
+        const double drawn = m_watch.FirstDrawn(id, sent, 5000);
         if (drawn < 0) {
             *error = QStringLiteral("a keypad key changed nothing on the projector");
             return std::nullopt;

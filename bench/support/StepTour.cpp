@@ -67,19 +67,7 @@ QString StepTour::ConsoleName() const {
 double StepTour::Timed(const std::function<double()>& press, int settleMs, int timeoutMs) {
     const quint32 id = m_projector;
     const double sent = press();
-    double drawn = -1;
-    m_watch.WaitFor(
-        [&] {
-            const XWatch::Window* w =
-                m_watch.Find([id](const XWatch::Window& x) { return x.id == id; });
-            for (const XWatch::Damage& d : w ? w->damages : QVector<XWatch::Damage>{})
-                if (d.at >= sent) {
-                    drawn = d.at;
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs);
+    const double drawn = m_watch.FirstDrawn(id, sent, timeoutMs);
     m_watch.WaitUntilQuiet(id, settleMs, 30000);
     m_watch.WaitUntilQuiet(m_console, 300, 10000);
     return drawn < 0 ? -1 : drawn - sent;
@@ -90,6 +78,19 @@ void StepTour::Untimed(quint32 keysym) {
     m_watch.Pump(300);
     m_watch.WaitUntilQuiet(m_projector, 400, 10000);
     m_watch.WaitUntilQuiet(m_console, 300, 10000);
+}
+
+bool StepTour::TypeIn(quint32 controlKey, const QString& window, const QString& text,
+                      QString* error) {
+    m_watch.Key(controlKey, true);
+    const quint32 id = ActivateWindow(window);
+    if (!id) {
+        *error = QStringLiteral("no window \"%1\" came").arg(window);
+        return false;
+    }
+    m_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    m_watch.WaitUntilQuiet(id, 300, 5000);
+    return true;
 }
 
 bool StepTour::ThroughSong(Times& times, QString* error) {
@@ -159,31 +160,15 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
     if (!ThroughSong(times, error))
         return false;
 
-    // A spontaneous text typed into its window and projected with Alt+P.
-    m_watch.Key(LetterT, true);
-    const quint32 spontaneous = ActivateWindow(QStringLiteral("Spontaneous text"));
-    if (!spontaneous) {
-        *error = QStringLiteral("Ctrl+T opened no spontaneous text window");
-        return false;
-    }
-    m_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-               QStringLiteral("Welcome to the evening service")});
-    m_watch.WaitUntilQuiet(spontaneous, 300, 5000);
-    if (!timed("spontaneous_text", key(LetterP, XWatch::AltKey)))
+    // A spontaneous text typed into its window and projected with Alt+P;
+    // the message band, flashing until its ten seconds are up.
+    if (!TypeIn(LetterT, QStringLiteral("Spontaneous text"),
+                QStringLiteral("Welcome to the evening service"), error) ||
+        !timed("spontaneous_text", key(LetterP, XWatch::AltKey)))
         return false;
     Activate(console);
-
-    // The message band, flashing until its ten seconds are up.
-    m_watch.Key(LetterM, true);
-    const quint32 message = ActivateWindow(QStringLiteral("Message"));
-    if (!message) {
-        *error = QStringLiteral("Ctrl+M opened no message window");
-        return false;
-    }
-    m_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-               QStringLiteral("Coffee in the hall")});
-    m_watch.WaitUntilQuiet(message, 300, 5000);
-    if (!timed("message_band", key(ReturnKey), 2500))
+    if (!TypeIn(LetterM, QStringLiteral("Message"), QStringLiteral("Coffee in the hall"), error) ||
+        !timed("message_band", key(ReturnKey), 2500))
         return false;
     Activate(console);
     return true;

@@ -44,6 +44,9 @@ private:
     // Keypad 2 until the console names another song: the steps within the
     // song are song parts, the last one the next song's first part.
     bool ThroughSong(Times& times, QString* error);
+    // Ctrl with the key opens the window named, and the text is typed into
+    // it; false, with the reason, when the window did not come.
+    bool TypeIn(quint32 controlKey, const QString& window, const QString& text, QString* error);
     // A window of the program whose name starts with the text, made the
     // active window; 0 when none came.
     quint32 ActivateWindow(const QString& nameStart);

@@ -184,6 +184,21 @@ void XWatch::WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs) {
     }
 }
 
+double XWatch::FirstDrawn(quint32 window, double since, int timeoutMs) {
+    double drawn = -1;
+    WaitFor(
+        [&] {
+            for (const Damage& d : m_windows.value(window).damages)
+                if (d.at >= since) {
+                    drawn = d.at;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs);
+    return drawn;
+}
+
 const XWatch::Window* XWatch::Find(const std::function<bool(const Window&)>& fits) const {
     for (const Window& w : m_windows)
         if (w.mapped && fits(w))

@@ -48,6 +48,9 @@ public:
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
     // Handles events for ms milliseconds.
     void Pump(int ms);
+    // Handles events until the window is drawn into at or after since, at
+    // most timeoutMs; when it was, -1 when not.
+    double FirstDrawn(quint32 window, double since, int timeoutMs);
     // Handles events until the window is not drawn into for quietMs (small
     // areas, such as a blinking text cursor, left out), at most timeoutMs.
     void WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs);

@@ -97,8 +97,8 @@ public:
 class tst_PagesAhead : public QObject {
     Q_OBJECT
 private slots:
+    void nextPictureDecodedAhead_data();
     void nextPictureDecodedAhead();
-    void passedPictureLetGo();
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
         QTest::addColumn<bool>("queue");
@@ -160,7 +160,14 @@ private slots:
 // The next queue item's picture is decoded ahead for the projector and the
 // mini view: the step that shows it decodes nothing and puts up what it
 // would have drawn itself; once the queue moves past it, it is let go.
+void tst_PagesAhead::nextPictureDecodedAhead_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("passed") << false;
+}
+
 void tst_PagesAhead::nextPictureDecodedAhead() {
+    QFETCH(bool, shown);
     AheadRig rig(QStringLiteral("None"));
     QTemporaryDir dir;
     PictureCache& cache = PictureCache::Shared();
@@ -168,30 +175,24 @@ void tst_PagesAhead::nextPictureDecodedAhead() {
     const QString photo = rig.QueueWithPicture(dir);
     QCOMPARE(cache.AheadOf(photo), 2);
     const int decodes = cache.Decodes();
+    if (!shown) {
+        // Past the picture, to the last item: nothing of it is kept.
+        rig.view.SelectQueueItem(3);
+        rig.console->lstQueList_DBLClick();
+        QCOMPARE(cache.AheadOf(photo), 0);
+        return;
+    }
     rig.console->cmdNextQue_Click();
     QCOMPARE(rig.view.QueueSelected(), 2);
     QCOMPARE(cache.Decodes(), decodes);
     QCOMPARE(cache.AheadOf(photo), 0);
 
-    const QImage shown = rig.Engine().Scene().Picture().copy();
+    const QImage taken = rig.Engine().Scene().Picture().copy();
     cache.Clear();
-    QImage fresh(shown.size(), shown.format());
+    QImage fresh(taken.size(), taken.format());
     QVERIFY(PaintPictureOnImage(
         photo, fresh, true, ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)));
-    QCOMPARE(shown, fresh);
-}
-
-void tst_PagesAhead::passedPictureLetGo() {
-    AheadRig rig(QStringLiteral("None"));
-    QTemporaryDir dir;
-    PictureCache& cache = PictureCache::Shared();
-    cache.Clear();
-    const QString photo = rig.QueueWithPicture(dir);
-    QCOMPARE(cache.AheadOf(photo), 2);
-    // Past the picture, to the last item: nothing of it is kept.
-    rig.view.SelectQueueItem(3);
-    rig.console->lstQueList_DBLClick();
-    QCOMPARE(cache.AheadOf(photo), 0);
+    QCOMPARE(taken, fresh);
 }
 
 QTEST_MAIN(tst_PagesAhead)
