@@ -34,6 +34,8 @@ class StepsInTurnTest : public QObject {
 private slots:
     void initTestCase();
     void escapeDuringHelpsWaitEndsNothing();
+    void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data();
+    void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
     void handOverWaitsForTheAnswerOfABox();
     void cleanup();
@@ -135,6 +137,49 @@ void StepsInTurnTest::escapeDuringHelpsWaitEndsNothing() {
         QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     // The wait is over once its status line has gone.
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
+                        EventTimeoutMs));
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const bool editorOpened = QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
+                   !Running();
+        },
+        EventTimeoutMs);
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    QVERIFY(editorOpened);
+}
+
+void StepsInTurnTest::escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data() {
+    QTest::addColumn<int>("delayMs");
+    for (const int ms : {100, 500, 1000, 2000, 3000})
+        QTest::addRow("Escape %d ms after F2", ms) << ms;
+}
+
+// The first help of a run asks the desktop for its browser, here a slow
+// desktop: F2, then Escape at a delay a user may take, while it asks. The
+// Escape goes with the wait, however late in it: the program runs on, and a
+// key typed after the wait acts (Alt+Q opens the queue list editor) rather
+// than bringing in a parked Escape ahead of it.
+void StepsInTurnTest::escapeWhileTheFirstHelpAsksTheDesktopEndsNothing() {
+    QFETCH(int, delayMs);
+    const QString opened = m_dir.filePath(QStringLiteral("help-opened"));
+    QFile::remove(opened);
+    ProgramOnPath browser(QStringLiteral("x-www-browser"));
+    // Each of the two questions takes two seconds: the wait lasts past the
+    // latest Escape.
+    ProgramOnPath mime(QStringLiteral("xdg-mime"), QStringLiteral("sleep 2\nexit 1"));
+    ProgramOnPath opener(QStringLiteral("xdg-open"), QStringLiteral("touch '%1'").arg(opened));
+    QVERIFY(browser.IsReady() && mime.IsReady() && opener.IsReady());
+    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("F2"));
+    QTest::qWait(delayMs);
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(
+        QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
     QVERIFY(
         QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
                         EventTimeoutMs));
