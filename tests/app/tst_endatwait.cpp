@@ -40,6 +40,7 @@ private slots:
     void endsAfterTheWaitReturns();
     void endsAfterAQueueItemsWait_data();
     void endsAfterAQueueItemsWait();
+    void endsAtTheLockBox();
 
 private:
     // Sends the signal (if any) to the program and waits for its end: by itself,
@@ -168,6 +169,33 @@ void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& ho
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Canticorama.lock")));
     QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// Something of the user's stands where the folder's lock goes: the start
+// says so in its box ("Canticorama cannot start ..."), and SIGTERM while the
+// box is up ends the program as at every other box of the start, leaving
+// the user's folder where it was.
+void EndAtWaitTest::endsAtTheLockBox() {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString lock = home + QStringLiteral("/Canticorama.lock");
+    QVERIFY(QDir().mkpath(lock));
+    QProcess program;
+    program.setProcessEnvironment(m_x.ProgramEnvironment(dir.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(Program(), {});
+    QVERIFY(program.waitForStarted(EventTimeoutMs));
+    QVERIFY(!m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), ProgramStartTimeoutMs).isEmpty());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    const bool ended = program.waitForFinished(EventTimeoutMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(EventTimeoutMs);
+    }
+    QVERIFY2(ended, "SIGTERM did not end the program at the lock box");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFileInfo(lock).isDir());
 }
 
 void EndAtWaitTest::endsAfterAQueueItemsWait_data() {
