@@ -117,6 +117,10 @@ HeldInput::ProjectorFree::~ProjectorFree() {
     --Instance().m_projectorFree;
 }
 
+bool HeldInput::InWait() {
+    return Instance().m_depth > 0;
+}
+
 bool HeldInput::BoxWaits() {
     return Instance().m_boxes > 0 || ModalBox();
 }

@@ -79,6 +79,8 @@ public:
     static bool IsStartingInput(int type);
     // Whether a box or a modal window of the program waits for its answer.
     static bool BoxWaits();
+    // Whether a wait of a step runs (input is held).
+    static bool InWait();
     // The keys that close window (Escape on the navigation window): held by a
     // wait or a box, they are dropped.
     static void CloseKeys(QWidget* window, const std::vector<QKeyCombination>& keys);

@@ -48,6 +48,9 @@ private:
     // gone.
     static void EndsCleanly(QProcess& program, int signal, const QString& home,
                             const QString& runtime);
+    // Sends the signal (if any) and waits for the end; whether it came by
+    // itself (the program is killed otherwise).
+    static bool EndedBy(QProcess& program, int signal);
     static QString Program() {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
     }
@@ -151,10 +154,7 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
         QCOMPARE(asked->Arguments().value(2), QByteArray("text/html"));
 }
 
-void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
-                                const QString& runtime) {
-    QElapsedTimer clock;
-    clock.start();
+bool EndAtWaitTest::EndedBy(QProcess& program, int signal) {
     if (signal)
         ::kill(pid_t(program.processId()), signal);
     const bool ended = program.waitForFinished(EventTimeoutMs);
@@ -162,7 +162,14 @@ void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& ho
         program.kill();
         program.waitForFinished(EventTimeoutMs);
     }
-    QVERIFY2(ended, "the program did not end");
+    return ended;
+}
+
+void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
+                                const QString& runtime) {
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(EndedBy(program, signal), "the program did not end");
     qInfo("ended %lld ms after it was asked to", static_cast<long long>(clock.elapsed()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -186,13 +193,7 @@ void EndAtWaitTest::endsAtTheLockBox() {
     program.start(Program(), {});
     QVERIFY(program.waitForStarted(EventTimeoutMs));
     QVERIFY(!m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), ProgramStartTimeoutMs).isEmpty());
-    ::kill(pid_t(program.processId()), SIGTERM);
-    const bool ended = program.waitForFinished(EventTimeoutMs);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(EventTimeoutMs);
-    }
-    QVERIFY2(ended, "SIGTERM did not end the program at the lock box");
+    QVERIFY2(EndedBy(program, SIGTERM), "SIGTERM did not end the program at the lock box");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFileInfo(lock).isDir());
