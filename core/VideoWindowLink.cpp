@@ -49,9 +49,11 @@ void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& erro
     Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Video play error!"));
 }
 
-// GStreamer's own sentence for a missing element ("Your GStreamer
-// installation is missing a plug-in."), which the player passes on as it
-// comes.
+// GStreamer's own words for a format it has no plug-in for ("Your GStreamer
+// installation is missing a plug-in.", "No decoder available for type ..."),
+// which the player passes on as they come.
 bool VideoWindowLink::PluginMissing(const QString& reason) {
-    return reason.contains(QLatin1String("missing a plug-in"), Qt::CaseInsensitive);
+    return reason.contains(QLatin1String("missing a plug-in"), Qt::CaseInsensitive) ||
+           reason.contains(QLatin1String("missing plug-in"), Qt::CaseInsensitive) ||
+           reason.contains(QLatin1String("No decoder available"), Qt::CaseInsensitive);
 }
