@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QtEndian>
@@ -114,3 +115,10 @@ inline bool Write(const QString& path) {
 }
 
 } // namespace TestMovie
+
+// A build made where the npm registry could not be reached has no Ruffle
+// (scripts/install-packages says so as it installs), and the player says so
+// at every movie: a movie can play only in a build that has it.
+#define SkipWhereRuffleIsMissing()                                                                 \
+    if (!QFileInfo::exists(QStringLiteral(CANTICORAMA_FLASH_SHARE "/ruffle/ruffle.js")))           \
+    QSKIP("Ruffle was not fetched for this build (scripts/install-packages): no movie plays here")

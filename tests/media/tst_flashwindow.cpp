@@ -299,6 +299,7 @@ private slots:
     // The movie plays over the projector: its background and its shape are
     // on the player's picture, and a movie that does not loop reports its end.
     void AMoviePlays() {
+        SkipWhereRuffleIsMissing();
         FlashRig rig;
         QString loop = QStringLiteral("False");
         rig.console->Media().ShowFlash(rig.movie, loop);
@@ -352,6 +353,7 @@ private slots:
     // Bytes Ruffle cannot read: reported naming the file once the player
     // finds out, and the window goes as for a refused movie.
     void AMovieThatFailsToLoadUnloadsTheWindow() {
+        SkipWhereRuffleIsMissing();
         FlashRig rig;
         const QString broken = rig.home.File(QStringLiteral("broken.swf"));
         {

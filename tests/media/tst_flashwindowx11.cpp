@@ -44,6 +44,7 @@ private slots:
     }
 
     void TheMovieCoversTheProjector() {
+        SkipWhereRuffleIsMissing();
         FlashWindowOpener flash;
         LiveConsoleRig rig([&flash](WindowLinkStandIns& links) { links.Flash = &flash; });
         clsProjector& engine = clsProjector::Instance();
