@@ -42,7 +42,9 @@ private slots:
     void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
     void handOverWaitsForTheAnswerOfABox();
+    void songListCutAtTheConsolesOpeningIsAnswered_data();
     void songListCutAtTheConsolesOpeningIsAnswered();
+    void programFailingWhileAQuestionIsUpIsToldAfterIt();
     void cleanup();
 
 private:
@@ -72,6 +74,8 @@ private:
                         QStringLiteral("getwindowname")})
             .trimmed();
     }
+    // A script the console launches as a queue item: body after its "#!".
+    QString Script(const QString& name, const QString& body) const;
     QByteArray ErrorOutput() const {
         QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -116,11 +120,18 @@ void StepsInTurnTest::initTestCase() {
     QCOMPARE(m_songs.size(), 2);
 }
 
+void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered_data() {
+    QTest::addColumn<bool>("withAQueue");
+    QTest::newRow("from the navigation window") << false;
+    QTest::newRow("with a queue") << true;
+}
+
 // A song file of more songs than a list holds, the default one, opened in
-// the console from the navigation window: the console says so in its box as
-// it opens, inside the opening's wait, and that box takes its own keys:
-// Return answers it and the console comes up.
+// the console from the navigation window, or a queue's: the console says so
+// in its box as it opens, and that box takes its own keys: Return answers it
+// and the console comes up.
 void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
+    QFETCH(bool, withAQueue);
     using L = SongFileLayout;
     const QString crowded = Home() + QStringLiteral("/data/Crowded.mdb");
     QVERIFY(QFile::copy(Home() + QStringLiteral("/data/Songs.mdb"), crowded));
@@ -147,11 +158,20 @@ void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
         options.SaveMisc();
         QFile::remove(crowded);
     });
-    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
-    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
-    KeyTo(navigation, QStringLiteral("Return"));
-    const QString box =
-        m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), ProgramStartTimeoutMs);
+    QString box;
+    if (withAQueue) {
+        clsQue que;
+        que.SetFileName(m_dir.filePath(QStringLiteral("crowded.que")));
+        que.SetSongFilename(crowded);
+        que.AddItem(m_songs[0].title, m_songs[0].recordId);
+        QVERIFY(que.Save());
+        box = Start({que.FileName()}, QStringLiteral("^Song list cut!$"));
+    } else {
+        const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+        QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+        KeyTo(navigation, QStringLiteral("Return"));
+        box = m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), ProgramStartTimeoutMs);
+    }
     QVERIFY2(!box.isEmpty(), ErrorOutput().right(4000).constData());
     KeyTo(box, QStringLiteral("Return"));
     QVERIFY2(QTest::qWaitFor(
@@ -162,6 +182,99 @@ void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
                  ProgramStartTimeoutMs),
              "the box read no key, or the console did not come up");
     QVERIFY(Running());
+}
+
+QString StepsInTurnTest::Script(const QString& name, const QString& body) const {
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+// A program launched from the queue fails while "Start a program?" is up for
+// the next item: one box at a time. The failure waits for the question,
+// which its own key answers (Alt+N: No); then "Error!" tells of the failure,
+// and Return answers it.
+void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
+    const QString started = m_dir.filePath(QStringLiteral("failing-started"));
+    const QString go = m_dir.filePath(QStringLiteral("failing-go"));
+    const QString failed = m_dir.filePath(QStringLiteral("failing-failed"));
+    const QString failing =
+        Script(QStringLiteral("Failing.sh"),
+               QStringLiteral("touch '%1'\nwhile [ ! -e '%2' ]; do sleep 0.1; done\n"
+                              "echo 'cannot open display' >&2\ntouch '%3'\nexit 2")
+                   .arg(started, go, failed));
+    const QString next = Script(QStringLiteral("Countdown.sh"), QStringLiteral("exit 0"));
+    QVERIFY(!failing.isEmpty() && !next.isEmpty());
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("launch.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("Failing"),
+                QueItemCode::FileCode(QueItemCode::OtherPrimary, failing));
+    que.AddItem(QStringLiteral("Countdown"),
+                QueItemCode::FileCode(QueItemCode::OtherPrimary, next));
+    QVERIFY(que.Save());
+
+    const QString console = Start({que.FileName()}, QStringLiteral("^Canticorama -"));
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return Xdotool({QStringLiteral("getwindowname"), console})
+                .trimmed()
+                .endsWith(m_songs[0].title);
+        },
+        ProgramStartTimeoutMs));
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    const QString questionCaption = QStringLiteral("^Start a program\\?$");
+    const QString errorCaption = QStringLiteral("^Error!$");
+    // The failing item, agreed to.
+    KeyTo(console, QStringLiteral("KP_3"));
+    QString question = m_x.WaitForWindow(questionCaption, EventTimeoutMs);
+    QVERIFY2(!question.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(question, QStringLiteral("alt+y"));
+    QVERIFY(
+        QTest::qWaitFor([&] { return QFileInfo::exists(started) || !Running(); }, EventTimeoutMs));
+    // The next item asks; the program fails meanwhile.
+    QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(questionCaption, 0).isEmpty(); },
+                            EventTimeoutMs));
+    KeyTo(console, QStringLiteral("KP_3"));
+    question = m_x.WaitForWindow(questionCaption, EventTimeoutMs);
+    QVERIFY(!question.isEmpty());
+    QFile(go).open(QIODevice::WriteOnly);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(failed); }, EventTimeoutMs));
+    // The program hears the end under the question; it tells of it only once
+    // the question is answered. A while to show that it waits.
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 3000) {
+        QVERIFY2(m_x.WaitForWindow(errorCaption, 0).isEmpty(),
+                 "\"Error!\" opened while \"Start a program?\" was up");
+        QTest::qWait(200);
+    }
+    QVERIFY(!m_x.WaitForWindow(questionCaption, 0).isEmpty());
+    KeyTo(question, QStringLiteral("alt+n"));
+    QString error;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     error = m_x.WaitForWindow(errorCaption, 0);
+                     return !error.isEmpty() || !Running();
+                 },
+                 EventTimeoutMs),
+             "no \"Error!\" once the question was answered");
+    QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
+    KeyTo(error, QStringLiteral("Return"));
+    QVERIFY2(QTest::qWaitFor([&] { return m_x.WaitForWindow(errorCaption, 0).isEmpty(); },
+                             EventTimeoutMs),
+             "\"Error!\" read no Return");
+    QVERIFY(Running());
+    QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
 }
 
 void StepsInTurnTest::cleanup() {
