@@ -45,6 +45,7 @@ private slots:
     void songListCutAtTheConsolesOpeningIsAnswered_data();
     void songListCutAtTheConsolesOpeningIsAnswered();
     void programFailingWhileAQuestionIsUpIsToldAfterIt();
+    void escapeWithAnUnsavedQueueAsks();
     void cleanup();
 
 private:
@@ -73,6 +74,14 @@ private:
         return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
                         QStringLiteral("getwindowname")})
             .trimmed();
+    }
+    QStringList VisibleWindowNames() const {
+        QStringList names;
+        const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QStringLiteral(".")});
+        for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+        return names;
     }
     // A script the console launches as a queue item: body after its "#!".
     QString Script(const QString& name, const QString& body) const;
@@ -275,6 +284,55 @@ void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
              "\"Error!\" read no Return");
     QVERIFY(Running());
     QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
+}
+
+// A queue built in the queue list editor and left unsaved (Done, and No to
+// saving it); Escape on the navigation window asks rather than ending the
+// program and losing it: Escape on the box (Cancel) stays, and the next
+// Escape asks again, where Alt+N (No) lets the queue go and ends the
+// program.
+void StepsInTurnTest::escapeWithAnUnsavedQueueAsks() {
+    QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const QString editor =
+        m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), EventTimeoutMs);
+    QVERIFY(!editor.isEmpty());
+    // A song found by its title's start in the song list's box, Return to
+    // add it, then Done.
+    KeyTo(editor, QStringLiteral("alt+l"));
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+             m_songs[0].title.left(6)});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("alt+d")});
+    const QString caption = QStringLiteral("^Save First\\?$");
+    const QString leaving = m_x.WaitForWindow(caption, EventTimeoutMs);
+    QVERIFY2(!leaving.isEmpty(), "Done did not ask: no song was added");
+    KeyTo(leaving, QStringLiteral("alt+n"));
+    navigation = m_x.WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), EventTimeoutMs);
+    QVERIFY(!navigation.isEmpty());
+    for (const char* answer : {"Escape", "alt+n"}) {
+        KeyTo(navigation, QStringLiteral("Escape"));
+        QString box;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         box = m_x.WaitForWindow(caption, 0);
+                         return !box.isEmpty() || !Running();
+                     },
+                     EventTimeoutMs),
+                 qPrintable(QStringLiteral("no question came; the focus on \"%1\"; up: %2")
+                                .arg(FocusedWindowName(), VisibleWindowNames().join(u" | "))));
+        QVERIFY2(!box.isEmpty(), "the program ended on Escape with the queue unsaved");
+        KeyTo(box, QString::fromLatin1(answer));
+        QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(caption, 0).isEmpty(); },
+                                EventTimeoutMs));
+        if (QLatin1String(answer) == QLatin1String("Escape")) {
+            QVERIFY2(Running(), "Cancel ended the program");
+            QVERIFY(!m_x.WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 0).isEmpty());
+        }
+    }
+    QVERIFY2(m_program.waitForFinished(ProgramStartTimeoutMs), "No left the program running");
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 void StepsInTurnTest::cleanup() {
