@@ -186,8 +186,10 @@ void KeyStormTest::ConsoleKey(const QString& key) const {
 }
 
 void KeyStormTest::AgreeToStart() {
-    if (FocusedWindowName() != QLatin1String("Start a program?"))
+    const QString question = m_x.WaitForWindow(QStringLiteral("^Start a program\\?$"), 0);
+    if (question.isEmpty())
         return;
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), question});
     Xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
     ++m_launches;
 }
