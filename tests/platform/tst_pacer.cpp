@@ -162,6 +162,21 @@ void RunWait(Wait kind, QWidget* window, InsideTheWait* inside) {
     }
 }
 
+// A window with a box whose Enter runs a step that takes a wait, and the
+// work that runs inside the wait. Its projector keys act on nothing: in a
+// wait that leaves the projector alone they are read, and held.
+struct WaitScene {
+    WaitScene() {
+        (new QVBoxLayout(&window))->addWidget(box);
+        window.show();
+        HeldInput::ProjectorKeys(&projector, [](QKeyCombination) { return false; });
+    }
+    QWidget window;
+    StepBox* box = new StepBox;
+    QObject projector;
+    InsideTheWait inside;
+};
+
 // Counts the timer's ticks as they come, before anything else sees them.
 class TickCounter : public QObject {
 public:
@@ -538,21 +553,17 @@ void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder_data() {
 void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder() {
     QFETCH(int, kind);
     QFETCH(bool, keysKept);
-    QWidget window;
-    auto* box = new StepBox;
-    (new QVBoxLayout(&window))->addWidget(box);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
-    QObject projector;
-    HeldInput::ProjectorKeys(&projector, [](QKeyCombination) { return false; });
-    InsideTheWait inside;
+    WaitScene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window, EventTimeoutMs));
+    StepBox* box = scene.box;
+    InsideTheWait& inside = scene.inside;
     inside.work = [box] {
         HeldInput::PostStep(box, [box] { box->log << QStringLiteral("second"); });
     };
     box->step = [&] {
         HeldInput::PostStep(box, [box] { box->log << QStringLiteral("first"); });
         PostKey(box, Qt::Key_A, QStringLiteral("a"));
-        RunWait(Wait(kind), &window, &inside);
+        RunWait(Wait(kind), &scene.window, &inside);
     };
     PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
     const QStringList expected =
@@ -570,19 +581,15 @@ void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder() {
 void tst_Pacer::boxAskedForInsideEveryKindOfWaitTakesItsKeys() {
     QFETCH(int, kind);
     QFETCH(bool, keysKept);
-    QWidget window;
-    auto* box = new StepBox;
-    (new QVBoxLayout(&window))->addWidget(box);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
-    QObject projector;
-    HeldInput::ProjectorKeys(&projector, [](QKeyCombination) { return false; });
-    InsideTheWait inside;
+    WaitScene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window, EventTimeoutMs));
+    StepBox* box = scene.box;
+    InsideTheWait& inside = scene.inside;
     int answer = -1;
     bool closed = false;
     inside.work = [&] {
         box->log << QStringLiteral("box");
-        AnswerBox asked(&window);
+        AnswerBox asked(&scene.window);
         AnswerByReturnOnceShown(&asked);
         answer = asked.exec();
         closed = !asked.isVisible();
@@ -590,7 +597,7 @@ void tst_Pacer::boxAskedForInsideEveryKindOfWaitTakesItsKeys() {
     };
     box->step = [&] {
         PostKey(box, Qt::Key_A, QStringLiteral("a"));
-        RunWait(Wait(kind), &window, &inside);
+        RunWait(Wait(kind), &scene.window, &inside);
     };
     PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
     const QStringList expected =
