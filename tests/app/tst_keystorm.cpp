@@ -104,7 +104,6 @@ private:
         return m_x.Run(QStringLiteral("xdotool"), args);
     }
     QString FocusedWindowName() const;
-    QStringList VisibleWindowNames() const;
     QImage ProjectorMonitor() const;
     // Waits until the projector monitor holds still (two looks in a row
     // agree) on a picture that fits; a null picture when none came.
@@ -152,15 +151,6 @@ QString KeyStormTest::FocusedWindowName() const {
         .trimmed();
 }
 
-QStringList KeyStormTest::VisibleWindowNames() const {
-    QStringList names;
-    const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral(".")});
-    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
-    return names;
-}
-
 QImage KeyStormTest::ProjectorMonitor() const {
     return m_x.Screenshot(m_dir.path()).copy(1280, 0, 1920, 1080);
 }
@@ -195,20 +185,12 @@ void KeyStormTest::AgreeToStart() {
 }
 
 void KeyStormTest::Hold() {
-    const auto boxes = [this] {
-        QStringList names;
-        const QString ids =
-            Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^(Error!|Start a program\\?)$")});
-        for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
-        return names;
-    };
     AgreeToStart();
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < HoldMs) {
-        const QStringList up = boxes();
+        const QStringList up =
+            m_x.VisibleWindowNames(QStringLiteral("^(Error!|Start a program\\?)$"));
         if (up.size() > 1 && m_nested.isEmpty())
             m_nested = up.join(QStringLiteral(" over "));
         QTest::qWait(250);
@@ -263,7 +245,7 @@ bool KeyStormTest::BackToTheConsole(int keys) {
     }
     qWarning("after %.1f s the focus is on \"%s\"; the visible windows: %s",
              clock.elapsed() / 1000.0, qPrintable(FocusedWindowName()),
-             qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+             qPrintable(m_x.VisibleWindowNames().join(QStringLiteral(" | "))));
     return false;
 }
 
@@ -405,7 +387,7 @@ void KeyStormTest::programOutlivesAKeyStorm() {
         ProgramStartTimeoutMs);
     if (!consoleOpened || m_console.isEmpty()) {
         qWarning("the visible windows: %s",
-                 qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+                 qPrintable(m_x.VisibleWindowNames().join(QStringLiteral(" | "))));
         ReportRun("the console did not open on the queue's first song");
         QFAIL("the console did not open on the queue's first song");
     }
@@ -480,16 +462,24 @@ void KeyStormTest::programOutlivesAKeyStorm() {
                                 : QStringLiteral("no console after the storm")) +
                          QStringLiteral("; seed %1").arg(m_seed)));
     }
-    ConsoleKey(QStringLiteral("KP_0"));
-    bool answered = !WaitForProjector(AllBlack, EventTimeoutMs).isNull();
+    // A step of the backlog may still come after the screen held still for
+    // a while on a busy machine (the slide deck asking "Clear existing
+    // presentation?"), and its box take the probe's key: the boxes answered,
+    // the key goes once more.
+    const auto answers = [&](const QString& key, const std::function<bool(const QImage&)>& fits) {
+        ConsoleKey(key);
+        if (!WaitForProjector(fits, EventTimeoutMs).isNull())
+            return true;
+        if (FocusedWindowName().startsWith(QLatin1String("Canticorama -")) || !BackToTheConsole(0))
+            return false;
+        ConsoleKey(key);
+        return !WaitForProjector(fits, EventTimeoutMs).isNull();
+    };
+    bool answered = answers(QStringLiteral("KP_0"), AllBlack);
     if (answered) {
         const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
-        ConsoleKey(QStringLiteral("ctrl+x"));
-        answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
-        if (!answered) {
-            ConsoleKey(QStringLiteral("KP_5"));
-            answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
-        }
+        answered = answers(QStringLiteral("ctrl+x"), notBlack) ||
+                   answers(QStringLiteral("KP_5"), notBlack);
     }
     if (!answered) {
         ReportRun("the projector did not answer the probe keys after the storm");

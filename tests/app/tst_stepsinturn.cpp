@@ -29,8 +29,10 @@
 // Clear all stays at hand while a slide deck is imported.
 namespace {
 // The slide converter standing in for LibreOffice takes this long over a
-// deck: the import is still going when the test has seen what it looks for.
-constexpr int ConversionSeconds = 8;
+// deck: the import is still going when the test has seen what it looks for,
+// also with every core busy, where a look at the screen alone has taken
+// seconds (the projector was seen black 7 s after keypad 0).
+constexpr int ConversionSeconds = 20;
 } // namespace
 
 class StepsInTurnTest : public QObject {
@@ -61,6 +63,10 @@ private:
     // came.
     QString Start(const QStringList& arguments, const QString& pattern);
     bool Running() const { return m_program.state() == QProcess::Running; }
+    // Starts the program with the queue; the console's id once its caption
+    // names the queue's first song, with NumLock on (the keypad sends
+    // digits, as the operator's does); empty when it did not come.
+    QString ConsoleOnTheFirstSong(const QString& queue);
     // Help's wait, with an Escape typed during it, is over: the program runs
     // on, and Alt+Q typed now opens the queue list editor rather than
     // bringing in that Escape ahead of it.
@@ -74,14 +80,6 @@ private:
         return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
                         QStringLiteral("getwindowname")})
             .trimmed();
-    }
-    QStringList VisibleWindowNames() const {
-        QStringList names;
-        const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--name"), QStringLiteral(".")});
-        for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
-        return names;
     }
     // A script the console launches as a queue item: body after its "#!".
     QString Script(const QString& name, const QString& body) const;
@@ -113,6 +111,22 @@ QString StepsInTurnTest::Start(const QStringList& arguments, const QString& patt
         },
         ProgramStartTimeoutMs);
     return shown ? id : QString();
+}
+
+QString StepsInTurnTest::ConsoleOnTheFirstSong(const QString& queue) {
+    const QString console = Start({queue}, QStringLiteral("^Canticorama -"));
+    if (console.isEmpty() || !QTest::qWaitFor(
+                                 [&] {
+                                     return Xdotool({QStringLiteral("getwindowname"), console})
+                                         .trimmed()
+                                         .endsWith(m_songs[0].title);
+                                 },
+                                 ProgramStartTimeoutMs))
+        return {};
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    return console;
 }
 
 void StepsInTurnTest::initTestCase() {
@@ -229,18 +243,8 @@ void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
                 QueItemCode::FileCode(QueItemCode::OtherPrimary, next));
     QVERIFY(que.Save());
 
-    const QString console = Start({que.FileName()}, QStringLiteral("^Canticorama -"));
+    const QString console = ConsoleOnTheFirstSong(que.FileName());
     QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return Xdotool({QStringLiteral("getwindowname"), console})
-                .trimmed()
-                .endsWith(m_songs[0].title);
-        },
-        ProgramStartTimeoutMs));
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     const QString questionCaption = QStringLiteral("^Start a program\\?$");
     const QString errorCaption = QStringLiteral("^Error!$");
     // The failing item, agreed to.
@@ -320,7 +324,7 @@ void StepsInTurnTest::escapeWithAnUnsavedQueueAsks() {
                      },
                      EventTimeoutMs),
                  qPrintable(QStringLiteral("no question came; the focus on \"%1\"; up: %2")
-                                .arg(FocusedWindowName(), VisibleWindowNames().join(u" | "))));
+                                .arg(FocusedWindowName(), m_x.VisibleWindowNames().join(u" | "))));
         QVERIFY2(!box.isEmpty(), "the program ended on Escape with the queue unsaved");
         KeyTo(box, QString::fromLatin1(answer));
         QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(caption, 0).isEmpty(); },
@@ -449,19 +453,8 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
     QVERIFY(que.Save());
 
-    const QString console = Start({que.FileName()}, QStringLiteral("^Canticorama -"));
+    const QString console = ConsoleOnTheFirstSong(que.FileName());
     QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return Xdotool({QStringLiteral("getwindowname"), console})
-                .trimmed()
-                .endsWith(m_songs[0].title);
-        },
-        ProgramStartTimeoutMs));
-    // With NumLock on the keypad sends digits, as the operator's does.
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     // The song's first part on the projector.
     KeyTo(console, QStringLiteral("KP_2"));
     QVERIFY(QTest::qWaitFor([&] { return !AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
@@ -510,16 +503,11 @@ void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
     second.AddItem(m_songs[1].title, m_songs[1].recordId);
     QVERIFY(second.Save());
 
-    const QString console = Start({first.FileName()}, QStringLiteral("^Canticorama -"));
+    const QString console = ConsoleOnTheFirstSong(first.FileName());
     QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
     const auto caption = [&] {
         return Xdotool({QStringLiteral("getwindowname"), console}).trimmed();
     };
-    QVERIFY(QTest::qWaitFor([&] { return caption().endsWith(m_songs[0].title); },
-                            ProgramStartTimeoutMs));
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     KeyTo(console, QStringLiteral("KP_3"));
     QString box;
     QVERIFY(QTest::qWaitFor(
