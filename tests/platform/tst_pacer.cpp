@@ -171,6 +171,17 @@ struct WaitScene {
         window.show();
         HeldInput::ProjectorKeys(&projector, [](QKeyCombination) { return false; });
     }
+    // Return on the box runs its step: first what is given, then a key typed
+    // to the window, then the wait.
+    void RunStep(Wait kind, std::function<void()> first = {}) {
+        box->step = [this, kind, first] {
+            if (first)
+                first();
+            PostKey(box, Qt::Key_A, QStringLiteral("a"));
+            RunWait(kind, &window, &inside);
+        };
+        PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    }
     QWidget window;
     StepBox* box = new StepBox;
     QObject projector;
@@ -560,12 +571,9 @@ void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder() {
     inside.work = [box] {
         HeldInput::PostStep(box, [box] { box->log << QStringLiteral("second"); });
     };
-    box->step = [&] {
+    scene.RunStep(Wait(kind), [box] {
         HeldInput::PostStep(box, [box] { box->log << QStringLiteral("first"); });
-        PostKey(box, Qt::Key_A, QStringLiteral("a"));
-        RunWait(Wait(kind), &scene.window, &inside);
-    };
-    PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    });
     const QStringList expected =
         keysKept ? QStringList{"step begins", "step ends", "first", "a", "second"}
                  : QStringList{"step begins", "step ends", "first", "second"};
@@ -595,11 +603,7 @@ void tst_Pacer::boxAskedForInsideEveryKindOfWaitTakesItsKeys() {
         closed = !asked.isVisible();
         box->log << QStringLiteral("answered");
     };
-    box->step = [&] {
-        PostKey(box, Qt::Key_A, QStringLiteral("a"));
-        RunWait(Wait(kind), &scene.window, &inside);
-    };
-    PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    scene.RunStep(Wait(kind));
     const QStringList expected =
         keysKept ? QStringList{"step begins", "box", "answered", "step ends", "a"}
                  : QStringList{"step begins", "box", "answered", "step ends"};
