@@ -420,10 +420,12 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     if (HoldsUnderBox(watched, event))
         return true;
     if (event->type() == QEvent::Close && event->spontaneous() && m_depth > 0 &&
-        !Answers(watched)) {
+        !Answers(watched) && !BoxOfTheWait(watched)) {
         // The window manager's close (Alt+F4, the close box) asked during a
         // wait that reads the operator's input: its moment passes with the
-        // wait, as a held Alt+F4's does.
+        // wait, as a held Alt+F4's does. A box that opened inside the wait
+        // closes once answered: a dialog closes its own window the window
+        // manager's way, and held here it stayed up with its loop over.
         event->ignore();
         return true;
     }

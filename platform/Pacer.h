@@ -9,10 +9,16 @@ class QWidget;
 // window system's own work runs meanwhile (showing, exposing and painting
 // windows, and what other threads hand over): keys, clicks and the wheel wait
 // their turn (HeldInput), and no timer or socket of the program fires, so
-// nothing can start a step inside the one that waits. Everything the program
-// runs in between is in this one place; tests count the pauses instead of
-// taking them. Once the program is to end (ProgramEnd), a wait returns at
-// once, and so does one under way: the step that waits goes its way out.
+// nothing can start a step inside the one that waits. Work posted for the
+// next turn (a queued call, a single shot of 0 ms) Qt hands to its object in
+// every turn, a wait's included, and no flag keeps it out: the program's
+// posted work that is a step goes through HeldInput::PostStep, which keeps
+// it until the wait is over (scripts/check-event-loops lists the rest). A box
+// that opens inside the wait is the step now: it takes its own input, and
+// closes once answered. Everything the program runs in between is in this
+// one place; tests count the pauses instead of taking them. Once the program
+// is to end (ProgramEnd), a wait returns at once, and so does one under way:
+// the step that waits goes its way out.
 class Pacer {
 public:
     virtual ~Pacer() = default;

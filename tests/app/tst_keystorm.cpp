@@ -26,8 +26,11 @@
 // An operator in a panic: the whole program under a private X server with two
 // monitors (the projector on the second) and a window manager, a queue with
 // an item of every kind, and keys at random at more than ten a second for two
-// minutes, boxes answered as they come. The program must come through without
-// a crash or a sanitizer's report, and still answer a key on the projector.
+// minutes, boxes answered as they come. Now and then the operator stops for a
+// moment, the box that is up left open while the programs the queue launched
+// end, some failing: their news waits for the box, one box at a time. The
+// program must come through without a crash or a sanitizer's report, never
+// open a box inside another, and still answer a key on the projector.
 //
 // Each run draws its own seed, printed as it starts; CANTICORAMA_STORM_SEED
 // repeats a run's keys (their timing against the program's steps differs from
@@ -56,6 +59,8 @@ constexpr int BlinkPixels = 2000;
 // The slide converter standing in for LibreOffice takes this long over a
 // deck, as LibreOffice does over a small one.
 constexpr int ConversionSeconds = 3;
+// How long the operator stops, a box left open, while launched programs end.
+constexpr int HoldMs = 2500;
 
 int Setting(const char* name, int fallback) {
     bool ok = false;
@@ -71,13 +76,16 @@ struct Move {
 
 // The keypad drives the service; the part keys, the page keys and the verse
 // window's "&Project" come between; Return and Escape answer whatever box has
-// come up. Nothing here can answer Yes to "Start a program?": its default
-// button is No.
+// come up. Return cannot answer Yes to "Start a program?": its default
+// button is No; "yes" agrees to it when it is up (Alt+Y), and the queue's
+// program runs. The operator's pause ("hold") leaves whatever box is open up
+// for a while, the programs ending meanwhile.
 const Move Moves[] = {
     {"KP_0", 4},   {"KP_1", 3},   {"KP_2", 8},    {"KP_3", 8},    {"KP_4", 3},      {"KP_5", 2},
     {"KP_6", 6},   {"KP_7", 2},   {"KP_8", 4},    {"KP_9", 6},    {"KP_Enter", 3},  {"ctrl+1", 4},
     {"ctrl+2", 4}, {"ctrl+3", 2}, {"ctrl+F3", 3}, {"Page_Up", 3}, {"Page_Down", 5}, {"alt+p", 6},
     {"Return", 8}, {"Escape", 6}, {"console", 6}, // a click on the console: it takes the focus back
+    {"yes", 4},    {"hold", 1},
 };
 
 } // namespace
@@ -96,13 +104,18 @@ private:
         return m_x.Run(QStringLiteral("xdotool"), args);
     }
     QString FocusedWindowName() const;
-    QStringList VisibleWindowNames() const;
     QImage ProjectorMonitor() const;
     // Waits until the projector monitor holds still (two looks in a row
     // agree) on a picture that fits; a null picture when none came.
     QImage WaitForProjector(const std::function<bool(const QImage&)>& fits, int timeoutMs) const;
     // A key to the console, as a click on it and the key would send it.
     void ConsoleKey(const QString& key) const;
+    // Agrees to "Start a program?" if it is up.
+    void AgreeToStart();
+    // The operator's pause: agrees to "Start a program?" if it is up, then
+    // leaves the boxes as they are for a while, the launched programs
+    // ending meanwhile, and notes two of them up at once.
+    void Hold();
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
     // console has the focus and the program is idle; false when it never got
     // there within the time the keys sent may take.
@@ -121,6 +134,9 @@ private:
     QList<SampleSong> m_songs;
     quint32 m_seed = 0;
     QStringList m_keys;
+    int m_launches = 0;
+    // The boxes seen up together, one inside the other.
+    QString m_nested;
 };
 
 QString KeyStormTest::Program() const {
@@ -133,15 +149,6 @@ QString KeyStormTest::FocusedWindowName() const {
     return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
                     QStringLiteral("getwindowname")})
         .trimmed();
-}
-
-QStringList KeyStormTest::VisibleWindowNames() const {
-    QStringList names;
-    const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral(".")});
-    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
-    return names;
 }
 
 QImage KeyStormTest::ProjectorMonitor() const {
@@ -166,6 +173,28 @@ QImage KeyStormTest::WaitForProjector(const std::function<bool(const QImage&)>& 
 void KeyStormTest::ConsoleKey(const QString& key) const {
     Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_console});
     Xdotool({QStringLiteral("key"), key});
+}
+
+void KeyStormTest::AgreeToStart() {
+    const QString question = m_x.WaitForWindow(QStringLiteral("^Start a program\\?$"), 0);
+    if (question.isEmpty())
+        return;
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), question});
+    Xdotool({QStringLiteral("key"), QStringLiteral("alt+y")});
+    ++m_launches;
+}
+
+void KeyStormTest::Hold() {
+    AgreeToStart();
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < HoldMs) {
+        const QStringList up =
+            m_x.VisibleWindowNames(QStringLiteral("^(Error!|Start a program\\?)$"));
+        if (up.size() > 1 && m_nested.isEmpty())
+            m_nested = up.join(QStringLiteral(" over "));
+        QTest::qWait(250);
+    }
 }
 
 bool KeyStormTest::BackToTheConsole(int keys) {
@@ -216,7 +245,7 @@ bool KeyStormTest::BackToTheConsole(int keys) {
     }
     qWarning("after %.1f s the focus is on \"%s\"; the visible windows: %s",
              clock.elapsed() / 1000.0, qPrintable(FocusedWindowName()),
-             qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+             qPrintable(m_x.VisibleWindowNames().join(QStringLiteral(" | "))));
     return false;
 }
 
@@ -285,11 +314,19 @@ void KeyStormTest::initTestCase() {
                             .arg(ConversionSeconds)
                             .arg(pdf));
     QVERIFY(m_converter->IsReady());
+    // A program the queue launches: it runs a second, then ends well or,
+    // every other time, fails with an error.
     const QString script = media + QStringLiteral("/Countdown.sh");
     {
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexit 0\n");
+        file.write(
+            QStringLiteral("#!/bin/sh\ncount='%1'\nn=$(cat \"$count\" 2>/dev/null || echo 0)\n"
+                           "n=$((n + 1))\necho $n > \"$count\"\nsleep 1\n"
+                           "[ $((n % 2)) = 1 ] && exit 0\n"
+                           "echo 'cannot open display' >&2\nexit 2\n")
+                .arg(m_dir.filePath(QStringLiteral("launches")))
+                .toUtf8());
         file.close();
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
@@ -350,7 +387,7 @@ void KeyStormTest::programOutlivesAKeyStorm() {
         ProgramStartTimeoutMs);
     if (!consoleOpened || m_console.isEmpty()) {
         qWarning("the visible windows: %s",
-                 qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
+                 qPrintable(m_x.VisibleWindowNames().join(QStringLiteral(" | "))));
         ReportRun("the console did not open on the queue's first song");
         QFAIL("the console did not open on the queue's first song");
     }
@@ -367,6 +404,7 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     clock.start();
     const qint64 stormMs = qint64(seconds) * 1000;
     int sent = 0;
+    qint64 pausedMs = 0;
     while (clock.elapsed() < stormMs && m_program.state() == QProcess::Running) {
         int pick = int(random.bounded(total));
         const Move* move = Moves;
@@ -374,18 +412,26 @@ void KeyStormTest::programOutlivesAKeyStorm() {
             pick -= (move++)->weight;
         const QString key = QString::fromLatin1(move->key);
         m_keys << QStringLiteral("%1 s %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(key);
-        if (key == QLatin1String("console"))
+        if (key == QLatin1String("console")) {
             Xdotool({QStringLiteral("windowactivate"), m_console});
-        else
+        } else if (key == QLatin1String("yes")) {
+            AgreeToStart();
+        } else if (key == QLatin1String("hold")) {
+            QElapsedTimer pause;
+            pause.start();
+            Hold();
+            pausedMs += pause.elapsed();
+        } else {
             Xdotool({QStringLiteral("key"), key});
+        }
         ++sent;
         // Each key at its time on the clock, whatever sending the one before
-        // it took.
-        const qint64 next = qint64(sent) * 1000 / perSecond;
+        // it took; after a pause the keys go on at their pace, not in a rush.
+        const qint64 next = qint64(sent) * 1000 / perSecond + pausedMs;
         if (next > clock.elapsed())
             QTest::qWait(int(next - clock.elapsed()));
     }
-    qInfo("%d keys in %.1f s", sent, clock.elapsed() / 1000.0);
+    qInfo("%d keys in %.1f s; %d programs agreed to", sent, clock.elapsed() / 1000.0, m_launches);
     if (m_program.state() != QProcess::Running) {
         m_program.waitForFinished(EventTimeoutMs);
         ReportRun("the program ended in the storm");
@@ -394,6 +440,12 @@ void KeyStormTest::programOutlivesAKeyStorm() {
                              .arg(m_program.exitStatus())
                              .arg(m_program.exitCode())
                              .arg(m_seed)));
+    }
+
+    if (!m_nested.isEmpty()) {
+        ReportRun("a box opened inside another");
+        QFAIL(
+            qPrintable(QStringLiteral("boxes up together: %1; seed %2").arg(m_nested).arg(m_seed)));
     }
 
     // The probe: the boxes left open answered, keypad 0 clears the
@@ -410,16 +462,24 @@ void KeyStormTest::programOutlivesAKeyStorm() {
                                 : QStringLiteral("no console after the storm")) +
                          QStringLiteral("; seed %1").arg(m_seed)));
     }
-    ConsoleKey(QStringLiteral("KP_0"));
-    bool answered = !WaitForProjector(AllBlack, EventTimeoutMs).isNull();
+    // A step of the backlog may still come after the screen held still for
+    // a while on a busy machine (the slide deck asking "Clear existing
+    // presentation?"), and its box take the probe's key: the boxes answered,
+    // the key goes once more.
+    const auto answers = [&](const QString& key, const std::function<bool(const QImage&)>& fits) {
+        ConsoleKey(key);
+        if (!WaitForProjector(fits, EventTimeoutMs).isNull())
+            return true;
+        if (FocusedWindowName().startsWith(QLatin1String("Canticorama -")) || !BackToTheConsole(0))
+            return false;
+        ConsoleKey(key);
+        return !WaitForProjector(fits, EventTimeoutMs).isNull();
+    };
+    bool answered = answers(QStringLiteral("KP_0"), AllBlack);
     if (answered) {
         const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
-        ConsoleKey(QStringLiteral("ctrl+x"));
-        answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
-        if (!answered) {
-            ConsoleKey(QStringLiteral("KP_5"));
-            answered = !WaitForProjector(notBlack, EventTimeoutMs).isNull();
-        }
+        answered = answers(QStringLiteral("ctrl+x"), notBlack) ||
+                   answers(QStringLiteral("KP_5"), notBlack);
     }
     if (!answered) {
         ReportRun("the projector did not answer the probe keys after the storm");

@@ -29,8 +29,10 @@
 // Clear all stays at hand while a slide deck is imported.
 namespace {
 // The slide converter standing in for LibreOffice takes this long over a
-// deck: the import is still going when the test has seen what it looks for.
-constexpr int ConversionSeconds = 8;
+// deck: the import is still going when the test has seen what it looks for,
+// also with every core busy, where a look at the screen alone has taken
+// seconds (the projector was seen black 7 s after keypad 0).
+constexpr int ConversionSeconds = 20;
 } // namespace
 
 class StepsInTurnTest : public QObject {
@@ -42,7 +44,10 @@ private slots:
     void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
     void handOverWaitsForTheAnswerOfABox();
+    void songListCutAtTheConsolesOpeningIsAnswered_data();
     void songListCutAtTheConsolesOpeningIsAnswered();
+    void programFailingWhileAQuestionIsUpIsToldAfterIt();
+    void escapeWithAnUnsavedQueueAsks();
     void cleanup();
 
 private:
@@ -58,6 +63,10 @@ private:
     // came.
     QString Start(const QStringList& arguments, const QString& pattern);
     bool Running() const { return m_program.state() == QProcess::Running; }
+    // Starts the program with the queue; the console's id once its caption
+    // names the queue's first song, with NumLock on (the keypad sends
+    // digits, as the operator's does); empty when it did not come.
+    QString ConsoleOnTheFirstSong(const QString& queue);
     // Help's wait, with an Escape typed during it, is over: the program runs
     // on, and Alt+Q typed now opens the queue list editor rather than
     // bringing in that Escape ahead of it.
@@ -72,6 +81,8 @@ private:
                         QStringLiteral("getwindowname")})
             .trimmed();
     }
+    // A script the console launches as a queue item: body after its "#!".
+    QString Script(const QString& name, const QString& body) const;
     QByteArray ErrorOutput() const {
         QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -102,6 +113,22 @@ QString StepsInTurnTest::Start(const QStringList& arguments, const QString& patt
     return shown ? id : QString();
 }
 
+QString StepsInTurnTest::ConsoleOnTheFirstSong(const QString& queue) {
+    const QString console = Start({queue}, QStringLiteral("^Canticorama -"));
+    if (console.isEmpty() || !QTest::qWaitFor(
+                                 [&] {
+                                     return Xdotool({QStringLiteral("getwindowname"), console})
+                                         .trimmed()
+                                         .endsWith(m_songs[0].title);
+                                 },
+                                 ProgramStartTimeoutMs))
+        return {};
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    return console;
+}
+
 void StepsInTurnTest::initTestCase() {
     QString error;
     QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
@@ -116,11 +143,18 @@ void StepsInTurnTest::initTestCase() {
     QCOMPARE(m_songs.size(), 2);
 }
 
+void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered_data() {
+    QTest::addColumn<bool>("withAQueue");
+    QTest::newRow("from the navigation window") << false;
+    QTest::newRow("with a queue") << true;
+}
+
 // A song file of more songs than a list holds, the default one, opened in
-// the console from the navigation window: the console says so in its box as
-// it opens, inside the opening's wait, and that box takes its own keys:
-// Return answers it and the console comes up.
+// the console from the navigation window, or a queue's: the console says so
+// in its box as it opens, and that box takes its own keys: Return answers it
+// and the console comes up.
 void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
+    QFETCH(bool, withAQueue);
     using L = SongFileLayout;
     const QString crowded = Home() + QStringLiteral("/data/Crowded.mdb");
     QVERIFY(QFile::copy(Home() + QStringLiteral("/data/Songs.mdb"), crowded));
@@ -147,11 +181,20 @@ void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
         options.SaveMisc();
         QFile::remove(crowded);
     });
-    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
-    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
-    KeyTo(navigation, QStringLiteral("Return"));
-    const QString box =
-        m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), ProgramStartTimeoutMs);
+    QString box;
+    if (withAQueue) {
+        clsQue que;
+        que.SetFileName(m_dir.filePath(QStringLiteral("crowded.que")));
+        que.SetSongFilename(crowded);
+        que.AddItem(m_songs[0].title, m_songs[0].recordId);
+        QVERIFY(que.Save());
+        box = Start({que.FileName()}, QStringLiteral("^Song list cut!$"));
+    } else {
+        const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+        QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+        KeyTo(navigation, QStringLiteral("Return"));
+        box = m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), ProgramStartTimeoutMs);
+    }
     QVERIFY2(!box.isEmpty(), ErrorOutput().right(4000).constData());
     KeyTo(box, QStringLiteral("Return"));
     QVERIFY2(QTest::qWaitFor(
@@ -162,6 +205,138 @@ void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
                  ProgramStartTimeoutMs),
              "the box read no key, or the console did not come up");
     QVERIFY(Running());
+}
+
+QString StepsInTurnTest::Script(const QString& name, const QString& body) const {
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+// A program launched from the queue fails while "Start a program?" is up for
+// the next item: one box at a time. The failure waits for the question,
+// which its own key answers (Alt+N: No); then "Error!" tells of the failure,
+// and Return answers it.
+void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
+    const QString started = m_dir.filePath(QStringLiteral("failing-started"));
+    const QString go = m_dir.filePath(QStringLiteral("failing-go"));
+    const QString failed = m_dir.filePath(QStringLiteral("failing-failed"));
+    const QString failing =
+        Script(QStringLiteral("Failing.sh"),
+               QStringLiteral("touch '%1'\nwhile [ ! -e '%2' ]; do sleep 0.1; done\n"
+                              "echo 'cannot open display' >&2\ntouch '%3'\nexit 2")
+                   .arg(started, go, failed));
+    const QString next = Script(QStringLiteral("Countdown.sh"), QStringLiteral("exit 0"));
+    QVERIFY(!failing.isEmpty() && !next.isEmpty());
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("launch.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("Failing"),
+                QueItemCode::FileCode(QueItemCode::OtherPrimary, failing));
+    que.AddItem(QStringLiteral("Countdown"),
+                QueItemCode::FileCode(QueItemCode::OtherPrimary, next));
+    QVERIFY(que.Save());
+
+    const QString console = ConsoleOnTheFirstSong(que.FileName());
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    const QString questionCaption = QStringLiteral("^Start a program\\?$");
+    const QString errorCaption = QStringLiteral("^Error!$");
+    // The failing item, agreed to.
+    KeyTo(console, QStringLiteral("KP_3"));
+    QString question = m_x.WaitForWindow(questionCaption, EventTimeoutMs);
+    QVERIFY2(!question.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(question, QStringLiteral("alt+y"));
+    QVERIFY(
+        QTest::qWaitFor([&] { return QFileInfo::exists(started) || !Running(); }, EventTimeoutMs));
+    // The next item asks; the program fails meanwhile.
+    QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(questionCaption, 0).isEmpty(); },
+                            EventTimeoutMs));
+    KeyTo(console, QStringLiteral("KP_3"));
+    question = m_x.WaitForWindow(questionCaption, EventTimeoutMs);
+    QVERIFY(!question.isEmpty());
+    QFile(go).open(QIODevice::WriteOnly);
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(failed); }, EventTimeoutMs));
+    // The program hears the end under the question; it tells of it only once
+    // the question is answered. A while to show that it waits.
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 3000) {
+        QVERIFY2(m_x.WaitForWindow(errorCaption, 0).isEmpty(),
+                 "\"Error!\" opened while \"Start a program?\" was up");
+        QTest::qWait(200);
+    }
+    QVERIFY(!m_x.WaitForWindow(questionCaption, 0).isEmpty());
+    KeyTo(question, QStringLiteral("alt+n"));
+    QString error;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     error = m_x.WaitForWindow(errorCaption, 0);
+                     return !error.isEmpty() || !Running();
+                 },
+                 EventTimeoutMs),
+             "no \"Error!\" once the question was answered");
+    QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
+    KeyTo(error, QStringLiteral("Return"));
+    QVERIFY2(QTest::qWaitFor([&] { return m_x.WaitForWindow(errorCaption, 0).isEmpty(); },
+                             EventTimeoutMs),
+             "\"Error!\" read no Return");
+    QVERIFY(Running());
+    QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
+}
+
+// A queue built in the queue list editor and left unsaved (Done, and No to
+// saving it); Escape on the navigation window asks rather than ending the
+// program and losing it: Escape on the box (Cancel) stays, and the next
+// Escape asks again, where Alt+N (No) lets the queue go and ends the
+// program.
+void StepsInTurnTest::escapeWithAnUnsavedQueueAsks() {
+    QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const QString editor =
+        m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), EventTimeoutMs);
+    QVERIFY(!editor.isEmpty());
+    // A song found by its title's start in the song list's box, Return to
+    // add it, then Done.
+    KeyTo(editor, QStringLiteral("alt+l"));
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+             m_songs[0].title.left(6)});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("alt+d")});
+    const QString caption = QStringLiteral("^Save First\\?$");
+    const QString leaving = m_x.WaitForWindow(caption, EventTimeoutMs);
+    QVERIFY2(!leaving.isEmpty(), "Done did not ask: no song was added");
+    KeyTo(leaving, QStringLiteral("alt+n"));
+    navigation = m_x.WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), EventTimeoutMs);
+    QVERIFY(!navigation.isEmpty());
+    for (const char* answer : {"Escape", "alt+n"}) {
+        KeyTo(navigation, QStringLiteral("Escape"));
+        QString box;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         box = m_x.WaitForWindow(caption, 0);
+                         return !box.isEmpty() || !Running();
+                     },
+                     EventTimeoutMs),
+                 qPrintable(QStringLiteral("no question came; the focus on \"%1\"; up: %2")
+                                .arg(FocusedWindowName(), m_x.VisibleWindowNames().join(u" | "))));
+        QVERIFY2(!box.isEmpty(), "the program ended on Escape with the queue unsaved");
+        KeyTo(box, QString::fromLatin1(answer));
+        QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(caption, 0).isEmpty(); },
+                                EventTimeoutMs));
+        if (QLatin1String(answer) == QLatin1String("Escape")) {
+            QVERIFY2(Running(), "Cancel ended the program");
+            QVERIFY(!m_x.WaitForWindow(QStringLiteral("^Canticorama  Navigation$"), 0).isEmpty());
+        }
+    }
+    QVERIFY2(m_program.waitForFinished(ProgramStartTimeoutMs), "No left the program running");
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 void StepsInTurnTest::cleanup() {
@@ -278,19 +453,8 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
     QVERIFY(que.Save());
 
-    const QString console = Start({que.FileName()}, QStringLiteral("^Canticorama -"));
+    const QString console = ConsoleOnTheFirstSong(que.FileName());
     QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return Xdotool({QStringLiteral("getwindowname"), console})
-                .trimmed()
-                .endsWith(m_songs[0].title);
-        },
-        ProgramStartTimeoutMs));
-    // With NumLock on the keypad sends digits, as the operator's does.
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     // The song's first part on the projector.
     KeyTo(console, QStringLiteral("KP_2"));
     QVERIFY(QTest::qWaitFor([&] { return !AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
@@ -339,16 +503,11 @@ void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
     second.AddItem(m_songs[1].title, m_songs[1].recordId);
     QVERIFY(second.Save());
 
-    const QString console = Start({first.FileName()}, QStringLiteral("^Canticorama -"));
+    const QString console = ConsoleOnTheFirstSong(first.FileName());
     QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
     const auto caption = [&] {
         return Xdotool({QStringLiteral("getwindowname"), console}).trimmed();
     };
-    QVERIFY(QTest::qWaitFor([&] { return caption().endsWith(m_songs[0].title); },
-                            ProgramStartTimeoutMs));
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
     KeyTo(console, QStringLiteral("KP_3"));
     QString box;
     QVERIFY(QTest::qWaitFor(

@@ -68,6 +68,126 @@ protected:
     }
 };
 
+// The waits a step takes, each as the program takes it: a transition's
+// pause, the console's opening (the window system's pending work once), a
+// save's or a slide import's progress window with its Cancel, a wait for a
+// launched program or help's opener, help's end (the keys typed meanwhile
+// dropped), a slide import that leaves the projector alone (its keys read
+// meanwhile), and a box the step shows.
+enum class Wait { Sleep, DoEvents, Progress, Until, DropInput, ProjectorFree, Box };
+
+// Work that the window system hands over during a wait, and which runs
+// inside it: here, what asks for a box (a window's activation telling of a
+// song list cut, say).
+class InsideTheWait : public QObject {
+public:
+    static QEvent::Type Type() {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    std::function<void()> work;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != Type())
+            return QObject::event(event);
+        work();
+        return true;
+    }
+};
+
+// A box with one default button, as the prompter's boxes have.
+class AnswerBox : public QDialog {
+public:
+    explicit AnswerBox(QWidget* parent) : QDialog(parent) {
+        auto* ok = new QPushButton(QStringLiteral("OK"));
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        (new QVBoxLayout(this))->addWidget(ok);
+        setModal(true);
+    }
+};
+
+// Answers the box by Return once it shows: a key as the window system hands
+// it over, from a timer of the test's own that runs in the box's loop.
+void AnswerByReturnOnceShown(AnswerBox* box) {
+    auto* look = new QTimer(box);
+    look->setInterval(10);
+    QObject::connect(look, &QTimer::timeout, box, [box, look] {
+        if (!box->isVisible())
+            return;
+        look->stop();
+        PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    });
+    look->start();
+}
+
+// Runs the wait of the kind given, in which the work posted to inside runs
+// (as the window system hands it over).
+void RunWait(Wait kind, QWidget* window, InsideTheWait* inside) {
+    QCoreApplication::postEvent(inside, new QEvent(InsideTheWait::Type()));
+    Pacer& pacer = Services::pacer();
+    switch (kind) {
+    case Wait::Sleep:
+        pacer.Sleep(30);
+        break;
+    case Wait::DoEvents:
+        pacer.DoEvents();
+        break;
+    case Wait::Progress: {
+        QWidget progress(window, Qt::Dialog);
+        progress.show();
+        pacer.DoEventsFor(&progress);
+        break;
+    }
+    case Wait::Until: {
+        int looks = 0;
+        pacer.WaitUntil([&looks] { return ++looks > 3; }, EventTimeoutMs);
+        break;
+    }
+    case Wait::DropInput:
+        pacer.DropInput();
+        break;
+    case Wait::ProjectorFree: {
+        const HeldInput::ProjectorFree free;
+        pacer.Sleep(30);
+        break;
+    }
+    case Wait::Box: {
+        AnswerBox box(window);
+        AnswerByReturnOnceShown(&box);
+        box.exec();
+        break;
+    }
+    }
+}
+
+// A window with a box whose Enter runs a step that takes a wait, and the
+// work that runs inside the wait. Its projector keys act on nothing: in a
+// wait that leaves the projector alone they are read, and held.
+struct WaitScene {
+    WaitScene() {
+        (new QVBoxLayout(&window))->addWidget(box);
+        window.show();
+        HeldInput::ProjectorKeys(&projector, [](QKeyCombination) { return false; });
+    }
+    // Return on the box runs its step: first what is given, then a key typed
+    // to the window, then the wait.
+    void RunStep(Wait kind, std::function<void()> first = {}) {
+        box->step = [this, kind, first] {
+            if (first)
+                first();
+            PostKey(box, Qt::Key_A, QStringLiteral("a"));
+            RunWait(kind, &window, &inside);
+        };
+        PostKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    }
+    QWidget window;
+    StepBox* box = new StepBox;
+    QObject projector;
+    InsideTheWait inside;
+};
+
 // Counts the timer's ticks as they come, before anything else sees them.
 class TickCounter : public QObject {
 public:
@@ -102,6 +222,10 @@ private slots:
     void timersThatStartStepsWaitForTheBox();
     void clearKeyActsAtOnceInAWaitThatLeavesTheProjector_data();
     void clearKeyActsAtOnceInAWaitThatLeavesTheProjector();
+    void postedStepsComeAfterEveryKindOfWaitInOrder_data();
+    void postedStepsComeAfterEveryKindOfWaitInOrder();
+    void boxAskedForInsideEveryKindOfWaitTakesItsKeys_data();
+    void boxAskedForInsideEveryKindOfWaitTakesItsKeys();
 };
 
 void tst_Pacer::waitRunsNoTimerOfTheProgram() {
@@ -414,6 +538,78 @@ void tst_Pacer::clearKeyActsAtOnceInAWaitThatLeavesTheProjector() {
                                      ? QStringList{"step begins", "blank", "step ends", "a"}
                                      : QStringList{"step begins", "step ends", "a", "0"};
     QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
+}
+
+void tst_Pacer::boxAskedForInsideEveryKindOfWaitTakesItsKeys_data() {
+    QTest::addColumn<int>("kind");
+    // Whether the keys typed during the wait come after it (or go with it).
+    QTest::addColumn<bool>("keysKept");
+    QTest::newRow("transition's pause") << int(Wait::Sleep) << true;
+    QTest::newRow("console's opening") << int(Wait::DoEvents) << true;
+    QTest::newRow("progress window") << int(Wait::Progress) << true;
+    QTest::newRow("launched program") << int(Wait::Until) << true;
+    QTest::newRow("help's end") << int(Wait::DropInput) << false;
+    QTest::newRow("slide import") << int(Wait::ProjectorFree) << true;
+}
+
+void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder_data() {
+    boxAskedForInsideEveryKindOfWaitTakesItsKeys_data();
+    QTest::newRow("box of the step") << int(Wait::Box) << true;
+}
+
+// The work the program posts for later (HeldInput::PostStep: a queued call,
+// a next turn's work) during a wait of a step, or under the step's box, runs
+// after it, in its turn among the keys typed meanwhile; never inside it.
+void tst_Pacer::postedStepsComeAfterEveryKindOfWaitInOrder() {
+    QFETCH(int, kind);
+    QFETCH(bool, keysKept);
+    WaitScene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window, EventTimeoutMs));
+    StepBox* box = scene.box;
+    InsideTheWait& inside = scene.inside;
+    inside.work = [box] {
+        HeldInput::PostStep(box, [box] { box->log << QStringLiteral("second"); });
+    };
+    scene.RunStep(Wait(kind), [box] {
+        HeldInput::PostStep(box, [box] { box->log << QStringLiteral("first"); });
+    });
+    const QStringList expected =
+        keysKept ? QStringList{"step begins", "step ends", "first", "a", "second"}
+                 : QStringList{"step begins", "step ends", "first", "second"};
+    QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
+}
+
+// A box asked for inside a wait of a step (the console's opening telling of
+// a song list cut, a failure told while a slide deck is imported) is the step
+// now: it takes its own keys, Return answers and closes it, and the wait goes
+// on to its end. The keys typed to the other windows meanwhile wait for the
+// step.
+void tst_Pacer::boxAskedForInsideEveryKindOfWaitTakesItsKeys() {
+    QFETCH(int, kind);
+    QFETCH(bool, keysKept);
+    WaitScene scene;
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window, EventTimeoutMs));
+    StepBox* box = scene.box;
+    InsideTheWait& inside = scene.inside;
+    int answer = -1;
+    bool closed = false;
+    inside.work = [&] {
+        box->log << QStringLiteral("box");
+        AnswerBox asked(&scene.window);
+        AnswerByReturnOnceShown(&asked);
+        answer = asked.exec();
+        closed = !asked.isVisible();
+        box->log << QStringLiteral("answered");
+    };
+    scene.RunStep(Wait(kind));
+    const QStringList expected =
+        keysKept ? QStringList{"step begins", "box", "answered", "step ends", "a"}
+                 : QStringList{"step begins", "box", "answered", "step ends"};
+    QTRY_COMPARE_WITH_TIMEOUT(box->log, expected, EventTimeoutMs);
+    QCOMPARE(answer, int(QDialog::Accepted));
+    QVERIFY(closed);
     QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
 }
 

@@ -105,6 +105,16 @@ QString XvfbServer::WaitForWindow(const QString& pattern, int timeoutMs) const {
     return {};
 }
 
+QStringList XvfbServer::VisibleWindowNames(const QString& pattern) const {
+    QStringList names;
+    const QString ids =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+    return names;
+}
+
 QImage XvfbServer::Screenshot(const QString& folder) const {
     const QString file = QDir(folder).filePath(QStringLiteral("screenshot.png"));
     QFile::remove(file);

@@ -30,6 +30,8 @@ public:
     // The first visible window whose name matches the pattern (xdotool's
     // regular expressions), waiting up to timeoutMs; "" when none came.
     QString WaitForWindow(const QString& pattern, int timeoutMs) const;
+    // The names of the visible windows whose name matches the pattern.
+    QStringList VisibleWindowNames(const QString& pattern = QStringLiteral(".")) const;
     // The whole screen as it is now, through a picture file in folder.
     QImage Screenshot(const QString& folder) const;
     QString ErrorString() const { return m_error; }
