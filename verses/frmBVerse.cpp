@@ -65,6 +65,12 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     Timer1.setInterval(350);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Each key typed would make the worker start a page anew; a short pause
+    // leaves it one page to compose, long before Project is reached.
+    tmrTextAhead.setInterval(150);
+    tmrTextAhead.setSingleShot(true);
+    connect(&tmrTextAhead, &QTimer::timeout, this, [this] { m_projection.ComposeAhead(); });
+    connect(&m_steps, &VerseWindow::VerseTextChanged, this, [this] { tmrTextAhead.start(); });
 
     connect(ui.txtVerse, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling)
@@ -295,6 +301,8 @@ void frmBVerse::cmdCancel_Click() {
 }
 
 void frmBVerse::cmdProject_Click() {
+    // What goes up now is let go once it is up.
+    tmrTextAhead.stop();
     m_projection.cmdProject_Click();
 }
 
@@ -450,6 +458,8 @@ void frmBVerse::keyPressEvent(QKeyEvent* event) {
 void frmBVerse::closeEvent(QCloseEvent* event) {
     // Closing by code passes; the close box asks the Close question.
     if (m_unloading || !event->spontaneous()) {
+        tmrTextAhead.stop();
+        m_projection.LetGoAhead();
         event->accept();
         return;
     }
