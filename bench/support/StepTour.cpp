@@ -171,9 +171,14 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
     if (!TypeIn(LetterB, QStringLiteral("Bible verse"), passage.join(QLatin1Char('\n')), error) ||
         !timed("passage", key(LetterP, XWatch::AltKey)))
         return false;
+    // Its pages as far as the verse options page it: a passage of one page
+    // has none, and the tour goes on without them.
     Activate(console);
-    if (!timed("passage_page", key(KeypadSix)) || !timed("passage_page", key(KeypadFour)))
-        return false;
+    for (quint32 pageKey : {KeypadSix, KeypadFour})
+        if (const double t = Timed([&] { return m_watch.Key(pageKey); }); t >= 0)
+            times["passage_page"] << t;
+        else
+            std::fprintf(stderr, "  passage_page: no change on the projector\n");
     Activate(console);
 
     // A spontaneous text typed into its window and projected with Alt+P;
