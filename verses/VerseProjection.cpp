@@ -113,15 +113,15 @@ bool VerseProjection::ProjectPassage(const QString& text) {
 }
 
 void VerseProjection::ComposeAhead() {
+    const int mode = m_window.BverseMode;
     const QString text = m_window.VerseText();
     std::vector<clsProjector::PageForecast> pages;
-    // A passage goes up through a transition of its own that the page made
-    // ahead does not yet follow: it is composed at the key.
-    if (m_window.BverseMode == 4 && !text.trimmed().isEmpty()) {
+    if ((mode == 1 || mode == 4) && !text.trimmed().isEmpty()) {
         // As Projected asks for it: no song, no song information lines.
         clsProjector::PageForecast page;
-        page.TextKind = ProjectionRequest::Kind::SpontaneousText;
-        page.Text = SpontaneousText(text);
+        page.TextKind = mode == 1 ? ProjectionRequest::Kind::BibleVerse
+                                  : ProjectionRequest::Kind::SpontaneousText;
+        page.Text = mode == 1 ? text : SpontaneousText(text);
         pages.push_back(page);
     }
     if (clsProjector* engine = ExistingEngine()) {

@@ -44,10 +44,10 @@ public:
     static QString PreviewSample();
 
     void cmdProject_Click();
-    // The spontaneous text as Project would put it up now, its first page
-    // composed ahead on the engine's worker (the window calls it when typing
-    // pauses), so that Project only shows it; in the other modes, and for an
-    // empty text, nothing.
+    // The text as Project would put it up now, its first page composed ahead
+    // on the engine's worker (the window calls it when typing pauses), so
+    // that Project only shows it: a passage's or a spontaneous text's; in
+    // the queue modes, and for an empty text, nothing.
     void ComposeAhead();
     // Lets the text composed ahead go: Project put it up, or the window
     // closes.

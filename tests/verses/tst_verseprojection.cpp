@@ -152,6 +152,8 @@ struct SetupRig : VerseRig {
 template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool noBlankLines) {
     Rig rig;
     clsOptions::Instance().Misc.AutoDeleteBlankLines = noBlankLines;
+    // As the verse options file gives it.
+    rig.verse.Options.GradientType = QStringLiteral("None");
     clsProjector& p = *rig.engine.engine;
     PageCache& pages = p.Pages();
     const auto mini = [&p] {
@@ -178,10 +180,14 @@ template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool
     QCOMPARE(p.Scene().Picture(), atKey);
     QCOMPARE(mini(), miniAtKey);
 
-    std::vector<clsProjector::PageForecast> songs(PageCache::DefaultCapacity);
-    for (size_t i = 0; i < songs.size(); ++i)
-        songs[i].Text = QStringLiteral("Song line %1").arg(i + 1);
-    p.ForecastPages(songs);
+    // Pages of the same kind, composed in the same look.
+    std::vector<clsProjector::PageForecast> others(PageCache::DefaultCapacity);
+    for (size_t i = 0; i < others.size(); ++i) {
+        others[i].Text = QStringLiteral("Another line %1").arg(i + 1);
+        if (mode == 1)
+            others[i].TextKind = ProjectionRequest::Kind::BibleVerse;
+    }
+    p.ForecastPages(others);
     QVERIFY(pages.WaitUntilIdle(std::chrono::seconds(30)));
     rig.Type(mode, text);
     rig.Press();
@@ -310,6 +316,7 @@ private slots:
         QTest::addColumn<bool>("setupPicture");
         QTest::addColumn<bool>("noBlankLines");
         const QString blanks = QStringLiteral("Welcome\r\n\r\nto the evening service");
+        QTest::newRow("passage") << 1 << Passage(9) << false << false;
         QTest::newRow("spontaneous text") << 4 << blanks << false << false;
         QTest::newRow("spontaneous text, blank lines taken out") << 4 << blanks << false << true;
         QTest::newRow("spontaneous text on the setup's picture") << 4 << blanks << true << false;
@@ -325,9 +332,12 @@ private slots:
             CheckComposedAhead<VerseRig>(mode, text, noBlankLines);
     }
 
-    // A passage, the queue modes and a text of blanks compose nothing.
+    // The queue modes, a text of blanks and a passage in a look whose
+    // gradient is of no known type (it paints no background, so its page
+    // depends on the screen before) compose nothing.
     void NothingAheadToProject() {
         VerseRig rig;
+        rig.verse.Options.GradientType = QString();
         for (const auto& [mode, text] :
              {std::pair{1, Passage(2)}, std::pair{2, Passage(2)}, std::pair{5, Passage(2)},
               std::pair{4, QStringLiteral(" \r\n ")}}) {
