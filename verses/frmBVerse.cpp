@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QShortcutEvent>
 #include <QWhatsThis>
 #include <utility>
 
@@ -406,6 +407,14 @@ void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
 }
 
 bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
+    // Alt+P projects within the key's step: a button's own access key
+    // clicks it only once it has shown pressed for a tenth of a second,
+    // which the congregation would wait through.
+    if (watched == ui.cmdProject && event->type() == QEvent::Shortcut &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous() && ui.cmdProject->isEnabled()) {
+        ui.cmdProject->click();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (const auto& [label, click] : m_labelClicks)
             if (label == watched) {
