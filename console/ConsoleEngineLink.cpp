@@ -9,6 +9,7 @@
 #include "console/MacroPlayer.h"
 #include "console/MacroRecorder.h"
 #include "console/MacroTape.h"
+#include "console/PagesAhead.h"
 #include "console/PartShowing.h"
 #include "console/ProjectorCommands.h"
 #include "console/ProjectorLaunching.h"
@@ -305,6 +306,9 @@ void ConsoleEngineLink::NewTextShown(bool LastPiece) {
         view.StartTimer(ConsoleView::Timer::NextSub);
     }
     view.SetEnabled(ConsoleView::Button::ClearWords, true);
+    // A passage or a spontaneous text pages on with ">": its next page is
+    // composed ahead as a song's is.
+    m_console.Pages.ForecastPages();
 }
 
 void ConsoleEngineLink::ResetTextBoxColors() {

@@ -19,6 +19,7 @@ class EngineSource;
 class MacroPlayer;
 class MacroRecorder;
 class MacroTape;
+class PagesAhead;
 class PartShowing;
 class ProjectorCommands;
 class ProjectorLaunching;
@@ -73,6 +74,7 @@ public:
         MacroRecorder& Recorder;
         MacroPlayer& Player;
         TransitionPickers& Pickers;
+        PagesAhead& Pages;
     };
 
     explicit ConsoleEngineLink(const Reach& console);

@@ -171,6 +171,7 @@ void LiveConsole::LinkEngine() {
         .Recorder = *m_recorder,
         .Player = *m_player,
         .Pickers = *m_pickers,
+        .Pages = *m_pagesAhead,
     });
 }
 

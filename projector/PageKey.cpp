@@ -1,5 +1,7 @@
 #include "projector/PageKey.h"
 
+#include "projector/Gradient.h"
+
 #include <QFileInfo>
 
 PageKey PageKey::Of(const ScreenRequest& request, const QSize& size) {
@@ -19,5 +21,10 @@ PageKey PageKey::Of(const ScreenRequest& request, const QSize& size) {
 }
 
 bool PageKey::ComposesWhole() const {
-    return !(Request.Look.ShowsBackgroundPicture() && PictureKey == 0) && !Size.isEmpty();
+    const ScreenLook& look = Request.Look;
+    if (look.ShowsBackgroundPicture())
+        return PictureKey != 0 && !Size.isEmpty();
+    // A gradient of no type the composer knows paints nothing either.
+    return (look.GradientType == QLatin1String("None") || IsGradientType(look.GradientType)) &&
+           !Size.isEmpty();
 }

@@ -24,8 +24,9 @@ struct PageKey {
     static PageKey Of(const ScreenRequest& request, const QSize& size);
 
     // Whether the page can be composed ahead on an image of its own: a look
-    // that asks for a background picture while none is held paints no
-    // background, so the page keeps whatever the image held before.
+    // that asks for a background picture while none is held, or for a
+    // gradient of no type the composer knows, paints no background, so the
+    // page keeps whatever the image held before.
     bool ComposesWhole() const;
 
     bool operator==(const PageKey&) const = default;

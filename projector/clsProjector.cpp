@@ -477,7 +477,21 @@ bool clsProjector::ComposesOnWindow(const Transition& transition) const {
 }
 
 void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
+    m_consoleForecast = pages;
+    Forecast();
+}
+
+void clsProjector::ForecastTextAhead(std::vector<PageForecast> pages) {
+    if (pages.empty() && m_textAhead.empty())
+        return;
+    m_textAhead = std::move(pages);
+    Forecast();
+}
+
+void clsProjector::Forecast() {
     Publishing publishing(*this);
+    std::vector<PageForecast> pages = m_textAhead;
+    pages.insert(pages.end(), m_consoleForecast.begin(), m_consoleForecast.end());
     if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
         return;
     const ProjectorLook& look = m_display.Look;
@@ -743,6 +757,10 @@ bool clsProjector::LoadPicture(const QString& path) {
 }
 
 void clsProjector::ClearPicture() {
+    // A passage without a picture clears the slot at every projection: the
+    // pages composed ahead on no picture stay good.
+    if (m_scene.Background().Image().isNull())
+        return;
     m_scene.Background().ClearPicture();
     m_pages->Clear();
 }

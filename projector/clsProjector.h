@@ -259,6 +259,13 @@ public:
     // for one of them takes them. Nothing is composed ahead while the
     // projector is frozen.
     void ForecastPages(const std::vector<PageForecast>& pages);
+    // A text made ready in a window of its own before it goes up (the verse
+    // window's passage or spontaneous text as it is typed): its pages, each
+    // naming its text, are composed ahead before the console's, so that the
+    // key that projects it only shows it. They stay named until the next
+    // call; an empty list lets them go (the text went up, or its window
+    // closed), and they then make room first.
+    void ForecastTextAhead(std::vector<PageForecast> pages);
     // The pages composed ahead (the settings link drops them when the look
     // changes; tests and benchmarks read them).
     PageCache& Pages() { return *m_pages; }
@@ -400,6 +407,8 @@ private:
     // Pages in the verse look's limits when verses, else in the song look's.
     std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
+    // Composes ahead the text made ready, then the console's pages.
+    void Forecast();
     // What the sketch of a page depends on besides the look and the box.
     MiniViewSketch::Context SketchContext(bool verses, int piece, bool songInfo) const;
     // The width of the screen pages are composed for: the projector window's,
@@ -481,6 +490,10 @@ private:
     // them.
     QString m_newText;
     SongInfoFields m_song;
+    // The console's pages likely next and the text made ready ahead, as
+    // last named: each names the whole forecast anew.
+    std::vector<PageForecast> m_consoleForecast;
+    std::vector<PageForecast> m_textAhead;
 
     bool m_setupsWindowOpen = false;
     bool m_previewing = false;

@@ -19,6 +19,8 @@
 #include "verses/clsBVerse.h"
 
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString Title = QStringLiteral("Bible verse");
@@ -32,6 +34,10 @@ VerseProjection::VerseProjection(VerseView& view, VerseWindow& window, clsBVerse
 
 clsProjector& VerseProjection::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
+}
+
+clsProjector* VerseProjection::ExistingEngine() const {
+    return m_engine ? m_engine : clsProjector::ExistingInstance();
 }
 
 QString VerseProjection::SpontTextPrompt() {
@@ -81,6 +87,7 @@ void VerseProjection::cmdProject_Click() {
         break;
     }
 
+    LetGoAhead();
     clsProjector& engine = Engine();
     if (m_console.RS232FreezeTicked() && !engine.Frozen())
         LiveOutput::Of(engine).FlashFreeze();
@@ -105,13 +112,40 @@ bool VerseProjection::ProjectPassage(const QString& text) {
     return true;
 }
 
-void VerseProjection::ProjectSpontaneous(const QString& typed) {
-    clsOptions& options = clsOptions::Instance();
-    QString text = typed;
-    if (options.Misc.AutoDeleteBlankLines) {
-        text = NoBlankLines(text);
-        m_window.SetVerseText(text);
+void VerseProjection::ComposeAhead() {
+    const int mode = m_window.BverseMode;
+    const QString text = m_window.VerseText();
+    std::vector<clsProjector::PageForecast> pages;
+    if ((mode == 1 || mode == 4) && !text.trimmed().isEmpty()) {
+        // As Projected asks for it: no song, no song information lines.
+        clsProjector::PageForecast page;
+        page.TextKind = mode == 1 ? ProjectionRequest::Kind::BibleVerse
+                                  : ProjectionRequest::Kind::SpontaneousText;
+        page.Text = mode == 1 ? text : SpontaneousText(text);
+        pages.push_back(page);
     }
+    if (clsProjector* engine = ExistingEngine()) {
+        m_aheadNamed = !pages.empty();
+        engine->ForecastTextAhead(std::move(pages));
+    }
+}
+
+void VerseProjection::LetGoAhead() {
+    // A window that named nothing leaves the engine alone.
+    if (!std::exchange(m_aheadNamed, false))
+        return;
+    if (clsProjector* engine = ExistingEngine())
+        engine->ForecastTextAhead({});
+}
+
+QString VerseProjection::SpontaneousText(const QString& typed) {
+    return clsOptions::Instance().Misc.AutoDeleteBlankLines ? NoBlankLines(typed) : typed;
+}
+
+void VerseProjection::ProjectSpontaneous(const QString& typed) {
+    const QString text = SpontaneousText(typed);
+    if (clsOptions::Instance().Misc.AutoDeleteBlankLines)
+        m_window.SetVerseText(text);
     // From here on nothing stops the projection: a history that cannot be
     // written stays as it was.
     SpontTextHistory::Update(SpontTextHistory::FileName(), text);

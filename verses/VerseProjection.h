@@ -32,6 +32,9 @@ public:
     // or a benchmark gives its own (nullptr goes back to the program's).
     clsProjector& Engine() const;
     void UseEngine(clsProjector* engine) { m_engine = engine; }
+    // The engine when it exists, without creating it: what is composed
+    // ahead waits for an engine (one released at shut-down is gone).
+    clsProjector* ExistingEngine() const;
 
     // The entries of the history list after its prompt, as LoadSpontTextList
     // last filled it.
@@ -41,6 +44,14 @@ public:
     static QString PreviewSample();
 
     void cmdProject_Click();
+    // The text as Project would put it up now, its first page composed ahead
+    // on the engine's worker (the window calls it when typing pauses), so
+    // that Project only shows it: a passage's or a spontaneous text's; in
+    // the queue modes, and for an empty text, nothing.
+    void ComposeAhead();
+    // Lets the text composed ahead go: Project put it up, or the window
+    // closes.
+    void LetGoAhead();
     // OptionsChanged is the display options panel's flag, which the Preview
     // leaves as it found it.
     void cmdPreview_Click(bool& OptionsChanged);
@@ -52,6 +63,8 @@ private:
     // The mode's own steps; false when the press ends there (nothing was
     // projected or stored, and the operator was told).
     bool ProjectPassage(const QString& text);
+    // The text a spontaneous text's Project puts up for the text typed.
+    static QString SpontaneousText(const QString& typed);
     void ProjectSpontaneous(const QString& text);
     // Puts the text up with the transition; a preview leaves the transition
     // in effect as it was.
@@ -67,4 +80,6 @@ private:
     QueueVerseItems& m_queue;
     PresentationLink& m_slides;
     clsProjector* m_engine = nullptr;
+    // Whether the engine holds a text of this window's named ahead.
+    bool m_aheadNamed = false;
 };

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QShortcutEvent>
 #include <QWhatsThis>
 #include <utility>
 
@@ -65,6 +66,12 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     Timer1.setInterval(350);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Each key typed would make the worker start a page anew; a short pause
+    // leaves it one page to compose, long before Project is reached.
+    tmrTextAhead.setInterval(150);
+    tmrTextAhead.setSingleShot(true);
+    connect(&tmrTextAhead, &QTimer::timeout, this, [this] { m_projection.ComposeAhead(); });
+    connect(&m_steps, &VerseWindow::VerseTextChanged, this, [this] { tmrTextAhead.start(); });
 
     connect(ui.txtVerse, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling)
@@ -295,6 +302,8 @@ void frmBVerse::cmdCancel_Click() {
 }
 
 void frmBVerse::cmdProject_Click() {
+    // What goes up now is let go once it is up.
+    tmrTextAhead.stop();
     m_projection.cmdProject_Click();
 }
 
@@ -398,6 +407,14 @@ void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
 }
 
 bool frmBVerse::eventFilter(QObject* watched, QEvent* event) {
+    // Alt+P projects within the key's step: a button's own access key
+    // clicks it only once it has shown pressed for a tenth of a second,
+    // which the congregation would wait through.
+    if (watched == ui.cmdProject && event->type() == QEvent::Shortcut &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous() && ui.cmdProject->isEnabled()) {
+        ui.cmdProject->click();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (const auto& [label, click] : m_labelClicks)
             if (label == watched) {
@@ -450,6 +467,8 @@ void frmBVerse::keyPressEvent(QKeyEvent* event) {
 void frmBVerse::closeEvent(QCloseEvent* event) {
     // Closing by code passes; the close box asks the Close question.
     if (m_unloading || !event->spontaneous()) {
+        tmrTextAhead.stop();
+        m_projection.LetGoAhead();
         event->accept();
         return;
     }

@@ -107,6 +107,8 @@ private:
     // The panel's clickable labels with what a click on each does.
     std::vector<std::pair<QObject*, std::function<void()>>> m_labelClicks;
     QTimer Timer1;
+    // A pause in the typing: the text is then composed ahead.
+    QTimer tmrTextAhead;
     // The window's controls the open display options panel hides.
     QList<QWidget*> m_underPanel;
     bool m_filling = false;

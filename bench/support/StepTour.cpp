@@ -11,8 +11,11 @@ constexpr quint32 KeypadZero = 0xffb0;
 constexpr quint32 KeypadOne = 0xffb1;
 constexpr quint32 KeypadTwo = 0xffb2;
 constexpr quint32 KeypadThree = 0xffb3;
+constexpr quint32 KeypadFour = 0xffb4;
 constexpr quint32 KeypadFive = 0xffb5;
+constexpr quint32 KeypadSix = 0xffb6;
 constexpr quint32 ReturnKey = 0xff0d;
+constexpr quint32 LetterB = 0x62;
 constexpr quint32 LetterM = 0x6d;
 constexpr quint32 LetterP = 0x70;
 constexpr quint32 LetterT = 0x74;
@@ -159,6 +162,24 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
     Untimed(KeypadThree);
     if (!ThroughSong(times, error))
         return false;
+
+    // A passage typed into the verse window, projected with Alt+P and paged
+    // on and back from the console.
+    QStringList passage{QStringLiteral("Psalms 23:1-6")};
+    for (int verse = 1; verse <= 12; ++verse)
+        passage << QStringLiteral("%1 The Lord is my shepherd; I shall not want.").arg(verse);
+    if (!TypeIn(LetterB, QStringLiteral("Bible verse"), passage.join(QLatin1Char('\n')), error) ||
+        !timed("passage", key(LetterP, XWatch::AltKey)))
+        return false;
+    // Its pages as far as the verse options page it: a passage of one page
+    // has none, and the tour goes on without them.
+    Activate(console);
+    for (quint32 pageKey : {KeypadSix, KeypadFour})
+        if (const double t = Timed([&] { return m_watch.Key(pageKey); }); t >= 0)
+            times["passage_page"] << t;
+        else
+            std::fprintf(stderr, "  passage_page: no change on the projector\n");
+    Activate(console);
 
     // A spontaneous text typed into its window and projected with Alt+P;
     // the message band, flashing until its ten seconds are up.

@@ -12,9 +12,9 @@ class XWatch;
 // The operator's keyed steps of a service, each timed from the key to the
 // first change the X server sees on the projector window: song parts and the
 // next song's first part, Clear all, clear words, unfreezing over a step
-// taken while frozen, the logo, picture queue items, a spontaneous text and
-// the message band. It drives a started program whose queue holds, from the
-// second item on, a song, a picture, a song, a picture and then songs (as
+// taken while frozen, the logo, picture queue items, a passage projected and
+// paged on and back, a spontaneous text and the message band. It drives a started program whose
+// queue holds, from the second item on, a song, a picture, a song, a picture and then songs (as
 // PictureItem and the queue of the operator's bench make it).
 class StepTour {
 public:

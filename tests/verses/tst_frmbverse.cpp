@@ -7,6 +7,7 @@
 #include "core/QueueVerseItems.h"
 #include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
+#include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -37,17 +38,32 @@ ConsoleRelays& NoConsole() {
     return relays;
 }
 
+// The verse items Done stores.
+class RecordingQueue : public QueueVerseItems {
+public:
+    QStringList added;
+    int AddVerseItem(const QString& text) override {
+        added << text;
+        return int(added.size());
+    }
+    bool EditVerseItem(const QString&) override { return false; }
+};
+
 struct Window {
     Window() {
+        // An engine a window projected with is bound to the settings it
+        // found: it goes with them.
+        clsProjector::ReleaseInstance();
         clsOptions::ReleaseInstance();
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides);
+        w = new frmBVerse(NoConsole(), NoConsole(), queue, noSlides);
     }
     ~Window() {
         delete w.data();
         clsBVerse::ReleaseInstance();
+        clsProjector::ReleaseInstance();
         clsOptions::ReleaseInstance();
     }
     frmBVerse* operator->() { return w; }
@@ -57,7 +73,7 @@ struct Window {
         w->show();
         return QTest::qWaitForWindowExposed(w.data());
     }
-    QueueVerseItems::StandIn noQueue;
+    RecordingQueue queue;
     PresentationLink::StandIn noSlides;
     QPointer<frmBVerse> w;
 };
@@ -161,6 +177,21 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!w->Form().fraDisplayOpts->isVisible());
         QCOMPARE(w->VerseText(), QStringLiteral("Welcome"));
+    }
+
+    // Alt+P (Alt+D where the button is Done) does its work within the
+    // key's own step, not once the button has shown pressed a while: here
+    // Done has stored the item as the key returns, before any timer ran.
+    void ProjectKeyActsAtOnce() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Window w;
+        QVERIFY(w.Open(2));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.w.data()));
+        Type(w.w, QStringLiteral("John 3:16"));
+        QTest::keyClick(w->Form().txtVerse, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(w.queue.added, QStringList{QStringLiteral("John 3:16")});
     }
 
     // Every button is reached by its own access key, in every mode and with

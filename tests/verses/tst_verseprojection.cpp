@@ -4,6 +4,7 @@
 #include "core/PathsAndLines.h"
 #include "core/QueueVerseItems.h"
 #include "live/LiveOutput.h"
+#include "projector/PageCache.h"
 #include "projector/ProjectionRequest.h"
 #include "settings/ProjectorLook.h"
 #include "tests/support/EndedShows.h"
@@ -19,6 +20,9 @@
 
 #include <QImage>
 #include <QTest>
+#include <chrono>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,6 +144,57 @@ struct SetupRig : VerseRig {
     QImage Mini() { return engine.engine->MiniView()->Image().copy(); }
 };
 
+// The text typed, projected once with its page composed by Project itself
+// and once with the page composed ahead, as the window's pause in typing
+// asks for it: the projector and its mini view show the same pixels both
+// times. Once the text is up it is let go: the console's pages, as many as
+// the cache holds, take its room.
+template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool noBlankLines) {
+    Rig rig;
+    clsOptions::Instance().Misc.AutoDeleteBlankLines = noBlankLines;
+    // As the verse options file gives it.
+    rig.verse.Options.GradientType = QStringLiteral("None");
+    clsProjector& p = *rig.engine.engine;
+    PageCache& pages = p.Pages();
+    const auto mini = [&p] {
+        return p.Scene().MiniView() ? p.Scene().MiniView()->Image().copy() : QImage();
+    };
+    // Projected twice at the key, so that the text goes up over itself as
+    // it does below.
+    for (int i = 0; i < 2; ++i) {
+        pages.Clear();
+        rig.Type(mode, text);
+        rig.Press();
+    }
+    const QImage atKey = p.Scene().Picture().copy();
+    const QImage miniAtKey = mini();
+    pages.Clear();
+
+    rig.Type(mode, text);
+    rig.projection.ComposeAhead();
+    QVERIFY(pages.WaitUntilIdle(std::chrono::seconds(30)));
+    QCOMPARE(pages.HeldPages(), 1);
+    const int hits = pages.Hits();
+    rig.Press();
+    QCOMPARE(pages.Hits(), hits + 1);
+    QCOMPARE(p.Scene().Picture(), atKey);
+    QCOMPARE(mini(), miniAtKey);
+
+    // Pages of the same kind, composed in the same look.
+    std::vector<clsProjector::PageForecast> others(PageCache::DefaultCapacity);
+    for (size_t i = 0; i < others.size(); ++i) {
+        others[i].Text = QStringLiteral("Another line %1").arg(i + 1);
+        if (mode == 1)
+            others[i].TextKind = ProjectionRequest::Kind::BibleVerse;
+    }
+    p.ForecastPages(others);
+    QVERIFY(pages.WaitUntilIdle(std::chrono::seconds(30)));
+    rig.Type(mode, text);
+    rig.Press();
+    QCOMPARE(pages.Hits(), hits + 1);
+    QCOMPARE(p.Scene().Picture(), atKey);
+}
+
 } // namespace
 
 class TestVerseProjection : public QObject {
@@ -251,6 +306,46 @@ private slots:
         rig.Type(1, Passage(2));
         rig.Press();
         QVERIFY(rig.engine.engine->Scene().Background().Image().isNull());
+    }
+
+    // ------------------------------------------------ composed ahead
+
+    void ComposedAheadAsAtTheKey_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("setupPicture");
+        QTest::addColumn<bool>("noBlankLines");
+        const QString blanks = QStringLiteral("Welcome\r\n\r\nto the evening service");
+        QTest::newRow("passage") << 1 << Passage(9) << false << false;
+        QTest::newRow("spontaneous text") << 4 << blanks << false << false;
+        QTest::newRow("spontaneous text, blank lines taken out") << 4 << blanks << false << true;
+        QTest::newRow("spontaneous text on the setup's picture") << 4 << blanks << true << false;
+    }
+    void ComposedAheadAsAtTheKey() {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(bool, setupPicture);
+        QFETCH(bool, noBlankLines);
+        if (setupPicture)
+            CheckComposedAhead<SetupRig>(mode, text, noBlankLines);
+        else
+            CheckComposedAhead<VerseRig>(mode, text, noBlankLines);
+    }
+
+    // The queue modes, a text of blanks and a passage in a look whose
+    // gradient is of no known type (it paints no background, so its page
+    // depends on the screen before) compose nothing.
+    void NothingAheadToProject() {
+        VerseRig rig;
+        rig.verse.Options.GradientType = QString();
+        for (const auto& [mode, text] :
+             {std::pair{1, Passage(2)}, std::pair{2, Passage(2)}, std::pair{5, Passage(2)},
+              std::pair{4, QStringLiteral(" \r\n ")}}) {
+            rig.Type(mode, text);
+            rig.projection.ComposeAhead();
+            QVERIFY(rig.engine.engine->Pages().WaitUntilIdle(std::chrono::seconds(30)));
+            QCOMPARE(rig.engine.engine->Pages().HeldPages(), 0);
+        }
     }
 
     // ------------------------------------------------ every mode
