@@ -1,5 +1,7 @@
 #include "core/ConsoleRelays.h"
 #include "core/WindowLinkStandIns.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -7,13 +9,16 @@
 #include "queue/frmQue.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileGenerator.h"
+#include "songs/SongFileLayout.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingPrinter.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +32,9 @@ public:
     int MsgBox(const QString& text, int, const QString& title) override {
         if (title == QLatin1String("Select sort option"))
             return vbYes;
+        // What a window cut of a long text is told.
+        if (title == QLatin1String("Text cut!"))
+            return vbOK;
         std::fprintf(stderr, "unexpected question: %s: %s\n", qPrintable(title), qPrintable(text));
         std::abort();
     }
@@ -115,6 +123,40 @@ BENCHMARK(queue_editor_song_list_10k_ms)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// One click in the queue list editor's song list on a song whose verse 2
+// holds 4,000,000 short lines (16 MB): the song read for showing, its view
+// cut and shown in the window's box.
+static void queue_editor_long_song_ms(benchmark::State& state) {
+    const QString path = Folder().filePath(QStringLiteral("long.mdb"));
+    SongFileGenerator::Write(path, 10);
+    {
+        DbConnection db;
+        db.Open(path);
+        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
+        songs.MoveFirst();
+        songs.Edit();
+        songs.SetField(SongFileLayout::Verse(2), QStringLiteral("la\r\n").repeated(4000000));
+        songs.Update();
+    }
+    ConsoleRelays noConsole;
+    WindowLinkStandIns links;
+    frmQue window(noConsole, noConsole, links.Set());
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("List1"));
+    const auto* view = window.findChild<QPlainTextEdit*>(QStringLiteral("txtPreview"));
+    clsQue::Instance().SetSongFilename(path);
+    window.LoadSongList();
+    for (auto _ : state) {
+        list->setCurrentRow(-1);
+        window.Editor().SongChosen();
+        list->setCurrentRow(0);
+        window.Editor().SongChosen();
+        benchmark::DoNotOptimize(view->document()->blockCount());
+    }
+    if (view->document()->blockCount() < 1000)
+        state.SkipWithError("the song is not shown");
+}
+BENCHMARK(queue_editor_long_song_ms)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The song list printout of the 10,000-song file by song number, one copy,
 // to a printer that keeps the lines drawn in memory.

@@ -11,6 +11,8 @@
 #include "verses/clsBVerse.h"
 #include "verses/frmBVerse.h"
 
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 // The verse window's reading of the sample King James Version (31,102
@@ -133,6 +135,27 @@ static void verse_project_1080p_ms(benchmark::State& state) {
     if (!stage.projector->ShowingBibleVerse() || !window.VerseText().isEmpty())
         state.SkipWithError("the passage was not projected");
 }
+
+// A queue's Bible verse item of 3,000,000 short lines (12 MB) put into the
+// verse window, as Enter on it in the console does: the box shows it cut,
+// the window keeps it whole.
+static void verse_item_3m_lines_ms(benchmark::State& state) {
+    Prepare();
+    const QString item = QStringLiteral("la\r\n").repeated(3000000);
+    ConsoleRelays noConsole;
+    QueueVerseItems::StandIn noQueue;
+    PresentationLink::StandIn noSlides;
+    frmBVerse window(noConsole, noConsole, noQueue, noSlides);
+    window.Init(1);
+    for (auto _ : state) {
+        window.SetVerseText(QString());
+        window.SetVerseText(item);
+        benchmark::DoNotOptimize(window.Form().txtVerse->document()->blockCount());
+    }
+    if (window.VerseText().size() != item.size())
+        state.SkipWithError("the item is not kept whole");
+}
+BENCHMARK(verse_item_3m_lines_ms)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One rewrite of the spontaneous text history as a projection makes it:
 // ten entries of 20 lines, the text shown last moving to the top.

@@ -37,8 +37,12 @@ void SongFileCommands::mnuPrintSong_Click() {
         m_loading.ReadSong(m_position.Song().CurrentRecordID, {}, [] {});
     if (!song)
         return;
+    const ShownText printed = ShownText::Of(PrintoutText(*song), QStringLiteral("The song"),
+                                            QStringLiteral("The song file"));
+    if (printed.Cut())
+        Services::prompter().MsgBox(printed.Words(), vbInformation, ShownText::Title());
     // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(PrintoutText(*song), CommonDialog1.Copies(),
+    if (PrintPlainText(printed.Text(), CommonDialog1.Copies(),
                        song->Field(SongFileLayout::Title).toString()) > 0)
         m_loading.RecordUse(qint32(RecordIdValue(song->Field(SongFileLayout::RecordId))),
                             QStringLiteral("Printout"), QStringLiteral("The song was printed"));

@@ -20,9 +20,11 @@
 #include "core/SongEditorWindow.h"
 #include "live/LiveOutput.h"
 #include "platform/DbError.h"
+#include "platform/LongLines.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "projector/PreviewBox.h"
 #include "projector/clsProjector.h"
@@ -33,12 +35,33 @@
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
 using Button = ConsoleView::Button;
 using Timer = ConsoleView::Timer;
 using Row = SongParts::Row;
+
+// A category file that is there but no file of categories (a folder, a
+// FIFO, a device, something of gigabytes) is named, as the song file is;
+// the default categories stand in for it. One that is missing is no fault.
+void SongLoading::TellCategoryFileUnread(const QString& path) {
+    const QString kind = RegularFileReader::KindOf(path);
+    const QFileInfo info(path);
+    QString what;
+    if (!kind.isEmpty())
+        what = kind;
+    else if (info.exists() && info.size() > clsCategories::MaxFileBytes)
+        what = QStringLiteral("larger than a category file can be (%1 KB)")
+                   .arg(clsCategories::MaxFileBytes / 1024);
+    else
+        return;
+    Services::prompter().MsgBox(QStringLiteral("Category file: %1 is %2, not a category file. "
+                                               "The default categories are used.")
+                                    .arg(OneLine(QDir::toNativeSeparators(path)), what),
+                                vbExclamation, QStringLiteral("Category file error!"));
+}
 
 void SongLoading::ReportSongFileError(const QString& path) {
     Services::pacer().DoEvents();
@@ -103,6 +126,7 @@ void SongLoading::LoadSongList() {
     clsCategories& categories = clsCategories::Instance();
     categories.SetFileName(clsCategories::CategoryFileOf(path));
     if (!categories.LoadCategories()) {
+        TellCategoryFileUnread(clsCategories::CategoryFileOf(path));
         categories.SetFileName(ProgramFolder::File(QStringLiteral("template/category.cat")));
         if (!categories.LoadCategories())
             Services::prompter().MsgBox(QStringLiteral("Error loading default categories."),

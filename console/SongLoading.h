@@ -87,6 +87,8 @@ public:
     void RecordUse(qint32 recordId, const QString& kind, const QString& done);
     // "Song file error!": the song file could not be read.
     void ReportSongFileError(const QString& path);
+    // Names a category file that is there but could not be read as one.
+    void TellCategoryFileUnread(const QString& path);
     // The mini view's picture kept while a song's setup preview covers it.
     const QImage& SavedForPreview() const { return m_savedForPreview; }
 

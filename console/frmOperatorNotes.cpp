@@ -7,6 +7,7 @@
 #include "core/SideLookPreviews.h"
 #include "core/WindowPlace.h"
 #include "platform/LongLines.h"
+#include "platform/ShownText.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -67,11 +68,11 @@ QString frmOperatorNotes::Text() const {
 // shown cut and cannot be edited here, since the box would store the cut
 // text; they keep their whole text.
 void frmOperatorNotes::SetText(const QString& text) {
-    QString shown = CutLongLines(text, BoxLineLength, ShownLineCount);
-    const bool cut = shown != text;
-    m_whole = cut ? text : QString();
-    Text1->setReadOnly(cut);
-    Text1->setPlainText(shown.replace(CRLF, QStringLiteral("\n")));
+    const ShownText shown =
+        ShownText::Of(text, QStringLiteral("The notes"), QStringLiteral("The song file"));
+    m_whole = shown.Cut() ? text : QString();
+    Text1->setReadOnly(shown.Cut());
+    shown.ShowIn(*Text1);
 }
 
 void frmOperatorNotes::SetCaption(const QString& caption) {

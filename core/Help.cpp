@@ -14,10 +14,13 @@
 #include "platform/TextCodec.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <sys/stat.h>
 
 QString HelpFolder() {
     return ProgramFolder::File(QStringLiteral("help"));
@@ -72,13 +75,31 @@ void ShowHelpTopic(QWidget* /*owner*/, const QString& page) {
     ShowHelpPage(path);
 }
 
-QString WhatsThisText(int number) {
+namespace {
+// The what's-this file, read and split once and again only when it changes:
+// every window with help numbers asks for a text a control, and a file of
+// megabytes read for each doubled the console's opening.
+struct WhatsThisFile {
+    QString path;
+    qint64 modified = -1;
+    qint64 size = -1;
+    qint64 inode = -1;
+    QHash<int, QString> texts;
+};
+
+WhatsThisFile& KnownWhatsThis() {
+    static WhatsThisFile known;
+    return known;
+}
+
+// The file's texts by number, the first line of a number winning.
+QHash<int, QString> ReadWhatsThis(const QString& path) {
     // A line a control: a larger file is no list of help texts.
     constexpr qint64 maxBytes = 4 * 1024 * 1024;
-    const std::optional<QByteArray> bytes =
-        RegularFileReader::Read(HelpFolder() + QStringLiteral("/WhatsThis.txt"), maxBytes);
+    QHash<int, QString> texts;
+    const std::optional<QByteArray> bytes = RegularFileReader::Read(path, maxBytes);
     if (!bytes)
-        return {};
+        return texts;
     const QStringList lines = TextCodec::Decode(*bytes).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
@@ -86,10 +107,34 @@ QString WhatsThisText(int number) {
         if (gap <= 0)
             continue;
         bool ok = false;
-        if (line.left(gap).toInt(&ok) == number && ok)
-            return line.mid(gap + 1).trimmed();
+        const int number = line.left(gap).toInt(&ok);
+        if (ok && !texts.contains(number))
+            texts.insert(number, line.mid(gap + 1).trimmed());
     }
-    return {};
+    return texts;
+}
+} // namespace
+
+QString WhatsThisText(int number) {
+    const QString path = HelpFolder() + QStringLiteral("/WhatsThis.txt");
+    // A look at the file's place, size and time tells a changed file without
+    // reading it.
+    struct stat st {};
+    const bool there = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    WhatsThisFile& known = KnownWhatsThis();
+    const qint64 inode = there ? qint64(st.st_ino) : -1;
+    const qint64 size = there ? qint64(st.st_size) : -1;
+    const qint64 modified =
+        there ? qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec) : -1;
+    if (known.path != path || known.inode != inode || known.size != size ||
+        known.modified != modified) {
+        known.path = path;
+        known.inode = inode;
+        known.size = size;
+        known.modified = modified;
+        known.texts = there ? ReadWhatsThis(path) : QHash<int, QString>();
+    }
+    return known.texts.value(number);
 }
 
 namespace {

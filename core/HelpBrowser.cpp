@@ -1,9 +1,11 @@
 #include "core/HelpBrowser.h"
 
+#include "platform/HtmlNesting.h"
 #include "platform/PictureFile.h"
 #include "platform/RegularFileReader.h"
 
 #include <QImage>
+#include <QStringDecoder>
 #include <QTextDocument>
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
@@ -22,10 +24,27 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     QString error;
     const std::optional<QByteArray> bytes =
         RegularFileReader::Read(url.toLocalFile(), MaxPageBytes, &error);
-    if (bytes)
+    if (bytes && type == QTextDocument::HtmlResource && TooDeep(*bytes))
+        error = QStringLiteral("Its tables or lists are nested too deep (tables in tables "
+                               "more than %1 deep, or more than %2 deep in all)")
+                    .arg(HtmlNesting::MaxTableDepth)
+                    .arg(HtmlNesting::MaxDepth);
+    else if (bytes)
         return *bytes;
     if (type != QTextDocument::HtmlResource && type != QTextDocument::MarkdownResource)
         return QByteArray();
     return QString(QStringLiteral("<p>This help page cannot be shown: ") + error.toHtmlEscaped() +
                    QStringLiteral(".</p>"));
+}
+
+bool HelpBrowser::TooDeep(const QByteArray& page) {
+    // Counted in the page's own encoding when its byte order mark names one
+    // whose tags are not ASCII bytes (UTF-16, UTF-32).
+    const std::optional<QStringConverter::Encoding> encoding =
+        QStringConverter::encodingForData(page);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        return HtmlNesting::TooDeep(QString(decoder(page)).toUtf8());
+    }
+    return HtmlNesting::TooDeep(page);
 }

@@ -6,7 +6,8 @@
 // shows is read here, through RegularFileReader and within the bound of its
 // kind, never by the browser itself: a page or a link inside one may name a
 // FIFO, which an ordinary open waits on for good, or a device that never
-// ends. A page that cannot be read is shown as a line that says so.
+// ends. A page that cannot be read, or that nests deeper than the layout
+// survives, is shown as a line that says so.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -17,4 +18,8 @@ public:
     explicit HelpBrowser(QWidget* parent = nullptr);
 
     QVariant loadResource(int type, const QUrl& name) override;
+
+    // Whether a page nests its tables or lists deeper than Qt's layout
+    // survives (HtmlNesting): it is then shown as a line that says so.
+    static bool TooDeep(const QByteArray& page);
 };

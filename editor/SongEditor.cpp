@@ -749,11 +749,14 @@ std::optional<SongRecord> SongEditor::StoredCurrentSong() {
     return SongRecord::Read(*m_songs);
 }
 
-QString SongEditor::FullScreenText() {
+ShownText SongEditor::FullScreenText() {
     if (!m_songs || !m_songs->HasCurrent())
         return {};
     UpdateRecord();
-    return FullSongText(SongRecord::Read(*m_songs));
+    const ShownText shown = ShownFullSongText(SongRecord::Read(*m_songs));
+    if (shown.Cut())
+        Ask().MsgBox(shown.Words(), vbInformation, ShownText::Title());
+    return shown;
 }
 
 QString SongEditor::StatsTitle() const {

@@ -6,6 +6,7 @@
 #include "editor/SongPickerRows.h"
 #include "editor/WorkingCopyWriter.h"
 #include "platform/DbTable.h"
+#include "platform/ShownText.h"
 #include "songs/SongFile.h"
 #include "songs/SongRecord.h"
 
@@ -108,8 +109,9 @@ public:
     void MoveSong(Move move);
     enum class Part { Verse, Chorus, Bridge };
     void MovePart(Part part, int step);
-    // The full-song text after writing the current song back.
-    QString FullScreenText();
+    // The full-song text after writing the current song back, as the
+    // full-screen view shows it; what it cut is told.
+    ShownText FullScreenText();
     QString StatsTitle() const;
     QString StatsText();
     void ShowStats();

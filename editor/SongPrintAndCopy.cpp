@@ -7,6 +7,7 @@
 #include "editor/SongEditor.h"
 #include "platform/Clipboard.h"
 #include "platform/DbError.h"
+#include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 #include "songs/FullSongText.h"
@@ -76,8 +77,11 @@ void SongPrintAndCopy::PrintQuick() {
     const std::optional<SongRecord> song = m_editor.StoredCurrentSong();
     if (!song)
         return;
+    const ShownText printed = ShownFullSongText(*song);
+    if (printed.Cut())
+        Services::prompter().MsgBox(printed.Words(), vbInformation, ShownText::Title());
     // One use, whatever the number of copies; none when nothing came out.
-    if (PrintPlainText(FullSongText(*song), CommonDialog1.Copies(),
+    if (PrintPlainText(printed.Text(), CommonDialog1.Copies(),
                        song->Field(SongFileLayout::Title).toString()) > 0)
         RecordUsage(*song, QStringLiteral("Printout"));
 }

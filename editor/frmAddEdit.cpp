@@ -823,7 +823,7 @@ void frmAddEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmAddEdit::cmdViewEntire_Click() {
-    ui.txtViewEntire->setPlainText(ForBox(m_editor.FullScreenText()));
+    m_editor.FullScreenText().ShowIn(*ui.txtViewEntire);
     ui.txtViewEntire->setGeometry(centralWidget()->rect());
     ui.txtViewEntire->show();
     ui.txtViewEntire->raise();

@@ -9,6 +9,7 @@
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
@@ -133,8 +134,10 @@ void frmIntegImport::ShowPreview() {
     if (!source)
         return;
     ui.lstID->setCurrentRow(row);
-    ui.txtPreview->setPlainText(IntegrityPreview::Text(*source, ui.lstSongName->item(row)->text(),
-                                                       ui.lstID->item(row)->text()));
+    ShownText::Of(IntegrityPreview::Text(*source, ui.lstSongName->item(row)->text(),
+                                         ui.lstID->item(row)->text()),
+                  QStringLiteral("The song"), QStringLiteral("The Integrity file"))
+        .ShowIn(*ui.txtPreview);
 }
 
 void frmIntegImport::chkPreview_Click() {

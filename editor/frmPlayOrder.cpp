@@ -10,6 +10,7 @@
 #include "editor/PlayOrderText.h"
 #include "editor/SongEditor.h"
 #include "platform/LongLines.h"
+#include "platform/ShownText.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileLayout.h"
@@ -93,7 +94,9 @@ void frmPlayOrder::Preview(const QListWidget* list) {
     if (field < 0)
         return;
     const SongRecord song = SongRecord::Read(*m_editor.Songs());
-    ui.txtPreview->setPlainText(ForBox(label + QStringLiteral("\r\n") + song.Text(field)));
+    ShownText::Of(label + QStringLiteral("\r\n") + song.Text(field), QStringLiteral("The part"),
+                  QStringLiteral("The song"))
+        .ShowIn(*ui.txtPreview);
 }
 
 void frmPlayOrder::SongPiecesClicked() {

@@ -24,6 +24,23 @@ int HeightFor(int width, double ratio) {
 }
 } // namespace
 
+// The play window at the clip's own size in its shape, never larger than
+// the projector: a player reports whatever size the file claims (up to
+// 100,000 pixels a side), and a window that size had X asked for gigabytes.
+QSize VideoControl::WindowSizeFor(const QSize& source) const {
+    const double ratio = double(source.width()) / source.height();
+    const QSize bound = m_surroundings.ProjectorRect().size();
+    int width = source.width();
+    if (bound.width() > 0)
+        width = std::min(width, bound.width());
+    int height = std::max(HeightFor(width, ratio), 1);
+    if (bound.height() > 0 && height > bound.height()) {
+        height = bound.height();
+        width = std::max(int(std::lrint(height * ratio)), 1);
+    }
+    return {width, height};
+}
+
 VideoControl::VideoControl(VideoControlView& view, VideoSurroundings& surroundings)
     : m_view(view), m_surroundings(surroundings) {}
 
@@ -59,8 +76,18 @@ void VideoControl::Form_Load() {
 }
 
 std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path) {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        // A name whose bytes are not valid in the file system's encoding
+        // comes with replacement characters for them: no such name is there
+        // to open, and "not found" would send the operator looking for a
+        // file that is there.
+        if (path.contains(QChar::ReplacementCharacter))
+            return Error{53, QStringLiteral("File: ") + path +
+                                 QStringLiteral(" cannot be opened: its name holds bytes that are "
+                                                "not valid in the file system's encoding (UTF-8). "
+                                                "Rename the file and choose it again.")};
         return Error{53, QStringLiteral("File: ") + path + QStringLiteral(" not found")};
+    }
     if (std::optional<Error> failed = LoadClip(path))
         return failed;
     m_view.SetCaption(QStringLiteral("Playing: ") + FileNameOfPath(path));
@@ -84,18 +111,12 @@ std::optional<VideoControl::Error> VideoControl::LoadClip(const QString& path) {
     const QSize source = player.SourceSize();
     if (source.height() <= 0 || source.width() <= 0)
         return Error{11, QStringLiteral("The clip has no picture to size the play window by.")};
-    {
-        QRect r = Play().Geometry();
-        r.setSize(source);
-        Play().SetGeometry(r);
-        Play().SetPlayerGeometry(QRect(QPoint(0, 0), source));
-    }
     m_view.EnablePlay(true);
     m_view.EnableBar(true);
     VideoAspectRatio = double(source.width()) / source.height();
     {
         QRect r = Play().Geometry();
-        r.setSize(QSize(source.width(), HeightFor(source.width(), VideoAspectRatio)));
+        r.setSize(WindowSizeFor(source));
         Play().SetGeometry(r);
         Play().SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
     }
@@ -310,7 +331,7 @@ void VideoControl::Form_Initialize() {
         return;
     VideoAspectRatio = double(source.width()) / source.height();
     QRect r = play.Geometry();
-    r.setSize(QSize(source.width(), HeightFor(source.width(), VideoAspectRatio)));
+    r.setSize(WindowSizeFor(source));
     play.SetGeometry(r);
     play.SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
 }
@@ -331,7 +352,7 @@ void VideoControl::Form_Resize() {
     if (source.height() > 0 && source.width() > 0) {
         VideoAspectRatio = double(source.width()) / source.height();
         int width = std::max(r.width(), MinimumWidth);
-        r.setSize(QSize(width, HeightFor(width, VideoAspectRatio)));
+        r.setSize(WindowSizeFor(QSize(width, HeightFor(width, VideoAspectRatio))));
         if (r != play.Geometry()) {
             m_resizing = true;
             play.SetGeometry(r);

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -97,6 +98,9 @@ public:
     static constexpr int MinimumWidth = 150;
 
 private:
+    // The play window's size for a clip of that picture size, bounded by
+    // the projector's.
+    QSize WindowSizeFor(const QSize& source) const;
     bool FullScreenConditions() const;
     PlayWindowView& Play();
     // The player of the play window, loading the window when it is not.

@@ -20,6 +20,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "projector/PictureCache.h"
 #include "projector/clsProjector.h"
 #include "queue/QueueView.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
@@ -93,9 +95,12 @@ void QueueEditor::SetCaption(const QString& caption) {
     m_view.SetCaption(caption);
 }
 
-void QueueEditor::SetSongView(const QString& text) {
-    SongViewText = text;
-    m_view.SetSongView(text);
+ShownText QueueEditor::SetSongView(const QString& text) {
+    const ShownText shown =
+        ShownText::Of(text, QStringLiteral("The song view"), QStringLiteral("The song file"));
+    SongViewText = shown.Text();
+    m_view.SetSongView(shown);
+    return shown;
 }
 
 void QueueEditor::ShowQueue() {
@@ -218,16 +223,30 @@ void QueueEditor::TakeSearchedSong(const QString& recordId) {
     }
 }
 
+namespace {
+// What the song view says of a song read cut whose view shows all it read.
+QString ReadCutWords() {
+    return QStringLiteral("A field of the song has more than %1 characters; this window reads "
+                          "the first %1.\r\nThe song file keeps the whole text.")
+        .arg(QLocale(QLocale::English).toString(SongRecord::ShownFieldLength));
+}
+} // namespace
+
 void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     // A song file that cannot be read holds no such song either.
-    const SongByRecordId read = SongByRecordId::Read(Model().SongFilename(), recordId);
+    // Read for showing: a part of millions of lines is never read whole.
+    const SongByRecordId read = SongByRecordId::ReadForShowing(Model().SongFilename(), recordId);
     if (!read.Found()) {
         Services::prompter().MsgBox(notFound, vbExclamation, QStringLiteral("Song not found!"));
         return;
     }
     const SongRecord& song = read.Song();
     m_view.SetSongMenus(true);
-    SetSongView(QueSongList::SongView(song));
+    const ShownText shown = SetSongView(QueSongList::SongView(song));
+    NotesCut = song.Cut(SongFileLayout::OperatorNotes);
+    if (shown.Cut() || song.AnyCut())
+        Services::prompter().MsgBox(shown.Cut() ? shown.Words() : ReadCutWords(), vbInformation,
+                                    ShownText::Title());
     OperatorNotesLink& notes = m_links.Notes;
     notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
     notes.SetText(song.Text(SongFileLayout::OperatorNotes));
@@ -238,6 +257,9 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
 bool QueueEditor::WriteOperatorNotes(const QString& text) {
     if (SongViewText.isEmpty())
         return true;
+    // Notes read cut would be stored cut: the song file keeps them whole.
+    if (NotesCut)
+        return false;
     try {
         SongFile file;
         file.Open(Model().SongFilename());

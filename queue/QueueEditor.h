@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WindowLinksSet.h"
+#include "platform/ShownText.h"
 #include "queue/QueSongList.h"
 #include "queue/QueueItemPreview.h"
 #include "queue/QueueList.h"
@@ -75,6 +76,8 @@ public:
     bool AddItemEnabled = true;
     // The song view's text (txtPreview), CR LF line ends.
     QString SongViewText;
+    // The song in view was read with its operator notes cut.
+    bool NotesCut = false;
 
     // --- activation
     // The first activation's preparation: the model's queue and song file,
@@ -143,7 +146,8 @@ private:
     // song view; notFound is the message when it is not there.
     void ShowSong(const QString& recordId, const QString& notFound);
     void SetCaption(const QString& caption);
-    void SetSongView(const QString& text);
+    // Shows the song view through the door; what it shows and what it cut.
+    ShownText SetSongView(const QString& text);
     void ShowQueue();
     void ShowSongs();
     // Says once a song file that the song list shows cut.

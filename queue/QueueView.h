@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ShownText.h"
 #include <QList>
+
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +32,8 @@ public:
     virtual QString Category() const = 0;
     // Chooses entry index of the category box without running its click.
     virtual void SetCategoryIndex(int index) = 0;
-    // The song view, CR LF line ends.
-    virtual void SetSongView(const QString& text) = 0;
+    // The song view as the door cut it, CR LF line ends.
+    virtual void SetSongView(const ShownText& shown) = 0;
     virtual void HidePicture() = 0;
     // The picture, fitted into the preview box, shown above the lists.
     virtual void ShowPicture(const QImage& image) = 0;

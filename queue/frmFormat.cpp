@@ -12,6 +12,7 @@
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 #include "songs/SongFileHelpers.h"
@@ -371,11 +372,13 @@ void frmFormat::ShowButtons(const FormatRows& rows) {
 }
 
 void frmFormat::SetComponentPreview(const QString& text) {
-    ui.txtComponentPreview->setPlainText(QString(text).replace(CRLF, QStringLiteral("\n")));
+    ShownText::Of(text, QStringLiteral("The part"), QStringLiteral("The song file"))
+        .ShowIn(*ui.txtComponentPreview);
 }
 
 void frmFormat::SetPreview(const QString& text) {
-    ui.txtPreview->setPlainText(QString(text).replace(CRLF, QStringLiteral("\n")));
+    ShownText::Of(text, QStringLiteral("The song"), QStringLiteral("The song file"))
+        .ShowIn(*ui.txtPreview);
 }
 
 QString frmFormat::Preview() const {

@@ -423,9 +423,8 @@ void frmQue::SetCategoryIndex(int index) {
     ui.cboCategories->setCurrentIndex(index);
 }
 
-void frmQue::SetSongView(const QString& text) {
-    ui.txtPreview->setPlainText(
-        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+void frmQue::SetSongView(const ShownText& shown) {
+    shown.ShowIn(*ui.txtPreview);
 }
 
 void frmQue::HidePicture() {

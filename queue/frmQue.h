@@ -140,7 +140,7 @@ private:
     void ShowCategories(const QStringList& entries) override;
     QString Category() const override;
     void SetCategoryIndex(int index) override;
-    void SetSongView(const QString& text) override;
+    void SetSongView(const ShownText& shown) override;
     void HidePicture() override;
     void ShowPicture(const QImage& image) override;
     void HideInsertable() override;

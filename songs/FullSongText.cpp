@@ -62,3 +62,8 @@ QString SongCopyrightLine(const SongRecord& song) {
 QString FullSongText(const SongRecord& song) {
     return SongHeadingAndParts(song) + CRLF + SongCopyrightLine(song);
 }
+
+ShownText ShownFullSongText(const SongRecord& song) {
+    return ShownText::Of(FullSongText(song.CutForShowing()), QStringLiteral("The song"),
+                         QStringLiteral("The song file"));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownText.h"
+
 #include <QString>
 
 class SongRecord;
@@ -22,3 +24,8 @@ QString SongHeadingAndParts(const SongRecord& song,
 // year when the song has one, then a blank and the publisher when it has
 // one; empty for a song with neither.
 QString SongCopyrightLine(const SongRecord& song);
+
+// FullSongText as a window shows or prints it: each field read no further
+// than SongRecord::ShownFieldLength, the whole cut through the door
+// (ShownText), with the words for what was left out.
+ShownText ShownFullSongText(const SongRecord& song);

@@ -11,6 +11,7 @@
 #include "songs/QueItemCode.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QtEndian>
 #include <stdexcept>
 
@@ -186,6 +187,8 @@ bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* 
 
     bool result = true;
     bool bad = false;
+    // The bound a file passed, in words, when that is what made it bad.
+    QString limit;
     FieldReader reader(bytes);
     QByteArray header;
     if (!reader.ReadRaw(&header) || header != Header().toLatin1()) {
@@ -208,7 +211,14 @@ bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* 
             Item item;
             // The table has 101 slots: a file (or a merge) with more items
             // fails at the first that does not fit.
-            if (filled >= Slots || !reader.ReadText(&item.text) || !reader.ReadText(&item.code)) {
+            if (filled >= Slots) {
+                bad = true;
+                limit = QStringLiteral("A queue list holds at most %1 items; this one has %2.")
+                            .arg(Slots)
+                            .arg(QLocale(QLocale::English).toString(earlierCount + count));
+                break;
+            }
+            if (!reader.ReadText(&item.text) || !reader.ReadText(&item.code)) {
                 bad = true;
                 break;
             }
@@ -225,13 +235,19 @@ bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* 
         }
         m_count = qint16(filled);
         // The lists give each verse item one of the 51 verse slots.
-        if (!bad && verses > MaxVerseItems)
+        if (!bad && verses > MaxVerseItems) {
             bad = true;
+            limit = QStringLiteral("A queue list holds at most %1 Bible verse items; this one "
+                                   "has %2.")
+                        .arg(MaxVerseItems)
+                        .arg(verses);
+        }
     }
     if (bad) {
         Report(messages, {QStringLiteral("Bad queue file!"),
                           FileNameOfPath(m_fileName) +
-                              QStringLiteral(" is not a valid Canticorama queue file."),
+                              QStringLiteral(" is not a valid Canticorama queue file.") +
+                              (limit.isEmpty() ? QString() : QStringLiteral("\r\n") + limit),
                           vbExclamation});
         result = false;
     }

@@ -3,6 +3,9 @@
 #include "core/PathsAndLines.h"
 #include "core/VerseConsole.h"
 #include "live/LiveOutput.h"
+#include "platform/Prompter.h"
+#include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "projector/clsProjector.h"
 #include "verses/MessageHistory.h"
 #include "verses/MessageView.h"
@@ -15,6 +18,11 @@ MessageWindow::MessageWindow(MessageView& view, VerseConsole& console)
 
 clsProjector& MessageWindow::Engine() const {
     return m_engine ? *m_engine : clsProjector::Instance();
+}
+
+ShownText MessageWindow::Shown(const QString& message) {
+    return ShownText::Of(message, QStringLiteral("The message"),
+                         QStringLiteral("The message window"));
 }
 
 QString MessageWindow::HistoryPrompt() {
@@ -31,6 +39,8 @@ void MessageWindow::cboMessage_Click(int index) {
         return;
     m_view.SetMessageText(History.at(index));
     m_view.ShowHistory(History);
+    if (const ShownText shown = Shown(History.at(index)); shown.Cut())
+        Services::prompter().MsgBox(shown.Words(), vbInformation, ShownText::Title());
 }
 
 // Measured in the projector line's own font: a message wider than the line

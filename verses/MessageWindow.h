@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ public:
     void UseEngine(clsProjector* engine) { m_engine = engine; }
 
     static QString HistoryPrompt();
+    // A message as its box shows it.
+    static ShownText Shown(const QString& message);
     static constexpr int LongestDuration = 60;
 
     // The up-down's value and the duration box's text.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,10 @@
 class VerseView {
 public:
     virtual ~VerseView();
-    // Puts text into the box; its change handler then runs as for typing.
-    virtual void SetVerseText(const QString& text) = 0;
+    // Puts a text into the box as the door cut it; its change handler then
+    // runs as for typing, with the whole text. A box that shows a text cut
+    // cannot be edited: it would store the cut text.
+    virtual void ShowVerseText(const ShownText& shown, const QString& whole) = 0;
     virtual void FocusVerseText() = 0;
     virtual void ShowResults(const QStringList& lines) = 0;
     virtual void HideResults() = 0;

@@ -7,12 +7,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "settings/clsOptions.h"
 #include "verses/BibleSearch.h"
 #include "verses/VerseView.h"
 #include "verses/clsBVerse.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -91,8 +93,24 @@ void VerseWindow::KeepVerseText(const QString& text) {
 
 void VerseWindow::SetVerseText(const QString& text) {
     KeepVerseText(text);
+    const ShownText shown =
+        ShownText::Of(text, QStringLiteral("The text"), QStringLiteral("The verse window"));
+    m_cutUntold = shown.Cut() ? shown.Words() + QStringLiteral("\r\nThe box cannot be edited "
+                                                               "while it shows the text cut.")
+                              : QString();
     // The box reports the text back through txtVerse_Change.
-    m_view.SetVerseText(text);
+    m_view.ShowVerseText(shown, text);
+    // A window loaded hidden (a macro, slideshow mode) projects at once and
+    // asks nothing.
+    if (m_view.IsShown())
+        TellCut();
+}
+
+void VerseWindow::TellCut() {
+    if (m_cutUntold.isEmpty())
+        return;
+    const QString words = std::exchange(m_cutUntold, QString());
+    Services::prompter().MsgBox(words, vbInformation, ShownText::Title());
 }
 
 void VerseWindow::txtVerse_Change(const QString& text) {

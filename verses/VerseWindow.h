@@ -21,8 +21,13 @@ public:
 
     // The text as it stands, CR LF between lines.
     const QString& VerseText() const { return m_verseText; }
-    // Shows text in the box, as if typed: the text counts as changed.
+    // Shows text in the box, as if typed: the text counts as changed. A
+    // text longer than the box shows is shown cut (ShownText) and kept
+    // whole; what was cut is told at once on a window on the screen, else
+    // when it shows (TellCut).
     void SetVerseText(const QString& text);
+    // Tells what the box left out of the text it shows, once.
+    void TellCut();
 
     // The mode given to the last Init: 1 project, 2 insert into the queue,
     // 4 spontaneous text, 5 edit a queue item.
@@ -64,6 +69,8 @@ private:
     VerseView& m_view;
     clsBVerse& m_verse;
     QString m_verseText;
+    // What the box left out, while not yet told.
+    QString m_cutUntold;
     // The versions whose search was said to be cut.
     QSet<QString> m_searchCutTold;
 };

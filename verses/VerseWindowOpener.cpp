@@ -44,13 +44,15 @@ void VerseWindowOpener::SetDataChanged(bool changed) {
 }
 
 void VerseWindowOpener::Show(QWidget* owner) {
-    ShowOwned(owner, Qt::NonModal);
+    if (frmBVerse* w = ShowOwned(owner, Qt::NonModal))
+        w->Steps().TellCut();
 }
 
 void VerseWindowOpener::ShowModal(QWidget* owner) {
     frmBVerse* w = ShowOwned(owner, Qt::ApplicationModal);
     if (!w)
         return;
+    w->Steps().TellCut();
     // The window deletes itself on closing: the loop ends then.
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -184,11 +184,19 @@ void frmBVerse::Init(int mode) {
 }
 
 QString frmBVerse::VerseText() const {
+    if (ui.txtVerse->isReadOnly())
+        return m_whole;
     return FromBox(ui.txtVerse->toPlainText());
 }
 
 void frmBVerse::SetVerseText(const QString& text) {
-    ui.txtVerse->setPlainText(ForBox(text));
+    m_steps.SetVerseText(text);
+}
+
+void frmBVerse::ShowVerseText(const ShownText& shown, const QString& whole) {
+    m_whole = shown.Cut() ? whole : QString();
+    ui.txtVerse->setReadOnly(shown.Cut());
+    shown.ShowIn(*ui.txtVerse);
 }
 
 void frmBVerse::FocusVerseText() {
@@ -383,6 +391,9 @@ void frmBVerse::Timer1_Timer() {
 }
 
 void frmBVerse::txtVerse_OLEDragDrop(const QString& text) {
+    // A box that shows a text cut takes nothing: it holds no more than part.
+    if (ui.txtVerse->isReadOnly())
+        return;
     ui.txtVerse->textCursor().insertText(ForBox(text));
 }
 

@@ -36,7 +36,9 @@ public:
     // VerseView
     // What the text box holds, CR LF between lines.
     QString VerseText() const;
-    void SetVerseText(const QString& text) override;
+    // As the steps' SetVerseText.
+    void SetVerseText(const QString& text);
+    void ShowVerseText(const ShownText& shown, const QString& whole) override;
     void FocusVerseText() override;
     void ShowResults(const QStringList& lines) override;
     void HideResults() override;
@@ -108,5 +110,7 @@ private:
     // The window's controls the open display options panel hides.
     QList<QWidget*> m_underPanel;
     bool m_filling = false;
+    // The whole text while the box shows it cut (read-only).
+    QString m_whole;
     bool m_unloading = false;
 };

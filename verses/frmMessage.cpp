@@ -76,11 +76,18 @@ void frmMessage::ApplySettings() {
 }
 
 QString frmMessage::MessageText() const {
+    if (ui.stxtMessage->isReadOnly())
+        return m_whole;
     return FromBox(ui.stxtMessage->toPlainText());
 }
 
+// A message longer than the box shows is shown cut and kept whole; the box
+// cannot be edited then, since it would give back the cut text.
 void frmMessage::SetMessageText(const QString& text) {
-    ui.stxtMessage->setPlainText(ForBox(text));
+    const ShownText shown = MessageWindow::Shown(text);
+    m_whole = shown.Cut() ? text : QString();
+    ui.stxtMessage->setReadOnly(shown.Cut());
+    shown.ShowIn(*ui.stxtMessage);
 }
 
 void frmMessage::SetDurationText(const QString& text) {

@@ -51,4 +51,6 @@ private:
     MessageWindow m_steps;
     QTimer tmrLineTooLong;
     bool m_filling = false;
+    // The whole message while the box shows it cut (read-only).
+    QString m_whole;
 };

@@ -15,6 +15,7 @@
 #include "songs/clsQue.h"
 #include "tests/console/FakeConsoleView.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SongFields.h"
 #include "tests/support/TestHome.h"
 
 #include <QAction>
@@ -131,25 +132,11 @@ public:
     // Rewrites fields of the song of that title straight in the song file.
     static void EditSong(const QString& songFile, const QString& title,
                          const QList<std::pair<int, QString>>& fields) {
-        DbConnection db;
-        db.Open(songFile);
-        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
-        QVERIFY(songs.FindFirst(SongFileLayout::Title,
-                                [&](const QVariant& v) { return v.toString() == title; }));
-        songs.Edit();
-        for (const auto& [field, value] : fields)
-            songs.SetField(field, value);
-        songs.Update();
+        SongFields::Edit(songFile, title, fields);
     }
     // A field of the song of that title as the song file holds it.
     static QString SongField(const QString& songFile, const QString& title, int field) {
-        DbConnection db;
-        db.Open(songFile, DbConnection::ReadOnly);
-        DbTable songs(db, SongFileLayout::SongTable(), DbTable::TitleOrder);
-        if (!songs.FindFirst(SongFileLayout::Title,
-                             [&](const QVariant& v) { return v.toString() == title; }))
-            qFatal("The song %s is gone", qPrintable(title));
-        return songs.Text(field);
+        return SongFields::Read(songFile, title, field);
     }
     // Amazing Grace with parts the tests know: three verses (the second of
     // three pages, "b1" to "b3"), one chorus "c1" and one bridge "r1",

@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 using L = SongFileLayout;
 
@@ -46,6 +47,8 @@ const QString Song = QStringLiteral("Amazing Grace");
 class tst_frmDisplayManager : public QObject {
     Q_OBJECT
 private slots:
+    void categoryFileThatIsNoFileIsNamed_data();
+    void categoryFileThatIsNoFileIsNamed();
     void openingFillsTheSongList();
     void captionsAndAccessKeys();
     void typeAheadTakesNoAltLetters();
@@ -447,6 +450,54 @@ void tst_frmDisplayManager::longCategoryShownCut() {
     ui.cboCategories->setCurrentIndex(1);
     QCOMPARE(rig.Songs().Titles(), QStringList{Song});
     QCOMPARE(ui.lstSongList->count(), 1);
+}
+
+// A category file that is there but is no file of categories is named in a
+// box, as the song file is, and the default categories stand in; a missing
+// one is no fault.
+void tst_frmDisplayManager::categoryFileThatIsNoFileIsNamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("missing") << "missing" << QString();
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is a FIFO (named pipe), not a category file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder, not a category file";
+    QTest::newRow("a link to /dev/zero") << "zero"
+                                         << "is a device, not a category file";
+    QTest::newRow("2 GB") << "large"
+                          << "is larger than a category file can be (256 KB)";
+}
+
+void tst_frmDisplayManager::categoryFileThatIsNoFileIsNamed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    ConsoleRig rig;
+    const QString path = clsCategories::CategoryFileOf(rig.SongFile());
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) << 30));
+    }
+    if (!told.isEmpty())
+        rig.prompter.AnswerMsgBox(vbOK);
+    rig.Open();
+    QVERIFY(rig.prompter.ScriptDone());
+    if (told.isEmpty()) {
+        QVERIFY(!rig.prompter.Titles().contains(QStringLiteral("Category file error!")));
+    } else {
+        QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Category file error!")});
+        QVERIFY2(rig.prompter.Questions().front().text.contains(told),
+                 qPrintable(rig.prompter.Questions().front().text));
+    }
+    QVERIFY(ConsoleUi(*rig.console).cboCategories->count() > 1);
 }
 
 void tst_frmDisplayManager::handedOverQueueWaitsForTheOpening() {

@@ -26,6 +26,7 @@ private slots:
     void linkOfAnotherKindAsksFirst();
     void helpPages();
     void whatsThis();
+    void whatsThisFollowsTheFile();
     void whatsThisShownPlain();
     void fileIcon();
     void browseForFolder_data();
@@ -139,6 +140,23 @@ void DialogsTest::whatsThis() {
     TestHome home;
     QVERIFY(!WhatsThisText(1).isEmpty());
     QCOMPARE(WhatsThisText(999999), QString());
+}
+
+// The what's-this file is read once for all the controls, and again when
+// it changes.
+void DialogsTest::whatsThisFollowsTheFile() {
+    TestHome home;
+    const auto write = [&home](const QByteArray& bytes) {
+        QFile list(home.File(QStringLiteral("help/WhatsThis.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(bytes);
+    };
+    write("7 First\n7 Not this\n");
+    QCOMPARE(WhatsThisText(7), QStringLiteral("First"));
+    QCOMPARE(WhatsThisText(8), QString());
+    write("7 Second text\n8 Eight\n");
+    QCOMPARE(WhatsThisText(7), QStringLiteral("Second text"));
+    QCOMPARE(WhatsThisText(8), QStringLiteral("Eight"));
 }
 
 // A what's-this text is shown as it stands: markup in it is text, and an

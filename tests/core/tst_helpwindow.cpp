@@ -5,6 +5,7 @@
 #include "core/frmProgress.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/HeldInput.h"
+#include "platform/HtmlNesting.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
@@ -214,6 +215,55 @@ private slots:
         viewer.ShowPage(file("fifo.html"), file("page.html"));
         QVERIFY(
             browser->toPlainText().startsWith(QStringLiteral("This help page cannot be shown")));
+        viewer.close();
+    }
+
+    // A page that nests tables or lists deeper than Qt's layout survives
+    // (its recursion ran the program out of stack) says so in the page's
+    // own words; one nested as deep as the bound is shown.
+    void deepNestingIsRefusedWithWords_data() {
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<QByteArray>("close");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("shown");
+        const QByteArray td = "<table><tr><td>";
+        const QByteArray tdEnd = "</td></tr></table>";
+        QTest::newRow("tables 10,000 deep") << td << tdEnd << 10000 << false;
+        QTest::newRow("lists 10,000 deep")
+            << QByteArray("<ul><li>") << QByteArray("</li></ul>") << 10000 << false;
+        QTest::newRow("ordered lists never closed")
+            << QByteArray("<OL><li>") << QByteArray() << 10000 << false;
+        QTest::newRow("tables as deep as their bound")
+            << td << tdEnd << HtmlNesting::MaxTableDepth << true;
+        QTest::newRow("tables one deeper")
+            << td << tdEnd << HtmlNesting::MaxTableDepth + 1 << false;
+        QTest::newRow("lists as deep as the bound")
+            << QByteArray("<ul><li>") << QByteArray("</li></ul>") << HtmlNesting::MaxDepth << true;
+    }
+    void deepNestingIsRefusedWithWords() {
+        QFETCH(QByteArray, open);
+        QFETCH(QByteArray, close);
+        QFETCH(int, depth);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deep.html"));
+        {
+            QFile page(path);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<html><body><p>Top</p>" + open.repeated(depth) + "Deep" +
+                       close.repeated(depth) + "</body></html>");
+        }
+        HelpWindow viewer;
+        viewer.ShowPage(path, path);
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QString text = viewer.Browser()->toPlainText();
+        if (shown) {
+            QVERIFY(text.contains(QStringLiteral("Deep")));
+        } else {
+            QVERIFY2(text.startsWith(QStringLiteral("This help page cannot be shown: Its tables "
+                                                    "or lists are nested too deep")),
+                     qPrintable(text.left(200)));
+        }
         viewer.close();
     }
 

@@ -58,6 +58,7 @@ SongRecord songTitled(const QString& path, const QString& title) {
 class SongEditorTest : public QObject {
     Q_OBJECT
 private slots:
+    void fullViewShownCut();
     void entering_data();
     void entering();
     void sourceThatCannotBeCopied_data();
@@ -492,6 +493,29 @@ void SongEditorTest::partsLongerThanTheirBoxes() {
     boxes.Stanza = part;
     QCOMPARE(boxes.CutMessage().isEmpty(), told.isEmpty());
     QVERIFY2(boxes.CutMessage().startsWith(told), qPrintable(boxes.CutMessage().left(200)));
+}
+
+// "View full screen" on a song with a part of millions of lines: the view
+// shows the song cut and says what it cut; the song keeps its whole text.
+void SongEditorTest::fullViewShownCut() {
+    EditorRig rig;
+    rig.editor.Enter();
+    const QString part = QStringLiteral("la\r\n").repeated(4000000).chopped(2);
+    SongRecord song;
+    song.SetField(L::Title, QStringLiteral("Long"));
+    song.SetField(L::Verse(1), part);
+    rig.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(rig.editor.ImportSong(song));
+    rig.prompter.AnswerMsgBox(vbOK);
+    const ShownText shown = rig.editor.FullScreenText();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(), QStringList({"Text cut!", "Text cut!"}));
+    QVERIFY2(rig.prompter.Questions().back().text.contains(
+                 QStringLiteral("The song has more than 10,000 lines")),
+             qPrintable(rig.prompter.Questions().back().text));
+    QVERIFY(shown.Text().startsWith(QStringLiteral("Long")));
+    QVERIFY(!MoreLinesThan(shown.Text(), ShownLineCount + 1));
+    QCOMPARE(rig.editor.Songs()->Text(L::Verse(1)).size(), part.size());
 }
 
 void SongEditorTest::emptyCategoryStaysEmptyOnRefill() {

@@ -46,6 +46,25 @@ class TestVideoControl : public QObject {
     Q_OBJECT
 
 private slots:
+    // A player reports whatever picture size the file claims: the play
+    // window keeps the clip's shape but is never larger than the projector.
+    void PlayWindowBoundedByTheProjector_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("a small clip at its size") << QSize(320, 240) << QSize(320, 240);
+        QTest::newRow("100,000 pixels wide") << QSize(100000, 50000) << QSize(1920, 960);
+        QTest::newRow("100,000 pixels high") << QSize(1000, 100000) << QSize(11, 1080);
+        QTest::newRow("100,000 pixels a side") << QSize(100000, 100000) << QSize(1080, 1080);
+    }
+    void PlayWindowBoundedByTheProjector() {
+        QFETCH(QSize, source);
+        QFETCH(QSize, window);
+        Panel p(FakeClip{4.0, source, true, {}});
+        p.Open();
+        QCOMPARE(p.Play().geometry.size(), window);
+        QVERIFY(p.Play().playerRect.width() <= 1920 && p.Play().playerRect.height() <= 1080);
+    }
+
     void LoadFollowsTheSettings() {
         Panel p;
         p.Misc().LoopVideoPlayback = true;
@@ -105,6 +124,15 @@ private slots:
         QCOMPARE(p.view.caption, QStringLiteral("Playing:"));
         // A folder is no clip either.
         QCOMPARE(p.control.OpenMovie(p.home.Path())->Number, 53);
+        // A name with bytes that are not UTF-8, as Qt hands it over, is
+        // refused with words, not as missing.
+        const QString named = QFile::decodeName(QFile::encodeName(p.home.Path()) + "/clip\xE9.avi");
+        QVERIFY(named.contains(QChar::ReplacementCharacter));
+        error = p.control.OpenMovie(named);
+        QVERIFY(error);
+        QVERIFY2(error->Description.contains(
+                     QStringLiteral("not valid in the file system's encoding (UTF-8)")),
+                 qPrintable(error->Description));
     }
 
     // A clip without a picture height cannot be fitted: the opening ends

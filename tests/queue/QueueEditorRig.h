@@ -68,9 +68,9 @@ public:
     }
     QString Category() const override { return category >= 0 ? categories[category] : QString(); }
     void SetCategoryIndex(int index) override { category = index; }
-    void SetSongView(const QString& text) override {
-        songView = text;
-        editor->SongViewChanged(!text.isEmpty());
+    void SetSongView(const ShownText& shown) override {
+        songView = shown.Text();
+        editor->SongViewChanged(!songView.isEmpty());
     }
     void HidePicture() override { pictureShown = false; }
     void ShowPicture(const QImage&) override { pictureShown = true; }

@@ -443,7 +443,7 @@ void QueueEditorTest::songViewFollowsTheQueueAndTheSongList() {
     rig.ChooseSong(1);
     QVERIFY(rig.view.songView.contains(rig.view.songs[1]));
     rig.editor.AddSongs();
-    rig.view.SetSongView(QString());
+    rig.view.SetSongView(ShownText());
     QVERIFY(!rig.view.songMenus);
     rig.ClickQueueRow(0);
     QVERIFY(rig.view.songView.contains(rig.view.songs[1]));
@@ -488,7 +488,7 @@ void QueueEditorTest::removingTheLastItemShowsTheChosenSongAgain() {
     rig.ChooseSong(2);
     rig.editor.AddSongs();
     rig.ClickQueueRow(0);
-    rig.view.SetSongView(QString());
+    rig.view.SetSongView(ShownText());
     rig.editor.RemoveItems();
     QVERIFY(rig.view.queue.isEmpty());
     using B = QueueView::Button;

@@ -194,38 +194,55 @@ void clsQueTest::fullFilesOfHundredAndHundredOneLoad() {
 
 void clsQueTest::damagedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
+    // The bound the file passed, named after the words every bad file gets.
+    QTest::addColumn<QString>("limit");
     const QByteArray header = Field("Canticorama! queue file");
-    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("header in another case")
-        << Field("canticorama! Queue File") + Field("") + Count(0);
-    QTest::newRow("another text") << Field("Some other file at all!") + Field("") + Count(0);
+        << Field("canticorama! Queue File") + Field("") + Count(0) << QString();
+    QTest::newRow("another text") << Field("Some other file at all!") + Field("") + Count(0)
+                                  << QString();
     QTest::newRow("negative header length")
-        << Length(-23) + QByteArray("Canticorama! queue file") + Field("") + Count(0);
-    QTest::newRow("huge header length") << Length(0x7fffffff) + QByteArray(40, 'x');
-    QTest::newRow("negative path length") << header + Length(-1) + Count(0);
-    QTest::newRow("path longer than the file") << header + Length(1000) + QByteArray("abc");
-    QTest::newRow("negative count") << header + Field("") + Count(-1);
-    QTest::newRow("count 102") << QueueFile(
-        "", QList<std::pair<QByteArray, QByteArray>>(102, {QByteArray("a"), QByteArray(" 1")}));
-    QTest::newRow("count beyond the items") << QueueFile("", {{"a", " 1"}}, 2);
+        << Length(-23) + QByteArray("Canticorama! queue file") + Field("") + Count(0) << QString();
+    QTest::newRow("huge header length") << Length(0x7fffffff) + QByteArray(40, 'x') << QString();
+    QTest::newRow("negative path length") << header + Length(-1) + Count(0) << QString();
+    QTest::newRow("path longer than the file")
+        << header + Length(1000) + QByteArray("abc") << QString();
+    QTest::newRow("negative count") << header + Field("") + Count(-1) << QString();
+    QTest::newRow("count 102") << QueueFile("", QList<std::pair<QByteArray, QByteArray>>(
+                                                    102, {QByteArray("a"), QByteArray(" 1")}))
+                               << QStringLiteral(
+                                      "A queue list holds at most 101 items; this one has 102.");
+    QTest::newRow("count 32,767")
+        << QueueFile(
+               "",
+               QList<std::pair<QByteArray, QByteArray>>(102, {QByteArray("a"), QByteArray(" 1")}),
+               32767)
+        << QStringLiteral("A queue list holds at most 101 items; this one has 32,767.");
+    QTest::newRow("count beyond the items") << QueueFile("", {{"a", " 1"}}, 2) << QString();
     QTest::newRow("negative text length")
-        << header + Field("") + Count(1) + Length(-5) + Field(" 1");
+        << header + Field("") + Count(1) + Length(-5) + Field(" 1") << QString();
     QTest::newRow("huge code length")
-        << header + Field("") + Count(1) + Field("a") + Length(0x40000000);
-    QTest::newRow("verse slot code on a plain item") << QueueFile("", {{"Psalm 23", "-7 0"}});
+        << header + Field("") + Count(1) + Field("a") + Length(0x40000000) << QString();
+    QTest::newRow("verse slot code on a plain item")
+        << QueueFile("", {{"Psalm 23", "-7 0"}}) << QString();
     QList<std::pair<QByteArray, QByteArray>> verses(52, {QByteArray("*verse"), QByteArray("text")});
-    QTest::newRow("52 verse items") << QueueFile("", verses);
+    QTest::newRow("52 verse items")
+        << QueueFile("", verses)
+        << QStringLiteral("A queue list holds at most 51 Bible verse items; this one has 52.");
 }
 
 void clsQueTest::damagedFiles() {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, limit);
     clsQue queue;
     queue.SetFileName(QStringLiteral("/data/Bad.que"));
     QList<clsQue::Message> messages;
     QVERIFY(!queue.LoadBytes(bytes, false, &messages));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QStringLiteral("Bad queue file!"));
-    QCOMPARE(messages[0].text, QStringLiteral("Bad.que is not a valid Canticorama queue file."));
+    QCOMPARE(messages[0].text, QStringLiteral("Bad.que is not a valid Canticorama queue file.") +
+                                   (limit.isEmpty() ? QString() : "\r\n" + limit));
 }
 
 void clsQueTest::fileThatIsNoRegularFileIsBad_data() {

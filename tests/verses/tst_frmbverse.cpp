@@ -5,6 +5,7 @@
 #include "core/FormRegistry.h"
 #include "core/PresentationLink.h"
 #include "core/QueueVerseItems.h"
+#include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/WhatsThisCheck.h"
+#include "verses/VerseFile.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/VerseWindowOpener.h"
 #include "verses/clsBVerse.h"
@@ -19,10 +21,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,6 +61,15 @@ struct Window {
     PresentationLink::StandIn noSlides;
     QPointer<frmBVerse> w;
 };
+
+// The window as the program registers it, for the opener the console
+// reaches it through.
+void RegisterVerseWindow() {
+    static QueueVerseItems::StandIn noQueue;
+    static PresentationLink::StandIn noSlides;
+    RegisterForm(QStringLiteral("frmBVerse"),
+                 [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
+}
 
 // A row for each mode of the window.
 void EveryMode() {
@@ -401,10 +415,7 @@ private slots:
         TestHome home;
         ScriptedPrompter prompter;
         clsOptions::WriteMissingSettingsFiles();
-        static QueueVerseItems::StandIn noQueue;
-        static PresentationLink::StandIn noSlides;
-        RegisterForm(QStringLiteral("frmBVerse"),
-                     [] { return new frmBVerse(NoConsole(), NoConsole(), noQueue, noSlides); });
+        RegisterVerseWindow();
         VerseWindowOpener opener;
         VerseWindowLink& link = opener;
         link.Init(1);
@@ -414,6 +425,72 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
         QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
+        link.cmdClose();
+        QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
+        clsBVerse::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+
+    // A passage of more lines or longer lines than the box shows, from a
+    // queue item or loaded from a verse file: the box shows it cut and
+    // cannot be edited, the window says once what it cut (when it shows),
+    // and the whole text is what it keeps, projects and saves.
+    void LongTextsShownCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("3,000,000 lines") << QStringLiteral("la\r\n").repeated(3000000).chopped(2)
+                                         << "The text has more than 10,000 lines";
+        QTest::newRow("a line of 1,000,000 characters")
+            << QStringLiteral("John 3:16\r\n") + QString(1000000, QLatin1Char('x'))
+            << "The text has lines of more than 1,000 characters";
+    }
+    void LongTextsShownCut() {
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        TestHome home;
+        ScriptedPrompter prompter;
+        RegisterVerseWindow();
+        clsOptions::WriteMissingSettingsFiles();
+        const auto checkShown = [&](frmBVerse* w) {
+            QVERIFY(prompter.ScriptDone());
+            QCOMPARE(prompter.Titles().back(), QStringLiteral("Text cut!"));
+            QVERIFY2(prompter.Questions().back().text.contains(told),
+                     qPrintable(prompter.Questions().back().text.left(300)));
+            const QPlainTextEdit* box = w->Form().txtVerse;
+            QVERIFY(box->isReadOnly());
+            QVERIFY(box->document()->blockCount() <= int(ShownLineCount) + 1);
+            QVERIFY(box->document()->characterCount() < 11 * 1024 * 1024);
+            QCOMPARE(w->VerseText().size(), text.size());
+            QCOMPARE(w->Steps().VerseText().size(), text.size());
+        };
+        // From a queue item, as the console opens it: set while hidden, told
+        // as it shows.
+        VerseWindowOpener opener;
+        VerseWindowLink& link = opener;
+        link.Init(1);
+        link.SetText(text);
+        auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
+        QVERIFY(w);
+        QVERIFY(prompter.Questions().empty());
+        prompter.AnswerMsgBox(vbOK);
+        link.Show(nullptr);
+        checkShown(w);
+        // Saved and loaded again: the file holds the whole text.
+        const QString saved = home.File(QStringLiteral("data/Bible/Long.qxb"));
+        prompter.AnswerText(saved);
+        w->Steps().cmdSave_Click();
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(VerseFile::Parse(file.readAll()).value_or(QString()), text);
+        file.close();
+        w->Steps().DataChanged = false;
+        w->Steps().cmdClearText_Click();
+        QVERIFY(!w->Form().txtVerse->isReadOnly());
+        w->Steps().DataChanged = false;
+        prompter.AnswerText(saved);
+        prompter.AnswerMsgBox(vbOK);
+        w->Steps().cmdLoad_Click();
+        checkShown(w);
         link.cmdClose();
         QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
         clsBVerse::ReleaseInstance();

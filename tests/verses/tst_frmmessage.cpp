@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(list->currentText(), QStringLiteral("Click to select a previous message..."));
     }
 
+    // A message of the history longer than the box shows, picked: the box
+    // shows it cut and cannot be edited, the window says so once, and the
+    // message shown is the whole one.
+    void LongMessageShownCut() {
+        MessageRig rig;
+        const QString message = QString(1000000, QLatin1Char('x'));
+        QVERIFY(MessageHistory::Update(MessageHistory::FileName(), message));
+        rig.Open();
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.w->cboMessage_Click(0);
+        QVERIFY(rig.prompter.ScriptDone());
+        QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Text cut!")});
+        QVERIFY(rig.prompter.Questions().front().text.contains(
+            QStringLiteral("The message has lines of more than 1,000 characters")));
+        QVERIFY(rig.f().stxtMessage->isReadOnly());
+        QVERIFY(rig.f().stxtMessage->toPlainText().size() <= 1002);
+        QCOMPARE(rig.w->MessageText(), message);
+    }
+
     // No history file: the list is empty and the first message shown is kept.
     void NoHistoryFile() {
         MessageRig rig;

@@ -32,12 +32,13 @@ public:
     QStringList spontList;
     int spontFills = 0;
 
-    void SetVerseText(const QString& t) override {
-        text = t;
+    void ShowVerseText(const ShownText&, const QString& whole) override {
+        text = whole;
         // The box's change handler runs as for typing.
         if (window)
-            window->txtVerse_Change(t);
+            window->txtVerse_Change(whole);
     }
+    void SetVerseText(const QString& t) { ShowVerseText(ShownText(), t); }
     void FocusVerseText() override { ++focus; }
     void ShowResults(const QStringList&) override {}
     void HideResults() override {}

@@ -4,6 +4,7 @@
 #include "core/Help.h"
 #include "core/MakeControl.h"
 #include "platform/LongLines.h"
+#include "platform/ShownText.h"
 #include "utilities/merge/FileNameFit.h"
 
 #include <QMouseEvent>
@@ -172,7 +173,6 @@ bool frmMerge::UsageTicked() const {
 }
 
 void frmMerge::ShowSong(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ui.txtSongView->setPlainText(shown);
+    ShownText::Of(text, QStringLiteral("The song"), QStringLiteral("The song file"))
+        .ShowIn(*ui.txtSongView);
 }
