@@ -34,5 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # out in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "xdg-utils, libreoffice-impress, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-gstreamer1.0-libav, gstreamer1.0-pulseaudio | gstreamer1.0-alsa, hunspell-en-us | hunspell-dictionary, fonts-liberation")
+gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, \
+gstreamer1.0-pulseaudio | gstreamer1.0-alsa, hunspell-en-us | hunspell-dictionary, fonts-liberation")
 include(CPack)

@@ -41,10 +41,17 @@ void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& erro
         text += QLatin1Char(' ') + error.Description.trimmed();
     if (error.Number == 53)
         text += QStringLiteral("\r\nMake sure the file exists and try again.");
-    else
+    else if (PluginMissing(error.Description))
         text += QStringLiteral(
-            "\r\nThe GStreamer plugins that play this kind of clip may be missing on this "
-            "system. Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad "
-            "and gstreamer1.0-libav and try again.");
+            "\r\nThe GStreamer plugins that play this kind of clip are missing on this "
+            "system. Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, "
+            "gstreamer1.0-plugins-ugly and gstreamer1.0-libav and try again.");
     Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Video play error!"));
+}
+
+// GStreamer's own sentence for a missing element ("Your GStreamer
+// installation is missing a plug-in."), which the player passes on as it
+// comes.
+bool VideoWindowLink::PluginMissing(const QString& reason) {
+    return reason.contains(QLatin1String("missing a plug-in"), Qt::CaseInsensitive);
 }

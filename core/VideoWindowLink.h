@@ -39,9 +39,13 @@ public:
     virtual void Unload() = 0;
 
     // "Video play error!": the clip at path could not be opened, for the
-    // reason given. What usually lacks is a GStreamer plugin for the clip's
-    // format, so the message names the packages that carry them.
+    // reason given. Only where GStreamer says a plug-in is missing does the
+    // message name the packages that carry the plug-ins: an empty, damaged
+    // or hung clip is no matter of installing anything.
     static void ReportPlayError(const QString& path, const OpenError& error);
+    // Whether GStreamer's words for a failure say that a plug-in for the
+    // clip is missing.
+    static bool PluginMissing(const QString& reason);
 };
 
 // Without a video panel no clip plays.

@@ -39,9 +39,15 @@ namespace {
 constexpr int StormSeconds = 120;
 constexpr int KeysPerSecond = 12;
 
-// How long the program may take over the keys the storm left waiting, and
-// how long the screen must hold still once it is done with them.
+// How long the program may take over the keys the storm left waiting: at
+// least three minutes, and more for a longer storm. With every core busy and
+// the sanitizers on, the program has taken 240 s over 1,270 keys (some 190
+// ms a key: a part's transition, an item's, a box answered): a limit of
+// three minutes whatever the count failed a busy machine on a program that
+// was still at work. And how long the screen must hold still once it is
+// done with them.
 constexpr int SettleLimitMs = 180000;
+constexpr int SettleMsPerKey = 400;
 constexpr int QuietMs = 4000;
 // The most pixels the console's blinks change between two looks at the
 // screen.
@@ -99,8 +105,8 @@ private:
     void ConsoleKey(const QString& key) const;
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
     // console has the focus and the program is idle; false when it never got
-    // there.
-    bool BackToTheConsole();
+    // there within the time the keys sent may take.
+    bool BackToTheConsole(int keys);
     // The keys of the storm, the last ones first, and the program's error
     // output, for a failure's message.
     void ReportRun(const char* what);
@@ -162,19 +168,35 @@ void KeyStormTest::ConsoleKey(const QString& key) const {
     Xdotool({QStringLiteral("key"), key});
 }
 
-bool KeyStormTest::BackToTheConsole() {
+bool KeyStormTest::BackToTheConsole(int keys) {
     // Keys given while a step runs wait for it: after the storm the program
-    // may work through a backlog for a while, opening items and boxes as it
-    // goes. It is done once the console has the focus and the screen holds
-    // still.
+    // works through a backlog, opening items and boxes as it goes ("Start a
+    // program?", "Clear existing presentation?", a clip that did not load in
+    // time), each box waiting for an answer of its own while the keys behind
+    // it wait for the box. It is done once the console has the focus and the
+    // screen holds still.
     QElapsedTimer clock;
     clock.start();
     QElapsedTimer still;
     still.start();
     QImage last;
-    while (clock.elapsed() < SettleLimitMs) {
+    const qint64 limitMs = qMax<qint64>(SettleLimitMs, qint64(keys) * SettleMsPerKey);
+    while (clock.elapsed() < limitMs) {
         if (m_program.state() != QProcess::Running)
             return false;
+        // A box (or another window) has the focus: answered at once, before
+        // any look at the screen. With every core busy a look takes seconds,
+        // and a backlog of a thousand keys opens a box for many of them:
+        // answered only between looks, the boxes alone outlast the limit.
+        const QString focused = FocusedWindowName();
+        if (!focused.startsWith(QLatin1String("Canticorama -"))) {
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+            last = QImage();
+            still.restart();
+            QTest::qWait(100);
+            continue;
+        }
         // The console's blinks go on all the while: the type-ahead box's
         // cursor, and where the storm left them on, the "Next queue" cue of
         // a song's last part (some 600 pixels) and the caption of a frozen
@@ -185,18 +207,15 @@ bool KeyStormTest::BackToTheConsole() {
         if (changed < 0 || changed > BlinkPixels)
             still.restart();
         last = screen;
-        if (!FocusedWindowName().startsWith(QLatin1String("Canticorama -"))) {
-            still.restart();
-            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            Xdotool({QStringLiteral("windowactivate"), m_console});
-        } else if (still.elapsed() >= QuietMs) {
+        if (still.elapsed() >= QuietMs) {
             qInfo("the program was done with the storm's keys %.1f s after it",
                   clock.elapsed() / 1000.0);
             return true;
         }
         QTest::qWait(500);
     }
-    qWarning("the focus stayed on \"%s\"; the visible windows: %s", qPrintable(FocusedWindowName()),
+    qWarning("after %.1f s the focus is on \"%s\"; the visible windows: %s",
+             clock.elapsed() / 1000.0, qPrintable(FocusedWindowName()),
              qPrintable(VisibleWindowNames().join(QStringLiteral(" | "))));
     return false;
 }
@@ -296,8 +315,10 @@ void KeyStormTest::initTestCase() {
 }
 
 void KeyStormTest::programOutlivesAKeyStorm() {
+    // The seed is printed unsigned, the whole 32-bit range: read it so, or a
+    // printed seed over 2^31 could not be repeated.
     bool seeded = false;
-    m_seed = quint32(qEnvironmentVariableIntValue("CANTICORAMA_STORM_SEED", &seeded));
+    m_seed = qEnvironmentVariable("CANTICORAMA_STORM_SEED").trimmed().toUInt(&seeded);
     if (!seeded)
         m_seed = QRandomGenerator::system()->generate();
     const int seconds = Setting("CANTICORAMA_STORM_SECONDS", StormSeconds);
@@ -378,7 +399,7 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     // The probe: the boxes left open answered, keypad 0 clears the
     // projector, and Ctrl+X puts the logo up (keypad 5 first undoes a freeze
     // the storm left on).
-    if (!BackToTheConsole()) {
+    if (!BackToTheConsole(sent)) {
         const bool ended = m_program.state() != QProcess::Running;
         if (ended)
             m_program.waitForFinished(EventTimeoutMs);

@@ -26,6 +26,10 @@ constexpr qint64 PositionStepMs = 100;
 // How often the position is looked at until it first moves after Play.
 constexpr int FirstMoveLookMs = 5;
 
+QString NoAudioOutput() {
+    return QStringLiteral("No audio output device is available to play the file.");
+}
+
 QSize ToldSize(const QMediaPlayer& player) {
     return player.metaData().value(QMediaMetaData::Resolution).toSize();
 }
@@ -291,8 +295,15 @@ void ClipCompanion::EndProbe() {
     m_probeSink.reset();
 }
 
-// A clip that has ended starts again from its beginning.
+// A clip that has ended starts again from its beginning. A clip with a
+// picture plays silently where there is no sound output; one that is only
+// sound (an MP3 queued as a video item) has nothing to play there, and the
+// framework would fail on it in words that name no cause.
 void ClipCompanion::Play() {
+    if (!m_output && m_player->mediaStatus() != QMediaPlayer::NoMedia && !m_player->hasVideo()) {
+        Tell(VideoProtocol::Line(QStringLiteral("error"), {}, NoAudioOutput()));
+        return;
+    }
     if (m_ended || m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
     m_ended = false;
@@ -308,9 +319,7 @@ void ClipCompanion::Play() {
 void ClipCompanion::Sound(const QString& path) {
     Close();
     if (!m_output) {
-        Tell(VideoProtocol::Line(
-            QStringLiteral("error"), {},
-            QStringLiteral("No audio output device is available to play the file.")));
+        Tell(VideoProtocol::Line(QStringLiteral("error"), {}, NoAudioOutput()));
         return;
     }
     m_output->setDevice(QMediaDevices::defaultAudioOutput());
