@@ -45,7 +45,10 @@ static void video_open_ms(benchmark::State& state) {
         frmVideo panel(noConsole, noConsole);
         QElapsedTimer timer;
         timer.start();
-        const auto error = panel.OpenMovie(clip);
+        std::optional<VideoControl::Error> error =
+            panel.OpenMovie(clip, [&error](const VideoControl::Error& late) { error = late; });
+        // The opening returns at once; the player's answer comes as a step.
+        QTest::qWaitFor([&] { return error || !panel.Steps().Loading(); }, 60000);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (error || panel.Form().Label2->text() != QStringLiteral("00:00:00 - 0:00:04")) {
             state.SkipWithError(error ? qPrintable(error->Description) : "no length shown");
@@ -108,6 +111,10 @@ static void video_first_frame_ms(benchmark::State& state) {
         panel->show();
         if (const auto error = panel->OpenMovie(clip)) {
             state.SkipWithError(qPrintable(error->Description));
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return !panel->Steps().Loading(); }, 60000)) {
+            state.SkipWithError("the clip did not load");
             return;
         }
         QElapsedTimer timer;

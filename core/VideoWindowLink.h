@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -27,9 +28,11 @@ public:
         int Number = 0;
         QString Description;
     };
+    using LateError = std::function<void(const OpenError&)>;
     // Loads the clip (the panel loaded first when it is not): nothing when
-    // done, else the error (53: no such file).
-    virtual std::optional<OpenError> OpenMovie(const QString& path) = 0;
+    // done or under way, else the error (53: no such file). The player loads
+    // the clip meanwhile: a failure then goes to late, in a step of its own.
+    virtual std::optional<OpenError> OpenMovie(const QString& path, LateError late = {}) = 0;
     virtual void SetFocus() = 0;
     virtual bool Playing() const = 0;
     // The play/pause button and the Close button, pressed.
@@ -39,8 +42,8 @@ public:
     virtual void Unload() = 0;
 
     // "Video play error!": the clip at path could not be opened, for the
-    // reason given. What usually lacks is a GStreamer plugin for the clip's
-    // format, so the message names the packages that carry them.
+    // reason given. The packages that carry GStreamer's plug-ins are named
+    // only when GStreamer says one is missing.
     static void ReportPlayError(const QString& path, const OpenError& error);
 };
 
@@ -52,7 +55,7 @@ public:
     bool IsLoaded() const override;
     bool IsVisible() const override;
     void Show(QWidget* owner) override;
-    std::optional<OpenError> OpenMovie(const QString& path) override;
+    std::optional<OpenError> OpenMovie(const QString& path, LateError late = {}) override;
     void SetFocus() override;
     bool Playing() const override;
     void Command1() override;

@@ -103,8 +103,11 @@ private slots:
                  QStringLiteral("File: ") + missing + QStringLiteral(" not found"));
         QCOMPARE(p.view.label1, QStringLiteral("No file loaded"));
         QCOMPARE(p.view.caption, QStringLiteral("Playing:"));
-        // A folder is no clip either.
-        QCOMPARE(p.control.OpenMovie(p.home.Path())->Number, 53);
+        // A folder is no clip either, and is said to be what it is.
+        error = p.control.OpenMovie(p.home.Path());
+        QVERIFY(error);
+        QVERIFY(error->Number != 53);
+        QCOMPARE(error->Description, QStringLiteral("It is a folder, not a clip."));
     }
 
     // A clip without a picture height cannot be fitted: the opening ends
