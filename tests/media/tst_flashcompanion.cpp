@@ -4,6 +4,7 @@
 // window's closing; a hung one is ended with its window and the operator is
 // told in words, as a step of its own.
 #include "media/FlashPlayer.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
@@ -15,27 +16,13 @@
 
 namespace {
 
-bool Gone(qint64 pid) {
-    return pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 QString StandIn(TestHome& home, const QByteArray& body) {
-    const QString path = home.File(QStringLiteral("canticorama-flash"));
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\n" + body);
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
+    return WriteStandIn(home.File(QStringLiteral("canticorama-flash")),
+                        "echo $$ > \"$(dirname \"$0\")/pid\"\n" + body);
 }
 
 qint64 IdIn(TestHome& home) {
-    QFile file(home.File(QStringLiteral("pid")));
-    if (!QTest::qWaitFor([&file] { return file.exists() && file.size() > 0; }, EventTimeoutMs) ||
-        !file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().trimmed().toLongLong();
+    return IdWrittenTo(home.File(QStringLiteral("pid")));
 }
 
 QString Movie(TestHome& home) {
@@ -75,7 +62,7 @@ private slots:
         clock.restart();
         player.reset();
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), EventTimeoutMs);
     }
 
     // A player that hangs with the movie on the screen: it is ended, its
@@ -100,7 +87,7 @@ private slots:
                  FlashPlayer::CannotPlay(movie, QStringLiteral("The Flash player "
                                                                "(canticorama-flash) stopped "
                                                                "answering.")));
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), EventTimeoutMs);
         QVERIFY(!player.Playing());
     }
 };

@@ -16,6 +16,7 @@
 #include "tests/media/TestClip.h"
 #include "tests/media/TwoScreens.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
@@ -67,10 +68,6 @@ CompanionVideoPlayer& PlayerOf(frmVideo& w) {
     return static_cast<CompanionVideoPlayer&>(w.PlayWindow()->Player());
 }
 
-bool Gone(qint64 pid) {
-    return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 // Whether the program's own loop turns: a timer of a tenth of a second
 // fires within a second.
 bool LoopTurns() {
@@ -91,17 +88,6 @@ void PlayUntilItMoves(frmVideo& w, const QString& clip) {
     QVERIFY2(late.isEmpty(), qPrintable(late));
     QVERIFY(w.PlayWindow()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
-}
-
-QString WriteStandIn(TestHome& home, const QString& name, const QByteArray& body) {
-    const QString path = home.File(name);
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\n" + body);
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
 }
 
 } // namespace
@@ -158,7 +144,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(prompter.ScriptDone(), 10000 - int(clock.elapsed()));
         QCOMPARE(prompter.Questions().back().text, told);
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(companion), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(companion), EventTimeoutMs);
         QVERIFY(!w.PlayWindow()->isVisible());
         QVERIFY(!w.Steps().playing);
         QVERIFY(!w.Form().Command1->isEnabled());
@@ -181,7 +167,7 @@ private slots:
         // It says it is ready, as a player does once its framework is up,
         // and then hears nothing.
         const QString standIn =
-            WriteStandIn(home, QStringLiteral("silent-player"),
+            WriteStandIn(home.File(QStringLiteral("silent-player")),
                          "echo $$ > \"" + pidFile.toUtf8() + "\"\necho ready 1\nexec sleep 600\n");
         ClipPlayerProcess::SetProgram(standIn);
         CompanionVideoPlayer::SetLoadWaitMs(3000);
@@ -206,7 +192,7 @@ private slots:
         QVERIFY(pid.open(QIODevice::ReadOnly));
         const qint64 silent = pid.readAll().trimmed().toLongLong();
         QVERIFY(silent > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(silent), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(silent), 5000);
         QVERIFY(LoopTurns());
         ClipPlayerProcess::SetProgram(QString());
         CompanionVideoPlayer::SetLoadWaitMs(120000);

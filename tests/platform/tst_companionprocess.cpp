@@ -6,6 +6,7 @@
 // and nothing of it is left running.
 #include "platform/CompanionProcess.h"
 #include "platform/VideoProtocol.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
@@ -16,10 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-bool Gone(qint64 pid) {
-    return pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
 
 // Whether the program's own loop turns: a timer of a tenth of a second
 // fires within a second.
@@ -39,26 +36,15 @@ qint64 ResidentKb() {
     return 0;
 }
 
-// The stand-in's body after it has written its own id (and its child's,
-// when it starts one) where the test reads them.
+// The stand-in's body after it has written its own id where the test reads
+// it.
 QString StandIn(TestHome& home, const QByteArray& body) {
-    const QString path = home.File(QStringLiteral("companion"));
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\necho $$ > \"" + home.File(QStringLiteral("pid")).toUtf8() + "\"\n" +
-                 body);
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
+    return WriteStandIn(home.File(QStringLiteral("companion")),
+                        "echo $$ > \"" + home.File(QStringLiteral("pid")).toUtf8() + "\"\n" + body);
 }
 
 qint64 IdIn(TestHome& home, const QString& name) {
-    QFile file(home.File(name));
-    if (!QTest::qWaitFor([&file] { return file.exists() && file.size() > 0; }, EventTimeoutMs) ||
-        !file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().trimmed().toLongLong();
+    return IdWrittenTo(home.File(name));
 }
 
 // A companion speaking the video player's reports.
@@ -129,10 +115,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!watched.told.isEmpty(), EventTimeoutMs);
         QCOMPARE(watched.told, QStringList{told});
         QVERIFY(!companion.Running());
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), EventTimeoutMs);
         if (body.contains("child")) {
             QVERIFY(child > 0);
-            QTRY_VERIFY_WITH_TIMEOUT(Gone(child), EventTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(child), EventTimeoutMs);
         }
         const qint64 grown = ResidentKb() - before;
         QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 kB").arg(grown)));
@@ -168,7 +154,7 @@ private slots:
         clock.start();
         companion.reset();
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(pid) && Gone(child), EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid) && ProcessGone(child), EventTimeoutMs);
         QVERIFY(watched.told.isEmpty());
     }
 

@@ -1,12 +1,21 @@
 #include "platform/ClipPlayerProcess.h"
 #include "platform/HeldInput.h"
 #include "platform/SoundPlayer.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <sys/stat.h>
+
+namespace {
+// A file that stands for a sound: the stand-in players never read it.
+bool WriteSound(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("RIFF") == 4;
+}
+} // namespace
 
 // The program's own player: a file it cannot play is reported, never
 // passed over in silence, whether or not the machine has an audio output.
@@ -63,17 +72,9 @@ void tst_SoundPlayer::closeAllWithNothingOpen() {
 void tst_SoundPlayer::failingPlayerIsReported() {
     TestHome home;
     const QString sound = home.File(QStringLiteral("hymn.wav"));
-    QFile f(sound);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
-    const QString standIn = home.File(QStringLiteral("dying-player"));
-    QFile script(standIn);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho ready 1\nread line\nexit 3\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    ClipPlayerProcess::SetProgram(standIn);
+    QVERIFY(WriteSound(sound));
+    ClipPlayerProcess::SetProgram(WriteStandIn(home.File(QStringLiteral("dying-player")),
+                                               "echo ready 1\nread line\nexit 3\n"));
     SoundPlayer player;
     QStringList errors;
     player.SetErrorHandler([&errors](const QString& text) { errors << text; });
@@ -96,18 +97,11 @@ void tst_SoundPlayer::failingPlayerIsReported() {
 void tst_SoundPlayer::reportWaitsForAnOpenBox() {
     TestHome home;
     const QString sound = home.File(QStringLiteral("hymn.wav"));
-    QFile f(sound);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
-    const QString standIn = home.File(QStringLiteral("deaf-player"));
-    QFile script(standIn);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho ready 0\nwhile read line; do case \"$line\" in sound*) echo "
-                 "\"error No audio output device is available to play the file.\";; esac; done\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    ClipPlayerProcess::SetProgram(standIn);
+    QVERIFY(WriteSound(sound));
+    ClipPlayerProcess::SetProgram(WriteStandIn(
+        home.File(QStringLiteral("deaf-player")),
+        "echo ready 0\nwhile read line; do case \"$line\" in sound*) echo \"error No audio output "
+        "device is available to play the file.\";; esac; done\n"));
     SoundPlayer player;
     QStringList errors;
     player.SetErrorHandler([&errors](const QString& text) { errors << text; });
