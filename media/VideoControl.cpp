@@ -90,6 +90,8 @@ std::optional<VideoControl::Error> VideoControl::LoadClip(const QString& path) {
     if (check.isEmpty())
         check = path;
     m_view.SetLabel1(QStringLiteral("Loading - ") + check);
+    // Play is taken meanwhile and carried out once the clip has loaded.
+    m_view.EnablePlay(true);
     return std::nullopt;
 }
 
@@ -103,6 +105,7 @@ void VideoControl::ClipOpened(const QString& refusal) {
     LateError late = std::exchange(m_late, {});
     if (failed) {
         m_playWhenLoaded = false;
+        m_view.EnablePlay(false);
         // The caller's answer may close the panel: nothing here after it.
         if (late)
             late(*failed);

@@ -75,6 +75,16 @@ private:
                         QStringLiteral("getwindowname")})
             .trimmed();
     }
+    // The names of the windows on the screen, for a failure's message.
+    QString WindowNames() const {
+        QStringList names;
+        const QStringList ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral(".")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids)
+            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+        return names.join(QStringLiteral(" | "));
+    }
     QByteArray ErrorOutput() const {
         QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -116,7 +126,8 @@ QString StepsInTurnTest::SlowDeck(const QString& converting,
                                   std::unique_ptr<ProgramOnPath>& converter) {
     const QString media = m_dir.filePath(QStringLiteral("media"));
     QDir().mkpath(media);
-    const QString deck = media + QStringLiteral("/Notices.pps");
+    // A deck of its own: one imported before would be offered again.
+    const QString deck = media + QStringLiteral("/Announcements.pps");
     QFile file(deck);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -395,9 +406,10 @@ void StepsInTurnTest::keypadFromTheVideoPanelActsOnTheConsole() {
     QVERIFY(Running());
 }
 
-// A sound item whose player fails (no audio device), then a slide deck 0.4 s
-// later: the sound's box comes once the import's wait is over or before it,
-// never inside it; Return answers it and the import goes on to its slides.
+// A sound item whose player fails (no audio device) a moment later, then a
+// slide deck 0.4 s after it: the player's news comes during the import's
+// wait, and its box once the wait is over, never inside it; Return answers
+// it and the import goes on to its slides.
 void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     // A copy of the program beside a sound player that has no audio output.
     const QString bin = m_dir.filePath(QStringLiteral("bin"));
@@ -408,11 +420,12 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-pdf.so"),
                 bin + QStringLiteral("/canticorama-pdf.so"));
-    QVERIFY(!WriteStandIn(bin + QStringLiteral("/canticorama-video"),
-                          "echo ready 0\nwhile read line; do case \"$line\" in sound*) echo "
-                          "\"error No audio output device is available to play the file.\";; "
-                          "ping*) echo \"pong ${line#ping }\";; esac; done\n")
-                 .isEmpty());
+    QVERIFY(
+        !WriteStandIn(bin + QStringLiteral("/canticorama-video"),
+                      "echo ready 0\nwhile read line; do case \"$line\" in sound*) sleep 2; echo "
+                      "\"error No audio output device is available to play the file.\";; "
+                      "ping*) echo \"pong ${line#ping }\";; esac; done\n")
+             .isEmpty());
     const QString sound = m_dir.filePath(QStringLiteral("hymn.wav"));
     {
         QFile file(sound);
@@ -428,7 +441,7 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
     que.AddItem(m_songs[0].title, m_songs[0].recordId);
     que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
-    que.AddItem(QStringLiteral("Notices"),
+    que.AddItem(QStringLiteral("Announcements"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
     QVERIFY(que.Save());
     const QString console = StartWithQueue(program, que);
@@ -450,11 +463,13 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
         [&] { return m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), 0).isEmpty(); },
         EventTimeoutMs));
     // The import goes on to its slides.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return !m_x.WaitForWindow(QStringLiteral("^PowerPoint slides from"), 0).isEmpty() ||
-                   !Running();
-        },
-        ProgramStartTimeoutMs));
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] {
+                return !m_x.WaitForWindow(QStringLiteral("^PowerPoint slides from"), 0).isEmpty() ||
+                       !Running();
+            },
+            ProgramStartTimeoutMs),
+        qPrintable(WindowNames()));
     QVERIFY(Running());
 }
