@@ -151,9 +151,14 @@ bool MediaCommands::OpenVideo(const QString& path) {
     video.Load();
     if (!m_modes.PlayMacro())
         video.Show(m_view.DialogOwner());
-    if (const auto error = video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError(path, *error);
+    // A clip the player refuses once it has looked at it is told as one
+    // refused at once.
+    auto refused = [&video, path](const VideoWindowLink::OpenError& error) {
+        VideoWindowLink::ReportPlayError(path, error);
         video.Unload();
+    };
+    if (const auto error = video.OpenMovie(path, refused)) {
+        refused(*error);
         return false;
     }
     if (!m_modes.PlayMacro())

@@ -19,7 +19,8 @@ bool VideoWindowLink::StandIn::IsVisible() const {
 
 void VideoWindowLink::StandIn::Show(QWidget*) {}
 
-std::optional<VideoWindowLink::OpenError> VideoWindowLink::StandIn::OpenMovie(const QString&) {
+std::optional<VideoWindowLink::OpenError> VideoWindowLink::StandIn::OpenMovie(const QString&,
+                                                                              LateError) {
     return OpenError{0, QStringLiteral("There is no video window.")};
 }
 
@@ -43,15 +44,17 @@ void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& erro
         text += QStringLiteral("\r\nMake sure the file exists and try again.");
     else if (PluginMissing(error.Description))
         text += QStringLiteral(
-            "\r\nThe GStreamer plugins that play this kind of clip are missing on this "
+            "\r\nThe GStreamer plug-in that plays this kind of clip is missing on this "
             "system. Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, "
             "gstreamer1.0-plugins-ugly and gstreamer1.0-libav and try again.");
     Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Video play error!"));
 }
 
-// GStreamer's own sentence for a missing element ("Your GStreamer
-// installation is missing a plug-in."), which the player passes on as it
-// comes.
+// GStreamer's own words for a format it has no plug-in for ("Your GStreamer
+// installation is missing a plug-in.", "No decoder available for type ..."),
+// which the player passes on as they come.
 bool VideoWindowLink::PluginMissing(const QString& reason) {
-    return reason.contains(QLatin1String("missing a plug-in"), Qt::CaseInsensitive);
+    return reason.contains(QLatin1String("missing a plug-in"), Qt::CaseInsensitive) ||
+           reason.contains(QLatin1String("missing plug-in"), Qt::CaseInsensitive) ||
+           reason.contains(QLatin1String("No decoder available"), Qt::CaseInsensitive);
 }

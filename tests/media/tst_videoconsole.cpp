@@ -129,19 +129,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.Panel() && rig.Panel()->isVisible(), EventTimeoutMs);
     }
 
+    void AClipThatCannotBeOpened_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("packages");
+        QTest::newRow("a plug-in missing")
+            << "No decoder available for type 'video/x-ms-asf'." << true;
+        QTest::newRow("not a clip") << "Could not determine type of stream." << false;
+        QTest::newRow("a hung player")
+            << "The media player (canticorama-video) stopped answering." << false;
+    }
     void AClipThatCannotBeOpened() {
-        VideoRig rig(FakeClip{0, {}, false, QStringLiteral("no decoder")});
+        QFETCH(QString, refusal);
+        QFETCH(bool, packages);
+        VideoRig rig(FakeClip{0, {}, false, refusal});
         rig.prompter.AnswerText(rig.file);
         rig.prompter.AnswerMsgBox(vbOK);
         rig.console->Media().mnuShowVideo_Click();
         QCOMPARE(rig.prompter.Questions().size(), size_t(2));
         QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Video play error!"));
         QCOMPARE(rig.prompter.Questions()[1].style, int(vbExclamation));
-        // It names the clip, the reason and what to install, not another
-        // system's player.
+        // It names the clip and the reason, what to install only when
+        // GStreamer says a plug-in is missing, and never another system's
+        // player.
         const QString text = rig.prompter.Questions()[1].text;
-        QVERIFY2(text.contains(rig.file) && text.contains(QStringLiteral("no decoder")) &&
-                     text.contains(QStringLiteral("GStreamer")) &&
+        QVERIFY2(text.contains(rig.file) && text.contains(refusal) &&
+                     text.contains(QStringLiteral("Install the packages")) == packages &&
                      !text.contains(QStringLiteral("Windows Media")),
                  qPrintable(text));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
