@@ -1,9 +1,12 @@
+#include "bench/support/Photo.h"
 #include "bench/support/ProcessCpu.h"
+#include "bench/support/StepTour.h"
 #include "bench/support/XWatch.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
 #include "platform/ProgramFolder.h"
 #include "settings/clsOptions.h"
+#include "songs/QueItemCode.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileGenerator.h"
 #include "songs/SongFileLayout.h"
@@ -35,6 +38,10 @@
 // program's error output) is appended to it, headed by the program started.
 // With CANTICORAMA_BENCH_START_ONLY set, each round ends once the console
 // shows its first song: the start alone, measured many times over.
+//
+// The operator's steps are timed apart, key to the projector's first
+// change, over CANTICORAMA_BENCH_STEP_ROUNDS starts (5 unless told) of each
+// build: the median and the 90th percentile of each kind of step.
 namespace {
 
 constexpr quint32 KeypadTwo = 0xffb2;
@@ -46,12 +53,8 @@ const QString rareWord = QStringLiteral("Ebenezer");
 // In every song's verses.
 const QString everySong = QStringLiteral("line one");
 
-double Median(QVector<double> values) {
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+double Median(const QVector<double>& values) {
+    return StepTour::Median(values);
 }
 
 class OperatorDesk {
@@ -61,7 +64,9 @@ public:
     // cache).
     bool Prepare(QString* error);
     // One start of the program: its figures by name, empty when it failed.
-    std::map<std::string, double> Round(const QString& program, QString* error);
+    // With steps, the start's figures and the step tour's times alone.
+    std::map<std::string, double> Round(const QString& program, QString* error,
+                                        StepTour::Times* steps = nullptr);
 
 private:
     QString Run(const QStringList& xdotool) const {
@@ -141,10 +146,19 @@ bool OperatorDesk::Prepare(QString* error) {
         clsQue que;
         que.SetFileName(m_queue);
         que.SetSongFilename(songFile);
-        // A service's twenty items, the first one opened at the start.
-        for (int id : {4200, 17,   9999, 1234, 2345, 3456, 4567, 5678, 6789, 7890,
-                       8901, 9012, 111,  222,  333,  444,  555,  666,  777,  888})
-            que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+        // A service's twenty items, the first one opened at the start; the
+        // third and fifth are a camera's pictures.
+        const QString photo = WritePhoto(m_dir);
+        const QString second = m_dir.filePath(QStringLiteral("photo2.jpg"));
+        QFile::copy(photo, second);
+        for (int id : {4200, 17,   -1,   9999, -2,  1234, 2345, 3456, 4567, 5678,
+                       6789, 7890, 8901, 9012, 111, 222,  333,  444,  555,  666}) {
+            if (id < 0)
+                que.AddItem(QStringLiteral("Photo %1").arg(-id),
+                            QueItemCode::FileCode(QueItemCode::Picture, id == -1 ? photo : second));
+            else
+                que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
+        }
         ready = ready && que.Save();
         m_firstTitle = SongFileGenerator::TitleOf(4200);
     }
@@ -212,19 +226,7 @@ std::optional<double> OperatorDesk::KeyToProjector(quint32 console, QString* err
     for (quint32 key :
          {KeypadTwo, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight, KeypadTwo, KeypadEight}) {
         const double sent = m_watch.Key(key);
-        double drawn = -1;
-        m_watch.WaitFor(
-            [&] {
-                const XWatch::Window* w =
-                    m_watch.Find([id](const XWatch::Window& x) { return x.id == id; });
-                for (const XWatch::Damage& d : w ? w->damages : QVector<XWatch::Damage>{})
-                    if (d.at >= sent) {
-                        drawn = d.at;
-                        return true;
-                    }
-                return false;
-            },
-            5000);
+        const double drawn = m_watch.FirstDrawn(id, sent, 5000);
         if (drawn < 0) {
             *error = QStringLiteral("a keypad key changed nothing on the projector");
             return std::nullopt;
@@ -276,7 +278,8 @@ std::optional<double> OperatorDesk::SearchOnce(quint32 window, const QString& ph
     return last - sent;
 }
 
-std::map<std::string, double> OperatorDesk::Round(const QString& program, QString* error) {
+std::map<std::string, double> OperatorDesk::Round(const QString& program, QString* error,
+                                                  StepTour::Times* steps) {
     QProcess p;
     QProcessEnvironment env = m_x.ProgramEnvironment(m_dir.path());
     // Both builds seed from the same resources.
@@ -346,6 +349,13 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     // The pages likely next are composed ahead; the figures below are those
     // of a console that has settled.
     m_watch.WaitUntilQuiet(consoleId, 1000, 20000);
+    if (steps) {
+        StepTour tour(m_watch, [this](const QStringList& args) { return Run(args); });
+        if (!tour.Run(consoleId, *steps, error))
+            figures.clear();
+        Stop(p);
+        return figures;
+    }
     if (qEnvironmentVariableIsSet("CANTICORAMA_BENCH_START_ONLY")) {
         Stop(p);
         if (!trace.isEmpty())
@@ -399,22 +409,29 @@ std::string Baseline(const std::string& name) {
     return name.substr(0, name.size() - 3) + "_baseline_ms";
 }
 
+// The desk both benchmarks use, prepared by the first that runs.
+bool DeskReady(benchmark::State& state) {
+    if (Desk())
+        return true;
+    Desk() = new OperatorDesk;
+    // Its X server and window manager end with the benchmarks.
+    qAddPostRoutine([] {
+        delete Desk();
+        Desk() = nullptr;
+    });
+    QString error;
+    if (Desk()->Prepare(&error))
+        return true;
+    state.SkipWithError(qPrintable(error));
+    return false;
+}
+
 } // namespace
 
 static void program_start_to_console_ms(benchmark::State& state) {
     QString error;
-    if (!Desk()) {
-        Desk() = new OperatorDesk;
-        // Its X server and window manager end with the benchmarks.
-        qAddPostRoutine([] {
-            delete Desk();
-            Desk() = nullptr;
-        });
-        if (!Desk()->Prepare(&error)) {
-            state.SkipWithError(qPrintable(error));
-            return;
-        }
-    }
+    if (!DeskReady(state))
+        return;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
     const QString baseline = qEnvironmentVariable("CANTICORAMA_BENCH_BASELINE");
     for (auto _ : state) {
@@ -449,3 +466,48 @@ BENCHMARK(program_start_to_console_ms)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The operator's keyed steps, each kind's median and 90th percentile over
+// every round, beside the baseline build's when one is named.
+static void operator_steps(benchmark::State& state) {
+    QString error;
+    if (!DeskReady(state))
+        return;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
+    const QString baseline = qEnvironmentVariable("CANTICORAMA_BENCH_BASELINE");
+    const int rounds = qEnvironmentVariableIsSet("CANTICORAMA_BENCH_STEP_ROUNDS")
+                           ? qEnvironmentVariableIntValue("CANTICORAMA_BENCH_STEP_ROUNDS")
+                           : 5;
+    for (auto _ : state) {
+        StepTour::Times own, old;
+        for (int round = 0; round < rounds; ++round) {
+            // The builds take turns at going first.
+            const bool baselineFirst = !baseline.isEmpty() && round % 2 == 0;
+            bool done = true;
+            if (baselineFirst)
+                done = !Desk()->Round(baseline, &error, &old).empty();
+            done = done && !Desk()->Round(program, &error, &own).empty();
+            if (done && !baseline.isEmpty() && !baselineFirst)
+                done = !Desk()->Round(baseline, &error, &old).empty();
+            if (!done) {
+                state.SkipWithError(qPrintable(error));
+                return;
+            }
+        }
+        state.SetIterationTime(1);
+        const auto give = [&](const StepTour::Times& times, const char* unit) {
+            for (const auto& [kind, values] : times) {
+                const std::string median = "step_" + kind + unit;
+                const std::string p90 = "step_" + kind + "_p90" + unit;
+                state.counters[median] = StepTour::Median(values);
+                state.counters[p90] = StepTour::Percentile90(values);
+                std::fprintf(stderr, "%s %.1f %s %.1f (%d steps)\n", median.c_str(),
+                             StepTour::Median(values), p90.c_str(), StepTour::Percentile90(values),
+                             int(values.size()));
+            }
+        };
+        give(own, "_ms");
+        give(old, "_baseline_ms");
+    }
+}
+BENCHMARK(operator_steps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -140,12 +140,15 @@ bool ConsolePictures::ShowPicture(const QString& path) {
     return true;
 }
 
-bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
+QSize ConsolePictures::SketchSize(const ConsoleView& view) {
     // Drawn at the mini view's size, this decoding is the one the mini view
     // shows; a console without a mini view yet still tries the file.
-    QSize size = m_view.MiniViewSize();
-    if (size.isEmpty())
-        size = QSize(160, 120);
+    const QSize size = view.MiniViewSize();
+    return size.isEmpty() ? QSize(160, 120) : size;
+}
+
+bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
+    const QSize size = SketchSize(m_view);
     PreviewBox box(PreviewBox::Role::MiniView, size.width(), size.height());
     if (!DrawPictureFitted(path, box,
                            ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class ConsoleModes;
@@ -40,6 +41,8 @@ public:
     // background colour; false when the file cannot be drawn (nothing has
     // changed then).
     bool SketchPicture(const QString& path, QImage& sketch) const;
+    // The size of that sketch.
+    static QSize SketchSize(const ConsoleView& view);
     // A picture straight onto the projector, without transition, and its
     // sketch into the mini view: what a queued or dropped picture does. A
     // frozen projector keeps its picture and takes this one when it is

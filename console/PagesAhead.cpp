@@ -1,5 +1,6 @@
 #include "console/PagesAhead.h"
 
+#include "console/ConsolePictures.h"
 #include "console/ConsoleQueueList.h"
 #include "console/ConsoleSong.h"
 #include "console/ConsoleView.h"
@@ -10,10 +11,14 @@
 #include "console/SongLoading.h"
 #include "console/SongPosition.h"
 #include "live/LiveOutput.h"
+#include "projector/FittedPicture.h"
+#include "projector/PreviewBox.h"
+#include "projector/ProjectorScene.h"
 #include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
 #include "songs/SongRecord.h"
 
+#include <utility>
 #include <vector>
 
 using Button = ConsoleView::Button;
@@ -89,14 +94,42 @@ void PagesAhead::ForecastPages() {
     if (m_position.Song().SongSelected && m_position.Song().NextTextIndex > 1)
         part(m_position.Song().NextTextIndex - 1);
     LiveOutput::Of(projector).ForecastPages(pages);
+    DecodeNextQueuePicture();
 }
 
-std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {
+QString PagesAhead::NextQueueCode() const {
     // The place as the queue list shows it.
     const QueuePlace queue(m_queueItems.Codes().mid(0, m_view.QueueCount()),
                            m_view.QueueSelected());
     const int next = queue.Selected() + 1;
-    const QString code = queue.HasNext() ? m_queueItems.Codes().value(next - 1) : QString();
+    return queue.HasNext() ? m_queueItems.Codes().value(next - 1) : QString();
+}
+
+void PagesAhead::DecodeNextQueuePicture() {
+    const QString code = NextQueueCode();
+    clsProjector& projector = m_engines.Engine();
+    const QSize screen = LiveOutput::Of(projector).Picture().size();
+    std::vector<FittedAhead> pictures;
+    if (!code.isEmpty() && !QueuePlace::IsSong(code) &&
+        QueItemCode::KindOf(code) == QueItemCode::Picture) {
+        // As the queued picture's step draws it: fitted and enlarged on the
+        // projector, fitted on the mini view's sketch.
+        const QString path = QueItemCode::PathOf(code);
+        pictures.push_back({path, screen, true});
+        pictures.push_back({path, ConsolePictures::SketchSize(m_view), false});
+    }
+    // The logo, at hand at any moment, stretched over both; once shown it
+    // stays decoded among the pictures shown.
+    const QString logo = clsOptions::Instance().Misc.LogoFilename;
+    pictures.push_back({logo, screen, false, true});
+    // (The engine's MiniView() would make the box; the scene's only tells.)
+    if (const PreviewBox* mini = std::as_const(projector.Scene()).MiniView())
+        pictures.push_back({logo, mini->Image().size(), false, true});
+    DecodeFittedAhead(pictures);
+}
+
+std::optional<clsProjector::PageForecast> PagesAhead::NextQueueSongPage() {
+    const QString code = NextQueueCode();
     if (code.isEmpty() || !QueuePlace::IsSong(code))
         return std::nullopt;
     if (code != m_nextQueueCode) {

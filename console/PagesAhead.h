@@ -16,7 +16,9 @@ class SongPosition;
 // compose ahead: the next and the previous page as ">" and "<" allow, the
 // next and the previous part of the play order, and the first part of the
 // queue's next item when it is a song (read from the song file once for
-// each item).
+// each item). When the next item is a picture, its picture is decoded ahead
+// at the sizes the projector and the mini view draw it at, and so is the
+// logo until it is first shown; a picture no longer next is let go.
 class PagesAhead {
 public:
     // The queue's next song is read from the song file through loading.
@@ -32,7 +34,10 @@ private:
     // The text of the part a part step projects for the label; nothing when
     // the song has no such part.
     static std::optional<QString> PartText(const SongParts& parts, const QString& label);
+    // The queue's next item's code, as the queue list shows the place.
+    QString NextQueueCode() const;
     std::optional<clsProjector::PageForecast> NextQueueSongPage();
+    void DecodeNextQueuePicture();
 
     // Whether the song information goes with the label's part of the
     // current song.

@@ -195,6 +195,9 @@ void QueueListSteps::lstQueList_DBLClick() {
     const QString code = m_queue.Codes()[n - 1];
     if (code.startsWith(QLatin1Char('-'))) {
         m_items.OpenOtherQueueItem(n, code);
+        // The item after a picture, a slide show or a clip is as likely
+        // next as the one after a song.
+        m_pagesAhead.ForecastPages();
         return;
     }
     const QString title = View().QueueItemText(n);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 QRectF FittedPictureRect(const QSizeF& picture, const QSizeF& surface, bool enlarge) {
     // The ratios are single precision, as the sizes handed to the painting
@@ -24,28 +25,47 @@ QRectF FittedPictureRect(const QSizeF& picture, const QSizeF& surface, bool enla
 }
 
 namespace {
+// Where the file's picture goes on a canvas of the size, in whole pixels:
+// the picture is decoded at the size it is drawn, so the painting is a
+// plain copy. Nothing for a file that cannot be measured.
+std::optional<QRect> FittedPixels(const QString& file, const QSize& canvas, bool enlarge) {
+    if (canvas.width() <= 0 || canvas.height() <= 0)
+        return std::nullopt;
+    const std::optional<QSize> size = PictureCache::Shared().Measure(file);
+    if (!size)
+        return std::nullopt;
+    const QRectF place = FittedPictureRect(QSizeF(*size), QSizeF(canvas), enlarge);
+    return QRect(int(std::lround(place.left())), int(std::lround(place.top())),
+                 std::max(1, int(std::lround(place.width()))),
+                 std::max(1, int(std::lround(place.height()))));
+}
+
 // Paints the file fitted onto a canvas already filled with its background.
 bool PaintFitted(const QString& file, QImage& canvas, bool enlarge) {
-    if (canvas.isNull() || canvas.width() <= 0 || canvas.height() <= 0)
+    if (canvas.isNull())
         return false;
-    PictureCache& cache = PictureCache::Shared();
-    const std::optional<QSize> size = cache.Measure(file);
-    if (!size)
+    const std::optional<QRect> pixels = FittedPixels(file, canvas.size(), enlarge);
+    if (!pixels)
         return false;
-    const QRectF place = FittedPictureRect(QSizeF(*size), QSizeF(canvas.size()), enlarge);
-    // Whole pixels: the picture is decoded at the size it is drawn, so the
-    // painting is a plain copy.
-    const QRect pixels(int(std::lround(place.left())), int(std::lround(place.top())),
-                       std::max(1, int(std::lround(place.width()))),
-                       std::max(1, int(std::lround(place.height()))));
-    const QImage picture = cache.Render(file, pixels.size());
+    const QImage picture = PictureCache::Shared().Render(file, pixels->size());
     if (picture.isNull())
         return false;
     QPainter painter(&canvas);
-    painter.drawImage(pixels.topLeft(), picture);
+    painter.drawImage(pixels->topLeft(), picture);
     return true;
 }
 } // namespace
+
+void DecodeFittedAhead(const std::vector<FittedAhead>& pictures) {
+    std::vector<PictureCache::Ahead> ahead;
+    for (const FittedAhead& p : pictures) {
+        if (p.Stretch)
+            ahead.push_back({p.File, p.Canvas});
+        else if (const std::optional<QRect> pixels = FittedPixels(p.File, p.Canvas, p.Enlarge))
+            ahead.push_back({p.File, pixels->size()});
+    }
+    PictureCache::Shared().DecodeAhead(ahead);
+}
 
 bool DrawPictureFitted(const QString& FileName, PreviewBox& Target, const QColor& background) {
     Target.SetBackColor(background);

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 class PictureBox;
 class QImage;
@@ -41,3 +43,17 @@ bool PaintPictureStretched(const QString& FileName, QImage& Target);
 // window's picture behind a fly-out).
 bool PaintPictureOnImage(const QString& FileName, QImage& Target, bool Stretch,
                          const QColor& background);
+
+// A picture file likely drawn soon on a canvas of the size: fitted,
+// enlarged or not as above, or stretched over the whole canvas (the logo).
+struct FittedAhead {
+    QString File;
+    QSize Canvas;
+    bool Enlarge = false;
+    bool Stretch = false;
+};
+// Has the pictures decoded ahead at the sizes they would be drawn at (see
+// PictureCache::DecodeAhead): drawing one of them then finds it decoded.
+// Those decoded ahead before and not named now are let go; an empty list
+// lets all go.
+void DecodeFittedAhead(const std::vector<FittedAhead>& pictures);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <algorithm>
+#include <chrono>
 
 namespace {
 bool TurnsSideways(const QImageReader& reader) {
@@ -60,25 +62,104 @@ QImage PictureCache::Render(const QString& path, const QSize& size) {
             return m_entries.front().image;
         }
     }
+    for (auto it = m_ahead.begin(); it != m_ahead.end(); ++it) {
+        if (it->picture == Ahead{path, size}) {
+            Decoding decoding = std::move(*it);
+            m_ahead.erase(it);
+            // A file replaced since is decoded afresh below.
+            if (decoding.stamp == *stamp) {
+                QImage image = decoding.image.get();
+                if (image.isNull())
+                    return QImage();
+                Keep(Entry{path, *stamp, size, image});
+                return image;
+            }
+            LetGo(std::move(decoding));
+            break;
+        }
+    }
+    const std::optional<QImage> image = Decode(path, size);
+    if (!image)
+        return QImage();
+    ++m_decodes;
+    if (!image->isNull())
+        Keep(Entry{path, *stamp, size, *image});
+    return *image;
+}
 
+std::optional<QImage> PictureCache::Decode(const QString& path, const QSize& size) {
     PictureFile file(path);
     QSize upright;
     if (!OpenBounded(file, upright))
-        return QImage();
+        return std::nullopt;
     QImageReader& reader = file.Reader();
     // A picture drawn smaller than it is is decoded small: JPEG pictures
     // then skip most of the work.
     if (size.width() < upright.width() && size.height() < upright.height())
         reader.setScaledSize(TurnsSideways(reader) ? size.transposed() : size);
     QImage image = file.Read();
-    ++m_decodes;
     if (image.isNull())
         return QImage();
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Keep(Entry{path, *stamp, size, image});
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool PictureCache::Holds(const QString& path, const QSize& size, const FileStamp& stamp) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        return e.path == path && e.size == size && e.stamp == stamp;
+    });
+}
+
+void PictureCache::LetGo(Decoding decoding) {
+    using namespace std::chrono_literals;
+    if (decoding.image.valid() && decoding.image.wait_for(0s) != std::future_status::ready)
+        m_lettingGo.push_back(std::move(decoding.image));
+}
+
+void PictureCache::DropFinished() {
+    using namespace std::chrono_literals;
+    m_lettingGo.remove_if(
+        [](const std::future<QImage>& f) { return f.wait_for(0s) == std::future_status::ready; });
+}
+
+void PictureCache::DecodeAhead(const std::vector<Ahead>& pictures) {
+    DropFinished();
+    std::vector<Ahead> named(pictures.begin(),
+                             pictures.begin() + std::min<qsizetype>(pictures.size(), MostAhead));
+    for (auto it = m_ahead.begin(); it != m_ahead.end();) {
+        if (std::find(named.begin(), named.end(), it->picture) == named.end()) {
+            LetGo(std::move(*it));
+            it = m_ahead.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Ahead& picture : named) {
+        const std::optional<FileStamp> stamp = StampOf(picture.path);
+        if (!stamp || picture.size.isEmpty() || Holds(picture.path, picture.size, *stamp) ||
+            std::any_of(m_ahead.begin(), m_ahead.end(),
+                        [&](const Decoding& d) { return d.picture == picture; }))
+            continue;
+        ++m_decodes;
+        m_ahead.push_back({picture, *stamp, std::async(std::launch::async, [picture] {
+                               return Decode(picture.path, picture.size).value_or(QImage());
+                           })});
+    }
+}
+
+int PictureCache::AheadOf(const QString& path) const {
+    return int(std::count_if(m_ahead.begin(), m_ahead.end(),
+                             [&](const Decoding& d) { return d.picture.path == path; }));
+}
+
+PictureCache::~PictureCache() {
+    // The threads decoding ahead end before the cache does.
+    for (Decoding& d : m_ahead)
+        if (d.image.valid())
+            d.image.wait();
+    for (std::future<QImage>& f : m_lettingGo)
+        f.wait();
 }
 
 void PictureCache::Keep(Entry entry) {
@@ -100,6 +181,9 @@ void PictureCache::Keep(Entry entry) {
 }
 
 void PictureCache::Clear() {
+    for (Decoding& d : m_ahead)
+        LetGo(std::move(d));
+    m_ahead.clear();
     m_entries.clear();
     m_bytes = 0;
     m_decodes = 0;

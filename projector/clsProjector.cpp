@@ -719,11 +719,24 @@ int clsProjector::PrimaryScreenWidth() const {
 }
 
 bool clsProjector::LoadPicture(const QString& path) {
+    // A spontaneous text or a passage loads its look's picture at every
+    // projection: the same file need not be decoded again, nor the pages
+    // composed ahead on it dropped.
+    const QFileInfo file(path);
+    QImage& background = m_scene.Background().Image();
+    if (!path.isEmpty() && path == m_loadedPath && file.isFile() &&
+        file.lastModified() == m_loadedModified && file.size() == m_loadedBytes &&
+        !background.isNull() && background.cacheKey() == m_loadedKey)
+        return true;
     // A file that is no picture leaves the holder as it was.
     PictureBox loaded;
     if (!loaded.LoadPicture(path))
         return false;
-    m_scene.Background().Image() = loaded.Image();
+    background = loaded.Image();
+    m_loadedPath = path;
+    m_loadedModified = file.lastModified();
+    m_loadedBytes = file.size();
+    m_loadedKey = background.cacheKey();
     // Pages on the old picture would never be asked for again.
     m_pages->Clear();
     return true;

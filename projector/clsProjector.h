@@ -18,6 +18,7 @@
 #include "settings/ProjectorPictureHolder.h"
 #include "settings/Transition.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -375,7 +376,9 @@ public:
     int PrimaryScreenWidth() const override;
 
     // The background picture of the projector look, held in the scene, and
-    // the font test.
+    // the font test. The picture loaded last, its file unchanged and the
+    // scene's picture still that one, is kept as it is, with the pages
+    // composed on it.
     bool LoadPicture(const QString& path) override;
     void ClearPicture() override;
     bool TestFontValidity(const QString& fontName) override;
@@ -502,6 +505,12 @@ private:
     std::function<void()> m_setUpListener;
     // Its worker stops before anything else but the companions go.
     std::unique_ptr<PageCache> m_pages;
+    // The file LoadPicture read last, as it was then, and the picture it
+    // gave (its cache key).
+    QString m_loadedPath;
+    QDateTime m_loadedModified;
+    qint64 m_loadedBytes = -1;
+    qint64 m_loadedKey = 0;
     // Declared last, and emptied first: what is kept beside the engine goes
     // before the engine.
     std::vector<std::unique_ptr<EngineCompanion>> m_companions;

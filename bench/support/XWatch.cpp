@@ -184,6 +184,21 @@ void XWatch::WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs) {
     }
 }
 
+double XWatch::FirstDrawn(quint32 window, double since, int timeoutMs) {
+    double drawn = -1;
+    WaitFor(
+        [&] {
+            for (const Damage& d : m_windows.value(window).damages)
+                if (d.at >= since) {
+                    drawn = d.at;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs);
+    return drawn;
+}
+
 const XWatch::Window* XWatch::Find(const std::function<bool(const Window&)>& fits) const {
     for (const Window& w : m_windows)
         if (w.mapped && fits(w))
@@ -230,17 +245,17 @@ quint8 XWatch::KeycodeOf(quint32 keysym) {
     return code;
 }
 
-double XWatch::Key(quint32 keysym, bool control) {
+double XWatch::KeyWith(quint32 modifier, quint32 keysym) {
     const quint8 code = KeycodeOf(keysym);
-    const quint8 ctrl = control ? KeycodeOf(0xffe3) : 0; // Control_L
-    if (ctrl)
-        xcb_test_fake_input(m_x, XCB_KEY_PRESS, ctrl, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    const quint8 held = modifier ? KeycodeOf(modifier) : 0;
+    if (held)
+        xcb_test_fake_input(m_x, XCB_KEY_PRESS, held, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(m_x, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(m_x);
     const double sent = Now();
     xcb_test_fake_input(m_x, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    if (ctrl)
-        xcb_test_fake_input(m_x, XCB_KEY_RELEASE, ctrl, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    if (held)
+        xcb_test_fake_input(m_x, XCB_KEY_RELEASE, held, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(m_x);
     return sent;
 }

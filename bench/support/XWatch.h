@@ -48,6 +48,9 @@ public:
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
     // Handles events for ms milliseconds.
     void Pump(int ms);
+    // Handles events until the window is drawn into at or after since, at
+    // most timeoutMs; when it was, -1 when not.
+    double FirstDrawn(quint32 window, double since, int timeoutMs);
     // Handles events until the window is not drawn into for quietMs (small
     // areas, such as a blinking text cursor, left out), at most timeoutMs.
     void WaitUntilQuiet(quint32 window, int quietMs, int timeoutMs);
@@ -62,7 +65,13 @@ public:
 
     // Presses and releases the key of an X keysym (with Control held when
     // control is set); the time the press went to the server.
-    double Key(quint32 keysym, bool control = false);
+    double Key(quint32 keysym, bool control = false) {
+        return KeyWith(control ? ControlKey : 0, keysym);
+    }
+    // The same with the modifier key of a keysym held (none when 0).
+    double KeyWith(quint32 modifier, quint32 keysym);
+    static constexpr quint32 ControlKey = 0xffe3; // Control_L
+    static constexpr quint32 AltKey = 0xffe9;     // Alt_L
 
     // While on, what happens to the windows is kept in the order it comes:
     // each map and unmap, each new name and the first drawing after each

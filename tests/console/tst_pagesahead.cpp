@@ -1,10 +1,15 @@
 #include "tests/console/ConsoleRig.h"
 #include "tests/support/Waits.h"
 
+#include "projector/ColorNumber.h"
+#include "projector/FittedPicture.h"
 #include "projector/PageCache.h"
+#include "projector/PictureCache.h"
 #include "projector/ProjectorScene.h"
+#include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 
@@ -44,6 +49,29 @@ public:
         clsQue::Instance().SetFileName(QString());
     }
     clsProjector& Engine() const { return console->Engine(); }
+    // A queue of the two songs with a camera's picture between them,
+    // opened at the first song.
+    QString QueueWithPicture(const QTemporaryDir& dir) {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x / 3) % 256, (y / 2) % 256, (x ^ y) & 0xFF));
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        photo.save(path, "JPEG", 90);
+        clsQue que;
+        que.SetFileName(home.File(QStringLiteral("data/Pictures.que")));
+        que.SetSongFilename(SongFile());
+        const auto id = [this](const char* title) {
+            return Songs().RecordIds().value(Songs().Titles().indexOf(QLatin1String(title)));
+        };
+        que.AddItem(QStringLiteral("Amazing Grace"), id("Amazing Grace"));
+        que.AddItem(QStringLiteral("Photo"), QueItemCode::FileCode(QueItemCode::Picture, path));
+        que.AddItem(QStringLiteral("Abide with Me"), id("Abide with Me"));
+        if (!que.Save())
+            qFatal("The queue file could not be written");
+        console->OpenQueueFile(que.FileName());
+        return path;
+    }
     PageCache& Pages() const { return Engine().Pages(); }
 
     void Step(const QString& op) {
@@ -69,6 +97,8 @@ public:
 class tst_PagesAhead : public QObject {
     Q_OBJECT
 private slots:
+    void nextPictureDecodedAhead_data();
+    void nextPictureDecodedAhead();
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
         QTest::addColumn<bool>("queue");
@@ -126,6 +156,44 @@ private slots:
         }
     }
 };
+
+// The next queue item's picture is decoded ahead for the projector and the
+// mini view: the step that shows it decodes nothing and puts up what it
+// would have drawn itself; once the queue moves past it, it is let go.
+void tst_PagesAhead::nextPictureDecodedAhead_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("passed") << false;
+}
+
+void tst_PagesAhead::nextPictureDecodedAhead() {
+    QFETCH(bool, shown);
+    AheadRig rig(QStringLiteral("None"));
+    QTemporaryDir dir;
+    PictureCache& cache = PictureCache::Shared();
+    cache.Clear();
+    const QString photo = rig.QueueWithPicture(dir);
+    QCOMPARE(cache.AheadOf(photo), 2);
+    const int decodes = cache.Decodes();
+    if (!shown) {
+        // Past the picture, to the last item: nothing of it is kept.
+        rig.view.SelectQueueItem(3);
+        rig.console->lstQueList_DBLClick();
+        QCOMPARE(cache.AheadOf(photo), 0);
+        return;
+    }
+    rig.console->cmdNextQue_Click();
+    QCOMPARE(rig.view.QueueSelected(), 2);
+    QCOMPARE(cache.Decodes(), decodes);
+    QCOMPARE(cache.AheadOf(photo), 0);
+
+    const QImage taken = rig.Engine().Scene().Picture().copy();
+    cache.Clear();
+    QImage fresh(taken.size(), taken.format());
+    QVERIFY(PaintPictureOnImage(
+        photo, fresh, true, ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)));
+    QCOMPARE(taken, fresh);
+}
 
 QTEST_MAIN(tst_PagesAhead)
 #include "tst_pagesahead.moc"

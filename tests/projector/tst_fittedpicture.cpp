@@ -49,6 +49,9 @@ private slots:
     void failuresLeaveTheBackground_data();
     void failuresLeaveTheBackground();
     void cacheKeepsAndRenews();
+    void decodedAheadIsWhatTheStepDraws_data();
+    void decodedAheadIsWhatTheStepDraws();
+    void decodedAheadIsLetGo();
     void declaredSizeBeyondAnyScreen_data();
     void declaredSizeBeyondAnyScreen();
 };
@@ -209,6 +212,99 @@ void FittedPictureTest::cacheKeepsAndRenews() {
     QVERIFY(DrawPictureFitted(file, box, Background));
     QCOMPARE(cache.Decodes(), 2);
     QVERIFY(sameColor(box.Image().pixel(100, 100), Qt::blue));
+}
+
+void FittedPictureTest::decodedAheadIsWhatTheStepDraws_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<bool>("enlarge");
+    QTest::addColumn<bool>("stretch");
+    QTest::newRow("a camera's picture on the projector")
+        << QSize(4000, 3000) << QSize(1920, 1080) << true << false;
+    QTest::newRow("a small picture enlarged")
+        << QSize(300, 400) << QSize(1920, 1080) << true << false;
+    QTest::newRow("the mini view's sketch")
+        << QSize(4000, 3000) << QSize(160, 120) << false << false;
+    QTest::newRow("a small picture in the sketch")
+        << QSize(50, 40) << QSize(160, 120) << false << false;
+    QTest::newRow("a logo stretched") << QSize(800, 800) << QSize(1920, 1080) << false << true;
+}
+
+void FittedPictureTest::decodedAheadIsWhatTheStepDraws() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, canvas);
+    QFETCH(bool, enlarge);
+    QFETCH(bool, stretch);
+    QTemporaryDir dir;
+    // Detail in every direction, decoded from a JPEG (scaled while decoded
+    // when drawn smaller).
+    QImage photo(picture, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb((x / 3) % 256, (y / 2) % 256, (x ^ y) & 0xFF));
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(photo.save(file, "JPEG", 90));
+
+    PictureCache& cache = PictureCache::Shared();
+    const auto paint = [&](QImage& target) {
+        target.fill(Background);
+        return stretch ? PaintPictureStretched(file, target)
+                       : PaintPictureOnImage(file, target, enlarge, Background);
+    };
+    QImage atKey(canvas, QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(paint(atKey));
+    cache.Clear();
+
+    DecodeFittedAhead({{file, canvas, enlarge, stretch}});
+    QCOMPARE(cache.AheadCount(), 1);
+    QCOMPARE(cache.Count(), 0);
+    QImage ahead(canvas, QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(paint(ahead));
+    QCOMPARE(ahead, atKey);
+    // The one decoding was the one made ahead; the picture shown is cached
+    // as any other.
+    QCOMPARE(cache.Decodes(), 1);
+    QCOMPARE(cache.AheadCount(), 0);
+    QCOMPARE(cache.Count(), 1);
+}
+
+void FittedPictureTest::decodedAheadIsLetGo() {
+    QTemporaryDir dir;
+    const QString a = writePicture(dir, QStringLiteral("a.png"), QSize(400, 300));
+    const QString b = writePicture(dir, QStringLiteral("b.png"), QSize(300, 400));
+    const QSize projector(1920, 1080), sketch(160, 120);
+    PictureCache& cache = PictureCache::Shared();
+
+    DecodeFittedAhead({{a, projector, true}, {a, sketch, false}});
+    QCOMPARE(cache.AheadCount(), 2);
+    // Another picture next: the first goes, nothing of it kept.
+    DecodeFittedAhead({{b, projector, true}});
+    QCOMPARE(cache.AheadCount(), 1);
+    DecodeFittedAhead({});
+    QCOMPARE(cache.AheadCount(), 0);
+    QCOMPARE(cache.Count(), 0);
+    // Bounded whatever is asked; a picture that cannot be read is not.
+    DecodeFittedAhead({{a, projector, true},
+                       {b, projector, true},
+                       {a, sketch, false},
+                       {b, sketch, false},
+                       {a, QSize(640, 480), false, true},
+                       {b, QSize(640, 480), false, true}});
+    QCOMPARE(cache.AheadCount(), PictureCache::MostAhead);
+    QCOMPARE(cache.AheadOf(b), 2);
+    DecodeFittedAhead({{dir.filePath(QStringLiteral("missing.png")), sketch, false}});
+    QCOMPARE(cache.AheadCount(), 0);
+
+    // A file replaced after it was decoded ahead (its size the same, its
+    // stamp not) is shown as it is now.
+    DecodeFittedAhead({{a, projector, true}});
+    QImage blue(QSize(400, 300), QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(a, "BMP"));
+    QImage shown(projector, QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(PaintPictureOnImage(a, shown, true, Background));
+    QVERIFY(sameColor(shown.pixel(960, 540), Qt::blue));
+    QCOMPARE(cache.AheadCount(), 0);
 }
 
 void FittedPictureTest::declaredSizeBeyondAnyScreen_data() {

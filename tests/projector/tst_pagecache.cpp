@@ -4,6 +4,7 @@
 #include "tests/support/Waits.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -520,20 +521,28 @@ void PageCacheTest::capacityBoundsThePagesHeld() {
 
 void PageCacheTest::emptiedWhenTheSetUpChanges_data() {
     QTest::addColumn<QString>("change");
-    for (const char* change : {"look", "song information settings", "general settings",
-                               "projector set up again", "picture loaded", "picture cleared"})
-        QTest::newRow(change) << QString::fromLatin1(change);
+    QTest::addColumn<bool>("kept");
+    for (const char* change :
+         {"look", "song information settings", "general settings", "projector set up again",
+          "another picture loaded", "picture cleared"})
+        QTest::newRow(change) << QString::fromLatin1(change) << false;
+    // What a spontaneous text or a passage does at each projection.
+    QTest::newRow("the same picture loaded again") << QStringLiteral("same picture") << true;
 }
 
 // Pages composed for a set-up that changed would never be asked for again:
 // they go at once instead of holding their memory.
 void PageCacheTest::emptiedWhenTheSetUpChanges() {
     QFETCH(QString, change);
+    QFETCH(bool, kept);
     TwinEngines twins(QStringLiteral("picture"), QStringLiteral("All"));
     twins.Step(QStringLiteral("Part2"));
     twins.Forecast();
     clsProjector& p = twins.cached.p();
+    QVERIFY(p.Pages().WaitUntilIdle(Patience));
     QVERIFY(p.Pages().HeldPages() > 0);
+    const int held = p.Pages().HeldPages();
+    const qint64 shown = p.Scene().Background().Image().cacheKey();
     if (change == u"look")
         twins.cached.o().NotifyChanged(SettingsGroup::Look);
     else if (change == u"song information settings")
@@ -542,11 +551,19 @@ void PageCacheTest::emptiedWhenTheSetUpChanges() {
         twins.cached.o().NotifyChanged(SettingsGroup::General);
     else if (change == u"projector set up again")
         p.InitializeDisplayBox(qint16(p.ProjectorMonitorNumber()));
-    else if (change == u"picture loaded")
+    else if (change == u"another picture loaded") {
+        const QString other = twins.picture + QStringLiteral(".other.png");
+        WritePicture(other, 2);
+        QVERIFY(p.LoadPicture(other));
+        QFile::remove(other);
+    } else if (change == u"same picture") {
         QVERIFY(p.LoadPicture(twins.picture));
-    else
+    } else if (change == u"picture cleared") {
         p.ClearPicture();
-    QCOMPARE(p.Pages().HeldPages(), 0);
+    }
+    QCOMPARE(p.Pages().HeldPages(), kept ? held : 0);
+    if (kept)
+        QCOMPARE(p.Scene().Background().Image().cacheKey(), shown);
 }
 
 QTEST_MAIN(PageCacheTest)

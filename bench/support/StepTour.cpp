@@ -1,0 +1,175 @@
+#include "bench/support/StepTour.h"
+
+#include "bench/support/XWatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr quint32 KeypadZero = 0xffb0;
+constexpr quint32 KeypadOne = 0xffb1;
+constexpr quint32 KeypadTwo = 0xffb2;
+constexpr quint32 KeypadThree = 0xffb3;
+constexpr quint32 KeypadFive = 0xffb5;
+constexpr quint32 ReturnKey = 0xff0d;
+constexpr quint32 LetterM = 0x6d;
+constexpr quint32 LetterP = 0x70;
+constexpr quint32 LetterT = 0x74;
+constexpr quint32 LetterX = 0x78;
+// The most keypad 2 presses a song of the bench's song file takes.
+constexpr int MostPartsOfASong = 8;
+} // namespace
+
+double StepTour::Median(QVector<double> values) {
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double StepTour::Percentile90(QVector<double> values) {
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype rank = qsizetype(std::ceil(0.9 * double(values.size())));
+    return values[std::clamp<qsizetype>(rank - 1, 0, values.size() - 1)];
+}
+
+void StepTour::Activate(quint32 window) {
+    m_xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+quint32 StepTour::ActivateWindow(const QString& nameStart) {
+    const XWatch::Window* w = nullptr;
+    m_watch.WaitFor(
+        [&] {
+            w = m_watch.Find([&](const XWatch::Window& x) { return x.name.startsWith(nameStart); });
+            return w != nullptr;
+        },
+        10000);
+    if (!w)
+        return 0;
+    const quint32 id = w->id;
+    Activate(id);
+    m_watch.WaitUntilQuiet(id, 300, 5000);
+    return id;
+}
+
+QString StepTour::ConsoleName() const {
+    const quint32 id = m_console;
+    const XWatch::Window* w = m_watch.Find([id](const XWatch::Window& x) { return x.id == id; });
+    return w ? w->name : QString();
+}
+
+double StepTour::Timed(const std::function<double()>& press, int settleMs, int timeoutMs) {
+    const quint32 id = m_projector;
+    const double sent = press();
+    const double drawn = m_watch.FirstDrawn(id, sent, timeoutMs);
+    m_watch.WaitUntilQuiet(id, settleMs, 30000);
+    m_watch.WaitUntilQuiet(m_console, 300, 10000);
+    return drawn < 0 ? -1 : drawn - sent;
+}
+
+void StepTour::Untimed(quint32 keysym) {
+    m_watch.Key(keysym);
+    m_watch.Pump(300);
+    m_watch.WaitUntilQuiet(m_projector, 400, 10000);
+    m_watch.WaitUntilQuiet(m_console, 300, 10000);
+}
+
+bool StepTour::TypeIn(quint32 controlKey, const QString& window, const QString& text,
+                      QString* error) {
+    m_watch.Key(controlKey, true);
+    const quint32 id = ActivateWindow(window);
+    if (!id) {
+        *error = QStringLiteral("no window \"%1\" came").arg(window);
+        return false;
+    }
+    m_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    m_watch.WaitUntilQuiet(id, 300, 5000);
+    return true;
+}
+
+bool StepTour::ThroughSong(Times& times, QString* error) {
+    const QString song = ConsoleName();
+    for (int i = 0; i < MostPartsOfASong; ++i) {
+        const double t = Timed([this] { return m_watch.Key(KeypadTwo); });
+        if (t < 0) {
+            *error = QStringLiteral("keypad 2 changed nothing on the projector");
+            return false;
+        }
+        if (ConsoleName() != song) {
+            times["next_song"] << t;
+            return true;
+        }
+        times["song_part"] << t;
+    }
+    *error = QStringLiteral("keypad 2 did not reach the next song");
+    return false;
+}
+
+bool StepTour::Run(quint32 console, Times& times, QString* error) {
+    m_console = console;
+    const XWatch::Window* projector = m_watch.Find([this](const XWatch::Window& w) {
+        return m_watch.Geometry(w.id) == QRect(1280, 0, 1920, 1080);
+    });
+    if (!projector) {
+        *error = QStringLiteral("no window covers the projector monitor");
+        return false;
+    }
+    m_projector = projector->id;
+    Activate(console);
+    m_watch.WaitUntilQuiet(m_projector, 400, 10000);
+    // Each step below changes the projector; a step that does not is named.
+    const auto timed = [&](const char* kind, const std::function<double()>& press,
+                           int settleMs = 400) {
+        const double t = Timed(press, settleMs);
+        if (t < 0) {
+            *error =
+                QStringLiteral("no change on the projector after the step ") + QLatin1String(kind);
+            return false;
+        }
+        times[kind] << t;
+        std::fprintf(stderr, "  %s: %.1f\n", kind, t);
+        return true;
+    };
+    const auto key = [this](quint32 keysym, quint32 modifier = 0) {
+        return [this, keysym, modifier] { return m_watch.KeyWith(modifier, keysym); };
+    };
+    // The first song's parts and the second song's first part.
+    if (!ThroughSong(times, error))
+        return false;
+    if (!timed("clear_all", key(KeypadZero)) || !timed("song_part", key(KeypadTwo)) ||
+        !timed("clear_words", key(KeypadOne)) || !timed("song_part", key(KeypadTwo)))
+        return false;
+    // A part stepped to while frozen shows at the unfreeze.
+    Untimed(KeypadFive);
+    Untimed(KeypadTwo);
+    if (!timed("unfreeze", key(KeypadFive)) || !timed("logo", key(LetterX, XWatch::ControlKey)))
+        return false;
+    // A picture, a song, a picture, a song whose parts lead to the next.
+    if (!timed("picture_item", key(KeypadThree)))
+        return false;
+    Untimed(KeypadThree);
+    if (!timed("picture_item", key(KeypadThree)))
+        return false;
+    Untimed(KeypadThree);
+    if (!ThroughSong(times, error))
+        return false;
+
+    // A spontaneous text typed into its window and projected with Alt+P;
+    // the message band, flashing until its ten seconds are up.
+    if (!TypeIn(LetterT, QStringLiteral("Spontaneous text"),
+                QStringLiteral("Welcome to the evening service"), error) ||
+        !timed("spontaneous_text", key(LetterP, XWatch::AltKey)))
+        return false;
+    Activate(console);
+    if (!TypeIn(LetterM, QStringLiteral("Message"), QStringLiteral("Coffee in the hall"), error) ||
+        !timed("message_band", key(ReturnKey), 2500))
+        return false;
+    Activate(console);
+    return true;
+}
