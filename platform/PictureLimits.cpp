@@ -18,8 +18,13 @@ bool PictureLimits::Within(const QSize& size) {
 }
 
 bool PictureLimits::Admits(QImageReader& reader) {
-    // Four bytes a pixel, in megabytes.
-    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    // Four bytes a pixel, in megabytes. The limit is one for the whole
+    // process, and pictures are decoded ahead on worker threads too: it is
+    // set once, by the first reader, before any of them reads with it.
+    [[maybe_unused]] static const bool limitSet = [] {
+        QImageReader::setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+        return true;
+    }();
     const QSize declared = reader.size();
     if (!declared.isValid())
         return true;
