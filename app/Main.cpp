@@ -539,6 +539,14 @@ bool Main() {
     CommandLine = arguments.join(QLatin1Char(' '));
     SetStartCommandLine(CommandLine);
 
+    // From here on an end asked for (SIGTERM at the lock box included) waits
+    // for the start's steps and boxes to return, each closed as its Cancel
+    // would, rather than running under them.
+    StartingUp() = true;
+    const struct Started {
+        ~Started() { StartingUp() = false; }
+    } started;
+
     // Only one instance works on a program folder; a second start hands over
     // and ends, having loaded no window and read no setting.
     if (!SingleInstance::Claim()) {
@@ -554,10 +562,6 @@ bool Main() {
     }
     ClearLeftovers();
     DisplayLoss::Watch(EndProgram, ShutDownRequested);
-    StartingUp() = true;
-    const struct Started {
-        ~Started() { StartingUp() = false; }
-    } started;
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();

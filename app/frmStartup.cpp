@@ -22,10 +22,12 @@
 #include "core/WindowLookup.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
+#include "editor/frmAddEdit.h"
 #include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/LongLines.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -449,7 +451,19 @@ void frmStartup::About_Click() {
     frmAbout::ShowAbout(this);
 }
 
+bool frmStartup::UnsavedWorkLetsGo() {
+    // An end already under way asks nothing more.
+    if (ProgramEnd::Requested())
+        return true;
+    if (frmQue* queue = m_windows.QueueEditor(); queue && !queue->Editor().AskBeforeEnd())
+        return false;
+    auto* songs = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
+    return !songs || songs->Editor().AskBeforeEnd();
+}
+
 void frmStartup::cmdExit_Click() {
+    if (!UnsavedWorkLetsGo())
+        return;
     m_slides.FinishSlideShow();
     clsOptions& options = clsOptions::Instance();
     MiscSettings& misc = options.Misc;
@@ -460,6 +474,8 @@ void frmStartup::cmdExit_Click() {
 }
 
 void frmStartup::Exit_Click() {
+    if (!UnsavedWorkLetsGo())
+        return;
     ShutDown();
 }
 

@@ -1,5 +1,7 @@
 #include "core/ActivationHook.h"
 
+#include "platform/HeldInput.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -19,17 +21,33 @@ public:
             return false;
         if (event->type() == QEvent::ActivationChange) {
             if (m_window->isActiveWindow())
-                m_activate();
+                Activate([this] { return m_window->isActiveWindow(); });
         } else if (event->type() == QEvent::Show && m_firstPending()) {
             QTimer::singleShot(0, this, [this] {
-                if (m_firstPending() && m_window->isVisible())
-                    m_activate();
+                const auto due = [this] { return m_firstPending() && m_window->isVisible(); };
+                if (due())
+                    Activate(due);
             });
         }
         return false;
     }
 
 private:
+    // The activation's work is a step (the console's first preparation may
+    // tell of a song list cut in a box): inside the wait of another step (the
+    // navigation window's wait while the console opens) it runs once that
+    // wait is over, as a step of its own, if still due.
+    void Activate(const std::function<bool()>& due) {
+        if (!HeldInput::InWait()) {
+            m_activate();
+            return;
+        }
+        HeldInput::PostStep(this, [this, due] {
+            if (due())
+                m_activate();
+        });
+    }
+
     QWidget* m_window;
     std::function<void()> m_activate;
     std::function<bool()> m_firstPending;

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -116,8 +117,13 @@ void LaunchWatch::Ended(int exitCode, const QString& errors) {
     // program ends.
     if (m_stop)
         m_stop();
-    Services::prompter().MsgBox(FailureText(m_path, exitCode, errors, m_byOpener), vbExclamation,
-                                QStringLiteral("Error!"));
+    // The program's end is heard from its process, which speaks under an
+    // open box ("Start a program?") and inside a wait: the message is a step
+    // of its own, told once the box is answered and the wait is over.
+    HeldInput::PostStep(
+        QCoreApplication::instance(), [text = FailureText(m_path, exitCode, errors, m_byOpener)] {
+            Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Error!"));
+        });
 }
 
 bool LaunchWatch::EndIfHung(ForegroundWindows& windows) {

@@ -941,6 +941,23 @@ void SongEditor::ReopenWorkingCopy(const QString& recordId) {
     emit CaptionChanged();
 }
 
+bool SongEditor::AskSaveOnLeaving() {
+    const int answer = Ask().MsgBox(QStringLiteral("If you exit without saving first,") + CRLF +
+                                        QStringLiteral("the data you entered will be lost.") +
+                                        CRLF + QStringLiteral("Would you like to save first?"),
+                                    vbYesNoCancel, QStringLiteral("Save changes first?"));
+    if (answer == vbCancel)
+        return false;
+    if (answer != vbYes)
+        return true;
+    const SaveResult result = Save();
+    return result != SaveResult::Failed && result != SaveResult::Cancelled;
+}
+
+bool SongEditor::AskBeforeEnd() {
+    return !DataEntered || AskSaveOnLeaving();
+}
+
 bool SongEditor::Done() {
     clsOptions::Instance().SaveMisc();
     if (m_songs) {
@@ -957,16 +974,7 @@ bool SongEditor::Done() {
         UnloadForm(SongSearchWindow::FormName());
     }
     if (DataEntered) {
-        const int answer = Ask().MsgBox(QStringLiteral("If you exit without saving first,") + CRLF +
-                                            QStringLiteral("the data you entered will be lost.") +
-                                            CRLF + QStringLiteral("Would you like to save first?"),
-                                        vbYesNoCancel, QStringLiteral("Save changes first?"));
-        bool stay = answer == vbCancel;
-        if (answer == vbYes) {
-            const SaveResult result = Save();
-            stay = result == SaveResult::Failed || result == SaveResult::Cancelled;
-        }
-        if (stay) {
+        if (!AskSaveOnLeaving()) {
             if (notesShown)
                 notes.Show();
             return false;

@@ -174,6 +174,10 @@ public:
     SongFileSaving& Saving() { return m_saving; }
     // True when the editor may close; the caller then hides it.
     bool Done();
+    // Before the program ends with songs entered and not saved, asks as
+    // Done does: Yes saves, No lets them go, Cancel stays. Whether the end
+    // goes on.
+    bool AskBeforeEnd();
 
     // The default song file offer of Save As: whether to make the file the
     // default, and whether to keep offering. The window shows frmNotice.
@@ -215,6 +219,9 @@ signals:
     void SpellCheckedBoxChanged();
 
 private:
+    // Done's question on leaving with unsaved songs, answered: whether to
+    // leave (No, or a Yes whose save happened).
+    bool AskSaveOnLeaving();
     bool OpenWorkingCopy();
     void ShowBoxes(const SongBoxes& boxes);
     // The category box takes the entry that matches defaultCategory, or,

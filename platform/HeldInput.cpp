@@ -1,5 +1,6 @@
 #include "platform/HeldInput.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDropEvent>
 #include <QEvent>
@@ -116,6 +117,10 @@ HeldInput::ProjectorFree::~ProjectorFree() {
     --Instance().m_projectorFree;
 }
 
+bool HeldInput::InWait() {
+    return Instance().m_depth > 0;
+}
+
 bool HeldInput::BoxWaits() {
     return Instance().m_boxes > 0 || ModalBox();
 }
@@ -161,7 +166,9 @@ HeldInput::Hold::Hold(const QWidget* answering) {
     HeldInput& held = Instance();
     m_answeringBefore = held.m_answering;
     m_keptBefore = held.m_keptFrom;
+    m_boxBefore = held.m_boxAtHold;
     held.m_answering = answering;
+    held.m_boxAtHold = ModalBox();
     held.m_keptFrom = held.m_kept.size();
     held.Enter();
 }
@@ -169,6 +176,7 @@ HeldInput::Hold::Hold(const QWidget* answering) {
 HeldInput::Hold::~Hold() {
     HeldInput& held = Instance();
     held.m_answering = m_answeringBefore;
+    held.m_boxAtHold = m_boxBefore;
     held.m_keptFrom = std::min(m_keptBefore, held.m_kept.size());
     held.Leave();
 }
@@ -207,6 +215,11 @@ void HeldInput::DropKept() {
                       held.m_kept.end());
 }
 
+void HeldInput::WakeWindowSystem() {
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+}
+
 void HeldInput::Install() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && m_installedOn != app) {
@@ -223,6 +236,9 @@ void HeldInput::Enter() {
 void HeldInput::Leave() {
     if (--m_depth > 0)
         return;
+    // The keys the waits passed over come in their turn, now, rather than
+    // with whatever the X server sends next.
+    WakeWindowSystem();
     // What they have to say comes at the program's next turn; a wait before
     // then silences them again.
     ResumeSockets();
@@ -237,11 +253,20 @@ void HeldInput::ResumeSockets() {
             notifier->setEnabled(true);
 }
 
+void HeldInput::SpeaksInWaits(QSocketNotifier* notifier) {
+    HeldInput& held = Instance();
+    held.Install();
+    std::erase_if(held.m_speaking, [](const QPointer<QSocketNotifier>& n) { return !n; });
+    held.m_speaking.push_back(notifier);
+}
+
 bool HeldInput::PauseSocket(QObject* receiver) {
     auto* notifier = qobject_cast<QSocketNotifier*>(receiver);
     // A process's pipes are its owner's to watch: QProcess keeps their
     // state itself, and a wait for a program reads them directly.
     if (!notifier || qobject_cast<QProcess*>(notifier->parent()))
+        return false;
+    if (std::find(m_speaking.begin(), m_speaking.end(), notifier) != m_speaking.end())
         return false;
     notifier->setEnabled(false);
     m_paused.push_back(notifier);
@@ -258,13 +283,23 @@ bool HeldInput::Answers(QObject* receiver) const {
     return false;
 }
 
+bool HeldInput::BoxOfTheWait(QObject* receiver) const {
+    // A box that opened inside the wait (the console's first activation
+    // telling of a song list cut while it opens) is the step now: it takes
+    // its own input, or nobody could answer it. One open before the wait
+    // began (a file dialog whose preview loads) waits with the rest.
+    QWidget* box = ModalBox();
+    return box && box != m_boxAtHold && InBox(box, receiver);
+}
+
 bool HeldInput::ShouldHold(QObject* receiver, int type) const {
     QWidget* widget = qobject_cast<QWidget*>(receiver);
     QWindow* window = qobject_cast<QWindow*>(receiver);
     if (type == StepEvent::Type())
         return m_depth > 0 || BoxWaits() || !m_kept.empty();
     if (m_depth > 0)
-        return (widget || window || type == QEvent::Shortcut) && !Answers(receiver);
+        return (widget || window || type == QEvent::Shortcut) && !Answers(receiver) &&
+               !BoxOfTheWait(receiver);
     if ((!widget && !window) || QApplication::activePopupWidget())
         return false;
     QWidget* box = ModalBox();
@@ -280,7 +315,9 @@ bool HeldInput::ShouldHold(QObject* receiver, int type) const {
 }
 
 bool HeldInput::HoldsUnderBox(QObject* watched, QEvent* event) {
-    if (m_depth > 0 || m_startsSteps.empty())
+    // A wait's own turns run no timer or socket of the program's; a box
+    // opened inside the wait runs its loop, where they wait as under any box.
+    if (m_startsSteps.empty())
         return false;
     const QEvent::Type type = event->type();
     if (type != QEvent::Timer && type != QEvent::SockAct)

@@ -51,6 +51,7 @@ public:
     private:
         QPointer<const QWidget> m_answeringBefore;
         size_t m_keptBefore = 0;
+        QPointer<QWidget> m_boxBefore;
     };
 
     // For as long as it lives, a box of the prompter's waits for its answer
@@ -78,12 +79,17 @@ public:
     static bool IsStartingInput(int type);
     // Whether a box or a modal window of the program waits for its answer.
     static bool BoxWaits();
+    // Whether a wait of a step runs (input is held).
+    static bool InWait();
     // The keys that close window (Escape on the navigation window): held by a
     // wait or a box, they are dropped.
     static void CloseKeys(QWidget* window, const std::vector<QKeyCombination>& keys);
     // The object's timers (a QTimer, or a server's socket) start steps: under
     // a box they wait until it closes.
     static void StartsSteps(QObject* object);
+    // The notifier speaks during a wait too: what it says starts no step
+    // (the end a signal asks for closes the waits and boxes itself).
+    static void SpeaksInWaits(QSocketNotifier* notifier);
     // Runs step once the program is back at its outermost level, in its
     // turn among the operator's input; with context gone, not at all.
     static void PostStep(QObject* context, std::function<void()> step);
@@ -98,6 +104,11 @@ public:
     static int Waiting();
     // Forgets what the innermost hold kept.
     static void DropKept();
+    // Wakes the event loop so that the window system hands on the input a
+    // wait passed over: its connection parks such input and looks at it
+    // again only when woken, which may not be until the next event of the
+    // X server's.
+    static void WakeWindowSystem();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +129,8 @@ private:
     void Enter();
     void Leave();
     bool Answers(QObject* receiver) const;
+    // Input to a box that opened inside the innermost wait.
+    bool BoxOfTheWait(QObject* receiver) const;
     void ReleaseWhenFree();
     void Release();
     // Posts, in order, the kept input addressed to the box (or its children),
@@ -137,10 +150,13 @@ private:
     std::vector<Kept> m_kept;
     // The program's sockets that spoke during a wait, silent until it ends.
     std::vector<QPointer<QSocketNotifier>> m_paused;
+    std::vector<QPointer<QSocketNotifier>> m_speaking;
     // Where the innermost hold's input begins.
     size_t m_keptFrom = 0;
     int m_depth = 0;
     QPointer<const QWidget> m_answering;
+    // The modal box open when the innermost hold began, if any.
+    QPointer<QWidget> m_boxAtHold;
     bool m_releaseDue = false;
     int m_boxes = 0;
     int m_projectorFree = 0;

@@ -81,6 +81,11 @@ void Pacer::DropInput() {
         return;
     const HeldInput::Hold hold;
     QCoreApplication::sendPostedEvents();
+    // The keys a wait passed over are parked by the window system's
+    // connection, which hands them on only when woken: by the next thing
+    // the X server sends, which may come once the wait is over (the help
+    // window showing), and the key with it, straight to its window.
+    HeldInput::WakeWindowSystem();
     // Until the window system has nothing more: a key it reads in one turn
     // reaches the windows in the next.
     QCoreApplication::processEvents(WithInput, SettleMs);

@@ -1,5 +1,7 @@
 #include "platform/TerminationSignal.h"
 
+#include "platform/HeldInput.h"
+
 #include "platform/ProgramEnd.h"
 
 #include <QSocketNotifier>
@@ -124,6 +126,10 @@ bool TerminationSignal::Watch(std::function<void()> onTerm) {
     // A byte written before the notifier was made is still there: the
     // notifier reports it at the event loop's first look.
     watcher.notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
+    // Heard inside a wait and under a box opened there as well: the end
+    // closes them itself, and a box that waits for an answer nobody gives
+    // still ends.
+    HeldInput::SpeaksInWaits(watcher.notifier.get());
     QObject::connect(watcher.notifier.get(), &QSocketNotifier::activated, [] {
         char bytes[16];
         while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {

@@ -144,6 +144,7 @@ void QueueEditor::ClearQueue() {
     SetCaption(UnNamedCaption);
     DisableItemButtons();
     Queue.Changed = false;
+    m_keptUnsaved = false;
 }
 
 void QueueEditor::LoadSongList() {
@@ -635,6 +636,7 @@ bool QueueEditor::ShowLoadedQueue() {
     }
     WaitCursor wait;
     Queue.Changed = false;
+    m_keptUnsaved = false;
     FillQueueList();
     Songs.Clear();
     LoadSongList();
@@ -735,6 +737,7 @@ void QueueEditor::New() {
     SetSongView(QString());
     const QString songFile = Model().SongFilename();
     Model().Clear();
+    m_keptUnsaved = false;
     Model().SetSongFilename(songFile);
     Queue.Clear();
     ShowQueue();
@@ -803,6 +806,7 @@ bool QueueEditor::Save() {
     if (!Model().Save())
         return false;
     Queue.Changed = false;
+    m_keptUnsaved = false;
     return true;
 }
 
@@ -826,20 +830,27 @@ bool QueueEditor::SaveAs() {
     }
     SetCaption(QStringLiteral("Canticorama  Editing Queue: ") + FileNameOfPath(path));
     Queue.Changed = false;
+    m_keptUnsaved = false;
     return true;
 }
 
 // ---------------------------------------------------------------- leaving
 
+namespace {
+int AskSaveFirst() {
+    return Services::prompter().MsgBox(QStringLiteral("Changes have not been saved. Save first?"),
+                                       vbYesNoCancel, QStringLiteral("Save First?"));
+}
+} // namespace
+
 void QueueEditor::Done() {
     if (Queue.Changed) {
-        const int answer =
-            Services::prompter().MsgBox(QStringLiteral("Changes have not been saved. Save first?"),
-                                        vbYesNoCancel, QStringLiteral("Save First?"));
+        const int answer = AskSaveFirst();
         if (answer == vbCancel)
             return;
-        if (answer == vbYes)
-            Save();
+        // Kept in memory unsaved, the queue is asked about again before the
+        // program ends.
+        m_keptUnsaved = !(answer == vbYes && Save());
         // Saved or not, the edited queue stays in memory for the next visit
         // and for the live console.
         if (Model().FileName().isEmpty())
@@ -849,6 +860,17 @@ void QueueEditor::Done() {
         Queue.Changed = false;
     }
     m_view.Leave();
+}
+
+bool QueueEditor::AskBeforeEnd() {
+    if (!HoldsUnsavedQueue())
+        return true;
+    const int answer = AskSaveFirst();
+    if (answer == vbCancel)
+        return false;
+    // A save that did not happen (its dialog cancelled, the file not
+    // written) keeps the program running, with the queue.
+    return answer == vbNo || Save();
 }
 
 void QueueEditor::Cancel() {

@@ -96,6 +96,12 @@ public:
     // Done and Cancel: Leave on the view unless the user stopped them.
     void Done();
     void Cancel();
+    // Whether the program's end would lose a queue: one changed here, or
+    // one Done kept in memory without a save.
+    bool HoldsUnsavedQueue() const { return Queue.Changed || m_keptUnsaved; }
+    // Before the program ends with such a queue, asks as Done does: Yes
+    // saves, No lets it go, Cancel stays. Whether the end goes on.
+    bool AskBeforeEnd();
 
     // --- the editor's procedures
     void FillQueueList();
@@ -180,6 +186,8 @@ private:
     const WindowLinksSet m_links;
     QWidget* m_dialogParent = nullptr;
     int m_flashWatch = 0;
+    // A queue Done kept in memory without saving it.
+    bool m_keptUnsaved = false;
     QSet<QString> m_listCutTold;
     // After m_links and PlayFlash, which it holds on to.
     QueueItemPreview m_preview;

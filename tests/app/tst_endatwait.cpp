@@ -40,6 +40,7 @@ private slots:
     void endsAfterTheWaitReturns();
     void endsAfterAQueueItemsWait_data();
     void endsAfterAQueueItemsWait();
+    void endsAtTheLockBox();
 
 private:
     // Sends the signal (if any) to the program and waits for its end: by itself,
@@ -47,6 +48,9 @@ private:
     // gone.
     static void EndsCleanly(QProcess& program, int signal, const QString& home,
                             const QString& runtime);
+    // Sends the signal (if any) and waits for the end; whether it came by
+    // itself (the program is killed otherwise).
+    static bool EndedBy(QProcess& program, int signal);
     static QString Program() {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama");
     }
@@ -150,10 +154,7 @@ void EndAtWaitTest::endsAfterTheWaitReturns() {
         QCOMPARE(asked->Arguments().value(2), QByteArray("text/html"));
 }
 
-void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
-                                const QString& runtime) {
-    QElapsedTimer clock;
-    clock.start();
+bool EndAtWaitTest::EndedBy(QProcess& program, int signal) {
     if (signal)
         ::kill(pid_t(program.processId()), signal);
     const bool ended = program.waitForFinished(EventTimeoutMs);
@@ -161,13 +162,41 @@ void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& ho
         program.kill();
         program.waitForFinished(EventTimeoutMs);
     }
-    QVERIFY2(ended, "the program did not end");
+    return ended;
+}
+
+void EndAtWaitTest::EndsCleanly(QProcess& program, int signal, const QString& home,
+                                const QString& runtime) {
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(EndedBy(program, signal), "the program did not end");
     qInfo("ended %lld ms after it was asked to", static_cast<long long>(clock.elapsed()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Canticorama.lock")));
     QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// Something of the user's stands where the folder's lock goes: the start
+// says so in its box ("Canticorama cannot start ..."), and SIGTERM while the
+// box is up ends the program as at every other box of the start, leaving
+// the user's folder where it was.
+void EndAtWaitTest::endsAtTheLockBox() {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString lock = home + QStringLiteral("/Canticorama.lock");
+    QVERIFY(QDir().mkpath(lock));
+    QProcess program;
+    program.setProcessEnvironment(m_x.ProgramEnvironment(dir.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(Program(), {});
+    QVERIFY(program.waitForStarted(EventTimeoutMs));
+    QVERIFY(!m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), ProgramStartTimeoutMs).isEmpty());
+    QVERIFY2(EndedBy(program, SIGTERM), "SIGTERM did not end the program at the lock box");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFileInfo(lock).isDir());
 }
 
 void EndAtWaitTest::endsAfterAQueueItemsWait_data() {

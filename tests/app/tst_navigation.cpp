@@ -10,6 +10,7 @@
 #include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
+#include "queue/frmQue.h"
 #include "settings/CCLINumberPrompt.h"
 #include "settings/clsOptions.h"
 #include "songs/clsQue.h"
@@ -52,6 +53,8 @@ private slots:
     void fileExitStoresNothing();
     void closeBoxGoesTheExitWay();
     void escapeExitsAndEnterOpensConsole();
+    void escapeWithUnsavedWorkAsks_data();
+    void escapeWithUnsavedWorkAsks();
     void introPanel_data();
     void introPanel();
     void licenceNumber_data();
@@ -174,6 +177,54 @@ void NavigationTest::escapeExitsAndEnterOpensConsole() {
     QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
     QTest::keyClick(nav, Qt::Key_Escape);
     QVERIFY(Program::Ended());
+}
+
+void NavigationTest::escapeWithUnsavedWorkAsks_data() {
+    QTest::addColumn<bool>("queue");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("queue, Cancel stays") << true << int(vbCancel) << false;
+    QTest::newRow("queue, No lets it go") << true << int(vbNo) << true;
+    QTest::newRow("queue, Yes whose save is cancelled stays") << true << int(vbYes) << false;
+    QTest::newRow("songs, Cancel stays") << false << int(vbCancel) << false;
+    QTest::newRow("songs, No lets them go") << false << int(vbNo) << true;
+}
+
+// Escape on the navigation window while a queue left with Done, unsaved,
+// is kept in memory (or songs entered are not saved) asks as leaving their
+// editor does, and ends the program only as the answer says.
+void NavigationTest::escapeWithUnsavedWorkAsks() {
+    QFETCH(bool, queue);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    Program program;
+    clsOptions::Instance().Misc.Intro = false;
+    frmStartup* nav = program.Navigation();
+    nav->show();
+    QString title;
+    if (queue) {
+        nav->cmdEditQue_Click();
+        auto* editor = LoadFormAs<frmQue>(QStringLiteral("frmQue"));
+        QVERIFY(editor && editor->isVisible());
+        editor->Editor().Queue.Changed = true;
+        program.prompter.AnswerMsgBox(vbNo);
+        editor->cmdOK_Click();
+        QVERIFY(!editor->isVisible() && nav->isVisible());
+        title = QStringLiteral("Save First?");
+    } else {
+        LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"))->Editor().DataEntered = true;
+        title = QStringLiteral("Save changes first?");
+    }
+    const QStringList before = program.prompter.Titles();
+    program.prompter.AnswerMsgBox(answer);
+    // The save of a queue with no file asks where, and is cancelled.
+    if (answer == vbYes)
+        program.prompter.AnswerCancel();
+    QVERIFY(QTest::qWaitForWindowActive(nav, EventTimeoutMs));
+    QTest::keyClick(nav, Qt::Key_Escape);
+    QCOMPARE(program.prompter.Titles(), before + QStringList{title});
+    QVERIFY(program.prompter.ScriptDone());
+    QCOMPARE(Program::Ended(), ends);
 }
 
 void NavigationTest::introPanel_data() {

@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
+#include "settings/clsOptions.h"
 #include "songs/QueItemCode.h"
+#include "songs/SongFileLayout.h"
 #include "songs/clsQue.h"
 #include "tests/app/ServiceDesk.h"
 #include "tests/media/TestClip.h"
@@ -17,8 +19,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
 #include <memory>
 #include <optional>
 
@@ -37,10 +41,13 @@ class StepsInTurnTest : public QObject {
 private slots:
     void initTestCase();
     void escapeDuringHelpsWaitEndsNothing();
+    void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data();
+    void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
     void handOverWaitsForTheAnswerOfABox();
     void keypadFromTheVideoPanelActsOnTheConsole();
     void soundErrorOverAnImportIsAnswered();
+    void songListCutAtTheConsolesOpeningIsAnswered();
     void cleanup();
 
 private:
@@ -65,6 +72,10 @@ private:
     // touching converting as it starts.
     QString SlowDeck(const QString& converting, std::unique_ptr<ProgramOnPath>& converter);
     bool Running() const { return m_program.state() == QProcess::Running; }
+    // Help's wait, with an Escape typed during it, is over: the program runs
+    // on, and Alt+Q typed now opens the queue list editor rather than
+    // bringing in that Escape ahead of it.
+    void EscapeWentWithHelpsWait(const QString& navigation);
     // A key to the window, as a click on it and the key would send it.
     void KeyTo(const QString& id, const QString& key) const {
         Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
@@ -179,6 +190,54 @@ void StepsInTurnTest::initTestCase() {
     QCOMPARE(m_songs.size(), 2);
 }
 
+// A song file of more songs than a list holds, the default one, opened in
+// the console from the navigation window: the console says so in its box as
+// it opens, inside the opening's wait, and that box takes its own keys:
+// Return answers it and the console comes up.
+void StepsInTurnTest::songListCutAtTheConsolesOpeningIsAnswered() {
+    using L = SongFileLayout;
+    const QString crowded = Home() + QStringLiteral("/data/Crowded.mdb");
+    QVERIFY(QFile::copy(Home() + QStringLiteral("/data/Songs.mdb"), crowded));
+    {
+        SQLite::Database db(crowded.toStdString(), SQLite::OPEN_READWRITE);
+        const auto quoted = [](const QString& name) {
+            return QLatin1Char('"') + name + QLatin1Char('"');
+        };
+        db.exec((QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
+                                "WHERE k < 100001) INSERT INTO %1(%2, %3, %4) SELECT "
+                                "printf('Song %07d', k), 900000 + k, 'la' FROM n")
+                     .arg(quoted(L::SongTable()), quoted(L::FieldName(L::Title)),
+                          quoted(L::FieldName(L::RecordId)), quoted(L::FieldName(L::Verse(1)))))
+                    .toStdString());
+    }
+    clsOptions options;
+    options.LoadMisc();
+    const QString defaultBefore = options.Misc.DefaultSongFile;
+    options.Misc.DefaultSongFile = crowded;
+    QVERIFY(options.SaveMisc());
+    const auto restore = qScopeGuard([&] {
+        cleanup();
+        options.Misc.DefaultSongFile = defaultBefore;
+        options.SaveMisc();
+        QFile::remove(crowded);
+    });
+    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("Return"));
+    const QString box =
+        m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), ProgramStartTimeoutMs);
+    QVERIFY2(!box.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(box, QStringLiteral("Return"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return m_x.WaitForWindow(QStringLiteral("^Song list cut!$"), 0).isEmpty() &&
+                            !m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0).isEmpty();
+                 },
+                 ProgramStartTimeoutMs),
+             "the box read no key, or the console did not come up");
+    QVERIFY(Running());
+}
+
 void StepsInTurnTest::cleanup() {
     if (m_program.state() == QProcess::NotRunning)
         return;
@@ -187,6 +246,23 @@ void StepsInTurnTest::cleanup() {
         m_program.kill();
         m_program.waitForFinished(EventTimeoutMs);
     }
+}
+
+void StepsInTurnTest::EscapeWentWithHelpsWait(const QString& navigation) {
+    // The wait is over once its status line has gone.
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
+                        EventTimeoutMs));
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const bool editorOpened = QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
+                   !Running();
+        },
+        EventTimeoutMs);
+    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
+    QVERIFY(editorOpened);
 }
 
 // F2 on the navigation window, then Escape while "Opening help..." waits
@@ -208,20 +284,38 @@ void StepsInTurnTest::escapeDuringHelpsWaitEndsNothing() {
     QVERIFY(
         QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    // The wait is over once its status line has gone.
+    EscapeWentWithHelpsWait(navigation);
+}
+
+void StepsInTurnTest::escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data() {
+    QTest::addColumn<int>("delayMs");
+    for (const int ms : {100, 500, 1000, 2000, 3000})
+        QTest::addRow("Escape %d ms after F2", ms) << ms;
+}
+
+// The first help of a run asks the desktop for its browser, here a slow
+// desktop: F2, then Escape at a delay a user may take, while it asks. The
+// Escape goes with the wait, however late in it: the program runs on, and a
+// key typed after the wait acts (Alt+Q opens the queue list editor) rather
+// than bringing in a parked Escape ahead of it.
+void StepsInTurnTest::escapeWhileTheFirstHelpAsksTheDesktopEndsNothing() {
+    QFETCH(int, delayMs);
+    const QString opened = m_dir.filePath(QStringLiteral("help-opened"));
+    QFile::remove(opened);
+    ProgramOnPath browser(QStringLiteral("x-www-browser"));
+    // Each of the two questions takes two seconds: the wait lasts past the
+    // latest Escape.
+    ProgramOnPath mime(QStringLiteral("xdg-mime"), QStringLiteral("sleep 2\nexit 1"));
+    ProgramOnPath opener(QStringLiteral("xdg-open"), QStringLiteral("touch '%1'").arg(opened));
+    QVERIFY(browser.IsReady() && mime.IsReady() && opener.IsReady());
+    const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
+    QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(navigation, QStringLiteral("F2"));
+    QTest::qWait(delayMs);
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(
-        QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
-                        EventTimeoutMs));
-    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
-    KeyTo(navigation, QStringLiteral("alt+q"));
-    const bool editorOpened = QTest::qWaitFor(
-        [&] {
-            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
-                   !Running();
-        },
-        EventTimeoutMs);
-    QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
-    QVERIFY(editorOpened);
+        QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
+    EscapeWentWithHelpsWait(navigation);
 }
 
 // Keypad 0 while a slide deck is being imported (LibreOffice converting it)

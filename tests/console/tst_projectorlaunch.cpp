@@ -384,6 +384,8 @@ void tst_ProjectorLaunch::failingOpenerIsToldOnce() {
         launch.LaunchOtherProjDisplay(path, Owner, OnMonitor(2));
     // An end after the launch is over says nothing either.
     launcher.openers.back()(1, QStringLiteral("closed with an error"));
+    // The message is a step of its own, told at the program's next turn.
+    QCoreApplication::sendPostedEvents();
     // What the failed start left running was ended, once.
     QCOMPARE(*launcher.stops, told.isEmpty() ? 0 : 1);
     if (told.isEmpty()) {
@@ -441,6 +443,7 @@ void tst_ProjectorLaunch::openerWatchedWithoutMove() {
         prompter.AnswerMsgBox(vbOK);
     clock.ms += endsAfterMs;
     launcher.openers.back()(1, QStringLiteral("clip: no such codec"));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(prompter.Titles(), told ? QStringList{"Error!"} : QStringList());
     QCOMPARE(*launcher.stops, told ? 1 : 0);
     if (told)

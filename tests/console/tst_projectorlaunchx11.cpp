@@ -149,10 +149,11 @@ void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
 }
 
 // The desktop's opener starts the file's program, which refuses and ends at
-// once, its reason on the error output only: the operator hears it while the
-// launch waits for the window (afterwards it would be "Window not moved!").
-// No timer of the console fires inside the wait, where it could start a step
-// of its own: it fires once the launch is over.
+// once, its reason on the error output only: the failure ends the launch's
+// wait for the window (it is no "Window not moved!"), and the operator hears
+// it as a step of its own once the launch has returned. No timer of the
+// console fires inside the wait, where it could start a step of its own: it
+// fires once the launch is over.
 void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     if (!server)
         QFAIL(qPrintable(serverError));
@@ -178,13 +179,15 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
         .LaunchOtherProjDisplay(clip, quint32(console.winId()), OnTheRight());
     opener.RestorePath();
     QVERIFY(opener.Ran());
-    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});
+    QCOMPARE(ticks, 0);
+    // Told as a step of its own, once the launch has returned.
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.Titles(), QStringList{QStringLiteral("Error!")},
+                              EventTimeoutMs);
     const QString text = prompter.Questions()[0].text;
     QVERIFY2(text.startsWith(QStringLiteral("An error occurred trying to launch clip.mp4 .\r\n"
                                             "Its program ended with this error: VLC is not "
                                             "supposed to be run as root. Sorry.")),
              qPrintable(text));
-    QCOMPARE(ticks, 0);
     QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, EventTimeoutMs);
 }
 
@@ -280,7 +283,9 @@ void tst_ProjectorLaunchX11::failedOpenerLeavesNothingRunning() {
     ProjectorLaunch(launcher, Services::pacer(), windows)
         .LaunchOtherProjDisplay(file, quint32(console.winId()), OnTheRight());
     opener.RestorePath();
-    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Error!")});
+    // Told as a step of its own, once the launch has returned.
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.Titles(), QStringList{QStringLiteral("Error!")},
+                              EventTimeoutMs);
     QVERIFY(prompter.Questions()[0].text.contains(
         QStringLiteral("No program on this desktop is set up to open this kind of file.")));
     const QString left = ProcessIdIn(pid);

@@ -1,3 +1,4 @@
+#include "platform/HeldInput.h"
 #include "platform/Pacer.h"
 #include "platform/Services.h"
 #include "tests/support/KeyboardFocus.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QShortcut>
 #include <QTest>
 
 // Keys typed on a real keyboard (xdotool on a private X server) while a step
@@ -40,12 +42,19 @@ protected:
     }
 };
 
+bool Typed(const QString& keys) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    return xdotool.waitForFinished(EventTimeoutMs) && xdotool.exitCode() == 0;
+}
+
 } // namespace
 
 class tst_HeldKeysX11 : public QObject {
     Q_OBJECT
 private slots:
     void keysTypedDuringAStepComeAfterIt();
+    void aKeyDroppedByAWaitStaysDropped();
 };
 
 void tst_HeldKeysX11::keysTypedDuringAStepComeAfterIt() {
@@ -60,6 +69,36 @@ void tst_HeldKeysX11::keysTypedDuringAStepComeAfterIt() {
     const QStringList inTurn{"step begins", "step ends", "a", "b"};
     QTRY_COMPARE_WITH_TIMEOUT(box.log, inTurn, EventTimeoutMs);
     QCOMPARE(box.text(), QStringLiteral("ab"));
+}
+
+// Escape on a window whose Escape ends the program, typed while a wait passes
+// the operator's input over and dropped at its end (help's wait): it stays
+// dropped. The window system's connection parks a key a wait passed over and
+// hands it on only at the next event of the X server's: the drop has to wake
+// it, or the Escape comes after the wait, with the next key typed.
+void tst_HeldKeysX11::aKeyDroppedByAWaitStaysDropped() {
+    if (!server)
+        QFAIL(qPrintable(serverError));
+    QLineEdit window;
+    QStringList log;
+    HeldInput::CloseKeys(&window, {QKeyCombination(Qt::Key_Escape)});
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    connect(escape, &QShortcut::activated, &window, [&log] { log << QStringLiteral("escape"); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    QVERIFY(TakeKeyboard(*server, &window));
+    window.setFocus();
+    {
+        const HeldInput::Hold wait;
+        QVERIFY(Typed(QStringLiteral("Escape")));
+        // Long enough for the X server's answer to be read and passed over.
+        Services::pacer().Sleep(500);
+        Services::pacer().DropInput();
+        HeldInput::DropKept();
+    }
+    QVERIFY(Typed(QStringLiteral("x")));
+    QTRY_COMPARE_WITH_TIMEOUT(window.text(), QStringLiteral("x"), EventTimeoutMs);
+    QCOMPARE(log, QStringList());
 }
 
 int main(int argc, char** argv) {

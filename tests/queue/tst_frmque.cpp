@@ -276,6 +276,10 @@ void frmQueTest::otherItemsLeaveEnterToTheQueueList() {
     QTRY_COMPARE_WITH_TIMEOUT(rig.window->focusWidget(), rig.List2(), 30000);
     rig.prompter.AnswerMsgBox(vbOK);
     QTest::keyClick(rig.window->focusWidget(), Qt::Key_Return);
+    // The window's activation that came inside the insert's wait runs as a
+    // step of its own after it, and the key typed since waits its turn
+    // behind it.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.prompter.Titles().isEmpty(), 30000);
     QCOMPARE(rig.prompter.Titles().last(), QStringLiteral("File not found!"));
     QVERIFY(rig.window->isVisible());
 }
