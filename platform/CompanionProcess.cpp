@@ -95,6 +95,7 @@ bool CompanionProcess::Start(const QString& program) {
         return true;
     m_pid = m_process->processId();
     m_heard.start();
+    m_looked.start();
     m_ping.start();
     return true;
 }
@@ -149,6 +150,16 @@ void CompanionProcess::Ping() {
         m_ping.stop();
         return;
     }
+    // What the companion said while the program was at other work counts:
+    // its answer may wait in the pipe, unread.
+    ReadNow();
+    if (!m_process)
+        return;
+    // The program itself was held (a long step, a loaded machine) well past
+    // the watch's beat: the companion's silence meanwhile says nothing of
+    // it, and it gets its whole bound again from now.
+    if (m_looked.restart() > 2 * PingMs)
+        m_heard.restart();
     if (!m_started && m_heard.elapsed() > m_startMs) {
         Fail(m_title + QStringLiteral(" did not start within %1 seconds.").arg(m_startMs / 1000));
         return;

@@ -95,6 +95,9 @@ private:
     QTimer m_ping;
     QTimer m_more;
     QElapsedTimer m_heard;
+    // Since the last look of the ping watch: a look that comes late found
+    // the program busy, not the companion.
+    QElapsedTimer m_looked;
     qint64 m_pinged = 0;
     bool m_started = false;
     bool m_busy = false;
