@@ -240,6 +240,12 @@ void TestClipKinds::ClipPlays() {
     const qint64 id = ++m_opened;
     m_player.Send(QStringLiteral("open"), {id}, clip);
     const auto loaded = m_player.WaitFor(QStringLiteral("loaded"), EventTimeoutMs);
+    // Where the machine has no sound output at all (no sound server either),
+    // GStreamer may refuse a sound already as it loads.
+    if (!loaded && size.isEmpty() && !m_player.Audio())
+        QSKIP(qPrintable(QStringLiteral("this machine has no sound output: the sound cannot "
+                                        "load here (") +
+                         m_player.Trouble() + QLatin1Char(')')));
     QVERIFY2(loaded, qPrintable(m_player.Trouble()));
     QCOMPARE(loaded->numbers.value(0), id);
     QCOMPARE(QSize(int(loaded->numbers.value(2)), int(loaded->numbers.value(3))), size);
