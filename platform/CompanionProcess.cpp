@@ -1,6 +1,7 @@
 #include "platform/CompanionProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -19,6 +20,17 @@ constexpr int QuitWaitMs = 300;
 void EndGroup(qint64 pid) {
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
+}
+// Whether the process is running or waiting for the processor, from the
+// state the kernel gives after the command's name (which may hold spaces
+// and parentheses itself).
+bool Runnable(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(512);
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'R';
 }
 } // namespace
 
@@ -164,7 +176,12 @@ void CompanionProcess::Ping() {
         Fail(m_title + QStringLiteral(" did not start within %1 seconds.").arg(m_startMs / 1000));
         return;
     }
-    if (m_started && !m_busy && m_heard.elapsed() > m_hangMs()) {
+    // A companion that waits for the processor (a loaded machine) has not
+    // had its turn to answer: it gets longer, within a bound, so that one
+    // that spins without end is still ended. One asleep or stopped that
+    // leaves its ping unanswered has hung.
+    if (m_started && !m_busy && m_heard.elapsed() > m_hangMs() &&
+        (!Runnable(m_pid) || m_heard.elapsed() > StarvedFactor * m_hangMs())) {
         Fail(m_title + QStringLiteral(" stopped answering."));
         return;
     }

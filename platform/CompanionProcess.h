@@ -18,7 +18,9 @@ class QProcess;
 // the backlog, and taken a bounded number at a time, the rest in a later
 // turn. A companion that sends a line it should not, floods, ends, says
 // nothing within the start's bound or leaves a ping unanswered is ended, and
-// the failure handler told why in words (once).
+// the failure handler told why in words (once). A companion starved of the
+// processor on a loaded machine is not taken for a hung one: it gets
+// StarvedFactor times its bound.
 //
 // The line handler is called as the pipe speaks, which may be inside a wait
 // of a step: what a report means for a window goes through
@@ -79,6 +81,9 @@ public:
     static constexpr int MaxLinesAtOnce = 256;
     // The companion is pinged this often; any line counts as an answer.
     static constexpr int PingMs = 1000;
+    // A companion kept waiting for the processor answers within this many
+    // times its bound.
+    static constexpr int StarvedFactor = 3;
 
 private:
     void Read();

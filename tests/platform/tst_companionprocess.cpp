@@ -82,6 +82,10 @@ private slots:
                                 << Title + " did not start within 2 seconds.";
         QTest::newRow("ready, then silent")
             << QByteArray("echo ready 1\nexec sleep 600\n") << Title + " stopped answering.";
+        // Runnable throughout, as a starved companion is, and never
+        // answering: ended all the same, within its longer bound.
+        QTest::newRow("ready, then spinning")
+            << QByteArray("echo ready 1\nwhile :; do :; done\n") << Title + " stopped answering.";
         QTest::newRow("junk") << QByteArray("echo ready 1\necho 'what now?'\nexec sleep 600\n")
                               << Title + " sent a line it should not have.";
         QTest::newRow("flood") << QByteArray("echo ready 1\nexec yes 'position 5'\n")
