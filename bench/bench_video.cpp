@@ -45,7 +45,16 @@ static void video_open_ms(benchmark::State& state) {
         frmVideo panel(noConsole, noConsole);
         QElapsedTimer timer;
         timer.start();
-        const auto error = panel.OpenMovie(clip);
+        std::optional<VideoControl::Error> late;
+        std::optional<VideoControl::Error> error =
+            panel.OpenMovie(clip, [&late](const VideoControl::Error& e) { late = e; });
+        // The opening returns at once; the player's answer comes as a step.
+        if (!QTest::qWaitFor([&] { return error || late || !panel.Steps().Loading(); }, 60000)) {
+            state.SkipWithError("the clip did not load");
+            return;
+        }
+        if (!error)
+            error = late;
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (error || panel.Form().Label2->text() != QStringLiteral("00:00:00 - 0:00:04")) {
             state.SkipWithError(error ? qPrintable(error->Description) : "no length shown");
@@ -108,6 +117,10 @@ static void video_first_frame_ms(benchmark::State& state) {
         panel->show();
         if (const auto error = panel->OpenMovie(clip)) {
             state.SkipWithError(qPrintable(error->Description));
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return !panel->Steps().Loading(); }, 60000)) {
+            state.SkipWithError("the clip did not load");
             return;
         }
         QElapsedTimer timer;

@@ -16,6 +16,20 @@ function(canticorama_library name)
   canticorama_fast_build(canticorama_${name})
 endfunction()
 
+# canticorama_without_sanitizers()
+# The companion programs carry libraries the sanitizers take for faults of
+# ours (a media framework's allocations kept until the process ends and its
+# threads, a web engine's own allocator): the folder's programs are built
+# without them, also in the checked build. What such a program reads from
+# the program goes through readers fuzzed in the fuzz build.
+function(canticorama_without_sanitizers)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_directory_property(options ${property})
+    list(FILTER options EXCLUDE REGEX "^-fsanitize|^-fno-sanitize")
+    set_directory_properties(PROPERTIES ${property} "${options}")
+  endforeach()
+endfunction()
+
 # canticorama_forms_public(<target>)
 # A window class takes its controls as members from its form's generated
 # ui_<window>.h, which its header includes: whoever includes that header (the

@@ -189,10 +189,12 @@ void ConsoleMacroActions::OpenVideo(const QString& path) {
     if (!video.Exists())
         return;
     video.Load();
-    if (const auto error = video.OpenMovie(path)) {
+    auto refused = [this, &video](const VideoWindowLink::OpenError& error) {
         video.Unload();
-        m_console.MacroError(error->Number, error->Description);
-    }
+        m_console.MacroError(error.Number, error.Description);
+    };
+    if (const auto error = video.OpenMovie(path, refused))
+        refused(*error);
 }
 void ConsoleMacroActions::PlayPauseVideo() {
     m_console.Links.Video.Command1();

@@ -151,9 +151,18 @@ bool MediaCommands::OpenVideo(const QString& path) {
     video.Load();
     if (!m_modes.PlayMacro())
         video.Show(m_view.DialogOwner());
-    if (const auto error = video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError(path, *error);
+    // A clip the player refuses once it has looked at it is told as one
+    // refused at once. The panel goes before the box opens: a box that
+    // belonged to the panel would hand the keyboard back to it as it closes,
+    // and the window manager's word of that, coming after the panel had
+    // gone, would leave the program with no active window, its menu keys
+    // dead while the console still took the typed keys.
+    auto refused = [&video, path](const VideoWindowLink::OpenError& error) {
         video.Unload();
+        VideoWindowLink::ReportPlayError(path, error);
+    };
+    if (const auto error = video.OpenMovie(path, refused)) {
+        refused(*error);
         return false;
     }
     if (!m_modes.PlayMacro())

@@ -19,7 +19,8 @@ bool VideoWindowLink::StandIn::IsVisible() const {
 
 void VideoWindowLink::StandIn::Show(QWidget*) {}
 
-std::optional<VideoWindowLink::OpenError> VideoWindowLink::StandIn::OpenMovie(const QString&) {
+std::optional<VideoWindowLink::OpenError> VideoWindowLink::StandIn::OpenMovie(const QString&,
+                                                                              LateError) {
     return OpenError{0, QStringLiteral("There is no video window.")};
 }
 
@@ -43,7 +44,7 @@ void VideoWindowLink::ReportPlayError(const QString& path, const OpenError& erro
         text += QStringLiteral("\r\nMake sure the file exists and try again.");
     else if (PluginMissing(error.Description))
         text += QStringLiteral(
-            "\r\nThe GStreamer plugins that play this kind of clip are missing on this "
+            "\r\nThe GStreamer plug-in that plays this kind of clip is missing on this "
             "system. Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, "
             "gstreamer1.0-plugins-ugly and gstreamer1.0-libav and try again.");
     Services::prompter().MsgBox(text, vbExclamation, QStringLiteral("Video play error!"));

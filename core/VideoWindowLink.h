@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -27,9 +28,11 @@ public:
         int Number = 0;
         QString Description;
     };
+    using LateError = std::function<void(const OpenError&)>;
     // Loads the clip (the panel loaded first when it is not): nothing when
-    // done, else the error (53: no such file).
-    virtual std::optional<OpenError> OpenMovie(const QString& path) = 0;
+    // done or under way, else the error (53: no such file). The player loads
+    // the clip meanwhile: a failure then goes to late, in a step of its own.
+    virtual std::optional<OpenError> OpenMovie(const QString& path, LateError late = {}) = 0;
     virtual void SetFocus() = 0;
     virtual bool Playing() const = 0;
     // The play/pause button and the Close button, pressed.
@@ -56,7 +59,7 @@ public:
     bool IsLoaded() const override;
     bool IsVisible() const override;
     void Show(QWidget* owner) override;
-    std::optional<OpenError> OpenMovie(const QString& path) override;
+    std::optional<OpenError> OpenMovie(const QString& path, LateError late = {}) override;
     void SetFocus() override;
     bool Playing() const override;
     void Command1() override;

@@ -1,5 +1,6 @@
 #include "media/CompanionVideoPlayer.h"
 
+#include "media/ClipTime.h"
 #include "media/VolumeBar.h"
 #include "platform/HeldInput.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<ClipPlayerProcess> TakeCompanion() {
 void KeepCompanion(std::unique_ptr<ClipPlayerProcess> companion) {
     companion->SetReportHandler(nullptr);
     companion->SetFailureHandler(nullptr);
+    companion->SetBusy(false);
     if (!companion->Running() || !QCoreApplication::instance())
         return;
     companion->Send(QStringLiteral("close"));
@@ -63,21 +65,19 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeComp
     m_display->installEventFilter(this);
     if (parent)
         parent->window()->installEventFilter(this);
-    // The play window hears of the end of a clip and of a failure once the
-    // report has been taken, as a step of its own: from a timer, which never
-    // fires inside another step's wait (a failure's box could not be
-    // answered there).
-    m_tell.setSingleShot(true);
-    m_tell.setInterval(0);
-    // Nor inside a box's: it tells once the box is answered.
-    HeldInput::StartsSteps(&m_tell);
-    QObject::connect(&m_tell, &QTimer::timeout, this, [this] {
-        if (!m_failure.isEmpty()) {
-            m_stateChanged = false;
-            PlayerFailed(std::exchange(m_failure, QString()));
-        } else if (std::exchange(m_stateChanged, false)) {
-            PlayStateChanged();
-        }
+    // The bound on a clip's loading, counted from its command: a companion
+    // that gives no answer in time is ended, and the next clip starts a new
+    // one.
+    m_load.setSingleShot(true);
+    QObject::connect(&m_load, &QTimer::timeout, this, [this] {
+        if (!m_opening)
+            return;
+        m_opening = false;
+        m_process->End();
+        m_placed = QRect();
+        m_placeSent = false;
+        TellOpened(
+            QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000));
     });
     m_process->SetReportHandler([this](const VideoProtocol::Message& m) { Report(m); });
     m_process->SetFailureHandler([this](const QString& reason) { CompanionFailed(reason); });
@@ -96,10 +96,9 @@ CompanionVideoPlayer::~CompanionVideoPlayer() {
     delete m_display.data();
 }
 
-// The callers read the clip's length and picture size right after they set
-// the file, so this waits for the companion's answer: the windows repaint
-// meanwhile, the operator's input and the program's timers wait. A companion
-// that gives none in time is ended: the next clip starts a new one.
+// Returns at once: the companion's answer comes through the opened handler.
+// A companion just started reads the framework's plugins first, under the
+// start's own bound; the clip's bound runs from its command.
 QString CompanionVideoPlayer::SetFileName(const QString& path) {
     m_fileName = path;
     m_ended = false;
@@ -108,47 +107,78 @@ QString CompanionVideoPlayer::SetFileName(const QString& path) {
     m_size = QSize();
     m_positionMs = 0;
     m_state = State::Stopped;
-    m_refusal.clear();
-    m_answered = false;
+    m_loaded = false;
+    m_opening = false;
+    m_load.stop();
+    m_process->SetBusy(false);
+    // Another path would play in its place.
+    if (!VideoProtocol::Carries(path))
+        return QStringLiteral(
+            "The clip's name holds a line break, which the player cannot open: rename the file.");
     if (!m_process->Start())
         return QStringLiteral("The video player (canticorama-video) could not be started.");
-    m_loaded = false;
+    ++m_opened;
     m_opening = true;
-    // A player that has only just been started reads the framework's plugins
-    // first: that has its own bound, the clip's five seconds come after it.
-    if (!m_process->WaitFor([this] { return m_process->Ready(); }, ClipPlayerProcess::StartMs)) {
-        m_opening = false;
-        if (!m_refusal.isEmpty())
-            return m_refusal;
-        m_process->End();
-        return QStringLiteral("The video player (canticorama-video) did not start within %1 "
-                              "seconds.")
-            .arg(ClipPlayerProcess::StartMs / 1000);
-    }
-    m_process->Send(QStringLiteral("open"), {++m_opened}, path);
-    const bool answered = m_process->WaitFor([this] { return m_answered; }, LoadWaitMs());
-    m_opening = false;
-    if (answered)
-        return m_refusal;
-    if (!m_refusal.isEmpty())
-        return m_refusal;
-    m_process->End();
-    return QStringLiteral("The clip did not load within %1 seconds.").arg(LoadWaitMs() / 1000);
+    m_openSent = false;
+    if (m_process->Ready())
+        SendOpen();
+    return {};
+}
+
+void CompanionVideoPlayer::SendOpen() {
+    if (!m_opening || m_openSent)
+        return;
+    m_openSent = true;
+    m_process->SendPath(QStringLiteral("open"), {m_opened}, m_fileName);
+    // Reading a clip may hold the companion's loop: the load's bound
+    // watches it meanwhile.
+    m_process->SetBusy(true);
+    m_load.start(LoadWaitMs());
+}
+
+void CompanionVideoPlayer::TellOpened(const QString& refusal) {
+    const qint64 id = m_opened;
+    HeldInput::PostStep(this, [this, id, refusal] {
+        if (id != m_opened || m_toldOpened >= id)
+            return;
+        m_toldOpened = id;
+        // The play window may let go of this player in its answer.
+        Opened(refusal);
+    });
+}
+
+void CompanionVideoPlayer::TellPlayWindow(const QString& failure) {
+    const qint64 id = m_opened;
+    HeldInput::PostStep(this, [this, id, failure] {
+        if (id != m_opened)
+            return;
+        if (failure.isEmpty())
+            PlayStateChanged();
+        else
+            PlayerFailed(failure);
+    });
 }
 
 void CompanionVideoPlayer::Report(const VideoProtocol::Message& m) {
     const QString& word = m.word;
+    if (word == QLatin1String("ready")) {
+        SendOpen();
+        return;
+    }
     if (word == QLatin1String("loaded") || word == QLatin1String("refused")) {
-        if (m.numbers[0] != m_opened)
+        if (!m_opening || m.numbers[0] != m_opened)
             return;
-        m_answered = true;
+        m_opening = false;
+        m_load.stop();
+        m_process->SetBusy(false);
         if (word == QLatin1String("refused")) {
-            m_refusal = m.text;
+            TellOpened(m.text);
             return;
         }
         m_durationMs = m.numbers[1];
         m_size = QSize(int(m.numbers[2]), int(m.numbers[3]));
         m_loaded = true;
+        TellOpened(QString());
         return;
     }
     // What comes while a clip opens is news of the one before.
@@ -164,17 +194,18 @@ void CompanionVideoPlayer::Report(const VideoProtocol::Message& m) {
             return;
         m_ended = true;
         m_state = State::Stopped;
-        // Queued: the play window's answer to the end of a clip plays it
-        // again, which is better done once this report has been taken.
-        m_stateChanged = true;
-        m_tell.start();
+        // The play window's answer to the end of a clip plays it again.
+        TellPlayWindow(QString());
     } else if (word == QLatin1String("error")) {
         if (!std::exchange(m_loaded, false))
             return;
-        const QString reason = m.text;
         m_state = State::Stopped;
-        m_failure = reason;
-        m_tell.start();
+        // Where it stopped tells the operator whether the clip is damaged
+        // there or would not play at all.
+        const ClipTime at = ClipTime::SplitTime(ClipTime::WholeSeconds(m_positionMs / 1000.0));
+        TellPlayWindow(m_positionMs > 0
+                           ? QStringLiteral("It stopped at %1: %2").arg(at.Text(), m.text)
+                           : m.text);
     }
 }
 
@@ -184,15 +215,16 @@ void CompanionVideoPlayer::CompanionFailed(const QString& reason) {
     m_placed = QRect();
     m_placeSent = false;
     if (m_opening) {
-        m_refusal = reason;
+        m_opening = false;
+        m_load.stop();
+        TellOpened(reason);
         return;
     }
     m_state = State::Stopped;
     // Without a clip nothing is lost: the next opening starts a new player.
     if (!std::exchange(m_loaded, false))
         return;
-    m_failure = reason;
-    m_tell.start();
+    TellPlayWindow(reason);
 }
 
 void CompanionVideoPlayer::Send(const QString& word, const QList<qint64>& numbers) {

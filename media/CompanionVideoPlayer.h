@@ -11,11 +11,14 @@
 
 // The program's video player: the clip plays in canticorama-video, the
 // companion that alone runs the media framework, in its own window laid over
-// the display widget here (black, as the play window around it). Opening a
-// clip waits for the companion's answer, bounded; every other command goes
-// its way and the companion's reports (the position, the end of a clip) come
-// in as they come. A companion that hangs, dies or refuses a clip while it
-// plays costs the clip: the play window is told through the failure handler.
+// the display widget here (black, as the play window around it). Nothing
+// waits for the companion: opening a clip returns at once and its answer
+// (bounded by LoadWaitMs) comes through the opened handler; every other
+// command goes its way and the companion's reports (the position, the end of
+// a clip) come in as they come. What they mean for the play window reaches it
+// as a step of its own (HeldInput::PostStep), after any wait or open box. A
+// companion that hangs, dies or refuses a clip while it plays costs the clip:
+// the play window is told through the failure handler.
 // The companion starts with the player, ahead of the first clip, and is kept
 // (idle, its window hidden) once the player goes, for the next player: the
 // next panel opens its clip without waiting for the media framework to start.
@@ -26,6 +29,7 @@ public:
     ~CompanionVideoPlayer() override;
 
     QString SetFileName(const QString& path) override;
+    bool Opening() const override { return m_toldOpened < m_opened; }
     QString FileName() const override { return m_fileName; }
     double Duration() const override { return m_durationMs / 1000.0; }
     QSize SourceSize() const override { return m_size; }
@@ -59,19 +63,27 @@ private:
     enum class State { Stopped, Playing, Paused };
     void Report(const VideoProtocol::Message& message);
     void CompanionFailed(const QString& reason);
+    void SendOpen();
+    // The opening's answer, to the play window in a step of its own.
+    void TellOpened(const QString& refusal);
+    // The end of a clip (empty) or its failure, likewise.
+    void TellPlayWindow(const QString& failure);
     void Place();
     void Send(const QString& word, const QList<qint64>& numbers = {});
 
     std::unique_ptr<ClipPlayerProcess> m_process;
     QPointer<QWidget> m_display;
     QString m_fileName;
-    // The clip being opened, by its number, and the answer to it.
+    // The clip being opened, by its number; whether its command has gone (it
+    // waits for a companion just started to be ready); the last number whose
+    // answer the play window has heard; the bound on the answer.
     qint64 m_opened = 0;
     bool m_opening = false;
-    bool m_answered = false;
+    bool m_openSent = false;
+    qint64 m_toldOpened = 0;
+    QTimer m_load;
     // A clip is loaded: a failure of the companion costs it.
     bool m_loaded = false;
-    QString m_refusal;
     qint64 m_durationMs = 0;
     QSize m_size;
     qint64 m_positionMs = 0;
@@ -82,8 +94,4 @@ private:
     // Where the companion's window was last put (empty: hidden).
     QRect m_placed;
     bool m_placeSent = false;
-    // What the play window is yet to hear, and the timer that tells it.
-    QTimer m_tell;
-    QString m_failure;
-    bool m_stateChanged = false;
 };

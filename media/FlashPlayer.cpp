@@ -1,38 +1,64 @@
 #include "media/FlashPlayer.h"
 
 #include "core/CompanionPrograms.h"
+#include "platform/HeldInput.h"
+#include "platform/RegularFileReader.h"
+#include "platform/VideoProtocol.h"
 
 #include <QFileInfo>
 
 namespace {
-// How long the companion gets to close its window before it is killed: the
-// projector must not keep a movie after the window has gone.
-constexpr int FlashQuitWaitMs = 3000;
+QString& StandIn() {
+    static QString program;
+    return program;
+}
+int flashHangMs = 10000;
+// The web engine's first start reads its resources: some seconds on a slow
+// machine.
+constexpr int FlashStartMs = 30000;
 } // namespace
 
-FlashPlayer::FlashPlayer(QWidget* parent) : QWidget(parent) {
+FlashPlayer::FlashPlayer(QWidget* parent)
+    : QWidget(parent), m_companion(QStringLiteral("The Flash player (canticorama-flash)"), this) {
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    m_companion.SetStartMs(FlashStartMs);
+    m_companion.SetHangMs([] { return HangMs(); });
+    m_companion.SetPing([](qint64 n) { return QByteArray("ping ") + QByteArray::number(n); });
+    m_companion.SetLineHandler([this](const QString& line) { return Take(line); });
+    // The window went with the companion; the Flash window hears of it in a
+    // step of its own.
+    m_companion.SetFailureHandler([this](const QString& reason) {
+        HeldInput::PostStep(this, [this, reason] { Fail(reason); });
+    });
 }
 
+// The companion is asked to end and let go of: its group is ended in a
+// moment, whatever it does, and nothing waits for it.
 FlashPlayer::~FlashPlayer() {
-    if (!m_process)
-        return;
-    m_process->disconnect(this);
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->write("quit\n");
-        m_process->closeWriteChannel();
-        if (!m_process->waitForFinished(FlashQuitWaitMs)) {
-            m_process->kill();
-            m_process->waitForFinished(FlashQuitWaitMs);
-        }
-    }
+    m_companion.SetFailureHandler(nullptr);
+    m_companion.SetLineHandler(nullptr);
+    m_companion.End();
 }
 
 QString FlashPlayer::Program() {
+    if (!StandIn().isEmpty())
+        return StandIn();
     return ProgramsFolder() + QStringLiteral("/canticorama-flash");
+}
+
+void FlashPlayer::SetProgram(const QString& path) {
+    StandIn() = path;
+}
+
+int FlashPlayer::HangMs() {
+    return flashHangMs;
+}
+
+void FlashPlayer::SetHangMs(int ms) {
+    flashHangMs = ms;
 }
 
 QString FlashPlayer::CannotPlay(const QString& path, const QString& reason) {
@@ -42,7 +68,7 @@ QString FlashPlayer::CannotPlay(const QString& path, const QString& reason) {
 
 void FlashPlayer::SetLoop(bool loop) {
     m_loop = loop;
-    if (m_process)
+    if (m_companion.Running())
         Send(QStringLiteral("loop %1").arg(loop ? 1 : 0));
 }
 
@@ -54,8 +80,14 @@ QString FlashPlayer::SetMovie(const QString& path) {
     if (path.endsWith(QLatin1String(".dcr"), Qt::CaseInsensitive))
         return CannotPlay(path, QStringLiteral("It is a Shockwave Director movie, which this "
                                                "system cannot play."));
+    if (const QString kind = RegularFileReader::KindOf(path); !kind.isEmpty())
+        return CannotPlay(path, QStringLiteral("It is %1, not a movie.").arg(kind));
     if (!QFileInfo(path).isFile())
         return CannotPlay(path, QStringLiteral("The file cannot be found."));
+    // Another path would play in its place.
+    if (!VideoProtocol::Carries(path))
+        return CannotPlay(path, QStringLiteral("The movie's name holds a line break, which the "
+                                               "player cannot open: rename the file."));
     if (!QFileInfo(Program()).isExecutable())
         return CannotPlay(path, QStringLiteral("The Flash player (canticorama-flash) is not "
                                                "installed."));
@@ -69,22 +101,22 @@ QString FlashPlayer::SetMovie(const QString& path) {
 
 void FlashPlayer::SetPlaying(bool playing) {
     m_playing = playing && !m_movie.isEmpty();
-    if (m_process && !m_movie.isEmpty())
+    if (m_companion.Running() && !m_movie.isEmpty())
         Send(playing ? QStringLiteral("play") : QStringLiteral("stop"));
 }
 
 void FlashPlayer::Rewind() {
-    if (m_process && !m_movie.isEmpty())
+    if (m_companion.Running() && !m_movie.isEmpty())
         Send(QStringLiteral("rewind"));
 }
 
 void FlashPlayer::Grab(const QString& path) {
-    if (m_process)
+    if (m_companion.Running() && VideoProtocol::Carries(path))
         Send(QStringLiteral("grab ") + path);
 }
 
 void FlashPlayer::Place() {
-    if (!m_process || !(isVisible() || m_placedBeforeShown))
+    if (!m_companion.Running() || !(isVisible() || m_placedBeforeShown))
         return;
     const QPoint at = mapToGlobal(QPoint(0, 0));
     Send(QStringLiteral("place %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(width()).arg(height()));
@@ -103,7 +135,7 @@ void FlashPlayer::showEvent(QShowEvent* event) {
 
 void FlashPlayer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (m_process)
+    if (m_companion.Running())
         Send(QStringLiteral("hide"));
 }
 
@@ -112,21 +144,13 @@ void FlashPlayer::resizeEvent(QResizeEvent* event) {
     Place();
 }
 
+// The start is not waited for: a companion that cannot come up is told as
+// a failure, like any other end.
 bool FlashPlayer::Start() {
-    if (m_process && m_process->state() != QProcess::NotRunning)
+    if (m_companion.Running())
         return true;
-    delete m_process;
-    m_process = new QProcess(this);
-    // Its complaints (the web engine's among them) go where ours go.
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &FlashPlayer::ReadReports);
-    connect(m_process, &QProcess::finished, this, &FlashPlayer::Stopped);
-    m_process->start(Program(), QStringList());
-    if (!m_process->waitForStarted()) {
-        delete m_process;
-        m_process = nullptr;
+    if (!m_companion.Start(Program()))
         return false;
-    }
     Send(QStringLiteral("loop %1").arg(m_loop ? 1 : 0));
     Place();
     return true;
@@ -134,20 +158,22 @@ bool FlashPlayer::Start() {
 
 void FlashPlayer::Send(const QString& line) {
     QByteArray bytes = line.toUtf8();
-    // One command a line, whatever a path holds.
+    // One command a line: a path that would break it is refused before.
     bytes.replace('\n', ' ');
-    bytes.append('\n');
-    m_process->write(bytes);
+    m_companion.Write(bytes);
 }
 
-void FlashPlayer::ReadReports() {
-    m_pending.append(m_process->readAllStandardOutput());
-    qsizetype end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
-        m_pending.remove(0, end + 1);
-        Report(line);
-    }
+// Every line is taken: the page passes on what Ruffle says, and what the
+// program does not know it leaves. What a line means for the Flash window
+// comes in a step of its own.
+bool FlashPlayer::Take(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (trimmed == QLatin1String("ready"))
+        m_companion.Started();
+    if (trimmed.startsWith(QLatin1String("pong")))
+        return true;
+    HeldInput::PostStep(this, [this, trimmed] { Report(trimmed); });
+    return true;
 }
 
 void FlashPlayer::Report(const QString& line) {
@@ -171,11 +197,6 @@ void FlashPlayer::Report(const QString& line) {
         if (n.size() == 2)
             emit KeyPressed(n[0].toInt(), Qt::KeyboardModifiers(n[1].toInt()));
     }
-}
-
-void FlashPlayer::Stopped() {
-    if (!m_movie.isEmpty())
-        Fail(QStringLiteral("The Flash player stopped."));
 }
 
 // Reported once for a movie: a load error is often followed by the

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QProcess>
+#include "platform/CompanionProcess.h"
+
 #include <QString>
 #include <QWidget>
 
 // The Flash window's player. Movies play in canticorama-flash, a companion
 // program beside this one that carries the web engine and Ruffle, started
-// when the first movie is set and ended with the player. Its window lies over
-// this widget's place on the screen; this widget stays black beneath it.
-// Loop, Movie and Playing are those of the Flash control; Rewind goes back
-// to the first frame. A movie the companion cannot play is reported through
-// Failed with a message naming the file.
+// when the first movie is set and ended with the player, watched as every
+// companion is (CompanionProcess): nothing waits on it, neither its start nor
+// its end, and one that hangs or ends is ended with its window. Its window
+// lies over this widget's place on the screen; this widget stays black
+// beneath it. Loop, Movie and Playing are those of the Flash control; Rewind
+// goes back to the first frame. A movie the companion cannot play is reported
+// through Failed with a message naming the file. The companion's reports (a
+// key, a failure, the first frame) come as steps of their own
+// (HeldInput::PostStep), after any wait or open box.
 class FlashPlayer : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +45,15 @@ public:
     void SetPlacedBeforeShown(bool placed);
 
     static QString CannotPlay(const QString& path, const QString& reason);
-    // Where the companion program is looked for.
+    // Where the companion program is looked for; tests put a stand-in there.
     static QString Program();
+    static void SetProgram(const QString& path);
+    // How long the companion may leave a ping unanswered once it is up: ten
+    // seconds; tests give it less.
+    static int HangMs();
+    static void SetHangMs(int ms);
+    // The companion's process id while it runs.
+    qint64 CompanionId() const { return m_companion.ProcessId(); }
 
 signals:
     void Shown();
@@ -59,13 +71,11 @@ protected:
 private:
     bool Start();
     void Send(const QString& line);
-    void ReadReports();
+    bool Take(const QString& line);
     void Report(const QString& line);
-    void Stopped();
     void Fail(const QString& reason);
 
-    QProcess* m_process = nullptr;
-    QByteArray m_pending;
+    CompanionProcess m_companion;
     bool m_loop = false;
     bool m_playing = false;
     bool m_shown = false;

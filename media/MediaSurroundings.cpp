@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
 
@@ -76,4 +77,16 @@ void MediaSurroundings::Focus(Window window) {
         target->activateWindow();
         target->setFocus();
     }
+}
+
+// The keypad drives the service from wherever the keyboard is among the
+// console's windows; the panel's own keys (its buttons' letters, Enter,
+// Escape) stay the panel's.
+bool MediaSurroundings::ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(qtKey, modifiers);
+    if (ConsoleHotKeys::NumpadDigit(key.KeyCode) < 0 || !m_console.ConsoleVisible())
+        return false;
+    int code = key.KeyCode;
+    m_console.Form_KeyDown(code, key.Shift);
+    return true;
 }

@@ -22,6 +22,7 @@ public:
     bool MacroPlaying() const override;
     bool IsVisible(Window window) const override;
     void Focus(Window window) override;
+    bool ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) override;
 
 private:
     MediaConsoleLink& m_console;

@@ -9,11 +9,13 @@
 #include "media/VideoSurroundings.h"
 #include "media/VolumeBar.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QString PlayGlyph = QStringLiteral("4");
@@ -75,7 +77,10 @@ void VideoControl::Form_Load() {
     m_loading = false;
 }
 
-std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path) {
+std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path, LateError late) {
+    // It is there: "not found" would send the operator looking for it.
+    if (const QString kind = RegularFileReader::KindOf(path); !kind.isEmpty())
+        return Error{75, QStringLiteral("It is %1, not a clip.").arg(kind)};
     if (!QFileInfo(path).isFile()) {
         // A name whose bytes are not valid in the file system's encoding
         // comes with replacement characters for them: no such name is there
@@ -88,17 +93,57 @@ std::optional<VideoControl::Error> VideoControl::OpenMovie(const QString& path) 
                                                 "Rename the file and choose it again.")};
         return Error{53, QStringLiteral("File: ") + path + QStringLiteral(" not found")};
     }
-    if (std::optional<Error> failed = LoadClip(path))
+    m_late = std::move(late);
+    if (std::optional<Error> failed = LoadClip(path)) {
+        m_late = {};
         return failed;
+    }
     m_view.SetCaption(QStringLiteral("Playing: ") + FileNameOfPath(path));
     return std::nullopt;
 }
 
 std::optional<VideoControl::Error> VideoControl::LoadClip(const QString& path) {
     VideoPlayer& player = Player();
+    player.SetOpenedHandler([this](const QString& refusal) { ClipOpened(refusal); });
+    m_opening = false;
+    m_playWhenLoaded = false;
     const QString refused = player.SetFileName(path);
     if (!refused.isEmpty())
         return Error{5, refused};
+    if (!player.Opening())
+        return ClipLoaded();
+    m_opening = true;
+    check = FileNameOfPath(path);
+    if (check.isEmpty())
+        check = path;
+    m_view.SetLabel1(QStringLiteral("Loading - ") + check);
+    // Play is taken meanwhile and carried out once the clip has loaded.
+    m_view.EnablePlay(true);
+    return std::nullopt;
+}
+
+// The player's answer to a clip that was loading, in a step of its own.
+void VideoControl::ClipOpened(const QString& refusal) {
+    if (!m_opening)
+        return;
+    m_opening = false;
+    const std::optional<Error> failed =
+        refusal.isEmpty() ? ClipLoaded() : std::optional<Error>(Error{5, refusal});
+    LateError late = std::exchange(m_late, {});
+    if (failed) {
+        m_playWhenLoaded = false;
+        m_view.EnablePlay(false);
+        // The caller's answer may close the panel: nothing here after it.
+        if (late)
+            late(*failed);
+        return;
+    }
+    if (std::exchange(m_playWhenLoaded, false) && !playing)
+        PressCommand1Quietly();
+}
+
+std::optional<VideoControl::Error> VideoControl::ClipLoaded() {
+    VideoPlayer& player = Player();
     Clip = ClipTime::SplitTime(ClipTime::WholeSeconds(player.Duration()));
     m_view.SetLabel2(ClipTime::LoadedLine(Clip));
     check = FileNameOfPath(player.FileName());
@@ -140,6 +185,7 @@ void VideoControl::Form_OLEDragDrop(const QStringList& files, bool holdsFiles) {
     if (files.isEmpty() || !VideoDrop::Accepted(files.first()))
         return;
     // A file that cannot be played leaves the panel as far as it got.
+    m_late = {};
     LoadClip(files.first());
     Play();
 }
@@ -147,6 +193,12 @@ void VideoControl::Form_OLEDragDrop(const QStringList& files, bool holdsFiles) {
 void VideoControl::Command1_Click() {
     if (AllowMacro)
         m_surroundings.MacroRecord(QStringLiteral("PVideo"));
+    if (m_opening) {
+        // Taken now, carried out once the clip has loaded.
+        m_playWhenLoaded = !m_playWhenLoaded;
+        m_view.FocusPanel();
+        return;
+    }
     if (playing) {
         playing = false;
         Player().Pause();
@@ -214,6 +266,10 @@ void VideoControl::Form_Unload() {
     } else if (m_surroundings.IsVisible(W::Console) && !m_surroundings.MacroPlaying()) {
         m_surroundings.Focus(W::Console);
     }
+}
+
+bool VideoControl::ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    return m_surroundings.ConsoleKey(qtKey, modifiers);
 }
 
 void VideoControl::PressCommand1Quietly() {

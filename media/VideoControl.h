@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class PlayWindowView;
@@ -31,11 +32,18 @@ public:
 
     // ---- the panel (frmVideo)
     void Form_Load();
+    // What to do when an opening fails after OpenMovie has returned.
+    using LateError = std::function<void(const Error&)>;
     // Loads the clip and readies the panel; the play window stays hidden and
-    // nothing plays. A missing file is error 53 before anything changes; a
-    // clip the player refuses, or one without a picture height, ends it at
-    // that step with the error.
-    std::optional<Error> OpenMovie(const QString& path);
+    // nothing plays. A missing file is error 53 before anything changes, and
+    // a FIFO, device or folder another; a clip the player refuses, or one
+    // without a picture height, ends it at that step with the error. The
+    // player may still be loading when this returns (the panel says so): the
+    // error then goes to late, in a step of its own, and Play pressed
+    // meanwhile plays the clip once it has loaded.
+    std::optional<Error> OpenMovie(const QString& path, LateError late = {});
+    // A clip is being loaded.
+    bool Loading() const { return m_opening; }
     // A drop: nothing without files; else the clip playing ends and the play
     // window closes, and the first file is opened when its ending is taken.
     void Form_OLEDragDrop(const QStringList& files, bool holdsFiles);
@@ -44,6 +52,8 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Form_Unload();
+    // A key the panel's controls left: whether the console took it.
+    bool ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers);
     void chkLoop_Click(bool ticked);
     void chkHideWhenPaused_Click(bool ticked);
     void chkPreview_Click(bool ticked);
@@ -105,8 +115,11 @@ private:
     PlayWindowView& Play();
     // The player of the play window, loading the window when it is not.
     VideoPlayer& Player();
-    // OpenMovie's steps after the existence test.
+    // OpenMovie's steps after the existence test, and those once the player
+    // has loaded the clip.
     std::optional<Error> LoadClip(const QString& path);
+    std::optional<Error> ClipLoaded();
+    void ClipOpened(const QString& refusal);
     void PressCommand1Quietly();
     void Seek(int x);
     void Volume(int y);
@@ -117,6 +130,11 @@ private:
     PlayWindowView* m_play = nullptr;
     bool m_loading = false;
     bool m_noStart = false;
+    // The player is loading the clip; Play was pressed meanwhile; who hears
+    // of a failure then.
+    bool m_opening = false;
+    bool m_playWhenLoaded = false;
+    LateError m_late;
     int m_barColumns = 0;
     bool m_resizing = false;
 };

@@ -19,6 +19,16 @@ void VideoPlayer::SetFailureHandler(std::function<void(const QString&)> handler)
     m_onFailure = std::move(handler);
 }
 
+void VideoPlayer::SetOpenedHandler(std::function<void(const QString&)> handler) {
+    m_onOpened = std::move(handler);
+}
+
+void VideoPlayer::Opened(const QString& refusal) {
+    // The handler may let go of the player: it is called last.
+    if (auto handler = m_onOpened)
+        handler(refusal);
+}
+
 void VideoPlayer::PlayerFailed(const QString& reason) {
     if (m_onFailure)
         m_onFailure(reason);

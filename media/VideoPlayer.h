@@ -9,17 +9,21 @@ class QWidget;
 
 // The media player the video play window holds: what the video panel and
 // the play window ask of it, in seconds and pixels. Setting the file name
-// takes effect at once: the length, the picture size and the capability are
-// readable when it returns. The program's player plays in the companion
+// starts the opening: a player that opens at once has the length, the
+// picture size and the capability readable when it returns; one still
+// Opening tells through the opened handler, as a step of its own, once the
+// clip has loaded or been refused. The program's player plays in the companion
 // program canticorama-video (CompanionVideoPlayer); tests put in their own
 // through SetMaker.
 class VideoPlayer {
 public:
     virtual ~VideoPlayer();
 
-    // Opens the clip and waits until it is loaded or refused: empty when
-    // loaded, else why it was refused.
+    // Opens the clip: why, when it is refused at once; else empty, the clip
+    // loaded or (Opening) on its way.
     virtual QString SetFileName(const QString& path) = 0;
+    // The clip set is still being opened: the opened handler tells.
+    virtual bool Opening() const { return false; }
     virtual QString FileName() const = 0;
     // The clip's length in seconds, 0 while none is loaded.
     virtual double Duration() const = 0;
@@ -54,6 +58,9 @@ public:
     // Called when the clip cannot go on (the player failed or refused it
     // while playing), with why in words; the player is then stopped.
     void SetFailureHandler(std::function<void(const QString&)> handler);
+    // Called once a clip that was Opening has loaded (empty) or been refused
+    // (why, in words).
+    void SetOpenedHandler(std::function<void(const QString&)> handler);
 
     using Maker = std::function<std::unique_ptr<VideoPlayer>(QWidget* parent)>;
     // A new player with its display a child of parent.
@@ -64,8 +71,10 @@ public:
 protected:
     void PlayStateChanged();
     void PlayerFailed(const QString& reason);
+    void Opened(const QString& refusal);
 
 private:
     std::function<void()> m_onPlayState;
     std::function<void(const QString&)> m_onFailure;
+    std::function<void(const QString&)> m_onOpened;
 };

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <Qt>
 
 // What the video windows read and tell of the rest of the program: the
 // projector window they cover, the primary screen, the console's macro
@@ -21,4 +22,11 @@ public:
     enum class Window { Console, SlideshowControl, Projector };
     virtual bool IsVisible(Window window) const = 0;
     virtual void Focus(Window window) = 0;
+    // A key typed into the panel that drives the console (a keypad digit)
+    // acts on the console, as from any of its controls: whether it did.
+    virtual bool ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+        Q_UNUSED(qtKey);
+        Q_UNUSED(modifiers);
+        return false;
+    }
 };

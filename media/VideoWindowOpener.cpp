@@ -44,11 +44,17 @@ void VideoWindowOpener::Show(QWidget* owner) {
     w->raise();
 }
 
-std::optional<VideoWindowLink::OpenError> VideoWindowOpener::OpenMovie(const QString& path) {
+std::optional<VideoWindowLink::OpenError> VideoWindowOpener::OpenMovie(const QString& path,
+                                                                       LateError late) {
     frmVideo* w = Window();
     if (!w)
         return OpenError{0, QStringLiteral("The video window could not be loaded.")};
-    const auto error = w->OpenMovie(path);
+    VideoControl::LateError lateError;
+    if (late)
+        lateError = [late = std::move(late)](const VideoControl::Error& error) {
+            late(OpenError{error.Number, error.Description});
+        };
+    const auto error = w->OpenMovie(path, std::move(lateError));
     if (!error)
         return std::nullopt;
     return OpenError{error->Number, error->Description};

@@ -10,7 +10,7 @@ public:
     bool IsLoaded() const override;
     bool IsVisible() const override;
     void Show(QWidget* owner) override;
-    std::optional<OpenError> OpenMovie(const QString& path) override;
+    std::optional<OpenError> OpenMovie(const QString& path, LateError late = {}) override;
     void SetFocus() override;
     bool Playing() const override;
     void Command1() override;

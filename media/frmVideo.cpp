@@ -153,6 +153,9 @@ void frmVideo::Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // Hidden first: the keyboard goes back to the console (Form_Unload),
+    // and the panel's going cannot take it away again.
+    hide();
     m_steps.Form_Unload();
     UnloadForm(objectName());
 }
@@ -177,6 +180,9 @@ void frmVideo::keyPressEvent(QKeyEvent* event) {
         Command4_Click();
         return;
     }
+    // No control of the panel takes a keypad digit: the console does.
+    if (m_steps.ConsoleKey(event->key(), event->modifiers()))
+        return;
     QDialog::keyPressEvent(event);
 }
 

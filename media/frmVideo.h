@@ -32,8 +32,9 @@ public:
     frmVideoPlayWindow* PlayWindow() const { return m_playWindow; }
 
     void Form_Load() { m_steps.Form_Load(); }
-    std::optional<VideoControl::Error> OpenMovie(const QString& path) {
-        return m_steps.OpenMovie(path);
+    std::optional<VideoControl::Error> OpenMovie(const QString& path,
+                                                 VideoControl::LateError late = {}) {
+        return m_steps.OpenMovie(path, std::move(late));
     }
     void Command1_Click() { m_steps.Command1_Click(); }
     void Command2_Click() { m_steps.Command2_Click(); }

@@ -1,47 +1,49 @@
 #pragma once
 
+#include "platform/CompanionProcess.h"
 #include "platform/VideoProtocol.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
-class QProcess;
-
 // The program's end of canticorama-video, the companion that runs the media
-// framework (platform/VideoProtocol.h has what they say). Watched: a
-// companion that sends what it should not, ends, or leaves a ping unanswered
-// for HangMs is ended with its whole process group, and Failed tells why
-// (once). Nothing here waits on the companion but WaitFor, which is the
-// pacer's wait and bounded.
+// framework (platform/VideoProtocol.h has what they say), watched as every
+// companion is (CompanionProcess): a companion that sends what it should
+// not, ends, or leaves a ping unanswered for HangMs is ended with its whole
+// process group, and Failed tells why (once). Nothing here waits on the
+// companion but WaitFor, which is the pacer's wait and bounded.
 class ClipPlayerProcess : public QObject {
     Q_OBJECT
 public:
     explicit ClipPlayerProcess(QObject* parent = nullptr);
     ~ClipPlayerProcess() override;
 
-    // Starts the companion unless it runs: whether it does.
+    // Starts the companion unless it runs, without waiting for it: whether
+    // there is one (its failure to come up is told as a failure).
     bool Start();
-    bool Running() const;
+    bool Running() const { return m_companion.Running(); }
     // The companion has said it is ready (its media framework is up).
     bool Ready() const { return m_ready; }
     // The command, when the companion runs.
-    void Send(const QString& word, const QList<qint64>& numbers = {},
-              const QString& text = QString());
+    void Send(const QString& word, const QList<qint64>& numbers = {});
+    // The command naming a path, which goes as it is: false, and nothing
+    // sent, for a path a line cannot carry (VideoProtocol::Carries).
+    bool SendPath(const QString& word, const QList<qint64>& numbers, const QString& path);
     // Waits (the windows painting, the operator's input held) until over()
     // holds, the companion has gone, or ms have passed; whether over() held.
     // The companion's reports come in meanwhile.
     bool WaitFor(const std::function<bool()>& over, int ms);
+    // While the companion reads a clip, the caller bounds its silence.
+    void SetBusy(bool busy) { m_companion.SetBusy(busy); }
     // Ends the companion (asked first, then its process group killed); no
     // failure is told.
     void End();
     // Ends the companion as hung and tells Failed.
     void Fail(const QString& reason);
     // The companion's process id, 0 when none runs.
-    qint64 ProcessId() const;
+    qint64 ProcessId() const { return m_companion.ProcessId(); }
     // The program it runs (or last ran).
-    QString ProgramPath() const { return m_program; }
+    QString ProgramPath() const { return m_companion.ProgramPath(); }
 
     // Every report, in order.
     void SetReportHandler(std::function<void(const VideoProtocol::Message&)> handler);
@@ -60,19 +62,9 @@ public:
     static constexpr int StartMs = 20000;
 
 private:
-    void ReadReports();
-    void Ping();
-    void Gone();
-    void Kill();
+    bool Take(const QString& line);
 
-    QProcess* m_process = nullptr;
-    QString m_program;
-    VideoProtocol::LineBuffer m_lines;
-    QTimer m_ping;
-    QTimer m_more;
-    QElapsedTimer m_heard;
-    qint64 m_pinged = 0;
-    bool m_ending = false;
+    CompanionProcess m_companion;
     bool m_ready = false;
     std::function<void(const VideoProtocol::Message&)> m_onReport;
     std::function<void(const QString&)> m_onFailure;

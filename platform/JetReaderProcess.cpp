@@ -25,7 +25,7 @@ namespace {
 // How often the reader's memory and time are looked at: a reader that takes
 // memory as fast as a machine gives it gains some tens of megabytes between
 // two looks.
-constexpr int LookMs = 20;
+constexpr int kReadLookMs = 20;
 // The head of the reader's error output kept for the warning of a failed
 // read; the rest is read and dropped (a looping libmdb writes tens of
 // megabytes a second there).
@@ -99,7 +99,7 @@ JetReaderProcess::Run(const QString& program, const QStringList& arguments, cons
     QByteArray errors;
     QString overrun;
     for (;;) {
-        const bool ended = reader.waitForFinished(LookMs);
+        const bool ended = reader.waitForFinished(kReadLookMs);
         reply += reader.readAllStandardOutput();
         const QByteArray error = reader.readAllStandardError();
         errors += error.left(ErrorHead - errors.size());

@@ -1,6 +1,8 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/ClipPlayerProcess.h"
+#include "platform/HeldInput.h"
+#include "platform/RegularFileReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,8 +28,22 @@ void SoundPlayer::ReportError(const QString& text) const {
         m_onError(text);
 }
 
+// The companion's news of a sound comes from its pipe, which may speak
+// inside another step's wait (a slide import's): the operator hears of it as
+// a step of its own, after that wait and any open box, and only while that
+// sound is still the one asked for.
+void SoundPlayer::ReportLater(const QString& text) {
+    if (!m_process)
+        return;
+    HeldInput::PostStep(m_process, [this, text, sound = m_sound] {
+        if (sound == m_sound)
+            ReportError(text);
+    });
+}
+
 void SoundPlayer::CloseAll() {
     m_playing = false;
+    ++m_sound;
     if (m_process)
         m_process->Send(QStringLiteral("close"));
 }
@@ -37,8 +53,18 @@ void SoundPlayer::CloseAll() {
 // so as an error.
 void SoundPlayer::Play(const QString& path) {
     CloseAll();
+    if (const QString kind = RegularFileReader::KindOf(path); !kind.isEmpty()) {
+        // It is there: "cannot be found" would send the operator looking.
+        ReportError(QStringLiteral("%1 is %2, not a sound file.").arg(path, kind));
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         ReportError(QStringLiteral("The specified file cannot be found: ") + path);
+        return;
+    }
+    if (!VideoProtocol::Carries(path)) {
+        ReportError(QStringLiteral("The sound file's name holds a line break, which the player "
+                                   "cannot open: rename the file."));
         return;
     }
     if (!m_process) {
@@ -47,18 +73,18 @@ void SoundPlayer::Play(const QString& path) {
             if (m.word == QLatin1String("state"))
                 m_playing = m.numbers[0] == 1;
             else if (m.word == QLatin1String("error"))
-                ReportError(m.text);
+                ReportLater(m.text);
         });
         m_process->SetFailureHandler([this](const QString& reason) {
             m_playing = false;
-            ReportError(reason);
+            ReportLater(reason);
         });
     }
     if (!m_process->Start()) {
         ReportError(QStringLiteral("The sound player (canticorama-video) could not be started."));
         return;
     }
-    m_process->Send(QStringLiteral("sound"), {}, path);
+    m_process->SendPath(QStringLiteral("sound"), {}, path);
 }
 
 bool SoundPlayer::Playing() const {

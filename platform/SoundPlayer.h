@@ -11,8 +11,9 @@ class ClipPlayerProcess;
 // sound. Opening a file first lets go of whatever played before. Errors may
 // come at once (a missing file, no player) or later, once the companion has
 // read the file, or when it hangs or ends: each goes to the error handler
-// with the companion's own text, which may be empty. Tests install their own
-// player through Services.
+// with the companion's own text, which may be empty; the companion's news
+// comes as a step of its own (HeldInput::PostStep), never from inside a
+// wait. Tests install their own player through Services.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -38,9 +39,13 @@ protected:
     void ReportError(const QString& text) const;
 
 private:
+    void ReportLater(const QString& text);
+
     std::function<void(const QString&)> m_onError;
     // A child of the application, which takes it along when it ends before
     // the player does.
     QPointer<ClipPlayerProcess> m_process;
     bool m_playing = false;
+    // Counts the sounds asked for: news of one let go is dropped.
+    quint64 m_sound = 0;
 };

@@ -108,40 +108,19 @@ QByteArray Line(const QString& word, const QList<qint64>& numbers, const QString
     return line;
 }
 
-void LineBuffer::Append(const QByteArray& bytes) {
-    if (m_broken)
-        return;
-    m_pending.append(bytes);
-    if (m_pending.indexOf('\n', m_searched) < 0) {
-        m_searched = m_pending.size();
-        if (m_pending.size() > MaxLine) {
-            m_broken = true;
-            m_pending.clear();
-        }
-    }
+bool Carries(const QString& path) {
+    return !path.isEmpty() && !path.contains(QLatin1Char('\n')) && !path.contains(QChar(u'\0')) &&
+           path.toUtf8().size() + 64 <= MaxLine;
 }
 
-std::optional<QString> LineBuffer::Next() {
-    if (m_broken)
+std::optional<QByteArray> PathLine(const QString& word, const QList<qint64>& numbers,
+                                   const QString& path) {
+    if (!Carries(path))
         return std::nullopt;
-    const qsizetype end = m_pending.indexOf('\n');
-    if (end < 0) {
-        m_searched = m_pending.size();
-        if (m_pending.size() > MaxLine) {
-            m_broken = true;
-            m_pending.clear();
-        }
-        return std::nullopt;
-    }
-    if (end > MaxLine) {
-        m_broken = true;
-        m_pending.clear();
-        return std::nullopt;
-    }
-    QString line = QString::fromUtf8(m_pending.constData(), end);
-    m_pending.remove(0, end + 1);
-    m_searched = 0;
-    return line;
+    QByteArray line = word.toUtf8();
+    for (qint64 n : numbers)
+        line += ' ' + QByteArray::number(n);
+    return line + ' ' + path.toUtf8();
 }
 
 } // namespace VideoProtocol

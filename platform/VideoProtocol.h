@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CompanionLines.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,9 +23,7 @@
 // is on the screen; "error" a fault of the clip playing (or the sound).
 namespace VideoProtocol {
 
-// A path of the longest a Linux file system takes, and a message's words,
-// fit with room to spare.
-constexpr qsizetype MaxLine = 16384;
+constexpr qsizetype MaxLine = CompanionLines::MaxLine;
 // At most this many lines are taken from one read: the rest waits its turn.
 constexpr int MaxLinesAtOnce = 256;
 
@@ -38,23 +38,16 @@ struct Message {
 // The message a line holds, or nothing when it is none the side knows.
 std::optional<Message> Parse(const QString& line, Side side);
 // The line for a message (without its line end): a line end in the text
-// becomes a space, and a text is cut to fit the line.
+// becomes a space, and a text is cut to fit the line. For words, not paths.
 QByteArray Line(const QString& word, const QList<qint64>& numbers = {},
                 const QString& text = QString());
+// The line for a command naming a path, which goes as it is or not at all:
+// nothing for a path with a line end or a NUL, or too long for a line.
+std::optional<QByteArray> PathLine(const QString& word, const QList<qint64>& numbers,
+                                   const QString& path);
+// Whether a path goes in a line as it is.
+bool Carries(const QString& path);
 
-// The bytes as they come, cut into lines. A line that grows past MaxLine
-// without its end is a broken peer: Broken holds from then on.
-class LineBuffer {
-public:
-    void Append(const QByteArray& bytes);
-    // The next whole line, if one has come.
-    std::optional<QString> Next();
-    bool Broken() const { return m_broken; }
-
-private:
-    QByteArray m_pending;
-    qsizetype m_searched = 0;
-    bool m_broken = false;
-};
+using LineBuffer = CompanionLines;
 
 } // namespace VideoProtocol

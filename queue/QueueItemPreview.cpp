@@ -178,9 +178,12 @@ void QueueItemPreview::PreviewVideo(const QString& path) {
         video.Command4();
     video.Load();
     video.Show(m_dialogParent);
-    if (const auto error = video.OpenMovie(path)) {
-        VideoWindowLink::ReportPlayError(path, *error);
+    auto refused = [&video, path](const VideoWindowLink::OpenError& error) {
+        VideoWindowLink::ReportPlayError(path, error);
         video.Unload();
+    };
+    if (const auto error = video.OpenMovie(path, refused)) {
+        refused(*error);
         return;
     }
     video.SetFocus();

@@ -4,7 +4,9 @@
 #include "songs/SongFileLayout.h"
 #include "songs/clsQue.h"
 #include "tests/app/ServiceDesk.h"
+#include "tests/media/TestClip.h"
 #include "tests/support/ProgramOnPath.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
+#include <memory>
 #include <optional>
 
 // The whole program under a private X server with two monitors and a window
@@ -44,6 +47,8 @@ private slots:
     void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
     void handOverWaitsForTheAnswerOfABox();
+    void keypadFromTheVideoPanelActsOnTheConsole();
+    void soundErrorOverAnImportIsAnswered();
     void songListCutAtTheConsolesOpeningIsAnswered_data();
     void songListCutAtTheConsolesOpeningIsAnswered();
     void programFailingWhileAQuestionIsUpIsToldAfterIt();
@@ -62,6 +67,15 @@ private:
     // window whose caption matches pattern once it shows, empty when none
     // came.
     QString Start(const QStringList& arguments, const QString& pattern);
+    // The same with the program given (a copy beside a stand-in companion).
+    QString StartProgram(const QString& program, const QStringList& arguments,
+                         const QString& pattern);
+    // Starts the program with the queue, its first song named in the
+    // console's caption, NumLock on: the console's id.
+    QString StartWithQueue(const QString& program, const QString& queue);
+    // A deck whose conversion (the stand-in LibreOffice) takes its time,
+    // touching converting as it starts.
+    QString SlowDeck(const QString& converting, std::unique_ptr<ProgramOnPath>& converter);
     bool Running() const { return m_program.state() == QProcess::Running; }
     // Starts the program with the queue; the console's id once its caption
     // names the queue's first song, with NumLock on (the keypad sends
@@ -83,6 +97,8 @@ private:
     }
     // A script the console launches as a queue item: body after its "#!".
     QString Script(const QString& name, const QString& body) const;
+    // The names of the windows on the screen, for a failure's message.
+    QString WindowNames() const { return m_x.VisibleWindowNames().join(u" | "); }
     QByteArray ErrorOutput() const {
         QFile file(m_dir.filePath(QStringLiteral("errors.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -96,11 +112,60 @@ private:
 };
 
 QString StepsInTurnTest::Start(const QStringList& arguments, const QString& pattern) {
+    return StartProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                        arguments, pattern);
+}
+
+QString StepsInTurnTest::StartWithQueue(const QString& program, const QString& queue) {
+    const QString console = StartProgram(program, {queue}, QStringLiteral("^Canticorama -"));
+    if (console.isEmpty())
+        return {};
+    if (!QTest::qWaitFor(
+            [&] {
+                return Xdotool({QStringLiteral("getwindowname"), console})
+                    .trimmed()
+                    .endsWith(m_songs[0].title);
+            },
+            ProgramStartTimeoutMs))
+        return {};
+    // With NumLock on the keypad sends digits, as the operator's does.
+    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
+             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
+        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    return console;
+}
+
+QString StepsInTurnTest::SlowDeck(const QString& converting,
+                                  std::unique_ptr<ProgramOnPath>& converter) {
+    const QString media = m_dir.filePath(QStringLiteral("media"));
+    QDir().mkpath(media);
+    // A deck of its own: one imported before would be offered again.
+    const QString deck = media + QStringLiteral("/Announcements.pps");
+    QFile file(deck);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("a deck");
+    file.close();
+    const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
+    if (!WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540)}))
+        return {};
+    converter = std::make_unique<ProgramOnPath>(
+        QStringLiteral("soffice"),
+        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
+                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
+                       "touch '%1'\nsleep %2\nmkdir -p \"$out\" && cp '%3' \"$out/deck.pdf\"\n")
+            .arg(converting)
+            .arg(ConversionSeconds)
+            .arg(pdf));
+    return converter->IsReady() ? deck : QString();
+}
+
+QString StepsInTurnTest::StartProgram(const QString& program, const QStringList& arguments,
+                                      const QString& pattern) {
     m_program.setProcessEnvironment(m_x.ProgramEnvironment(m_dir.path()));
     m_program.setStandardOutputFile(QProcess::nullDevice());
     m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("errors.txt")));
-    m_program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
-                    arguments);
+    m_program.start(program, arguments);
     if (!m_program.waitForStarted(EventTimeoutMs))
         return {};
     QString id;
@@ -114,19 +179,8 @@ QString StepsInTurnTest::Start(const QStringList& arguments, const QString& patt
 }
 
 QString StepsInTurnTest::ConsoleOnTheFirstSong(const QString& queue) {
-    const QString console = Start({queue}, QStringLiteral("^Canticorama -"));
-    if (console.isEmpty() || !QTest::qWaitFor(
-                                 [&] {
-                                     return Xdotool({QStringLiteral("getwindowname"), console})
-                                         .trimmed()
-                                         .endsWith(m_songs[0].title);
-                                 },
-                                 ProgramStartTimeoutMs))
-        return {};
-    if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
-             .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
-        Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
-    return console;
+    return StartWithQueue(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                          queue);
 }
 
 void StepsInTurnTest::initTestCase() {
@@ -552,3 +606,102 @@ void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
 
 QTEST_MAIN(StepsInTurnTest)
 #include "tst_stepsinturn.moc"
+
+// Keypad 3 opens a clip item: the video panel comes up focused, the clip
+// loading. Keypad 0 typed there acts on the console: the projector goes
+// black at once.
+void StepsInTurnTest::keypadFromTheVideoPanelActsOnTheConsole() {
+    const QString media = m_dir.filePath(QStringLiteral("clips"));
+    QVERIFY(QDir().mkpath(media));
+    const QString clip = MakeTestClip(media, EventTimeoutMs);
+    QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 could not make the test clip");
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("video.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
+    QVERIFY(que.Save());
+    const QString console = ConsoleOnTheFirstSong(que.FileName());
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(console, QStringLiteral("KP_2"));
+    QVERIFY(QTest::qWaitFor([&] { return !AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
+    KeyTo(console, QStringLiteral("KP_3"));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return FocusedWindowName().startsWith(QStringLiteral("Playing: clip.avi")); },
+        EventTimeoutMs));
+    QVERIFY(!AllBlack(ProjectorMonitor()));
+    QElapsedTimer clock;
+    clock.start();
+    Xdotool({QStringLiteral("key"), QStringLiteral("KP_0")});
+    QVERIFY(QTest::qWaitFor([&] { return AllBlack(ProjectorMonitor()); }, EventTimeoutMs));
+    qInfo("the projector was black %lld ms after keypad 0 on the video panel", clock.elapsed());
+    QVERIFY(Running());
+}
+
+// A sound item whose player fails (no audio device) a moment later, then a
+// slide deck 0.4 s after it: the player's news comes during the import's
+// wait, and its box once the wait is over, never inside it; Return answers
+// it and the import goes on to its slides.
+void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
+    // A copy of the program beside a sound player that has no audio output.
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString program = bin + QStringLiteral("/canticorama");
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+                        program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-pdf.so"),
+                bin + QStringLiteral("/canticorama-pdf.so"));
+    QVERIFY(
+        !WriteStandIn(bin + QStringLiteral("/canticorama-video"),
+                      "echo ready 0\nwhile read line; do case \"$line\" in sound*) sleep 2; echo "
+                      "\"error No audio output device is available to play the file.\";; "
+                      "ping*) echo \"pong ${line#ping }\";; esac; done\n")
+             .isEmpty());
+    const QString sound = m_dir.filePath(QStringLiteral("hymn.wav"));
+    {
+        QFile file(sound);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    const QString converting = m_dir.filePath(QStringLiteral("converting-2"));
+    std::unique_ptr<ProgramOnPath> converter;
+    const QString deck = SlowDeck(converting, converter);
+    QVERIFY(!deck.isEmpty());
+    clsQue que;
+    que.SetFileName(m_dir.filePath(QStringLiteral("sound.que")));
+    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
+    que.AddItem(QStringLiteral("Announcements"),
+                QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
+    QVERIFY(que.Save());
+    const QString console = StartWithQueue(program, que.FileName());
+    QVERIFY2(!console.isEmpty(), ErrorOutput().right(4000).constData());
+    KeyTo(console, QStringLiteral("KP_3"));
+    QTest::qWait(400);
+    Xdotool({QStringLiteral("key"), QStringLiteral("KP_3")});
+    // The sound's box, answered by Return whenever it shows.
+    QString box;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     box = m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), 0);
+                     return !box.isEmpty() || !Running();
+                 },
+                 ProgramStartTimeoutMs),
+             ErrorOutput().right(4000).constData());
+    KeyTo(box, QStringLiteral("Return"));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), 0).isEmpty(); },
+        EventTimeoutMs));
+    // The import goes on to its slides.
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] {
+                return !m_x.WaitForWindow(QStringLiteral("^PowerPoint slides from"), 0).isEmpty() ||
+                       !Running();
+            },
+            ProgramStartTimeoutMs),
+        qPrintable(WindowNames()));
+    QVERIFY(Running());
+}

@@ -62,7 +62,7 @@ public:
         shown = true;
         calls << QStringLiteral("show");
     }
-    std::optional<OpenError> OpenMovie(const QString& path) override {
+    std::optional<OpenError> OpenMovie(const QString& path, LateError) override {
         calls << QStringLiteral("open ") + path;
         return OpenError{53, QStringLiteral("File not found")};
     }

@@ -91,6 +91,17 @@ frmVideo* ShownPanel(VideoSurroundings& around) {
 
 } // namespace
 
+// Opens the clip and waits for the player's answer: the error, at once or
+// once the clip has been looked at.
+static std::optional<VideoControl::Error> OpenLoaded(frmVideo& w, const QString& path) {
+    std::optional<VideoControl::Error> late;
+    if (auto error = w.OpenMovie(path, [&late](const VideoControl::Error& e) { late = e; }))
+        return error;
+    if (!QTest::qWaitFor([&w, &late] { return !w.Steps().Loading() || late; }, EventTimeoutMs))
+        return VideoControl::Error{0, QStringLiteral("no answer from the player")};
+    return late;
+}
+
 class TestFrmVideo : public QObject {
     Q_OBJECT
 
@@ -209,7 +220,7 @@ private slots:
         QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 (gstreamer1.0-tools, gstreamer1.0-libav) "
                                   "could not make the test clip");
         frmVideo w(console, console);
-        const auto error = w.OpenMovie(clip);
+        const auto error = OpenLoaded(w, clip);
         QVERIFY2(!error, error ? qPrintable(error->Description) : "");
         QCOMPARE(w.Form().Label2->text(), QStringLiteral("00:00:00 - 0:00:04"));
         QCOMPARE(w.Form().Label1->text(), QStringLiteral("Loaded - clip.avi"));
@@ -224,7 +235,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("These are no pictures.\n");
         f.close();
-        QVERIFY(w.OpenMovie(text));
+        QVERIFY(OpenLoaded(w, text));
     }
 
     void RealClipPlaysOverTheProjector_data() { RealClipOpens_data(); }
@@ -242,7 +253,7 @@ private slots:
         QCOMPARE(clsProjector::Instance().Window().geometry(), SecondScreen);
         frmVideo w(console, console);
         w.show();
-        QVERIFY(!w.OpenMovie(clip));
+        QVERIFY(!OpenLoaded(w, clip));
         w.Command1_Click();
         frmVideoPlayWindow* play = w.PlayWindow();
         QVERIFY(play->isVisible());
@@ -274,7 +285,7 @@ private slots:
         ProjectorOn(1);
         frmVideo w(console, console);
         w.show();
-        QVERIFY(!w.OpenMovie(clip));
+        QVERIFY(!OpenLoaded(w, clip));
         w.Command1_Click();
         frmVideoPlayWindow* play = w.PlayWindow();
         QVERIFY(play->isVisible());
@@ -301,7 +312,7 @@ private slots:
         QVERIFY(!clip.isEmpty());
         QPointer<frmVideo> w = new frmVideo(console, console);
         w->show();
-        QVERIFY(!w->OpenMovie(clip));
+        QVERIFY(!OpenLoaded(*w, clip));
         w->Command1_Click();
         QPointer<frmVideoPlayWindow> play = w->PlayWindow();
         QTRY_VERIFY_WITH_TIMEOUT(play->Player().CurrentPosition() > 0, EventTimeoutMs);
@@ -318,7 +329,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(drawn, &kept), EventTimeoutMs);
         // The player beside the program stays, idle, for the next panel.
         frmVideo next(console, console);
-        QVERIFY(!next.OpenMovie(clip));
+        QVERIFY(!OpenLoaded(next, clip));
         QCOMPARE(static_cast<CompanionVideoPlayer&>(next.PlayWindow()->Player()).CompanionId(),
                  companion);
     }

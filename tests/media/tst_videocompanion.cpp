@@ -10,11 +10,13 @@
 #include "media/frmVideoPlayWindow.h"
 #include "platform/ClipPlayerProcess.h"
 #include "platform/Prompter.h"
+#include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
 #include "tests/media/TestClip.h"
 #include "tests/media/TwoScreens.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
@@ -24,7 +26,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,10 +40,12 @@ public:
     bool IsMacroPlaying() const override { return false; }
     void MacroRecord(const QString&, const QString&) override {}
     bool SlideshowMode() const override { return false; }
-    void Form_KeyDown(int&, int) override {}
-    bool ConsoleVisible() const override { return false; }
+    void Form_KeyDown(int& code, int) override { keys << code; }
+    bool ConsoleVisible() const override { return visible; }
     void FocusConsole() override {}
     void MiniViewClean() override {}
+    QList<int> keys;
+    bool visible = false;
 };
 
 struct Settings {
@@ -61,10 +68,6 @@ CompanionVideoPlayer& PlayerOf(frmVideo& w) {
     return static_cast<CompanionVideoPlayer&>(w.PlayWindow()->Player());
 }
 
-bool Gone(qint64 pid) {
-    return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
 // Whether the program's own loop turns: a timer of a tenth of a second
 // fires within a second.
 bool LoopTurns() {
@@ -73,11 +76,16 @@ bool LoopTurns() {
     return QTest::qWaitFor([&fired] { return fired; }, 1000);
 }
 
-// A clip played until it moves on the screen of the projector.
+// A clip played until it moves on the screen of the projector: Play,
+// pressed while the clip loads, is carried out once it has.
 void PlayUntilItMoves(frmVideo& w, const QString& clip) {
-    const auto error = w.OpenMovie(clip);
+    QString late;
+    const auto error =
+        w.OpenMovie(clip, [&late](const VideoControl::Error& e) { late = e.Description; });
     QVERIFY2(!error, error ? qPrintable(error->Description) : "");
     w.Command1_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.Steps().playing || !late.isEmpty(), EventTimeoutMs);
+    QVERIFY2(late.isEmpty(), qPrintable(late));
     QVERIFY(w.PlayWindow()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
 }
@@ -136,7 +144,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(prompter.ScriptDone(), 10000 - int(clock.elapsed()));
         QCOMPARE(prompter.Questions().back().text, told);
-        QVERIFY(Gone(companion));
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(companion), EventTimeoutMs);
         QVERIFY(!w.PlayWindow()->isVisible());
         QVERIFY(!w.Steps().playing);
         QVERIFY(!w.Form().Command1->isEnabled());
@@ -145,7 +153,9 @@ private slots:
     }
 
     // A player that comes up and then never answers an opening: the opening
-    // fails in the time it has, saying so, the player is ended, and a working one plays the
+    // returns at once, the panel says the clip is loading, the program's loop
+    // turns and Play waits for the clip; the opening then fails in the time
+    // it has, saying so, the player is ended, and a working one plays the
     // next clip.
     void SilentCompanionCostsTheOpening() {
         TestHome home;
@@ -153,34 +163,98 @@ private slots:
         Settings settings;
         const QString clip = MakeTestClip(home.Path(), EventTimeoutMs);
         QVERIFY(!clip.isEmpty());
-        const QString standIn = home.File(QStringLiteral("silent-player"));
         const QString pidFile = home.File(QStringLiteral("silent.pid"));
-        QFile script(standIn);
-        QVERIFY(script.open(QIODevice::WriteOnly));
         // It says it is ready, as a player does once its framework is up,
         // and then hears nothing.
-        script.write("#!/bin/sh\necho $$ > \"" + pidFile.toUtf8() +
-                     "\"\necho ready 1\nexec sleep 600\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
+        const QString standIn =
+            WriteStandIn(home.File(QStringLiteral("silent-player")),
+                         "echo $$ > \"" + pidFile.toUtf8() + "\"\necho ready 1\nexec sleep 600\n");
         ClipPlayerProcess::SetProgram(standIn);
         CompanionVideoPlayer::SetLoadWaitMs(3000);
         frmVideo w(console, console);
         w.show();
-        const auto error = w.OpenMovie(clip);
-        QVERIFY(error);
-        QCOMPARE(error->Description, QStringLiteral("The clip did not load within 3 seconds."));
+        QStringList late;
+        QElapsedTimer clock;
+        clock.start();
+        const auto error =
+            w.OpenMovie(clip, [&late](const VideoControl::Error& e) { late << e.Description; });
+        QVERIFY(!error);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(w.Form().Label1->text(),
+                 QStringLiteral("Loading - ") + QFileInfo(clip).fileName());
+        w.Command1_Click();
+        QVERIFY(!w.Steps().playing);
+        QVERIFY(LoopTurns());
+        QTRY_VERIFY_WITH_TIMEOUT(!late.isEmpty(), EventTimeoutMs);
+        QCOMPARE(late, QStringList{QStringLiteral("The clip did not load within 3 seconds.")});
+        QVERIFY(!w.Steps().playing);
         QFile pid(pidFile);
         QVERIFY(pid.open(QIODevice::ReadOnly));
         const qint64 silent = pid.readAll().trimmed().toLongLong();
         QVERIFY(silent > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(Gone(silent), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(silent), 5000);
         QVERIFY(LoopTurns());
         ClipPlayerProcess::SetProgram(QString());
         CompanionVideoPlayer::SetLoadWaitMs(120000);
         PlayUntilItMoves(w, clip);
         QVERIFY(prompter.Questions().empty());
+    }
+
+    // What the player cannot open as named is said in words before it is
+    // asked: a name with a line break (the player would open another file),
+    // a FIFO, a folder.
+    void NotAClip_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("line break") << "line break"
+                                    << "The clip's name holds a line break, which the player "
+                                       "cannot open: rename the file.";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "It is a FIFO (named pipe), not a clip.";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a clip.";
+    }
+
+    void NotAClip() {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        TestHome home;
+        Settings settings;
+        QString path;
+        if (kind == QLatin1String("line break")) {
+            path = home.File(QStringLiteral("nl\nclip.avi"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("FIFO")) {
+            path = home.File(QStringLiteral("pipe.avi"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            path = home.File(QStringLiteral("Clips.avi"));
+            QVERIFY(QDir().mkpath(path));
+        }
+        frmVideo w(console, console);
+        const auto error = w.OpenMovie(path);
+        QVERIFY(error);
+        QCOMPARE(error->Description, told);
+        QVERIFY(error->Number != 53);
+    }
+
+    // The keypad drives the console from the panel as from any of the
+    // console's controls; the panel's own keys stay its own.
+    void KeypadActsOnTheConsole() {
+        TestHome home;
+        Settings settings;
+        frmVideo w(console, console);
+        console.visible = true;
+        console.keys.clear();
+        w.show();
+        QTest::keyClick(w.Form().chkLoop, Qt::Key_0, Qt::KeypadModifier);
+        QTest::keyClick(w.Form().Command4, Qt::Key_3, Qt::KeypadModifier);
+        QTest::keyClick(w.Form().chkLoop, Qt::Key_A);
+        console.visible = false;
+        QCOMPARE(console.keys,
+                 (QList<int>{ConsoleHotKeys::FromQt(Qt::Key_0, Qt::KeypadModifier).KeyCode,
+                             ConsoleHotKeys::FromQt(Qt::Key_3, Qt::KeypadModifier).KeyCode}));
     }
 
 private:

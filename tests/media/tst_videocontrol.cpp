@@ -122,8 +122,11 @@ private slots:
                  QStringLiteral("File: ") + missing + QStringLiteral(" not found"));
         QCOMPARE(p.view.label1, QStringLiteral("No file loaded"));
         QCOMPARE(p.view.caption, QStringLiteral("Playing:"));
-        // A folder is no clip either.
-        QCOMPARE(p.control.OpenMovie(p.home.Path())->Number, 53);
+        // A folder is no clip either, and is said to be what it is.
+        error = p.control.OpenMovie(p.home.Path());
+        QVERIFY(error);
+        QVERIFY(error->Number != 53);
+        QCOMPARE(error->Description, QStringLiteral("It is a folder, not a clip."));
         // A name with bytes that are not UTF-8, as Qt hands it over, is
         // refused with words, not as missing.
         const QString named = QFile::decodeName(QFile::encodeName(p.home.Path()) + "/clip\xE9.avi");

@@ -1,8 +1,21 @@
 #include "platform/ClipPlayerProcess.h"
+#include "platform/HeldInput.h"
 #include "platform/SoundPlayer.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+// A file that stands for a sound: the stand-in players never read it.
+bool WriteSound(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("RIFF") == 4;
+}
+} // namespace
 
 // The program's own player: a file it cannot play is reported, never
 // passed over in silence, whether or not the machine has an audio output.
@@ -13,6 +26,9 @@ private slots:
     void unplayableFilesAreReported();
     void closeAllWithNothingOpen();
     void failingPlayerIsReported();
+    void reportWaitsForAnOpenBox();
+    void notASoundFile_data();
+    void notASoundFile();
 };
 
 void tst_SoundPlayer::unplayableFilesAreReported_data() {
@@ -56,17 +72,9 @@ void tst_SoundPlayer::closeAllWithNothingOpen() {
 void tst_SoundPlayer::failingPlayerIsReported() {
     TestHome home;
     const QString sound = home.File(QStringLiteral("hymn.wav"));
-    QFile f(sound);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
-    const QString standIn = home.File(QStringLiteral("dying-player"));
-    QFile script(standIn);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho ready 1\nread line\nexit 3\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    ClipPlayerProcess::SetProgram(standIn);
+    QVERIFY(WriteSound(sound));
+    ClipPlayerProcess::SetProgram(WriteStandIn(home.File(QStringLiteral("dying-player")),
+                                               "echo ready 1\nread line\nexit 3\n"));
     SoundPlayer player;
     QStringList errors;
     player.SetErrorHandler([&errors](const QString& text) { errors << text; });
@@ -81,6 +89,68 @@ void tst_SoundPlayer::failingPlayerIsReported() {
     errors.clear();
     player.Play(home.File(QStringLiteral("none.wav")));
     QCOMPARE(errors.size(), 1);
+}
+
+// The player's news of a sound comes while a box waits for its answer (a
+// slide import's progress, another box): the operator hears of it once the
+// box has been answered, never in a box over it.
+void tst_SoundPlayer::reportWaitsForAnOpenBox() {
+    TestHome home;
+    const QString sound = home.File(QStringLiteral("hymn.wav"));
+    QVERIFY(WriteSound(sound));
+    ClipPlayerProcess::SetProgram(WriteStandIn(
+        home.File(QStringLiteral("deaf-player")),
+        "echo ready 0\nwhile read line; do case \"$line\" in sound*) echo \"error No audio output "
+        "device is available to play the file.\";; esac; done\n"));
+    SoundPlayer player;
+    QStringList errors;
+    player.SetErrorHandler([&errors](const QString& text) { errors << text; });
+    {
+        const HeldInput::Box box;
+        player.Play(sound);
+        QTest::qWait(2000);
+        QVERIFY(errors.isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(
+        errors,
+        QStringList{QStringLiteral("No audio output device is available to play the file.")},
+        30000);
+    ClipPlayerProcess::SetProgram(QString());
+}
+
+// What stands where a sound was expected is named: "cannot be found" would
+// send the operator looking for a file that is there.
+void tst_SoundPlayer::notASoundFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "a folder";
+    QTest::newRow("FIFO") << "a FIFO (named pipe)";
+    QTest::newRow("line break") << "";
+}
+
+void tst_SoundPlayer::notASoundFile() {
+    QFETCH(QString, kind);
+    TestHome home;
+    QString path;
+    if (kind == QLatin1String("a folder")) {
+        path = home.File(QStringLiteral("Hymns.wav"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind.startsWith(QLatin1String("a FIFO"))) {
+        path = home.File(QStringLiteral("pipe.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        path = home.File(QStringLiteral("nl\nhymn.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    SoundPlayer player;
+    QStringList errors;
+    player.SetErrorHandler([&errors](const QString& text) { errors << text; });
+    player.Play(path);
+    const QString told = kind.isEmpty()
+                             ? QStringLiteral("The sound file's name holds a line break, which the "
+                                              "player cannot open: rename the file.")
+                             : QStringLiteral("%1 is %2, not a sound file.").arg(path, kind);
+    QCOMPARE(errors, QStringList{told});
 }
 
 QTEST_MAIN(tst_SoundPlayer)

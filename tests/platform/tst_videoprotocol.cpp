@@ -10,7 +10,9 @@ class tst_VideoProtocol : public QObject {
 private slots:
     void lines_data();
     void lines();
+    void pathsTravelWhole_data();
     void pathsTravelWhole();
+    void wordsAreCutToALine();
     void endlessLineBreaksTheStream();
 };
 
@@ -50,13 +52,44 @@ void tst_VideoProtocol::lines() {
              line);
 }
 
-// A path with a line end in it goes as one line (the line end a space), and
-// one too long for a line is cut on a character, never past the bound.
+// A path goes as it is, read back the same on the other side, or not at
+// all: a line end or a NUL would make it another path, and so would a cut.
+void tst_VideoProtocol::pathsTravelWhole_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("plain") << "/home/op/Easter clip.avi" << true;
+    QTest::newRow("carriage return") << "/home/op/a\rb.avi" << true;
+    QTest::newRow("tab and quotes") << "/home/op/\"a\"\tb.avi" << true;
+    QTest::newRow("line end") << "/home/op/nl\nclip.avi" << false;
+    QTest::newRow("NUL") << QStringLiteral("/home/op/a") + QChar(u'\0') + "b.avi" << false;
+    QTest::newRow("too long for a line") << "/" + QString(VideoProtocol::MaxLine, u'a') << false;
+}
+
 void tst_VideoProtocol::pathsTravelWhole() {
+    QFETCH(QString, path);
+    QFETCH(bool, carried);
+    QCOMPARE(VideoProtocol::Carries(path), carried);
+    const std::optional<QByteArray> line =
+        VideoProtocol::PathLine(QStringLiteral("open"), {1}, path);
+    QCOMPARE(line.has_value(), carried);
+    if (!carried)
+        return;
     VideoProtocol::LineBuffer lines;
-    lines.Append(VideoProtocol::Line(QStringLiteral("open"), {1}, QStringLiteral("/a\nb.avi")) +
+    lines.Append(*line + '\n');
+    const std::optional<QString> read = lines.Next();
+    QVERIFY(read);
+    const auto message = VideoProtocol::Parse(*read, VideoProtocol::Side::Command);
+    QVERIFY(message);
+    QCOMPARE(message->text, path);
+}
+
+// A message's words (an error of the player's) go as one line, cut on a
+// character, never past the bound.
+void tst_VideoProtocol::wordsAreCutToALine() {
+    VideoProtocol::LineBuffer lines;
+    lines.Append(VideoProtocol::Line(QStringLiteral("error"), {}, QStringLiteral("bad\nclip")) +
                  '\n');
-    QCOMPARE(lines.Next(), std::optional<QString>(QStringLiteral("open 1 /a b.avi")));
+    QCOMPARE(lines.Next(), std::optional<QString>(QStringLiteral("error bad clip")));
     const QByteArray cut =
         VideoProtocol::Line(QStringLiteral("error"), {}, QString(VideoProtocol::MaxLine, u'é'));
     QVERIFY(cut.size() <= VideoProtocol::MaxLine);

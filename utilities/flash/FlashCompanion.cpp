@@ -1,6 +1,7 @@
 #include "utilities/flash/FlashCompanion.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/CompanionInput.h"
 #include "utilities/flash/FlashPage.h"
 #include "utilities/flash/FlashScheme.h"
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -55,8 +55,12 @@ FlashCompanion::FlashCompanion(const QString& ruffleFolder, QObject* parent)
             [this] { Tell(QStringLiteral("error The Flash player stopped.")); });
     qApp->installEventFilter(this);
 
-    m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-    connect(m_input, &QSocketNotifier::activated, this, &FlashCompanion::ReadInput);
+    m_input = new CompanionInput(
+        [this](const QString& line) {
+            if (!line.trimmed().isEmpty())
+                Command(line.trimmed());
+        },
+        this);
 
     if (!m_scheme->RuffleInstalled()) {
         Tell(QStringLiteral("error The Ruffle player is not installed (%1).").arg(ruffleFolder));
@@ -70,25 +74,6 @@ FlashCompanion::~FlashCompanion() {
     // The page goes before its profile.
     m_view.reset();
     delete m_page;
-}
-
-void FlashCompanion::ReadInput() {
-    char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-        // The program is gone or done with us.
-        m_input->setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    m_pending.append(buffer, got);
-    qsizetype end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
-        m_pending.remove(0, end + 1);
-        if (!line.isEmpty())
-            Command(line);
-    }
 }
 
 void FlashCompanion::Command(const QString& line) {
@@ -124,6 +109,9 @@ void FlashCompanion::Command(const QString& line) {
         RunScript(QStringLiteral("canticorama.stop()"));
     } else if (verb == QLatin1String("grab")) {
         Grab(rest);
+    } else if (verb == QLatin1String("ping")) {
+        // The program's watch: an answer says the player is there.
+        Tell(QStringLiteral("pong ") + rest);
     } else if (verb == QLatin1String("quit")) {
         QCoreApplication::quit();
     }

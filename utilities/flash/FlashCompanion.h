@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <memory>
 
+class CompanionInput;
 class FlashPage;
 class FlashScheme;
-class QSocketNotifier;
 class QWebEngineView;
 
 // canticorama-flash: one borderless window holding a Ruffle player, driven
@@ -16,9 +16,9 @@ class QWebEngineView;
 // answering a line at a time on standard output (both UTF-8).
 //
 // Commands:  place X Y W H | hide | loop 0|1 | movie PATH | play | stop | rewind |
-//            grab PATH | quit
+//            grab PATH | ping N | quit
 // Reports:   ready | shown FRAMES RATE | ended | error TEXT |
-//            key QTKEY QTMODIFIERS | grabbed PATH
+//            key QTKEY QTMODIFIERS | grabbed PATH | pong N
 //
 // "shown" comes once a movie's first frame is drawn, the window then on its
 // place; until the companion's first movie has drawn a frame the window is
@@ -40,7 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ReadInput();
     void Tell(const QString& line);
     void Heard(const QString& line);
     void RunScript(const QString& script);
@@ -50,8 +49,7 @@ private:
     std::unique_ptr<QWebEngineView> m_view;
     FlashScheme* m_scheme;
     FlashPage* m_page;
-    QSocketNotifier* m_input;
-    QByteArray m_pending;
+    CompanionInput* m_input;
     // Script calls made before the page is up wait for it.
     QStringList m_waiting;
     bool m_pageReady = false;

@@ -1,5 +1,7 @@
 #include "utilities/video/ClipCompanion.h"
 
+#include "platform/CompanionInput.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPalette>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -36,7 +37,7 @@ QSize ToldSize(const QMediaPlayer& player) {
 } // namespace
 
 ClipCompanion::ClipCompanion()
-    : m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)),
+    : m_input(new CompanionInput([this](const QString& line) { Command(line); }, this)),
       m_player(new QMediaPlayer(this)) {
     m_window = std::make_unique<QWidget>(
         nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -117,31 +118,12 @@ ClipCompanion::ClipCompanion()
         if (m_toldPosition > 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
             m_firstMove.stop();
     });
-    connect(m_input, &QSocketNotifier::activated, this, &ClipCompanion::ReadInput);
     Tell(VideoProtocol::Line(QStringLiteral("ready"), {m_output ? 1 : 0}));
 }
 
 ClipCompanion::~ClipCompanion() {
     EndProbe();
     m_player->stop();
-}
-
-void ClipCompanion::ReadInput() {
-    char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-        // The program has gone or let go of its player.
-        m_input->setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    m_lines.Append(QByteArray(buffer, got));
-    while (const std::optional<QString> line = m_lines.Next())
-        Command(*line);
-    if (m_lines.Broken()) {
-        m_input->setEnabled(false);
-        QCoreApplication::exit(2);
-    }
 }
 
 void ClipCompanion::Tell(const QByteArray& line) {

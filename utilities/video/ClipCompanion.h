@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <memory>
 
+class CompanionInput;
 class QAudioOutput;
 class QMediaPlayer;
-class QSocketNotifier;
 class QVideoSink;
 class QVideoWidget;
 class QWidget;
@@ -33,7 +33,6 @@ public:
     void Command(const QString& line);
 
 private:
-    void ReadInput();
     void Tell(const QByteArray& line);
     void TellPosition(qint64 ms);
     void Open(qint64 id, const QString& path);
@@ -45,8 +44,7 @@ private:
     void Sound(const QString& path);
     void Close();
 
-    QSocketNotifier* m_input;
-    VideoProtocol::LineBuffer m_lines;
+    CompanionInput* m_input;
     std::unique_ptr<QWidget> m_window;
     QPointer<QVideoWidget> m_display;
     QMediaPlayer* m_player;

@@ -1,0 +1,243 @@
+#include "platform/CompanionProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+// How long a companion asked to quit gets before its group is killed: its
+// window must not stay on the projector once the program has let it go.
+constexpr int QuitWaitMs = 300;
+
+// The whole group: the companion and anything it started. A stopped
+// process dies of SIGKILL as well. The group keeps its number while any of
+// it lives, so the number names no other.
+void EndGroup(qint64 pid) {
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+}
+// Whether the process is running or waiting for the processor, from the
+// state the kernel gives after the command's name (which may hold spaces
+// and parentheses itself).
+bool Runnable(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(512);
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'R';
+}
+} // namespace
+
+CompanionProcess::CompanionProcess(const QString& title, QObject* parent)
+    : QObject(parent), m_title(title) {
+    m_ping.setInterval(PingMs);
+    connect(&m_ping, &QTimer::timeout, this, &CompanionProcess::Ping);
+    // The rest of a long run of lines, in a turn of its own.
+    m_more.setSingleShot(true);
+    m_more.setInterval(0);
+    connect(&m_more, &QTimer::timeout, this, &CompanionProcess::TakeLines);
+}
+
+CompanionProcess::~CompanionProcess() {
+    End();
+}
+
+void CompanionProcess::SetPing(std::function<QByteArray(qint64)> ping) {
+    m_pingLine = std::move(ping);
+}
+
+void CompanionProcess::SetLineHandler(std::function<bool(const QString&)> handler) {
+    m_onLine = std::move(handler);
+}
+
+void CompanionProcess::SetFailureHandler(std::function<void(const QString&)> handler) {
+    m_onFailure = std::move(handler);
+}
+
+void CompanionProcess::SetBusy(bool busy) {
+    // The silence counts from the end of the work.
+    if (m_busy && !busy)
+        m_heard.restart();
+    m_busy = busy;
+}
+
+bool CompanionProcess::Running() const {
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+qint64 CompanionProcess::ProcessId() const {
+    return Running() ? m_process->processId() : 0;
+}
+
+bool CompanionProcess::Start(const QString& program) {
+    if (Running())
+        return true;
+    End();
+    if (!QFileInfo(program).isExecutable())
+        return false;
+    m_lines = CompanionLines();
+    m_started = false;
+    m_busy = false;
+    m_program = program;
+    m_process = new QProcess(this);
+    // Its complaints (its libraries' among them) go where ours go.
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A process group of its own, ended whole with whatever it started; and
+    // it ends with the program, should the program end first.
+    m_process->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    connect(m_process, &QProcess::started, this, [this] { m_pid = m_process->processId(); });
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &CompanionProcess::Read);
+    connect(m_process, &QProcess::finished, this, [this] { Gone(false); });
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Gone(true);
+    });
+    m_process->start(m_program, QStringList());
+    // A start that failed at once has been told as such.
+    if (!m_process)
+        return true;
+    m_pid = m_process->processId();
+    m_heard.start();
+    m_looked.start();
+    m_ping.start();
+    return true;
+}
+
+void CompanionProcess::Write(const QByteArray& line) {
+    if (Running())
+        m_process->write(line + '\n');
+}
+
+void CompanionProcess::ReadNow() {
+    if (Running())
+        m_process->waitForReadyRead(0);
+}
+
+void CompanionProcess::Read() {
+    if (!m_process)
+        return;
+    m_heard.restart();
+    m_lines.Append(m_process->readAllStandardOutput());
+    // A companion that sends faster than its lines are taken would grow the
+    // program without end.
+    if (m_lines.Pending() > MaxBacklog) {
+        Fail(m_title + QStringLiteral(" sent more than it should have."));
+        return;
+    }
+    if (!m_more.isActive())
+        TakeLines();
+}
+
+void CompanionProcess::TakeLines() {
+    int taken = 0;
+    while (m_process && taken < MaxLinesAtOnce) {
+        const std::optional<QString> line = m_lines.Next();
+        if (!line)
+            break;
+        ++taken;
+        if (m_onLine && !m_onLine(*line)) {
+            Fail(m_title + QStringLiteral(" sent a line it should not have."));
+            return;
+        }
+    }
+    if (!m_process)
+        return;
+    if (m_lines.Broken())
+        Fail(m_title + QStringLiteral(" sent a line it should not have."));
+    else if (taken == MaxLinesAtOnce)
+        m_more.start();
+}
+
+void CompanionProcess::Ping() {
+    if (!Running()) {
+        m_ping.stop();
+        return;
+    }
+    // What the companion said while the program was at other work counts:
+    // its answer may wait in the pipe, unread.
+    ReadNow();
+    if (!m_process)
+        return;
+    // The program itself was held (a long step, a loaded machine) well past
+    // the watch's beat: the companion's silence meanwhile says nothing of
+    // it, and it gets its whole bound again from now.
+    if (m_looked.restart() > 2 * PingMs)
+        m_heard.restart();
+    if (!m_started && m_heard.elapsed() > m_startMs) {
+        Fail(m_title + QStringLiteral(" did not start within %1 seconds.").arg(m_startMs / 1000));
+        return;
+    }
+    // A companion that waits for the processor (a loaded machine) has not
+    // had its turn to answer: it gets longer, within a bound, so that one
+    // that spins without end is still ended. One asleep or stopped that
+    // leaves its ping unanswered has hung.
+    if (m_started && !m_busy && m_heard.elapsed() > m_hangMs() &&
+        (!Runnable(m_pid) || m_heard.elapsed() > StarvedFactor * m_hangMs())) {
+        Fail(m_title + QStringLiteral(" stopped answering."));
+        return;
+    }
+    if (m_pingLine)
+        Write(m_pingLine(++m_pinged));
+}
+
+void CompanionProcess::Gone(bool failedToStart) {
+    if (!m_process)
+        return;
+    Fail(failedToStart ? m_title + QStringLiteral(" could not be started.")
+                       : m_title + QStringLiteral(" ended unexpectedly."));
+}
+
+// The companion's process is let go of without a wait: it is ended, and
+// reaped, in the program's later turns.
+void CompanionProcess::LetGo(bool askQuit) {
+    QProcess* process = std::exchange(m_process, nullptr);
+    if (!process)
+        return;
+    m_ping.stop();
+    m_more.stop();
+    process->disconnect(this);
+    const qint64 pid = std::exchange(m_pid, 0);
+    if (askQuit && process->state() == QProcess::Running) {
+        process->write(m_quitLine + '\n');
+        process->closeWriteChannel();
+    } else {
+        EndGroup(pid);
+    }
+    if (process->state() == QProcess::NotRunning || !QCoreApplication::instance()) {
+        // Perhaps from inside its own signal: it goes once that is over.
+        EndGroup(pid);
+        process->deleteLater();
+        return;
+    }
+    // Whatever the companion started goes with it; what is left of the group
+    // after a moment goes anyway. Kept by the application until then, which
+    // ends it should the program end first.
+    process->setParent(QCoreApplication::instance());
+    connect(process, &QProcess::finished, process, [process, pid] {
+        EndGroup(pid);
+        process->deleteLater();
+    });
+    connect(process, &QObject::destroyed, [pid] { EndGroup(pid); });
+    QTimer::singleShot(QuitWaitMs, process, [pid] { EndGroup(pid); });
+}
+
+void CompanionProcess::End() {
+    LetGo(true);
+}
+
+void CompanionProcess::Fail(const QString& reason) {
+    if (!m_process)
+        return;
+    LetGo(false);
+    if (m_onFailure)
+        m_onFailure(reason);
+}
