@@ -378,7 +378,7 @@ void StepsInTurnTest::escapeWithAnUnsavedQueueAsks() {
                      },
                      EventTimeoutMs),
                  qPrintable(QStringLiteral("no question came; the focus on \"%1\"; up: %2")
-                                .arg(FocusedWindowName(), m_x.VisibleWindowNames().join(u" | "))));
+                                .arg(FocusedWindowName(), WindowNames())));
         QVERIFY2(!box.isEmpty(), "the program ended on Escape with the queue unsaved");
         KeyTo(box, QString::fromLatin1(answer));
         QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(caption, 0).isEmpty(); },
