@@ -77,6 +77,18 @@ private:
     // touching converting as it starts.
     QString SlowDeck(const QString& converting, std::unique_ptr<ProgramOnPath>& converter);
     bool Running() const { return m_program.state() == QProcess::Running; }
+    // The id of the window whose caption matches pattern once it shows;
+    // empty when the program ended first or nothing came in time.
+    QString WindowWhileRunning(const QString& pattern, int timeoutMs) const {
+        QString id;
+        QTest::qWaitFor(
+            [&] {
+                id = m_x.WaitForWindow(pattern, 0);
+                return !id.isEmpty() || !Running();
+            },
+            timeoutMs);
+        return id;
+    }
     // Starts the program with the queue; the console's id once its caption
     // names the queue's first song, with NumLock on (the keypad sends
     // digits, as the operator's does); empty when it did not come.
@@ -168,14 +180,7 @@ QString StepsInTurnTest::StartProgram(const QString& program, const QStringList&
     m_program.start(program, arguments);
     if (!m_program.waitForStarted(EventTimeoutMs))
         return {};
-    QString id;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            id = m_x.WaitForWindow(pattern, 0);
-            return !id.isEmpty() || !Running();
-        },
-        ProgramStartTimeoutMs);
-    return shown ? id : QString();
+    return WindowWhileRunning(pattern, ProgramStartTimeoutMs);
 }
 
 QString StepsInTurnTest::ConsoleOnTheFirstSong(const QString& queue) {
@@ -327,14 +332,8 @@ void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
     }
     QVERIFY(!m_x.WaitForWindow(questionCaption, 0).isEmpty());
     KeyTo(question, QStringLiteral("alt+n"));
-    QString error;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     error = m_x.WaitForWindow(errorCaption, 0);
-                     return !error.isEmpty() || !Running();
-                 },
-                 EventTimeoutMs),
-             "no \"Error!\" once the question was answered");
+    const QString error = WindowWhileRunning(errorCaption, EventTimeoutMs);
+    QVERIFY2(!error.isEmpty(), "no \"Error!\" once the question was answered");
     QVERIFY(m_x.WaitForWindow(questionCaption, 0).isEmpty());
     KeyTo(error, QStringLiteral("Return"));
     QVERIFY2(QTest::qWaitFor([&] { return m_x.WaitForWindow(errorCaption, 0).isEmpty(); },
@@ -370,16 +369,11 @@ void StepsInTurnTest::escapeWithAnUnsavedQueueAsks() {
     QVERIFY(!navigation.isEmpty());
     for (const char* answer : {"Escape", "alt+n"}) {
         KeyTo(navigation, QStringLiteral("Escape"));
-        QString box;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         box = m_x.WaitForWindow(caption, 0);
-                         return !box.isEmpty() || !Running();
-                     },
-                     EventTimeoutMs),
+        const QString box = WindowWhileRunning(caption, EventTimeoutMs);
+        QVERIFY2(!box.isEmpty() || Running(), "the program ended on Escape with the queue unsaved");
+        QVERIFY2(!box.isEmpty(),
                  qPrintable(QStringLiteral("no question came; the focus on \"%1\"; up: %2")
                                 .arg(FocusedWindowName(), WindowNames())));
-        QVERIFY2(!box.isEmpty(), "the program ended on Escape with the queue unsaved");
         KeyTo(box, QString::fromLatin1(answer));
         QVERIFY(QTest::qWaitFor([&] { return m_x.WaitForWindow(caption, 0).isEmpty(); },
                                 EventTimeoutMs));
@@ -563,13 +557,7 @@ void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
         return Xdotool({QStringLiteral("getwindowname"), console}).trimmed();
     };
     KeyTo(console, QStringLiteral("KP_3"));
-    QString box;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            box = m_x.WaitForWindow(QStringLiteral("^File not found!$"), 0);
-            return !box.isEmpty() || !Running();
-        },
-        EventTimeoutMs));
+    const QString box = WindowWhileRunning(QStringLiteral("^File not found!$"), EventTimeoutMs);
     QVERIFY(!box.isEmpty());
 
     // The second start hands its line over and ends.
@@ -682,14 +670,8 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     QTest::qWait(400);
     Xdotool({QStringLiteral("key"), QStringLiteral("KP_3")});
     // The sound's box, answered by Return whenever it shows.
-    QString box;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     box = m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), 0);
-                     return !box.isEmpty() || !Running();
-                 },
-                 ProgramStartTimeoutMs),
-             ErrorOutput().right(4000).constData());
+    const QString box = WindowWhileRunning(QStringLiteral("^Canticorama!$"), ProgramStartTimeoutMs);
+    QVERIFY2(!box.isEmpty(), ErrorOutput().right(4000).constData());
     KeyTo(box, QStringLiteral("Return"));
     QVERIFY(QTest::qWaitFor(
         [&] { return m_x.WaitForWindow(QStringLiteral("^Canticorama!$"), 0).isEmpty(); },
