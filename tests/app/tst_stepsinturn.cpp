@@ -81,13 +81,13 @@ private:
     // empty when the program ended first or nothing came in time.
     QString WindowWhileRunning(const QString& pattern, int timeoutMs) const {
         QString id;
-        QTest::qWaitFor(
+        const bool settled = QTest::qWaitFor(
             [&] {
                 id = m_x.WaitForWindow(pattern, 0);
                 return !id.isEmpty() || !Running();
             },
             timeoutMs);
-        return id;
+        return settled ? id : QString();
     }
     // Starts the program with the queue; the console's id once its caption
     // names the queue's first song, with NumLock on (the keypad sends
