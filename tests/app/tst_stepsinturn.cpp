@@ -89,6 +89,13 @@ private:
             timeoutMs);
         return settled ? id : QString();
     }
+    // A queue of the test's own, named name, on the program's song file,
+    // with the first sample song as its first item.
+    void OnTheFirstSong(clsQue& que, const QString& name) const {
+        que.SetFileName(m_dir.filePath(name));
+        que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+        que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    }
     // Starts the program with the queue; the console's id once its caption
     // names the queue's first song, with NumLock on (the keypad sends
     // digits, as the operator's does); empty when it did not come.
@@ -293,9 +300,7 @@ void StepsInTurnTest::programFailingWhileAQuestionIsUpIsToldAfterIt() {
     const QString next = Script(QStringLiteral("Countdown.sh"), QStringLiteral("exit 0"));
     QVERIFY(!failing.isEmpty() && !next.isEmpty());
     clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("launch.que")));
-    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
-    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    OnTheFirstSong(que, QStringLiteral("launch.que"));
     que.AddItem(QStringLiteral("Failing"),
                 QueItemCode::FileCode(QueItemCode::OtherPrimary, failing));
     que.AddItem(QStringLiteral("Countdown"),
@@ -494,9 +499,7 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
             .arg(pdf, converted));
     QVERIFY(converter.IsReady());
     clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("import.que")));
-    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
-    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    OnTheFirstSong(que, QStringLiteral("import.que"));
     que.AddItem(QStringLiteral("Notices"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
     QVERIFY(que.Save());
@@ -539,9 +542,7 @@ void StepsInTurnTest::clearAllDuringASlideImportBlanksAtOnce() {
 // queue while the box waits, and takes the new one once it is answered.
 void StepsInTurnTest::handOverWaitsForTheAnswerOfABox() {
     clsQue first;
-    first.SetFileName(m_dir.filePath(QStringLiteral("first.que")));
-    first.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
-    first.AddItem(m_songs[0].title, m_songs[0].recordId);
+    OnTheFirstSong(first, QStringLiteral("first.que"));
     first.AddItem(QStringLiteral("Gone"),
                   QueItemCode::FileCode(QueItemCode::Picture, m_dir.filePath("gone.png")));
     QVERIFY(first.Save());
@@ -604,9 +605,7 @@ void StepsInTurnTest::keypadFromTheVideoPanelActsOnTheConsole() {
     const QString clip = MakeTestClip(media, EventTimeoutMs);
     QVERIFY2(!clip.isEmpty(), "gst-launch-1.0 could not make the test clip");
     clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("video.que")));
-    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
-    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    OnTheFirstSong(que, QStringLiteral("video.que"));
     que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
     QVERIFY(que.Save());
     const QString console = ConsoleOnTheFirstSong(que.FileName());
@@ -657,9 +656,7 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     const QString deck = SlowDeck(converting, converter);
     QVERIFY(!deck.isEmpty());
     clsQue que;
-    que.SetFileName(m_dir.filePath(QStringLiteral("sound.que")));
-    que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
-    que.AddItem(m_songs[0].title, m_songs[0].recordId);
+    OnTheFirstSong(que, QStringLiteral("sound.que"));
     que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
     que.AddItem(QStringLiteral("Announcements"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
