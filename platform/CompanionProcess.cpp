@@ -1,12 +1,16 @@
 #include "platform/CompanionProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +36,38 @@ bool Runnable(qint64 pid) {
     const qsizetype close = line.lastIndexOf(')');
     return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'R';
 }
+
+qint64 ResidentBytes(qint64 pid) {
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+    if (pid <= 0 || !statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.read(256).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Whether the companion has ended, without reaping it: Qt does that.
+bool Exited(qint64 pid) {
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return errno == ECHILD;
+    return info.si_pid == pid_t(pid);
+}
+
+// In the companion's process between fork and exec: only calls safe there.
+void LimitChild(const CompanionProcess::Limits& limits) {
+    const auto set = [](int resource, rlim_t value) {
+        const rlimit limit{value, value};
+        ::setrlimit(resource, &limit);
+    };
+    if (limits.cpuSeconds > 0)
+        set(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
+    if (limits.addressSpaceBytes > 0)
+        set(RLIMIT_AS, rlim_t(limits.addressSpaceBytes));
+    if (limits.writesNoFile) {
+        set(RLIMIT_FSIZE, 0);
+        set(RLIMIT_CORE, 0);
+    }
+}
 } // namespace
 
 CompanionProcess::CompanionProcess(const QString& title, QObject* parent)
@@ -42,6 +78,8 @@ CompanionProcess::CompanionProcess(const QString& title, QObject* parent)
     m_more.setSingleShot(true);
     m_more.setInterval(0);
     connect(&m_more, &QTimer::timeout, this, &CompanionProcess::TakeLines);
+    m_watch.setInterval(WatchMs);
+    connect(&m_watch, &QTimer::timeout, this, &CompanionProcess::Watch);
 }
 
 CompanionProcess::~CompanionProcess() {
@@ -60,6 +98,12 @@ void CompanionProcess::SetFailureHandler(std::function<void(const QString&)> han
     m_onFailure = std::move(handler);
 }
 
+void CompanionProcess::SetReplyHandler(qint64 maxBytes,
+                                       std::function<void(const QByteArray&)> handler) {
+    m_replyMax = maxBytes;
+    m_onReply = std::move(handler);
+}
+
 void CompanionProcess::SetBusy(bool busy) {
     // The silence counts from the end of the work.
     if (m_busy && !busy)
@@ -75,7 +119,7 @@ qint64 CompanionProcess::ProcessId() const {
     return Running() ? m_process->processId() : 0;
 }
 
-bool CompanionProcess::Start(const QString& program) {
+bool CompanionProcess::Start(const QString& program, const QStringList& arguments) {
     if (Running())
         return true;
     End();
@@ -84,31 +128,44 @@ bool CompanionProcess::Start(const QString& program) {
     m_lines = CompanionLines();
     m_started = false;
     m_busy = false;
+    m_reply.clear();
+    m_errorHead.clear();
     m_program = program;
     m_process = new QProcess(this);
-    // Its complaints (its libraries' among them) go where ours go.
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its complaints (its libraries' among them) go where ours go, unless
+    // only their head is kept.
+    if (m_errorHeadBytes <= 0)
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (m_onReply)
+        m_process->setStandardInputFile(QProcess::nullDevice());
     // A process group of its own, ended whole with whatever it started; and
     // it ends with the program, should the program end first.
-    m_process->setChildProcessModifier([] {
+    const Limits limits = m_limits;
+    m_process->setChildProcessModifier([limits] {
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        LimitChild(limits);
     });
     connect(m_process, &QProcess::started, this, [this] { m_pid = m_process->processId(); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &CompanionProcess::Read);
+    if (m_errorHeadBytes > 0)
+        connect(m_process, &QProcess::readyReadStandardError, this, &CompanionProcess::ReadErrors);
     connect(m_process, &QProcess::finished, this, [this] { Gone(false); });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             Gone(true);
     });
-    m_process->start(m_program, QStringList());
+    m_process->start(m_program, arguments);
     // A start that failed at once has been told as such.
     if (!m_process)
         return true;
     m_pid = m_process->processId();
     m_heard.start();
     m_looked.start();
+    m_since.start();
     m_ping.start();
+    if (m_limits.wallMs > 0 || m_limits.residentBytes > 0)
+        m_watch.start();
     return true;
 }
 
@@ -118,14 +175,28 @@ void CompanionProcess::Write(const QByteArray& line) {
 }
 
 void CompanionProcess::ReadNow() {
-    if (Running())
-        m_process->waitForReadyRead(0);
+    const QDeadlineTimer look(ReadLookMs);
+    for (bool first = true; Running() && !look.hasExpired(); first = false) {
+        if (!m_process->waitForReadyRead(first ? 0 : 1))
+            break;
+    }
+    // Once its output has closed, the read no longer looks for the
+    // companion's end: a companion that has ended is heard of here.
+    if (Running() && Exited(m_pid))
+        m_process->waitForFinished(0);
+    Watch();
 }
 
 void CompanionProcess::Read() {
     if (!m_process)
         return;
     m_heard.restart();
+    if (m_onReply) {
+        m_reply += m_process->readAllStandardOutput();
+        if (m_reply.size() > m_replyMax)
+            Fail(m_title + QStringLiteral(" sent more than it should have."));
+        return;
+    }
     m_lines.Append(m_process->readAllStandardOutput());
     // A companion that sends faster than its lines are taken would grow the
     // program without end.
@@ -135,6 +206,13 @@ void CompanionProcess::Read() {
     }
     if (!m_more.isActive())
         TakeLines();
+}
+
+void CompanionProcess::ReadErrors() {
+    if (!m_process)
+        return;
+    const QByteArray errors = m_process->readAllStandardError();
+    m_errorHead += errors.left(qMax<qsizetype>(0, m_errorHeadBytes - m_errorHead.size()));
 }
 
 void CompanionProcess::TakeLines() {
@@ -189,11 +267,40 @@ void CompanionProcess::Ping() {
         Write(m_pingLine(++m_pinged));
 }
 
+void CompanionProcess::Watch() {
+    if (!Running())
+        return;
+    if (m_limits.residentBytes > 0 && ResidentBytes(m_pid) > m_limits.residentBytes)
+        Fail(m_title + QStringLiteral(" took more memory than it may."));
+    else if (m_limits.wallMs > 0 && m_since.elapsed() > m_limits.wallMs)
+        Fail(m_title + QStringLiteral(" did not finish within %1 seconds.")
+                           .arg((m_limits.wallMs + 999) / 1000));
+}
+
 void CompanionProcess::Gone(bool failedToStart) {
     if (!m_process)
         return;
-    Fail(failedToStart ? m_title + QStringLiteral(" could not be started.")
-                       : m_title + QStringLiteral(" ended unexpectedly."));
+    if (failedToStart || !m_onReply) {
+        Fail(failedToStart ? m_title + QStringLiteral(" could not be started.")
+                           : m_title + QStringLiteral(" ended unexpectedly."));
+        return;
+    }
+    // The end of a companion that replies: what is left of its output is
+    // part of the reply.
+    Read();
+    ReadErrors();
+    if (!m_process)
+        return;
+    if (m_process->exitStatus() != QProcess::NormalExit) {
+        Fail(m_title + QStringLiteral(" crashed."));
+    } else if (m_process->exitCode() != 0) {
+        Fail(m_title + QStringLiteral(" failed with exit code %1.").arg(m_process->exitCode()));
+    } else {
+        LetGo(false);
+        // The handler may end this object's owner.
+        const std::function<void(const QByteArray&)> handler = m_onReply;
+        handler(std::exchange(m_reply, {}));
+    }
 }
 
 // The companion's process is let go of without a wait: it is ended, and
@@ -204,9 +311,11 @@ void CompanionProcess::LetGo(bool askQuit) {
         return;
     m_ping.stop();
     m_more.stop();
+    m_watch.stop();
     process->disconnect(this);
     const qint64 pid = std::exchange(m_pid, 0);
-    if (askQuit && process->state() == QProcess::Running) {
+    // One that takes no input is not asked.
+    if (askQuit && !m_onReply && process->state() == QProcess::Running) {
         process->write(m_quitLine + '\n');
         process->closeWriteChannel();
     } else {

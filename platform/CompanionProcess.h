@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -22,6 +23,10 @@ class QProcess;
 // processor on a loaded machine is not taken for a hung one: it gets
 // StarvedFactor times its bound.
 //
+// A companion may instead do one task named by its arguments and end with
+// one reply of bytes (SetReplyHandler), under limits set in its process
+// before it starts and watched from here (SetLimits).
+//
 // The line handler is called as the pipe speaks, which may be inside a wait
 // of a step: what a report means for a window goes through
 // HeldInput::PostStep.
@@ -33,9 +38,9 @@ public:
     explicit CompanionProcess(const QString& title, QObject* parent = nullptr);
     ~CompanionProcess() override;
 
-    // Starts program unless a companion runs; false only when there is no
-    // such program to start.
-    bool Start(const QString& program);
+    // Starts program with arguments unless a companion runs; false only
+    // when there is no such program to start.
+    bool Start(const QString& program, const QStringList& arguments = {});
     bool Running() const;
     // The companion's process id, 0 when none runs.
     qint64 ProcessId() const;
@@ -43,7 +48,9 @@ public:
     QString ProgramPath() const { return m_program; }
     // A line to the companion (without its line end), while one runs.
     void Write(const QByteArray& line);
-    // Reads what the companion has sent, now (a wait that looks for a report).
+    // Reads what the companion has sent, now, and looks at its limits (a
+    // wait that looks for a report: the pacer's wait runs neither the pipe's
+    // news nor the watch).
     void ReadNow();
 
     // The line that asks the companion whether it is there, for the ping's
@@ -68,6 +75,33 @@ public:
     // Why the companion was ended, in words for the operator.
     void SetFailureHandler(std::function<void(const QString&)> handler);
 
+    // Bounds on a companion that works through a task, each 0 for none: set
+    // in its process before it starts (the processor time, the address
+    // space, no file written and no core left by a crash), and watched from
+    // here every WatchMs (the time since its start, its resident memory:
+    // an address space limit alone does not do in the sanitized builds,
+    // whose shadow memory takes terabytes of it up front).
+    struct Limits {
+        int wallMs = 0;
+        qint64 residentBytes = 0;
+        int cpuSeconds = 0;
+        qint64 addressSpaceBytes = 0;
+        bool writesNoFile = false;
+    };
+    void SetLimits(const Limits& limits) { m_limits = limits; }
+
+    // The companion answers with one reply on its standard output and ends,
+    // and takes no input: its output is taken whole as bytes, at most
+    // maxBytes of them, and its end with exit code 0 hands them to handler.
+    // Any other end is a failure, told in words.
+    void SetReplyHandler(qint64 maxBytes, std::function<void(const QByteArray&)> handler);
+
+    // Its error output is read here and only its first bytes kept, rather
+    // than passed on to the program's own (a library that loops may write
+    // tens of megabytes a second there).
+    void KeepErrorHead(qsizetype bytes) { m_errorHeadBytes = bytes; }
+    QByteArray ErrorHead() const { return m_errorHead; }
+
     // Asks the companion to end and lets it go: its group is ended once it
     // has, or after a moment whatever it does. Nothing is told and nothing
     // waits.
@@ -84,11 +118,22 @@ public:
     // A companion kept waiting for the processor answers within this many
     // times its bound.
     static constexpr int StarvedFactor = 3;
+    // A companion's limits are looked at this often: one that takes memory
+    // as fast as a machine gives it gains some tens of megabytes between two
+    // looks.
+    static constexpr int WatchMs = 20;
+    // A look of a wait reads the companion's pipes for at most this long
+    // while they keep coming (a pipe holds 64 kB), waiting a millisecond at
+    // most for more.
+    static constexpr int ReadLookMs = 10;
 
 private:
     void Read();
+    void ReadErrors();
     void TakeLines();
     void Ping();
+    void Watch();
+    void Ended();
     void Gone(bool failedToStart);
     void LetGo(bool askQuit);
 
@@ -99,7 +144,9 @@ private:
     CompanionLines m_lines;
     QTimer m_ping;
     QTimer m_more;
+    QTimer m_watch;
     QElapsedTimer m_heard;
+    QElapsedTimer m_since;
     // Since the last look of the ping watch: a look that comes late found
     // the program busy, not the companion.
     QElapsedTimer m_looked;
@@ -112,4 +159,10 @@ private:
     QByteArray m_quitLine = "quit";
     std::function<bool(const QString&)> m_onLine;
     std::function<void(const QString&)> m_onFailure;
+    Limits m_limits;
+    qint64 m_replyMax = 0;
+    QByteArray m_reply;
+    std::function<void(const QByteArray&)> m_onReply;
+    qsizetype m_errorHeadBytes = 0;
+    QByteArray m_errorHead;
 };

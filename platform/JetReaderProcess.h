@@ -13,14 +13,19 @@
 // does ends within seconds, takes nothing from the caller and changes no
 // file: it is stopped when it runs over its time or its memory, or writes
 // more than a reply may hold, and it may write no file at all.
+//
+// The reader is a companion (CompanionProcess) that does one read and
+// replies: its start is not waited for, it runs in a process group of its
+// own ended whole on every end, and its reply and error output are read
+// with a bound. The caller waits for the reply in the pacer's wait: the
+// windows paint, the operator's input waits its turn and a box that opens
+// meanwhile is answered; a program asked to end stops the reader at once.
 class JetReaderProcess {
 public:
     struct Limits {
         // Wall time: a reader that waits or loops is stopped after it.
         int milliseconds = 8000;
-        // The memory it may hold (resident), watched from here: an address
-        // space limit alone would not do in the sanitized builds, whose
-        // shadow memory takes terabytes of address space up front.
+        // The memory it may hold (resident), watched from here.
         qint64 bytes = 512LL * 1024 * 1024;
     };
 
@@ -29,10 +34,10 @@ public:
     static QString Program();
     // The reader's standard output for arguments, when it ended by itself
     // with exit code 0; nullopt when it could not be started, was stopped,
-    // crashed or failed.
+    // crashed or failed, and then why, in words, when asked.
     static std::optional<QByteArray> Run(const QStringList& arguments);
     static std::optional<QByteArray> Run(const QStringList& arguments, const Limits& limits);
     // The same for another program, for the tests of the limits.
     static std::optional<QByteArray> Run(const QString& program, const QStringList& arguments,
-                                         const Limits& limits);
+                                         const Limits& limits, QString* why = nullptr);
 };

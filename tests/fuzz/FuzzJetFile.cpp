@@ -5,6 +5,7 @@
 #include "utilities/jetread/JetReadReply.h"
 #include "utilities/jetread/MdbJetSource.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -49,6 +50,14 @@ std::unique_ptr<GuardedJetSource> FuzzJetFile::Open(const QByteArray& bytes) {
 }
 
 std::unique_ptr<GuardedJetSource> FuzzJetFile::OpenGuarded(const QByteArray& bytes) {
+    // The reader program is watched as the programs watch it, by a process
+    // and timers of the application's.
+    static int argc = 1;
+    static char name[] = "fuzz_jetreader";
+    static char* argv[] = {name, nullptr};
+    static const QCoreApplication* const app =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
     FuzzHome::Write(InputFile(), bytes);
     const auto run = [](const QStringList& arguments) {
         JetReaderProcess::Limits limits;

@@ -3,6 +3,7 @@
 #include "tests/support/Waits.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -32,4 +33,21 @@ inline qint64 IdWrittenTo(const QString& path) {
 // Whether the process has gone (and been reaped).
 inline bool ProcessGone(qint64 pid) {
     return pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// Whether no process of the process group is left running (one ended and
+// not yet reaped has gone).
+inline bool GroupGone(qint64 group) {
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the command's name: the state, the parent, the group.
+        const QByteArray line = stat.read(512);
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(2).toLongLong() == group)
+            return false;
+    }
+    return true;
 }
