@@ -8,7 +8,9 @@
 // A Jet database file read by the Jet reader program in a process of its own
 // (JetReaderProcess), never by libmdb in this one: the catalogue when the
 // file is opened, each table's rows when they are asked for. A damaged file
-// costs a failed read, not the program and the edits it holds.
+// costs a failed read, not the program and the edits it holds. Each read is
+// waited for in the pacer's wait, so a step that reads paints its windows
+// meanwhile and the operator's input waits its turn.
 class GuardedJetSource : public JetSource {
 public:
     // The reader's reply to its arguments (the file's path, then the table

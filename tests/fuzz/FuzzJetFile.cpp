@@ -6,7 +6,9 @@
 #include "utilities/jetread/MdbJetSource.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QProcess>
 
 namespace {
 // The file of the fuzz home the source's path names; the reader program
@@ -65,4 +67,15 @@ std::unique_ptr<GuardedJetSource> FuzzJetFile::OpenGuarded(const QByteArray& byt
         return JetReaderProcess::Run(arguments, limits);
     };
     return GuardedJetSource::OpenFile(InputFile(), OnceEach(run));
+}
+
+void FuzzJetFile::Settle() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QDeadlineTimer deadline(5000);
+    while (!app->findChildren<QProcess*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+           !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -20,4 +20,8 @@ public:
     // nullptr when no catalogue can be read from the bytes.
     static std::unique_ptr<GuardedJetSource> Open(const QByteArray& bytes);
     static std::unique_ptr<GuardedJetSource> OpenGuarded(const QByteArray& bytes);
+    // Turns the application's loop, as the program's turns between steps,
+    // until the readers stopped by their limits are ended and reaped: the
+    // target runs no loop of its own, and each would keep its pipes.
+    static void Settle();
 };

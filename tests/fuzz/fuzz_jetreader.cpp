@@ -11,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::unique_ptr<GuardedJetSource> source =
             FuzzJetFile::OpenGuarded(FuzzHome::Bytes(data, size)))
         JetSourceReads::All(*source);
+    FuzzJetFile::Settle();
     return 0;
 }
