@@ -36,7 +36,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <string_view>
 
 // The test clip in dir; "" when it could not be made, which ends the
 // benchmark.
@@ -377,8 +376,6 @@ void MemoryOnX(benchmark::State& state) {
         // What the panel leaves to be done once the program is idle.
         QTest::qWait(500);
         state.counters["memory_idle_mib"] = mib();
-        QTest::qWait(IdleLookMs);
-        state.counters["memory_idle_later_mib"] = mib();
         SoundPlayer sound;
         bool told = false;
         sound.SetErrorHandler([&told](const QString&) { told = true; });
@@ -393,19 +390,26 @@ void MemoryOnX(benchmark::State& state) {
         QTest::qWait(500);
         state.counters["memory_after_sound_mib"] = mib();
         // What an idle player saves the next opening, here on the desktop:
-        // the opening on the idle player, and on a fresh one (another name
-        // of the same player, which the idle one was not started under).
-        for (const char* counter : {"video_open_idle_x11_ms", "video_open_fresh_x11_ms"}) {
-            if (counter == std::string_view("video_open_fresh_x11_ms"))
-                ClipPlayerProcess::SetProgram(QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/./canticorama-video"));
+        // the opening on the idle player, and, once the player has been idle
+        // for a while, on a fresh one (another name of the same player, which
+        // an idle one still kept was not started under).
+        const auto open = [&](const char* counter) {
             QElapsedTimer timer;
             timer.start();
             frmVideo panel(noConsole, noConsole);
             if (!LoadInto(panel, clip, state))
-                return;
+                return false;
             state.counters[counter] = double(timer.nsecsElapsed()) / 1e6;
-        }
+            return true;
+        };
+        if (!open("video_open_idle_x11_ms"))
+            return;
+        QTest::qWait(IdleLookMs);
+        state.counters["memory_idle_later_mib"] = mib();
+        ClipPlayerProcess::SetProgram(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/./canticorama-video"));
+        if (!open("video_open_fresh_x11_ms"))
+            return;
         ClipPlayerProcess::SetProgram(QString());
         state.SetIterationTime(0.001);
     }
