@@ -82,19 +82,12 @@ static void video_open_ms(benchmark::State& state) {
         frmVideo panel(noConsole, noConsole);
         QElapsedTimer timer;
         timer.start();
-        std::optional<VideoControl::Error> late;
-        std::optional<VideoControl::Error> error =
-            panel.OpenMovie(clip, [&late](const VideoControl::Error& e) { late = e; });
         // The opening returns at once; the player's answer comes as a step.
-        if (!QTest::qWaitFor([&] { return error || late || !panel.Steps().Loading(); }, 60000)) {
-            state.SkipWithError("the clip did not load");
+        if (!LoadInto(panel, clip, state))
             return;
-        }
-        if (!error)
-            error = late;
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (error || panel.Form().Label2->text() != QStringLiteral("00:00:00 - 0:00:04")) {
-            state.SkipWithError(error ? qPrintable(error->Description) : "no length shown");
+        if (panel.Form().Label2->text() != QStringLiteral("00:00:00 - 0:00:04")) {
+            state.SkipWithError("no length shown");
             return;
         }
         state.SetIterationTime(ms / 1000);
