@@ -4,7 +4,6 @@
 #include "media/VolumeBar.h"
 #include "platform/HeldInput.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPalette>
@@ -15,36 +14,6 @@
 
 namespace {
 int clipLoadWaitMs = 5000;
-
-// The companion the last player left, a child of the application (which ends
-// it when the program ends) until a player takes it.
-QPointer<ClipPlayerProcess>& SpareCompanion() {
-    static QPointer<ClipPlayerProcess> spare;
-    return spare;
-}
-
-std::unique_ptr<ClipPlayerProcess> TakeCompanion() {
-    std::unique_ptr<ClipPlayerProcess> taken(SpareCompanion().data());
-    SpareCompanion().clear();
-    if (taken && (!taken->Running() || taken->ProgramPath() != ClipPlayerProcess::Program()))
-        taken.reset();
-    if (!taken)
-        return std::make_unique<ClipPlayerProcess>();
-    taken->setParent(nullptr);
-    return taken;
-}
-
-void KeepCompanion(std::unique_ptr<ClipPlayerProcess> companion) {
-    companion->SetReportHandler(nullptr);
-    companion->SetFailureHandler(nullptr);
-    companion->SetBusy(false);
-    if (!companion->Running() || !QCoreApplication::instance())
-        return;
-    companion->Send(QStringLiteral("close"));
-    delete SpareCompanion().data();
-    companion->setParent(QCoreApplication::instance());
-    SpareCompanion() = companion.release();
-}
 } // namespace
 
 int CompanionVideoPlayer::LoadWaitMs() {
@@ -55,7 +24,8 @@ void CompanionVideoPlayer::SetLoadWaitMs(int ms) {
     clipLoadWaitMs = ms;
 }
 
-CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeCompanion()) {
+CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent)
+    : m_process(ClipPlayerProcess::TakeIdle()) {
     m_display = new QWidget(parent);
     m_display->setObjectName(QStringLiteral("VideoDisplay"));
     QPalette black = m_display->palette();
@@ -87,7 +57,7 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent) : m_process(TakeComp
 }
 
 CompanionVideoPlayer::~CompanionVideoPlayer() {
-    KeepCompanion(std::move(m_process));
+    ClipPlayerProcess::KeepIdle(std::move(m_process));
     if (m_display) {
         m_display->removeEventFilter(this);
         if (QWidget* window = m_display->window(); window && window != m_display)

@@ -20,8 +20,9 @@
 // companion that hangs, dies or refuses a clip while it plays costs the clip:
 // the play window is told through the failure handler.
 // The companion starts with the player, ahead of the first clip, and is kept
-// (idle, its window hidden) once the player goes, for the next player: the
-// next panel opens its clip without waiting for the media framework to start.
+// idle, its window hidden, once the player goes (ClipPlayerProcess::KeepIdle):
+// a panel opened again soon after, or a sound, takes it without waiting for
+// the media framework to start.
 class CompanionVideoPlayer : public QObject, public VideoPlayer {
     Q_OBJECT
 public:

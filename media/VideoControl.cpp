@@ -14,6 +14,7 @@
 #include "settings/clsOptions.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -220,6 +221,7 @@ void VideoControl::Command1_Click() {
             if (!fullscreen)
                 play.SetGeometry(
                     QRect(m_surroundings.PrimaryScreen().topLeft(), play.Geometry().size()));
+            KeepPanelClear();
         }
     } else {
         playing = true;
@@ -228,6 +230,7 @@ void VideoControl::Command1_Click() {
         Form_Activate();
         if (!Play().IsVisible())
             Play().Show();
+        KeepPanelClear();
         if (!m_noStart) {
             Player().Play();
             m_view.SetLabel1(QStringLiteral("Playing - ") + check);
@@ -236,6 +239,48 @@ void VideoControl::Command1_Click() {
         }
     }
     m_view.FocusPanel();
+}
+
+// The corner window is top-most and a clip's picture is often as large as
+// the centred panel's place: the operator would lose the panel's Play button
+// and boxes under it.
+void VideoControl::KeepPanelClear() {
+    if (fullscreen || !m_play || !m_play->IsVisible())
+        return;
+    const QRect panel = m_view.PanelGeometry();
+    if (panel.isEmpty())
+        return;
+    const QPoint to = PanelPlaceClearOf(panel, m_play->Geometry(), m_surroundings.PrimaryScreen());
+    if (to != panel.topLeft())
+        m_view.MovePanel(to);
+}
+
+QPoint VideoControl::PanelPlaceClearOf(const QRect& panel, const QRect& cover,
+                                       const QRect& screen) {
+    if (!panel.intersects(cover))
+        return panel.topLeft();
+    constexpr int Gap = 8;
+    const auto within = [&](QPoint at) {
+        at.setX(std::clamp(at.x(), screen.left(),
+                           std::max(screen.left(), screen.right() + 1 - panel.width())));
+        at.setY(std::clamp(at.y(), screen.top(),
+                           std::max(screen.top(), screen.bottom() + 1 - panel.height())));
+        return at;
+    };
+    const QPoint places[] = {
+        within({cover.right() + 1 + Gap, panel.top()}),
+        within({panel.left(), cover.bottom() + 1 + Gap}),
+        within({screen.right() + 1 - panel.width(), screen.bottom() + 1 - panel.height()}),
+    };
+    const auto covered = [&](QPoint at) {
+        const QRect both = QRect(at, panel.size()).intersected(cover);
+        return qint64(both.width()) * both.height();
+    };
+    QPoint best = places[0];
+    for (const QPoint& at : places)
+        if (covered(at) < covered(best))
+            best = at;
+    return best;
 }
 
 void VideoControl::Command2_Click() {

@@ -107,6 +107,13 @@ public:
     static constexpr int CornerSize = 10;
     static constexpr int MinimumWidth = 150;
 
+    // Where the panel goes so that the play window in the screen's corner
+    // (cover) leaves its buttons and boxes free: where it is when the window
+    // does not touch it, else the place within the screen that the window
+    // covers least of beside the window, below it and the screen's far
+    // corner.
+    static QPoint PanelPlaceClearOf(const QRect& panel, const QRect& cover, const QRect& screen);
+
 private:
     // The play window's size for a clip of that picture size, bounded by
     // the projector's.
@@ -121,6 +128,8 @@ private:
     std::optional<Error> ClipLoaded();
     void ClipOpened(const QString& refusal);
     void PressCommand1Quietly();
+    // The panel moved off the play window shown in the corner.
+    void KeepPanelClear();
     void Seek(int x);
     void Volume(int y);
     void FillBar(int columns);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class PlayWindowView;
@@ -24,6 +26,10 @@ public:
     virtual int BarWidth() const = 0;
     // The volume scale shown below the pointer's height.
     virtual void ShowVolume(int y) = 0;
+    // The panel's window on the screen, its frame included (empty while it
+    // is hidden), and moves it there.
+    virtual QRect PanelGeometry() const = 0;
+    virtual void MovePanel(const QPoint& topLeft) = 0;
     // Takes the focus; nothing when the panel is hidden.
     virtual void FocusPanel() = 0;
     // Closes the panel: its unload step runs (VideoControl::Form_Unload).

@@ -57,6 +57,8 @@ public:
     void ShowBar(int columns) override;
     int BarWidth() const override { return ui.Picture3->contentsRect().width(); }
     void ShowVolume(int y) override;
+    QRect PanelGeometry() const override { return isVisible() ? frameGeometry() : QRect(); }
+    void MovePanel(const QPoint& topLeft) override { move(topLeft); }
     void FocusPanel() override;
     void Unload() override;
     PlayWindowView& LoadPlayWindow() override;

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 QString& StandIn() {
@@ -11,6 +12,12 @@ QString& StandIn() {
     return program;
 }
 int hangMs = 4000;
+int idleEndMs = 30000;
+
+QPointer<ClipPlayerProcess>& Idle() {
+    static QPointer<ClipPlayerProcess> idle;
+    return idle;
+}
 } // namespace
 
 ClipPlayerProcess::ClipPlayerProcess(QObject* parent)
@@ -23,6 +30,14 @@ ClipPlayerProcess::ClipPlayerProcess(QObject* parent)
     m_companion.SetFailureHandler([this](const QString& reason) {
         if (m_onFailure)
             m_onFailure(reason);
+    });
+    m_idleEnd.setSingleShot(true);
+    connect(&m_idleEnd, &QTimer::timeout, this, [this] {
+        if (Idle() != this)
+            return;
+        Idle().clear();
+        End();
+        deleteLater();
     });
 }
 
@@ -46,6 +61,44 @@ int ClipPlayerProcess::HangMs() {
 
 void ClipPlayerProcess::SetHangMs(int ms) {
     hangMs = ms;
+}
+
+int ClipPlayerProcess::IdleEndMs() {
+    return idleEndMs;
+}
+
+void ClipPlayerProcess::SetIdleEndMs(int ms) {
+    idleEndMs = ms;
+}
+
+bool ClipPlayerProcess::HasIdle() {
+    return !Idle().isNull();
+}
+
+std::unique_ptr<ClipPlayerProcess> ClipPlayerProcess::TakeIdle() {
+    std::unique_ptr<ClipPlayerProcess> taken(Idle().data());
+    Idle().clear();
+    // A stand-in put in place since (tests) runs another program.
+    if (taken && (!taken->Running() || taken->ProgramPath() != Program()))
+        taken.reset();
+    if (!taken)
+        return std::make_unique<ClipPlayerProcess>();
+    taken->m_idleEnd.stop();
+    taken->setParent(nullptr);
+    return taken;
+}
+
+void ClipPlayerProcess::KeepIdle(std::unique_ptr<ClipPlayerProcess> companion) {
+    companion->SetReportHandler(nullptr);
+    companion->SetFailureHandler(nullptr);
+    companion->SetBusy(false);
+    if (!companion->Running() || !QCoreApplication::instance())
+        return;
+    companion->Send(QStringLiteral("close"));
+    delete Idle().data();
+    companion->setParent(QCoreApplication::instance());
+    companion->m_idleEnd.start(IdleEndMs());
+    Idle() = companion.release();
 }
 
 void ClipPlayerProcess::SetReportHandler(

@@ -4,7 +4,9 @@
 #include "platform/VideoProtocol.h"
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 // The program's end of canticorama-video, the companion that runs the media
 // framework (platform/VideoProtocol.h has what they say), watched as every
@@ -12,6 +14,12 @@
 // not, ends, or leaves a ping unanswered for HangMs is ended with its whole
 // process group, and Failed tells why (once). Nothing here waits on the
 // companion but WaitFor, which is the pacer's wait and bounded.
+// The video panel and the sound player share one companion: whichever needs
+// one takes the idle one (TakeIdle) and gives it back once done with it
+// (KeepIdle), so a sound after a clip, or a clip after a sound, starts
+// without a second player and without waiting for the media framework. Two
+// run only while a sound plays beside an open panel. The idle one is ended
+// IdleEndMs after it was given back: its memory goes back to the machine.
 class ClipPlayerProcess : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +53,23 @@ public:
     // The program it runs (or last ran).
     QString ProgramPath() const { return m_companion.ProgramPath(); }
 
+    // The idle companion when there is one of the current program (its
+    // handlers cleared), else a new one, not started; the caller owns it.
+    static std::unique_ptr<ClipPlayerProcess> TakeIdle();
+    // Keeps the companion, its clip closed, for the next one who needs a
+    // player, for IdleEndMs (a child of the application, which ends it with
+    // the program). One that does not run is let go, and so is the idle one
+    // it takes the place of.
+    static void KeepIdle(std::unique_ptr<ClipPlayerProcess> companion);
+    // Whether an idle companion is kept.
+    static bool HasIdle();
+    // How long an idle companion is kept before it is ended: long enough for
+    // the operator to open the clip again at once (its start is a fraction
+    // of a second on a warm disk cache, see the benchmarks); tests and the
+    // benchmarks set it.
+    static int IdleEndMs();
+    static void SetIdleEndMs(int ms);
+
     // Every report, in order.
     void SetReportHandler(std::function<void(const VideoProtocol::Message&)> handler);
     // Why the companion was ended, in words for the operator.
@@ -66,6 +91,8 @@ private:
 
     CompanionProcess m_companion;
     bool m_ready = false;
+    // Runs while the companion is idle: it is ended when it fires.
+    QTimer m_idleEnd;
     std::function<void(const VideoProtocol::Message&)> m_onReport;
     std::function<void(const QString&)> m_onFailure;
 };

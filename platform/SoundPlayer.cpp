@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -14,7 +15,8 @@ namespace {
 constexpr int SoundReadyWaitMs = 10000;
 } // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer() : m_news(std::make_unique<QObject>()) {}
+
 SoundPlayer::~SoundPlayer() {
     delete m_process.data();
 }
@@ -28,24 +30,38 @@ void SoundPlayer::ReportError(const QString& text) const {
         m_onError(text);
 }
 
+qint64 SoundPlayer::CompanionId() const {
+    return m_process ? m_process->ProcessId() : 0;
+}
+
 // The companion's news of a sound comes from its pipe, which may speak
 // inside another step's wait (a slide import's): the operator hears of it as
 // a step of its own, after that wait and any open box, and only while that
 // sound is still the one asked for.
 void SoundPlayer::ReportLater(const QString& text) {
-    if (!m_process)
-        return;
-    HeldInput::PostStep(m_process, [this, text, sound = m_sound] {
+    HeldInput::PostStep(m_news.get(), [this, text, sound = m_sound] {
         if (sound == m_sound)
             ReportError(text);
     });
 }
 
+void SoundPlayer::GiveBackLater() {
+    QTimer::singleShot(0, m_news.get(), [this, sound = m_sound] {
+        if (sound == m_sound && !m_playing)
+            GiveBack();
+    });
+}
+
+void SoundPlayer::GiveBack() {
+    if (m_process)
+        ClipPlayerProcess::KeepIdle(std::unique_ptr<ClipPlayerProcess>(m_process.data()));
+    m_process.clear();
+}
+
 void SoundPlayer::CloseAll() {
     m_playing = false;
     ++m_sound;
-    if (m_process)
-        m_process->Send(QStringLiteral("close"));
+    GiveBack();
 }
 
 // A machine without any audio output would otherwise "play" in silence and
@@ -67,20 +83,30 @@ void SoundPlayer::Play(const QString& path) {
                                    "cannot open: rename the file."));
         return;
     }
-    if (!m_process) {
-        m_process = new ClipPlayerProcess(QCoreApplication::instance());
-        m_process->SetReportHandler([this](const VideoProtocol::Message& m) {
-            if (m.word == QLatin1String("state"))
-                m_playing = m.numbers[0] == 1;
-            else if (m.word == QLatin1String("error"))
-                ReportLater(m.text);
-        });
-        m_process->SetFailureHandler([this](const QString& reason) {
+    std::unique_ptr<ClipPlayerProcess> taken = ClipPlayerProcess::TakeIdle();
+    taken->setParent(QCoreApplication::instance());
+    m_process = taken.release();
+    m_process->SetReportHandler([this](const VideoProtocol::Message& m) {
+        if (m.word == QLatin1String("state")) {
+            const bool was = std::exchange(m_playing, m.numbers[0] == 1);
+            if (was && !m_playing)
+                GiveBackLater();
+        } else if (m.word == QLatin1String("ended")) {
             m_playing = false;
-            ReportLater(reason);
-        });
-    }
+            GiveBackLater();
+        } else if (m.word == QLatin1String("error")) {
+            m_playing = false;
+            ReportLater(m.text);
+            GiveBackLater();
+        }
+    });
+    m_process->SetFailureHandler([this](const QString& reason) {
+        m_playing = false;
+        ReportLater(reason);
+        GiveBackLater();
+    });
     if (!m_process->Start()) {
+        GiveBack();
         ReportError(QStringLiteral("The sound player (canticorama-video) could not be started."));
         return;
     }

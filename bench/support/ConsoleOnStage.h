@@ -18,7 +18,9 @@ struct ConsoleOnStage {
     PaintCounter counter;
     QString error;
 
-    ConsoleOnStage(int songCount, const QList<SongRecord>& songs) : console(songCount, songs) {
+    ConsoleOnStage(int songCount, const QList<SongRecord>& songs,
+                   const ConsoleStage::LinkChooser& choose = {})
+        : console(songCount, songs, choose) {
         window.Console().UseEngine(stage.projector.get());
         frmProjector& projector = stage.projector->Window();
         if (!projector.isVisible())

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 // Any message box ends the figure: the console met something to report.
@@ -35,15 +36,21 @@ public:
 
 // The console on a song file of many made-up songs (and the given songs
 // besides), opened as the navigation window opens it, with usage tracking
-// and transitions off.
+// and transitions off. choose may put windows of the program in place of the
+// stand-ins.
 struct ConsoleStage {
+    using LinkChooser = std::function<void(WindowLinkStandIns&)>;
+
     QTemporaryDir dir;
     FailingPrompter prompter;
     // The console's other windows are not there.
     WindowLinkStandIns links;
     std::unique_ptr<frmDisplayManager> window;
 
-    explicit ConsoleStage(int songCount, const QList<SongRecord>& songs = {}) {
+    explicit ConsoleStage(int songCount, const QList<SongRecord>& songs = {},
+                          const LinkChooser& choose = {}) {
+        if (choose)
+            choose(links);
         ProgramFolder::Seed();
         Services::SetPrompter(&prompter);
         clsOptions& options = clsOptions::Instance();

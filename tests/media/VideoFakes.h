@@ -157,6 +157,8 @@ public:
     void ShowBar(int columns) override { barShown = columns; }
     int BarWidth() const override { return 269; }
     void ShowVolume(int y) override { volumeY = y; }
+    QRect PanelGeometry() const override { return panel; }
+    void MovePanel(const QPoint& topLeft) override { panel.moveTopLeft(topLeft); }
     void FocusPanel() override { ++focuses; }
     void Unload() override {
         ++unloads;
@@ -189,5 +191,7 @@ public:
                      label2 = QStringLiteral("0:00:00 - 0:00:00"), command1 = QStringLiteral("4");
     bool playEnabled = false, barEnabled = false, backForwardEnabled = false;
     bool loop = false, hide = false, preview = false;
+    // The panel's window, centred on the primary screen.
+    QRect panel{500, 318, 281, 165};
     int barShown = -1, volumeY = -1, focuses = 0, unloads = 0, playLoads = 0, playUnloads = 0;
 };

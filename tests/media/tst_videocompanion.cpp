@@ -10,6 +10,7 @@
 #include "media/frmVideoPlayWindow.h"
 #include "platform/ClipPlayerProcess.h"
 #include "platform/Prompter.h"
+#include "platform/SoundPlayer.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -100,6 +101,7 @@ private slots:
     void cleanup() {
         ClipPlayerProcess::SetProgram(QString());
         CompanionVideoPlayer::SetLoadWaitMs(120000);
+        ClipPlayerProcess::SetIdleEndMs(idleEndMs);
     }
 
     void FailingCompanionCostsTheClip_data() {
@@ -257,7 +259,44 @@ private slots:
                              ConsoleHotKeys::FromQt(Qt::Key_3, Qt::KeypadModifier).KeyCode}));
     }
 
+    // One player serves clips and sounds: the player a closed panel leaves
+    // idle plays the next sound (no second one starts), takes it back once
+    // the sound has ended or failed, and is ended once it has been idle for
+    // a while, its memory given back.
+    void IdlePlayerServesTheSoundThenEnds() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString clip = MakeTestClip(home.Path(), EventTimeoutMs);
+        QVERIFY(!clip.isEmpty());
+        ClipPlayerProcess::SetIdleEndMs(2000);
+        qint64 companion = 0;
+        {
+            frmVideo w(console, console);
+            w.show();
+            PlayUntilItMoves(w, clip);
+            companion = PlayerOf(w).CompanionId();
+        }
+        QVERIFY(companion > 0);
+        QVERIFY(ClipPlayerProcess::HasIdle());
+        SoundPlayer sound;
+        QStringList errors;
+        sound.SetErrorHandler([&errors](const QString& text) { errors << text; });
+        // The clip's own sound; on a machine without an audio output the
+        // player says so at once.
+        sound.Play(clip);
+        QCOMPARE(sound.CompanionId(), companion);
+        QTRY_VERIFY_WITH_TIMEOUT(sound.CompanionId() == 0, EventTimeoutMs);
+        QVERIFY(errors.isEmpty() ||
+                errors == QStringList{QStringLiteral("No audio output device is available to "
+                                                     "play the file.")});
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(companion), EventTimeoutMs);
+        QVERIFY(!ClipPlayerProcess::HasIdle());
+        QVERIFY(prompter.Questions().empty());
+    }
+
 private:
+    const int idleEndMs = ClipPlayerProcess::IdleEndMs();
     QuietConsole console;
 };
 

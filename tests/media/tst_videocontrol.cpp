@@ -206,6 +206,49 @@ private slots:
         }
     }
 
+    // The corner window (preview mode) is top-most: the panel moves off it
+    // where it would lose its Play button and boxes under it, to where the
+    // window covers the least of it on the primary screen; over the
+    // projector the panel stays where it is.
+    void PlayWindowLeavesThePanelFree_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QRect>("primary");
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<QPoint>("placed");
+        const QRect under(300, 200, 281, 165);
+        QTest::newRow("beside the window")
+            << true << QRect(0, 0, 1280, 800) << under << QPoint(408, 200);
+        QTest::newRow("already free")
+            << true << QRect(0, 0, 1280, 800) << QRect(900, 600, 281, 165) << QPoint(900, 600);
+        QTest::newRow("no room beside: below")
+            << true << QRect(0, 0, 600, 700) << under << QPoint(300, 308);
+        QTest::newRow("small screen: the least covered corner")
+            << true << QRect(0, 0, 500, 400) << QRect(100, 100, 281, 165) << QPoint(219, 235);
+        QTest::newRow("over the projector")
+            << false << QRect(0, 0, 1280, 800) << under << QPoint(300, 200);
+    }
+    void PlayWindowLeavesThePanelFree() {
+        QFETCH(bool, preview);
+        QFETCH(QRect, primary);
+        QFETCH(QRect, panel);
+        QFETCH(QPoint, placed);
+        Panel p;
+        p.around.primary = primary;
+        p.view.panel = panel;
+        p.Misc().VideoPreviewMode = preview;
+        p.Misc().VideoShowStillFrameWhenPaused = true;
+        p.Open();
+        p.control.Command1_Click();
+        if (preview)
+            QCOMPARE(p.Play().geometry, QRect(0, 0, 400, 300));
+        QCOMPARE(p.view.panel, QRect(placed, panel.size()));
+        // Paused with its still frame the window stays in the corner: the
+        // panel stays free.
+        p.view.panel = panel;
+        p.control.Command1_Click();
+        QCOMPARE(p.view.panel, QRect(placed, panel.size()));
+    }
+
     void PauseHidesOrKeepsTheStillFrame_data() {
         QTest::addColumn<bool>("stillFrame");
         QTest::newRow("hide when paused") << false;

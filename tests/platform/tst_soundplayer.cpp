@@ -29,6 +29,7 @@ private slots:
     void reportWaitsForAnOpenBox();
     void notASoundFile_data();
     void notASoundFile();
+    void soundTakesTheIdlePlayerAndGivesItBack();
 };
 
 void tst_SoundPlayer::unplayableFilesAreReported_data() {
@@ -151,6 +152,53 @@ void tst_SoundPlayer::notASoundFile() {
                                               "player cannot open: rename the file.")
                              : QStringLiteral("%1 is %2, not a sound file.").arg(path, kind);
     QCOMPARE(errors, QStringList{told});
+}
+
+// One player serves clips and sounds: a sound takes the idle one a closed
+// video panel left (no second player starts), gives it back once the sound
+// has ended, and the idle player is ended a while later, its memory given
+// back.
+void tst_SoundPlayer::soundTakesTheIdlePlayerAndGivesItBack() {
+    TestHome home;
+    const QString sound = home.File(QStringLiteral("hymn.wav"));
+    QVERIFY(WriteSound(sound));
+    const QString starts = home.File(QStringLiteral("starts"));
+    ClipPlayerProcess::SetProgram(
+        WriteStandIn(home.File(QStringLiteral("short-player")),
+                     "echo $$ >> \"" + starts.toUtf8() +
+                         "\"\necho ready 1\nwhile read line; do case \"$line\" in\n"
+                         "sound*) echo state 1; echo ended;;\n"
+                         "ping*) echo \"pong ${line#ping }\";;\nquit) exit 0;;\nesac; done\n"));
+    const int idleEndMs = ClipPlayerProcess::IdleEndMs();
+    ClipPlayerProcess::SetIdleEndMs(600000);
+    std::unique_ptr<ClipPlayerProcess> panels = ClipPlayerProcess::TakeIdle();
+    QVERIFY(panels->Start());
+    QTRY_VERIFY_WITH_TIMEOUT(panels->Ready(), 30000);
+    const qint64 companion = panels->ProcessId();
+    ClipPlayerProcess::KeepIdle(std::move(panels));
+    QVERIFY(ClipPlayerProcess::HasIdle());
+
+    SoundPlayer player;
+    QStringList errors;
+    player.SetErrorHandler([&errors](const QString& text) { errors << text; });
+    player.Play(sound);
+    QCOMPARE(player.CompanionId(), companion);
+    QVERIFY(!ClipPlayerProcess::HasIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(ClipPlayerProcess::HasIdle(), 30000);
+    QCOMPARE(player.CompanionId(), qint64(0));
+    QVERIFY(!player.Playing());
+    QVERIFY(errors.isEmpty());
+
+    ClipPlayerProcess::SetIdleEndMs(0);
+    player.Play(sound);
+    QTRY_VERIFY_WITH_TIMEOUT(!ClipPlayerProcess::HasIdle() && player.CompanionId() == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(companion), 30000);
+    QFile started(starts);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    QCOMPARE(started.readAll().trimmed(), QByteArray::number(companion));
+    QVERIFY(errors.isEmpty());
+    ClipPlayerProcess::SetIdleEndMs(idleEndMs);
+    ClipPlayerProcess::SetProgram(QString());
 }
 
 QTEST_MAIN(tst_SoundPlayer)

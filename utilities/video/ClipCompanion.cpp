@@ -309,10 +309,14 @@ void ClipCompanion::Sound(const QString& path) {
     m_player->play();
 }
 
+// What one user of the player set goes with its clip: the next (a sound, or
+// a panel opened anew) starts at the player's own volume.
 void ClipCompanion::Close() {
     EndProbe();
     m_opening = -1;
     m_player->stop();
     m_player->setSource(QUrl());
     m_window->hide();
+    if (m_output)
+        m_output->setVolume(1.0f);
 }
