@@ -1,6 +1,8 @@
 #include "platform/ProgramFolder.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
+#include "tests/app/BoxesUp.h"
+#include "tests/app/FaultyPlayer.h"
 #include "tests/app/ServiceDesk.h"
 #include "tests/media/TestClip.h"
 #include "tests/projector/ImageCompare.h"
@@ -29,14 +31,19 @@
 // minutes, boxes answered as they come. Now and then the operator stops for a
 // moment, the box that is up left open while the programs the queue launched
 // end, some failing: their news waits for the box, one box at a time. The
-// program must come through without a crash or a sanitizer's report, never
-// open a box inside another, and still answer a key on the projector.
+// player beside the program fails too: its sounds as on a machine without an
+// audio output, and of the clips it plays some end early, some stop with an
+// error and some take the player down, a moment after they start, boxes up or
+// not. Halfway through, the clip is opened and played, and the storm goes on
+// with its panel focused. The program must come through without a crash or a
+// sanitizer's report, never open a box inside another, and still answer a
+// key on the projector; nothing it started may outlive it.
 //
 // Each run draws its own seed, printed as it starts; CANTICORAMA_STORM_SEED
 // repeats a run's keys (their timing against the program's steps differs from
 // run to run). CANTICORAMA_STORM_PROGRAM, CANTICORAMA_STORM_SECONDS and
-// CANTICORAMA_STORM_KEYS_PER_SECOND run another build of the program, longer
-// or slower, by hand.
+// CANTICORAMA_STORM_KEYS_PER_SECOND run another build of the program (with
+// its own player), longer or slower, by hand.
 namespace {
 
 constexpr int StormSeconds = 120;
@@ -61,6 +68,9 @@ constexpr int BlinkPixels = 2000;
 constexpr int ConversionSeconds = 3;
 // How long the operator stops, a box left open, while launched programs end.
 constexpr int HoldMs = 2500;
+// How often the storm looks for boxes up together (a look costs a few X
+// clients), in keys.
+constexpr int KeysBetweenLooks = 30;
 
 int Setting(const char* name, int fallback) {
     bool ok = false;
@@ -116,6 +126,12 @@ private:
     // leaves the boxes as they are for a while, the launched programs
     // ending meanwhile, and notes two of them up at once.
     void Hold();
+    // Notes two boxes up at once, and the players the program has started.
+    void Look();
+    // Opens the clip from the console (its panel then has the focus) and
+    // plays it, then keypad 0 on the panel must blacken the projector (noted
+    // when it did not); false when the panel did not come.
+    bool OpenAndPlayTheClip();
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
     // console has the focus and the program is idle; false when it never got
     // there within the time the keys sent may take.
@@ -137,12 +153,15 @@ private:
     int m_launches = 0;
     // The boxes seen up together, one inside the other.
     QString m_nested;
+    // Every player the program started, each the leader of its group.
+    QList<qint64> m_players;
+    // Keypad 0 on the video panel did not reach the console.
+    bool m_panelKeyLost = false;
 };
 
 QString KeyStormTest::Program() const {
     const QString other = qEnvironmentVariable("CANTICORAMA_STORM_PROGRAM");
-    return other.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama")
-                           : other;
+    return other.isEmpty() ? ProgramBesideFaultyPlayer(m_dir.path(), true) : other;
 }
 
 QString KeyStormTest::FocusedWindowName() const {
@@ -189,12 +208,56 @@ void KeyStormTest::Hold() {
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < HoldMs) {
-        const QStringList up =
-            m_x.VisibleWindowNames(QStringLiteral("^(Error!|Start a program\\?)$"));
-        if (up.size() > 1 && m_nested.isEmpty())
-            m_nested = up.join(QStringLiteral(" over "));
+        Look();
         QTest::qWait(250);
     }
+}
+
+void KeyStormTest::Look() {
+    const QStringList up = BoxesUp(m_x);
+    if (up.size() > 1 && m_nested.isEmpty()) {
+        QStringList names;
+        for (const QString& id : up)
+            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+        m_nested = names.join(QStringLiteral(" over "));
+    }
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    for (qint64 player : PlayersOf(m_program.processId()))
+        if (!m_players.contains(player))
+            m_players << player;
+}
+
+bool KeyStormTest::OpenAndPlayTheClip() {
+    // The queue walked from the console, boxes answered on the way, until
+    // the clip's panel has the focus; the keys left waiting by the storm
+    // come first, so the walk may take a while on a busy machine.
+    QElapsedTimer clock;
+    clock.start();
+    int presses = 0;
+    while (clock.elapsed() < EventTimeoutMs && m_program.state() == QProcess::Running) {
+        const QString focused = FocusedWindowName();
+        if (focused.startsWith(QLatin1String("Playing: clip.avi"))) {
+            // Played, the clip covers the projector until the player's fault
+            // (if this play has one) or keypad 0 takes it off.
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
+            WaitForProjector(notBlack, 5000);
+            Xdotool({QStringLiteral("key"), QStringLiteral("KP_0")});
+            m_panelKeyLost = WaitForProjector(AllBlack, EventTimeoutMs).isNull();
+            return true;
+        }
+        if (!focused.startsWith(QLatin1String("Canticorama -"))) {
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+        } else {
+            // Forward through the queue, then back: it may end past the clip.
+            Xdotool({QStringLiteral("key"),
+                     (presses++ / 10) % 2 == 0 ? QStringLiteral("KP_3") : QStringLiteral("KP_9")});
+        }
+        QTest::qWait(400);
+    }
+    return false;
 }
 
 bool KeyStormTest::BackToTheConsole(int keys) {
@@ -277,7 +340,6 @@ void KeyStormTest::ReportRun(const char* what) {
 }
 
 void KeyStormTest::initTestCase() {
-    QVERIFY2(QFileInfo(Program()).isExecutable(), qPrintable(Program()));
     QString error;
     QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
     // With transitions, as a first start has them: their waits are the
@@ -296,6 +358,13 @@ void KeyStormTest::initTestCase() {
     QVERIFY(picture.save(picturePath));
     const QString clip = MakeTestClip(media, EventTimeoutMs);
     QVERIFY2(!clip.isEmpty(), "GStreamer made no test clip");
+    // The player never plays it: it fails every sound.
+    const QString sound = media + QStringLiteral("/Hymn.wav");
+    {
+        QFile file(sound);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
     const QString deck = media + QStringLiteral("/Notices.pps");
     {
         QFile file(deck);
@@ -342,6 +411,7 @@ void KeyStormTest::initTestCase() {
     que.AddItem(QStringLiteral("Welcome"),
                 QueItemCode::FileCode(QueItemCode::Picture, picturePath));
     que.AddItem(m_songs[1].title, m_songs[1].recordId);
+    que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
     que.AddItem(QStringLiteral("Notices"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
     que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
@@ -349,6 +419,7 @@ void KeyStormTest::initTestCase() {
                 QueItemCode::FileCode(QueItemCode::OtherPrimary, script));
     que.AddItem(m_songs[2].title, m_songs[2].recordId);
     QVERIFY(que.Save());
+    QVERIFY2(QFileInfo(Program()).isExecutable(), qPrintable(Program()));
 }
 
 void KeyStormTest::programOutlivesAKeyStorm() {
@@ -405,7 +476,20 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     const qint64 stormMs = qint64(seconds) * 1000;
     int sent = 0;
     qint64 pausedMs = 0;
+    bool clipOpened = false;
     while (clock.elapsed() < stormMs && m_program.state() == QProcess::Running) {
+        if (!clipOpened && clock.elapsed() >= stormMs / 2) {
+            clipOpened = true;
+            QElapsedTimer walk;
+            walk.start();
+            const bool opened = OpenAndPlayTheClip();
+            m_keys << QStringLiteral("%1 s the clip %2")
+                          .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                          .arg(opened ? QStringLiteral("played") : QStringLiteral("not reached"));
+            qInfo("the clip %s in %.1f s", opened ? "played" : "was not reached",
+                  walk.elapsed() / 1000.0);
+            pausedMs += walk.elapsed();
+        }
         int pick = int(random.bounded(total));
         const Move* move = Moves;
         while (pick >= move->weight)
@@ -425,13 +509,20 @@ void KeyStormTest::programOutlivesAKeyStorm() {
             Xdotool({QStringLiteral("key"), key});
         }
         ++sent;
+        if (sent % KeysBetweenLooks == 0) {
+            QElapsedTimer look;
+            look.start();
+            Look();
+            pausedMs += look.elapsed();
+        }
         // Each key at its time on the clock, whatever sending the one before
         // it took; after a pause the keys go on at their pace, not in a rush.
         const qint64 next = qint64(sent) * 1000 / perSecond + pausedMs;
         if (next > clock.elapsed())
             QTest::qWait(int(next - clock.elapsed()));
     }
-    qInfo("%d keys in %.1f s; %d programs agreed to", sent, clock.elapsed() / 1000.0, m_launches);
+    qInfo("%d keys in %.1f s; %d programs agreed to; %lld players", sent, clock.elapsed() / 1000.0,
+          m_launches, static_cast<long long>(m_players.size()));
     if (m_program.state() != QProcess::Running) {
         m_program.waitForFinished(EventTimeoutMs);
         ReportRun("the program ended in the storm");
@@ -442,6 +533,11 @@ void KeyStormTest::programOutlivesAKeyStorm() {
                              .arg(m_seed)));
     }
 
+    if (m_panelKeyLost) {
+        ReportRun("keypad 0 on the video panel did not blacken the projector");
+        QFAIL(qPrintable(
+            QStringLiteral("keypad 0 on the video panel was lost; seed %1").arg(m_seed)));
+    }
     if (!m_nested.isEmpty()) {
         ReportRun("a box opened inside another");
         QFAIL(
@@ -488,8 +584,14 @@ void KeyStormTest::programOutlivesAKeyStorm() {
 
     // The end as a desktop's log-out sends it, and nothing the sanitizers
     // found on the way.
+    Look();
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(ProgramStartTimeoutMs));
+    if (!QTest::qWaitFor([&] { return RunningInGroups(m_players).isEmpty(); }, EventTimeoutMs)) {
+        ReportRun("processes of the players outlived the program");
+        QFAIL(qPrintable(
+            QStringLiteral("processes of the players outlived the program; seed %1").arg(m_seed)));
+    }
     const QByteArray errors = ErrorOutput();
     const bool reported =
         errors.contains("ERROR: AddressSanitizer") || errors.contains("runtime error:");
@@ -505,10 +607,12 @@ void KeyStormTest::programOutlivesAKeyStorm() {
 }
 
 void KeyStormTest::cleanupTestCase() {
-    if (m_program.state() == QProcess::NotRunning)
-        return;
-    m_program.kill();
-    m_program.waitForFinished(EventTimeoutMs);
+    if (m_program.state() != QProcess::NotRunning) {
+        Look();
+        m_program.kill();
+        m_program.waitForFinished(EventTimeoutMs);
+    }
+    KillGroups(m_players);
 }
 
 QTEST_MAIN(KeyStormTest)
