@@ -7,14 +7,14 @@
 #include <QStringList>
 
 // The program's progress window, up while a step works (a slide import):
-// a dialog to the window manager, but no box to answer.
+// no box to answer.
 const QString ProgressWindow = QStringLiteral("^(Progress\\.\\.\\.|Status:)$");
 
 // The boxes up on the screen: the visible windows that tell the window
-// manager they are dialogs (a message, a question, a list to choose from),
-// by X window id, the progress window left out. The program's other windows
-// are normal ones (the console, the slide windows) or tools (the projector,
-// the video panel).
+// manager they are modal (a message, a question, a list to choose from, a
+// dialog the operator must close before going on), by X window id, the
+// progress window left out. The program's other windows, the verse window
+// and the video panel among them, leave the console free.
 inline QStringList BoxesUp(const XvfbServer& x) {
     QStringList boxes;
     const QString ids =
@@ -22,8 +22,8 @@ inline QStringList BoxesUp(const XvfbServer& x) {
                                           QStringLiteral("--name"), QStringLiteral(".")});
     for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (x.Run(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                .contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")) &&
+                  {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")})
+                .contains(QLatin1String("_NET_WM_STATE_MODAL")) &&
             !x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
                  .trimmed()
                  .contains(QRegularExpression(ProgressWindow)))

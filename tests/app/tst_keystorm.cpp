@@ -4,6 +4,7 @@
 #include "tests/app/BoxesUp.h"
 #include "tests/app/FaultyPlayer.h"
 #include "tests/app/ServiceDesk.h"
+#include "tests/app/SlideConverterScript.h"
 #include "tests/media/TestClip.h"
 #include "tests/projector/ImageCompare.h"
 #include "tests/support/ProgramOnPath.h"
@@ -128,10 +129,11 @@ private:
     void Hold();
     // Notes two boxes up at once, and the players the program has started.
     void Look();
-    // Opens the clip from the console (its panel then has the focus) and
-    // plays it, then keypad 0 on the panel must blacken the projector (noted
-    // when it did not); false when the panel did not come.
-    bool OpenAndPlayTheClip();
+    // The console's caption: it names the item the console is on.
+    QString ConsoleCaption() const;
+    // Opens the clip from the console, its panel then focused; false when
+    // the panel did not come within the limit.
+    bool OpenTheClip(int limitMs);
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
     // console has the focus and the program is idle; false when it never got
     // there within the time the keys sent may take.
@@ -155,8 +157,6 @@ private:
     QString m_nested;
     // Every player the program started, each the leader of its group.
     QList<qint64> m_players;
-    // Keypad 0 on the video panel did not reach the console.
-    bool m_panelKeyLost = false;
 };
 
 QString KeyStormTest::Program() const {
@@ -228,34 +228,39 @@ void KeyStormTest::Look() {
             m_players << player;
 }
 
-bool KeyStormTest::OpenAndPlayTheClip() {
-    // The queue walked from the console, boxes answered on the way, until
-    // the clip's panel has the focus; the keys left waiting by the storm
-    // come first, so the walk may take a while on a busy machine.
+QString KeyStormTest::ConsoleCaption() const {
+    return Xdotool({QStringLiteral("getwindowname"), m_console}).trimmed();
+}
+
+bool KeyStormTest::OpenTheClip(int limitMs) {
+    // The queue walked from the console a key at a time, each waited for
+    // (the console's caption names the item it is on), boxes answered on
+    // the way, until the clip's panel has the focus: a key ahead of the
+    // program would walk it past the clip. Keys the storm left waiting come
+    // first, so the walk may take a while on a busy machine.
     QElapsedTimer clock;
     clock.start();
-    int presses = 0;
-    while (clock.elapsed() < EventTimeoutMs && m_program.state() == QProcess::Running) {
+    QString key = QStringLiteral("KP_3");
+    while (clock.elapsed() < limitMs && m_program.state() == QProcess::Running) {
         const QString focused = FocusedWindowName();
-        if (focused.startsWith(QLatin1String("Playing: clip.avi"))) {
-            // Played, the clip covers the projector until the player's fault
-            // (if this play has one) or keypad 0 takes it off.
-            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-            const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
-            WaitForProjector(notBlack, 5000);
-            Xdotool({QStringLiteral("key"), QStringLiteral("KP_0")});
-            m_panelKeyLost = WaitForProjector(AllBlack, EventTimeoutMs).isNull();
+        if (focused.startsWith(QLatin1String("Playing: clip.avi")))
             return true;
-        }
         if (!focused.startsWith(QLatin1String("Canticorama -"))) {
             Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             Xdotool({QStringLiteral("windowactivate"), m_console});
-        } else {
-            // Forward through the queue, then back: it may end past the clip.
-            Xdotool({QStringLiteral("key"),
-                     (presses++ / 10) % 2 == 0 ? QStringLiteral("KP_3") : QStringLiteral("KP_9")});
+            QTest::qWait(400);
+            continue;
         }
-        QTest::qWait(400);
+        const QString before = ConsoleCaption();
+        Xdotool({QStringLiteral("key"), key});
+        // At an end of the queue the key does nothing: the walk turns.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return ConsoleCaption() != before ||
+                           !FocusedWindowName().startsWith(QLatin1String("Canticorama -"));
+                },
+                5000))
+            key = key == QLatin1String("KP_3") ? QStringLiteral("KP_9") : QStringLiteral("KP_3");
     }
     return false;
 }
@@ -374,14 +379,7 @@ void KeyStormTest::initTestCase() {
     const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
     QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540), QSizeF(720, 540),
                                QSizeF(720, 540), QSizeF(720, 540)}));
-    // LibreOffice's conversion as the program starts it: the PDF where
-    // --outdir points, after a few seconds.
-    m_converter.emplace(QStringLiteral("soffice"),
-                        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
-                                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
-                                       "sleep %1\nmkdir -p \"$out\" && cp '%2' \"$out/deck.pdf\"")
-                            .arg(ConversionSeconds)
-                            .arg(pdf));
+    m_converter.emplace(QStringLiteral("soffice"), SlideConverterScript(ConversionSeconds, pdf));
     QVERIFY(m_converter->IsReady());
     // A program the queue launches: it runs a second, then ends well or,
     // every other time, fails with an error.
@@ -482,7 +480,11 @@ void KeyStormTest::programOutlivesAKeyStorm() {
             clipOpened = true;
             QElapsedTimer walk;
             walk.start();
-            const bool opened = OpenAndPlayTheClip();
+            // Played, the clip covers the projector until the player's
+            // fault (if this play has one) or a key takes it off.
+            const bool opened = OpenTheClip(EventTimeoutMs);
+            if (opened)
+                Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             m_keys << QStringLiteral("%1 s the clip %2")
                           .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                           .arg(opened ? QStringLiteral("played") : QStringLiteral("not reached"));
@@ -533,11 +535,6 @@ void KeyStormTest::programOutlivesAKeyStorm() {
                              .arg(m_seed)));
     }
 
-    if (m_panelKeyLost) {
-        ReportRun("keypad 0 on the video panel did not blacken the projector");
-        QFAIL(qPrintable(
-            QStringLiteral("keypad 0 on the video panel was lost; seed %1").arg(m_seed)));
-    }
     if (!m_nested.isEmpty()) {
         ReportRun("a box opened inside another");
         QFAIL(
@@ -580,6 +577,24 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     if (!answered) {
         ReportRun("the projector did not answer the probe keys after the storm");
         QFAIL(qPrintable(QStringLiteral("no answer on the projector; seed %1").arg(m_seed)));
+    }
+    // The keypad from the video panel: with the clip's panel focused,
+    // keypad 9 takes the console to the item before it.
+    if (!OpenTheClip(2 * EventTimeoutMs)) {
+        ReportRun("the clip's panel did not come after the storm");
+        QFAIL(qPrintable(QStringLiteral("no video panel after the storm; seed %1").arg(m_seed)));
+    }
+    const QString onTheClip = ConsoleCaption();
+    Xdotool({QStringLiteral("key"), QStringLiteral("KP_9")});
+    if (!QTest::qWaitFor([&] { return ConsoleCaption() != onTheClip; }, EventTimeoutMs)) {
+        ReportRun("keypad 9 on the video panel did not reach the console");
+        QFAIL(qPrintable(
+            QStringLiteral("keypad 9 on the video panel was lost; seed %1").arg(m_seed)));
+    }
+    // The sound it opens fails: its box answered, the program is idle again.
+    if (!BackToTheConsole(0)) {
+        ReportRun("the console did not get the focus back after the video panel");
+        QFAIL(qPrintable(QStringLiteral("no console after the video panel; seed %1").arg(m_seed)));
     }
 
     // The end as a desktop's log-out sends it, and nothing the sanitizers

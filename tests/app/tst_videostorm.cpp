@@ -4,6 +4,7 @@
 #include "tests/app/BoxesUp.h"
 #include "tests/app/FaultyPlayer.h"
 #include "tests/app/ServiceDesk.h"
+#include "tests/app/SlideConverterScript.h"
 #include "tests/media/TestClip.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/TestPdf.h"
@@ -53,8 +54,11 @@ constexpr int Cycles = 15;
 constexpr int MovesPerBurst = 8;
 // The longest pause between two moves.
 constexpr int LongestPauseMs = 1500;
-// SIGTERM ends the program and its player within this.
-constexpr int EndMs = 2000;
+// SIGTERM ends the program and its player within this: well under the
+// player's watch, which a program waiting on its player would sit out, and
+// with room for a machine with every core busy (some 3 s there, against
+// 0.2 s on a quiet one). Its speed is a bench's business.
+constexpr int EndMs = 10000;
 // The slide converter standing in for LibreOffice takes this long over the
 // deck, long enough for a sound's news to come during the import.
 constexpr int ConversionSeconds = 2;
@@ -217,15 +221,8 @@ void VideoStormTest::initTestCase() {
     }
     const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
     QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540), QSizeF(720, 540)}));
-    // LibreOffice's conversion as the program starts it: the PDF where
-    // --outdir points, after a while.
-    m_converter = std::make_unique<ProgramOnPath>(
-        QStringLiteral("soffice"),
-        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
-                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
-                       "sleep %1\nmkdir -p \"$out\" && cp '%2' \"$out/deck.pdf\"")
-            .arg(ConversionSeconds)
-            .arg(pdf));
+    m_converter = std::make_unique<ProgramOnPath>(QStringLiteral("soffice"),
+                                                  SlideConverterScript(ConversionSeconds, pdf));
     QVERIFY(m_converter->IsReady());
     clsQue que;
     que.SetFileName(m_dir.filePath(QStringLiteral("clips.que")));
@@ -587,7 +584,7 @@ void VideoStormTest::sigtermEndsProgramAndPlayer_data() {
 
 // SIGTERM while a clip plays, or while the program waits for a clip to load
 // (its player stopped, the opening told): the program and its player end
-// within two seconds, the program with status 0.
+// promptly, the program with status 0.
 void VideoStormTest::sigtermEndsProgramAndPlayer() {
     QFETCH(bool, loading);
     StartProgram();
