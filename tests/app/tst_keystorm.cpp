@@ -71,7 +71,7 @@ constexpr int ConversionSeconds = 3;
 constexpr int HoldMs = 2500;
 // How often the storm looks for boxes up together (a look costs a few X
 // clients), in keys.
-constexpr int KeysBetweenLooks = 30;
+constexpr int KeysBetweenLooks = 60;
 
 int Setting(const char* name, int fallback) {
     bool ok = false;
