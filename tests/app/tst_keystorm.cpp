@@ -38,7 +38,8 @@
 // not. Halfway through, the clip is opened and played, and the storm goes on
 // with its panel focused. The program must come through without a crash or a
 // sanitizer's report, never open a box inside another, and still answer a
-// key on the projector; nothing it started may outlive it.
+// key on the projector and a keypad key on the clip's panel; nothing it
+// started may outlive it.
 //
 // Each run draws its own seed, printed as it starts; CANTICORAMA_STORM_SEED
 // repeats a run's keys (their timing against the program's steps differs from
@@ -409,9 +410,9 @@ void KeyStormTest::initTestCase() {
     que.AddItem(QStringLiteral("Welcome"),
                 QueItemCode::FileCode(QueItemCode::Picture, picturePath));
     que.AddItem(m_songs[1].title, m_songs[1].recordId);
-    que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
     que.AddItem(QStringLiteral("Notices"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
+    que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
     que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
     que.AddItem(QStringLiteral("Countdown"),
                 QueItemCode::FileCode(QueItemCode::OtherPrimary, script));
@@ -578,15 +579,31 @@ void KeyStormTest::programOutlivesAKeyStorm() {
         ReportRun("the projector did not answer the probe keys after the storm");
         QFAIL(qPrintable(QStringLiteral("no answer on the projector; seed %1").arg(m_seed)));
     }
-    // The keypad from the video panel: with the clip's panel focused,
-    // keypad 9 takes the console to the item before it.
-    if (!OpenTheClip(2 * EventTimeoutMs)) {
+    // The keypad from the video panel: with the clip's panel focused and
+    // the program idle (the sound the walk passed may tell its failure a
+    // moment later, its box then taking the key), keypad 9 takes the
+    // console to the item before the clip, the sound: its failure comes in
+    // a box, or, with a player that can play it, the console's caption
+    // changes.
+    bool onThePanel = false;
+    for (int walk = 0; walk < 3 && !onThePanel; ++walk) {
+        onThePanel = OpenTheClip(2 * EventTimeoutMs);
+        QElapsedTimer still;
+        still.start();
+        while (onThePanel && still.elapsed() < QuietMs) {
+            onThePanel = FocusedWindowName().startsWith(QLatin1String("Playing: clip.avi")) &&
+                         BoxesUp(m_x).isEmpty();
+            QTest::qWait(250);
+        }
+    }
+    if (!onThePanel) {
         ReportRun("the clip's panel did not come after the storm");
         QFAIL(qPrintable(QStringLiteral("no video panel after the storm; seed %1").arg(m_seed)));
     }
     const QString onTheClip = ConsoleCaption();
     Xdotool({QStringLiteral("key"), QStringLiteral("KP_9")});
-    if (!QTest::qWaitFor([&] { return ConsoleCaption() != onTheClip; }, EventTimeoutMs)) {
+    if (!QTest::qWaitFor([&] { return ConsoleCaption() != onTheClip || !BoxesUp(m_x).isEmpty(); },
+                         EventTimeoutMs)) {
         ReportRun("keypad 9 on the video panel did not reach the console");
         QFAIL(qPrintable(
             QStringLiteral("keypad 9 on the video panel was lost; seed %1").arg(m_seed)));
