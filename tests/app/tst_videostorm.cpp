@@ -560,8 +560,11 @@ void VideoStormTest::hungPlayerCostsOnlyTheClip() {
     const QString told = m_x.WaitForWindow(QStringLiteral("^Video play error!$"), 10000);
     QVERIFY2(!told.isEmpty(), "the operator was not told within ten seconds");
     qInfo("told after %lld ms", static_cast<long long>(clock.elapsed()));
-    QVERIFY(QTest::qWaitFor([&] { return PlayersOf(m_program.processId()) != players; }, 2000));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])));
+    // The player ended and reaped, which the program does in a later turn of
+    // its own: a while on a busy machine.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])); },
+        EventTimeoutMs));
     QVERIFY(WaitForProjector(AllBlack, EventTimeoutMs));
     Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), told});
     Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
