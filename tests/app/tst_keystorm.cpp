@@ -1,7 +1,10 @@
 #include "platform/ProgramFolder.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
+#include "tests/app/BoxesUp.h"
+#include "tests/app/FaultyPlayer.h"
 #include "tests/app/ServiceDesk.h"
+#include "tests/app/SlideConverterScript.h"
 #include "tests/media/TestClip.h"
 #include "tests/projector/ImageCompare.h"
 #include "tests/support/ProgramOnPath.h"
@@ -29,14 +32,20 @@
 // minutes, boxes answered as they come. Now and then the operator stops for a
 // moment, the box that is up left open while the programs the queue launched
 // end, some failing: their news waits for the box, one box at a time. The
-// program must come through without a crash or a sanitizer's report, never
-// open a box inside another, and still answer a key on the projector.
+// player beside the program fails too: its sounds as on a machine without an
+// audio output, and of the clips it plays some end early, some stop with an
+// error and some take the player down, a moment after they start, boxes up or
+// not. Halfway through, the clip is opened and played, and the storm goes on
+// with its panel focused. The program must come through without a crash or a
+// sanitizer's report, never open a box inside another, and still answer a
+// key on the projector and a keypad key on the clip's panel; nothing it
+// started may outlive it.
 //
 // Each run draws its own seed, printed as it starts; CANTICORAMA_STORM_SEED
 // repeats a run's keys (their timing against the program's steps differs from
 // run to run). CANTICORAMA_STORM_PROGRAM, CANTICORAMA_STORM_SECONDS and
-// CANTICORAMA_STORM_KEYS_PER_SECOND run another build of the program, longer
-// or slower, by hand.
+// CANTICORAMA_STORM_KEYS_PER_SECOND run another build of the program (with
+// its own player), longer or slower, by hand.
 namespace {
 
 constexpr int StormSeconds = 120;
@@ -61,6 +70,9 @@ constexpr int BlinkPixels = 2000;
 constexpr int ConversionSeconds = 3;
 // How long the operator stops, a box left open, while launched programs end.
 constexpr int HoldMs = 2500;
+// How often the storm looks for boxes up together (a look costs a few X
+// clients), in keys.
+constexpr int KeysBetweenLooks = 60;
 
 int Setting(const char* name, int fallback) {
     bool ok = false;
@@ -116,6 +128,13 @@ private:
     // leaves the boxes as they are for a while, the launched programs
     // ending meanwhile, and notes two of them up at once.
     void Hold();
+    // Notes two boxes up at once, and the players the program has started.
+    void Look();
+    // The console's caption: it names the item the console is on.
+    QString ConsoleCaption() const;
+    // Opens the clip from the console, its panel then focused; false when
+    // the panel did not come within the limit.
+    bool OpenTheClip(int limitMs);
     // Answers the boxes the storm left open (Escape: Cancel or No) until the
     // console has the focus and the program is idle; false when it never got
     // there within the time the keys sent may take.
@@ -137,12 +156,13 @@ private:
     int m_launches = 0;
     // The boxes seen up together, one inside the other.
     QString m_nested;
+    // Every player the program started, each the leader of its group.
+    QList<qint64> m_players;
 };
 
 QString KeyStormTest::Program() const {
     const QString other = qEnvironmentVariable("CANTICORAMA_STORM_PROGRAM");
-    return other.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama")
-                           : other;
+    return other.isEmpty() ? ProgramBesideFaultyPlayer(m_dir.path(), true) : other;
 }
 
 QString KeyStormTest::FocusedWindowName() const {
@@ -189,12 +209,61 @@ void KeyStormTest::Hold() {
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < HoldMs) {
-        const QStringList up =
-            m_x.VisibleWindowNames(QStringLiteral("^(Error!|Start a program\\?)$"));
-        if (up.size() > 1 && m_nested.isEmpty())
-            m_nested = up.join(QStringLiteral(" over "));
+        Look();
         QTest::qWait(250);
     }
+}
+
+void KeyStormTest::Look() {
+    const QStringList up = BoxesUp(m_x);
+    if (up.size() > 1 && m_nested.isEmpty()) {
+        QStringList names;
+        for (const QString& id : up)
+            names << Xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+        m_nested = names.join(QStringLiteral(" over "));
+    }
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    for (qint64 player : PlayersOf(m_program.processId()))
+        if (!m_players.contains(player))
+            m_players << player;
+}
+
+QString KeyStormTest::ConsoleCaption() const {
+    return Xdotool({QStringLiteral("getwindowname"), m_console}).trimmed();
+}
+
+bool KeyStormTest::OpenTheClip(int limitMs) {
+    // The queue walked from the console a key at a time, each waited for
+    // (the console's caption names the item it is on), boxes answered on
+    // the way, until the clip's panel has the focus: a key ahead of the
+    // program would walk it past the clip. Keys the storm left waiting come
+    // first, so the walk may take a while on a busy machine.
+    QElapsedTimer clock;
+    clock.start();
+    QString key = QStringLiteral("KP_3");
+    while (clock.elapsed() < limitMs && m_program.state() == QProcess::Running) {
+        const QString focused = FocusedWindowName();
+        if (focused.startsWith(QLatin1String("Playing: clip.avi")))
+            return true;
+        if (!focused.startsWith(QLatin1String("Canticorama -"))) {
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            Xdotool({QStringLiteral("windowactivate"), m_console});
+            QTest::qWait(400);
+            continue;
+        }
+        const QString before = ConsoleCaption();
+        Xdotool({QStringLiteral("key"), key});
+        // At an end of the queue the key does nothing: the walk turns.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return ConsoleCaption() != before ||
+                           !FocusedWindowName().startsWith(QLatin1String("Canticorama -"));
+                },
+                5000))
+            key = key == QLatin1String("KP_3") ? QStringLiteral("KP_9") : QStringLiteral("KP_3");
+    }
+    return false;
 }
 
 bool KeyStormTest::BackToTheConsole(int keys) {
@@ -277,7 +346,6 @@ void KeyStormTest::ReportRun(const char* what) {
 }
 
 void KeyStormTest::initTestCase() {
-    QVERIFY2(QFileInfo(Program()).isExecutable(), qPrintable(Program()));
     QString error;
     QVERIFY2(StartServiceDesktop(m_x, m_windowManager, m_dir.path(), &error), qPrintable(error));
     // With transitions, as a first start has them: their waits are the
@@ -296,6 +364,13 @@ void KeyStormTest::initTestCase() {
     QVERIFY(picture.save(picturePath));
     const QString clip = MakeTestClip(media, EventTimeoutMs);
     QVERIFY2(!clip.isEmpty(), "GStreamer made no test clip");
+    // The player never plays it: it fails every sound.
+    const QString sound = media + QStringLiteral("/Hymn.wav");
+    {
+        QFile file(sound);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
     const QString deck = media + QStringLiteral("/Notices.pps");
     {
         QFile file(deck);
@@ -305,14 +380,7 @@ void KeyStormTest::initTestCase() {
     const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
     QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540), QSizeF(720, 540),
                                QSizeF(720, 540), QSizeF(720, 540)}));
-    // LibreOffice's conversion as the program starts it: the PDF where
-    // --outdir points, after a few seconds.
-    m_converter.emplace(QStringLiteral("soffice"),
-                        QStringLiteral("out=\nwhile [ $# -gt 0 ]; do\n"
-                                       "  [ \"$1\" = --outdir ] && out=$2\n  shift\ndone\n"
-                                       "sleep %1\nmkdir -p \"$out\" && cp '%2' \"$out/deck.pdf\"")
-                            .arg(ConversionSeconds)
-                            .arg(pdf));
+    m_converter.emplace(QStringLiteral("soffice"), SlideConverterScript(ConversionSeconds, pdf));
     QVERIFY(m_converter->IsReady());
     // A program the queue launches: it runs a second, then ends well or,
     // every other time, fails with an error.
@@ -344,11 +412,13 @@ void KeyStormTest::initTestCase() {
     que.AddItem(m_songs[1].title, m_songs[1].recordId);
     que.AddItem(QStringLiteral("Notices"),
                 QueItemCode::FileCode(QueItemCode::PowerPointImport, deck));
+    que.AddItem(QStringLiteral("Hymn"), QueItemCode::FileCode(QueItemCode::Audio, sound));
     que.AddItem(QStringLiteral("Clip"), QueItemCode::FileCode(QueItemCode::Video, clip));
     que.AddItem(QStringLiteral("Countdown"),
                 QueItemCode::FileCode(QueItemCode::OtherPrimary, script));
     que.AddItem(m_songs[2].title, m_songs[2].recordId);
     QVERIFY(que.Save());
+    QVERIFY2(QFileInfo(Program()).isExecutable(), qPrintable(Program()));
 }
 
 void KeyStormTest::programOutlivesAKeyStorm() {
@@ -405,7 +475,24 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     const qint64 stormMs = qint64(seconds) * 1000;
     int sent = 0;
     qint64 pausedMs = 0;
+    bool clipOpened = false;
     while (clock.elapsed() < stormMs && m_program.state() == QProcess::Running) {
+        if (!clipOpened && clock.elapsed() >= stormMs / 2) {
+            clipOpened = true;
+            QElapsedTimer walk;
+            walk.start();
+            // Played, the clip covers the projector until the player's
+            // fault (if this play has one) or a key takes it off.
+            const bool opened = OpenTheClip(EventTimeoutMs);
+            if (opened)
+                Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            m_keys << QStringLiteral("%1 s the clip %2")
+                          .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                          .arg(opened ? QStringLiteral("played") : QStringLiteral("not reached"));
+            qInfo("the clip %s in %.1f s", opened ? "played" : "was not reached",
+                  walk.elapsed() / 1000.0);
+            pausedMs += walk.elapsed();
+        }
         int pick = int(random.bounded(total));
         const Move* move = Moves;
         while (pick >= move->weight)
@@ -425,13 +512,20 @@ void KeyStormTest::programOutlivesAKeyStorm() {
             Xdotool({QStringLiteral("key"), key});
         }
         ++sent;
+        if (sent % KeysBetweenLooks == 0) {
+            QElapsedTimer look;
+            look.start();
+            Look();
+            pausedMs += look.elapsed();
+        }
         // Each key at its time on the clock, whatever sending the one before
         // it took; after a pause the keys go on at their pace, not in a rush.
         const qint64 next = qint64(sent) * 1000 / perSecond + pausedMs;
         if (next > clock.elapsed())
             QTest::qWait(int(next - clock.elapsed()));
     }
-    qInfo("%d keys in %.1f s; %d programs agreed to", sent, clock.elapsed() / 1000.0, m_launches);
+    qInfo("%d keys in %.1f s; %d programs agreed to; %lld players", sent, clock.elapsed() / 1000.0,
+          m_launches, static_cast<long long>(m_players.size()));
     if (m_program.state() != QProcess::Running) {
         m_program.waitForFinished(EventTimeoutMs);
         ReportRun("the program ended in the storm");
@@ -485,11 +579,51 @@ void KeyStormTest::programOutlivesAKeyStorm() {
         ReportRun("the projector did not answer the probe keys after the storm");
         QFAIL(qPrintable(QStringLiteral("no answer on the projector; seed %1").arg(m_seed)));
     }
+    // The keypad from the video panel: with the clip's panel focused and
+    // the program idle (the sound the walk passed may tell its failure a
+    // moment later, its box then taking the key), keypad 9 takes the
+    // console to the item before the clip, the sound: its failure comes in
+    // a box, or, with a player that can play it, the console's caption
+    // changes.
+    bool onThePanel = false;
+    for (int walk = 0; walk < 3 && !onThePanel; ++walk) {
+        onThePanel = OpenTheClip(2 * EventTimeoutMs);
+        QElapsedTimer still;
+        still.start();
+        while (onThePanel && still.elapsed() < QuietMs) {
+            onThePanel = FocusedWindowName().startsWith(QLatin1String("Playing: clip.avi")) &&
+                         BoxesUp(m_x).isEmpty();
+            QTest::qWait(250);
+        }
+    }
+    if (!onThePanel) {
+        ReportRun("the clip's panel did not come after the storm");
+        QFAIL(qPrintable(QStringLiteral("no video panel after the storm; seed %1").arg(m_seed)));
+    }
+    const QString onTheClip = ConsoleCaption();
+    Xdotool({QStringLiteral("key"), QStringLiteral("KP_9")});
+    if (!QTest::qWaitFor([&] { return ConsoleCaption() != onTheClip || !BoxesUp(m_x).isEmpty(); },
+                         EventTimeoutMs)) {
+        ReportRun("keypad 9 on the video panel did not reach the console");
+        QFAIL(qPrintable(
+            QStringLiteral("keypad 9 on the video panel was lost; seed %1").arg(m_seed)));
+    }
+    // The sound it opens fails: its box answered, the program is idle again.
+    if (!BackToTheConsole(0)) {
+        ReportRun("the console did not get the focus back after the video panel");
+        QFAIL(qPrintable(QStringLiteral("no console after the video panel; seed %1").arg(m_seed)));
+    }
 
     // The end as a desktop's log-out sends it, and nothing the sanitizers
     // found on the way.
+    Look();
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(ProgramStartTimeoutMs));
+    if (!QTest::qWaitFor([&] { return RunningInGroups(m_players).isEmpty(); }, EventTimeoutMs)) {
+        ReportRun("processes of the players outlived the program");
+        QFAIL(qPrintable(
+            QStringLiteral("processes of the players outlived the program; seed %1").arg(m_seed)));
+    }
     const QByteArray errors = ErrorOutput();
     const bool reported =
         errors.contains("ERROR: AddressSanitizer") || errors.contains("runtime error:");
@@ -505,10 +639,12 @@ void KeyStormTest::programOutlivesAKeyStorm() {
 }
 
 void KeyStormTest::cleanupTestCase() {
-    if (m_program.state() == QProcess::NotRunning)
-        return;
-    m_program.kill();
-    m_program.waitForFinished(EventTimeoutMs);
+    if (m_program.state() != QProcess::NotRunning) {
+        Look();
+        m_program.kill();
+        m_program.waitForFinished(EventTimeoutMs);
+    }
+    KillGroups(m_players);
 }
 
 QTEST_MAIN(KeyStormTest)

@@ -1,8 +1,13 @@
 #include "platform/ProgramFolder.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
+#include "tests/app/BoxesUp.h"
+#include "tests/app/FaultyPlayer.h"
 #include "tests/app/ServiceDesk.h"
+#include "tests/app/SlideConverterScript.h"
 #include "tests/media/TestClip.h"
+#include "tests/support/ProgramOnPath.h"
+#include "tests/support/TestPdf.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
@@ -18,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include <csignal>
 #include <fcntl.h>
@@ -27,10 +33,14 @@
 // An operator let loose on clips: the whole program under a private X server
 // with two monitors and a window manager, a queue of songs and clips of
 // several kinds (Motion-JPEG in AVI, WebM/VP8, Ogg/Theora, one damaged
-// halfway, one empty), clips opened, played, paused, positioned and closed at
-// random moments. After each burst the console must answer a probe key on
-// the projector. Then the player beside the program is made to hang or is
-// left loading, and the program must go on, or end at SIGTERM with the player.
+// halfway, one empty), sounds beside a slide deck, clips opened, played,
+// paused, positioned and closed at random moments. The sounds fail a moment
+// after they start, as on a machine without an audio output, often while the
+// deck's import waits. After each burst every box left up must close at
+// Return, the import must have gone on, and the console must answer a probe
+// key on the projector; at the end nothing the program started may outlive
+// it. Then the player beside the program is made to hang or is left
+// loading, and the program must go on, or end at SIGTERM with the player.
 //
 // Each run draws its own seed, printed as it starts; CANTICORAMA_VIDEO_STORM_SEED
 // repeats a run's moves and CANTICORAMA_VIDEO_STORM_SECONDS lengthens it (the
@@ -44,8 +54,14 @@ constexpr int Cycles = 15;
 constexpr int MovesPerBurst = 8;
 // The longest pause between two moves.
 constexpr int LongestPauseMs = 1500;
-// SIGTERM ends the program and its player within this.
-constexpr int EndMs = 2000;
+// SIGTERM ends the program and its player within this: well under the
+// player's watch, which a program waiting on its player would sit out, and
+// with room for a machine with every core busy (some 3 s there, against
+// 0.2 s on a quiet one). Its speed is a bench's business.
+constexpr int EndMs = 10000;
+// The slide converter standing in for LibreOffice takes this long over the
+// deck, long enough for a sound's news to come during the import.
+constexpr int ConversionSeconds = 2;
 
 int Setting(const char* name, int fallback) {
     bool ok = false;
@@ -64,30 +80,6 @@ struct Move {
 const Move Moves[] = {
     {"KP_3", 20}, {"KP_9", 10}, {"play", 25}, {"seek", 15}, {"close", 12}, {"console", 8},
 };
-
-// The players beside the program: the processes whose parent it is and whose
-// name is the player's.
-QList<qint64> PlayersOf(qint64 program) {
-    QList<qint64> found;
-    const auto entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        const QByteArray name = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (name.startsWith("canticorama-vid") && rest.value(1).toLongLong() == program &&
-            rest.value(0) != "Z")
-            found << pid;
-    }
-    return found;
-}
 
 // The bytes waiting in a process's standard input: what the program has told
 // it that it has not read.
@@ -147,14 +139,18 @@ private:
     }
     bool WaitForProjector(const std::function<bool(const QImage&)>& fits, int timeoutMs) const;
     QString Panel() const { return m_x.WaitForWindow(QStringLiteral("^Playing:"), 0); }
-    // Starts the program on the queue, until its console shows.
-    void StartProgram();
+    // Starts the program (the one built, or another) on the queue, until
+    // its console shows.
+    void StartProgram(const QString& program = {});
     void ConsoleKey(const QString& key) const;
     // A queue item opened from the console until the panel shows the clip.
     bool OpenClip(const QString& name);
-    // Answers whatever box is up (Escape) and closes the panel until the
-    // console has the focus; false when it never got there.
+    // Answers every box up with Return, each of which must close, and
+    // closes the panel until the console has the focus and no slide import
+    // is left waiting; false when it never got there.
     bool BackToTheConsole();
+    // Notes the players the program has started.
+    void NotePlayers();
     // Keypad 0 on the console blackens the projector.
     bool ProbeAnswered();
     void ReportRun(const char* what) const;
@@ -162,10 +158,16 @@ private:
     XvfbServer m_x;
     WindowManager m_windowManager;
     QTemporaryDir m_dir;
+    std::unique_ptr<ProgramOnPath> m_converter;
     QProcess m_program;
     QString m_console;
     quint32 m_seed = 0;
     QStringList m_moves;
+    // Every player the program started, each the leader of its group.
+    QList<qint64> m_players;
+    QString m_firstSong;
+    // A box Return did not close.
+    QString m_unanswered;
 };
 
 void VideoStormTest::initTestCase() {
@@ -202,13 +204,40 @@ void VideoStormTest::initTestCase() {
         QFile file(empty);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // Two sounds of a second or so, a slide deck between them.
+    const QString hymn = media + QStringLiteral("/Hymn.wav");
+    const QString chime = media + QStringLiteral("/Chime.wav");
+    for (const QString& sound : {hymn, chime}) {
+        made = Gst({QStringLiteral("audiotestsrc"), QStringLiteral("num-buffers=50"),
+                    QStringLiteral("!"), QStringLiteral("wavenc"), QStringLiteral("!"),
+                    QStringLiteral("filesink"), QStringLiteral("location=") + sound});
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    }
+    const QString deck = media + QStringLiteral("/Notices.pps");
+    {
+        QFile file(deck);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a deck");
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("deck.pdf"));
+    QVERIFY(WriteTestPdf(pdf, {QSizeF(720, 540), QSizeF(720, 540), QSizeF(720, 540)}));
+    m_converter = std::make_unique<ProgramOnPath>(QStringLiteral("soffice"),
+                                                  SlideConverterScript(ConversionSeconds, pdf));
+    QVERIFY(m_converter->IsReady());
     clsQue que;
     que.SetFileName(m_dir.filePath(QStringLiteral("clips.que")));
     que.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
     que.AddItem(songs[0].title, songs[0].recordId);
-    const QList<QString> clips{mjpeg, webm, ogg, damaged, empty};
-    for (const QString& clip : clips)
-        que.AddItem(QFileInfo(clip).fileName(), QueItemCode::FileCode(QueItemCode::Video, clip));
+    m_firstSong = songs[0].title;
+    // The Motion-JPEG clip and the WebM one first, one after the other: the
+    // tests of the player open them in turn.
+    const QList<std::pair<QueItemCode::Kind, QString>> items{
+        {QueItemCode::Video, mjpeg},   {QueItemCode::Video, webm},
+        {QueItemCode::Audio, hymn},    {QueItemCode::PowerPointImport, deck},
+        {QueItemCode::Audio, chime},   {QueItemCode::Video, ogg},
+        {QueItemCode::Video, damaged}, {QueItemCode::Video, empty}};
+    for (const auto& [kind, file] : items)
+        que.AddItem(QFileInfo(file).fileName(), QueItemCode::FileCode(kind, file));
     que.AddItem(songs[1].title, songs[1].recordId);
     QVERIFY(que.Save());
 }
@@ -216,17 +245,25 @@ void VideoStormTest::initTestCase() {
 void VideoStormTest::init() {
     m_moves.clear();
     m_console.clear();
+    m_players.clear();
+    m_unanswered.clear();
 }
 
 void VideoStormTest::cleanup() {
     if (m_program.state() != QProcess::NotRunning) {
-        const qint64 pid = m_program.processId();
-        const QList<qint64> players = PlayersOf(pid);
+        NotePlayers();
         m_program.kill();
         m_program.waitForFinished(EventTimeoutMs);
-        for (qint64 player : players)
-            ::kill(pid_t(player), SIGKILL);
     }
+    KillGroups(m_players);
+}
+
+void VideoStormTest::NotePlayers() {
+    if (m_program.state() == QProcess::NotRunning)
+        return;
+    for (qint64 player : PlayersOf(m_program.processId()))
+        if (!m_players.contains(player))
+            m_players << player;
 }
 
 bool VideoStormTest::WaitForProjector(const std::function<bool(const QImage&)>& fits,
@@ -241,7 +278,7 @@ bool VideoStormTest::WaitForProjector(const std::function<bool(const QImage&)>& 
     return false;
 }
 
-void VideoStormTest::StartProgram() {
+void VideoStormTest::StartProgram(const QString& program) {
     QProcessEnvironment environment = m_x.ProgramEnvironment(m_dir.path());
     // Crashes and memory errors are this test's business; leaks other tests'.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -251,11 +288,25 @@ void VideoStormTest::StartProgram() {
     m_program.setProcessEnvironment(environment);
     m_program.setStandardOutputFile(QProcess::nullDevice());
     m_program.setStandardErrorFile(m_dir.filePath(QStringLiteral("errors.txt")));
-    m_program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama"),
+    m_program.start(program.isEmpty()
+                        ? QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama")
+                        : program,
                     {m_dir.filePath(QStringLiteral("clips.que"))});
     QVERIFY(m_program.waitForStarted(EventTimeoutMs));
-    m_console = m_x.WaitForWindow(QStringLiteral("^Canticorama -"), ProgramStartTimeoutMs);
-    QVERIFY2(!m_console.isEmpty(), "the console did not open on the queue");
+    // The console, once its caption names the queue's first song: its keys
+    // act on the queue from then on.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     m_console = m_x.WaitForWindow(QStringLiteral("^Canticorama -"), 0);
+                     return (!m_console.isEmpty() &&
+                             Xdotool({QStringLiteral("getwindowname"), m_console})
+                                 .trimmed()
+                                 .endsWith(m_firstSong)) ||
+                            m_program.state() != QProcess::Running;
+                 },
+                 ProgramStartTimeoutMs) &&
+                 m_program.state() == QProcess::Running,
+             "the console did not open on the queue");
     if (!m_x.Run(QStringLiteral("xset"), {QStringLiteral("q")})
              .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on"))))
         Xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
@@ -267,22 +318,27 @@ void VideoStormTest::ConsoleKey(const QString& key) const {
 }
 
 bool VideoStormTest::OpenClip(const QString& name) {
-    for (int press = 0; press < 12; ++press) {
+    const auto shown = [&] {
         const QString panel = Panel();
-        if (!panel.isEmpty() &&
-            Xdotool({QStringLiteral("getwindowname"), panel}).trimmed().endsWith(name))
-            return true;
-        ConsoleKey(QStringLiteral("KP_3"));
-        if (QTest::qWaitFor(
-                [&] {
-                    const QString now = Panel();
-                    return !now.isEmpty() &&
-                           Xdotool({QStringLiteral("getwindowname"), now}).trimmed().endsWith(name);
-                },
-                EventTimeoutMs / 6))
-            return true;
-    }
-    return false;
+        return panel.isEmpty() ? QString()
+                               : Xdotool({QStringLiteral("getwindowname"), panel}).trimmed();
+    };
+    if (shown().endsWith(name))
+        return true;
+    // One press: the console takes every key in its turn, however long the
+    // step before it takes on a busy machine, and a second press would open
+    // the item after the clip once the first is done.
+    ConsoleKey(QStringLiteral("KP_3"));
+    QString now;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            now = shown();
+            return !now.isEmpty();
+        },
+        EventTimeoutMs);
+    if (opened && !now.endsWith(name))
+        qWarning("keypad 3 opened \"%s\", not %s", qPrintable(now), qPrintable(name));
+    return opened && now.endsWith(name);
 }
 
 bool VideoStormTest::BackToTheConsole() {
@@ -291,6 +347,25 @@ bool VideoStormTest::BackToTheConsole() {
     while (clock.elapsed() < EventTimeoutMs * 2) {
         if (m_program.state() != QProcess::Running)
             return false;
+        // Return answers a box, whatever it asks and whatever waits behind
+        // it: one that stays up is one the operator cannot answer.
+        if (const QString box = BoxesUp(m_x).value(0); !box.isEmpty()) {
+            const QString name = Xdotool({QStringLiteral("getwindowname"), box}).trimmed();
+            Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            if (!QTest::qWaitFor([&] { return !WindowVisible(m_x, box); }, EventTimeoutMs)) {
+                m_unanswered = name;
+                return false;
+            }
+            qInfo("Return answered \"%s\"", qPrintable(name));
+            continue;
+        }
+        // An import still converting: its turn comes.
+        if (!m_x.WaitForWindow(ProgressWindow, 0).isEmpty()) {
+            qInfo("an import converting");
+            QTest::qWait(1000);
+            continue;
+        }
         const QString focused = Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f"),
                                          QStringLiteral("getwindowname")})
                                     .trimmed();
@@ -322,6 +397,10 @@ bool VideoStormTest::ProbeAnswered() {
 void VideoStormTest::ReportRun(const char* what) const {
     qWarning("%s (seed %u: CANTICORAMA_VIDEO_STORM_SEED=%u repeats its moves)", what, m_seed,
              m_seed);
+    if (!m_unanswered.isEmpty())
+        qWarning("Return did not answer the box \"%s\"", qPrintable(m_unanswered));
+    qWarning("the visible windows: %s",
+             qPrintable(m_x.VisibleWindowNames().join(QStringLiteral(" | "))));
     qWarning("the last moves, the latest last:\n%s",
              qPrintable(m_moves.mid(qMax(0, m_moves.size() - 40)).join(QLatin1Char('\n'))));
     QFile errors(m_dir.filePath(QStringLiteral("errors.txt")));
@@ -333,14 +412,17 @@ void VideoStormTest::ReportRun(const char* what) const {
 }
 
 void VideoStormTest::programOutlivesAVideoStorm() {
+    // The seed is printed unsigned, the whole 32-bit range: read it so.
     bool seeded = false;
-    m_seed = quint32(qEnvironmentVariableIntValue("CANTICORAMA_VIDEO_STORM_SEED", &seeded));
+    m_seed = qEnvironmentVariable("CANTICORAMA_VIDEO_STORM_SEED").trimmed().toUInt(&seeded);
     if (!seeded)
         m_seed = QRandomGenerator::system()->generate();
     const int seconds = Setting("CANTICORAMA_VIDEO_STORM_SECONDS", StormSeconds);
     qInfo("the storm's seed: %u (CANTICORAMA_VIDEO_STORM_SEED=%u repeats its moves)", m_seed,
           m_seed);
-    StartProgram();
+    const QString program = ProgramBesideFaultyPlayer(m_dir.path(), false);
+    QVERIFY(!program.isEmpty());
+    StartProgram(program);
     int total = 0;
     for (const Move& move : Moves)
         total += move.weight;
@@ -381,6 +463,7 @@ void VideoStormTest::programOutlivesAVideoStorm() {
                 }
             }
             QTest::qWait(int(random.bounded(LongestPauseMs + 1)));
+            NotePlayers();
         }
         if (m_program.state() != QProcess::Running) {
             ReportRun("the program ended in the storm");
@@ -394,9 +477,16 @@ void VideoStormTest::programOutlivesAVideoStorm() {
         }
         ++bursts;
     }
-    qInfo("%d bursts in %.1f s", bursts, clock.elapsed() / 1000.0);
+    qInfo("%d bursts in %.1f s, %lld players", bursts, clock.elapsed() / 1000.0,
+          static_cast<long long>(m_players.size()));
     m_program.terminate();
     QVERIFY(m_program.waitForFinished(ProgramStartTimeoutMs));
+    // Nothing the players started outlives the program.
+    const bool alone = QTest::qWaitFor([&] { return RunningInGroups(m_players).isEmpty(); }, EndMs);
+    if (!alone) {
+        ReportRun("processes of the players outlived the program");
+        QFAIL("processes of the players outlived the program");
+    }
     QFile errors(m_dir.filePath(QStringLiteral("errors.txt")));
     QVERIFY(errors.open(QIODevice::ReadOnly));
     const QByteArray output = errors.readAll();
@@ -414,7 +504,6 @@ void VideoStormTest::programOutlivesAVideoStorm() {
 void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
     StartProgram();
     const int cycles = Setting("CANTICORAMA_VIDEO_CYCLES", Cycles);
-    QList<qint64> players;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         if (cycle > 1)
             ConsoleKey(QStringLiteral("KP_9"));
@@ -425,12 +514,10 @@ void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
         Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QVERIFY2(QTest::qWaitFor([&] { return Panel().isEmpty(); }, EventTimeoutMs),
                  qPrintable(QString::number(cycle)));
-        for (qint64 player : PlayersOf(m_program.processId()))
-            if (!players.contains(player))
-                players << player;
+        NotePlayers();
     }
     QVERIFY(ProbeAnswered());
-    QCOMPARE(players.size(), 1);
+    QCOMPARE(m_players.size(), 1);
 }
 
 // The player stops answering while its clip covers the projector: within
@@ -449,7 +536,21 @@ void VideoStormTest::hungPlayerCostsOnlyTheClip() {
         return AllBlack(image.copy(0, 0, 220, 1080)) && AllBlack(image.copy(1700, 0, 220, 1080)) &&
                !AllBlack(image.copy(260, 0, 1400, 1080));
     };
-    QVERIFY(WaitForProjector(fourByThree, EventTimeoutMs));
+    // The clip loads after its panel shows; the first time, the player
+    // itself starts meanwhile, a whole program's start on a busy machine.
+    QElapsedTimer played;
+    played.start();
+    QString box;
+    QVERIFY(WaitForProjector(
+        [&](const QImage& image) {
+            box = BoxesUp(m_x).value(0);
+            return fourByThree(image) || !box.isEmpty();
+        },
+        ProgramStartTimeoutMs));
+    QVERIFY2(box.isEmpty(),
+             qPrintable(QStringLiteral("the clip did not play: \"%1\"")
+                            .arg(Xdotool({QStringLiteral("getwindowname"), box}).trimmed())));
+    qInfo("the clip's first frame %lld ms after Return", static_cast<long long>(played.elapsed()));
     const QList<qint64> players = PlayersOf(m_program.processId());
     QCOMPARE(players.size(), 1);
     QElapsedTimer clock;
@@ -459,8 +560,11 @@ void VideoStormTest::hungPlayerCostsOnlyTheClip() {
     const QString told = m_x.WaitForWindow(QStringLiteral("^Video play error!$"), 10000);
     QVERIFY2(!told.isEmpty(), "the operator was not told within ten seconds");
     qInfo("told after %lld ms", static_cast<long long>(clock.elapsed()));
-    QVERIFY(QTest::qWaitFor([&] { return PlayersOf(m_program.processId()) != players; }, 2000));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])));
+    // The player ended and reaped, which the program does in a later turn of
+    // its own: a while on a busy machine.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(players[0])); },
+        EventTimeoutMs));
     QVERIFY(WaitForProjector(AllBlack, EventTimeoutMs));
     Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), told});
     Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
@@ -483,7 +587,7 @@ void VideoStormTest::sigtermEndsProgramAndPlayer_data() {
 
 // SIGTERM while a clip plays, or while the program waits for a clip to load
 // (its player stopped, the opening told): the program and its player end
-// within two seconds, the program with status 0.
+// promptly, the program with status 0.
 void VideoStormTest::sigtermEndsProgramAndPlayer() {
     QFETCH(bool, loading);
     StartProgram();
