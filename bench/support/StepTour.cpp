@@ -222,11 +222,13 @@ bool StepTour::DroppedPictures(Times& times, QString* error) {
     }
     for (const QString& picture : m_media->droppedPictures) {
         // Dragged over the console until the place under the pointer takes
-        // it (only the mini view does); the drop alone is timed.
+        // it (only the mini view does), held there for a fifth of a second as
+        // a hand lets go; the drop alone is timed.
         if (!drag.DragOver(m_console, m_watch.Geometry(m_console), picture)) {
             *error = QStringLiteral("no place on the console took a dragged picture");
             return false;
         }
+        drag.Hover(200);
         const double t = Timed([&] { return drag.Drop(); });
         if (!drag.Finished() || t < 0) {
             *error = QStringLiteral("a picture dropped on the mini view changed nothing on the "

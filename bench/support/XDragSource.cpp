@@ -3,6 +3,7 @@
 #include "bench/support/XWatch.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -164,6 +165,16 @@ bool XDragSource::DragOver(quint32 window, const QRect& area, const QString& pat
             }
     SendTo(m_target, m_a.leave, 0, 0, 0, 0);
     return false;
+}
+
+void XDragSource::Hover(int ms) {
+    const double end = XWatch::Now() + ms;
+    for (int step = 0; XWatch::Now() < end; ++step) {
+        Accepts(m_place + QPoint(step % 2, 0));
+        const double pause = std::min(20.0, end - XWatch::Now());
+        if (pause > 0)
+            poll(nullptr, 0, int(pause));
+    }
 }
 
 double XDragSource::Drop() {

@@ -27,6 +27,9 @@ public:
     // until a place in the area (root coordinates) takes it, the last place
     // that did tried first; false when none did or the window did not answer.
     bool DragOver(quint32 window, const QRect& area, const QString& path);
+    // Stays over that place for ms, moving a pixel to and fro as a hand
+    // does before it lets go.
+    void Hover(int ms);
     // Drops it there: the time the drop went to the server. The data goes
     // over as the window asks for it until it has finished with the drop.
     double Drop();
