@@ -89,8 +89,9 @@ private:
     double SettleCpu(qint64 pid, double startCpu);
     std::optional<double> SearchOnce(quint32 window, const QString& phrase);
     // The clip and the slide deck of the tour's media steps, written into
-    // the folder; each one's queue item's code, the deck's missing when
-    // LibreOffice is not there to import it.
+    // the folder; each one's queue item's code, the clip's missing when
+    // GStreamer's tools cannot make it, the deck's when LibreOffice is not
+    // there to import it.
     QStringList WriteMedia(const QString& firstPicture);
 
     XvfbServer m_x;
@@ -104,7 +105,8 @@ private:
 
 QStringList OperatorDesk::WriteMedia(const QString& firstPicture) {
     m_media.display = m_x.Display();
-    m_media.clipColour = QColor(0, 255, 0);
+    m_media.droppedPictures = {WritePhoto(m_dir, QStringLiteral("dropped.jpg")), firstPicture};
+    QStringList codes;
     const QString clip = m_dir.filePath(QStringLiteral("Green.avi"));
     // Half a minute of one colour: it plays on while the clip is timed.
     QProcess gst;
@@ -114,10 +116,13 @@ QStringList OperatorDesk::WriteMedia(const QString& firstPicture) {
                              "jpegenc ! avimux ! filesink")
                       .split(QLatin1Char(' ')) +
                   QStringList{QStringLiteral("location=") + clip});
-    if (!gst.waitForFinished(60000) || gst.exitCode() != 0)
-        return {};
-    QStringList codes{QueItemCode::FileCode(QueItemCode::Video, clip)};
-    m_media.droppedPictures = {WritePhoto(m_dir, QStringLiteral("dropped.jpg")), firstPicture};
+    if (gst.waitForFinished(60000) && gst.exitStatus() == QProcess::NormalExit &&
+        gst.exitCode() == 0) {
+        m_media.clipColour = QColor(0, 255, 0);
+        codes << QueItemCode::FileCode(QueItemCode::Video, clip);
+    } else {
+        std::fprintf(stderr, "no clip made (gst-launch-1.0): the tour leaves out the clip\n");
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
         std::fprintf(stderr, "no soffice: the tour leaves out the slides\n");
         return codes;
@@ -227,7 +232,6 @@ bool OperatorDesk::Prepare(QString* error) {
         QFile::copy(photo, second);
         // After the seventh, the media steps' clip and deck.
         const QStringList media = WriteMedia(second);
-        ready = ready && !media.isEmpty();
         for (int id : {4200, 17,   -1,   9999, -2,  1234, 2345, 3456, 4567, 5678,
                        6789, 7890, 8901, 9012, 111, 222,  333,  444,  555,  666}) {
             if (id == 3456)

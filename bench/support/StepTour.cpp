@@ -210,7 +210,8 @@ bool StepTour::MediaSteps(Times& times, QString* error) {
         return false;
     }
     // The clip closes back to the last picture dropped.
-    return DroppedPictures(times, error) && ClipSteps(screen, times, error) &&
+    return DroppedPictures(times, error) &&
+           (!m_media->clipColour.isValid() || ClipSteps(screen, times, error)) &&
            (m_media->slideCount < 1 || SlideSteps(times, error));
 }
 

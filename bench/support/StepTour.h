@@ -46,7 +46,7 @@ public:
         // The X display's name, for the tour's own connections.
         QString display;
         QStringList droppedPictures;
-        // The clip's one colour.
+        // The clip's one colour; invalid when the queue holds no clip.
         QColor clipColour;
         int slideCount = 0;
     };
