@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -87,6 +88,11 @@ private:
     // second goes by in which it uses almost none.
     double SettleCpu(qint64 pid, double startCpu);
     std::optional<double> SearchOnce(quint32 window, const QString& phrase);
+    // The clip and the slide deck of the tour's media steps, written into
+    // the folder; each one's queue item's code, the clip's missing when
+    // GStreamer's tools cannot make it, the deck's when LibreOffice is not
+    // there to import it.
+    QStringList WriteMedia(const QString& firstPicture);
 
     XvfbServer m_x;
     WindowManager m_manager;
@@ -94,7 +100,80 @@ private:
     QTemporaryDir m_dir;
     QString m_queue;
     QString m_firstTitle;
+    StepTour::Media m_media;
 };
+
+QStringList OperatorDesk::WriteMedia(const QString& firstPicture) {
+    m_media.display = m_x.Display();
+    m_media.droppedPictures = {WritePhoto(m_dir, QStringLiteral("dropped.jpg")), firstPicture};
+    QStringList codes;
+    const QString clip = m_dir.filePath(QStringLiteral("Green.avi"));
+    // Half a minute of one colour: it plays on while the clip is timed.
+    QProcess gst;
+    gst.start(QStringLiteral("gst-launch-1.0"),
+              QStringLiteral("-q videotestsrc pattern=green num-buffers=750 ! "
+                             "video/x-raw,width=320,height=240,framerate=25/1 ! videoconvert ! "
+                             "jpegenc ! avimux ! filesink")
+                      .split(QLatin1Char(' ')) +
+                  QStringList{QStringLiteral("location=") + clip});
+    if (gst.waitForFinished(60000) && gst.exitStatus() == QProcess::NormalExit &&
+        gst.exitCode() == 0) {
+        m_media.clipColour = QColor(0, 255, 0);
+        codes << QueItemCode::FileCode(QueItemCode::Video, clip);
+    } else {
+        std::fprintf(stderr, "no clip made (gst-launch-1.0): the tour leaves out the clip\n");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
+        std::fprintf(stderr, "no soffice: the tour leaves out the slides\n");
+        return codes;
+    }
+    // A deck of four slides, each of its own colour, in LibreOffice's flat
+    // format.
+    QString pages;
+    const char* colours[] = {"#c03030", "#3030c0", "#30a030", "#c0c030"};
+    for (int slide = 0; slide < 4; ++slide)
+        pages += QStringLiteral(
+                     "<draw:page draw:name=\"s%1\" draw:style-name=\"dp%1\" "
+                     "draw:master-page-name=\"Default\"><draw:frame svg:x=\"2cm\" svg:y=\"8cm\" "
+                     "svg:width=\"24cm\" svg:height=\"4cm\"><draw:text-box><text:p>Notice "
+                     "%1</text:p></draw:text-box></draw:frame></draw:page>\n")
+                     .arg(slide + 1);
+    QString styles;
+    for (int slide = 0; slide < 4; ++slide)
+        styles += QStringLiteral("<style:style style:name=\"dp%1\" style:family=\"drawing-page\">"
+                                 "<style:drawing-page-properties draw:background-size=\"full\" "
+                                 "draw:fill=\"solid\" draw:fill-color=\"%2\"/></style:style>\n")
+                      .arg(slide + 1)
+                      .arg(QLatin1String(colours[slide]));
+    const QString deck = m_dir.filePath(QStringLiteral("Notices.fodp"));
+    QFile file(deck);
+    if (!file.open(QIODevice::WriteOnly))
+        return codes;
+    file.write(QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document "
+                   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                   "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                   "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+                   "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                   "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+                   "xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\" "
+                   "office:version=\"1.2\" "
+                   "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">\n"
+                   "<office:automatic-styles><style:page-layout style:name=\"PM1\">"
+                   "<style:page-layout-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\" "
+                   "fo:margin-left=\"0cm\" fo:margin-right=\"0cm\" fo:page-width=\"28cm\" "
+                   "fo:page-height=\"21cm\"/></style:page-layout>\n%1</office:automatic-styles>\n"
+                   "<office:master-styles><style:master-page style:name=\"Default\" "
+                   "style:page-layout-name=\"PM1\"/></office:master-styles>\n"
+                   "<office:body><office:presentation>\n%2</office:presentation></office:body>"
+                   "</office:document>\n")
+                   .arg(styles, pages)
+                   .toUtf8());
+    file.close();
+    m_media.slideCount = 4;
+    return codes << QueItemCode::FileCode(QueItemCode::PowerPointImport, deck);
+}
 
 bool OperatorDesk::Prepare(QString* error) {
     if (!m_x.Start(QStringLiteral("3200x1080x24")) || !m_x.SplitIntoTwoMonitors() ||
@@ -151,8 +230,13 @@ bool OperatorDesk::Prepare(QString* error) {
         const QString photo = WritePhoto(m_dir);
         const QString second = m_dir.filePath(QStringLiteral("photo2.jpg"));
         QFile::copy(photo, second);
+        // After the seventh, the media steps' clip and deck.
+        const QStringList media = WriteMedia(second);
         for (int id : {4200, 17,   -1,   9999, -2,  1234, 2345, 3456, 4567, 5678,
                        6789, 7890, 8901, 9012, 111, 222,  333,  444,  555,  666}) {
+            if (id == 3456)
+                for (const QString& code : media)
+                    que.AddItem(QueItemCode::PathOf(code).section(QLatin1Char('/'), -1), code);
             if (id < 0)
                 que.AddItem(QStringLiteral("Photo %1").arg(-id),
                             QueItemCode::FileCode(QueItemCode::Picture, id == -1 ? photo : second));
@@ -351,6 +435,7 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     m_watch.WaitUntilQuiet(consoleId, 1000, 20000);
     if (steps) {
         StepTour tour(m_watch, [this](const QStringList& args) { return Run(args); });
+        tour.SetMedia(m_media);
         if (!tour.Run(consoleId, *steps, error))
             figures.clear();
         Stop(p);

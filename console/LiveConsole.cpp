@@ -123,7 +123,8 @@ LiveConsole::LiveConsole(ConsoleView& view, const WindowLinksSet& links)
                                                 *m_flashFreeze, *m_commands, *this,
                                                 links.SetupsOpening)),
       m_menus(std::make_unique<ConsoleMenus>(view, m_modes, *m_flashClosing, links)),
-      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links)),
+      m_miniView(std::make_unique<MiniViewCommands>(view, *m_pictures, *this, *this, links,
+                                                    *m_pagesAhead)),
       m_desktopWindows(std::make_unique<ForegroundWindows>()), m_windows(m_desktopWindows.get()),
       m_queueItems(std::make_unique<QueueItemSteps>(
           view, m_position, m_data1, m_modes, m_marks, *m_slideshow, *m_slideshowMode, *m_pictures,

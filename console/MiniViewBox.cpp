@@ -1,6 +1,7 @@
 #include "console/MiniViewBox.h"
 
 #include <QDragEnterEvent>
+#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -25,8 +26,15 @@ MiniViewBox::MiniViewBox(QWidget* parent) : QWidget(parent) {
 
 void MiniViewBox::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* data = event->mimeData();
-    if (data->hasText() || !LocalFiles(data).isEmpty())
-        event->acceptProposedAction();
+    const QStringList files = LocalFiles(data);
+    if (!data->hasText() && files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit DraggedOver(data->hasText() ? data->text() : QString(), files);
+}
+
+void MiniViewBox::dragLeaveEvent(QDragLeaveEvent*) {
+    emit DraggedOver(QString(), QStringList());
 }
 
 void MiniViewBox::dropEvent(QDropEvent* event) {

@@ -19,10 +19,14 @@ signals:
     void RightPressed(const QPoint& at);
     // Dropped: the plain text, and the local files (either may be empty).
     void Dropped(const QString& text, const QStringList& files);
+    // A drag came over the box with what it would drop; both empty once it
+    // has left.
+    void DraggedOver(const QString& text, const QStringList& files);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 };

@@ -4,6 +4,7 @@
 #include "console/ConsoleView.h"
 #include "console/DropRules.h"
 #include "console/EngineSource.h"
+#include "console/PagesAhead.h"
 #include "console/ProjectorLaunching.h"
 #include "core/Dialogs.h"
 #include "core/QueuedFileLaunch.h"
@@ -39,6 +40,14 @@ void MiniViewCommands::Picture1_OLEDragDrop(const QString& text, const QStringLi
         DropFile(drop.Subject);
         break;
     }
+    // A dropped picture is among those shown now (or could not be).
+    m_pagesAhead.PictureDraggedOver(QString());
+}
+
+void MiniViewCommands::Picture1_OLEDragOver(const QString& text, const QStringList& files) {
+    const DropRules::Drop drop = DropRules::Of(text, files);
+    m_pagesAhead.PictureDraggedOver(drop.What == DropRules::Action::Picture ? drop.Subject
+                                                                            : QString());
 }
 
 bool MiniViewCommands::DropPicture(const QString& path) {

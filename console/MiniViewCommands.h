@@ -8,6 +8,7 @@
 class ConsolePictures;
 class ConsoleView;
 class EngineSource;
+class PagesAhead;
 class ProjectorLaunching;
 class QImage;
 
@@ -19,13 +20,19 @@ class QImage;
 class MiniViewCommands {
 public:
     // links: the verse window and the video panel a drop opens.
+    // pagesAhead: where a picture dragged over the view is decoded ahead.
     MiniViewCommands(ConsoleView& view, ConsolePictures& pictures, ProjectorLaunching& launches,
-                     const EngineSource& engines, const WindowLinksSet& links)
+                     const EngineSource& engines, const WindowLinksSet& links,
+                     PagesAhead& pagesAhead)
         : m_view(view), m_pictures(pictures), m_launches(launches), m_engines(engines),
-          m_links(links) {}
+          m_links(links), m_pagesAhead(pagesAhead) {}
 
     // A drop: the dropped plain text, and the local files dropped.
     void Picture1_OLEDragDrop(const QString& text, const QStringList& files);
+    // A drag over the view with what it carries, as a drop would take it;
+    // nothing once it has left. A picture it would project is made ready
+    // ahead of the drop, and let go when the drag leaves or has dropped.
+    void Picture1_OLEDragOver(const QString& text, const QStringList& files);
     // A dropped picture straight onto the projector, without transition
     // (frozen: into the mini view only, onto the projector at the unfreeze).
     // False when the file cannot be shown; nothing changed then.
@@ -59,4 +66,5 @@ private:
     ProjectorLaunching& m_launches;
     const EngineSource& m_engines;
     const WindowLinksSet m_links;
+    PagesAhead& m_pagesAhead;
 };

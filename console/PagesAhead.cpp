@@ -94,7 +94,14 @@ void PagesAhead::ForecastPages() {
     if (m_position.Song().SongSelected && m_position.Song().NextTextIndex > 1)
         part(m_position.Song().NextTextIndex - 1);
     LiveOutput::Of(projector).ForecastPages(pages);
-    DecodeNextQueuePicture();
+    DecodePicturesAhead();
+}
+
+void PagesAhead::PictureDraggedOver(const QString& path) {
+    if (path == m_dragged)
+        return;
+    m_dragged = path;
+    DecodePicturesAhead();
 }
 
 QString PagesAhead::NextQueueCode() const {
@@ -105,11 +112,16 @@ QString PagesAhead::NextQueueCode() const {
     return queue.HasNext() ? m_queueItems.Codes().value(next - 1) : QString();
 }
 
-void PagesAhead::DecodeNextQueuePicture() {
+void PagesAhead::DecodePicturesAhead() {
     const QString code = NextQueueCode();
     clsProjector& projector = m_engines.Engine();
     const QSize screen = LiveOutput::Of(projector).Picture().size();
     std::vector<FittedAhead> pictures;
+    // A hand over the mini view is about to drop: the likeliest of all. A
+    // dropped picture at least as large as the mini view (a camera's) is
+    // sketched from the projector's; a smaller one is quickly read.
+    if (!m_dragged.isEmpty())
+        pictures.push_back({m_dragged, screen, true});
     if (!code.isEmpty() && !QueuePlace::IsSong(code) &&
         QueItemCode::KindOf(code) == QueItemCode::Picture) {
         // As the queued picture's step draws it: fitted and enlarged on the

@@ -18,7 +18,8 @@ class SongPosition;
 // queue's next item when it is a song (read from the song file once for
 // each item). When the next item is a picture, its picture is decoded ahead
 // at the sizes the projector and the mini view draw it at, and so is the
-// logo until it is first shown; a picture no longer next is let go.
+// logo until it is first shown, and a picture dragged over the mini view
+// while the drag lasts; a picture no longer next is let go.
 class PagesAhead {
 public:
     // The queue's next song is read from the song file through loading.
@@ -29,6 +30,10 @@ public:
     PagesAhead& operator=(const PagesAhead&) = delete;
 
     void ForecastPages();
+    // A picture file dragged over the mini view, likely dropped there next:
+    // decoded ahead as a dropped picture is projected; empty once the drag
+    // has left or been dropped, which lets it go.
+    void PictureDraggedOver(const QString& path);
 
 private:
     // The text of the part a part step projects for the label; nothing when
@@ -37,7 +42,7 @@ private:
     // The queue's next item's code, as the queue list shows the place.
     QString NextQueueCode() const;
     std::optional<clsProjector::PageForecast> NextQueueSongPage();
-    void DecodeNextQueuePicture();
+    void DecodePicturesAhead();
 
     // Whether the song information goes with the label's part of the
     // current song.
@@ -51,4 +56,5 @@ private:
     // The queue item NextQueueSongPage last read, and what it gave.
     QString m_nextQueueCode;
     std::optional<clsProjector::PageForecast> m_nextQueuePage;
+    QString m_dragged;
 };

@@ -99,6 +99,12 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
                 HeldInput::PostStep(this,
                                     [this, text, files] { Picture1_OLEDragDrop(text, files); });
             });
+    connect(m_ui->Picture1, &MiniViewBox::DraggedOver, this,
+            [this](const QString& text, const QStringList& files) {
+                HeldInput::PostStep(this, [this, text, files] {
+                    m_console->MiniView().Picture1_OLEDragOver(text, files);
+                });
+            });
     m_console->Notes().ShowTick = [this](bool ticked) {
         m_ui->mnuOperatorNotes->setChecked(ticked);
     };

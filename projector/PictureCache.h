@@ -52,8 +52,8 @@ public:
     };
     // The most pictures decoded ahead at once: the next queue item's
     // picture and the logo, each for the projector and for the console's
-    // mini view.
-    static constexpr int MostAhead = 4;
+    // mini view, and a picture dragged over the mini view for the projector.
+    static constexpr int MostAhead = 5;
     // The pictures likely rendered next, the likeliest first, at most
     // MostAhead of them: each not in the cache and not already being decoded
     // ahead is decoded on a thread of its own; those decoded ahead before

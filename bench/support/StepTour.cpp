@@ -1,5 +1,7 @@
 #include "bench/support/StepTour.h"
 
+#include "bench/support/ScreenProbe.h"
+#include "bench/support/XDragSource.h"
 #include "bench/support/XWatch.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@ constexpr quint32 KeypadFour = 0xffb4;
 constexpr quint32 KeypadFive = 0xffb5;
 constexpr quint32 KeypadSix = 0xffb6;
 constexpr quint32 ReturnKey = 0xff0d;
+constexpr quint32 EscapeKey = 0xff1b;
 constexpr quint32 LetterB = 0x62;
 constexpr quint32 LetterM = 0x6d;
 constexpr quint32 LetterP = 0x70;
@@ -192,5 +195,131 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
         !timed("message_band", key(ReturnKey), 2500))
         return false;
     Activate(console);
+    return !m_media || MediaSteps(times, error);
+}
+
+QRect StepTour::ProjectorCentre() const {
+    const QRect projector = m_watch.Geometry(m_projector);
+    return QRect(projector.center() - QPoint(8, 8), QSize(16, 16));
+}
+
+bool StepTour::MediaSteps(Times& times, QString* error) {
+    ScreenProbe screen;
+    if (!screen.Connect(m_media->display)) {
+        *error = QStringLiteral("no second connection to the X server");
+        return false;
+    }
+    // The clip closes back to the last picture dropped.
+    return DroppedPictures(times, error) &&
+           (!m_media->clipColour.isValid() || ClipSteps(screen, times, error)) &&
+           (m_media->slideCount < 1 || SlideSteps(times, error));
+}
+
+bool StepTour::DroppedPictures(Times& times, QString* error) {
+    XDragSource drag;
+    if (!drag.Connect(m_media->display)) {
+        *error = QStringLiteral("no second connection to the X server");
+        return false;
+    }
+    for (const QString& picture : m_media->droppedPictures) {
+        // Dragged over the console until the place under the pointer takes
+        // it (only the mini view does), held there for a fifth of a second as
+        // a hand lets go; the drop alone is timed.
+        if (!drag.DragOver(m_console, m_watch.Geometry(m_console), picture)) {
+            *error = QStringLiteral("no place on the console took a dragged picture");
+            return false;
+        }
+        drag.Hover(200);
+        const double t = Timed([&] { return drag.Drop(); });
+        if (!drag.Finished() || t < 0) {
+            *error = QStringLiteral("a picture dropped on the mini view changed nothing on the "
+                                    "projector");
+            return false;
+        }
+        times["picture_drop"] << t;
+        std::fprintf(stderr, "  picture_drop: %.1f\n", t);
+    }
+    return true;
+}
+
+bool StepTour::ClipSteps(ScreenProbe& screen, Times& times, QString* error) {
+    const QRect centre = ProjectorCentre();
+    const QImage under = screen.Grab(centre);
+    const QColor clip = m_media->clipColour;
+    // Each step timed from its key until the middle of the projector shows
+    // what it should: the clip plays in the player's own windows.
+    const auto until = [&](const char* kind, quint32 keysym,
+                           const std::function<bool(const QImage&)>& fits) {
+        const double sent = m_watch.Key(keysym);
+        const double shown = screen.WaitUntil(centre, fits, 15000, [this] { m_watch.Pump(1); });
+        if (shown < 0) {
+            *error = QStringLiteral("the projector did not show what the step %1 should")
+                         .arg(QLatin1String(kind));
+            return false;
+        }
+        times[kind] << shown - sent;
+        std::fprintf(stderr, "  %s: %.1f\n", kind, shown - sent);
+        return true;
+    };
+    // Keypad 3 opens the queue's clip in its panel, untimed: the projector
+    // keeps its picture until the clip plays.
+    Activate(m_console);
+    m_watch.Key(KeypadThree);
+    const quint32 panel = ActivateWindow(QStringLiteral("Playing:"));
+    if (!panel) {
+        *error = QStringLiteral("keypad 3 on the clip opened no panel");
+        return false;
+    }
+    // Loaded: the panel has said so and is still.
+    m_watch.WaitUntilQuiet(panel, 500, 10000);
+    // Return on the panel plays it; Escape closes it, back to the picture.
+    if (!until("clip_first_frame", ReturnKey,
+               [&](const QImage& now) { return ScreenProbe::AllNear(now, clip); }))
+        return false;
+    m_watch.Pump(500);
+    if (!until("clip_escape", EscapeKey,
+               [&](const QImage& now) { return ScreenProbe::Same(now, under); }))
+        return false;
+    m_watch.WaitFor(
+        [&] { return !m_watch.Find([&](const XWatch::Window& w) { return w.id == panel; }); },
+        10000);
+    m_watch.WaitUntilQuiet(m_projector, 400, 10000);
+    Activate(m_console);
+    return true;
+}
+
+bool StepTour::SlideSteps(Times& times, QString* error) {
+    // Keypad 3 imports the queue's deck: LibreOffice converts it, untimed,
+    // and the slide window comes with its first slide's thumbnail focused.
+    Activate(m_console);
+    m_watch.Key(KeypadThree);
+    const QString title = QStringLiteral("PowerPoint slides from");
+    if (!m_watch.WaitFor(
+            [&] {
+                return m_watch.Find([&](const XWatch::Window& w) {
+                    return w.name.startsWith(title);
+                }) != nullptr;
+            },
+            180000)) {
+        *error = QStringLiteral("keypad 3 on the deck brought no slide window");
+        return false;
+    }
+    const quint32 window = ActivateWindow(title);
+    m_watch.WaitUntilQuiet(m_projector, 400, 10000);
+    for (int slide = 0; slide < m_media->slideCount; ++slide) {
+        const double t = Timed([this] { return m_watch.Key(KeypadTwo); });
+        const char* kind = slide == 0 ? "first_slide" : "next_slide";
+        if (t < 0) {
+            *error =
+                QStringLiteral("no change on the projector after the step ") + QLatin1String(kind);
+            return false;
+        }
+        times[kind] << t;
+        std::fprintf(stderr, "  %s: %.1f\n", kind, t);
+    }
+    // Escape is the window's Done; the projector keeps the slide.
+    Activate(window);
+    Untimed(EscapeKey);
+    Activate(m_console);
     return true;
 }

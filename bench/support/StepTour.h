@@ -1,21 +1,28 @@
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+class ScreenProbe;
 class XWatch;
 
 // The operator's keyed steps of a service, each timed from the key to the
 // first change the X server sees on the projector window: song parts and the
 // next song's first part, Clear all, clear words, unfreezing over a step
 // taken while frozen, the logo, picture queue items, a passage projected and
-// paged on and back, a spontaneous text and the message band. It drives a started program whose
-// queue holds, from the second item on, a song, a picture, a song, a picture and then songs (as
-// PictureItem and the queue of the operator's bench make it).
+// paged on and back, a spontaneous text and the message band; given Media,
+// also pictures dropped on the mini view, a clip played and closed, and a
+// deck's slides. It drives a started program whose queue holds, from the
+// second item on, a song, a picture, a song, a picture and then songs (as
+// PictureItem and the queue of the operator's bench make it), with Media's
+// clip and deck after the seventh item.
 class StepTour {
 public:
     // The times of each kind of step, in milliseconds, by the kind's name.
@@ -29,6 +36,21 @@ public:
     // the times are added to times. False, with the reason, when a step
     // changed nothing on the projector or a window did not come.
     bool Run(quint32 console, Times& times, QString* error);
+
+    // What the steps with media need, made by the caller. With it the tour
+    // goes on after the message band: pictures dropped on the console's mini
+    // view, then the queue's next items, a clip (opened, played and closed
+    // back to the dropped picture under it) and, when there is one, a slide
+    // deck (imported, untimed, then its slides projected one by one).
+    struct Media {
+        // The X display's name, for the tour's own connections.
+        QString display;
+        QStringList droppedPictures;
+        // The clip's one colour; invalid when the queue holds no clip.
+        QColor clipColour;
+        int slideCount = 0;
+    };
+    void SetMedia(Media media) { m_media = std::move(media); }
 
     static double Median(QVector<double> values);
     // The value below which nine in ten of the values lie (nearest rank).
@@ -52,9 +74,16 @@ private:
     quint32 ActivateWindow(const QString& nameStart);
     void Activate(quint32 window);
     QString ConsoleName() const;
+    bool MediaSteps(Times& times, QString* error);
+    bool DroppedPictures(Times& times, QString* error);
+    bool ClipSteps(ScreenProbe& screen, Times& times, QString* error);
+    bool SlideSteps(Times& times, QString* error);
+    // The middle of the projector monitor, as the screen shows it.
+    QRect ProjectorCentre() const;
 
     XWatch& m_watch;
     std::function<QString(const QStringList&)> m_xdotool;
     quint32 m_console = 0;
     quint32 m_projector = 0;
+    std::optional<Media> m_media;
 };

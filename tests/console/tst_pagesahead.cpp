@@ -1,6 +1,7 @@
 #include "tests/console/ConsoleRig.h"
 #include "tests/support/Waits.h"
 
+#include "console/MiniViewCommands.h"
 #include "projector/ColorNumber.h"
 #include "projector/FittedPicture.h"
 #include "projector/PageCache.h"
@@ -52,12 +53,7 @@ public:
     // A queue of the two songs with a camera's picture between them,
     // opened at the first song.
     QString QueueWithPicture(const QTemporaryDir& dir) {
-        QImage photo(1600, 1200, QImage::Format_RGB32);
-        for (int y = 0; y < photo.height(); ++y)
-            for (int x = 0; x < photo.width(); ++x)
-                photo.setPixel(x, y, qRgb((x / 3) % 256, (y / 2) % 256, (x ^ y) & 0xFF));
-        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-        photo.save(path, "JPEG", 90);
+        const QString path = Photo(dir, QStringLiteral("photo.jpg"));
         clsQue que;
         que.SetFileName(home.File(QStringLiteral("data/Pictures.que")));
         que.SetSongFilename(SongFile());
@@ -73,6 +69,27 @@ public:
         return path;
     }
     PageCache& Pages() const { return Engine().Pages(); }
+    // A camera's picture, larger than the mini view.
+    static QString Photo(const QTemporaryDir& dir, const QString& name) {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x / 3) % 256, (y / 2) % 256, (x ^ y) & 0xFF));
+        const QString path = dir.filePath(name);
+        photo.save(path, "JPEG", 90);
+        return path;
+    }
+    // The projector's picture as drawn afresh from the file, nothing kept.
+    QImage PictureDrawnAfresh(const QString& path) const {
+        const QImage& shown = Engine().Scene().Picture();
+        PictureCache::Shared().Clear();
+        QImage fresh(shown.size(), shown.format());
+        if (!PaintPictureOnImage(
+                path, fresh, true,
+                ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)))
+            return {};
+        return fresh;
+    }
 
     void Step(const QString& op) {
         if (op == u">>")
@@ -99,6 +116,8 @@ class tst_PagesAhead : public QObject {
 private slots:
     void nextPictureDecodedAhead_data();
     void nextPictureDecodedAhead();
+    void draggedPictureDecodedAhead_data();
+    void draggedPictureDecodedAhead();
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
         QTest::addColumn<bool>("queue");
@@ -188,11 +207,48 @@ void tst_PagesAhead::nextPictureDecodedAhead() {
     QCOMPARE(cache.AheadOf(photo), 0);
 
     const QImage taken = rig.Engine().Scene().Picture().copy();
+    QCOMPARE(taken, rig.PictureDrawnAfresh(photo));
+}
+
+// A picture dragged over the mini view is decoded ahead for the projector,
+// before the queue's next picture: dropped, it is projected without being
+// decoded again and as the drop would have drawn it; a drag that leaves, or
+// that carries no picture, lets it go.
+void tst_PagesAhead::draggedPictureDecodedAhead_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("dropped") << QStringLiteral("drop");
+    QTest::newRow("left") << QStringLiteral("leave");
+    QTest::newRow("text instead") << QStringLiteral("text");
+}
+
+void tst_PagesAhead::draggedPictureDecodedAhead() {
+    QFETCH(QString, then);
+    AheadRig rig(QStringLiteral("None"));
+    QTemporaryDir dir;
+    PictureCache& cache = PictureCache::Shared();
     cache.Clear();
-    QImage fresh(taken.size(), taken.format());
-    QVERIFY(PaintPictureOnImage(
-        photo, fresh, true, ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor)));
-    QCOMPARE(taken, fresh);
+    const QString next = rig.QueueWithPicture(dir);
+    const QString dragged = AheadRig::Photo(dir, QStringLiteral("dragged.jpg"));
+    MiniViewCommands& mini = rig.console->MiniView();
+    mini.Picture1_OLEDragOver(QString(), {dragged});
+    QCOMPARE(cache.AheadOf(dragged), 1);
+    QCOMPARE(cache.AheadOf(next), 2);
+    const int decodes = cache.Decodes();
+    if (then == u"leave" || then == u"text") {
+        if (then == u"leave")
+            mini.Picture1_OLEDragOver(QString(), {});
+        else
+            mini.Picture1_OLEDragOver(QStringLiteral("Psalm 23"), {});
+        QCOMPARE(cache.AheadOf(dragged), 0);
+        QCOMPARE(cache.AheadOf(next), 2);
+        return;
+    }
+    mini.Picture1_OLEDragDrop(QString(), {dragged});
+    QCOMPARE(cache.Decodes(), decodes);
+    QCOMPARE(cache.AheadOf(dragged), 0);
+    QCOMPARE(cache.AheadOf(next), 2);
+    const QImage taken = rig.Engine().Scene().Picture().copy();
+    QCOMPARE(taken, rig.PictureDrawnAfresh(dragged));
 }
 
 QTEST_MAIN(tst_PagesAhead)
