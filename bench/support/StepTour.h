@@ -13,9 +13,10 @@ class XWatch;
 // first change the X server sees on the projector window: song parts and the
 // next song's first part, Clear all, clear words, unfreezing over a step
 // taken while frozen, the logo, picture queue items, a passage projected and
-// paged on and back, a spontaneous text and the message band. It drives a started program whose
-// queue holds, from the second item on, a song, a picture, a song, a picture and then songs (as
-// PictureItem and the queue of the operator's bench make it).
+// paged on and back, a spontaneous text, the message band and the next song over a program
+// launched onto the projector monitor. It drives a started program whose queue holds, from the
+// second item on, a song, a picture, a song, a picture, two songs, the stand-in program and then
+// songs (as PictureItem and the queue of the operator's bench make it).
 class StepTour {
 public:
     // The times of each kind of step, in milliseconds, by the kind's name.
@@ -29,6 +30,12 @@ public:
     // the times are added to times. False, with the reason, when a step
     // changed nothing on the projector or a window did not come.
     bool Run(quint32 console, Times& times, QString* error);
+
+    // The stand-in for a program launched onto the projector monitor: a
+    // script in the folder that opens a window as large as the projector
+    // (ImageMagick's display) titled StandInTitle; its path.
+    static QString WriteStandInProgram(const QString& folder);
+    static constexpr const char* StandInTitle = "Stand-in program";
 
     static double Median(QVector<double> values);
     // The value below which nine in ten of the values lie (nearest rank).
@@ -52,6 +59,10 @@ private:
     quint32 ActivateWindow(const QString& nameStart);
     void Activate(quint32 window);
     QString ConsoleName() const;
+    // Keypad 3 launches the stand-in program, agreed to; once its window
+    // covers the projector and the console has the keyboard again, keypad 2
+    // opens the next song, timed until it shows over the program.
+    bool NextSongOverProgram(Times& times, QString* error);
 
     XWatch& m_watch;
     std::function<QString(const QStringList&)> m_xdotool;
