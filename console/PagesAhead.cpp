@@ -110,14 +110,16 @@ void PagesAhead::DecodeNextQueuePicture() {
     clsProjector& projector = m_engines.Engine();
     const QSize screen = LiveOutput::Of(projector).Picture().size();
     std::vector<FittedAhead> pictures;
-    if (!code.isEmpty() && !QueuePlace::IsSong(code) &&
-        QueItemCode::KindOf(code) == QueItemCode::Picture) {
+    const bool pictureNext = !code.isEmpty() && !QueuePlace::IsSong(code) &&
+                             QueItemCode::KindOf(code) == QueItemCode::Picture;
+    if (pictureNext) {
         // As the queued picture's step draws it: fitted and enlarged on the
         // projector, fitted on the mini view's sketch.
         const QString path = QueItemCode::PathOf(code);
         pictures.push_back({path, screen, true});
         pictures.push_back({path, ConsolePictures::SketchSize(m_view), false});
     }
+    LiveOutput::Of(projector).PrepareCanvas(pictureNext);
     // The logo, at hand at any moment, stretched over both; once shown it
     // stays decoded among the pictures shown.
     const QString logo = clsOptions::Instance().Misc.LogoFilename;
