@@ -14,6 +14,7 @@
 #include "projector/SceneObserver.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "tests/console/ShowConsole.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/TextRequest.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -99,13 +100,9 @@ struct ProgramOverProjector {
             QVERIFY(live.Show(Song, Transition()));
             QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
 
-            console.setWindowTitle(QStringLiteral("Console"));
-            console.setGeometry(100, 100, 600, 400);
-            console.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&console));
-            console.activateWindow();
-            QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
-                                      EventTimeoutMs);
+            ShowConsole(console);
+            if (QTest::currentTestFailed())
+                return;
 
             // The program's window is moved over the projector window.
             ForegroundWindows windows;
