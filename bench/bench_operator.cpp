@@ -1,5 +1,6 @@
 #include "bench/support/Photo.h"
 #include "bench/support/ProcessCpu.h"
+#include "bench/support/ProcessMemory.h"
 #include "bench/support/StepTour.h"
 #include "bench/support/XWatch.h"
 #include "platform/DbConnection.h"
@@ -225,25 +226,30 @@ bool OperatorDesk::Prepare(QString* error) {
         clsQue que;
         que.SetFileName(m_queue);
         que.SetSongFilename(songFile);
-        // A service's twenty items, the first one opened at the start; the
-        // third and fifth are a camera's pictures.
+        // A service's 21 items, the first one opened at the start; the
+        // third and fifth are a camera's pictures, the eighth a program
+        // launched onto the projector monitor.
         const QString photo = WritePhoto(m_dir);
         const QString second = m_dir.filePath(QStringLiteral("photo2.jpg"));
         QFile::copy(photo, second);
-        // After the seventh, the media steps' clip and deck.
+        // After the seventh, the media steps' clip and deck, then the stand-in
+        // program launched onto the projector monitor.
         const QStringList media = WriteMedia(second);
-        for (int id : {4200, 17,   -1,   9999, -2,  1234, 2345, 3456, 4567, 5678,
-                       6789, 7890, 8901, 9012, 111, 222,  333,  444,  555,  666}) {
-            if (id == 3456)
+        const QString program = StepTour::WriteStandInProgram(m_dir.path());
+        for (int id : {4200, 17,   -1,   9999, -2,  1234, 2345, -3,  3456, 4567, 5678,
+                       6789, 7890, 8901, 9012, 111, 222,  333,  444, 555,  666}) {
+            if (id == -3) {
                 for (const QString& code : media)
                     que.AddItem(QueItemCode::PathOf(code).section(QLatin1Char('/'), -1), code);
-            if (id < 0)
+                que.AddItem(QStringLiteral("Stand-in"),
+                            QueItemCode::FileCode(QueItemCode::OtherProjector, program));
+            } else if (id < 0)
                 que.AddItem(QStringLiteral("Photo %1").arg(-id),
                             QueItemCode::FileCode(QueItemCode::Picture, id == -1 ? photo : second));
             else
                 que.AddItem(SongFileGenerator::TitleOf(id), QString::number(id));
         }
-        ready = ready && que.Save();
+        ready = ready && !program.isEmpty() && que.Save();
         m_firstTitle = SongFileGenerator::TitleOf(4200);
     }
     qputenv("CANTICORAMA_HOME", ownHome);
@@ -433,6 +439,11 @@ std::map<std::string, double> OperatorDesk::Round(const QString& program, QStrin
     // The pages likely next are composed ahead; the figures below are those
     // of a console that has settled.
     m_watch.WaitUntilQuiet(consoleId, 1000, 20000);
+    // What the settled console holds in memory, its share of what it shares
+    // with other processes counted (the queue's next picture decoded ahead
+    // among it).
+    if (const qint64 pss = ProcessMemory::PssKiB(p.processId()); pss >= 0)
+        figures["console_pss_10k_songs_mb"] = double(pss) / 1024;
     if (steps) {
         StepTour tour(m_watch, [this](const QStringList& args) { return Run(args); });
         tour.SetMedia(m_media);
@@ -490,8 +501,10 @@ OperatorDesk*& Desk() {
     return desk;
 }
 
+// The figure's name with "_baseline" before its unit.
 std::string Baseline(const std::string& name) {
-    return name.substr(0, name.size() - 3) + "_baseline_ms";
+    const std::size_t unit = name.rfind('_');
+    return name.substr(0, unit) + "_baseline" + name.substr(unit);
 }
 
 // The desk both benchmarks use, prepared by the first that runs.

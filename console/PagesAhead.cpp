@@ -122,14 +122,16 @@ void PagesAhead::DecodePicturesAhead() {
     // sketched from the projector's; a smaller one is quickly read.
     if (!m_dragged.isEmpty())
         pictures.push_back({m_dragged, screen, true});
-    if (!code.isEmpty() && !QueuePlace::IsSong(code) &&
-        QueItemCode::KindOf(code) == QueItemCode::Picture) {
+    const bool pictureNext = !code.isEmpty() && !QueuePlace::IsSong(code) &&
+                             QueItemCode::KindOf(code) == QueItemCode::Picture;
+    if (pictureNext) {
         // As the queued picture's step draws it: fitted and enlarged on the
         // projector, fitted on the mini view's sketch.
         const QString path = QueItemCode::PathOf(code);
         pictures.push_back({path, screen, true});
         pictures.push_back({path, ConsolePictures::SketchSize(m_view), false});
     }
+    LiveOutput::Of(projector).PrepareCanvas(pictureNext || !m_dragged.isEmpty());
     // The logo, at hand at any moment, stretched over both; once shown it
     // stays decoded among the pictures shown.
     const QString logo = clsOptions::Instance().Misc.LogoFilename;

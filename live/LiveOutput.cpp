@@ -6,6 +6,7 @@
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorShowingPublisher.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -109,14 +110,42 @@ void LiveOutput::SetGround(const QColor& ground) {
 bool LiveOutput::PutPicture(const std::function<bool(QImage&)>& Draw, const QColor& ground) {
     ProjectorScene& scene = m_engine.Scene();
     // Painted apart and put in place whole, so a picture that fails leaves
-    // the projector as it was without a copy of its screen.
-    QImage picture(scene.Picture().size(), scene.Picture().format());
+    // the projector as it was without a copy of its screen; on the canvas
+    // made ahead when there is one.
+    QImage picture;
+    if (m_canvasAhead.valid())
+        picture = m_canvasAhead.get();
+    if (picture.size() != scene.Picture().size() || picture.format() != scene.Picture().format())
+        picture = QImage(scene.Picture().size(), scene.Picture().format());
     if (!Draw(picture))
         return false;
     scene.Picture() = std::move(picture);
     scene.SetGroundColor(ground);
     scene.Changed();
     return true;
+}
+
+void LiveOutput::PrepareCanvas(bool wanted) {
+    using namespace std::chrono_literals;
+    if (!wanted) {
+        // One still being made is let go at a later call, not waited for.
+        if (m_canvasAhead.valid() && m_canvasAhead.wait_for(0s) == std::future_status::ready)
+            m_canvasAhead = {};
+        return;
+    }
+    const QImage& screen = m_engine.Scene().Picture();
+    if (m_canvasAhead.valid() || screen.isNull())
+        return;
+    m_canvasAhead =
+        std::async(std::launch::async, [size = screen.size(), format = screen.format()] {
+            QImage canvas(size, format);
+            canvas.fill(Qt::black);
+            return canvas;
+        });
+}
+
+bool LiveOutput::HoldsCanvas() const {
+    return m_canvasAhead.valid();
 }
 
 bool LiveOutput::DrawMiniView(const std::function<bool(PreviewBox&)>& Draw) {

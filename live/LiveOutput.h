@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMetaObject>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +75,15 @@ public:
     // the one on show. False when Draw fails (the projector keeps its
     // picture).
     bool PutPicture(const std::function<bool(QImage&)>& Draw, const QColor& ground);
+    // While a picture is likely put up next (the next queue item's), its
+    // canvas is made ahead on a thread of its own: a fresh canvas of a whole
+    // screen takes its memory from the system as it is first painted, which
+    // on a busy machine held the key for tens of milliseconds. Draw paints
+    // on it as on a fresh one. Not wanted, it is let go (one still being
+    // made, at a later call).
+    void PrepareCanvas(bool wanted);
+    // Whether a canvas made ahead is held.
+    bool HoldsCanvas() const;
     // Draws over the console's mini view, when there is one, and shows it.
     // False when Draw fails (the mini view is then not shown again).
     bool DrawMiniView(const std::function<bool(PreviewBox&)>& Draw);
@@ -101,6 +111,7 @@ private:
     LiveState m_published;
     std::unique_ptr<LiveStatePublisher> m_publisher;
     QMetaObject::Connection m_engineLink;
+    std::future<QImage> m_canvasAhead;
 
 public:
     // The engine's own steps, asked for by the windows: each hands the engine

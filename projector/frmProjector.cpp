@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <utility>
 
 frmProjector::frmProjector(const ProjectorScene& scene)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_scene(scene) {
@@ -37,25 +38,39 @@ void frmProjector::PlaceOver(const QRect& area) {
 void frmProjector::PictureChanged(const QRegion& area, bool now) {
     if (!isVisible() || area.isEmpty())
         return;
+    // A frame painted at once is one of a transition, which runs only as a
+    // screen, a clear or a picture goes up on an unfrozen projector: the
+    // window comes over another program's before the first frame, so that
+    // the audience sees the transition, not the end of it.
+    if (now && !std::exchange(m_cameForward, true))
+        ComeForward();
     if (now)
         repaint(area);
     else
         update(area);
 }
 
-void frmProjector::ShowingChanged(const ProjectorShowing& now) {
-    const quint64 putUp = now.ScreensPutUp + now.PicturesPutUp + now.LogoPutBacks;
-    const bool wentUp = putUp != m_putUp;
-    m_putUp = putUp;
-    // A frozen projector keeps its picture: nothing new went up to be seen.
-    if (!wentUp || now.Frozen || !isVisible())
-        return;
+void frmProjector::ComeForward() {
     // Only windows of other programs are put behind: the program's own
     // (a Flash animation, the video, a box asking the operator) keep their
     // places over the projector.
     if (QGuiApplication::platformName() == QLatin1String("xcb") &&
         X11WindowList::OtherProgramAbove(quint32(winId()), geometry()))
         raise();
+}
+
+void frmProjector::ShowingChanged(const ProjectorShowing& now) {
+    const quint64 putUp = now.ScreensPutUp + now.PicturesPutUp + now.LogoPutBacks;
+    const bool wentUp = putUp != m_putUp;
+    m_putUp = putUp;
+    // The next transition looks again.
+    m_cameForward = false;
+    // A frozen projector keeps its picture: nothing new went up to be seen.
+    // A program's window may have come over the projector during a
+    // transition, so what went up looks once more.
+    if (!wentUp || now.Frozen || !isVisible())
+        return;
+    ComeForward();
 }
 
 void frmProjector::UsePointerFromIcon() {

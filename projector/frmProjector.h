@@ -40,6 +40,8 @@ public:
     // picture goes up on an unfrozen projector while another program's
     // window (one a launch moved there) covers the window, the window comes
     // back over it, without taking the keyboard; the program runs on behind.
+    // Where a transition shows it, the window comes over the program before
+    // the transition's first frame, once for each change published.
     void ShowingChanged(const ProjectorShowing& now);
 
 protected:
@@ -50,6 +52,13 @@ protected:
 private:
     const ProjectorScene& m_scene;
     ProjectorWindowInput* m_input = nullptr;
+    // Raises the window when another program's window covers it (a raise
+    // asked of the window manager, which leaves the keyboard where it is).
+    void ComeForward();
+
     // The screens and pictures put up so far, as last published.
     quint64 m_putUp = 0;
+    // A transition's frames looked for another program's window since the
+    // last change published.
+    bool m_cameForward = false;
 };

@@ -4,6 +4,8 @@
 #include "bench/support/XDragSource.h"
 #include "bench/support/XWatch.h"
 
+#include <QFile>
+#include <QFileDevice>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,9 +25,23 @@ constexpr quint32 LetterM = 0x6d;
 constexpr quint32 LetterP = 0x70;
 constexpr quint32 LetterT = 0x74;
 constexpr quint32 LetterX = 0x78;
+constexpr quint32 LetterY = 0x79;
 // The most keypad 2 presses a song of the bench's song file takes.
 constexpr int MostPartsOfASong = 8;
 } // namespace
+
+QString StepTour::WriteStandInProgram(const QString& folder) {
+    const QString path = folder + QStringLiteral("/Stand-in.sh");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("#!/bin/sh\nexec display -title '%1' -size 1920x1080 xc:gray\n")
+                   .arg(QLatin1String(StandInTitle))
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
 
 double StepTour::Median(QVector<double> values) {
     if (values.isEmpty())
@@ -117,6 +133,67 @@ bool StepTour::ThroughSong(Times& times, QString* error) {
     return false;
 }
 
+bool StepTour::NextSongOverProgram(Times& times, QString* error) {
+    m_watch.Key(KeypadThree);
+    const quint32 question = ActivateWindow(QStringLiteral("Start a program?"));
+    if (!question) {
+        *error = QStringLiteral("keypad 3 did not ask to start the stand-in program");
+        return false;
+    }
+    m_watch.KeyWith(XWatch::AltKey, LetterY);
+    // Looked at on the screen, not in the projector window: a row across
+    // the middle of the projector monitor, which the program's window
+    // covers in its plain grey until the projector window comes over it.
+    // (A window manager's frame keeps the program's window clear of the
+    // top edge.)
+    const QRect projector = m_watch.Geometry(m_projector);
+    const QRect row(projector.left(), projector.center().y(), projector.width(), 1);
+    const auto grey = [](const QByteArray& pixels) {
+        for (qsizetype i = 4; i + 3 <= pixels.size(); i += 4)
+            if (pixels.mid(i, 3) != pixels.left(3))
+                return false;
+        return !pixels.isEmpty();
+    };
+    quint32 program = 0;
+    const bool covers = m_watch.WaitFor(
+        [&] {
+            const XWatch::Window* w = m_watch.Find(
+                [](const XWatch::Window& x) { return x.name == QLatin1String(StandInTitle); });
+            program = w ? w->id : 0;
+            return program && m_watch.Geometry(program).contains(row) &&
+                   grey(m_watch.ScreenPixels(row));
+        },
+        20000);
+    if (!covers) {
+        *error = QStringLiteral("the stand-in program did not come over the projector");
+        return false;
+    }
+    // The launch looks once more that the window stayed put before its
+    // step ends; the console then takes the keyboard back, as the
+    // operator's click on it would.
+    m_watch.Pump(1000);
+    m_watch.WaitUntilQuiet(m_console, 300, 10000);
+    Activate(m_console);
+    const QByteArray before = m_watch.ScreenPixels(row);
+    double t = -1;
+    if (grey(before)) {
+        const double sent = m_watch.Key(KeypadTwo);
+        const double seen = m_watch.FirstSeenChange(row, before, 5000);
+        t = seen < 0 ? -1 : seen - sent;
+        m_watch.WaitUntilQuiet(m_projector, 400, 30000);
+        m_watch.WaitUntilQuiet(m_console, 300, 10000);
+    }
+    m_xdotool({QStringLiteral("windowkill"), QString::number(program)});
+    Activate(m_console);
+    if (t < 0) {
+        *error = QStringLiteral("the next song did not show over the stand-in program");
+        return false;
+    }
+    times["next_song_over_program"] << t;
+    std::fprintf(stderr, "  next_song_over_program: %.1f\n", t);
+    return true;
+}
+
 bool StepTour::Run(quint32 console, Times& times, QString* error) {
     m_console = console;
     const XWatch::Window* projector = m_watch.Find([this](const XWatch::Window& w) {
@@ -195,7 +272,9 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
         !timed("message_band", key(ReturnKey), 2500))
         return false;
     Activate(console);
-    return !m_media || MediaSteps(times, error);
+    if (m_media && !MediaSteps(times, error))
+        return false;
+    return NextSongOverProgram(times, error);
 }
 
 QRect StepTour::ProjectorCentre() const {

@@ -19,10 +19,11 @@ class XWatch;
 // taken while frozen, the logo, picture queue items, a passage projected and
 // paged on and back, a spontaneous text and the message band; given Media,
 // also pictures dropped on the mini view, a clip played and closed, and a
-// deck's slides. It drives a started program whose queue holds, from the
-// second item on, a song, a picture, a song, a picture and then songs (as
-// PictureItem and the queue of the operator's bench make it), with Media's
-// clip and deck after the seventh item.
+// deck's slides; last, the next song over a program launched onto the
+// projector monitor. It drives a started program whose queue holds, from the
+// second item on, a song, a picture, a song, a picture, two songs, Media's
+// clip and deck, the stand-in program and then songs (as PictureItem and the
+// queue of the operator's bench make it).
 class StepTour {
 public:
     // The times of each kind of step, in milliseconds, by the kind's name.
@@ -52,6 +53,12 @@ public:
     };
     void SetMedia(Media media) { m_media = std::move(media); }
 
+    // The stand-in for a program launched onto the projector monitor: a
+    // script in the folder that opens a window as large as the projector
+    // (ImageMagick's display) titled StandInTitle; its path.
+    static QString WriteStandInProgram(const QString& folder);
+    static constexpr const char* StandInTitle = "Stand-in program";
+
     static double Median(QVector<double> values);
     // The value below which nine in ten of the values lie (nearest rank).
     static double Percentile90(QVector<double> values);
@@ -80,6 +87,11 @@ private:
     bool SlideSteps(Times& times, QString* error);
     // The middle of the projector monitor, as the screen shows it.
     QRect ProjectorCentre() const;
+
+    // Keypad 3 launches the stand-in program, agreed to; once its window
+    // covers the projector and the console has the keyboard again, keypad 2
+    // opens the next song, timed until it shows over the program.
+    bool NextSongOverProgram(Times& times, QString* error);
 
     XWatch& m_watch;
     std::function<QString(const QStringList&)> m_xdotool;

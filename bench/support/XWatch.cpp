@@ -225,6 +225,36 @@ QRect XWatch::Geometry(quint32 id) const {
     return r;
 }
 
+QByteArray XWatch::ScreenPixels(const QRect& area) const {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        m_x,
+        xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(area.x()), qint16(area.y()),
+                      quint16(area.width()), quint16(area.height()), ~0u),
+        nullptr);
+    QByteArray pixels;
+    if (image)
+        pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                            xcb_get_image_data_length(image));
+    free(image);
+    return pixels;
+}
+
+double XWatch::FirstSeenChange(const QRect& area, const QByteArray& before, int timeoutMs) {
+    double seen = -1;
+    const double end = Now() + timeoutMs;
+    // Each look is a round trip to the server, which keeps the looks as
+    // close together as the server answers; a change is dated when the look
+    // that saw it was asked for.
+    while (Now() < end && seen < 0) {
+        Pump(0);
+        const double asked = Now();
+        const QByteArray now = ScreenPixels(area);
+        if (!now.isEmpty() && now != before)
+            seen = asked;
+    }
+    return seen;
+}
+
 quint8 XWatch::KeycodeOf(quint32 keysym) {
     const xcb_setup_t* setup = xcb_get_setup(m_x);
     const int count = setup->max_keycode - setup->min_keycode + 1;

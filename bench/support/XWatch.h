@@ -62,6 +62,13 @@ public:
     const Window* FindEverMapped(const std::function<bool(const Window&)>& fits) const;
     // Where the window's inside is on the screen.
     QRect Geometry(quint32 id) const;
+    // The pixels the screen shows in the area, whatever window they are
+    // of; empty when they cannot be read.
+    QByteArray ScreenPixels(const QRect& area) const;
+    // Handles events while it looks at the area on the screen until its
+    // pixels differ from before, at most timeoutMs; when they first did, -1
+    // when not. What a window draws where another covers it is not seen.
+    double FirstSeenChange(const QRect& area, const QByteArray& before, int timeoutMs);
 
     // Presses and releases the key of an X keysym (with Control held when
     // control is set); the time the press went to the server.

@@ -2,6 +2,7 @@
 #include "tests/support/Waits.h"
 
 #include "console/MiniViewCommands.h"
+#include "live/LiveOutput.h"
 #include "projector/ColorNumber.h"
 #include "projector/FittedPicture.h"
 #include "projector/PageCache.h"
@@ -193,18 +194,23 @@ void tst_PagesAhead::nextPictureDecodedAhead() {
     cache.Clear();
     const QString photo = rig.QueueWithPicture(dir);
     QCOMPARE(cache.AheadOf(photo), 2);
+    LiveOutput& live = LiveOutput::Of(rig.Engine());
+    QVERIFY(live.HoldsCanvas());
     const int decodes = cache.Decodes();
     if (!shown) {
         // Past the picture, to the last item: nothing of it is kept.
         rig.view.SelectQueueItem(3);
         rig.console->lstQueList_DBLClick();
         QCOMPARE(cache.AheadOf(photo), 0);
+        QTRY_VERIFY_WITH_TIMEOUT((rig.console->ForecastPages(), !live.HoldsCanvas()),
+                                 EventTimeoutMs);
         return;
     }
     rig.console->cmdNextQue_Click();
     QCOMPARE(rig.view.QueueSelected(), 2);
     QCOMPARE(cache.Decodes(), decodes);
     QCOMPARE(cache.AheadOf(photo), 0);
+    QVERIFY(!live.HoldsCanvas());
 
     const QImage taken = rig.Engine().Scene().Picture().copy();
     QCOMPARE(taken, rig.PictureDrawnAfresh(photo));

@@ -5,6 +5,7 @@
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
+#include "tests/console/ShowConsole.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/ProgramOnPath.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -84,16 +85,6 @@ ProjectorLaunch::Projector OnTheRight() {
     return projector;
 }
 
-// The console on the left-hand monitor, the active window.
-void ShowConsole(QWidget& console) {
-    console.setWindowTitle(QStringLiteral("Console"));
-    console.setGeometry(100, 100, 600, 400);
-    console.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    console.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
-                              EventTimeoutMs);
-}
 } // namespace
 
 class tst_ProjectorLaunchX11 : public QObject {

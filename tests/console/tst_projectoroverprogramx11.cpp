@@ -9,9 +9,12 @@
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
 #include "projector/MonitorSource.h"
+#include "projector/ProjectorScene.h"
 #include "projector/ProjectorSettingsLink.h"
+#include "projector/SceneObserver.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
+#include "tests/console/ShowConsole.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/projector/TextRequest.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace {
 XvfbServer* server = nullptr;
@@ -67,6 +71,79 @@ QColor SeenOnProjector() {
 
 const ProjectionRequest Song =
     TextRequest(QStringLiteral("Holy, holy, holy!\r\nLord God Almighty!"));
+
+// The projector on the second monitor showing a song, the console on the
+// first with the keyboard, and a program launched over the projector.
+struct ProgramOverProjector {
+    ScriptedPrompter prompter;
+    std::unique_ptr<clsOptions> options = TestOptions();
+    FakeConsole engineConsole;
+    std::unique_ptr<clsProjector> engine;
+    QWidget console;
+    WindowLauncher launcher;
+    QColor program;
+
+    // False, the test failed, when a part did not come.
+    bool Set(bool transitions) {
+        options->Set(&ProjectorLook::DefaultBackColor, 0x00FF00);
+        options->Set(&ProjectorLook::ProjectorGradientType, QStringLiteral("None"));
+        options->Misc.TransitionsEnabled = transitions;
+        engine = ProjectorSettingsLink::Engine(*options);
+        engine->SetConsole(&engineConsole);
+        LiveOutput& live = LiveOutput::Of(*engine);
+        live.PlaceOn(2);
+        [&] {
+            QVERIFY(engine->InitializedSuccessfuly());
+            frmProjector& window = engine->Window();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+            QCOMPARE(window.geometry().topLeft(), ProjectorCorner);
+            QVERIFY(live.Show(Song, Transition()));
+            QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
+
+            ShowConsole(console);
+            if (QTest::currentTestFailed())
+                return;
+
+            // The program's window is moved over the projector window.
+            ForegroundWindows windows;
+            QVERIFY(windows.CanMoveWindows());
+            ProjectorLaunch::Projector place;
+            place.InitializedSuccessfuly = true;
+            place.ProjectorMonitorNumber = 2;
+            place.Place = window.geometry();
+            ProjectorLaunch(launcher, Services::pacer(), windows)
+                .LaunchOtherProjDisplay(QStringLiteral("Program"), quint32(console.winId()), place);
+            QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
+            QTRY_VERIFY_WITH_TIMEOUT(SeenOnProjector() != QColor(Qt::green), EventTimeoutMs);
+            program = SeenOnProjector();
+            QVERIFY(ProgramAbove());
+            console.activateWindow();
+            QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
+                                      EventTimeoutMs);
+        }();
+        return !QTest::currentTestFailed();
+    }
+    bool ProgramAbove() {
+        frmProjector& window = engine->Window();
+        return X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry());
+    }
+};
+
+// Whether the program's window stood over the projector at each frame of a
+// transition, as the frame was painted.
+class FrameLooks : public SceneObserver {
+public:
+    explicit FrameLooks(ProgramOverProjector& desk) : m_desk(desk) {}
+    void PictureChanged(const QRegion&, bool now) override {
+        if (now)
+            programAbove.push_back(m_desk.ProgramAbove());
+    }
+    void MiniViewChanged() override {}
+    std::vector<bool> programAbove;
+
+private:
+    ProgramOverProjector& m_desk;
+};
 } // namespace
 
 class tst_ProjectorOverProgramX11 : public QObject {
@@ -78,6 +155,7 @@ private slots:
     }
     void whatIsProjectedComesOverTheProgram_data();
     void whatIsProjectedComesOverTheProgram();
+    void aTransitionIsSeenFromItsStart();
 };
 
 void tst_ProjectorOverProgramX11::whatIsProjectedComesOverTheProgram_data() {
@@ -89,50 +167,12 @@ void tst_ProjectorOverProgramX11::whatIsProjectedComesOverTheProgram_data() {
 void tst_ProjectorOverProgramX11::whatIsProjectedComesOverTheProgram() {
     QFETCH(QString, projected);
     QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
-    ScriptedPrompter prompter;
-    std::unique_ptr<clsOptions> options = TestOptions();
-    options->Set(&ProjectorLook::DefaultBackColor, 0x00FF00);
-    options->Set(&ProjectorLook::ProjectorGradientType, QStringLiteral("None"));
-    FakeConsole engineConsole;
-    const std::unique_ptr<clsProjector> engine = ProjectorSettingsLink::Engine(*options);
-    engine->SetConsole(&engineConsole);
-    LiveOutput& live = LiveOutput::Of(*engine);
-    live.PlaceOn(2);
-    QVERIFY(engine->InitializedSuccessfuly());
-    frmProjector& window = engine->Window();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
-    QCOMPARE(window.geometry().topLeft(), ProjectorCorner);
-    QVERIFY(live.Show(Song, Transition()));
-    QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
-
-    // The console on the operator's monitor has the keyboard.
-    QWidget console;
-    console.setWindowTitle(QStringLiteral("Console"));
-    console.setGeometry(100, 100, 600, 400);
-    console.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&console));
-    console.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
-                              EventTimeoutMs);
-
-    // The program's window is moved over the projector window.
-    WindowLauncher launcher;
-    ForegroundWindows windows;
-    QVERIFY(windows.CanMoveWindows());
-    ProjectorLaunch::Projector place;
-    place.InitializedSuccessfuly = true;
-    place.ProjectorMonitorNumber = 2;
-    place.Place = window.geometry();
-    ProjectorLaunch(launcher, Services::pacer(), windows)
-        .LaunchOtherProjDisplay(QStringLiteral("Program"), quint32(console.winId()), place);
-    QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
-    QTRY_VERIFY_WITH_TIMEOUT(SeenOnProjector() != QColor(Qt::green), EventTimeoutMs);
-    const QColor program = SeenOnProjector();
-    QVERIFY(X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry()));
-    console.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(X11WindowList::ActiveWindow(), quint32(console.winId()),
-                              EventTimeoutMs);
-
+    ProgramOverProjector desk;
+    if (!desk.Set(false))
+        return;
+    LiveOutput& live = LiveOutput::Of(*desk.engine);
+    frmProjector& window = desk.engine->Window();
+    const QColor program = desk.program;
     const auto painted = [](const QColor& colour) {
         return [colour](QImage& picture) {
             picture.fill(colour);
@@ -159,14 +199,34 @@ void tst_ProjectorOverProgramX11::whatIsProjectedComesOverTheProgram() {
         QVERIFY(X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry()));
         live.Unfreeze();
     }
-    const QColor onProjector = engine->Scene().Picture().pixelColor(Probe);
+    const QColor onProjector = desk.engine->Scene().Picture().pixelColor(Probe);
     QVERIFY(onProjector != program);
     QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), onProjector, EventTimeoutMs);
     QVERIFY(!X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry()));
     // The program runs on behind, and the operator goes on typing.
-    QCOMPARE(launcher.process->state(), QProcess::Running);
-    QCOMPARE(X11WindowList::ActiveWindow(), quint32(console.winId()));
-    QVERIFY(prompter.Questions().empty());
+    QCOMPARE(desk.launcher.process->state(), QProcess::Running);
+    QCOMPARE(X11WindowList::ActiveWindow(), quint32(desk.console.winId()));
+    QVERIFY(desk.prompter.Questions().empty());
+}
+
+void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
+    QCOMPARE(MonitorSource::Desktop().MonitorCount(), 2);
+    ProgramOverProjector desk;
+    if (!desk.Set(true))
+        return;
+    FrameLooks looks(desk);
+    desk.engine->Scene().AddObserver(&looks);
+    // A slow wipe: hundreds of frames, for the window manager to act in.
+    QVERIFY(LiveOutput::Of(*desk.engine)
+                .Show(TextRequest(QStringLiteral("Amen")),
+                      Transition(QStringLiteral("Wipe Left 8 0 None --- 10"))));
+    desk.engine->Scene().RemoveObserver(&looks);
+    QVERIFY(looks.programAbove.size() > 100);
+    // The window came forward as the transition began, not once it was
+    // over: its last frames were seen.
+    QVERIFY(!looks.programAbove.back());
+    QCOMPARE(X11WindowList::ActiveWindow(), quint32(desk.console.winId()));
+    QVERIFY(desk.prompter.Questions().empty());
 }
 
 int main(int argc, char** argv) {

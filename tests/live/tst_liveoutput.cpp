@@ -4,7 +4,9 @@
 #include "projector/PreviewBox.h"
 #include "tests/projector/ProjectorRig.h"
 #include "tests/projector/TextRequest.h"
+#include "tests/support/Waits.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void aTransitionTakenLeavesTheSettingsAlone();
     void aPictureGoesUpWholeOrNotAtAll_data();
     void aPictureGoesUpWholeOrNotAtAll();
+    void aCanvasMadeAheadIsLetGoWhenNoLongerWanted();
     void theMiniViewShowsOnlyWhatWasDrawn_data();
     void theMiniViewShowsOnlyWhatWasDrawn();
     void aFreshSetUpKeepsTheCaptionsWhenAsked_data();
@@ -144,27 +147,55 @@ void tst_LiveOutput::aTransitionTakenLeavesTheSettingsAlone() {
 
 void tst_LiveOutput::aPictureGoesUpWholeOrNotAtAll_data() {
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("a picture drawn whole") << true;
+    QTest::addColumn<bool>("canvasAhead");
+    QTest::newRow("a picture drawn whole") << true << false;
     // A picture that fails half way must not leave its half on the screen.
-    QTest::newRow("a picture that fails") << false;
+    QTest::newRow("a picture that fails") << false << false;
+    QTest::newRow("drawn on a canvas made ahead") << true << true;
+    QTest::newRow("failed on a canvas made ahead") << false << true;
 }
 
 void tst_LiveOutput::aPictureGoesUpWholeOrNotAtAll() {
     QFETCH(bool, drawn);
+    QFETCH(bool, canvasAhead);
     ProjectorRig rig;
+    LiveOutput& live = LiveOutput::Of(rig.p());
     rig.scene().Picture().fill(Qt::green);
     const QImage before = rig.scene().Picture();
     const QColor ground = rig.scene().GroundColor();
-    const bool put = LiveOutput::Of(rig.p()).PutPicture(
-        [drawn](QImage& target) {
-            target.fill(Qt::red);
-            return drawn;
-        },
-        Qt::blue);
+    live.PrepareCanvas(canvasAhead);
+    QCOMPARE(live.HoldsCanvas(), canvasAhead);
+    // A photo's pixels, some see-through, over a canvas that is not cleared
+    // first: what goes up is what the same drawing gives at the key.
+    QImage photo(QSize(64, 48), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y,
+                           qPremultiply(qRgba(x % 256, y % 256, (x ^ y) % 256, (x + y) % 256)));
+    const auto draw = [&](QImage& target) {
+        target.fill(Qt::red);
+        QPainter(&target).drawImage(0, 0, photo);
+        return drawn;
+    };
+    QImage atKey(before.size(), before.format());
+    draw(atKey);
+    const bool put = live.PutPicture(draw, Qt::blue);
     QCOMPARE(put, drawn);
     QCOMPARE(rig.scene().Picture().size(), before.size());
-    QCOMPARE(rig.scene().Picture().pixelColor(1, 1), drawn ? QColor(Qt::red) : QColor(Qt::green));
+    QCOMPARE(rig.scene().Picture(), drawn ? atKey : before);
     QCOMPARE(rig.scene().GroundColor(), drawn ? QColor(Qt::blue) : ground);
+    // The canvas is used once, drawn on or not.
+    QVERIFY(!live.HoldsCanvas());
+}
+
+void tst_LiveOutput::aCanvasMadeAheadIsLetGoWhenNoLongerWanted() {
+    ProjectorRig rig;
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.PrepareCanvas(true);
+    live.PrepareCanvas(true);
+    QVERIFY(live.HoldsCanvas());
+    // One still being made is let go at a later call.
+    QTRY_VERIFY_WITH_TIMEOUT((live.PrepareCanvas(false), !live.HoldsCanvas()), EventTimeoutMs);
 }
 
 void tst_LiveOutput::theMiniViewShowsOnlyWhatWasDrawn_data() {
