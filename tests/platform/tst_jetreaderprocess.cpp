@@ -108,9 +108,10 @@ void JetReaderProcessTest::readerEndsAndIsTold_data() {
                            << QStringList{late};
     QTest::newRow("floods its error output") << QByteArray("exec yes 'sequence error!' >&2\n")
                                              << 2000 << QByteArray() << QStringList{late};
-    // Past the reply's bound well within its time.
+    // Past the reply's bound well within its time: reading 128 MB through the
+    // pipe takes seconds of its own in a sanitized build on a busy machine.
     QTest::newRow("floods past the bound")
-        << QByteArray("exec yes\n") << lasting << QByteArray()
+        << QByteArray("exec yes\n") << 120000 << QByteArray()
         << QStringList{Title + " sent more than it should have."};
     // Touches every page it takes, as libmdb does with what it allocates;
     // stopped by the address space limit where the build sets one.
