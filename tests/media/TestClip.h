@@ -7,21 +7,23 @@
 // A clip of four seconds, 320 x 240 in AVI, made with GStreamer's own tools
 // into folder: its path, or "" when the tools are missing or failed. MPEG-4
 // tells the player its size on loading; Motion-JPEG leaves it to the first
-// picture.
-inline QString MakeTestClip(const QString& folder, int waitMs, bool motionJpeg = false) {
+// picture. The picture is GStreamer's colour bars, or another of its test
+// patterns ("red": one colour all over).
+inline QString MakeTestClip(const QString& folder, int waitMs, bool motionJpeg = false,
+                            const QString& pattern = QStringLiteral("smpte")) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (tool.isEmpty())
         return QString();
     const QString path = folder + QStringLiteral("/clip.avi");
     QProcess gst;
-    gst.start(tool, {QStringLiteral("-q"), QStringLiteral("videotestsrc"),
-                     QStringLiteral("num-buffers=100"), QStringLiteral("!"),
-                     QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"),
-                     QStringLiteral("!"),
-                     motionJpeg ? QStringLiteral("videoconvert") : QStringLiteral("avenc_mpeg4"),
-                     QStringLiteral("!"),
-                     motionJpeg ? QStringLiteral("jpegenc") : QStringLiteral("identity"),
-                     QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("!"),
-                     QStringLiteral("filesink"), QStringLiteral("location=") + path});
+    gst.start(
+        tool,
+        {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("pattern=") + pattern,
+         QStringLiteral("num-buffers=100"), QStringLiteral("!"),
+         QStringLiteral("video/x-raw,width=320,height=240,framerate=25/1"), QStringLiteral("!"),
+         motionJpeg ? QStringLiteral("videoconvert") : QStringLiteral("avenc_mpeg4"),
+         QStringLiteral("!"), motionJpeg ? QStringLiteral("jpegenc") : QStringLiteral("identity"),
+         QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("!"),
+         QStringLiteral("filesink"), QStringLiteral("location=") + path});
     return gst.waitForFinished(waitMs) && gst.exitCode() == 0 ? path : QString();
 }

@@ -5,10 +5,12 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -16,6 +18,8 @@
 #include <QVideoWidget>
 
 #include <unistd.h>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 // The first picture of a clip that does not tell its size comes within this,
@@ -26,6 +30,24 @@ constexpr int ProbeMs = 5000;
 constexpr qint64 PositionStepMs = 100;
 // How often the position is looked at until it first moves after Play.
 constexpr int FirstMoveLookMs = 5;
+// How often the picture's drawing is looked at while it gets ready, and for
+// how long at most.
+constexpr int WarmLookMs = 10;
+constexpr int WarmLooks = 1000;
+constexpr int WarmSide = 64;
+
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A window the window manager leaves alone goes where it is put, even off
+// every screen; the flag counts when the window is mapped.
+void LeftAlone(xcb_connection_t* c, WId window, bool alone) {
+    const uint32_t value = alone ? 1 : 0;
+    xcb_change_window_attributes(c, xcb_window_t(window), XCB_CW_OVERRIDE_REDIRECT, &value);
+    xcb_flush(c);
+}
 
 QString NoAudioOutput() {
     return QStringLiteral("No audio output device is available to play the file.");
@@ -118,7 +140,43 @@ ClipCompanion::ClipCompanion()
         if (m_toldPosition > 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
             m_firstMove.stop();
     });
+    m_warmLook.setInterval(WarmLookMs);
+    connect(&m_warmLook, &QTimer::timeout, this, [this] {
+        const QVideoSink* sink = m_display->videoSink();
+        if ((sink && sink->rhi()) || ++m_warmLooks >= WarmLooks)
+            Settle();
+    });
     Tell(VideoProtocol::Line(QStringLiteral("ready"), {m_output ? 1 : 0}));
+    WarmUp();
+}
+
+// The clip window's first showing builds what draws its picture (the
+// graphics context the media framework shares), which takes a second or more
+// on X: done at the start, beyond every screen and unseen by the window
+// manager, it is over before the operator plays the first clip. The window
+// then goes back to the window manager, hidden, keeping what it built.
+void ClipCompanion::WarmUp() {
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    m_window->setGeometry(desktop.left() - 2 * WarmSide, desktop.top() - 2 * WarmSide, WarmSide,
+                          WarmSide);
+    m_display->setGeometry(0, 0, WarmSide, WarmSide);
+    LeftAlone(c, m_window->winId(), true);
+    m_warming = true;
+    m_window->show();
+    m_warmLook.start();
+}
+
+void ClipCompanion::Settle() {
+    m_warmLook.stop();
+    if (!std::exchange(m_warming, false))
+        return;
+    m_window->hide();
+    if (xcb_connection_t* c = X11Connection())
+        LeftAlone(c, m_window->winId(), false);
 }
 
 ClipCompanion::~ClipCompanion() {
@@ -169,12 +227,14 @@ void ClipCompanion::Command(const QString& line) {
         if (m_output)
             m_output->setVolume(float(n[0]) / 1000.0f);
     } else if (word == QLatin1String("place")) {
+        Settle();
         m_window->setGeometry(int(n[0]), int(n[1]), int(std::max<qint64>(1, n[2])),
                               int(std::max<qint64>(1, n[3])));
         m_display->setGeometry(QRect(QPoint(0, 0), m_window->size()));
         m_window->show();
         m_window->raise();
     } else if (word == QLatin1String("hide")) {
+        Settle();
         m_window->hide();
     } else if (word == QLatin1String("close")) {
         Close();
@@ -312,11 +372,15 @@ void ClipCompanion::Sound(const QString& path) {
 // What one user of the player set goes with its clip: the next (a sound, or
 // a panel opened anew) starts at the player's own volume.
 void ClipCompanion::Close() {
+    // Off the screen first: stopping a clip that decodes takes a moment.
+    Settle();
+    m_window->hide();
+    if (xcb_connection_t* c = X11Connection())
+        xcb_flush(c);
     EndProbe();
     m_opening = -1;
     m_player->stop();
     m_player->setSource(QUrl());
-    m_window->hide();
     if (m_output)
         m_output->setVolume(1.0f);
 }

@@ -43,6 +43,9 @@ private:
     void Play();
     void Sound(const QString& path);
     void Close();
+    void WarmUp();
+    // The clip window hidden and the window manager's again, ready or not.
+    void Settle();
 
     CompanionInput* m_input;
     std::unique_ptr<QWidget> m_window;
@@ -61,4 +64,9 @@ private:
     bool m_shown = false;
     qint64 m_toldPosition = -1;
     QTimer m_firstMove;
+    // The clip window is getting ready off the screens, and how often that
+    // has been looked at.
+    bool m_warming = false;
+    QTimer m_warmLook;
+    int m_warmLooks = 0;
 };

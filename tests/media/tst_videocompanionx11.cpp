@@ -1,0 +1,99 @@
+// The clip player's window on a real X server with openbox and two monitors.
+// The player readies its window's drawing at its start, off every screen and
+// out of the window manager's hands; the window it then shows over the
+// projector must still draw the clip, stay in the window manager's hands (it
+// keeps it above the play window) and go at once when the clip is closed.
+#include "platform/ClipPlayerProcess.h"
+#include "tests/media/TestClip.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WindowManager.h"
+#include "tests/support/XvfbServer.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+XvfbServer* server = nullptr;
+QString serverError;
+
+const QRect Projector(1280, 0, 1920, 1080);
+
+bool Red(const QColor& c) {
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+} // namespace
+
+class tst_VideoCompanionX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!server)
+            QFAIL(qPrintable(serverError));
+    }
+
+    void TheClipShowsOverTheProjectorAndGoesOnClose() {
+        TestHome home;
+        const QString clip =
+            MakeTestClip(home.Path(), EventTimeoutMs, false, QStringLiteral("red"));
+        if (clip.isEmpty())
+            QSKIP("GStreamer's tools could not make a test clip.");
+        ClipPlayerProcess player;
+        QStringList reports;
+        player.SetReportHandler([&](const VideoProtocol::Message& m) { reports << m.word; });
+        QString failure;
+        player.SetFailureHandler([&](const QString& reason) { failure = reason; });
+        QVERIFY(player.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(player.Ready() || !failure.isEmpty(), EventTimeoutMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        QVERIFY(player.SendPath(QStringLiteral("open"), {1}, clip));
+        QTRY_VERIFY_WITH_TIMEOUT(reports.contains(QStringLiteral("loaded")), EventTimeoutMs);
+        player.Send(QStringLiteral("place"),
+                    {Projector.x(), Projector.y(), Projector.width(), Projector.height()});
+        player.Send(QStringLiteral("play"));
+        // The commands go out as this loop turns.
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = server
+                           ->Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QStringLiteral("^Video$")})
+                           .trimmed())
+                 .isEmpty(),
+            EventTimeoutMs);
+        QImage screen;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (screen = server->Screenshot(home.Path()), Red(screen.pixelColor(Projector.center()))),
+            EventTimeoutMs);
+        QVERIFY(!Red(screen.pixelColor(QPoint(640, 400))));
+        // A frame of openbox's own: the window manager took the window.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server
+                 ->Run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+                 .contains(QLatin1String("not found")),
+            EventTimeoutMs);
+
+        player.Send(QStringLiteral("close"));
+        QTRY_VERIFY_WITH_TIMEOUT(server->VisibleWindowNames(QStringLiteral("^Video$")).isEmpty(),
+                                 EventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (screen = server->Screenshot(home.Path()), !Red(screen.pixelColor(Projector.center()))),
+            EventTimeoutMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        player.End();
+    }
+};
+
+int main(int argc, char** argv) {
+    XvfbServer x;
+    WindowManager wm;
+    if (StartTwoMonitorDesktop(x, wm, &serverError))
+        server = &x;
+    QApplication app(argc, argv);
+    tst_VideoCompanionX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_videocompanionx11.moc"
