@@ -154,17 +154,22 @@ QString TestClipKinds::Make(const QString& name, const QString& pipeline, QStrin
         return QString();
     }
     const QString path = m_dir.filePath(name);
-    QProcess gst;
-    gst.setProcessChannelMode(QProcess::MergedChannels);
-    gst.start(tool, QStringList{QStringLiteral("-q")} +
-                        QString(pipeline + QStringLiteral(" ! filesink location=") + path)
-                            .split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    if (!gst.waitForFinished(EventTimeoutMs) || gst.exitCode() != 0 ||
-        QFileInfo(path).size() == 0) {
+    // The multiplexer of an MPEG system stream once took its sound for no
+    // MPEG audio on a busy machine, where the same pipeline had made the clip
+    // before: a clip the tools fail to make is tried again before the test
+    // gives up on it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess gst;
+        gst.setProcessChannelMode(QProcess::MergedChannels);
+        gst.start(tool, QStringList{QStringLiteral("-q")} +
+                            QString(pipeline + QStringLiteral(" ! filesink location=") + path)
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (gst.waitForFinished(EventTimeoutMs) && gst.exitCode() == 0 &&
+            QFileInfo(path).size() > 0)
+            return path;
         *why = QString::fromLocal8Bit(gst.readAll()).right(2000);
-        return QString();
     }
-    return path;
+    return QString();
 }
 
 void TestClipKinds::initTestCase() {
