@@ -234,8 +234,10 @@ void ClipCompanion::Command(const QString& line) {
         m_window->show();
         m_window->raise();
     } else if (word == QLatin1String("hide")) {
-        Settle();
-        m_window->hide();
+        // Hidden is where the warm-up ends anyway: the program says so as the
+        // panel opens, before any clip plays, and the warm-up goes on.
+        if (!m_warming)
+            m_window->hide();
     } else if (word == QLatin1String("close")) {
         Close();
     } else if (word == QLatin1String("sound")) {
