@@ -37,7 +37,8 @@ private slots:
         const QString clip =
             MakeTestClip(home.Path(), EventTimeoutMs, false, QStringLiteral("red"));
         if (clip.isEmpty())
-            QSKIP("GStreamer's tools could not make a test clip.");
+            QFAIL("GStreamer's tools could not make a test clip (gst-launch-1.0 and its plug-ins "
+                  "are installed with the program's packages).");
         ClipPlayerProcess player;
         QStringList reports;
         player.SetReportHandler([&](const VideoProtocol::Message& m) { reports << m.word; });
