@@ -153,6 +153,9 @@ private:
     void NotePlayers();
     // Keypad 0 on the console blackens the projector.
     bool ProbeAnswered();
+    // Return on the panel until the clip's first frame fits on the
+    // projector; what went wrong instead (a box named), empty when it came.
+    QString PlayUntilSeen(const std::function<bool(const QImage&)>& fits);
     void ReportRun(const char* what) const;
 
     XvfbServer m_x;
@@ -394,6 +397,33 @@ bool VideoStormTest::ProbeAnswered() {
     return true;
 }
 
+// The clip loads after its panel shows, and Return meanwhile is carried out
+// once it has; the first time, the player itself starts meanwhile, a whole
+// program's start (its media framework's plugins read anew in a fresh home)
+// on a machine whose every core is busy. A box that comes instead is named:
+// waiting on would hide why the clip did not play.
+QString VideoStormTest::PlayUntilSeen(const std::function<bool(const QImage&)>& fits) {
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QElapsedTimer played;
+    played.start();
+    QString box;
+    const bool seen = WaitForProjector(
+        [&](const QImage& image) {
+            box = BoxesUp(m_x).value(0);
+            return fits(image) || !box.isEmpty();
+        },
+        ProgramStartTimeoutMs);
+    if (!box.isEmpty())
+        return QStringLiteral("the clip did not play: \"%1\"")
+            .arg(Xdotool({QStringLiteral("getwindowname"), box}).trimmed());
+    if (!seen)
+        return QStringLiteral("no frame of the clip and no box %1 ms after Return")
+            .arg(played.elapsed());
+    qInfo("the clip's first frame %lld ms after Return", static_cast<long long>(played.elapsed()));
+    return {};
+}
+
 void VideoStormTest::ReportRun(const char* what) const {
     qWarning("%s (seed %u: CANTICORAMA_VIDEO_STORM_SEED=%u repeats its moves)", what, m_seed,
              m_seed);
@@ -527,30 +557,14 @@ void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
 void VideoStormTest::hungPlayerCostsOnlyTheClip() {
     StartProgram();
     QVERIFY(OpenClip(QStringLiteral("clip.avi")));
-    const QString panel = Panel();
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     const auto notBlack = [](const QImage& image) { return !AllBlack(image); };
     // The 4:3 clip over the 16:9 projector keeps its shape, black beside it.
     const auto fourByThree = [](const QImage& image) {
         return AllBlack(image.copy(0, 0, 220, 1080)) && AllBlack(image.copy(1700, 0, 220, 1080)) &&
                !AllBlack(image.copy(260, 0, 1400, 1080));
     };
-    // The clip loads after its panel shows; the first time, the player
-    // itself starts meanwhile, a whole program's start on a busy machine.
-    QElapsedTimer played;
-    played.start();
-    QString box;
-    QVERIFY(WaitForProjector(
-        [&](const QImage& image) {
-            box = BoxesUp(m_x).value(0);
-            return fourByThree(image) || !box.isEmpty();
-        },
-        ProgramStartTimeoutMs));
-    QVERIFY2(box.isEmpty(),
-             qPrintable(QStringLiteral("the clip did not play: \"%1\"")
-                            .arg(Xdotool({QStringLiteral("getwindowname"), box}).trimmed())));
-    qInfo("the clip's first frame %lld ms after Return", static_cast<long long>(played.elapsed()));
+    const QString played = PlayUntilSeen(fourByThree);
+    QVERIFY2(played.isEmpty(), qPrintable(played));
     const QList<qint64> players = PlayersOf(m_program.processId());
     QCOMPARE(players.size(), 1);
     QElapsedTimer clock;
@@ -603,10 +617,8 @@ void VideoStormTest::sigtermEndsProgramAndPlayer() {
         QVERIFY(QTest::qWaitFor([&] { return WaitingInput(players[0]) >= before + 20; },
                                 EventTimeoutMs));
     } else {
-        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
-        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        QVERIFY(
-            WaitForProjector([](const QImage& image) { return !AllBlack(image); }, EventTimeoutMs));
+        const QString played = PlayUntilSeen([](const QImage& image) { return !AllBlack(image); });
+        QVERIFY2(played.isEmpty(), qPrintable(played));
     }
     QElapsedTimer clock;
     clock.start();
