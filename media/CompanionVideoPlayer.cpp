@@ -87,7 +87,7 @@ QString CompanionVideoPlayer::SetFileName(const QString& path) {
             "The clip's name holds a line break, which the player cannot open: rename the file.");
     if (!m_process->Start())
         return QStringLiteral("The video player (canticorama-video) could not be started.");
-    ++m_opened;
+    m_opened = m_process->NextNumber();
     m_opening = true;
     m_openSent = false;
     if (m_process->Ready())

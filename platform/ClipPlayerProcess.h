@@ -32,6 +32,11 @@ public:
     bool Running() const { return m_companion.Running(); }
     // The companion has said it is ready (its media framework is up).
     bool Ready() const { return m_ready; }
+    // A number for the next clip or sound given to the companion, never one
+    // given before by anyone who had it: the reports of the one before
+    // (which may still be on their way when the companion changes hands)
+    // come before its answer to this one.
+    qint64 NextNumber() { return ++m_numbered; }
     // The command, when the companion runs.
     void Send(const QString& word, const QList<qint64>& numbers = {});
     // The command naming a path, which goes as it is: false, and nothing
@@ -91,6 +96,7 @@ private:
 
     CompanionProcess m_companion;
     bool m_ready = false;
+    qint64 m_numbered = 0;
     // Runs while the companion is idle: it is ended when it fires.
     QTimer m_idleEnd;
     std::function<void(const VideoProtocol::Message&)> m_onReport;

@@ -86,20 +86,31 @@ void SoundPlayer::Play(const QString& path) {
     std::unique_ptr<ClipPlayerProcess> taken = ClipPlayerProcess::TakeIdle();
     taken->setParent(QCoreApplication::instance());
     m_process = taken.release();
-    m_process->SetReportHandler([this](const VideoProtocol::Message& m) {
-        if (m.word == QLatin1String("state")) {
-            const bool was = std::exchange(m_playing, m.numbers[0] == 1);
-            if (was && !m_playing)
+    // The companion may have been let go of just now, by this player or the
+    // video panel, while what it played still went on: its end, heard as
+    // this sound's, would give the companion back under it.
+    const qint64 number = m_process->NextNumber();
+    m_process->SetReportHandler(
+        [this, number, begun = false](const VideoProtocol::Message& m) mutable {
+            if (m.word == QLatin1String("sounding")) {
+                begun = begun || m.numbers[0] == number;
+                return;
+            }
+            if (!begun)
+                return;
+            if (m.word == QLatin1String("state")) {
+                const bool was = std::exchange(m_playing, m.numbers[0] == 1);
+                if (was && !m_playing)
+                    GiveBackLater();
+            } else if (m.word == QLatin1String("ended")) {
+                m_playing = false;
                 GiveBackLater();
-        } else if (m.word == QLatin1String("ended")) {
-            m_playing = false;
-            GiveBackLater();
-        } else if (m.word == QLatin1String("error")) {
-            m_playing = false;
-            ReportLater(m.text);
-            GiveBackLater();
-        }
-    });
+            } else if (m.word == QLatin1String("error")) {
+                m_playing = false;
+                ReportLater(m.text);
+                GiveBackLater();
+            }
+        });
     m_process->SetFailureHandler([this](const QString& reason) {
         m_playing = false;
         ReportLater(reason);
@@ -110,7 +121,7 @@ void SoundPlayer::Play(const QString& path) {
         ReportError(QStringLiteral("The sound player (canticorama-video) could not be started."));
         return;
     }
-    m_process->SendPath(QStringLiteral("sound"), {}, path);
+    m_process->SendPath(QStringLiteral("sound"), {number}, path);
 }
 
 bool SoundPlayer::Playing() const {

@@ -62,7 +62,9 @@ inline QString ProgramBesideFaultyPlayer(const QString& folder, bool clipFaults)
     const QByteArray body = QByteArrayLiteral("exec 3>&1\nplays=0\n"
                                               "while IFS= read -r line; do\n"
                                               "  case \"$line\" in\n"
-                                              "    sound\\ *) (sleep 1; echo 'error No audio "
+                                              "    sound\\ *) id=${line#sound }\n"
+                                              "      echo \"sounding ${id%% *}\" >&3\n"
+                                              "      (sleep 1; echo 'error No audio "
                                               "output device is available to play the file.' "
                                               ">&3) & ;;\n") +
                             clips +

@@ -639,12 +639,11 @@ void StepsInTurnTest::soundErrorOverAnImportIsAnswered() {
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-pdf.so"),
                 bin + QStringLiteral("/canticorama-pdf.so"));
-    QVERIFY(
-        !WriteStandIn(bin + QStringLiteral("/canticorama-video"),
-                      "echo ready 0\nwhile read line; do case \"$line\" in sound*) sleep 2; echo "
-                      "\"error No audio output device is available to play the file.\";; "
-                      "ping*) echo \"pong ${line#ping }\";; esac; done\n")
-             .isEmpty());
+    QVERIFY(!WriteStandIn(bin + QStringLiteral("/canticorama-video"),
+                          "echo ready 0\nwhile read word id rest; do case \"$word\" in sound) echo "
+                          "\"sounding $id\"; sleep 2; echo \"error No audio output device is "
+                          "available to play the file.\";; ping) echo \"pong $id\";; esac; done\n")
+                 .isEmpty());
     const QString sound = m_dir.filePath(QStringLiteral("hymn.wav"));
     {
         QFile file(sound);

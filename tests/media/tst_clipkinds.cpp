@@ -292,7 +292,7 @@ void TestClipKinds::SoundPlays() {
     QVERIFY2(!sound.isEmpty(), qPrintable(QStringLiteral("GStreamer made no sound: ") + why));
     QVERIFY2(m_player.Start(), "the player did not say it was ready");
 
-    m_player.Send(QStringLiteral("sound"), {}, sound);
+    m_player.Send(QStringLiteral("sound"), {1}, sound);
     if (!m_player.Audio()) {
         const auto error = m_player.WaitFor(QStringLiteral("error"), EventTimeoutMs);
         QVERIFY(error);

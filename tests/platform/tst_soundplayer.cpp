@@ -30,6 +30,8 @@ private slots:
     void notASoundFile_data();
     void notASoundFile();
     void soundTakesTheIdlePlayerAndGivesItBack();
+    void lateNewsOfTheSoundBeforeIsDropped_data();
+    void lateNewsOfTheSoundBeforeIsDropped();
 };
 
 void tst_SoundPlayer::unplayableFilesAreReported_data() {
@@ -101,8 +103,8 @@ void tst_SoundPlayer::reportWaitsForAnOpenBox() {
     QVERIFY(WriteSound(sound));
     ClipPlayerProcess::SetProgram(WriteStandIn(
         home.File(QStringLiteral("deaf-player")),
-        "echo ready 0\nwhile read line; do case \"$line\" in sound*) echo \"error No audio output "
-        "device is available to play the file.\";; esac; done\n"));
+        "echo ready 0\nwhile read word id rest; do case \"$word\" in sound) echo \"sounding $id\"; "
+        "echo \"error No audio output device is available to play the file.\";; esac; done\n"));
     SoundPlayer player;
     QStringList errors;
     player.SetErrorHandler([&errors](const QString& text) { errors << text; });
@@ -166,9 +168,9 @@ void tst_SoundPlayer::soundTakesTheIdlePlayerAndGivesItBack() {
     ClipPlayerProcess::SetProgram(
         WriteStandIn(home.File(QStringLiteral("short-player")),
                      "echo $$ >> \"" + starts.toUtf8() +
-                         "\"\necho ready 1\nwhile read line; do case \"$line\" in\n"
-                         "sound*) echo state 1; echo ended;;\n"
-                         "ping*) echo \"pong ${line#ping }\";;\nquit) exit 0;;\nesac; done\n"));
+                         "\"\necho ready 1\nwhile read word id rest; do case \"$word\" in\n"
+                         "sound) echo \"sounding $id\"; echo state 1; echo ended;;\n"
+                         "ping) echo \"pong $id\";;\nquit) exit 0;;\nesac; done\n"));
     const int idleEndMs = ClipPlayerProcess::IdleEndMs();
     ClipPlayerProcess::SetIdleEndMs(600000);
     std::unique_ptr<ClipPlayerProcess> panels = ClipPlayerProcess::TakeIdle();
@@ -197,6 +199,68 @@ void tst_SoundPlayer::soundTakesTheIdlePlayerAndGivesItBack() {
     QVERIFY(started.open(QIODevice::ReadOnly));
     QCOMPARE(started.readAll().trimmed(), QByteArray::number(companion));
     QVERIFY(errors.isEmpty());
+    ClipPlayerProcess::SetIdleEndMs(idleEndMs);
+    ClipPlayerProcess::SetProgram(QString());
+}
+
+// A sound let go of as the next one starts on the same player: the news of
+// the one before (its start, its end, its stop or its error) comes only
+// after the next one has been asked for, as when it crossed the close in the
+// pipes. It is not the new sound's: the new one plays on, keeps the player
+// and tells no error. The player waits for its next line (a ping) before it
+// starts the new one, time enough for the news to be acted on.
+void tst_SoundPlayer::lateNewsOfTheSoundBeforeIsDropped_data() {
+    QTest::addColumn<QByteArray>("news");
+    QTest::addColumn<bool>("samePlayer");
+    QTest::newRow("its end, the same sound player") << QByteArray("ended") << true;
+    QTest::newRow("its stop, another sound player") << QByteArray("state 0") << false;
+    QTest::newRow("its error, another sound player")
+        << QByteArray("error The file is damaged.") << false;
+}
+
+void tst_SoundPlayer::lateNewsOfTheSoundBeforeIsDropped() {
+    QFETCH(QByteArray, news);
+    QFETCH(bool, samePlayer);
+    TestHome home;
+    const QString first = home.File(QStringLiteral("hymn.wav"));
+    const QString second = home.File(QStringLiteral("chime.wav"));
+    QVERIFY(WriteSound(first) && WriteSound(second));
+    ClipPlayerProcess::SetProgram(
+        WriteStandIn(home.File(QStringLiteral("late-player")),
+                     "echo ready 1\nbefore=\nwhile read word id rest; do case \"$word\" in\n"
+                     "  sound) if [ -n \"$before\" ]; then\n"
+                     "      echo \"sounding $before\"; echo state 1; echo \"" +
+                         news +
+                         "\"\n"
+                         "      read next\n"
+                         "      echo \"sounding $id\"; echo state 1\n"
+                         "    fi; before=$id;;\n"
+                         "  ping) echo \"pong $id\";;\n  quit) exit 0;;\nesac; done\n"));
+    const int idleEndMs = ClipPlayerProcess::IdleEndMs();
+    ClipPlayerProcess::SetIdleEndMs(600000);
+    QStringList errors;
+    const auto noted = [&errors](const QString& text) { errors << text; };
+    SoundPlayer player;
+    player.SetErrorHandler(noted);
+    {
+        SoundPlayer before;
+        before.SetErrorHandler(noted);
+        SoundPlayer& firstPlayer = samePlayer ? player : before;
+        firstPlayer.Play(first);
+        QVERIFY(firstPlayer.CompanionId() > 0);
+        firstPlayer.CloseAll();
+    }
+    QVERIFY(ClipPlayerProcess::HasIdle());
+    player.Play(second);
+    const qint64 companion = player.CompanionId();
+    QVERIFY(companion > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(player.Playing() || ClipPlayerProcess::HasIdle() || !errors.isEmpty(),
+                             30000);
+    QVERIFY(player.Playing());
+    QCOMPARE(player.CompanionId(), companion);
+    QVERIFY(!ClipPlayerProcess::HasIdle());
+    QCOMPARE(errors, QStringList());
+    player.CloseAll();
     ClipPlayerProcess::SetIdleEndMs(idleEndMs);
     ClipPlayerProcess::SetProgram(QString());
 }

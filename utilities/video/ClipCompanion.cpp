@@ -241,7 +241,7 @@ void ClipCompanion::Command(const QString& line) {
     } else if (word == QLatin1String("close")) {
         Close();
     } else if (word == QLatin1String("sound")) {
-        Sound(message->text);
+        Sound(n[0], message->text);
     } else if (word == QLatin1String("ping")) {
         Tell(VideoProtocol::Line(QStringLiteral("pong"), {n[0]}));
     } else if (word == QLatin1String("quit")) {
@@ -360,8 +360,10 @@ void ClipCompanion::Play() {
 
 // A sound alone, the window kept hidden. A machine without an audio output
 // would "play" in silence and the operator wait for a sound that never comes.
-void ClipCompanion::Sound(const QString& path) {
+void ClipCompanion::Sound(qint64 id, const QString& path) {
     Close();
+    // What the clip or sound before told, its stop included, came before.
+    Tell(VideoProtocol::Line(QStringLiteral("sounding"), {id}));
     if (!m_output) {
         Tell(VideoProtocol::Line(QStringLiteral("error"), {}, NoAudioOutput()));
         return;

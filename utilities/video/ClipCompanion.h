@@ -41,7 +41,7 @@ private:
     void ProbeFirstPicture();
     void EndProbe();
     void Play();
-    void Sound(const QString& path);
+    void Sound(qint64 id, const QString& path);
     void Close();
     void WarmUp();
     // The clip window hidden and the window manager's again, ready or not.
