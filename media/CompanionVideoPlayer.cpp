@@ -9,11 +9,14 @@
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 int clipLoadWaitMs = 5000;
+// How often a load past its bound is looked at again.
+constexpr int LoadLookMs = 250;
 } // namespace
 
 int CompanionVideoPlayer::LoadWaitMs() {
@@ -37,11 +40,18 @@ CompanionVideoPlayer::CompanionVideoPlayer(QWidget* parent)
         parent->window()->installEventFilter(this);
     // The bound on a clip's loading, counted from its command: a companion
     // that gives no answer in time is ended, and the next clip starts a new
-    // one.
+    // one. One kept from the processor on a loaded machine gets longer, as
+    // its pings do, looked at again until it answers or has outrun that.
     m_load.setSingleShot(true);
     QObject::connect(&m_load, &QTimer::timeout, this, [this] {
+        if (m_opening)
+            m_process->ReadNow();
         if (!m_opening)
             return;
+        if (!m_process->Outran(m_loadClock.elapsed(), LoadWaitMs())) {
+            m_load.start(std::min(LoadWaitMs(), LoadLookMs));
+            return;
+        }
         m_opening = false;
         m_process->End();
         m_placed = QRect();
@@ -103,6 +113,7 @@ void CompanionVideoPlayer::SendOpen() {
     // Reading a clip may hold the companion's loop: the load's bound
     // watches it meanwhile.
     m_process->SetBusy(true);
+    m_loadClock.start();
     m_load.start(LoadWaitMs());
 }
 

@@ -3,6 +3,7 @@
 #include "media/VideoPlayer.h"
 #include "platform/ClipPlayerProcess.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -53,7 +54,9 @@ public:
     bool FirstPictureShown() const { return m_shown; }
 
     // How long opening a clip may take before it counts as refused: five
-    // seconds; tests on a loaded machine give it longer.
+    // seconds, up to CompanionProcess::StarvedFactor times that for a
+    // player kept from the processor; tests on a loaded machine give it
+    // longer.
     static int LoadWaitMs();
     static void SetLoadWaitMs(int ms);
 
@@ -83,6 +86,7 @@ private:
     bool m_openSent = false;
     qint64 m_toldOpened = 0;
     QTimer m_load;
+    QElapsedTimer m_loadClock;
     // A clip is loaded: a failure of the companion costs it.
     bool m_loaded = false;
     qint64 m_durationMs = 0;

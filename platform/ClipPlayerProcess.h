@@ -46,8 +46,13 @@ public:
     // holds, the companion has gone, or ms have passed; whether over() held.
     // The companion's reports come in meanwhile.
     bool WaitFor(const std::function<bool()>& over, int ms);
-    // While the companion reads a clip, the caller bounds its silence.
+    // While the companion reads a clip, the caller bounds its silence, by
+    // the rule of the ping watch (CompanionProcess::Outran).
     void SetBusy(bool busy) { m_companion.SetBusy(busy); }
+    bool Outran(qint64 busyMs, int boundMs) const { return m_companion.Outran(busyMs, boundMs); }
+    // Takes what the companion has sent and not yet been read, now: a bound
+    // that runs out looks at the reports waiting first.
+    void ReadNow() { m_companion.ReadNow(); }
     // Ends the companion (asked first, then its process group killed); no
     // failure is told.
     void End();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,16 +26,32 @@ void EndGroup(qint64 pid) {
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
 }
-// Whether the process is running or waiting for the processor, from the
+// Whether the thread is running or waiting for the processor, from the
 // state the kernel gives after the command's name (which may hold spaces
 // and parentheses itself).
-bool Runnable(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+bool ThreadRunnable(const QString& statPath) {
+    QFile stat(statPath);
+    if (!stat.open(QIODevice::ReadOnly))
         return false;
     const QByteArray line = stat.read(512);
     const qsizetype close = line.lastIndexOf(')');
     return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'R';
+}
+
+// Whether any thread of the process is: the work a companion waits on (a
+// clip's reading, in the media framework's own threads) may be kept from
+// the processor while its main thread sleeps waiting for it.
+bool Runnable(qint64 pid) {
+    if (pid <= 0)
+        return false;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return ThreadRunnable(QStringLiteral("/proc/%1/stat").arg(pid));
+    for (const QString& thread : threads)
+        if (ThreadRunnable(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat")))
+            return true;
+    return false;
 }
 
 qint64 ResidentBytes(qint64 pid) {
@@ -255,17 +272,19 @@ void CompanionProcess::Ping() {
         Fail(m_title + QStringLiteral(" did not start within %1 seconds.").arg(m_startMs / 1000));
         return;
     }
-    // A companion that waits for the processor (a loaded machine) has not
-    // had its turn to answer: it gets longer, within a bound, so that one
-    // that spins without end is still ended. One asleep or stopped that
-    // leaves its ping unanswered has hung.
-    if (m_started && !m_busy && m_heard.elapsed() > m_hangMs() &&
-        (!Runnable(m_pid) || m_heard.elapsed() > StarvedFactor * m_hangMs())) {
+    if (m_started && !m_busy && Outran(m_heard.elapsed(), m_hangMs())) {
         Fail(m_title + QStringLiteral(" stopped answering."));
         return;
     }
     if (m_pingLine)
         Write(m_pingLine(++m_pinged));
+}
+
+// A companion that waits for the processor (a loaded machine) has not had
+// its turn to answer: it gets longer, within a bound, so that one that spins
+// without end is still ended. One asleep or stopped past its bound has hung.
+bool CompanionProcess::Outran(qint64 silentMs, int boundMs) const {
+    return silentMs > boundMs && (!Runnable(m_pid) || silentMs > StarvedFactor * qint64(boundMs));
 }
 
 void CompanionProcess::Watch() {

@@ -69,6 +69,11 @@ public:
     // answer instead of by HangMs.
     void SetBusy(bool busy);
     bool IsStarted() const { return m_started; }
+    // Whether a companion silent (or at work) for silentMs has outrun a
+    // bound of boundMs: past it, unless it waits for the processor, which
+    // gets StarvedFactor times the bound. The ping watch's rule, and that of
+    // a caller who bounds the companion's work itself (SetBusy).
+    bool Outran(qint64 silentMs, int boundMs) const;
 
     // Every line, in order: false for one the companion should not have sent.
     void SetLineHandler(std::function<bool(const QString&)> handler);

@@ -202,6 +202,62 @@ private slots:
         QVERIFY(prompter.Questions().empty());
     }
 
+    // A player whose reading of a clip outruns the load's bound while it is
+    // at work (a thread of it running, or waiting for a processor on a busy
+    // machine, while its main thread waits for it) gets longer, as its pings
+    // do; one asleep does not.
+    void LoadBoundStretchesForAPlayerAtWork_data() {
+        QTest::addColumn<QByteArray>("player");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("at work")
+            << QByteArray(
+                   "exec python3 -c '\n"
+                   "import sys, threading, time\n"
+                   "print(\"ready 1\", flush=True)\n"
+                   "def work(until):\n"
+                   "    while time.monotonic() < until: pass\n"
+                   "for line in sys.stdin:\n"
+                   "    word = line.split()\n"
+                   "    if word[0] == \"open\":\n"
+                   "        worker = threading.Thread(target=work, args=(time.monotonic() + 3,))\n"
+                   "        worker.start(); worker.join()\n"
+                   "        print(\"loaded %s 4000 320 240\" % word[1], flush=True)\n"
+                   "    elif word[0] == \"ping\":\n"
+                   "        print(\"pong \" + word[1], flush=True)\n"
+                   "'\n")
+            << QString();
+        QTest::newRow("asleep")
+            << QByteArray("echo ready 1\nwhile read word id rest; do case \"$word\" in\n"
+                          "  open) sleep 3; echo \"loaded $id 4000 320 240\";;\n"
+                          "  ping) echo \"pong $id\";;\nesac; done\n")
+            << QStringLiteral("The clip did not load within 2 seconds.");
+    }
+
+    void LoadBoundStretchesForAPlayerAtWork() {
+        QFETCH(QByteArray, player);
+        QFETCH(QString, told);
+        TestHome home;
+        Settings settings;
+        const QString clip = home.File(QStringLiteral("clip.avi"));
+        {
+            QFile f(clip);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        ClipPlayerProcess::SetProgram(
+            WriteStandIn(home.File(QStringLiteral("slow-player")), player));
+        CompanionVideoPlayer::SetLoadWaitMs(2000);
+        frmVideo w(console, console);
+        w.show();
+        QStringList late;
+        const auto error =
+            w.OpenMovie(clip, [&late](const VideoControl::Error& e) { late << e.Description; });
+        QVERIFY(!error);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Steps().Loading(), EventTimeoutMs);
+        QCOMPARE(late, told.isEmpty() ? QStringList() : QStringList{told});
+        if (told.isEmpty())
+            QCOMPARE(w.Form().Label1->text(), QStringLiteral("Loaded - clip.avi"));
+    }
+
     // What the player cannot open as named is said in words before it is
     // asked: a name with a line break (the player would open another file),
     // a FIFO, a folder.
