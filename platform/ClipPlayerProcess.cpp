@@ -94,7 +94,12 @@ void ClipPlayerProcess::KeepIdle(std::unique_ptr<ClipPlayerProcess> companion) {
     companion->SetBusy(false);
     if (!companion->Running() || !QCoreApplication::instance())
         return;
-    companion->Send(QStringLiteral("close"));
+    // One given nothing has nothing to close, and a close would cut short
+    // the warm-up of its window (one started only to ask whether there is
+    // an audio output).
+    if (companion->m_given)
+        companion->Send(QStringLiteral("close"));
+    companion->m_given = false;
     delete Idle().data();
     companion->setParent(QCoreApplication::instance());
     companion->m_idleEnd.start(IdleEndMs());
@@ -118,6 +123,7 @@ bool ClipPlayerProcess::Start() {
 }
 
 void ClipPlayerProcess::Send(const QString& word, const QList<qint64>& numbers) {
+    m_given = true;
     m_companion.Write(VideoProtocol::Line(word, numbers));
 }
 
@@ -126,6 +132,7 @@ bool ClipPlayerProcess::SendPath(const QString& word, const QList<qint64>& numbe
     const std::optional<QByteArray> line = VideoProtocol::PathLine(word, numbers, path);
     if (!line)
         return false;
+    m_given = true;
     m_companion.Write(*line);
     return true;
 }
@@ -147,6 +154,7 @@ bool ClipPlayerProcess::Take(const QString& line) {
         return false;
     if (message->word == QLatin1String("ready")) {
         m_ready = true;
+        m_audio = message->numbers[0] == 1;
         m_companion.Started();
     }
     if (m_onReport)

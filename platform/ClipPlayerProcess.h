@@ -30,8 +30,10 @@ public:
     // there is one (its failure to come up is told as a failure).
     bool Start();
     bool Running() const { return m_companion.Running(); }
-    // The companion has said it is ready (its media framework is up).
+    // The companion has said it is ready (its media framework is up), and
+    // whether it found an audio output then.
     bool Ready() const { return m_ready; }
+    bool HasAudio() const { return m_audio; }
     // A number for the next clip or sound given to the companion, never one
     // given before by anyone who had it: the reports of the one before
     // (which may still be on their way when the companion changes hands)
@@ -101,7 +103,10 @@ private:
 
     CompanionProcess m_companion;
     bool m_ready = false;
+    bool m_audio = false;
     qint64 m_numbered = 0;
+    // It has been told something since it was last closed.
+    bool m_given = false;
     // Runs while the companion is idle: it is ended when it fires.
     QTimer m_idleEnd;
     std::function<void(const VideoProtocol::Message&)> m_onReport;

@@ -128,20 +128,17 @@ bool SoundPlayer::Playing() const {
     return m_playing;
 }
 
+// The shared player answers: the idle one says at once what it found as it
+// came up, and one started to ask is kept for the next clip or sound.
 bool SoundPlayer::HasAudioOutput() {
     static std::optional<bool> known;
     if (known)
         return *known;
-    ClipPlayerProcess companion;
-    std::optional<bool> audio;
-    companion.SetReportHandler([&audio](const VideoProtocol::Message& m) {
-        if (m.word == QLatin1String("ready"))
-            audio = m.numbers[0] == 1;
-    });
-    if (companion.Start())
-        companion.WaitFor([&audio] { return audio.has_value(); }, SoundReadyWaitMs);
-    companion.End();
-    if (audio)
-        known = audio;
-    return audio.value_or(false);
+    std::unique_ptr<ClipPlayerProcess> companion = ClipPlayerProcess::TakeIdle();
+    if (companion->Start())
+        companion->WaitFor([&companion] { return companion->Ready(); }, SoundReadyWaitMs);
+    if (companion->Ready())
+        known = companion->HasAudio();
+    ClipPlayerProcess::KeepIdle(std::move(companion));
+    return known.value_or(false);
 }

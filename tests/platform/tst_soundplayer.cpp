@@ -157,9 +157,9 @@ void tst_SoundPlayer::notASoundFile() {
 }
 
 // One player serves clips and sounds: a sound takes the idle one a closed
-// video panel left (no second player starts), gives it back once the sound
-// has ended, and the idle player is ended a while later, its memory given
-// back.
+// video panel left (no second player starts; nor does the question whether
+// there is an audio output), gives it back once the sound has ended, and the
+// idle player is ended a while later, its memory given back.
 void tst_SoundPlayer::soundTakesTheIdlePlayerAndGivesItBack() {
     TestHome home;
     const QString sound = home.File(QStringLiteral("hymn.wav"));
@@ -178,6 +178,9 @@ void tst_SoundPlayer::soundTakesTheIdlePlayerAndGivesItBack() {
     QTRY_VERIFY_WITH_TIMEOUT(panels->Ready(), 30000);
     const qint64 companion = panels->ProcessId();
     ClipPlayerProcess::KeepIdle(std::move(panels));
+    QVERIFY(ClipPlayerProcess::HasIdle());
+    // The idle player answers whether there is an audio output, and stays.
+    QVERIFY(SoundPlayer::HasAudioOutput());
     QVERIFY(ClipPlayerProcess::HasIdle());
 
     SoundPlayer player;
