@@ -267,8 +267,9 @@ void CompanionProcess::Ping() {
     // it, and it gets its whole bound again from now.
     if (m_looked.restart() > 2 * PingMs)
         m_heard.restart();
-    // One that replies is bounded by its limits instead.
-    if (!m_started && !m_onReply && m_heard.elapsed() > m_startMs) {
+    // One that replies is bounded by its limits instead. One kept from the
+    // processor as it starts (a loaded machine) gets longer, as its pings do.
+    if (!m_started && !m_onReply && Outran(m_heard.elapsed(), m_startMs)) {
         Fail(m_title + QStringLiteral(" did not start within %1 seconds.").arg(m_startMs / 1000));
         return;
     }

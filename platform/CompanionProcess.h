@@ -59,7 +59,8 @@ public:
     // The line that asks it to end.
     void SetQuitLine(const QByteArray& line) { m_quitLine = line; }
     // Until Started, the companion has startMs to say anything; then it
-    // answers within HangMs.
+    // answers within HangMs (each stretched for one kept from the
+    // processor, Outran).
     void SetStartMs(int ms) { m_startMs = ms; }
     void SetHangMs(std::function<int()> hangMs) { m_hangMs = std::move(hangMs); }
     // The companion said it is up.

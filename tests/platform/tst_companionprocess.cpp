@@ -164,6 +164,26 @@ private slots:
 
     // A program that is not there is said at once; one that cannot be run
     // is told as a failure, the caller not waiting for it.
+    // A companion kept from the processor as it starts (on a busy machine,
+    // or at work reading its libraries) is not taken for one that never
+    // will: it gets longer, as its pings do. One asleep does not ("silent").
+    void SlowStartAtWorkIsWaitedFor() {
+        TestHome home;
+        // Four seconds at work by the machine's clock, in the shell's own
+        // words (a command started would leave it asleep), then ready.
+        const QString program = StandIn(
+            home, "read up rest < /proc/uptime; end=$((${up%.*} * 100 + 1${up#*.} - 100 + 400))\n"
+                  "while :; do read up rest < /proc/uptime\n"
+                  "  [ $((${up%.*} * 100 + 1${up#*.} - 100)) -ge $end ] && break; done\n"
+                  "echo ready 1\nwhile read word n; do echo \"pong $n\"; done\n");
+        CompanionProcess companion(Title);
+        Watched watched(companion);
+        QVERIFY(companion.Start(program));
+        QTRY_VERIFY_WITH_TIMEOUT(companion.IsStarted() || !watched.told.isEmpty(), EventTimeoutMs);
+        QCOMPARE(watched.told, QStringList());
+        QVERIFY(companion.Running());
+    }
+
     void NoProgram() {
         TestHome home;
         CompanionProcess companion(Title);
