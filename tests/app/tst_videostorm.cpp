@@ -332,11 +332,13 @@ bool VideoStormTest::OpenClip(const QString& name) {
     // step before it takes on a busy machine, and a second press would open
     // the item after the clip once the first is done.
     ConsoleKey(QStringLiteral("KP_3"));
+    // The panel shows before it names the clip: on a busy machine the bare
+    // caption is up for a while.
     QString now;
     const bool opened = QTest::qWaitFor(
         [&] {
             now = shown();
-            return !now.isEmpty();
+            return !now.isEmpty() && now != QLatin1String("Playing:");
         },
         EventTimeoutMs);
     if (opened && !now.endsWith(name))
@@ -414,9 +416,13 @@ QString VideoStormTest::PlayUntilSeen(const std::function<bool(const QImage&)>& 
             return fits(image) || !box.isEmpty();
         },
         ProgramStartTimeoutMs);
-    if (!box.isEmpty())
-        return QStringLiteral("the clip did not play: \"%1\"")
-            .arg(Xdotool({QStringLiteral("getwindowname"), box}).trimmed());
+    if (!box.isEmpty()) {
+        // The box's words are on the screen only.
+        const QString shot = QDir::current().filePath(QStringLiteral("tst_videostorm_box.png"));
+        m_x.Screenshot(m_dir.path()).save(shot);
+        return QStringLiteral("the clip did not play: \"%1\" (the screen is in %2)")
+            .arg(Xdotool({QStringLiteral("getwindowname"), box}).trimmed(), shot);
+    }
     if (!seen)
         return QStringLiteral("no frame of the clip and no box %1 ms after Return")
             .arg(played.elapsed());
@@ -585,12 +591,11 @@ void VideoStormTest::hungPlayerCostsOnlyTheClip() {
     QVERIFY(QTest::qWaitFor(
         [&] { return m_x.WaitForWindow(QStringLiteral("^Video play error!$"), 0).isEmpty(); },
         EventTimeoutMs));
-    // The next clip plays: the same one, opened again.
+    // The next clip plays, with a new player: the same one, opened again.
     ConsoleKey(QStringLiteral("KP_9"));
     QVERIFY(OpenClip(QStringLiteral("clip.avi")));
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY(WaitForProjector(notBlack, EventTimeoutMs));
+    const QString again = PlayUntilSeen(notBlack);
+    QVERIFY2(again.isEmpty(), qPrintable(again));
 }
 
 void VideoStormTest::sigtermEndsProgramAndPlayer_data() {
