@@ -168,13 +168,23 @@ private slots:
         clsProjector& p = rig.Engine();
         if (p.Scene().Width() <= 0)
             QSKIP("the engine has no projector picture here");
-        if (start == u"passage") {
+        // The passage's pages come and go with its transition, as on a
+        // Sunday.
+        const bool passage = start == u"passage";
+        if (passage) {
             rig.console->cmdNextFull_Click();
+            clsOptions::Instance().Misc.TransitionsEnabled = true;
+            rig.console->Modes().TakeTick(ConsoleView::Mode::DisableTransitions, false);
             rig.ProjectPassage();
             QVERIFY(!p.LastPiece());
         }
         for (const QString& op : steps.split(QLatin1Char(' '))) {
             QVERIFY(rig.Pages().WaitUntilIdle(Patience));
+            // Its exit draws over the picture from a blank buffer: both own
+            // their pixels before the key, which would otherwise copy them.
+            if (passage)
+                QVERIFY(p.Scene().Picture().isDetached() &&
+                        p.Scene().Buffer().Image().isDetached());
             const int hits = rig.Pages().Hits();
             const int waits = rig.Pages().Waits();
             const int sketches = rig.Pages().SketchHits();
