@@ -98,6 +98,18 @@ void ProjectorTransitions::Exit(const TransitionPart& PassedTransition, const QS
         gate);
 }
 
+void ProjectorTransitions::ReadyForExit(const TransitionPart& exit, const Gate& gate) {
+    // A fly-out takes a copy of the picture whatever is done here.
+    const TransitionEffectWord type = exit.Type();
+    if (type == TransitionEffect::None || type == TransitionEffect::FlyOut || !gate.Enabled ||
+        exit.IsEmpty())
+        return;
+    m_scene.Picture().detach();
+    PictureBox& buffer = m_scene.Buffer();
+    if (buffer.Width() == m_scene.Width() && buffer.Height() == m_scene.Height())
+        buffer.Image().detach();
+}
+
 void ProjectorTransitions::Entrance(const TransitionPart& PassedTransition, bool FlyOut,
                                     const TransitionPart& PassedExitTransition, const Gate& gate) {
     TransitionEffectWord p = PassedTransition.Type();

@@ -41,6 +41,13 @@ public:
     void Entrance(const TransitionPart& PassedTransition, bool FlyOut,
                   const TransitionPart& PassedExitTransition, const Gate& gate);
 
+    // Readies the picture and the buffer for the exit given, after a step
+    // and before the key of the next: an entrance ends with the picture
+    // sharing the buffer's pixels (and often a cached page's), and the exit
+    // that draws over the picture from a blank buffer would otherwise copy
+    // both at the key, 16 MB for a full HD projector, before its first frame.
+    void ReadyForExit(const TransitionPart& exit, const Gate& gate);
+
     bool DoingTransition() const { return m_doingTransition; }
     bool DoingExitTransition() const { return m_doingExitTransition; }
     QString LastTransitionDirection() const { return m_lastTransitionDirection; }

@@ -538,6 +538,8 @@ void clsProjector::Forecast() {
         jobs.push_back(std::move(job));
     }
     m_pages->Forecast(std::move(jobs));
+    // The next step's exit, as the transition in effect takes the page away.
+    m_transitions.ReadyForExit(m_transition.Exit(), Gate());
 }
 
 void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {

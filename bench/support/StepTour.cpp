@@ -110,7 +110,16 @@ bool StepTour::TypeIn(quint32 controlKey, const QString& window, const QString& 
         *error = QStringLiteral("no window \"%1\" came").arg(window);
         return false;
     }
-    m_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    // Line by line, Return pressed between them: xdotool types a newline as
+    // a key the text box does not take, which ran the lines into one. Its
+    // type takes every argument after it as text, hence one call a line.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            m_xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        m_xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), lines[i]});
+    }
     m_watch.WaitUntilQuiet(id, 300, 5000);
     return true;
 }
@@ -251,14 +260,11 @@ bool StepTour::Run(quint32 console, Times& times, QString* error) {
     if (!TypeIn(LetterB, QStringLiteral("Bible verse"), passage.join(QLatin1Char('\n')), error) ||
         !timed("passage", key(LetterP, XWatch::AltKey)))
         return false;
-    // Its pages as far as the verse options page it: a passage of one page
-    // has none, and the tour goes on without them.
+    // Its second page and back to its first: the seeded verse options page
+    // it five lines at a time.
     Activate(console);
-    for (quint32 pageKey : {KeypadSix, KeypadFour})
-        if (const double t = Timed([&] { return m_watch.Key(pageKey); }); t >= 0)
-            times["passage_page"] << t;
-        else
-            std::fprintf(stderr, "  passage_page: no change on the projector\n");
+    if (!timed("passage_page", key(KeypadSix)) || !timed("passage_page", key(KeypadFour)))
+        return false;
     Activate(console);
 
     // A spontaneous text typed into its window and projected with Alt+P;

@@ -7,7 +7,9 @@
 #include "projector/FittedPicture.h"
 #include "projector/PageCache.h"
 #include "projector/PictureCache.h"
+#include "projector/ProjectionRequest.h"
 #include "projector/ProjectorScene.h"
+#include "settings/Transition.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 
@@ -92,6 +94,23 @@ public:
         return fresh;
     }
 
+    // A passage put up as the verse window's Project puts it up: no song,
+    // the passage transition, the console told of its pages.
+    void ProjectPassage() {
+        QStringList lines{QStringLiteral("Psalms 23:1-6")};
+        for (int verse = 1; verse <= 9; ++verse)
+            lines << QStringLiteral("%1 The Lord is my shepherd; I shall not want.").arg(verse);
+        ProjectionRequest request;
+        request.TextKind = ProjectionRequest::Kind::BibleVerse;
+        request.Text = lines.join(QStringLiteral("\r\n"));
+        VerseConsole& link = console->Link();
+        link.ClearCurrentSong();
+        QVERIFY(LiveOutput::Of(Engine()).Show(
+            request, Transition(clsOptions::Instance().Misc.TransitionBibleVerse)));
+        link.SetDisplayedText(QStringLiteral("Bible verse"));
+        link.NewTextShown(Engine().LastPiece());
+    }
+
     void Step(const QString& op) {
         if (op == u">>")
             console->cmdNextFull_Click();
@@ -121,7 +140,7 @@ private slots:
     void draggedPictureDecodedAhead();
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
-        QTest::addColumn<bool>("queue");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("steps");
         // Each step but a song opened from the song list is taken from the
         // cache; in a queue, ">>" past the last part crosses into the next
@@ -129,24 +148,43 @@ private slots:
         const QString service = QStringLiteral(">> >> >> > > < < << << >> Abide >> >>");
         const QString queued = QStringLiteral(">> >> >> > > >> >>");
         for (const char* info : {"None", "First", "All", "Verse 2"}) {
-            QTest::addRow("%s", info) << QString::fromLatin1(info) << false << service;
-            QTest::addRow("queue, %s", info) << QString::fromLatin1(info) << true << queued;
+            QTest::addRow("%s", info) << QString::fromLatin1(info) << "song" << service;
+            QTest::addRow("queue, %s", info) << QString::fromLatin1(info) << "queue" << queued;
         }
+        // A passage of three pages, paged on and back from the console after
+        // a song's page.
+        QTest::addRow("passage") << "All"
+                                 << "passage" << QStringLiteral("> > < <");
     }
     void stepsTakeThePagesNamed() {
         QFETCH(QString, showInfoOn);
-        QFETCH(bool, queue);
+        QFETCH(QString, start);
         QFETCH(QString, steps);
         AheadRig rig(showInfoOn);
-        if (queue)
+        if (start == u"queue")
             rig.QueueSongs({QStringLiteral("Amazing Grace"), QStringLiteral("Abide with Me")});
         else
             rig.OpenSong(QStringLiteral("Amazing Grace"));
         clsProjector& p = rig.Engine();
         if (p.Scene().Width() <= 0)
             QSKIP("the engine has no projector picture here");
+        // The passage's pages come and go with its transition, as on a
+        // Sunday.
+        const bool passage = start == u"passage";
+        if (passage) {
+            rig.console->cmdNextFull_Click();
+            clsOptions::Instance().Misc.TransitionsEnabled = true;
+            rig.console->Modes().TakeTick(ConsoleView::Mode::DisableTransitions, false);
+            rig.ProjectPassage();
+            QVERIFY(!p.LastPiece());
+        }
         for (const QString& op : steps.split(QLatin1Char(' '))) {
             QVERIFY(rig.Pages().WaitUntilIdle(Patience));
+            // Its exit draws over the picture from a blank buffer: both own
+            // their pixels before the key, which would otherwise copy them.
+            if (passage)
+                QVERIFY(p.Scene().Picture().isDetached() &&
+                        p.Scene().Buffer().Image().isDetached());
             const int hits = rig.Pages().Hits();
             const int waits = rig.Pages().Waits();
             const int sketches = rig.Pages().SketchHits();
