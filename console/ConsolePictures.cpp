@@ -157,6 +157,10 @@ bool ConsolePictures::SketchPicture(const QString& path, QImage& sketch) const {
     return true;
 }
 
+bool ConsolePictures::PictureAtHand(const QString& path) const {
+    return FittedPictureDecoded(path, LiveOutput::Of(m_engines.Engine()).Picture().size(), true);
+}
+
 bool ConsolePictures::ShowPictureAtOnce(const QString& path, const QImage& sketch) {
     clsProjector& projector = m_engines.Engine();
     const QColor back = ColorFromNumber(clsOptions::Instance().Misc.ShowImageBackgroundColor);

@@ -50,6 +50,9 @@ public:
     // Without a sketch, the mini view shows the projector's new picture
     // fitted (only for a projector that is not frozen).
     bool ShowPictureAtOnce(const QString& path, const QImage& sketch);
+    // Whether ShowPictureAtOnce finds the picture decoded for the projector
+    // (the queue's next picture is decoded ahead): it goes up at once.
+    bool PictureAtHand(const QString& path) const;
     // "Picture background color...": the colour the next picture is shown on.
     void mnuShowImageBackgroundColor_Click();
     // The colour dialog with the title, starting on initColor (a colour

@@ -36,20 +36,23 @@ FullPartSteps::FullPartSteps(ConsoleView& view, SongPosition& position, const Co
 // goes on into it; each song the press crossed into ends its step as the
 // press itself does, innermost first.
 void FullPartSteps::cmdNextFull_Click() {
-    int steps = 0;
-    for (bool crossed = true; crossed;) {
-        crossed = false;
-        ++steps;
-        if (m_position.Song().NextTextIndex < m_position.Song().Order.Count()) {
-            // A refused part ends its step where it stands.
-            if (!StepToNextPart())
-                --steps;
-        } else if (m_parts.Queue().HasNext()) {
-            crossed = CrossIntoNextItem();
+    {
+        const PagesAhead::Hold held(m_pagesAhead);
+        int steps = 0;
+        for (bool crossed = true; crossed;) {
+            crossed = false;
+            ++steps;
+            if (m_position.Song().NextTextIndex < m_position.Song().Order.Count()) {
+                // A refused part ends its step where it stands.
+                if (!StepToNextPart())
+                    --steps;
+            } else if (m_parts.Queue().HasNext()) {
+                crossed = CrossIntoNextItem();
+            }
         }
+        for (int i = 0; i < steps; ++i)
+            EndNextFullStep();
     }
-    for (int i = 0; i < steps; ++i)
-        EndNextFullStep();
     m_pagesAhead.ForecastPages();
 }
 
@@ -145,29 +148,32 @@ bool FullPartSteps::CrossIntoNextItem() {
 // the press itself does and then lets go of the projector it found
 // unfrozen, innermost first.
 void FullPartSteps::cmdPrevFull_Click() {
-    // For each song crossed into: whether the projector was not frozen.
-    std::vector<bool> unfreezeAfter;
-    bool ended = true;
-    for (;;) {
-        if (m_position.Song().NextTextIndex > 1) {
-            // A refused part ends no step where it stands.
-            ended = StepToPreviousPart();
-            break;
+    {
+        const PagesAhead::Hold held(m_pagesAhead);
+        // For each song crossed into: whether the projector was not frozen.
+        std::vector<bool> unfreezeAfter;
+        bool ended = true;
+        for (;;) {
+            if (m_position.Song().NextTextIndex > 1) {
+                // A refused part ends no step where it stands.
+                ended = StepToPreviousPart();
+                break;
+            }
+            if (!m_parts.Queue().HasPrevious())
+                break;
+            const std::optional<bool> song = CrossIntoPreviousItem();
+            if (!song)
+                break;
+            unfreezeAfter.push_back(*song);
         }
-        if (!m_parts.Queue().HasPrevious())
-            break;
-        const std::optional<bool> song = CrossIntoPreviousItem();
-        if (!song)
-            break;
-        unfreezeAfter.push_back(*song);
-    }
-    if (ended)
-        EndPrevFullStep();
-    while (!unfreezeAfter.empty()) {
-        if (unfreezeAfter.back())
-            LiveOutput::Of(m_engines.Engine()).Unfreeze();
-        unfreezeAfter.pop_back();
-        EndPrevFullStep();
+        if (ended)
+            EndPrevFullStep();
+        while (!unfreezeAfter.empty()) {
+            if (unfreezeAfter.back())
+                LiveOutput::Of(m_engines.Engine()).Unfreeze();
+            unfreezeAfter.pop_back();
+            EndPrevFullStep();
+        }
     }
     m_pagesAhead.ForecastPages();
 }

@@ -54,6 +54,8 @@ std::optional<QString> PagesAhead::PartText(const SongParts& parts, const QStrin
 }
 
 void PagesAhead::ForecastPages() {
+    if (m_held > 0)
+        return;
     using Forecast = clsProjector::PageForecast;
     clsProjector& projector = m_engines.Engine();
     const QString& showInfoOn = m_position.Song().Fields.ShowInfoOn;

@@ -30,6 +30,20 @@ public:
     PagesAhead& operator=(const PagesAhead&) = delete;
 
     void ForecastPages();
+    // Holds ForecastPages back for as long as it lasts: a step that crosses
+    // into another queue item forecasts once it has ended, and a forecast
+    // in the middle (the song after the next read from the song file)
+    // would keep the item's first part off the projector until it is done.
+    class Hold {
+    public:
+        explicit Hold(PagesAhead& pages) : m_pages(pages) { ++m_pages.m_held; }
+        ~Hold() { --m_pages.m_held; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        PagesAhead& m_pages;
+    };
     // A picture file dragged over the mini view, likely dropped there next:
     // decoded ahead as a dropped picture is projected; empty once the drag
     // has left or been dropped, which lets it go.
@@ -57,4 +71,5 @@ private:
     QString m_nextQueueCode;
     std::optional<clsProjector::PageForecast> m_nextQueuePage;
     QString m_dragged;
+    int m_held = 0;
 };

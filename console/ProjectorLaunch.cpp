@@ -4,6 +4,7 @@
 #include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/HeldInput.h"
+#include "platform/LaunchedWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -128,6 +129,9 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
             ReportNoWindow(path, steps.Polls * steps.PollMs);
         return;
     }
+    // From now on the window may stand over the projector window, which
+    // comes back over it as the next screen goes up.
+    LaunchedWindows::Note(window);
     if (steps.AfterForeground > 0)
         m_pacer.Sleep(steps.AfterForeground);
     m_windows.ShowNormal(window);

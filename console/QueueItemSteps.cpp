@@ -148,7 +148,11 @@ bool QueueItemSteps::ShowQueuedPicture(const QueueItemOpening& item, const QImag
     if (QueueItemOpening::ShowsHourglass(m_modes.PlayMacro(), m_modes.SlideshowMode(),
                                          SlideshowWindowVisible())) {
         view.Hourglass();
-        view.PaintNow();
+        // The console is painted for the hourglass to be seen over the
+        // wait; a picture decoded ahead goes up with no wait, and a whole
+        // repaint of the console would hold it back.
+        if (!m_pictures.PictureAtHand(item.Path()))
+            view.PaintNow();
     }
     const bool shown = m_pictures.ShowPictureAtOnce(item.Path(), sketch);
     view.NormalPointers();

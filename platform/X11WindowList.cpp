@@ -1,9 +1,11 @@
 #include "platform/X11WindowList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -294,46 +296,142 @@ std::vector<quint32> X11WindowList::ClientWindows() {
     return result;
 }
 
-bool X11WindowList::OtherProgramAbove(quint32 id, const QRect& area) {
-    Connection conn;
-    if (!conn.c || !conn.screen || id == 0)
-        return false;
-    QByteArray bytes;
-    if (!property(conn.c, conn.screen->root, atom(conn.c, "_NET_CLIENT_LIST_STACKING"),
-                  XCB_ATOM_WINDOW, &bytes))
-        return false;
-    const xcb_atom_t pidAtom = atom(conn.c, "_NET_WM_PID");
-    const quint32 own = quint32(::getpid());
-    bool covered = false;
-    // Listed bottom first: what stands above the window comes after it.
-    bool found = false;
-    for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4) {
-        xcb_window_t w = 0;
-        std::memcpy(&w, bytes.constData() + i, 4);
-        if (w == id) {
-            found = true;
-            continue;
+namespace {
+template <typename T> using X11Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The connection the projector window asks over at the first frame of a
+// transition: connecting afresh (the handshake, the atoms interned) took the
+// step its time on a busy server. Kept for the program's run, made again
+// once broken or when $DISPLAY names another server; the questions asked on
+// it take their errors with their replies, so nothing piles up unread.
+class KeptConnection {
+public:
+    static KeptConnection& Get() {
+        static KeptConnection kept;
+        return kept;
+    }
+    ~KeptConnection() { Drop(); }
+    // Connected, with its atoms; false without an X server.
+    bool Ready() {
+        const char* display = std::getenv("DISPLAY");
+        if (m_c && (xcb_connection_has_error(m_c) || !display || m_display != display))
+            Drop();
+        if (m_c || !display)
+            return m_c != nullptr;
+        int screenNumber = 0;
+        m_c = xcb_connect(display, &screenNumber);
+        if (!m_c || xcb_connection_has_error(m_c)) {
+            Drop();
+            return false;
         }
-        if (!found || covered || !isViewable(conn.c, w))
+        m_display = display;
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        Root = it.rem ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
+        const auto intern = [this](const char* name) {
+            return xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name);
+        };
+        const auto stacking = intern("_NET_CLIENT_LIST_STACKING");
+        const auto pid = intern("_NET_WM_PID");
+        Stacking = Atom(stacking);
+        Pid = Atom(pid);
+        if (Root == XCB_WINDOW_NONE || Stacking == XCB_ATOM_NONE || Pid == XCB_ATOM_NONE) {
+            Drop();
+            return false;
+        }
+        return true;
+    }
+    xcb_connection_t* C() const { return m_c; }
+    // The reply to a request made on the connection, owned; its error (the
+    // window asked after went meanwhile) is let go. The error is read once
+    // the reply has been taken.
+    template <typename T> static X11Reply<T> Take(T* reply, xcb_generic_error_t** error) {
+        std::free(*error);
+        *error = nullptr;
+        return X11Reply<T>(reply, &std::free);
+    }
+    xcb_window_t Root = XCB_WINDOW_NONE;
+    xcb_atom_t Stacking = XCB_ATOM_NONE, Pid = XCB_ATOM_NONE;
+
+private:
+    KeptConnection() = default;
+    xcb_atom_t Atom(xcb_intern_atom_cookie_t cookie) {
+        xcb_generic_error_t* error = nullptr;
+        const X11Reply<xcb_intern_atom_reply_t> reply =
+            Take(xcb_intern_atom_reply(m_c, cookie, &error), &error);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    void Drop() {
+        if (m_c)
+            xcb_disconnect(m_c);
+        m_c = nullptr;
+        m_display.clear();
+    }
+    xcb_connection_t* m_c = nullptr;
+    std::string m_display;
+};
+} // namespace
+
+bool X11WindowList::OtherProgramAbove(quint32 id, const QRect& area,
+                                      std::vector<quint32>* mayCover) {
+    KeptConnection& kept = KeptConnection::Get();
+    if (id == 0 || !kept.Ready())
+        return false;
+    xcb_connection_t* c = kept.C();
+    xcb_generic_error_t* error = nullptr;
+    const X11Reply<xcb_get_property_reply_t> list = kept.Take(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, kept.Root, kept.Stacking, XCB_ATOM_WINDOW, 0, 4096), &error),
+        &error);
+    if (!list || list->type != XCB_ATOM_WINDOW || list->format != 32)
+        return false;
+    const auto* managed = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    if (mayCover)
+        std::erase_if(*mayCover, [&](quint32 w) {
+            return std::find(managed, managed + count, w) == managed + count;
+        });
+    // Listed bottom first: what stands above the window comes after it.
+    const xcb_window_t* own = std::find(managed, managed + count, xcb_window_t(id));
+    if (own == managed + count)
+        return false;
+    // Everything about the windows above is asked at once, then the replies
+    // are read: one wait for the server, however many windows there are.
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t pid;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t place;
+    };
+    std::vector<Asked> asked;
+    for (const xcb_window_t* w = own + 1; w != managed + count; ++w)
+        asked.push_back({xcb_get_window_attributes(c, *w),
+                         xcb_get_property(c, 0, *w, kept.Pid, XCB_ATOM_CARDINAL, 0, 1),
+                         xcb_get_geometry(c, *w),
+                         xcb_translate_coordinates(c, *w, kept.Root, 0, 0)});
+    const quint32 self = quint32(::getpid());
+    bool covered = false;
+    for (const Asked& a : asked) {
+        const auto attributes =
+            kept.Take(xcb_get_window_attributes_reply(c, a.attributes, &error), &error);
+        const auto pid = kept.Take(xcb_get_property_reply(c, a.pid, &error), &error);
+        const auto geometry = kept.Take(xcb_get_geometry_reply(c, a.geometry, &error), &error);
+        const auto place = kept.Take(xcb_translate_coordinates_reply(c, a.place, &error), &error);
+        if (covered || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
-        QByteArray pid;
-        if (property(conn.c, w, pidAtom, XCB_ATOM_CARDINAL, &pid) && pid.size() >= 4) {
+        if (pid && pid->type == XCB_ATOM_CARDINAL &&
+            xcb_get_property_value_length(pid.get()) >= 4) {
             quint32 process = 0;
-            std::memcpy(&process, pid.constData(), 4);
-            if (process == own)
+            std::memcpy(&process, xcb_get_property_value(pid.get()), 4);
+            if (process == self)
                 continue;
         }
-        const auto geometryCookie = xcb_get_geometry(conn.c, w);
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(conn.c, geometryCookie, nullptr), &std::free);
-        const auto placeCookie = xcb_translate_coordinates(conn.c, w, conn.screen->root, 0, 0);
-        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
-            xcb_translate_coordinates_reply(conn.c, placeCookie, nullptr), &std::free);
         if (geometry && place &&
             QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).intersects(area))
             covered = true;
     }
-    return found && covered;
+    return covered;
 }
 
 qint64 X11WindowList::ProcessOf(quint32 id) {

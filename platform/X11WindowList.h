@@ -59,6 +59,11 @@ public:
     // Whether a window of another process stands above the window (one of
     // this process's, managed by the window manager) and covers some of the
     // area, which is where the window stands. False without a window manager
-    // or when the window is not among its windows.
-    static bool OtherProgramAbove(quint32 id, const QRect& area);
+    // or when the window is not among its windows. Asked at a transition's
+    // first frame, it goes over one connection kept for it, in one wait for
+    // the server. Given mayCover (windows that may stand over the window),
+    // those of them no longer among the window manager's windows are taken
+    // off it.
+    static bool OtherProgramAbove(quint32 id, const QRect& area,
+                                  std::vector<quint32>* mayCover = nullptr);
 };

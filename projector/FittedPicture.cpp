@@ -56,6 +56,11 @@ bool PaintFitted(const QString& file, QImage& canvas, bool enlarge) {
 }
 } // namespace
 
+bool FittedPictureDecoded(const QString& file, const QSize& canvas, bool enlarge) {
+    const std::optional<QRect> pixels = FittedPixels(file, canvas, enlarge);
+    return pixels && PictureCache::Shared().Decoded(file, pixels->size());
+}
+
 void DecodeFittedAhead(const std::vector<FittedAhead>& pictures) {
     std::vector<PictureCache::Ahead> ahead;
     for (const FittedAhead& p : pictures) {

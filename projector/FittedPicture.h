@@ -52,6 +52,10 @@ struct FittedAhead {
     bool Enlarge = false;
     bool Stretch = false;
 };
+// Whether the picture is decoded at the size it would be drawn at on a
+// canvas of the size, fitted and enlarged or not as above: drawing it then
+// takes no decoding.
+bool FittedPictureDecoded(const QString& file, const QSize& canvas, bool enlarge);
 // Has the pictures decoded ahead at the sizes they would be drawn at (see
 // PictureCache::DecodeAhead): drawing one of them then finds it decoded.
 // Those decoded ahead before and not named now are let go; an empty list

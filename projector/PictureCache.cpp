@@ -148,6 +148,18 @@ void PictureCache::DecodeAhead(const std::vector<Ahead>& pictures) {
     }
 }
 
+bool PictureCache::Decoded(const QString& path, const QSize& size) const {
+    using namespace std::chrono_literals;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp)
+        return false;
+    return Holds(path, size, *stamp) ||
+           std::any_of(m_ahead.begin(), m_ahead.end(), [&](const Decoding& d) {
+               return d.picture == Ahead{path, size} && d.stamp == *stamp &&
+                      d.image.wait_for(0s) == std::future_status::ready;
+           });
+}
+
 int PictureCache::AheadOf(const QString& path) const {
     return int(std::count_if(m_ahead.begin(), m_ahead.end(),
                              [&](const Decoding& d) { return d.picture.path == path; }));

@@ -59,6 +59,9 @@ public:
     // ahead is decoded on a thread of its own; those decoded ahead before
     // and not named now are let go.
     void DecodeAhead(const std::vector<Ahead>& pictures);
+    // Whether the picture at the size is decoded already, in the cache or
+    // ahead, so that rendering it takes no time.
+    bool Decoded(const QString& path, const QSize& size) const;
     // The pictures decoded ahead or being decoded, not yet rendered.
     int AheadCount() const { return int(m_ahead.size()); }
     // Those of them of the file.

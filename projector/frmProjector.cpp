@@ -1,6 +1,7 @@
 #include "projector/frmProjector.h"
 
 #include "platform/BoxOwner.h"
+#include "platform/LaunchedWindows.h"
 #include "platform/X11WindowList.h"
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorShowing.h"
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <utility>
+#include <vector>
 
 frmProjector::frmProjector(const ProjectorScene& scene)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_scene(scene) {
@@ -44,18 +46,23 @@ void frmProjector::PictureChanged(const QRegion& area, bool now) {
     // the audience sees the transition, not the end of it.
     if (now && !std::exchange(m_cameForward, true))
         ComeForward();
-    if (now)
+    if (now) {
         repaint(area);
-    else
+    } else {
+        m_unpainted += area;
         update(area);
+    }
 }
 
 void frmProjector::ComeForward() {
     // Only windows of other programs are put behind: the program's own
     // (a Flash animation, the video, a box asking the operator) keep their
-    // places over the projector.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        X11WindowList::OtherProgramAbove(quint32(winId()), geometry()))
+    // places over the projector. The server is asked only while a window a
+    // launch moved onto the projector's monitor is still there.
+    std::vector<quint32>& launched = LaunchedWindows::Noted();
+    if (launched.empty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (X11WindowList::OtherProgramAbove(quint32(winId()), geometry(), &launched))
         raise();
 }
 
@@ -71,6 +78,11 @@ void frmProjector::ShowingChanged(const ProjectorShowing& now) {
     if (!wentUp || now.Frozen || !isVisible())
         return;
     ComeForward();
+    // What went up is painted now, as the engine's call ends, not after the
+    // rest of the operator's step (the console's own repaint, the pages
+    // composed ahead for the next one): the audience sees it first.
+    if (!m_unpainted.isEmpty())
+        repaint(std::exchange(m_unpainted, QRegion()));
 }
 
 void frmProjector::UsePointerFromIcon() {
@@ -93,6 +105,7 @@ void frmProjector::UsePointerFromIcon() {
 }
 
 void frmProjector::paintEvent(QPaintEvent* event) {
+    m_unpainted -= event->region();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // The picture goes over black. Where it covers the window it is copied

@@ -2,6 +2,7 @@
 
 #include "projector/SceneObserver.h"
 
+#include <QRegion>
 #include <QWidget>
 
 struct ProjectorShowing;
@@ -41,7 +42,9 @@ public:
     // window (one a launch moved there) covers the window, the window comes
     // back over it, without taking the keyboard; the program runs on behind.
     // Where a transition shows it, the window comes over the program before
-    // the transition's first frame, once for each change published.
+    // the transition's first frame, once for each change published. What
+    // went up and is not painted yet is painted then, before the rest of
+    // the step.
     void ShowingChanged(const ProjectorShowing& now);
 
 protected:
@@ -61,4 +64,7 @@ private:
     // A transition's frames looked for another program's window since the
     // last change published.
     bool m_cameForward = false;
+    // Changed since it was last painted: painted once what went up is
+    // published.
+    QRegion m_unpainted;
 };

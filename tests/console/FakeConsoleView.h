@@ -156,7 +156,8 @@ public:
     void Hourglass() override { ++hourglasses; }
     void EndHourglass() override { --hourglasses; }
     void NormalPointers() override { hourglasses = 0; }
-    void PaintNow() override {}
+    void PaintNow() override { ++paintsNow; }
+    int paintsNow = 0;
     void ShowConsole() override { shown = true; }
     QWidget* DialogOwner() override { return nullptr; }
     void ActivateConsole() override { ++activations; }

@@ -244,8 +244,14 @@ void tst_PagesAhead::nextPictureDecodedAhead() {
                                  EventTimeoutMs);
         return;
     }
+    // Decoded by the time the operator gets to it, it goes up without a
+    // repaint of the console first (one for the hourglass over a wait).
+    QTRY_VERIFY_WITH_TIMEOUT(FittedPictureDecoded(photo, live.Picture().size(), true),
+                             EventTimeoutMs);
+    const int paintsNow = rig.view.paintsNow;
     rig.console->cmdNextQue_Click();
     QCOMPARE(rig.view.QueueSelected(), 2);
+    QCOMPARE(rig.view.paintsNow, paintsNow);
     QCOMPARE(cache.Decodes(), decodes);
     QCOMPARE(cache.AheadOf(photo), 0);
     QVERIFY(!live.HoldsCanvas());

@@ -5,6 +5,7 @@
 #include "console/ProjectorLaunch.h"
 #include "live/LiveOutput.h"
 #include "platform/ForegroundWindows.h"
+#include "platform/LaunchedWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -227,6 +229,21 @@ void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
     QVERIFY(!looks.programAbove.back());
     QCOMPARE(X11WindowList::ActiveWindow(), quint32(desk.console.winId()));
     QVERIFY(desk.prompter.Questions().empty());
+
+    // The program's window gone, the next screen no longer asks after it.
+    const std::vector<quint32> launched = LaunchedWindows::Noted();
+    QVERIFY(!launched.empty());
+    desk.launcher.process->kill();
+    QVERIFY(desk.launcher.process->waitForFinished(EventTimeoutMs));
+    const auto managed = [&launched] {
+        const std::vector<quint32> windows = X11WindowList::ClientWindows();
+        return std::any_of(launched.begin(), launched.end(), [&](quint32 w) {
+            return std::find(windows.begin(), windows.end(), w) != windows.end();
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!managed(), EventTimeoutMs);
+    QVERIFY(LiveOutput::Of(*desk.engine).Show(Song, Transition()));
+    QVERIFY(LaunchedWindows::Noted().empty());
 }
 
 int main(int argc, char** argv) {

@@ -2,7 +2,9 @@
 #include "projector/ProjectorShowingPublisher.h"
 #include "tests/projector/EngineSteps.h"
 #include "tests/projector/ProjectorRig.h"
+#include "tests/support/Waits.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +45,17 @@ QString describe(const ProjectorShowing& s, const ProjectorShowing& from) {
         out << QStringLiteral("pictures=%1").arg(s.PicturesPutUp - from.PicturesPutUp);
     return out.join(QLatin1Char(' '));
 }
+// The area of the paints a widget gets.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 } // namespace
 
 class ProjectorShowingTest : public QObject {
@@ -53,6 +66,8 @@ private slots:
     void songInformationComesWithTheRequest();
     void theMessageLineTakesTheColoursOfTheScreen_data();
     void theMessageLineTakesTheColoursOfTheScreen();
+    void whatGoesUpIsPaintedAsTheCallEnds_data();
+    void whatGoesUpIsPaintedAsTheCallEnds();
 };
 
 void ProjectorShowingTest::eachCallSendsOnceWhenItChangesTheValue_data() {
@@ -204,3 +219,49 @@ void ProjectorShowingTest::theMessageLineTakesTheColoursOfTheScreen() {
 
 QTEST_MAIN(ProjectorShowingTest)
 #include "tst_projectorshowing.moc"
+
+void ProjectorShowingTest::whatGoesUpIsPaintedAsTheCallEnds_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("a song's screen") << ""
+                                     << "Update" << true;
+    QTest::newRow("the next page") << "Update"
+                                   << "Next" << true;
+    QTest::newRow("a picture") << "Update"
+                               << "Picture" << true;
+    QTest::newRow("a clear") << "Update"
+                             << "Clear" << true;
+    QTest::newRow("the words cleared") << "Update"
+                                       << "Words" << true;
+    QTest::newRow("an unfreeze") << "Update Freeze Next"
+                                 << "Unfreeze" << true;
+    QTest::newRow("a frozen projector") << "Update Freeze"
+                                        << "Next" << false;
+}
+
+// The rest of the operator's step (the console's repaint, the pages composed
+// ahead) comes after the projector window has painted what went up, not
+// before it: the window paints as the engine's call ends, not at the next
+// turn of events.
+void ProjectorShowingTest::whatGoesUpIsPaintedAsTheCallEnds() {
+    QFETCH(QString, before);
+    QFETCH(QString, operation);
+    QFETCH(bool, painted);
+    ProjectorRig rig(640, 480, true);
+    rig.o().Misc.TransitionsEnabled = false;
+    rig.Hand();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window(), EventTimeoutMs));
+    run(rig, before);
+    QCoreApplication::processEvents();
+    PaintWatch watch(rig.window());
+    if (operation == "Picture") {
+        // As a picture is put up: drawn whole, then told.
+        rig.scene().Picture().fill(Qt::red);
+        rig.scene().Changed();
+        rig.p().PictureShown(clsProjector::Picture::Image);
+    } else {
+        run(rig, operation);
+    }
+    QCOMPARE(!watch.painted.isEmpty(), painted);
+}
