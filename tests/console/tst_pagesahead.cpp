@@ -9,6 +9,7 @@
 #include "projector/PictureCache.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/ProjectorScene.h"
+#include "projector/ProjectorShowingPublisher.h"
 #include "settings/Transition.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <mutex>
+#include <optional>
 
 using L = SongFileLayout;
 
@@ -138,6 +141,7 @@ private slots:
     void nextPictureDecodedAhead();
     void draggedPictureDecodedAhead_data();
     void draggedPictureDecodedAhead();
+    void crossingPutsThePartUpBeforeReadingOn();
     void stepsTakeThePagesNamed_data() {
         QTest::addColumn<QString>("showInfoOn");
         QTest::addColumn<QString>("start");
@@ -299,6 +303,53 @@ void tst_PagesAhead::draggedPictureDecodedAhead() {
     QCOMPARE(cache.AheadOf(next), 2);
     const QImage taken = rig.Engine().Scene().Picture().copy();
     QCOMPARE(taken, rig.PictureDrawnAfresh(dragged));
+}
+
+// ">>" past the last part crosses into the next song and puts its first part
+// up before the song after it is read and its first part composed ahead,
+// which would hold the part back; the pages ahead name it once the step is
+// over.
+void tst_PagesAhead::crossingPutsThePartUpBeforeReadingOn() {
+    AheadRig rig(QStringLiteral("None"));
+    rig.QueueSongs({QStringLiteral("Abide with Me"), QStringLiteral("Amazing Grace"),
+                    QStringLiteral("Abide with Me")});
+    clsProjector& p = rig.Engine();
+    if (p.Scene().Width() <= 0)
+        QSKIP("the engine has no projector picture here");
+    rig.Step(QStringLiteral(">>"));
+    rig.Step(QStringLiteral(">>"));
+    QCOMPARE(p.CurrentText().trimmed(), QStringLiteral("x2"));
+    // Nothing held: whatever is composed from here on is named after the
+    // crossing began.
+    QVERIFY(rig.Pages().WaitUntilIdle(Patience));
+    rig.Pages().Clear();
+    std::mutex lock;
+    QStringList composed;
+    rig.Pages().SetBeforeCompose([&](const PageKey& key) {
+        const std::lock_guard<std::mutex> held(lock);
+        composed << key.Request.Text.trimmed();
+    });
+    const quint64 putUp = p.Showing().ScreensPutUp;
+    std::optional<QStringList> composedAtPartUp;
+    const QMetaObject::Connection link = QObject::connect(
+        &p.Publisher(), &ProjectorShowingPublisher::Changed, [&](const ProjectorShowing& now) {
+            if (composedAtPartUp || now.ScreensPutUp == putUp)
+                return;
+            // Whatever was named ahead by now is composed before it is seen.
+            rig.Pages().WaitUntilIdle(Patience);
+            const std::lock_guard<std::mutex> held(lock);
+            composedAtPartUp = composed;
+        });
+    rig.Step(QStringLiteral(">>"));
+    QObject::disconnect(link);
+    QVERIFY(p.CurrentText().contains(QStringLiteral("a1 line")));
+    QVERIFY(composedAtPartUp);
+    QVERIFY2(!composedAtPartUp->contains(QStringLiteral("x1")),
+             qPrintable(composedAtPartUp->join(QLatin1Char('|'))));
+    QVERIFY(rig.Pages().WaitUntilIdle(Patience));
+    rig.Pages().SetBeforeCompose({});
+    const std::lock_guard<std::mutex> held(lock);
+    QVERIFY(composed.contains(QStringLiteral("x1")));
 }
 
 QTEST_MAIN(tst_PagesAhead)
