@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The width the projector's labels are designed for.
@@ -519,11 +520,16 @@ void clsProjector::Forecast() {
             continue;
         call.Text = screens->Item(forecast.Page);
         call.Piece = qint16(forecast.Page);
+        // On the picture the step will have loaded, where it names one.
+        const QImage picture =
+            forecast.PictureFile ? PictureFor(*forecast.PictureFile) : m_scene.Background().Image();
+        ScreenRequest request = RequestFor(call, look);
+        request.BackgroundPicture = &picture;
         PageCache::Job job;
-        job.Key = PageKey::Of(RequestFor(call, look), size);
+        job.Key = PageKey::Of(request, size);
         if (!job.Key.ComposesWhole())
             continue;
-        job.Picture = m_scene.Background().Image();
+        job.Picture = picture;
         job.Scaled = m_backgroundCache;
         if (mini) {
             const ScreenLook sketchLook =
@@ -742,10 +748,24 @@ bool clsProjector::LoadPicture(const QString& path) {
         file.lastModified() == m_loadedModified && file.size() == m_loadedBytes &&
         !background.isNull() && background.cacheKey() == m_loadedKey)
         return true;
+    // The kept picture goes back in whole: the same image, so the pages
+    // composed ahead on it are still the ones asked for.
+    if (!path.isEmpty() && path == m_keptPicture.Path && file.isFile() &&
+        file.lastModified() == m_keptPicture.Modified && file.size() == m_keptPicture.Bytes) {
+        KeptPicture kept = std::exchange(m_keptPicture, {});
+        KeepLoadedPicture();
+        background = std::move(kept.Image);
+        m_loadedPath = path;
+        m_loadedModified = kept.Modified;
+        m_loadedBytes = kept.Bytes;
+        m_loadedKey = background.cacheKey();
+        return true;
+    }
     // A file that is no picture leaves the holder as it was.
     PictureBox loaded;
     if (!loaded.LoadPicture(path))
         return false;
+    KeepLoadedPicture();
     background = loaded.Image();
     m_loadedPath = path;
     m_loadedModified = file.lastModified();
@@ -756,11 +776,39 @@ bool clsProjector::LoadPicture(const QString& path) {
     return true;
 }
 
+void clsProjector::KeepLoadedPicture() {
+    const QImage& background = m_scene.Background().Image();
+    if (m_loadedPath.isEmpty() || background.isNull() || background.cacheKey() != m_loadedKey)
+        return;
+    m_keptPicture = {m_loadedPath, m_loadedModified, m_loadedBytes, background};
+}
+
+QImage clsProjector::PictureFor(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    const QImage& background = m_scene.Background().Image();
+    if (path == m_loadedPath && file.isFile() && file.lastModified() == m_loadedModified &&
+        file.size() == m_loadedBytes && !background.isNull() &&
+        background.cacheKey() == m_loadedKey)
+        return background;
+    if (path != m_keptPicture.Path || !file.isFile() ||
+        file.lastModified() != m_keptPicture.Modified || file.size() != m_keptPicture.Bytes) {
+        // Decoded once, while the text is typed, not at the key.
+        PictureBox loaded;
+        if (!loaded.LoadPicture(path))
+            return {};
+        m_keptPicture = {path, file.lastModified(), file.size(), loaded.Image()};
+    }
+    return m_keptPicture.Image;
+}
+
 void clsProjector::ClearPicture() {
     // A passage without a picture clears the slot at every projection: the
     // pages composed ahead on no picture stay good.
     if (m_scene.Background().Image().isNull())
         return;
+    KeepLoadedPicture();
     m_scene.Background().ClearPicture();
     m_pages->Clear();
 }

@@ -252,6 +252,11 @@ public:
         SongInfoFields Song;
         bool ShowInfo = false;
         int Page = 1;
+        // The background picture file the step loads before it puts the page
+        // up (none when empty), where it is not the one held now: a
+        // spontaneous text goes up on the setup's picture after a passage
+        // left the verse picture, or none, in the slot.
+        std::optional<QString> PictureFile;
     };
     // The pages likely next, the likeliest first: each is composed ahead on
     // the page cache's worker in the look and transition a step would put it
@@ -524,6 +529,23 @@ private:
     QDateTime m_loadedModified;
     qint64 m_loadedBytes = -1;
     qint64 m_loadedKey = 0;
+    // One background picture decoded beside the slot: the one a passage's
+    // look put out of it, or one a forecast named. Looks that take turns
+    // (a passage and a spontaneous text) then neither decode their picture
+    // again at the key nor lose the pages composed ahead on it.
+    struct KeptPicture {
+        QString Path;
+        QDateTime Modified;
+        qint64 Bytes = -1;
+        QImage Image;
+    };
+    KeptPicture m_keptPicture;
+    // Puts the picture in the slot aside as the kept one, when it is still
+    // the one LoadPicture read.
+    void KeepLoadedPicture();
+    // The picture LoadPicture(path) would put in the slot, decoded (and kept)
+    // when it is not at hand; a null image when there is none.
+    QImage PictureFor(const QString& path);
     // Declared last, and emptied first: what is kept beside the engine goes
     // before the engine.
     std::vector<std::unique_ptr<EngineCompanion>> m_companions;

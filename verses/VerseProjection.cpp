@@ -122,6 +122,13 @@ void VerseProjection::ComposeAhead() {
         page.TextKind = mode == 1 ? ProjectionRequest::Kind::BibleVerse
                                   : ProjectionRequest::Kind::SpontaneousText;
         page.Text = mode == 1 ? text : SpontaneousText(text);
+        if (mode == 4) {
+            // As LoadSetupPicture leaves the slot at the key.
+            const ProjectorLook& look = clsOptions::Instance().Look;
+            page.PictureFile = ScreenBackdrop::OfLook(look).ShowsBackgroundPicture()
+                                   ? look.ProjectorBackgroundImageFileName
+                                   : QString();
+        }
         pages.push_back(page);
     }
     if (clsProjector* engine = ExistingEngine()) {

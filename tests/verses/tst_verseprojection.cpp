@@ -148,8 +148,10 @@ struct SetupRig : VerseRig {
 // and once with the page composed ahead, as the window's pause in typing
 // asks for it: the projector and its mini view show the same pixels both
 // times. Once the text is up it is let go: the console's pages, as many as
-// the cache holds, take its room.
-template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool noBlankLines) {
+// the cache holds, take its room. After a passage, the text goes up each
+// time over a passage whose look left no picture in the slot.
+template <class Rig>
+void CheckComposedAhead(int mode, const QString& text, bool noBlankLines, bool afterPassage) {
     Rig rig;
     clsOptions::Instance().Misc.AutoDeleteBlankLines = noBlankLines;
     // As the verse options file gives it.
@@ -161,13 +163,21 @@ template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool
     };
     // Projected twice at the key, so that the text goes up over itself as
     // it does below.
+    const auto passage = [&] {
+        if (afterPassage) {
+            rig.Type(1, Passage(2));
+            rig.Press();
+        }
+    };
     for (int i = 0; i < 2; ++i) {
+        passage();
         pages.Clear();
         rig.Type(mode, text);
         rig.Press();
     }
     const QImage atKey = p.Scene().Picture().copy();
     const QImage miniAtKey = mini();
+    passage();
     pages.Clear();
 
     rig.Type(mode, text);
@@ -315,21 +325,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("setupPicture");
         QTest::addColumn<bool>("noBlankLines");
+        QTest::addColumn<bool>("afterPassage");
         const QString blanks = QStringLiteral("Welcome\r\n\r\nto the evening service");
-        QTest::newRow("passage") << 1 << Passage(9) << false << false;
-        QTest::newRow("spontaneous text") << 4 << blanks << false << false;
-        QTest::newRow("spontaneous text, blank lines taken out") << 4 << blanks << false << true;
-        QTest::newRow("spontaneous text on the setup's picture") << 4 << blanks << true << false;
+        QTest::newRow("passage") << 1 << Passage(9) << false << false << false;
+        QTest::newRow("spontaneous text") << 4 << blanks << false << false << false;
+        QTest::newRow("spontaneous text, blank lines taken out")
+            << 4 << blanks << false << true << false;
+        QTest::newRow("spontaneous text on the setup's picture")
+            << 4 << blanks << true << false << false;
+        QTest::newRow("spontaneous text on the setup's picture after a passage without one")
+            << 4 << blanks << true << false << true;
     }
     void ComposedAheadAsAtTheKey() {
         QFETCH(int, mode);
         QFETCH(QString, text);
         QFETCH(bool, setupPicture);
         QFETCH(bool, noBlankLines);
+        QFETCH(bool, afterPassage);
         if (setupPicture)
-            CheckComposedAhead<SetupRig>(mode, text, noBlankLines);
+            CheckComposedAhead<SetupRig>(mode, text, noBlankLines, afterPassage);
         else
-            CheckComposedAhead<VerseRig>(mode, text, noBlankLines);
+            CheckComposedAhead<VerseRig>(mode, text, noBlankLines, afterPassage);
     }
 
     // The queue modes, a text of blanks and a passage in a look whose
