@@ -31,6 +31,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -482,19 +483,34 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
     Forecast();
 }
 
-void clsProjector::ForecastTextAhead(std::vector<PageForecast> pages) {
+bool clsProjector::ForecastTextAhead(std::vector<PageForecast> pages) {
+    // A picture decoded ahead that no page goes up on is no longer next.
+    if (std::none_of(pages.begin(), pages.end(), [this](const PageForecast& page) {
+            return page.PictureFile == m_pictureAhead.Path;
+        }))
+        LetGoPictureAhead();
     if (pages.empty() && m_textAhead.empty())
-        return;
+        return true;
     m_textAhead = std::move(pages);
-    Forecast();
+    return Forecast();
 }
 
-void clsProjector::Forecast() {
+void clsProjector::DecodePictureAhead(const QString& path) {
+    bool decoding = false;
+    PictureFor(path, decoding);
+}
+
+int clsProjector::PicturesAhead() const {
+    return (m_pictureAhead.Image.isNull() ? 0 : 1) + m_decoding.AheadCount();
+}
+
+bool clsProjector::Forecast() {
     Publishing publishing(*this);
     std::vector<PageForecast> pages = m_textAhead;
     pages.insert(pages.end(), m_consoleForecast.begin(), m_consoleForecast.end());
     if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
-        return;
+        return true;
+    bool complete = true;
     const ProjectorLook& look = m_display.Look;
     const bool onWindow = ComposesOnWindow(m_transition);
     const QSize size(m_scene.Width(), m_scene.Height());
@@ -505,7 +521,8 @@ void clsProjector::Forecast() {
     for (const PageForecast& forecast : pages) {
         PageCall call;
         call.ShowInfo = forecast.ShowInfo;
-        call.OnWindow = onWindow;
+        call.OnWindow =
+            forecast.StepTransition ? ComposesOnWindow(*forecast.StepTransition) : onWindow;
         QString text = forecast.Text;
         if (text.isEmpty()) {
             text = m_newText;
@@ -521,15 +538,21 @@ void clsProjector::Forecast() {
         call.Text = screens->Item(forecast.Page);
         call.Piece = qint16(forecast.Page);
         // On the picture the step will have loaded, where it names one.
-        const QImage picture =
-            forecast.PictureFile ? PictureFor(*forecast.PictureFile) : m_scene.Background().Image();
+        std::optional<QImage> picture = m_scene.Background().Image();
+        if (forecast.PictureFile) {
+            bool decoding = false;
+            picture = PictureFor(*forecast.PictureFile, decoding);
+            complete = complete && !decoding;
+        }
+        if (!picture)
+            continue;
         ScreenRequest request = RequestFor(call, look);
-        request.BackgroundPicture = &picture;
+        request.BackgroundPicture = &*picture;
         PageCache::Job job;
         job.Key = PageKey::Of(request, size);
         if (!job.Key.ComposesWhole())
             continue;
-        job.Picture = picture;
+        job.Picture = *picture;
         job.Scaled = m_backgroundCache;
         if (mini) {
             const ScreenLook sketchLook =
@@ -544,6 +567,7 @@ void clsProjector::Forecast() {
         jobs.push_back(std::move(job));
     }
     m_pages->Forecast(std::move(jobs));
+    return complete;
 }
 
 void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
@@ -748,16 +772,13 @@ bool clsProjector::LoadPicture(const QString& path) {
         file.lastModified() == m_loadedModified && file.size() == m_loadedBytes &&
         !background.isNull() && background.cacheKey() == m_loadedKey)
         return true;
-    // The kept picture goes back in whole: the same image, so the pages
-    // composed ahead on it are still the ones asked for.
-    if (!path.isEmpty() && path == m_keptPicture.Path && file.isFile() &&
-        file.lastModified() == m_keptPicture.Modified && file.size() == m_keptPicture.Bytes) {
-        KeptPicture kept = std::exchange(m_keptPicture, {});
-        KeepLoadedPicture();
-        background = std::move(kept.Image);
+    // The picture decoded ahead goes in whole: the same image, so the pages
+    // composed ahead on it are the ones asked for.
+    if (QImage ahead = TakePictureAhead(path); !ahead.isNull()) {
+        background = std::move(ahead);
         m_loadedPath = path;
-        m_loadedModified = kept.Modified;
-        m_loadedBytes = kept.Bytes;
+        m_loadedModified = file.lastModified();
+        m_loadedBytes = file.size();
         m_loadedKey = background.cacheKey();
         return true;
     }
@@ -765,7 +786,6 @@ bool clsProjector::LoadPicture(const QString& path) {
     PictureBox loaded;
     if (!loaded.LoadPicture(path))
         return false;
-    KeepLoadedPicture();
     background = loaded.Image();
     m_loadedPath = path;
     m_loadedModified = file.lastModified();
@@ -776,31 +796,64 @@ bool clsProjector::LoadPicture(const QString& path) {
     return true;
 }
 
-void clsProjector::KeepLoadedPicture() {
-    const QImage& background = m_scene.Background().Image();
-    if (m_loadedPath.isEmpty() || background.isNull() || background.cacheKey() != m_loadedKey)
-        return;
-    m_keptPicture = {m_loadedPath, m_loadedModified, m_loadedBytes, background};
-}
-
-QImage clsProjector::PictureFor(const QString& path) {
+std::optional<QImage> clsProjector::PictureFor(const QString& path, bool& decoding) {
+    decoding = false;
     if (path.isEmpty())
-        return {};
+        return QImage();
     const QFileInfo file(path);
     const QImage& background = m_scene.Background().Image();
     if (path == m_loadedPath && file.isFile() && file.lastModified() == m_loadedModified &&
         file.size() == m_loadedBytes && !background.isNull() &&
         background.cacheKey() == m_loadedKey)
         return background;
-    if (path != m_keptPicture.Path || !file.isFile() ||
-        file.lastModified() != m_keptPicture.Modified || file.size() != m_keptPicture.Bytes) {
-        // Decoded once, while the text is typed, not at the key.
-        PictureBox loaded;
-        if (!loaded.LoadPicture(path))
-            return {};
-        m_keptPicture = {path, file.lastModified(), file.size(), loaded.Image()};
+    // A file that is not there leaves the slot empty at the step.
+    if (!file.isFile())
+        return QImage();
+    PictureAhead& ahead = m_pictureAhead;
+    if (path != ahead.Path || file.lastModified() != ahead.Modified || file.size() != ahead.Bytes) {
+        LetGoPictureAhead();
+        // Measured from its header: decoding waits for a thread of its own,
+        // the operator's typing does not.
+        const std::optional<QSize> size = m_decoding.Measure(path);
+        ahead = {path, file.lastModified(), file.size(), size.value_or(QSize()), QImage()};
+        if (size)
+            m_decoding.DecodeAhead({{path, *size}});
     }
-    return m_keptPicture.Image;
+    if (!ahead.Image.isNull())
+        return ahead.Image;
+    // One that cannot be decoded ahead is read by the step itself.
+    if (!ahead.Size.isValid() || m_decoding.AheadOf(path) == 0)
+        return std::nullopt;
+    if (!m_decoding.DecodedAhead(path, ahead.Size)) {
+        decoding = true;
+        return std::nullopt;
+    }
+    ahead.Image = m_decoding.Render(path, ahead.Size);
+    m_decoding.Clear();
+    if (ahead.Image.isNull())
+        return std::nullopt;
+    return ahead.Image;
+}
+
+QImage clsProjector::TakePictureAhead(const QString& path) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || path != m_pictureAhead.Path || !file.isFile() ||
+        file.lastModified() != m_pictureAhead.Modified || file.size() != m_pictureAhead.Bytes)
+        return QImage();
+    const PictureAhead ahead = std::exchange(m_pictureAhead, {});
+    QImage image = ahead.Image;
+    // Still being decoded: the rest of it is less to wait for than a decoding
+    // anew.
+    if (image.isNull() && ahead.Size.isValid() && m_decoding.AheadOf(path) > 0)
+        image = m_decoding.Render(path, ahead.Size);
+    m_decoding.Clear();
+    return image;
+}
+
+void clsProjector::LetGoPictureAhead() {
+    m_pictureAhead = {};
+    // A decoding still running ends on its own thread.
+    m_decoding.Clear();
 }
 
 void clsProjector::ClearPicture() {
@@ -808,7 +861,6 @@ void clsProjector::ClearPicture() {
     // pages composed ahead on no picture stay good.
     if (m_scene.Background().Image().isNull())
         return;
-    KeepLoadedPicture();
     m_scene.Background().ClearPicture();
     m_pages->Clear();
 }
