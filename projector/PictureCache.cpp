@@ -165,6 +165,13 @@ int PictureCache::AheadOf(const QString& path) const {
                              [&](const Decoding& d) { return d.picture.path == path; }));
 }
 
+bool PictureCache::DecodedAhead(const QString& path, const QSize& size) const {
+    using namespace std::chrono_literals;
+    return std::any_of(m_ahead.begin(), m_ahead.end(), [&](const Decoding& d) {
+        return d.picture == Ahead{path, size} && d.image.wait_for(0s) == std::future_status::ready;
+    });
+}
+
 PictureCache::~PictureCache() {
     // The threads decoding ahead end before the cache does.
     for (Decoding& d : m_ahead)

@@ -66,6 +66,9 @@ public:
     int AheadCount() const { return int(m_ahead.size()); }
     // Those of them of the file.
     int AheadOf(const QString& path) const;
+    // Whether the picture at the size is decoded ahead and done, so that
+    // Render takes it without waiting.
+    bool DecodedAhead(const QString& path, const QSize& size) const;
     ~PictureCache();
 
     void Clear();

@@ -66,9 +66,16 @@ void ProjectorScene::CoverWithItsPicture() {
     // The cover is written over in place where it fits: a new frame-sized
     // image at every step is fresh memory that the system hands out a page
     // at a time on first touch, which made the first steps after the start
-    // many times slower than the later ones.
-    if (cover.size() == QSize(Width(), Height()) && cover.format() == picture.format() &&
-        picture.width() >= Width() && picture.height() >= Height() && picture.depth() % 8 == 0) {
+    // many times slower than the later ones. A cover that is not its own
+    // (after a screen that went up through it, it shares its pixels with the
+    // picture and a page composed ahead) would be copied to fresh memory
+    // before it is written over: it shares the picture's pixels instead,
+    // which is the same cover, and either is copied only when drawn on.
+    if (!cover.isDetached() && picture.size() == QSize(Width(), Height())) {
+        cover = picture;
+    } else if (cover.size() == QSize(Width(), Height()) && cover.format() == picture.format() &&
+               picture.width() >= Width() && picture.height() >= Height() &&
+               picture.depth() % 8 == 0) {
         const size_t rowBytes = size_t(Width()) * size_t(picture.depth() / 8);
         for (int y = 0; y < Height(); ++y)
             std::memcpy(cover.scanLine(y), picture.constScanLine(y), rowBytes);

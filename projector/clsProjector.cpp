@@ -31,7 +31,9 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The width the projector's labels are designed for.
@@ -481,19 +483,34 @@ void clsProjector::ForecastPages(const std::vector<PageForecast>& pages) {
     Forecast();
 }
 
-void clsProjector::ForecastTextAhead(std::vector<PageForecast> pages) {
+bool clsProjector::ForecastTextAhead(std::vector<PageForecast> pages) {
+    // A picture decoded ahead that no page goes up on is no longer next.
+    if (std::none_of(pages.begin(), pages.end(), [this](const PageForecast& page) {
+            return page.PictureFile && m_pictures.Holds(*page.PictureFile);
+        }))
+        m_pictures.LetGo();
     if (pages.empty() && m_textAhead.empty())
-        return;
+        return true;
     m_textAhead = std::move(pages);
-    Forecast();
+    return Forecast();
 }
 
-void clsProjector::Forecast() {
+void clsProjector::DecodePictureAhead(const QString& path) {
+    bool decoding = false;
+    PictureFor(path, decoding);
+}
+
+int clsProjector::PicturesAhead() const {
+    return m_pictures.Count();
+}
+
+bool clsProjector::Forecast() {
     Publishing publishing(*this);
     std::vector<PageForecast> pages = m_textAhead;
     pages.insert(pages.end(), m_consoleForecast.begin(), m_consoleForecast.end());
     if (m_showing.Frozen || m_scene.Width() <= 0 || m_scene.Height() <= 0)
-        return;
+        return true;
+    bool complete = true;
     const ProjectorLook& look = m_display.Look;
     const bool onWindow = ComposesOnWindow(m_transition);
     const QSize size(m_scene.Width(), m_scene.Height());
@@ -504,7 +521,8 @@ void clsProjector::Forecast() {
     for (const PageForecast& forecast : pages) {
         PageCall call;
         call.ShowInfo = forecast.ShowInfo;
-        call.OnWindow = onWindow;
+        call.OnWindow =
+            forecast.StepTransition ? ComposesOnWindow(*forecast.StepTransition) : onWindow;
         QString text = forecast.Text;
         if (text.isEmpty()) {
             text = m_newText;
@@ -519,11 +537,22 @@ void clsProjector::Forecast() {
             continue;
         call.Text = screens->Item(forecast.Page);
         call.Piece = qint16(forecast.Page);
+        // On the picture the step will have loaded, where it names one.
+        std::optional<QImage> picture = m_scene.Background().Image();
+        if (forecast.PictureFile) {
+            bool decoding = false;
+            picture = PictureFor(*forecast.PictureFile, decoding);
+            complete = complete && !decoding;
+        }
+        if (!picture)
+            continue;
+        ScreenRequest request = RequestFor(call, look);
+        request.BackgroundPicture = &*picture;
         PageCache::Job job;
-        job.Key = PageKey::Of(RequestFor(call, look), size);
+        job.Key = PageKey::Of(request, size);
         if (!job.Key.ComposesWhole())
             continue;
-        job.Picture = m_scene.Background().Image();
+        job.Picture = *picture;
         job.Scaled = m_backgroundCache;
         if (mini) {
             const ScreenLook sketchLook =
@@ -540,6 +569,7 @@ void clsProjector::Forecast() {
     m_pages->Forecast(std::move(jobs));
     // The next step's exit, as the transition in effect takes the page away.
     m_transitions.ReadyForExit(m_transition.Exit(), Gate());
+    return complete;
 }
 
 void clsProjector::ApplySongLookToLabels(const ProjectorLook& look) {
@@ -738,24 +768,35 @@ bool clsProjector::LoadPicture(const QString& path) {
     // A spontaneous text or a passage loads its look's picture at every
     // projection: the same file need not be decoded again, nor the pages
     // composed ahead on it dropped.
-    const QFileInfo file(path);
     QImage& background = m_scene.Background().Image();
-    if (!path.isEmpty() && path == m_loadedPath && file.isFile() &&
-        file.lastModified() == m_loadedModified && file.size() == m_loadedBytes &&
-        !background.isNull() && background.cacheKey() == m_loadedKey)
+    if (m_pictures.IsLoaded(path, background))
         return true;
+    // The picture decoded ahead goes in whole: the same image, so the pages
+    // composed ahead on it are the ones asked for.
+    if (QImage ahead = m_pictures.Take(path); !ahead.isNull()) {
+        background = std::move(ahead);
+        m_pictures.NoteLoaded(path, background);
+        return true;
+    }
     // A file that is no picture leaves the holder as it was.
     PictureBox loaded;
     if (!loaded.LoadPicture(path))
         return false;
     background = loaded.Image();
-    m_loadedPath = path;
-    m_loadedModified = file.lastModified();
-    m_loadedBytes = file.size();
-    m_loadedKey = background.cacheKey();
+    m_pictures.NoteLoaded(path, background);
     // Pages on the old picture would never be asked for again.
     m_pages->Clear();
     return true;
+}
+
+std::optional<QImage> clsProjector::PictureFor(const QString& path, bool& decoding) {
+    decoding = false;
+    if (path.isEmpty())
+        return QImage();
+    const QImage& background = m_scene.Background().Image();
+    if (m_pictures.IsLoaded(path, background))
+        return background;
+    return m_pictures.For(path, decoding);
 }
 
 void clsProjector::ClearPicture() {

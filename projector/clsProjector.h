@@ -1,8 +1,10 @@
 #pragma once
 
+#include "projector/BackgroundPictures.h"
 #include "projector/DisplaySettings.h"
 #include "projector/EngineCompanion.h"
 #include "projector/MiniViewSketch.h"
+#include "projector/PictureCache.h"
 #include "projector/PieceList.h"
 #include "projector/ProjectionRequest.h"
 #include "projector/ProjectorMessage.h"
@@ -252,6 +254,15 @@ public:
         SongInfoFields Song;
         bool ShowInfo = false;
         int Page = 1;
+        // The background picture file the step loads before it puts the page
+        // up (none when empty), where it is not the one held now: a
+        // spontaneous text goes up on the setup's picture after a passage
+        // left the verse picture, or none, in the slot.
+        std::optional<QString> PictureFile;
+        // The transition the step puts the page up with, where it is not the
+        // one in effect: a text made ready in a window of its own goes up
+        // with its own (a spontaneous text with the song's after a passage).
+        std::optional<Transition> StepTransition;
     };
     // The pages likely next, the likeliest first: each is composed ahead on
     // the page cache's worker in the look and transition a step would put it
@@ -264,8 +275,19 @@ public:
     // naming its text, are composed ahead before the console's, so that the
     // key that projects it only shows it. They stay named until the next
     // call; an empty list lets them go (the text went up, or its window
-    // closed), and they then make room first.
-    void ForecastTextAhead(std::vector<PageForecast> pages);
+    // closed), and they then make room first. A page that goes up on a
+    // picture not at hand is left out until the picture is decoded, on a
+    // thread of its own: false when one was left out, and the pages are to
+    // be named again a little later.
+    bool ForecastTextAhead(std::vector<PageForecast> pages);
+    // A text made ready ahead will go up on the picture file (typing has
+    // started): it is decoded on a thread of its own from now, so that the
+    // page composed at the pause in typing finds it at hand. It is let go
+    // with the text's pages, or when the step loads it.
+    void DecodePictureAhead(const QString& path);
+    // For tests: the pictures held or being decoded for a text made ready
+    // ahead.
+    int PicturesAhead() const;
     // The pages composed ahead (the settings link drops them when the look
     // changes; tests and benchmarks read them).
     PageCache& Pages() { return *m_pages; }
@@ -408,7 +430,8 @@ private:
     std::optional<PieceList> SplitIntoPieces(const QString& text, bool verses) const;
     void UpdateMiniView();
     // Composes ahead the text made ready, then the console's pages.
-    void Forecast();
+    // False when a page of the text made ready waits for its picture.
+    bool Forecast();
     // What the sketch of a page depends on besides the look and the box.
     MiniViewSketch::Context SketchContext(bool verses, int piece, bool songInfo) const;
     // The width of the screen pages are composed for: the projector window's,
@@ -518,12 +541,13 @@ private:
     std::function<void()> m_setUpListener;
     // Its worker stops before anything else but the companions go.
     std::unique_ptr<PageCache> m_pages;
-    // The file LoadPicture read last, as it was then, and the picture it
-    // gave (its cache key).
-    QString m_loadedPath;
-    QDateTime m_loadedModified;
-    qint64 m_loadedBytes = -1;
-    qint64 m_loadedKey = 0;
+    // The file LoadPicture read last, and the picture made ready ahead.
+    BackgroundPictures m_pictures;
+    // The picture LoadPicture(path) would put in the slot, when it is at
+    // hand (a null image for none); nothing while it is being decoded, or
+    // when it cannot be decoded ahead.
+    // Decoding: it is being decoded, and is at hand a little later.
+    std::optional<QImage> PictureFor(const QString& path, bool& decoding);
     // Declared last, and emptied first: what is kept beside the engine goes
     // before the engine.
     std::vector<std::unique_ptr<EngineCompanion>> m_companions;

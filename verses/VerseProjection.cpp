@@ -112,7 +112,7 @@ bool VerseProjection::ProjectPassage(const QString& text) {
     return true;
 }
 
-void VerseProjection::ComposeAhead() {
+bool VerseProjection::ComposeAhead() {
     const int mode = m_window.BverseMode;
     const QString text = m_window.VerseText();
     std::vector<clsProjector::PageForecast> pages;
@@ -122,12 +122,37 @@ void VerseProjection::ComposeAhead() {
         page.TextKind = mode == 1 ? ProjectionRequest::Kind::BibleVerse
                                   : ProjectionRequest::Kind::SpontaneousText;
         page.Text = mode == 1 ? text : SpontaneousText(text);
+        // With the transition and on the picture Project puts it up with.
+        page.StepTransition = mode == 1 ? clsOptions::Instance().Misc.TransitionBibleVerse
+                                        : Transition(m_console.CurrentSongTransition());
+        if (mode == 4)
+            page.PictureFile = SetupPictureFile();
         pages.push_back(page);
     }
+    bool complete = true;
     if (clsProjector* engine = ExistingEngine()) {
         m_aheadNamed = !pages.empty();
-        engine->ForecastTextAhead(std::move(pages));
+        complete = engine->ForecastTextAhead(std::move(pages));
     }
+    return complete;
+}
+
+void VerseProjection::DecodeAhead() {
+    // An empty box names nothing ahead, as ComposeAhead does.
+    if (m_window.BverseMode != 4 || m_window.VerseText().trimmed().isEmpty())
+        return;
+    if (clsProjector* engine = ExistingEngine()) {
+        m_aheadNamed = true;
+        engine->DecodePictureAhead(SetupPictureFile());
+    }
+}
+
+QString VerseProjection::SetupPictureFile() {
+    // As LoadSetupPicture leaves the slot.
+    const ProjectorLook& look = clsOptions::Instance().Look;
+    return ScreenBackdrop::OfLook(look).ShowsBackgroundPicture()
+               ? look.ProjectorBackgroundImageFileName
+               : QString();
 }
 
 void VerseProjection::LetGoAhead() {
@@ -146,11 +171,12 @@ void VerseProjection::ProjectSpontaneous(const QString& typed) {
     const QString text = SpontaneousText(typed);
     if (clsOptions::Instance().Misc.AutoDeleteBlankLines)
         m_window.SetVerseText(text);
-    // From here on nothing stops the projection: a history that cannot be
-    // written stays as it was.
-    SpontTextHistory::Update(SpontTextHistory::FileName(), text);
     LoadSetupPicture();
     Projected(text, false, Transition(m_console.CurrentSongTransition()));
+    // Written once the text is up: the disk's flush of the history held the
+    // text back from the congregation. Nothing stops the projection: a
+    // history that cannot be written stays as it was.
+    SpontTextHistory::Update(SpontTextHistory::FileName(), text);
     m_console.SetDisplayedText(QString());
     m_console.NewTextShown(Engine().LastPiece());
     m_console.ResetTextBoxColors();

@@ -47,8 +47,14 @@ public:
     // The text as Project would put it up now, its first page composed ahead
     // on the engine's worker (the window calls it when typing pauses), so
     // that Project only shows it: a passage's or a spontaneous text's; in
-    // the queue modes, and for an empty text, nothing.
-    void ComposeAhead();
+    // the queue modes, and for an empty text, nothing. False when the page
+    // waits for the picture it goes up on, which is being decoded: the
+    // window asks again a little later.
+    bool ComposeAhead();
+    // Typing has started: the picture a spontaneous text goes up on is
+    // decoded from now, on a thread of its own, so that the page composed at
+    // the pause finds it at hand.
+    void DecodeAhead();
     // Lets the text composed ahead go: Project put it up, or the window
     // closes.
     void LetGoAhead();
@@ -80,6 +86,10 @@ private:
     QueueVerseItems& m_queue;
     PresentationLink& m_slides;
     clsProjector* m_engine = nullptr;
-    // Whether the engine holds a text of this window's named ahead.
+    // The picture file a spontaneous text's Project loads: none (empty)
+    // when the setup's look shows none.
+    static QString SetupPictureFile();
+    // Whether the engine holds a text or a picture of this window's named
+    // ahead.
     bool m_aheadNamed = false;
 };

@@ -70,8 +70,15 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     // leaves it one page to compose, long before Project is reached.
     tmrTextAhead.setInterval(150);
     tmrTextAhead.setSingleShot(true);
-    connect(&tmrTextAhead, &QTimer::timeout, this, [this] { m_projection.ComposeAhead(); });
-    connect(&m_steps, &VerseWindow::VerseTextChanged, this, [this] { tmrTextAhead.start(); });
+    // A page that waits for its picture is named again at the next pause.
+    connect(&tmrTextAhead, &QTimer::timeout, this, [this] {
+        if (!m_projection.ComposeAhead())
+            tmrTextAhead.start();
+    });
+    connect(&m_steps, &VerseWindow::VerseTextChanged, this, [this] {
+        m_projection.DecodeAhead();
+        tmrTextAhead.start();
+    });
 
     connect(ui.txtVerse, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling)

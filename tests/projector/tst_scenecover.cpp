@@ -5,7 +5,7 @@
 
 // The cover a fly-out lays over the projector: the picture as it stood,
 // whatever the buffer held before, written over in place from the second
-// step on.
+// step on, or sharing the picture's pixels where the buffer already does.
 class SceneCoverTest : public QObject {
     Q_OBJECT
 private slots:
@@ -45,6 +45,16 @@ void SceneCoverTest::coverShowsThePictureAsItStood() {
     scene.CoverWithItsPicture();
     QCOMPARE(scene.Buffer().Image(), scene.Picture());
     QCOMPARE(scene.Buffer().Image().constBits(), before);
+
+    // A screen that went up through the buffer shares its pixels with the
+    // picture: the cover takes them as they are, with no copy to fresh
+    // memory, and keeps them when the next page is drawn behind it.
+    paintHalves(scene.Buffer().Image(), Qt::cyan, Qt::magenta);
+    scene.Picture() = scene.Buffer().Image();
+    scene.CoverWithItsPicture();
+    QCOMPARE(scene.Buffer().Image().constBits(), scene.Picture().constBits());
+    paintHalves(scene.Picture(), Qt::green, Qt::yellow);
+    QCOMPARE(scene.Buffer().Image().pixelColor(1, 1), QColor(Qt::cyan));
 
     // A picture of another size gets a cover of its size.
     scene.Fit(QSize(80, 40));

@@ -148,10 +148,20 @@ struct SetupRig : VerseRig {
 // and once with the page composed ahead, as the window's pause in typing
 // asks for it: the projector and its mini view show the same pixels both
 // times. Once the text is up it is let go: the console's pages, as many as
-// the cache holds, take its room.
-template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool noBlankLines) {
+// the cache holds, take its room. After a passage, the text goes up each
+// time over a passage whose look left no picture in the slot: the setup's
+// picture is decoded ahead, held beside the slot until the text is up, and
+// let go then. With a fly-out, the text goes up with the song's fly-out,
+// composed on the window, after a passage whose transition is not one.
+template <class Rig>
+void CheckComposedAhead(int mode, const QString& text, bool noBlankLines, bool afterPassage,
+                        bool flyOut) {
     Rig rig;
     clsOptions::Instance().Misc.AutoDeleteBlankLines = noBlankLines;
+    if (flyOut) {
+        clsOptions::Instance().Misc.TransitionsEnabled = true;
+        rig.console.songTransition = QStringLiteral("FlyOut Random 20 0 None --- 10");
+    }
     // As the verse options file gives it.
     rig.verse.Options.GradientType = QStringLiteral("None");
     clsProjector& p = *rig.engine.engine;
@@ -161,24 +171,36 @@ template <class Rig> void CheckComposedAhead(int mode, const QString& text, bool
     };
     // Projected twice at the key, so that the text goes up over itself as
     // it does below.
+    const auto passage = [&] {
+        if (afterPassage) {
+            rig.Type(1, Passage(2));
+            rig.Press();
+        }
+    };
     for (int i = 0; i < 2; ++i) {
+        passage();
         pages.Clear();
         rig.Type(mode, text);
         rig.Press();
     }
     const QImage atKey = p.Scene().Picture().copy();
     const QImage miniAtKey = mini();
+    passage();
     pages.Clear();
 
     rig.Type(mode, text);
-    rig.projection.ComposeAhead();
+    // Named again, as the window does, until the picture it goes up on is
+    // decoded.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.projection.ComposeAhead(), 30000);
     QVERIFY(pages.WaitUntilIdle(std::chrono::seconds(30)));
     QCOMPARE(pages.HeldPages(), 1);
+    QCOMPARE(p.PicturesAhead(), afterPassage ? 1 : 0);
     const int hits = pages.Hits();
     rig.Press();
     QCOMPARE(pages.Hits(), hits + 1);
     QCOMPARE(p.Scene().Picture(), atKey);
     QCOMPARE(mini(), miniAtKey);
+    QCOMPARE(p.PicturesAhead(), 0);
 
     // Pages of the same kind, composed in the same look.
     std::vector<clsProjector::PageForecast> others(PageCache::DefaultCapacity);
@@ -315,21 +337,62 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("setupPicture");
         QTest::addColumn<bool>("noBlankLines");
+        QTest::addColumn<bool>("afterPassage");
+        QTest::addColumn<bool>("flyOut");
         const QString blanks = QStringLiteral("Welcome\r\n\r\nto the evening service");
-        QTest::newRow("passage") << 1 << Passage(9) << false << false;
-        QTest::newRow("spontaneous text") << 4 << blanks << false << false;
-        QTest::newRow("spontaneous text, blank lines taken out") << 4 << blanks << false << true;
-        QTest::newRow("spontaneous text on the setup's picture") << 4 << blanks << true << false;
+        QTest::newRow("passage") << 1 << Passage(9) << false << false << false << false;
+        QTest::newRow("spontaneous text") << 4 << blanks << false << false << false << false;
+        QTest::newRow("spontaneous text, blank lines taken out")
+            << 4 << blanks << false << true << false << false;
+        QTest::newRow("spontaneous text on the setup's picture")
+            << 4 << blanks << true << false << false << false;
+        QTest::newRow("spontaneous text on the setup's picture after a passage without one")
+            << 4 << blanks << true << false << true << false;
+        QTest::newRow("spontaneous text with the song's fly-out after a passage")
+            << 4 << blanks << true << false << true << true;
     }
     void ComposedAheadAsAtTheKey() {
         QFETCH(int, mode);
         QFETCH(QString, text);
         QFETCH(bool, setupPicture);
         QFETCH(bool, noBlankLines);
+        QFETCH(bool, afterPassage);
+        QFETCH(bool, flyOut);
         if (setupPicture)
-            CheckComposedAhead<SetupRig>(mode, text, noBlankLines);
+            CheckComposedAhead<SetupRig>(mode, text, noBlankLines, afterPassage, flyOut);
         else
-            CheckComposedAhead<VerseRig>(mode, text, noBlankLines);
+            CheckComposedAhead<VerseRig>(mode, text, noBlankLines, afterPassage, flyOut);
+    }
+
+    // The setup's picture a passage put out of the slot is decoded ahead
+    // from the moment a spontaneous text is typed, and let go as soon as it
+    // is no longer next: the window closes, or a passage is typed instead.
+    void PictureAheadLetGo() {
+        SetupRig rig;
+        clsProjector& p = *rig.engine.engine;
+        // Typed, then named at the pause until the page is handed over.
+        const auto type = [&rig](int mode, const QString& text) {
+            rig.Type(mode, text);
+            rig.projection.DecodeAhead();
+        };
+        const auto paused = [&rig] { return rig.projection.ComposeAhead(); };
+        rig.Type(1, Passage(2));
+        rig.Press();
+        type(4, QStringLiteral("Welcome"));
+        QTRY_VERIFY_WITH_TIMEOUT(paused(), 30000);
+        QCOMPARE(p.PicturesAhead(), 1);
+        rig.projection.LetGoAhead();
+        QCOMPARE(p.PicturesAhead(), 0);
+        type(4, QStringLiteral("Welcome"));
+        QTRY_VERIFY_WITH_TIMEOUT(paused(), 30000);
+        type(1, Passage(3));
+        QVERIFY(paused());
+        QCOMPARE(p.PicturesAhead(), 0);
+        type(4, QStringLiteral("Welcome"));
+        QCOMPARE(p.PicturesAhead(), 1);
+        type(4, QString());
+        QVERIFY(paused());
+        QCOMPARE(p.PicturesAhead(), 0);
     }
 
     // The queue modes, a text of blanks and a passage in a look whose
