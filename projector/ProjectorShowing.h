@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
+#include <initializer_list>
 
 // What the projector engine shows now, as one value: the kind of thing on the
 // projector, whether it is frozen or cleared, where the current screen stands
@@ -70,4 +71,15 @@ struct ProjectorShowing {
     quint64 LogoPutBacks = 0;
 
     bool operator==(const ProjectorShowing&) const = default;
+
+    // Sets one showing flag on, as a picture or a passage that takes the
+    // projector does: the other kinds and the clear marks go.
+    void ShowOnly(bool ProjectorShowing::*kept) {
+        using S = ProjectorShowing;
+        for (bool S::*flag : {&S::ShowingImage, &S::ShowingCross, &S::ShowingSlide,
+                              &S::ShowingBibleVerse, &S::ShowingSpontaneousText})
+            this->*flag = flag == kept;
+        WordsCleared = false;
+        Cleared = false;
+    }
 };

@@ -21,6 +21,7 @@
 #include "projector/SketchKey.h"
 #include "projector/SongInfoDrawing.h"
 #include "projector/SongInfoLabels.h"
+#include "projector/SongInfoOnScreen.h"
 #include "projector/StillScreens.h"
 #include "projector/VerseLookSource.h"
 #include "projector/clsDeskTop.h"
@@ -181,26 +182,17 @@ std::shared_ptr<clsMonitor> clsProjector::ProjectorMonitor() {
     return m_projectorMonitor;
 }
 
-void clsProjector::ShowOnly(bool ProjectorShowing::*kept) {
-    using S = ProjectorShowing;
-    for (bool S::*flag : {&S::ShowingImage, &S::ShowingCross, &S::ShowingSlide,
-                          &S::ShowingBibleVerse, &S::ShowingSpontaneousText})
-        m_showing.*flag = flag == kept;
-    m_showing.WordsCleared = false;
-    m_showing.Cleared = false;
-}
-
 void clsProjector::PictureShown(Picture picture) {
     Publishing publishing(*this);
     switch (picture) {
     case Picture::Image:
-        ShowOnly(&ProjectorShowing::ShowingImage);
+        m_showing.ShowOnly(&ProjectorShowing::ShowingImage);
         break;
     case Picture::Cross:
-        ShowOnly(&ProjectorShowing::ShowingCross);
+        m_showing.ShowOnly(&ProjectorShowing::ShowingCross);
         break;
     case Picture::Slide:
-        ShowOnly(&ProjectorShowing::ShowingSlide);
+        m_showing.ShowOnly(&ProjectorShowing::ShowingSlide);
         break;
     }
     m_showing.SongInfoOnProjector = false;
@@ -219,7 +211,7 @@ ProjectorKeys* clsProjector::Keys() const {
 
 void clsProjector::PageAsPassage() {
     Publishing publishing(*this);
-    ShowOnly(&ProjectorShowing::ShowingBibleVerse);
+    m_showing.ShowOnly(&ProjectorShowing::ShowingBibleVerse);
 }
 
 qint16 clsProjector::FrameWidth() {
@@ -289,11 +281,11 @@ void clsProjector::TakeText(const ProjectionRequest& request) {
         break;
     case ProjectionRequest::Kind::BibleVerse:
         if (!m_showing.ShowingBibleVerse)
-            ShowOnly(&ProjectorShowing::ShowingBibleVerse);
+            m_showing.ShowOnly(&ProjectorShowing::ShowingBibleVerse);
         break;
     case ProjectionRequest::Kind::SpontaneousText:
         if (!m_showing.ShowingSpontaneousText)
-            ShowOnly(&ProjectorShowing::ShowingSpontaneousText);
+            m_showing.ShowOnly(&ProjectorShowing::ShowingSpontaneousText);
         break;
     }
     m_newText = request.Text;
@@ -588,45 +580,9 @@ void clsProjector::ShowSongInfo(bool ReloadInfo, SongInfoTarget Recip) {
 
 std::optional<SongInfoBlock> clsProjector::SongInfoForScreen(bool ReloadInfo,
                                                              const ProjectorLook& look) {
-    const SongInfoLook info = SongInfoLook::FromLook(look);
-    const SongInfoFields song = m_song;
-    if (m_showing.Frozen) {
-        // The audience keeps the frozen picture; only the operator's mini
-        // view follows.
-        if (m_display.ShowSongInfoInMini)
-            DrawSongInfoInMiniView(info, m_display.CaptionsOf(song, true));
-        m_showing.ShowingSongInfo = true;
-        return std::nullopt;
-    }
-    if (ReloadInfo) {
-        const SongInfoCaptions built = m_display.CaptionsOf(song);
-        m_scene.Title().SetCaption(built.Title);
-        m_scene.Author().SetCaption(built.Author);
-        m_scene.Copyright().SetCaption(built.Copyright);
-    }
-    const SongInfoCaptions lines{m_scene.Title().Caption(), m_scene.Author().Caption(),
-                                 m_scene.Copyright().Caption()};
-    const std::optional<SongInfoSizes> sizes = ProjectedSongInfoSizes(look);
-    if (!sizes)
-        return std::nullopt;
-    if (m_display.ShowSongInfoInMini)
-        DrawSongInfoInMiniView(info, lines);
-    m_showing.SongInfoOnProjector = true;
-    m_showing.ShowingSongInfo = true;
-    return SongInfoBlock{info, lines, *sizes};
-}
-
-void clsProjector::DrawSongInfoInMiniView(const SongInfoLook& look, const SongInfoCaptions& lines) {
-    m_showing.MiniViewSongInfo = lines;
-    PreviewBox* mini = MiniView();
-    if (!mini || mini->Image().isNull())
-        return;
-    ImageSurface surface(mini->Image());
-    PreviewFontSizing sizing;
-    if (const int width = PrimaryScreenWidth(); width > 0)
-        sizing.PrimaryScreenWidth = width;
-    DrawSongInfo(surface, look, lines, sizing);
-    m_scene.MiniViewChanged();
+    const SongInfoOnScreen::Stage stage{m_scene, m_showing, m_display,
+                                        [this] { return MiniView(); }, PrimaryScreenWidth()};
+    return SongInfoOnScreen::Prepare(stage, m_song, ReloadInfo, look, ProjectedSongInfoSizes(look));
 }
 
 std::optional<SongInfoSizes> clsProjector::ProjectedSongInfoSizes(const ProjectorLook& look) const {

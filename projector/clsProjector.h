@@ -419,9 +419,6 @@ private:
     class Publishing;
     void Publish();
 
-    // Sets one showing flag on, as a picture or a passage that takes the
-    // projector does: the other kinds and the clear marks go.
-    void ShowOnly(bool ProjectorShowing::*kept);
     // The kind of text, the text and its song.
     void TakeText(const ProjectionRequest& request);
     bool PageAndShow(bool ShowInfo);
@@ -455,9 +452,6 @@ private:
     // 16-bit range.
     std::optional<SongInfoSizes> ProjectedSongInfoSizes(const ProjectorLook& look) const;
     void ApplySongLookToLabels(const ProjectorLook& look);
-    // The song information lines over the mini view, as the settings want
-    // them there.
-    void DrawSongInfoInMiniView(const SongInfoLook& look, const SongInfoCaptions& lines);
     // What one page is composed from besides the look and the engine's
     // state.
     struct PageCall {
