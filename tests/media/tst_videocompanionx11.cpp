@@ -6,6 +6,7 @@
 #include "platform/ClipPlayerProcess.h"
 #include "tests/media/TestClip.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TwoMonitorMain.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
@@ -88,13 +89,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    XvfbServer x;
-    WindowManager wm;
-    if (StartTwoMonitorDesktop(x, wm, &serverError))
-        server = &x;
-    QApplication app(argc, argv);
-    tst_VideoCompanionX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnTwoMonitorDesktop<tst_VideoCompanionX11>(argc, argv, server, &serverError);
 }
 
 #include "tst_videocompanionx11.moc"

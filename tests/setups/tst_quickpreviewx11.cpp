@@ -4,6 +4,7 @@
 #include "projector/ProjectorKeys.h"
 #include "projector/frmProjector.h"
 #include "tests/setups/SetupsRig.h"
+#include "tests/support/TwoMonitorMain.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
@@ -87,13 +88,7 @@ void tst_QuickPreviewX11::endedByAKey() {
 }
 
 int main(int argc, char** argv) {
-    XvfbServer x;
-    WindowManager wm;
-    if (StartTwoMonitorDesktop(x, wm, &serverError))
-        server = &x;
-    QApplication app(argc, argv);
-    tst_QuickPreviewX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnTwoMonitorDesktop<tst_QuickPreviewX11>(argc, argv, server, &serverError);
 }
 
 #include "tst_quickpreviewx11.moc"

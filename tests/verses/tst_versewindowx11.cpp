@@ -15,6 +15,7 @@
 #include "tests/support/KeyboardFocus.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TwoMonitorMain.h"
 #include "tests/support/Waits.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/XvfbServer.h"
@@ -205,13 +206,7 @@ void tst_VerseWindowX11::spontaneousModeLaidOutAnew() {
 }
 
 int main(int argc, char** argv) {
-    XvfbServer x;
-    WindowManager wm;
-    if (StartTwoMonitorDesktop(x, wm, &serverError))
-        server = &x;
-    QApplication app(argc, argv);
-    tst_VerseWindowX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnTwoMonitorDesktop<tst_VerseWindowX11>(argc, argv, server, &serverError);
 }
 
 #include "tst_versewindowx11.moc"
