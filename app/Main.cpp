@@ -607,6 +607,8 @@ bool Main() {
     clsProjector& projector = clsProjector::Instance();
     // Bible text is drawn in the verse display options read from "Bverse.dat".
     projector.SetVerseLookSource(&clsBVerse::Instance());
+    // The windows the console's launches move over the projector window.
+    projector.SetLaunchedWindows(&ProgramWindowLinks().Launched);
     TheProjectorKeys() = std::make_unique<ProjectorKeys>(projector, options);
     ProjectorControlPresser::Connect(projector);
     LiveOutput::Of(projector).SetBackColor(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LaunchedWindowList.h"
 #include "core/OperatorNotesRelay.h"
 #include "core/PlayOrderRelay.h"
 #include "core/ProjectorControlSwitchRelay.h"
@@ -64,4 +65,7 @@ public:
     SetupsWindowOpening SetupsOpening;
     // The projector control window, as the console opens and presses it.
     ProjectorControlOpener ControlWindow;
+    // The windows of other programs the console's launches moved over the
+    // projector window, which the projector window comes back over.
+    LaunchedWindowList Launched;
 };

@@ -252,7 +252,7 @@ quint32 WindowId(QWidget* owner) {
 } // namespace
 
 void LiveConsole::LaunchOtherProjDisplay(const QString& path, QWidget* owner) {
-    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
+    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows, m_links.Launched)
         .LaunchOtherProjDisplay(path, WindowId(owner), ProjectorNow(Engine()));
 }
 
@@ -260,7 +260,7 @@ void LiveConsole::LaunchPPTProjDisplay(const QString& path, QWidget* owner) {
     ProjectorLaunch::Pointer pointer;
     pointer.SlideshowMode = m_modes.SlideshowMode();
     pointer.SlideshowControlVisible = m_slideshow->View() && m_slideshow->View()->WindowVisible();
-    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows)
+    ProjectorLaunch(Services::launcher(), Services::pacer(), *m_windows, m_links.Launched)
         .LaunchPPTProjDisplay(path, clsOptions::Instance().Misc.PPTLaunchMode, WindowId(owner),
                               ProjectorNow(Engine()), pointer);
 }

@@ -1,10 +1,10 @@
 #include "console/ProjectorLaunch.h"
 
 #include "core/LaunchWatch.h"
+#include "core/LaunchedWindows.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/HeldInput.h"
-#include "platform/LaunchedWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -21,8 +21,9 @@ namespace {
 bool toldCannotMove = false;
 } // namespace
 
-ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows)
-    : m_launcher(launcher), m_pacer(pacer), m_windows(windows) {}
+ProjectorLaunch::ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows,
+                                 LaunchedWindows& launched)
+    : m_launcher(launcher), m_pacer(pacer), m_windows(windows), m_launched(launched) {}
 
 std::shared_ptr<LaunchWatch> ProjectorLaunch::Open(const QString& path, const QString& verb) {
     // "Show" starts the slide show at once; "Open" (or anything else)
@@ -131,7 +132,7 @@ void ProjectorLaunch::MoveForeground(LaunchWatch& watch, const QString& path, qu
     }
     // From now on the window may stand over the projector window, which
     // comes back over it as the next screen goes up.
-    LaunchedWindows::Note(window);
+    m_launched.Note(window);
     if (steps.AfterForeground > 0)
         m_pacer.Sleep(steps.AfterForeground);
     m_windows.ShowNormal(window);

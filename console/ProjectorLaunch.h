@@ -5,6 +5,7 @@
 #include <memory>
 
 class ForegroundWindows;
+class LaunchedWindows;
 class LaunchWatch;
 class Launcher;
 class Pacer;
@@ -20,7 +21,8 @@ class Pacer;
 // windows and hold the operator's keys and the program's timers until the
 // launch is over (Pacer); the opener's end is looked for between the polls.
 // Whether the file may be started at all is asked by the callers
-// (QueuedFileLaunch::MayStart).
+// (QueuedFileLaunch::MayStart). A window moved onto the projector's monitor
+// is noted in launched, for the projector window to come back over.
 class ProjectorLaunch {
 public:
     // Where the projector window stands when a launch starts.
@@ -36,7 +38,8 @@ public:
         bool SlideshowControlVisible = false;
     };
 
-    ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows);
+    ProjectorLaunch(Launcher& launcher, Pacer& pacer, ForegroundWindows& windows,
+                    LaunchedWindows& launched);
 
     // Any file: opened at once, its window moved to the projector window's
     // corner, 500 by 500 pixels, then maximised.
@@ -77,4 +80,5 @@ private:
     Launcher& m_launcher;
     Pacer& m_pacer;
     ForegroundWindows& m_windows;
+    LaunchedWindows& m_launched;
 };

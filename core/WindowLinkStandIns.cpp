@@ -1,6 +1,6 @@
 #include "core/WindowLinkStandIns.h"
 
 WindowLinksSet WindowLinkStandIns::Set() const {
-    return {*Verses,    *Messages, *Presentations, *Video,         *Flash,
-            *PlayOrder, *Format,   *Notes,         *SetupsOpening, *ControlWindow};
+    return {*Verses, *Messages, *Presentations, *Video,         *Flash,   *PlayOrder,
+            *Format, *Notes,    *SetupsOpening, *ControlWindow, *Launched};
 }

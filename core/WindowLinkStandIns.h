@@ -2,6 +2,7 @@
 
 #include "core/FlashWindowLink.h"
 #include "core/FormatWindowLink.h"
+#include "core/LaunchedWindowList.h"
 #include "core/MessageWindowLink.h"
 #include "core/OperatorNotesLink.h"
 #include "core/PlayOrderLink.h"
@@ -27,6 +28,7 @@ private:
     OperatorNotesLink::StandIn m_notes;
     ProjectorSetupsOpening::StandIn m_setupsOpening;
     ProjectorControlWindow::StandIn m_controlWindow;
+    LaunchedWindowList m_launched;
 
 public:
     WindowLinkStandIns() = default;
@@ -43,6 +45,7 @@ public:
     OperatorNotesLink* Notes = &m_notes;
     ProjectorSetupsOpening* SetupsOpening = &m_setupsOpening;
     ProjectorControlWindow* ControlWindow = &m_controlWindow;
+    LaunchedWindows* Launched = &m_launched;
 
     WindowLinksSet Set() const;
 };

@@ -2,6 +2,7 @@
 
 class FlashWindowLink;
 class FormatWindowLink;
+class LaunchedWindows;
 class MessageWindowLink;
 class OperatorNotesLink;
 class PlayOrderLink;
@@ -25,4 +26,5 @@ struct WindowLinksSet {
     OperatorNotesLink& Notes;
     ProjectorSetupsOpening& SetupsOpening;
     ProjectorControlWindow& ControlWindow;
+    LaunchedWindows& Launched;
 };

@@ -162,6 +162,7 @@ frmProjector& clsProjector::Window() {
     if (!m_window) {
         m_window = std::make_unique<frmProjector>(m_scene);
         m_window->SetInput(m_windowInput);
+        m_window->SetLaunchedWindows([this] { return m_launchedWindows; });
         m_scene.AddObserver(m_window.get());
         m_window->ShowingChanged(m_showing);
         QObject::connect(m_publisher.get(), &ProjectorShowingPublisher::Changed, m_window.get(),

@@ -30,6 +30,7 @@
 class clsDeskTop;
 class clsMonitors;
 class frmProjector;
+class LaunchedWindows;
 class MonitorSource;
 class PageCache;
 class PictureBox;
@@ -106,6 +107,10 @@ public:
     // now and in every window InitializeDisplayBox makes; not owned.
     void SetWindowInput(ProjectorWindowInput* input);
     ProjectorWindowInput* WindowInput() const { return m_windowInput; }
+    // The windows of other programs a launch moved over the projector
+    // window, which it comes back over at the next screen; nullptr for none.
+    // Not owned.
+    void SetLaunchedWindows(LaunchedWindows* launched) { m_launchedWindows = launched; }
     // The window input when it is the program's projector keys, else nullptr.
     ProjectorKeys* Keys() const;
     // The console set, or the null console.
@@ -488,6 +493,7 @@ private:
     VerseLookSource* m_verseLook = nullptr;
     ProjectorSerialControl* m_serialControl = nullptr;
     ProjectorWindowInput* m_windowInput = nullptr;
+    LaunchedWindows* m_launchedWindows = nullptr;
     ProjectorScene m_scene;
     ProjectorMessage m_message;
     ProjectorTransitions m_transitions;

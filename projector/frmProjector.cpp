@@ -1,7 +1,7 @@
 #include "projector/frmProjector.h"
 
+#include "core/LaunchedWindows.h"
 #include "platform/BoxOwner.h"
-#include "platform/LaunchedWindows.h"
 #include "platform/X11WindowList.h"
 #include "projector/ProjectorScene.h"
 #include "projector/ProjectorShowing.h"
@@ -59,10 +59,11 @@ void frmProjector::ComeForward() {
     // (a Flash animation, the video, a box asking the operator) keep their
     // places over the projector. The server is asked only while a window a
     // launch moved onto the projector's monitor is still there.
-    std::vector<quint32>& launched = LaunchedWindows::Noted();
-    if (launched.empty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    LaunchedWindows* launched = m_launched ? m_launched() : nullptr;
+    if (!launched || launched->Noted().empty() ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    if (X11WindowList::OtherProgramAbove(quint32(winId()), geometry(), &launched))
+    if (X11WindowList::OtherProgramAbove(quint32(winId()), geometry(), &launched->Noted()))
         raise();
 }
 

@@ -4,9 +4,11 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 
 struct ProjectorShowing;
 
+class LaunchedWindows;
 class ProjectorWindowInput;
 class ProjectorScene;
 
@@ -33,6 +35,12 @@ public:
 
     // Where the keys and mouse buttons pressed on the window go.
     void SetInput(ProjectorWindowInput* input) { m_input = input; }
+    // Where the other programs' windows it comes back over (see
+    // ShowingChanged) are found, asked at each look: the engine that made the
+    // window may be handed them later. Without them it never looks.
+    void SetLaunchedWindows(std::function<LaunchedWindows*()> launched) {
+        m_launched = std::move(launched);
+    }
 
     void PictureChanged(const QRegion& area, bool now) override;
     void MiniViewChanged() override {}
@@ -55,6 +63,7 @@ protected:
 private:
     const ProjectorScene& m_scene;
     ProjectorWindowInput* m_input = nullptr;
+    std::function<LaunchedWindows*()> m_launched;
     // Raises the window when another program's window covers it (a raise
     // asked of the window manager, which leaves the keyboard where it is).
     void ComeForward();

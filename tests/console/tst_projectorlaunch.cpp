@@ -1,4 +1,5 @@
 #include "console/ProjectorLaunch.h"
+#include "core/LaunchedWindowList.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -30,6 +31,8 @@ public:
     int OpenerEndsAt = 0;
     int OpenerExit = 0;
     QString OpenerErrors;
+    // The windows the launch noted as standing over the projector.
+    LaunchedWindowList Launched;
 
     // The program is asked to end (a signal's handler notes it) after the
     // first pause logged so.
@@ -135,7 +138,7 @@ void tst_ProjectorLaunch::otherFile() {
     desk.AnotherAt = anotherAt;
     if (!moved)
         prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch(launcher, desk, desk)
+    ProjectorLaunch(launcher, desk, desk, desk.Launched)
         .LaunchOtherProjDisplay(QStringLiteral("/d/film.avi"), Owner, OnMonitor(2));
     QCOMPARE(launcher.opened, QStringList{"/d/film.avi"});
     QCOMPARE(desk.Polls, polls);
@@ -146,6 +149,7 @@ void tst_ProjectorLaunch::otherFile() {
         expected << QStringList{"Sleep 1500", "normal 99",  "Sleep 200", "move 99 1024,10 500x500",
                                 "Sleep 200",  "maximise 99"};
     QCOMPARE(desk.log, expected);
+    QCOMPARE(desk.Launched.Noted(), moved ? std::vector<quint32>{99} : std::vector<quint32>{});
     QCOMPARE(prompter.Titles(), moved ? QStringList() : QStringList{"Window not moved!"});
     if (!moved)
         QCOMPARE(prompter.Questions()[0].text,
@@ -184,7 +188,7 @@ void tst_ProjectorLaunch::presentation() {
     const bool moved = foregroundAt < ProjectorLaunch::PresentationPolls;
     if (!moved)
         prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch(launcher, desk, desk)
+    ProjectorLaunch(launcher, desk, desk, desk.Launched)
         .LaunchPPTProjDisplay(QStringLiteral("/d/talk.ppt"), QStringLiteral("Open"), Owner,
                               OnMonitor(3), {});
     QCOMPARE(launcher.opened, QStringList{"/d/talk.ppt"});
@@ -219,7 +223,7 @@ void tst_ProjectorLaunch::noMoveWithoutSecondMonitor() {
     desk.ForegroundAt = 1;
     ProjectorLaunch::Projector projector = OnMonitor(monitor);
     projector.InitializedSuccessfuly = ready;
-    ProjectorLaunch launch(launcher, desk, desk);
+    ProjectorLaunch launch(launcher, desk, desk, desk.Launched);
     if (presentation)
         launch.LaunchPPTProjDisplay(QStringLiteral("/d/t.ppt"), QStringLiteral("open"), Owner,
                                     projector, {});
@@ -237,7 +241,7 @@ void tst_ProjectorLaunch::failedOpenIsReported() {
     Desk desk;
     desk.ForegroundAt = 1;
     prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch(launcher, desk, desk)
+    ProjectorLaunch(launcher, desk, desk, desk.Launched)
         .LaunchOtherProjDisplay(QStringLiteral("/d/odd file.xyz"), Owner, OnMonitor(2));
     QCOMPARE(prompter.Questions().size(), size_t(1));
     QCOMPARE(prompter.Questions()[0].title, QStringLiteral("Error!"));
@@ -257,7 +261,7 @@ void tst_ProjectorLaunch::desktopThatCannotMoveSaysSoOnce() {
     desk.CanMove = false;
     desk.ForegroundAt = 1;
     prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch launch(launcher, desk, desk);
+    ProjectorLaunch launch(launcher, desk, desk, desk.Launched);
     launch.LaunchOtherProjDisplay(QStringLiteral("/d/a.avi"), Owner, OnMonitor(2));
     launch.LaunchOtherProjDisplay(QStringLiteral("/d/b.avi"), Owner, OnMonitor(2));
     QCOMPARE(launcher.opened, (QStringList{"/d/a.avi", "/d/b.avi"}));
@@ -305,7 +309,7 @@ void tst_ProjectorLaunch::unheededMovesAreAskedAgain() {
     desk.Places = places;
     if (told)
         prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch(launcher, desk, desk)
+    ProjectorLaunch(launcher, desk, desk, desk.Launched)
         .LaunchOtherProjDisplay(QStringLiteral("/d/talk.odp"), Owner, OnMonitor(2));
     const QStringList first{
         "Sleep 200", "Sleep 1500", "normal 99", "Sleep 200", "move 99 1024,10 500x500",
@@ -375,7 +379,7 @@ void tst_ProjectorLaunch::failingOpenerIsToldOnce() {
     desk.OpenerErrors = errors;
     if (!told.isEmpty())
         prompter.AnswerMsgBox(vbOK);
-    ProjectorLaunch launch(launcher, desk, desk);
+    ProjectorLaunch launch(launcher, desk, desk, desk.Launched);
     const QString path =
         presentation ? QStringLiteral("/d/clip.odp") : QStringLiteral("/d/clip.mp4");
     if (presentation)
@@ -432,7 +436,7 @@ void tst_ProjectorLaunch::openerWatchedWithoutMove() {
     Desk desk;
     ProjectorLaunch::Projector projector = OnMonitor(1);
     projector.InitializedSuccessfuly = ready;
-    ProjectorLaunch launch(launcher, desk, desk);
+    ProjectorLaunch launch(launcher, desk, desk, desk.Launched);
     if (presentation)
         launch.LaunchPPTProjDisplay(QStringLiteral("/d/clip.odp"), QStringLiteral("Open"), Owner,
                                     projector, {});
@@ -488,7 +492,7 @@ void tst_ProjectorLaunch::endInAWaitLeavesTheLaunch() {
     desk.EndAfter = endAfter;
     // Off the projector at every look.
     desk.Places = {ForegroundWindows::Placement{QRect(0, 0, 500, 500), false, QString()}};
-    ProjectorLaunch launch(launcher, desk, desk);
+    ProjectorLaunch launch(launcher, desk, desk, desk.Launched);
     const QString path = presentation ? QStringLiteral("/d/deck.odp") : opened.value(0);
     if (presentation)
         launch.LaunchPPTProjDisplay(path, QStringLiteral("Show"), Owner, OnMonitor(2), {});

@@ -1,5 +1,6 @@
 #include "console/ProjectorLaunch.h"
 #include "core/LaunchWatch.h"
+#include "core/LaunchedWindowList.h"
 #include "core/QueuedFileLaunch.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
@@ -107,11 +108,12 @@ void tst_ProjectorLaunchX11::launchedWindowsEndOnTheProjectorMonitor() {
     ScriptedPrompter prompter;
     WindowLauncher launcher;
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QVERIFY(windows.CanMoveWindows());
     QWidget console;
     ShowConsole(console);
     const ProjectorLaunch::Projector projector = OnTheRight();
-    ProjectorLaunch launch(launcher, Services::pacer(), windows);
+    ProjectorLaunch launch(launcher, Services::pacer(), windows, noted);
     for (int n = 1; n <= 4; ++n) {
         console.activateWindow();
         console.raise();
@@ -158,6 +160,7 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QVERIFY(windows.CanMoveWindows());
     QWidget console;
     ShowConsole(console);
@@ -166,7 +169,7 @@ void tst_ProjectorLaunchX11::openerThatFailsIsToldWithinTheWait() {
     QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
     ticking.start(50);
     Launcher launcher;
-    ProjectorLaunch(launcher, Services::pacer(), windows)
+    ProjectorLaunch(launcher, Services::pacer(), windows, noted)
         .LaunchOtherProjDisplay(clip, quint32(console.winId()), OnTheRight());
     opener.RestorePath();
     QVERIFY(opener.Ran());
@@ -228,10 +231,11 @@ void tst_ProjectorLaunchX11::queuedProgramsRunOnTheProjectorMonitor() {
     });
     ScriptedPrompter prompter;
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QWidget console;
     ShowConsole(console);
     Launcher launcher;
-    ProjectorLaunch launch(launcher, Services::pacer(), windows);
+    ProjectorLaunch launch(launcher, Services::pacer(), windows, noted);
     const QString path = folder.filePath(file);
     if (presentation)
         launch.LaunchPPTProjDisplay(path, QStringLiteral("Open"), quint32(console.winId()),
@@ -268,10 +272,11 @@ void tst_ProjectorLaunchX11::failedOpenerLeavesNothingRunning() {
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QWidget console;
     ShowConsole(console);
     Launcher launcher;
-    ProjectorLaunch(launcher, Services::pacer(), windows)
+    ProjectorLaunch(launcher, Services::pacer(), windows, noted)
         .LaunchOtherProjDisplay(file, quint32(console.winId()), OnTheRight());
     opener.RestorePath();
     // Told as a step of its own, once the launch has returned.
@@ -304,11 +309,12 @@ void tst_ProjectorLaunchX11::hungOpenerIsEndedAndTold() {
     ScriptedPrompter prompter;
     prompter.AnswerMsgBox(vbOK);
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QWidget console;
     ShowConsole(console);
     if (onProjector) {
         Launcher launcher;
-        ProjectorLaunch(launcher, Services::pacer(), windows)
+        ProjectorLaunch(launcher, Services::pacer(), windows, noted)
             .LaunchOtherProjDisplay(clip, quint32(console.winId()), OnTheRight());
     } else {
         QCOMPARE(QueuedFileLaunch::Open(clip), QueuedFileLaunch::Result::Started);
@@ -394,10 +400,11 @@ void tst_ProjectorLaunchX11::anotherProgramsWindowIsNotTaken() {
     });
     ScriptedPrompter prompter;
     ForegroundWindows windows;
+    LaunchedWindowList noted;
     QWidget console;
     ShowConsole(console);
     Launcher launcher;
-    ProjectorLaunch(launcher, Services::pacer(), windows)
+    ProjectorLaunch(launcher, Services::pacer(), windows, noted)
         .LaunchOtherProjDisplay(script, quint32(console.winId()), OnTheRight());
     launchOver = true;
     meanwhile.join();

@@ -3,9 +3,9 @@
 // audience sees, read from the projector monitor's own pixels, while the
 // program runs on behind and the console keeps the keyboard.
 #include "console/ProjectorLaunch.h"
+#include "core/LaunchedWindowList.h"
 #include "live/LiveOutput.h"
 #include "platform/ForegroundWindows.h"
-#include "platform/LaunchedWindows.h"
 #include "platform/Launcher.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
@@ -80,6 +80,7 @@ struct ProgramOverProjector {
     ScriptedPrompter prompter;
     std::unique_ptr<clsOptions> options = TestOptions();
     FakeConsole engineConsole;
+    LaunchedWindowList launched;
     std::unique_ptr<clsProjector> engine;
     QWidget console;
     WindowLauncher launcher;
@@ -92,6 +93,7 @@ struct ProgramOverProjector {
         options->Misc.TransitionsEnabled = transitions;
         engine = ProjectorSettingsLink::Engine(*options);
         engine->SetConsole(&engineConsole);
+        engine->SetLaunchedWindows(&launched);
         LiveOutput& live = LiveOutput::Of(*engine);
         live.PlaceOn(2);
         [&] {
@@ -113,7 +115,7 @@ struct ProgramOverProjector {
             place.InitializedSuccessfuly = true;
             place.ProjectorMonitorNumber = 2;
             place.Place = window.geometry();
-            ProjectorLaunch(launcher, Services::pacer(), windows)
+            ProjectorLaunch(launcher, Services::pacer(), windows, launched)
                 .LaunchOtherProjDisplay(QStringLiteral("Program"), quint32(console.winId()), place);
             QVERIFY2(prompter.Questions().empty(), qPrintable(prompter.Titles().join(' ')));
             QTRY_VERIFY_WITH_TIMEOUT(SeenOnProjector() != QColor(Qt::green), EventTimeoutMs);
@@ -231,7 +233,7 @@ void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
     QVERIFY(desk.prompter.Questions().empty());
 
     // The program's window gone, the next screen no longer asks after it.
-    const std::vector<quint32> launched = LaunchedWindows::Noted();
+    const std::vector<quint32> launched = desk.launched.Noted();
     QVERIFY(!launched.empty());
     desk.launcher.process->kill();
     QVERIFY(desk.launcher.process->waitForFinished(EventTimeoutMs));
@@ -243,7 +245,7 @@ void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(!managed(), EventTimeoutMs);
     QVERIFY(LiveOutput::Of(*desk.engine).Show(Song, Transition()));
-    QVERIFY(LaunchedWindows::Noted().empty());
+    QVERIFY(desk.launched.Noted().empty());
 }
 
 int main(int argc, char** argv) {
