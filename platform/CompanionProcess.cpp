@@ -1,5 +1,7 @@
 #include "platform/CompanionProcess.h"
 
+#include "platform/RunningCompanions.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -163,7 +165,7 @@ bool CompanionProcess::Start(const QString& program, const QStringList& argument
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         LimitChild(limits);
     });
-    connect(m_process, &QProcess::started, this, [this] { m_pid = m_process->processId(); });
+    connect(m_process, &QProcess::started, this, &CompanionProcess::NoteProcessId);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &CompanionProcess::Read);
     if (m_errorHeadBytes > 0)
         connect(m_process, &QProcess::readyReadStandardError, this, &CompanionProcess::ReadErrors);
@@ -176,7 +178,7 @@ bool CompanionProcess::Start(const QString& program, const QStringList& argument
     // A start that failed at once has been told as such.
     if (!m_process)
         return true;
-    m_pid = m_process->processId();
+    NoteProcessId();
     m_heard.start();
     m_looked.start();
     m_since.start();
@@ -184,6 +186,16 @@ bool CompanionProcess::Start(const QString& program, const QStringList& argument
     if (m_limits.wallMs > 0 || m_limits.residentBytes > 0)
         m_watch.start();
     return true;
+}
+
+// Known to the program as its own while it runs (its windows above all).
+void CompanionProcess::NoteProcessId() {
+    const qint64 pid = m_process ? m_process->processId() : 0;
+    if (pid == m_pid)
+        return;
+    RunningCompanions::Remove(m_pid);
+    m_pid = pid;
+    RunningCompanions::Add(pid);
 }
 
 void CompanionProcess::Write(const QByteArray& line) {
@@ -335,6 +347,8 @@ void CompanionProcess::LetGo(bool askQuit) {
     m_watch.stop();
     process->disconnect(this);
     const qint64 pid = std::exchange(m_pid, 0);
+    // From here its windows are no longer the program's.
+    RunningCompanions::Remove(pid);
     // One that takes no input is not asked.
     if (askQuit && !m_onReply && process->state() == QProcess::Running) {
         process->write(m_quitLine + '\n');

@@ -134,6 +134,7 @@ public:
     static constexpr int ReadLookMs = 10;
 
 private:
+    void NoteProcessId();
     void Read();
     void ReadErrors();
     void TakeLines();

@@ -1,5 +1,7 @@
 #include "platform/X11WindowList.h"
 
+#include "platform/RunningCompanions.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -410,28 +412,38 @@ bool X11WindowList::OtherProgramAbove(quint32 id, const QRect& area,
                          xcb_get_property(c, 0, *w, kept.Pid, XCB_ATOM_CARDINAL, 0, 1),
                          xcb_get_geometry(c, *w),
                          xcb_translate_coordinates(c, *w, kept.Root, 0, 0)});
-    const quint32 self = quint32(::getpid());
-    bool covered = false;
+    std::vector<Above> above;
+    above.reserve(asked.size());
     for (const Asked& a : asked) {
         const auto attributes =
             kept.Take(xcb_get_window_attributes_reply(c, a.attributes, &error), &error);
         const auto pid = kept.Take(xcb_get_property_reply(c, a.pid, &error), &error);
         const auto geometry = kept.Take(xcb_get_geometry_reply(c, a.geometry, &error), &error);
         const auto place = kept.Take(xcb_translate_coordinates_reply(c, a.place, &error), &error);
-        if (covered || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
+        Above window;
+        window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         if (pid && pid->type == XCB_ATOM_CARDINAL &&
             xcb_get_property_value_length(pid.get()) >= 4) {
             quint32 process = 0;
             std::memcpy(&process, xcb_get_property_value(pid.get()), 4);
-            if (process == self)
-                continue;
+            window.process = process;
         }
-        if (geometry && place &&
-            QRect(place->dst_x, place->dst_y, geometry->width, geometry->height).intersects(area))
-            covered = true;
+        if (geometry && place)
+            window.place = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+        above.push_back(window);
     }
-    return covered;
+    std::vector<qint64> ours = RunningCompanions::Pids();
+    ours.push_back(::getpid());
+    return OtherProgramCovers(above, area, ours);
+}
+
+bool X11WindowList::OtherProgramCovers(const std::vector<Above>& above, const QRect& area,
+                                       const std::vector<qint64>& own) {
+    return std::any_of(above.begin(), above.end(), [&](const Above& window) {
+        const bool ours =
+            window.process != 0 && std::find(own.begin(), own.end(), window.process) != own.end();
+        return window.viewable && !ours && window.place.intersects(area);
+    });
 }
 
 qint64 X11WindowList::ProcessOf(quint32 id) {

@@ -56,14 +56,28 @@ public:
     // The process that says it owns the window (_NET_WM_PID), 0 when it
     // names none.
     static qint64 ProcessOf(quint32 id);
-    // Whether a window of another process stands above the window (one of
+    // Whether a window of another program stands above the window (one of
     // this process's, managed by the window manager) and covers some of the
-    // area, which is where the window stands. False without a window manager
-    // or when the window is not among its windows. Asked at a transition's
-    // first frame, it goes over one connection kept for it, in one wait for
-    // the server. Given mayCover (windows that may stand over the window),
-    // those of them no longer among the window manager's windows are taken
-    // off it.
+    // area, which is where the window stands. The program's running
+    // companions (RunningCompanions) are the program's own, not another. False without a window
+    // manager or when the window is not among its windows. Asked at a transition's first frame, it
+    // goes over one connection kept for it, in one wait for the server. Given mayCover (windows
+    // that may stand over the window), those of them no longer among the window manager's windows
+    // are taken off it.
     static bool OtherProgramAbove(quint32 id, const QRect& area,
                                   std::vector<quint32>* mayCover = nullptr);
+
+    // A window that stands above another, as the server told of it.
+    struct Above {
+        bool viewable = false;
+        // The process it names (_NET_WM_PID), 0 when none.
+        qint64 process = 0;
+        // Where it stands on the desktop; null where that could not be read.
+        QRect place;
+    };
+    // OtherProgramAbove's answer, given what stands above the window: whether
+    // a viewable one covers some of the area and names none of the
+    // processes own (one naming no process is another program's).
+    static bool OtherProgramCovers(const std::vector<Above>& above, const QRect& area,
+                                   const std::vector<qint64>& own);
 };

@@ -5,6 +5,7 @@
 // loop keeps turning, the operator is told in words, memory stays bounded
 // and nothing of it is left running.
 #include "platform/CompanionProcess.h"
+#include "platform/RunningCompanions.h"
 #include "platform/VideoProtocol.h"
 #include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
@@ -113,12 +114,16 @@ private slots:
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         const qint64 pid = IdIn(home, QStringLiteral("pid"));
         QVERIFY(pid > 0);
+        // Its windows are the program's own while it runs.
+        QCOMPARE(companion.ProcessId(), pid);
+        QVERIFY(RunningCompanions::Holds(pid));
         const qint64 child =
             body.contains("child") ? IdIn(home, QStringLiteral("child")) : qint64(0);
         QVERIFY(LoopTurns());
         QTRY_VERIFY_WITH_TIMEOUT(!watched.told.isEmpty(), EventTimeoutMs);
         QCOMPARE(watched.told, QStringList{told});
         QVERIFY(!companion.Running());
+        QVERIFY(!RunningCompanions::Holds(pid));
         QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), EventTimeoutMs);
         if (body.contains("child")) {
             QVERIFY(child > 0);
@@ -154,10 +159,12 @@ private slots:
         const qint64 child = IdIn(home, QStringLiteral("child"));
         QVERIFY(pid > 0 && child > 0);
         QTRY_VERIFY_WITH_TIMEOUT(watched.lines > 0, EventTimeoutMs);
+        QVERIFY(RunningCompanions::Holds(pid));
         QElapsedTimer clock;
         clock.start();
         companion.reset();
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!RunningCompanions::Holds(pid));
         QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid) && ProcessGone(child), EventTimeoutMs);
         QVERIFY(watched.told.isEmpty());
     }
