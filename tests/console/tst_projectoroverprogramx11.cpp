@@ -5,8 +5,10 @@
 #include "console/ProjectorLaunch.h"
 #include "core/LaunchedWindowList.h"
 #include "live/LiveOutput.h"
+#include "platform/CompanionProcess.h"
 #include "platform/ForegroundWindows.h"
 #include "platform/Launcher.h"
+#include "platform/RunningCompanions.h"
 #include "platform/Services.h"
 #include "platform/X11WindowList.h"
 #include "projector/MonitorSource.h"
@@ -70,6 +72,9 @@ QColor SeenOnProjector() {
         .toImage()
         .pixelColor(0, 0);
 }
+
+// The argument that makes this program the stand-in companion.
+constexpr const char* ShowWindow = "--show-clip-window";
 
 const ProjectionRequest Song =
     TextRequest(QStringLiteral("Holy, holy, holy!\r\nLord God Almighty!"));
@@ -160,6 +165,7 @@ private slots:
     void whatIsProjectedComesOverTheProgram_data();
     void whatIsProjectedComesOverTheProgram();
     void aTransitionIsSeenFromItsStart();
+    void aCompanionsWindowIsTheProgramsOwn();
 };
 
 void tst_ProjectorOverProgramX11::whatIsProjectedComesOverTheProgram_data() {
@@ -248,7 +254,70 @@ void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
     QVERIFY(desk.launched.Noted().empty());
 }
 
+// A companion's window over the projector (the clip player's, the Flash
+// player's) is the program's own: the projector window does not come over
+// it, as it would over another program's.
+void tst_ProjectorOverProgramX11::aCompanionsWindowIsTheProgramsOwn() {
+    ScriptedPrompter prompter;
+    std::unique_ptr<clsOptions> options = TestOptions();
+    options->Set(&ProjectorLook::DefaultBackColor, 0x00FF00);
+    options->Set(&ProjectorLook::ProjectorGradientType, QStringLiteral("None"));
+    FakeConsole engineConsole;
+    std::unique_ptr<clsProjector> engine = ProjectorSettingsLink::Engine(*options);
+    engine->SetConsole(&engineConsole);
+    LiveOutput& live = LiveOutput::Of(*engine);
+    live.PlaceOn(2);
+    QVERIFY(engine->InitializedSuccessfuly());
+    frmProjector& window = engine->Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    QVERIFY(live.Show(Song, Transition()));
+    QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
+
+    // A companion that shows a window and says nothing, moved over the
+    // projector window.
+    CompanionProcess companion(QStringLiteral("The media player (this test)"));
+    companion.SetStartMs(10 * EventTimeoutMs);
+    QVERIFY(companion.Start(QCoreApplication::applicationFilePath(),
+                            {QString::fromLatin1(ShowWindow)}));
+    const qint64 pid = companion.ProcessId();
+    QVERIFY(pid > 0);
+    quint32 clip = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (quint32 w : X11WindowList::ClientWindows())
+                if (X11WindowList::ProcessOf(w) == pid)
+                    clip = w;
+            return clip != 0;
+        }(),
+        EventTimeoutMs);
+    const QPoint at = ProjectorCorner + Probe - QPoint(20, 20);
+    QVERIFY(X11WindowList::MoveTo(clip, at.x(), at.y(), 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::white), EventTimeoutMs);
+
+    QVERIFY(!X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry()));
+    // The same window once its process is no longer a companion's.
+    RunningCompanions::Remove(pid);
+    const bool another =
+        X11WindowList::OtherProgramAbove(quint32(window.winId()), window.geometry());
+    RunningCompanions::Add(pid);
+    QVERIFY(another);
+    QVERIFY(companion.Running());
+    QVERIFY(prompter.Questions().empty());
+}
+
 int main(int argc, char** argv) {
+    // The stand-in companion: a window of a Qt program, which names its
+    // process as the clip player's does.
+    if (argc > 1 && qstrcmp(argv[1], ShowWindow) == 0) {
+        QApplication app(argc, argv);
+        QWidget clip;
+        clip.setWindowTitle(QStringLiteral("Clip"));
+        clip.setPalette(QPalette(Qt::white));
+        clip.setAutoFillBackground(true);
+        clip.resize(400, 300);
+        clip.show();
+        return app.exec();
+    }
     XvfbServer x;
     WindowManager wm;
     if (StartDesktop(x, wm, QStringLiteral("3200x1080x24"), &serverError)) {
