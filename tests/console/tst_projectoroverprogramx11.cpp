@@ -91,8 +91,9 @@ struct ProgramOverProjector {
     WindowLauncher launcher;
     QColor program;
 
-    // False, the test failed, when a part did not come.
-    bool Set(bool transitions) {
+    // The projector showing the song, no program launched. False, the test
+    // failed, when it did not come.
+    bool ShowSong(bool transitions) {
         options->Set(&ProjectorLook::DefaultBackColor, 0x00FF00);
         options->Set(&ProjectorLook::ProjectorGradientType, QStringLiteral("None"));
         options->Misc.TransitionsEnabled = transitions;
@@ -108,7 +109,16 @@ struct ProgramOverProjector {
             QCOMPARE(window.geometry().topLeft(), ProjectorCorner);
             QVERIFY(live.Show(Song, Transition()));
             QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
+        }();
+        return !QTest::currentTestFailed();
+    }
 
+    // False, the test failed, when a part did not come.
+    bool Set(bool transitions) {
+        if (!ShowSong(transitions))
+            return false;
+        frmProjector& window = engine->Window();
+        [&] {
             ShowConsole(console);
             if (QTest::currentTestFailed())
                 return;
@@ -258,20 +268,10 @@ void tst_ProjectorOverProgramX11::aTransitionIsSeenFromItsStart() {
 // player's) is the program's own: the projector window does not come over
 // it, as it would over another program's.
 void tst_ProjectorOverProgramX11::aCompanionsWindowIsTheProgramsOwn() {
-    ScriptedPrompter prompter;
-    std::unique_ptr<clsOptions> options = TestOptions();
-    options->Set(&ProjectorLook::DefaultBackColor, 0x00FF00);
-    options->Set(&ProjectorLook::ProjectorGradientType, QStringLiteral("None"));
-    FakeConsole engineConsole;
-    std::unique_ptr<clsProjector> engine = ProjectorSettingsLink::Engine(*options);
-    engine->SetConsole(&engineConsole);
-    LiveOutput& live = LiveOutput::Of(*engine);
-    live.PlaceOn(2);
-    QVERIFY(engine->InitializedSuccessfuly());
-    frmProjector& window = engine->Window();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
-    QVERIFY(live.Show(Song, Transition()));
-    QTRY_COMPARE_WITH_TIMEOUT(SeenOnProjector(), QColor(Qt::green), EventTimeoutMs);
+    ProgramOverProjector desk;
+    if (!desk.ShowSong(false))
+        return;
+    frmProjector& window = desk.engine->Window();
 
     // A companion that shows a window and says nothing, moved over the
     // projector window.
@@ -302,7 +302,7 @@ void tst_ProjectorOverProgramX11::aCompanionsWindowIsTheProgramsOwn() {
     RunningCompanions::Add(pid);
     QVERIFY(another);
     QVERIFY(companion.Running());
-    QVERIFY(prompter.Questions().empty());
+    QVERIFY(desk.prompter.Questions().empty());
 }
 
 int main(int argc, char** argv) {
