@@ -264,14 +264,26 @@ void CompanionVideoPlayer::Raised() {
     Place();
 }
 
+void CompanionVideoPlayer::WindowPlaced(const QRect& window) {
+    m_window = window;
+    if (m_display && m_display->window()->isVisible())
+        Place();
+}
+
 // The companion's window lies where the display widget is on the screen,
-// while it is to be seen.
+// while it is to be seen. The play window's place is the one it was given:
+// the player goes there at once, not after the window manager's answers.
 void CompanionVideoPlayer::Place() {
     if (!m_display)
         return;
     QRect at;
-    if (m_display->isVisible() && m_display->window()->isVisible())
-        at = QRect(m_display->mapToGlobal(QPoint(0, 0)), m_display->size());
+    QWidget* window = m_display->window();
+    if (m_display->isVisible() && window->isVisible()) {
+        const QPoint inWindow = m_display->mapTo(window, QPoint(0, 0));
+        at = QRect(m_window.isValid() ? m_window.topLeft() + inWindow
+                                      : m_display->mapToGlobal(QPoint(0, 0)),
+                   m_display->size());
+    }
     if (m_placeSent && at == m_placed)
         return;
     m_placed = at;
@@ -279,7 +291,8 @@ void CompanionVideoPlayer::Place() {
     if (at.isEmpty())
         Send(QStringLiteral("hide"));
     else
-        Send(QStringLiteral("place"), {at.x(), at.y(), at.width(), at.height()});
+        Send(QStringLiteral("place"),
+             {at.x(), at.y(), at.width(), at.height(), qint64(m_display->window()->winId())});
 }
 
 bool CompanionVideoPlayer::eventFilter(QObject* watched, QEvent* event) {

@@ -47,6 +47,7 @@ public:
     bool Stopped() const override { return m_state == State::Stopped; }
     QWidget* Display() override { return m_display.data(); }
     void Raised() override;
+    void WindowPlaced(const QRect& window) override;
 
     // The companion's process id while it runs, for tests that make it hang.
     qint64 CompanionId() const { return m_process->ProcessId(); }
@@ -98,5 +99,6 @@ private:
     bool m_shown = false;
     // Where the companion's window was last put (empty: hidden).
     QRect m_placed;
+    QRect m_window;
     bool m_placeSent = false;
 };

@@ -19,6 +19,13 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsVisible() const = 0;
+    // Placements and showings asked for after HoldPlacing take effect
+    // together at PlaceHeld: the window manager gets one request, and the
+    // player one place, however many steps the window went through. Under a
+    // window manager each request is answered later, and the player would
+    // follow every answer before it came to rest.
+    virtual void HoldPlacing() = 0;
+    virtual void PlaceHeld() = 0;
     // The player's rectangle within the window.
     virtual void SetPlayerGeometry(const QRect& rect) = 0;
     virtual QSize PlayerSize() const = 0;

@@ -225,11 +225,14 @@ void VideoControl::Command1_Click() {
         }
     } else {
         playing = true;
+        PlayWindowView& play = Play();
+        play.HoldPlacing();
         Form_Activate();
         Form_Initialize();
         Form_Activate();
-        if (!Play().IsVisible())
-            Play().Show();
+        if (!play.IsVisible())
+            play.Show();
+        play.PlaceHeld();
         KeepPanelClear();
         if (!m_noStart) {
             Player().Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -52,6 +53,11 @@ public:
     virtual QWidget* Display() = 0;
     // The play window came to the top of the others.
     virtual void Raised() {}
+    // Where the play window is on the desktop: where the program placed it
+    // or the operator dragged it. The window manager's reports on the way
+    // there are not it (openbox tells the window its frame's place before it
+    // has moved the frame where asked).
+    virtual void WindowPlaced(const QRect& window) { Q_UNUSED(window); }
 
     // Called after every change of the play state (the end of a clip too).
     void SetPlayStateHandler(std::function<void()> handler);

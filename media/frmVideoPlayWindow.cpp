@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWindow>
+#include <utility>
 
 frmVideoPlayWindow::frmVideoPlayWindow(VideoControl& steps)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -50,22 +51,49 @@ QRect frmVideoPlayWindow::Geometry() const {
 
 void frmVideoPlayWindow::SetGeometry(const QRect& rect) {
     m_requested = rect;
-    if (rect.size() != size())
+    m_operatorMoves = false;
+    if (m_holding)
+        return;
+    // A hidden window takes its size at once: only a shown one waits for the
+    // window manager's answer.
+    if (isVisible() && rect.size() != size())
         m_pendingSizes.append(rect.size());
     setGeometry(rect);
+    MediaPlayer1->WindowPlaced(rect);
 }
 
 void frmVideoPlayWindow::ShowTopMost(const QRect& rect) {
     SetGeometry(rect);
+    Show();
+}
+
+void frmVideoPlayWindow::Show() {
+    if (m_holding) {
+        m_heldShow = true;
+        return;
+    }
     show();
     raise();
     MediaPlayer1->Raised();
 }
 
-void frmVideoPlayWindow::Show() {
-    show();
-    raise();
-    MediaPlayer1->Raised();
+void frmVideoPlayWindow::Hide() {
+    m_heldShow = false;
+    hide();
+}
+
+void frmVideoPlayWindow::HoldPlacing() {
+    m_holding = true;
+    m_heldShow = false;
+}
+
+void frmVideoPlayWindow::PlaceHeld() {
+    if (!std::exchange(m_holding, false))
+        return;
+    if (m_requested.isValid() && m_requested != geometry())
+        SetGeometry(m_requested);
+    if (std::exchange(m_heldShow, false))
+        Show();
 }
 
 void frmVideoPlayWindow::SetPlayerGeometry(const QRect& rect) {
@@ -98,11 +126,13 @@ void frmVideoPlayWindow::SetPointer(Pointer pointer) {
 // The window manager moves or sizes the window until the button is let go;
 // without one (or one that will not) the window stays where it is.
 void frmVideoPlayWindow::StartMove() {
+    m_operatorMoves = true;
     if (QWindow* w = windowHandle())
         w->startSystemMove();
 }
 
 void frmVideoPlayWindow::StartResize() {
+    m_operatorMoves = true;
     if (QWindow* w = windowHandle())
         w->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
 }
@@ -118,18 +148,24 @@ void frmVideoPlayWindow::resizeEvent(QResizeEvent* event) {
             return;
     } else if (m_pendingSizes.isEmpty()) {
         // The operator (or the manager alone) sized the window.
-        m_requested = QRect(geometry().topLeft(), event->size());
+        m_requested = QRect(m_requested.isValid() ? m_requested.topLeft() : geometry().topLeft(),
+                            event->size());
+        MediaPlayer1->WindowPlaced(m_requested);
     } else {
         return;
     }
     m_steps.Form_Resize();
 }
 
-// A move while no placement is waiting is the operator's drag.
+// A move once the operator took the window is the operator's drag. Any other
+// is the window manager on its way to a placement: openbox reports the frame's
+// place before it has moved the frame where it was asked.
 void frmVideoPlayWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (m_pendingSizes.isEmpty() && m_requested.isValid())
+    if (m_operatorMoves && m_requested.isValid()) {
         m_requested.moveTopLeft(event->pos());
+        MediaPlayer1->WindowPlaced(m_requested);
+    }
 }
 
 void frmVideoPlayWindow::mousePressEvent(QMouseEvent* event) {

@@ -25,8 +25,10 @@ public:
     void SetGeometry(const QRect& rect) override;
     void ShowTopMost(const QRect& rect) override;
     void Show() override;
-    void Hide() override { hide(); }
-    bool IsVisible() const override { return isVisible(); }
+    void Hide() override;
+    bool IsVisible() const override { return isVisible() || (m_holding && m_heldShow); }
+    void HoldPlacing() override;
+    void PlaceHeld() override;
     void SetPlayerGeometry(const QRect& rect) override;
     QSize PlayerSize() const override { return m_playerRect.size(); }
     void SetTimerOn(bool on) override;
@@ -51,6 +53,10 @@ private:
     // operator.
     QRect m_requested;
     QList<QSize> m_pendingSizes;
+    bool m_holding = false;
+    // Set by the operator's move or resize drag, until the next placement.
+    bool m_operatorMoves = false;
+    bool m_heldShow = false;
     std::unique_ptr<VideoPlayer> MediaPlayer1;
     QRect m_playerRect;
 };

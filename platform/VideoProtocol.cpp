@@ -24,6 +24,7 @@ constexpr Field Id{0, 1LL << 40};
 constexpr Field Ms{0, Year};
 constexpr Field Coordinate{-100000, 100000};
 constexpr Field Extent{0, 100000};
+constexpr Field Window{0, 0xffffffffLL};
 
 const QList<Form>& Forms() {
     static const QList<Form> forms{
@@ -33,7 +34,7 @@ const QList<Form>& Forms() {
         {"stop", Side::Command, {}, false},
         {"seek", Side::Command, {Ms}, false},
         {"volume", Side::Command, {{0, 1000}}, false},
-        {"place", Side::Command, {Coordinate, Coordinate, Extent, Extent}, false},
+        {"place", Side::Command, {Coordinate, Coordinate, Extent, Extent, Window}, false},
         {"hide", Side::Command, {}, false},
         {"close", Side::Command, {}, false},
         {"sound", Side::Command, {Id}, true},

@@ -14,7 +14,7 @@
 // or a number out of its range is refused in one place.
 //
 // Commands:  open ID PATH | play | pause | stop | seek MS | volume PERMILLE |
-//            place X Y W H | hide | close | sound ID PATH | ping N | quit
+//            place X Y W H OVER | hide | close | sound ID PATH | ping N | quit
 // Reports:   ready AUDIO | loaded ID MS W H | refused ID TEXT | sounding ID |
 //            state S | ended | position MS | shown | pong N | error TEXT
 //
@@ -22,6 +22,9 @@
 // reports after "loaded", "refused" or "sounding" with its number are its
 // news, and what comes before them news of what the player had before
 // (ClipPlayerProcess::NextNumber), which the one who has it now drops.
+// "place" names the program's window the clip stands over (an X window, 0
+// for none): the clip's window is its transient, which the window manager
+// keeps above it whatever it raises.
 // "loaded" gives the clip's length and its picture's size (0 0 for none);
 // "state" 0 stopped, 1 playing, 2 paused; "shown" once a clip's first picture
 // is on the screen; "error" a fault of the clip playing (or the sound).

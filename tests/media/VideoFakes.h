@@ -56,6 +56,7 @@ public:
     void SetVolume(qint32 v) override { volume = v; }
     bool Stopped() const override { return state == State::Stopped; }
     QWidget* Display() override { return nullptr; }
+    void WindowPlaced(const QRect& window) override { windowPlaced = window; }
 
     // The clip ran out: the player says so as the real one does.
     void End() {
@@ -65,6 +66,7 @@ public:
     }
 
     QString fileName;
+    QRect windowPlaced;
     bool loaded = false;
     int plays = 0, pauses = 0, stops = 0;
     double position = 0;
@@ -81,9 +83,15 @@ public:
         : player(std::move(clip)), m_resized(std::move(resized)) {}
     VideoPlayer& Player() override { return player; }
     QRect Geometry() const override { return geometry; }
+    // As the window does: a new size is told back, while no placing is held.
     void SetGeometry(const QRect& rect) override {
+        if (holding) {
+            geometry = rect;
+            return;
+        }
         const bool sized = rect.size() != geometry.size();
         geometry = rect;
+        ++placements;
         if (sized && m_resized)
             m_resized();
     }
@@ -91,6 +99,18 @@ public:
         SetGeometry(rect);
         visible = true;
         ++topMostShows;
+    }
+    void HoldPlacing() override {
+        holding = true;
+        m_sizeHeld = geometry.size();
+        placementsHeld = placements;
+    }
+    void PlaceHeld() override {
+        holding = false;
+        const QRect rect = geometry;
+        geometry.setSize(m_sizeHeld);
+        SetGeometry(rect);
+        placementsHeld = placements - placementsHeld;
     }
     void Show() override { visible = true; }
     void Hide() override { visible = false; }
@@ -108,10 +128,15 @@ public:
     bool visible = false;
     bool timerOn = false;
     int topMostShows = 0, moves = 0, resizes = 0;
+    // Placements that reached the window system; those of the last held
+    // placing once it ends.
+    int placements = 0, placementsHeld = 0;
+    bool holding = false;
     Pointer pointer = Pointer::Arrow;
 
 private:
     std::function<void()> m_resized;
+    QSize m_sizeHeld;
 };
 
 class FakeSurroundings : public VideoSurroundings {

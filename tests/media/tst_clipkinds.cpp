@@ -241,7 +241,7 @@ void TestClipKinds::ClipPlays() {
     QVERIFY2(!clip.isEmpty(), qPrintable(QStringLiteral("GStreamer made no clip: ") + why));
     QVERIFY2(m_player.Start(), "the player did not say it was ready");
 
-    m_player.Send(QStringLiteral("place"), {0, 0, 320, 240});
+    m_player.Send(QStringLiteral("place"), {0, 0, 320, 240, 0});
     const qint64 id = ++m_opened;
     m_player.Send(QStringLiteral("open"), {id}, clip);
     const auto loaded = m_player.WaitFor(QStringLiteral("loaded"), EventTimeoutMs);

@@ -274,6 +274,40 @@ private slots:
                                   EventTimeoutMs);
     }
 
+    // The play window's place is the one the program gave it, or the one the
+    // operator dragged it to; the player goes there. A window manager's
+    // report on its way to a placement is not the operator's move.
+    void PlayWindowKeepsItsPlace() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        ProjectorOn(2);
+        FakeVideoPlayer* player = nullptr;
+        VideoPlayer::SetMaker([&player](QWidget*) {
+            auto made = std::make_unique<FakeVideoPlayer>(FakeClip{4.0, {320, 240}, true, {}});
+            player = made.get();
+            return made;
+        });
+        frmVideo w(console, console);
+        w.show();
+        QVERIFY(!w.OpenMovie(EmptyClip(home)));
+        w.Command1_Click();
+        frmVideoPlayWindow* play = w.PlayWindow();
+        QVERIFY(play->isVisible());
+        QCOMPARE(player->windowPlaced, SecondScreen);
+        // As openbox tells the frame's place before it moves the frame.
+        play->move(0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(play->pos(), QPoint(0, 0), EventTimeoutMs);
+        QCOMPARE(play->Geometry(), SecondScreen);
+        QCOMPARE(player->windowPlaced, SecondScreen);
+        const QPoint dragged = SecondScreen.topLeft() + QPoint(10, 10);
+        play->StartMove();
+        play->move(dragged);
+        QTRY_COMPARE_WITH_TIMEOUT(play->Geometry().topLeft(), dragged, EventTimeoutMs);
+        QCOMPARE(player->windowPlaced, play->Geometry());
+        w.Command1_Click();
+    }
+
     // With the projector on monitor 1 the window goes to the primary screen's
     // top left corner and keeps the clip's shape when it is resized.
     void RealClipInTheCorner() {

@@ -49,10 +49,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.Ready() || !failure.isEmpty(), EventTimeoutMs);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
+        // The play window the clip stands over: the clip's window is its
+        // transient, which openbox keeps above it.
+        QWidget under(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        under.setGeometry(Projector);
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under));
+
         QVERIFY(player.SendPath(QStringLiteral("open"), {1}, clip));
         QTRY_VERIFY_WITH_TIMEOUT(reports.contains(QStringLiteral("loaded")), EventTimeoutMs);
-        player.Send(QStringLiteral("place"),
-                    {Projector.x(), Projector.y(), Projector.width(), Projector.height()});
+        player.Send(QStringLiteral("place"), {Projector.x(), Projector.y(), Projector.width(),
+                                              Projector.height(), qint64(under.winId())});
         player.Send(QStringLiteral("play"));
         // The commands go out as this loop turns.
         QString window;
@@ -69,6 +76,10 @@ private slots:
             (screen = server->Screenshot(home.Path()), Red(screen.pixelColor(Projector.center()))),
             EventTimeoutMs);
         QVERIFY(!Red(screen.pixelColor(QPoint(640, 400))));
+        QVERIFY(server
+                    ->Run(QStringLiteral("xprop"),
+                          {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")})
+                    .contains(QStringLiteral("0x%1").arg(under.winId(), 0, 16)));
         // A frame of openbox's own: the window manager took the window.
         QTRY_VERIFY_WITH_TIMEOUT(
             !server

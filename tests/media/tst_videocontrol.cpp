@@ -196,7 +196,10 @@ private slots:
         QCOMPARE(p.view.command1, QStringLiteral(";"));
         QCOMPARE(p.around.events, QStringList{QStringLiteral("PVideo")});
         QCOMPARE(p.control.fullscreen, covers);
+        QVERIFY(!p.Play().holding);
         if (covers) {
+            // Straight to the projector: the window manager is asked once.
+            QCOMPARE(p.Play().placementsHeld, 1);
             QCOMPARE(p.Play().geometry, p.around.projector);
             QCOMPARE(p.Play().playerRect, QRect(QPoint(0, 0), p.around.projector.size()));
             QCOMPARE(p.control.savedRect.topLeft(), QPoint(100, 100));

@@ -21,13 +21,13 @@ void tst_VideoProtocol::lines_data() {
     QTest::addColumn<bool>("report");
     QTest::addColumn<bool>("taken");
     QTest::newRow("open") << "open 3 /home/op/Easter clip.avi" << false << true;
-    QTest::newRow("place off the left") << "place -1280 0 1920 1080" << false << true;
+    QTest::newRow("place off the left") << "place -1280 0 1920 1080 0" << false << true;
     QTest::newRow("loaded") << "loaded 3 4000 320 240" << true << true;
     QTest::newRow("a report as a command") << "loaded 3 4000 320 240" << false << false;
     QTest::newRow("a command as a report") << "play" << true << false;
     QTest::newRow("open without a path") << "open 3" << false << false;
     QTest::newRow("open with an empty path") << "open 3 " << false << false;
-    QTest::newRow("a number too few") << "place 0 0 100" << false << false;
+    QTest::newRow("a number too few") << "place 0 0 100 100" << false << false;
     QTest::newRow("a number too many") << "seek 10 20" << false << false;
     QTest::newRow("volume past full") << "volume 1001" << false << false;
     QTest::newRow("a negative position") << "position -5" << true << false;

@@ -1,4 +1,5 @@
 #include "utilities/video/ClipCompanion.h"
+#include <QWindow>
 
 #include "platform/CompanionInput.h"
 
@@ -170,6 +171,25 @@ void ClipCompanion::WarmUp() {
     m_warmLook.start();
 }
 
+// The clip window is the transient of the play window it covers: the window
+// manager keeps it above that one, in its layer, whatever it raises. Without
+// it, openbox put the program's projector window (in the same full-screen
+// layer) back over the clip as it took the play window in. The window is told
+// its transient parent as it is shown.
+void ClipCompanion::StandOver(qint64 window) {
+    if (window == m_over)
+        return;
+    m_over = window;
+    m_window->hide();
+    QWindow* handle = m_window->windowHandle();
+    std::unique_ptr<QWindow> before = std::move(m_overWindow);
+    // Other platforms than X have no windows of another program to name.
+    if (window && X11Connection())
+        m_overWindow.reset(QWindow::fromWinId(WId(window)));
+    if (handle)
+        handle->setTransientParent(m_overWindow.get());
+}
+
 void ClipCompanion::Settle() {
     m_warmLook.stop();
     if (!std::exchange(m_warming, false))
@@ -228,6 +248,7 @@ void ClipCompanion::Command(const QString& line) {
             m_output->setVolume(float(n[0]) / 1000.0f);
     } else if (word == QLatin1String("place")) {
         Settle();
+        StandOver(n[4]);
         m_window->setGeometry(int(n[0]), int(n[1]), int(std::max<qint64>(1, n[2])),
                               int(std::max<qint64>(1, n[3])));
         m_display->setGeometry(QRect(QPoint(0, 0), m_window->size()));

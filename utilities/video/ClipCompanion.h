@@ -14,6 +14,7 @@ class QMediaPlayer;
 class QVideoSink;
 class QVideoWidget;
 class QWidget;
+class QWindow;
 
 // canticorama-video: plays the program's clips and sounds through Qt
 // Multimedia, in a process of its own, so that a media framework that hangs
@@ -46,6 +47,8 @@ private:
     void WarmUp();
     // The clip window hidden and the window manager's again, ready or not.
     void Settle();
+    // The program's window the clip window stands over, 0 for none.
+    void StandOver(qint64 window);
 
     CompanionInput* m_input;
     std::unique_ptr<QWidget> m_window;
@@ -69,4 +72,6 @@ private:
     bool m_warming = false;
     QTimer m_warmLook;
     int m_warmLooks = 0;
+    qint64 m_over = 0;
+    std::unique_ptr<QWindow> m_overWindow;
 };
