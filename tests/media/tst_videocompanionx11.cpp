@@ -23,6 +23,10 @@ const QRect Projector(1280, 0, 1920, 1080);
 bool Red(const QColor& c) {
     return c.red() > 200 && c.green() < 60 && c.blue() < 60;
 }
+
+bool Black(const QColor& c) {
+    return c.red() < 30 && c.green() < 30 && c.blue() < 30;
+}
 } // namespace
 
 class tst_VideoCompanionX11 : public QObject {
@@ -76,6 +80,11 @@ private slots:
             (screen = server->Screenshot(home.Path()), Red(screen.pixelColor(Projector.center()))),
             EventTimeoutMs);
         QVERIFY(!Red(screen.pixelColor(QPoint(640, 400))));
+        // The 4:3 clip keeps its shape over the 16:9 projector: black bars
+        // at its sides.
+        for (const QPoint bar :
+             {Projector.topLeft() + QPoint(20, 540), Projector.topRight() + QPoint(-20, 540)})
+            QVERIFY2(Black(screen.pixelColor(bar)), qPrintable(screen.pixelColor(bar).name()));
         QVERIFY(server
                     ->Run(QStringLiteral("xprop"),
                           {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")})

@@ -69,15 +69,20 @@ ClipCompanion::ClipCompanion()
     m_window->setWindowTitle(QStringLiteral("Video"));
     m_window->setAttribute(Qt::WA_ShowWithoutActivating);
     // A clip keeps its shape: a 4:3 clip over a 16:9 projector has black
-    // bars at its sides.
+    // bars at its sides. The video widget's own window covers the clip
+    // window whole and draws the bars with the picture: the widgets under it
+    // paint nothing, as filling a projector's worth of pixels under it held
+    // the first picture back by a fifth of what a step may take.
     QPalette black = m_window->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_window->setPalette(black);
-    m_window->setAutoFillBackground(true);
+    m_window->setAttribute(Qt::WA_NoSystemBackground);
+    m_window->setAttribute(Qt::WA_OpaquePaintEvent);
     m_display = new QVideoWidget(m_window.get());
     m_display->setAspectRatioMode(Qt::KeepAspectRatio);
     m_display->setPalette(black);
-    m_display->setAutoFillBackground(true);
+    m_display->setAttribute(Qt::WA_NoSystemBackground);
+    m_display->setAttribute(Qt::WA_OpaquePaintEvent);
     m_display->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_player->setVideoOutput(m_display.data());
     // Without any output device the sound goes nowhere, as on a muted
