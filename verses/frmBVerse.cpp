@@ -477,6 +477,9 @@ void frmBVerse::closeEvent(QCloseEvent* event) {
         tmrTextAhead.stop();
         m_projection.LetGoAhead();
         event->accept();
+        // Deleted once the step is over: an opening before then (the queue's
+        // next passage in the same step) makes a new window, not this one.
+        setProperty("Unloading", true);
         return;
     }
     event->ignore();

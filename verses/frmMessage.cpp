@@ -129,6 +129,9 @@ void frmMessage::Unload() {
 void frmMessage::closeEvent(QCloseEvent* event) {
     tmrLineTooLong.stop();
     event->accept();
+    // Deleted once the step is over: an opening before then makes a new
+    // window, not this one.
+    setProperty("Unloading", true);
 }
 
 void frmMessage::cmdDisplay_Click() {

@@ -457,6 +457,15 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible verse"));
         QCOMPARE(w->Form().cboFrom->currentText(), QStringLiteral("Genesis"));
         link.cmdClose();
+        // Closed, it is deleted once the step is over: an opening in the same
+        // step (the queue's next passage) gets a new window, not this one.
+        QVERIFY(!FindForm(QStringLiteral("frmBVerse")));
+        const QPointer<frmBVerse> closing = w;
+        link.Init(1);
+        auto* again = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
+        QVERIFY(again && again != w);
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 30000);
+        link.cmdClose();
         QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
         clsBVerse::ReleaseInstance();
         clsOptions::ReleaseInstance();
