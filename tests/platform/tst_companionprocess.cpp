@@ -114,9 +114,12 @@ private slots:
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         const qint64 pid = IdIn(home, QStringLiteral("pid"));
         QVERIFY(pid > 0);
-        // Its windows are the program's own while it runs.
-        QCOMPARE(companion.ProcessId(), pid);
-        QVERIFY(RunningCompanions::Holds(pid));
+        // Its windows are the program's own while it runs (one that ends at
+        // once may be over by the time it has written its number).
+        if (companion.Running()) {
+            QCOMPARE(companion.ProcessId(), pid);
+            QVERIFY(RunningCompanions::Holds(pid));
+        }
         const qint64 child =
             body.contains("child") ? IdIn(home, QStringLiteral("child")) : qint64(0);
         QVERIFY(LoopTurns());
