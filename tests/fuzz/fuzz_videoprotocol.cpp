@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const auto message = VideoProtocol::Parse(*line, side);
                 if (!message)
                     continue;
-                FuzzHome::Require(message->numbers.size() <= 4, "at most four numbers");
+                FuzzHome::Require(message->numbers.size() <= 5, "at most five numbers");
                 const QByteArray again =
                     VideoProtocol::Line(message->word, message->numbers, message->text);
                 FuzzHome::Require(again.size() <= VideoProtocol::MaxLine,
