@@ -35,6 +35,7 @@ constexpr int FirstMoveLookMs = 5;
 // how long at most.
 constexpr int WarmLookMs = 10;
 constexpr int WarmLooks = 1000;
+// The warm-up's size where no monitor tells one.
 constexpr int WarmSide = 64;
 
 xcb_connection_t* X11Connection() {
@@ -48,6 +49,19 @@ void LeftAlone(xcb_connection_t* c, WId window, bool alone) {
     const uint32_t value = alone ? 1 : 0;
     xcb_change_window_attributes(c, xcb_window_t(window), XCB_CW_OVERRIDE_REDIRECT, &value);
     xcb_flush(c);
+}
+
+// The projector is the monitor that is not the desktop's primary one; on a
+// desktop of one monitor, that one.
+QSize LikelyClipSize() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        if (screen != primary && !screen->geometry().isEmpty())
+            return screen->geometry().size();
+    if (primary && !primary->geometry().isEmpty())
+        return primary->geometry().size();
+    return QSize(WarmSide, WarmSide);
 }
 
 QString NoAudioOutput() {
@@ -161,15 +175,22 @@ ClipCompanion::ClipCompanion()
 // on X: done at the start, beyond every screen and unseen by the window
 // manager, it is over before the operator plays the first clip. The window
 // then goes back to the window manager, hidden, keeping what it built.
+//
+// It is built at the size of the monitor a clip most likely fills: the
+// buffers a picture is drawn into are made for the window's size, and making
+// them at a projector's size as the first clip starts would hold its first
+// picture back by a third of what a step may take. A clip at another size has
+// its buffers made as it starts.
 void ClipCompanion::WarmUp() {
     xcb_connection_t* c = X11Connection();
     if (!c)
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect();
-    m_window->setGeometry(desktop.left() - 2 * WarmSide, desktop.top() - 2 * WarmSide, WarmSide,
-                          WarmSide);
-    m_display->setGeometry(0, 0, WarmSide, WarmSide);
+    const QSize size = LikelyClipSize();
+    m_window->setGeometry(desktop.left() - 2 * size.width(), desktop.top() - 2 * size.height(),
+                          size.width(), size.height());
+    m_display->setGeometry(QRect(QPoint(0, 0), size));
     LeftAlone(c, m_window->winId(), true);
     m_warming = true;
     m_window->show();
