@@ -139,6 +139,9 @@ private:
     // console has the focus and the program is idle; false when it never got
     // there within the time the keys sent may take.
     bool BackToTheConsole(int keys);
+    // Closes the clip's panel where the storm left it open (Escape on it):
+    // its clip, paused at its end, stays over the projector until then.
+    void CloseTheClipPanel();
     // The keys of the storm, the last ones first, and the program's error
     // output, for a failure's message.
     void ReportRun(const char* what);
@@ -264,6 +267,20 @@ bool KeyStormTest::OpenTheClip(int limitMs) {
             key = key == QLatin1String("KP_3") ? QStringLiteral("KP_9") : QStringLiteral("KP_3");
     }
     return false;
+}
+
+void KeyStormTest::CloseTheClipPanel() {
+    const QString playing = QStringLiteral("^Playing: ");
+    for (int tries = 0; tries < 3; ++tries) {
+        const QString panel = m_x.WaitForWindow(playing, 0);
+        if (panel.isEmpty())
+            return;
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        if (QTest::qWaitFor([&] { return m_x.WaitForWindow(playing, 0).isEmpty(); },
+                            EventTimeoutMs))
+            return;
+    }
 }
 
 bool KeyStormTest::BackToTheConsole(int keys) {
@@ -542,10 +559,16 @@ void KeyStormTest::programOutlivesAKeyStorm() {
             qPrintable(QStringLiteral("boxes up together: %1; seed %2").arg(m_nested).arg(m_seed)));
     }
 
-    // The probe: the boxes left open answered, keypad 0 clears the
-    // projector, and Ctrl+X puts the logo up (keypad 5 first undoes a freeze
-    // the storm left on).
-    if (!BackToTheConsole(sent)) {
+    // The probe: the boxes left open answered and the clip's panel closed,
+    // keypad 0 clears the projector, and Ctrl+X puts the logo up (keypad 5
+    // first undoes a freeze the storm left on). A clip the storm played
+    // covers the projector, paused at its end, as long as its panel is open.
+    bool settled = BackToTheConsole(sent);
+    if (settled && !m_x.WaitForWindow(QStringLiteral("^Playing: "), 0).isEmpty()) {
+        CloseTheClipPanel();
+        settled = BackToTheConsole(0);
+    }
+    if (!settled) {
         const bool ended = m_program.state() != QProcess::Running;
         if (ended)
             m_program.waitForFinished(EventTimeoutMs);
