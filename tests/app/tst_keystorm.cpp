@@ -141,7 +141,8 @@ private:
     bool BackToTheConsole(int keys);
     // Closes the clip's panel where the storm left it open (Escape on it):
     // its clip, paused at its end, stays over the projector until then.
-    void CloseTheClipPanel();
+    // False when no panel was open.
+    bool CloseTheClipPanel();
     // The keys of the storm, the last ones first, and the program's error
     // output, for a failure's message.
     void ReportRun(const char* what);
@@ -269,18 +270,19 @@ bool KeyStormTest::OpenTheClip(int limitMs) {
     return false;
 }
 
-void KeyStormTest::CloseTheClipPanel() {
+bool KeyStormTest::CloseTheClipPanel() {
     const QString playing = QStringLiteral("^Playing: ");
     for (int tries = 0; tries < 3; ++tries) {
         const QString panel = m_x.WaitForWindow(playing, 0);
         if (panel.isEmpty())
-            return;
+            return tries > 0;
         Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
         Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         if (QTest::qWaitFor([&] { return m_x.WaitForWindow(playing, 0).isEmpty(); },
                             EventTimeoutMs))
-            return;
+            break;
     }
+    return true;
 }
 
 bool KeyStormTest::BackToTheConsole(int keys) {
@@ -564,10 +566,8 @@ void KeyStormTest::programOutlivesAKeyStorm() {
     // first undoes a freeze the storm left on). A clip the storm played
     // covers the projector, paused at its end, as long as its panel is open.
     bool settled = BackToTheConsole(sent);
-    if (settled && !m_x.WaitForWindow(QStringLiteral("^Playing: "), 0).isEmpty()) {
-        CloseTheClipPanel();
+    if (settled && CloseTheClipPanel())
         settled = BackToTheConsole(0);
-    }
     if (!settled) {
         const bool ended = m_program.state() != QProcess::Running;
         if (ended)
