@@ -29,6 +29,8 @@ private slots:
     void trailer();
     void verdict_data();
     void verdict();
+    void writersCut_data();
+    void writersCut();
     void publisher_data();
     void publisher();
     void readFile();
@@ -336,6 +338,41 @@ void CCLIImportTest::verdict() {
     QFETCH(CCLIFileReader::Verdict, verdict);
     SongRecord song;
     QCOMPARE(CCLIFileReader::Read(file, &song), verdict);
+}
+
+// The writers fill the author field only with whole names, as far as they
+// fit; what is cut is noted with what was kept.
+void CCLIImportTest::writersCut_data() {
+    QTest::addColumn<QString>("writers");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<bool>("cut");
+    const QString forty(40, 'x');
+    QTest::newRow("all fit") << "Ann A and Ben B"
+                             << "Ann A, Ben B" << QStringList{} << false;
+    QTest::newRow("exactly 50") << forty + " / Ben Bbbb" << forty + ", Ben Bbbb" << QStringList{}
+                                << false;
+    QTest::newRow("cut between two writers")
+        << forty + " | Ben Bbbbb | Cy" << forty << QStringList{"Ben Bbbbb", "Cy"} << true;
+    QTest::newRow("the first alone too long")
+        << QString(55, 'a') + ", Ben" << QString(50, 'a') << QStringList{"Ben"} << true;
+}
+
+void CCLIImportTest::writersCut() {
+    QFETCH(QString, writers);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, leftOut);
+    QFETCH(bool, cut);
+    CCLIFileReader::LeftOut left;
+    const SongRecord song =
+        CCLIFileReader::Read("T\r\n" + writers.toUtf8() + "\r\n\r\nVerse 1\r\nv\r\n", &left);
+    QCOMPARE(song.Text(L::Author), kept);
+    QCOMPARE(left.Cuts.size(), cut ? 1 : 0);
+    if (!cut)
+        return;
+    QCOMPARE(left.Cuts.first().Field, int(L::Author));
+    QCOMPARE(left.Cuts.first().Kept, kept);
+    QCOMPARE(left.Cuts.first().WritersLeftOut, leftOut);
 }
 
 void CCLIImportTest::publisher_data() {
