@@ -443,7 +443,3 @@ void CCLIFileReader::SplitCopyright(const QString& line, QString* year, QString*
     *year = hasYear ? first : QString();
     *publisher = PublisherText(hasYear ? text.mid(wordEnd + 1) : text);
 }
-
-QString CCLIFileReader::PublisherOf(const QString& afterYear) {
-    return PublisherText(afterYear).left(kTextLimit);
-}

@@ -90,13 +90,9 @@ public:
     static bool HasLyrics(const SongRecord& song);
 
     // A copyright line's year and publisher, uncut. The year is the first
-    // word after the sign when it holds a digit ("© 1998", "©1998", "© 2011-
-    // 2013"), the publisher the rest; without a year ("© Public Domain",
-    // "Public Domain", "© Some Music") all of it is the publisher.
+    // word after the sign when it holds a digit ("© 1998", "©1998",
+    // "© 2011-2013"), the publisher the rest, a final "(" (the start of a
+    // cut-off remark) dropped; without a year ("© Public Domain", "Public
+    // Domain", "© Some Music") all of it is the publisher.
     static void SplitCopyright(const QString& line, QString* year, QString* publisher);
-
-    // The publisher from the text after the copyright year: a final "(" (the
-    // start of a cut-off remark) dropped, blanks trimmed, at most TextLimit
-    // characters, the length of the editor's publisher box.
-    static QString PublisherOf(const QString& afterYear);
 };

@@ -31,8 +31,8 @@ private slots:
     void verdict();
     void writersCut_data();
     void writersCut();
-    void publisher_data();
-    void publisher();
+    void copyright_data();
+    void copyright();
     void readFile();
 };
 
@@ -259,7 +259,7 @@ void CCLIImportTest::trailer_data() {
     QTest::addColumn<QByteArray>("trailer");
     QTest::addColumn<Fields>("fields");
     const auto number = [](const char* n) { return Fields{{L::SongNumber, n}}; };
-    const auto copyright = [](const char* year, const char* publisher) {
+    const auto copyright = [](const QString& year, const QString& publisher) {
         return Fields{{L::Copyright, year}, {L::Publisher, publisher}};
     };
     QTest::newRow("CCLI Song # N") << QByteArray("CCLI Song # 321") << number(":321");
@@ -270,13 +270,8 @@ void CCLIImportTest::trailer_data() {
         << QByteArray("\xC2\xA9 Public Domain ") << copyright("", "Public Domain");
     QTest::newRow("public domain without it")
         << QByteArray("Public Domain") << copyright("", "Public Domain");
-    QTest::newRow("a publisher without a year")
-        << QByteArray("\xC2\xA9 Some Music") << copyright("", "Some Music");
-    QTest::newRow("a year without a publisher")
-        << QByteArray("\xC2\xA9 2001") << copyright("2001", "");
-    QTest::newRow("years and a publisher with a slash")
-        << QByteArray("\xC2\xA9 2011-2013 A / B Music (Admin. by C)")
-        << copyright("2011-2013", "A / B Music (Admin. by C)");
+    QTest::newRow("a publisher cut to 50")
+        << "\xC2\xA9 1998 " + QByteArray(70, 'p') << copyright("1998", QByteArray(50, 'p'));
     QTest::newRow("writers after the copyright line, split by / and and")
         << QByteArray("CCLI Song No. 1\r\n\xC2\xA9 Public Domain \r\nAnn A / Ben B and Cy C \r\n"
                       "For use solely with the SongSelect Terms\r\nCCLI Licence No. 5")
@@ -375,24 +370,44 @@ void CCLIImportTest::writersCut() {
     QCOMPARE(left.Cuts.first().WritersLeftOut, leftOut);
 }
 
-void CCLIImportTest::publisher_data() {
-    QTest::addColumn<QString>("afterYear");
+void CCLIImportTest::copyright_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("publisher");
-    QTest::newRow("plain") << "Some Music"
+    const QString sign(QChar(0x00A9));
+    QTest::newRow("plain") << sign + " 1998 Some Music"
+                           << "1998"
                            << "Some Music";
-    QTest::newRow("a final bracket dropped") << "Some Music ("
+    QTest::newRow("no blank after the sign") << sign + "1998 Some Music"
+                                             << "1998"
                                              << "Some Music";
-    QTest::newRow("only the final bracket") << "A (b) ("
+    QTest::newRow("a final bracket dropped") << sign + " 1998 Some Music ("
+                                             << "1998"
+                                             << "Some Music";
+    QTest::newRow("only the final bracket") << sign + " 1998 A (b) ("
+                                            << "1998"
                                             << "A (b)";
-    QTest::newRow("cut to 50") << QString(70, 'p') << QString(50, 'p');
-    QTest::newRow("nothing") << ""
-                             << "";
+    QTest::newRow("years and a publisher with a slash")
+        << sign + " 2011-2013 A / B Music (Admin. by C)"
+        << "2011-2013"
+        << "A / B Music (Admin. by C)";
+    QTest::newRow("a year alone") << sign + " 2001"
+                                  << "2001" << QString();
+    QTest::newRow("a publisher without a year")
+        << sign + " Some Music" << QString() << "Some Music";
+    QTest::newRow("public domain") << sign + " Public Domain " << QString() << "Public Domain";
+    QTest::newRow("the sign alone") << sign << QString() << QString();
 }
 
-void CCLIImportTest::publisher() {
-    QFETCH(QString, afterYear);
+void CCLIImportTest::copyright() {
+    QFETCH(QString, line);
+    QFETCH(QString, year);
     QFETCH(QString, publisher);
-    QCOMPARE(CCLIFileReader::PublisherOf(afterYear), publisher);
+    QString gotYear;
+    QString gotPublisher;
+    CCLIFileReader::SplitCopyright(line, &gotYear, &gotPublisher);
+    QCOMPARE(gotYear, year);
+    QCOMPARE(gotPublisher, publisher);
 }
 
 void CCLIImportTest::readFile() {
