@@ -176,26 +176,28 @@ Heading HeadingOf(const QString& line) {
 // of them is no lyrics download.
 bool IsKnownHeading(const Heading& heading) {
     static const QSet<QString> known = {
-        QStringLiteral("verse"),         QStringLiteral("chorus"),
-        QStringLiteral("bridge"),        QStringLiteral("pre-chorus"),
-        QStringLiteral("prechorus"),     QStringLiteral("pre"),
-        QStringLiteral("post-chorus"),   QStringLiteral("tag"),
-        QStringLiteral("intro"),         QStringLiteral("outro"),
-        QStringLiteral("ending"),        QStringLiteral("interlude"),
-        QStringLiteral("instrumental"),  QStringLiteral("misc"),
-        QStringLiteral("miscellaneous"), QStringLiteral("vamp"),
-        QStringLiteral("refrain"),       QStringLiteral("coda"),
-        QStringLiteral("descant"),       QStringLiteral("rap"),
-        QStringLiteral("spoken"),        QStringLiteral("turnaround"),
-        QStringLiteral("verso"),         QStringLiteral("estrofa"),
-        QStringLiteral("coro"),          QStringLiteral("puente"),
-        QStringLiteral("strophe"),       QStringLiteral("vers"),
-        QStringLiteral("couplet"),       QStringLiteral("pont"),
-        QStringLiteral("ponte"),         QStringLiteral("refrão")};
+        // English, as SongSelect writes them.
+        QStringLiteral("verse"), QStringLiteral("chorus"), QStringLiteral("bridge"),
+        QStringLiteral("pre-chorus"), QStringLiteral("prechorus"), QStringLiteral("pre"),
+        QStringLiteral("post-chorus"), QStringLiteral("tag"), QStringLiteral("intro"),
+        QStringLiteral("outro"), QStringLiteral("ending"), QStringLiteral("interlude"),
+        QStringLiteral("instrumental"), QStringLiteral("misc"), QStringLiteral("miscellaneous"),
+        QStringLiteral("vamp"), QStringLiteral("refrain"), QStringLiteral("coda"),
+        QStringLiteral("descant"), QStringLiteral("rap"), QStringLiteral("spoken"),
+        QStringLiteral("turnaround"),
+        // Spanish, Portuguese, German, French, Dutch, Korean.
+        QStringLiteral("verso"), QStringLiteral("estrofa"), QStringLiteral("coro"),
+        QStringLiteral("precoro"), QStringLiteral("puente"), QStringLiteral("refrão"),
+        QStringLiteral("ponte"), QStringLiteral("strophe"), QStringLiteral("vers"),
+        QStringLiteral("zwischenspiel"), QStringLiteral("couplet"), QStringLiteral("pont"),
+        QStringLiteral("refrein"), QStringLiteral("brug"), QStringLiteral("절"),
+        QStringLiteral("후렴"), QStringLiteral("브릿지")};
+    // "Verse1" and "1절" as some files write them.
     QString word = heading.word;
-    // "Verse1" as some hand-made files write it.
     while (!word.isEmpty() && word.back().isDigit())
         word.chop(1);
+    while (!word.isEmpty() && word.front().isDigit())
+        word.remove(0, 1);
     return known.contains(word);
 }
 

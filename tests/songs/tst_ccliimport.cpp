@@ -323,6 +323,12 @@ void CCLIImportTest::verdict_data() {
     for (char& byte : random)
         byte = char(generator.bounded(256));
     QTest::newRow("random bytes") << random << V::NotText;
+    QTest::newRow("Korean headings")
+        << QString::fromUtf8("T\r\n\r\n1\xEC\xA0\x88\r\nv\r\n\r\n\xED\x9B\x84\xEB\xA0\xB4\r\nc\r\n")
+               .toUtf8()
+        << V::Song;
+    QTest::newRow("Spanish headings")
+        << QByteArray("T\r\n\r\nEstrofa 1\r\nv\r\n\r\nCoro\r\nc\r\n") << V::Song;
     QTest::newRow("a text with no heading of a song's parts")
         << QByteArray("Shopping\r\nMe\r\n\r\nMonday\r\nbread\r\n\r\nTuesday\r\nmilk\r\n")
         << V::NoHeading;
