@@ -324,8 +324,7 @@ void CCLIImportTest::verdict_data() {
         byte = char(generator.bounded(256));
     QTest::newRow("random bytes") << random << V::NotText;
     QTest::newRow("Korean headings")
-        << QString::fromUtf8("T\r\n\r\n1\xEC\xA0\x88\r\nv\r\n\r\n\xED\x9B\x84\xEB\xA0\xB4\r\nc\r\n")
-               .toUtf8()
+        << QByteArray("T\r\n\r\n1\xEC\xA0\x88\r\nv\r\n\r\n\xED\x9B\x84\xEB\xA0\xB4\r\nc\r\n")
         << V::Song;
     QTest::newRow("Spanish headings")
         << QByteArray("T\r\n\r\nEstrofa 1\r\nv\r\n\r\nCoro\r\nc\r\n") << V::Song;
