@@ -6,19 +6,22 @@
 #include "platform/TextCodec.h"
 #include "songs/SongFileLayout.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kTextLimit = 50;
+constexpr int kTextLimit = CCLIFileReader::TextLimit;
 const QChar kCopyright(0x00A9);
+using Cuts = QList<CCLIFileReader::Cut>;
 
 // The file's lines as values; an index past the end reads as "no line".
-// A byte order mark decides the decoding: SongSelect writes UTF-16 too.
 class Lines {
 public:
-    explicit Lines(const QByteArray& contents) {
-        SettingsFileReader reader = SettingsFileReader::FromText(TextCodec::DecodeByMark(contents));
+    explicit Lines(const QString& text) {
+        SettingsFileReader reader = SettingsFileReader::FromText(text);
         while (!reader.AtEnd())
             m_values.append(reader.ReadText());
     }
@@ -35,23 +38,54 @@ private:
     qsizetype m_next = 0;
 };
 
+// A text file holds no control characters but its line ends, tabs, form
+// feeds and the old end-of-file mark: anything else is a picture, a program,
+// a word processor's file or random bytes.
+bool IsText(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == 0x1A)
+            continue;
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
+// SongSelect's .usr download: a settings file that starts with "[File]".
+bool IsUsrFile(const QString& text) {
+    const QString start = text.left(text.indexOf(QLatin1Char('\n'))).trimmed();
+    return start.compare(QLatin1String("[File]"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsSongNumberLine(const QString& line) {
     return line.size() > 11 && line.left(9).toUpper() == QLatin1String("CCLI SONG");
+}
+
+bool IsPublicDomain(const QString& line) {
+    return line.startsWith(QLatin1String("Public Domain"), Qt::CaseInsensitive);
+}
+
+bool IsCopyrightLine(const QString& line) {
+    return line.startsWith(kCopyright) || IsPublicDomain(line);
+}
+
+bool IsLicenceLine(const QString& line) {
+    return line.startsWith(QLatin1String("CCLI License"), Qt::CaseInsensitive) ||
+           line.startsWith(QLatin1String("CCLI Licence"), Qt::CaseInsensitive);
 }
 
 // The lines only a trailer holds: the song number, the copyright and the
 // licence. A block ends at one even without an empty line before it.
 bool IsTrailerMark(const QString& line) {
-    return line.startsWith(kCopyright) || IsSongNumberLine(line) ||
-           line.startsWith(QLatin1String("CCLI License"), Qt::CaseInsensitive) ||
-           line.startsWith(QLatin1String("CCLI Licence"), Qt::CaseInsensitive);
+    return line.startsWith(kCopyright) || IsSongNumberLine(line) || IsLicenceLine(line);
 }
 
 // Where the body ends: at a line of the trailer, or at the author line
 // repeated after the lyrics (the song's author, or SongSelect's list of
 // authors split by "|").
 bool StartsTrailer(const QString& line, const QString& author) {
-    return IsTrailerMark(line) || (!author.isEmpty() && line == author) ||
+    return IsTrailerMark(line) || IsPublicDomain(line) || (!author.isEmpty() && line == author) ||
            line.contains(QLatin1String(" | "));
 }
 
@@ -137,6 +171,36 @@ Heading HeadingOf(const QString& line) {
     return heading;
 }
 
+// The words SongSelect heads a song's parts with (and those of the lyric
+// files churches write in its layout, in a few languages): a file with none
+// of them is no lyrics download.
+bool IsKnownHeading(const Heading& heading) {
+    static const QSet<QString> known = {
+        // English, as SongSelect writes them.
+        QStringLiteral("verse"), QStringLiteral("chorus"), QStringLiteral("bridge"),
+        QStringLiteral("pre-chorus"), QStringLiteral("prechorus"), QStringLiteral("pre"),
+        QStringLiteral("post-chorus"), QStringLiteral("tag"), QStringLiteral("intro"),
+        QStringLiteral("outro"), QStringLiteral("ending"), QStringLiteral("interlude"),
+        QStringLiteral("instrumental"), QStringLiteral("misc"), QStringLiteral("miscellaneous"),
+        QStringLiteral("vamp"), QStringLiteral("refrain"), QStringLiteral("coda"),
+        QStringLiteral("descant"), QStringLiteral("rap"), QStringLiteral("spoken"),
+        QStringLiteral("turnaround"),
+        // Spanish, Portuguese, German, French, Dutch, Korean.
+        QStringLiteral("verso"), QStringLiteral("estrofa"), QStringLiteral("coro"),
+        QStringLiteral("precoro"), QStringLiteral("puente"), QStringLiteral("refrão"),
+        QStringLiteral("ponte"), QStringLiteral("strophe"), QStringLiteral("vers"),
+        QStringLiteral("zwischenspiel"), QStringLiteral("couplet"), QStringLiteral("pont"),
+        QStringLiteral("refrein"), QStringLiteral("brug"), QStringLiteral("절"),
+        QStringLiteral("후렴"), QStringLiteral("브릿지")};
+    // "Verse1" and "1절" as some files write them.
+    QString word = heading.word;
+    while (!word.isEmpty() && word.back().isDigit())
+        word.chop(1);
+    while (!word.isEmpty() && word.front().isDigit())
+        word.remove(0, 1);
+    return known.contains(word);
+}
+
 // The rest of the file from line, as the left-out list names it.
 QString RestFrom(const QString& line) {
     constexpr qsizetype shown = 30;
@@ -144,98 +208,149 @@ QString RestFrom(const QString& line) {
            (line.size() > shown ? QStringLiteral("...") : QString()) + QStringLiteral("\" on");
 }
 
-// The authors as SongSelect lists them after the song number, "|" between
-// two, joined with a comma as the song's author line lists them.
-QString AuthorsOf(const QString& line) {
-    QStringList names = line.split(QLatin1Char('|'));
+// The publisher from the text after the copyright year: a final "(" (the
+// start of a cut-off remark) dropped, blanks trimmed.
+QString PublisherText(QString afterYear) {
+    if (afterYear.endsWith(QLatin1Char('(')))
+        afterYear.chop(1);
+    return afterYear.trimmed();
+}
+
+// The field set to text cut to the size the song keeps; a cut is noted.
+void SetCut(SongRecord& song, Cuts& cuts, int field, const QString& text) {
+    song.SetField(field, text.left(kTextLimit));
+    if (text.size() > kTextLimit)
+        cuts.append({field, text.left(kTextLimit), {}});
+}
+
+// The writers of a line as SongSelect's layouts list them: " | ", " / ",
+// ", " or " and " between two.
+QStringList WritersOf(const QString& line) {
+    static const QRegularExpression between(
+        QStringLiteral(R"(\s*\|\s*|\s+/\s+|\s*,\s*|\s+and\s+)"));
+    QStringList names = line.split(between);
     for (QString& name : names)
         name = name.trimmed();
     names.removeAll(QString());
-    return names.join(QStringLiteral(", ")).left(kTextLimit);
+    return names;
 }
 
-// The trailer, read a line at a time: the song number, the authors (when the
-// file did not name them under the title) on the line after it or on a line
-// that splits them with " | ", and the
-// year and publisher from the first copyright line (a second one names
-// further publishers).
+// The writers joined with ", " as far as they fit whole in the author
+// field: a name is never cut unless the first alone is too long, and what
+// did not fit is noted.
+void SetWriters(SongRecord& song, Cuts& cuts, const QStringList& names) {
+    QString kept;
+    qsizetype fit = 0;
+    for (; fit < names.size(); ++fit) {
+        const QString joined =
+            kept.isEmpty() ? names[fit] : kept + QStringLiteral(", ") + names[fit];
+        if (joined.size() > kTextLimit)
+            break;
+        kept = joined;
+    }
+    const bool firstCut = fit == 0 && !names.isEmpty();
+    if (firstCut) {
+        kept = names.first().left(kTextLimit);
+        fit = 1;
+    }
+    song.SetField(SongFileLayout::Author, kept);
+    if (firstCut || fit < names.size())
+        cuts.append({SongFileLayout::Author, kept, names.mid(fit)});
+}
+
+// "CCLI Song # 123", "CCLI Song #123", "CCLI Song No. 123": the number
+// alone, without the label.
+QString SongNumberOf(const QString& line) {
+    static const QRegularExpression label(
+        QStringLiteral(R"(^CCLI\s*Song\s*(?:#|No\.?|Number)?\s*:?\s*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = label.match(line);
+    const QString rest = match.hasMatch() ? line.mid(match.capturedEnd()) : line;
+    return rest.trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+// The trailer, read a line at a time: the song number; the copyright year
+// and publisher from the first copyright line (a second one names further
+// publishers); and, when the file did not name them under the title or
+// before the song number, the writers: on the line after the song number,
+// on a line that splits them with " | ", or on the line after the copyright
+// lines.
 class Trailer {
 public:
-    explicit Trailer(SongRecord& song, bool authorsWanted)
-        : m_song(song), m_authorsWanted(authorsWanted) {}
+    Trailer(SongRecord& song, Cuts& cuts, bool writersWanted)
+        : m_song(song), m_cuts(cuts), m_writersWanted(writersWanted) {}
 
-    // False when the copyright line cannot be split, which ends the reading.
-    bool Read(const QString& line) {
-        if ((m_authorsNext && !line.isEmpty()) || line.contains(QLatin1String(" | "))) {
-            m_authorsNext = false;
-            if (m_authorsWanted && !IsTrailerMark(line)) {
-                m_song.SetField(SongFileLayout::Author, AuthorsOf(line));
-                m_authorsWanted = false;
-                return true;
-            }
-        }
-        if (line.startsWith(kCopyright) && !m_copyrightRead) {
-            const qsizetype first = line.indexOf(QLatin1Char(' '));
-            const qsizetype afterYear = line.indexOf(QLatin1Char(' '), 2);
-            if (first < 0 || afterYear < 0 || afterYear == first)
-                return false;
-            m_song.SetField(SongFileLayout::Copyright, line.mid(first + 1, afterYear - first - 1));
-            m_song.SetField(SongFileLayout::Publisher,
-                            CCLIFileReader::PublisherOf(line.mid(afterYear + 1)));
-            m_copyrightRead = true;
-        }
+    void Read(const QString& value) {
+        const QString line = value.trimmed();
+        if (line.isEmpty())
+            return;
+        const bool writersHere =
+            m_writersNext || m_afterCopyright || line.contains(QLatin1String(" | "));
+        m_writersNext = false;
+        m_afterCopyright = false;
         if (IsSongNumberLine(line)) {
-            const qsizetype blank = line.indexOf(QLatin1Char(' '), 11);
-            m_song.SetField(SongFileLayout::SongNumber,
-                            QLatin1Char(':') + (blank < 0 ? line : line.mid(blank + 1)));
-            m_authorsNext = m_authorsWanted;
+            const QString number = SongNumberOf(line);
+            if (!number.isEmpty())
+                m_song.SetField(SongFileLayout::SongNumber, QLatin1Char(':') + number);
+            m_writersNext = m_writersWanted;
+        } else if (IsCopyrightLine(line)) {
+            if (!m_copyrightRead)
+                ReadCopyright(line);
+            m_copyrightRead = true;
+            m_afterCopyright = m_writersWanted;
+        } else if (writersHere && m_writersWanted && !IsLicenceLine(line) &&
+                   !line.startsWith(QLatin1String("For use solely"), Qt::CaseInsensitive)) {
+            SetWriters(m_song, m_cuts, WritersOf(line));
+            m_writersWanted = false;
         }
-        return true;
     }
 
 private:
+    void ReadCopyright(const QString& line) {
+        QString year;
+        QString publisher;
+        CCLIFileReader::SplitCopyright(line, &year, &publisher);
+        m_song.SetField(SongFileLayout::Copyright, year);
+        SetCut(m_song, m_cuts, SongFileLayout::Publisher, publisher);
+    }
+
     SongRecord& m_song;
-    bool m_authorsWanted;
-    bool m_authorsNext = false;
+    Cuts& m_cuts;
+    bool m_writersWanted;
+    bool m_writersNext = false;
+    bool m_afterCopyright = false;
     bool m_copyrightRead = false;
 };
-} // namespace
 
-void CCLIFileReader::LeftOut::Add(const QString& heading) {
-    if (Named.size() < MaxNamed)
-        Named.append(heading.left(HeadingLength + 1));
-    else
-        ++Unnamed;
-}
-
-bool CCLIFileReader::ReadFile(const QString& path, SongRecord* song, LeftOut* leftOut) {
-    const std::optional<QByteArray> contents = RegularFileReader::Read(path, MaxFileBytes);
-    if (!contents)
-        return false;
-    *song = Read(*contents, leftOut);
-    return true;
-}
-
-SongRecord CCLIFileReader::Read(const QByteArray& contents, LeftOut* leftOut) {
-    LeftOut unused;
-    LeftOut& left = leftOut ? *leftOut : unused;
+SongRecord ReadSong(const QString& text, CCLIFileReader::LeftOut& left, bool* knownHeading) {
     SongRecord song;
-    Lines lines(contents);
+    Lines lines(text);
     if (lines.AtEnd())
         return song;
-    song.SetField(SongFileLayout::Title, lines.Take().left(kTextLimit));
+    SetCut(song, left.Cuts, SongFileLayout::Title, lines.Take());
     if (lines.AtEnd())
         return song;
-    // SongSelect now leaves this line empty and lists the authors after
-    // the song number.
+    // SongSelect now leaves this line empty and lists the authors in the
+    // trailer.
     const QString author = lines.Take();
-    song.SetField(SongFileLayout::Author, author.left(kTextLimit));
+    SetWriters(song, left.Cuts, WritersOf(author));
     lines.SkipEmpty();
 
     int bridges = 0;
+    bool writersWanted = author.isEmpty();
     while (!lines.AtEnd() && !StartsTrailer(lines.Peek(), author)) {
         const QString line = lines.Take();
         const Heading heading = HeadingOf(line);
+        const bool known = IsKnownHeading(heading);
+        // The 2023 layout: the writers on the line straight before the song
+        // number.
+        if (!known && !lines.AtEnd() && IsSongNumberLine(lines.Peek())) {
+            if (writersWanted)
+                SetWriters(song, left.Cuts, WritersOf(line));
+            writersWanted = false;
+            break;
+        }
+        *knownHeading = *knownHeading || known;
         int number = 1;
         if (heading.kind != BlockKind::Bridge && !HeadingNumber(heading.rest, &number)) {
             left.Add(RestFrom(line));
@@ -261,13 +376,50 @@ SongRecord CCLIFileReader::Read(const QByteArray& contents, LeftOut* leftOut) {
         lines.SkipEmpty();
     }
 
-    Trailer trailer(song, author.isEmpty());
-    while (!lines.AtEnd()) {
-        if (!trailer.Read(lines.Take()))
-            break;
-    }
+    Trailer trailer(song, left.Cuts, writersWanted);
+    while (!lines.AtEnd())
+        trailer.Read(lines.Take());
     return song;
 }
+} // namespace
+
+void CCLIFileReader::LeftOut::Add(const QString& heading) {
+    if (Named.size() < MaxNamed)
+        Named.append(heading.left(HeadingLength + 1));
+    else
+        ++Unnamed;
+}
+
+CCLIFileReader::Verdict CCLIFileReader::ReadFile(const QString& path, SongRecord* song,
+                                                 LeftOut* leftOut) {
+    const std::optional<QByteArray> contents = RegularFileReader::Read(path, MaxFileBytes);
+    if (!contents)
+        return Verdict::NotRead;
+    return Read(*contents, song, leftOut);
+}
+
+CCLIFileReader::Verdict CCLIFileReader::Read(const QByteArray& contents, SongRecord* song,
+                                             LeftOut* leftOut) {
+    // A byte order mark decides the decoding: SongSelect writes UTF-16 too.
+    const QString text = TextCodec::DecodeByMark(contents);
+    if (!IsText(text))
+        return Verdict::NotText;
+    if (IsUsrFile(text))
+        return Verdict::UsrFile;
+    LeftOut unused;
+    bool knownHeading = false;
+    *song = ReadSong(text, leftOut ? *leftOut : unused, &knownHeading);
+    if (!HasLyrics(*song))
+        return Verdict::NoLyrics;
+    return knownHeading ? Verdict::Song : Verdict::NoHeading;
+}
+
+SongRecord CCLIFileReader::Read(const QByteArray& contents, LeftOut* leftOut) {
+    LeftOut unused;
+    bool knownHeading = false;
+    return ReadSong(TextCodec::DecodeByMark(contents), leftOut ? *leftOut : unused, &knownHeading);
+}
+
 bool CCLIFileReader::HasLyrics(const SongRecord& song) {
     for (int n = 1; n <= SongFileLayout::Verses; ++n) {
         if (!song.Text(SongFileLayout::Verse(n)).isEmpty())
@@ -281,9 +433,15 @@ bool CCLIFileReader::HasLyrics(const SongRecord& song) {
     return false;
 }
 
-QString CCLIFileReader::PublisherOf(const QString& afterYear) {
-    QString publisher = afterYear;
-    if (publisher.endsWith(QLatin1Char('(')))
-        publisher.chop(1);
-    return publisher.trimmed().left(kTextLimit);
+void CCLIFileReader::SplitCopyright(const QString& line, QString* year, QString* publisher) {
+    const QString text =
+        line.trimmed().startsWith(kCopyright) ? line.trimmed().mid(1).trimmed() : line.trimmed();
+    qsizetype wordEnd = text.indexOf(QLatin1Char(' '));
+    if (wordEnd < 0)
+        wordEnd = text.size();
+    const QString first = text.left(wordEnd);
+    const bool hasYear =
+        std::any_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); });
+    *year = hasYear ? first : QString();
+    *publisher = PublisherText(hasYear ? text.mid(wordEnd + 1) : text);
 }

@@ -2,6 +2,7 @@
 
 #include "core/PathsAndLines.h"
 #include "platform/SettingsFileReader.h"
+#include "songs/CCLIFileReader.h"
 #include "songs/SongFileLayout.h"
 
 #include <cmath>
@@ -48,6 +49,15 @@ int PartNumber(const QString& label) {
 }
 
 void CopyrightLine(const QString& line, SongRecord& song) {
+    // "© Public Domain" names no year: all of it is the publisher.
+    QString year;
+    QString publisher;
+    CCLIFileReader::SplitCopyright(line, &year, &publisher);
+    if (year.isEmpty() && !publisher.isEmpty()) {
+        song.SetField(SongFileLayout::Copyright, QString());
+        song.SetField(SongFileLayout::Publisher, publisher.left(kTextLimit));
+        return;
+    }
     const qsizetype blank = line.indexOf(QLatin1Char(' '), 2);
     if (blank < 0) {
         song.SetField(SongFileLayout::Copyright, QString());

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -102,6 +103,38 @@ const QByteArray kTodaysFile =
     "For use solely with the SongSelect Terms of Use. All rights reserved. www.ccli.com\r\n"
     "CCLI License # 12345\r\n";
 
+// The writers after the copyright line, "CCLI Song No.", public domain,
+// and the lines of tabs between the blocks.
+const QByteArray kWritersAfterCopyright =
+    "Morning Hymn\r\n\r\n\r\nVerse 1\r\nWake, my soul, the night is past\r\nSing the light "
+    "that comes at last\r\n\r\n\t\t\t\r\nVerse 2\r\nEvery hour the mercy new\r\n\r\n\t\t\t\r\n"
+    "Misc 1\r\n(ENDING)\r\nWake and sing\r\n\r\n\t\t\t\r\n\r\nCCLI Song No. 1000001\r\n"
+    "\xC2\xA9 Public Domain \r\nAda Example / Bert Sample / Cora P. Test \r\nFor use solely in "
+    "accordance with the SongSelect Advanced Terms of Agreement.  All rights Reserved. \r\n"
+    "CCLI Licence No. 1234\r\n";
+
+// The 2023 layout: the writers on the line before "CCLI Song #N", line feeds.
+const QByteArray k2023File =
+    "Evening Song\n\n\nVerse 1\nLine one\nLine two\n\n\nChorus\nRefrain line\n\n\nVerse 2\n"
+    "Third line\n\nAnn Writer, Ben Writer and Cy Writer\nCCLI Song #123456\n\xC2\xA9 2023 Example "
+    "Music\nFor use solely with the SongSelect\xC2\xAE Terms of Use.  All rights reserved. "
+    "www.ccli.com\nCCLI License #00000\n";
+
+// More than the song keeps: a medley's title, five writers, a long publisher.
+const QByteArray kTooLong =
+    "Medley: Come Thou Fount of Every Blessing / Be Thou My Vision / Holy Holy\r\n\r\nVerse 1\r\n"
+    "v\r\n\r\nCCLI Song # 5\r\nBenjamin Fielding | Edward Cashman | Jason Ingraham | Ann "
+    "Long-Surname | Bob Another\r\n\xC2\xA9 2016 Some Very Long Publishing Name Songs (Admin. by "
+    "Capitol CMG Publishing)\r\n";
+
+QByteArray RandomBytes(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(96);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
 QByteArray Utf16LE(const QString& text) {
     QByteArray bytes("\xFF\xFE");
     for (QChar c : text) {
@@ -179,9 +212,63 @@ void SongImportsTest::ccliFiles_data() {
                       {L::Bridge(1), "r"},   {L::Verse(2), "v2"}, {L::Bridge(2), "end"},
                       {L::SongNumber, ":8"}}
         << QString();
+    QTest::newRow("writers after the copyright line")
+        << kWritersAfterCopyright
+        << SongFields{{L::Title, "Morning Hymn"},
+                      {L::Author, "Ada Example, Bert Sample, Cora P. Test"},
+                      {L::Verse(1),
+                       "Wake, my soul, the night is past\r\nSing the light that comes at last"},
+                      {L::Verse(2), "Every hour the mercy new"},
+                      {L::Bridge(1), "Wake and sing"},
+                      {L::SongNumber, ":1000001"},
+                      {L::Publisher, "Public Domain"}}
+        << QString();
+    QTest::newRow("the 2023 layout") << k2023File
+                                     << SongFields{{L::Title, "Evening Song"},
+                                                   {L::Author, "Ann Writer, Ben Writer, Cy Writer"},
+                                                   {L::Verse(1), "Line one\r\nLine two"},
+                                                   {L::Chorus(1), "Refrain line"},
+                                                   {L::Verse(2), "Third line"},
+                                                   {L::SongNumber, ":123456"},
+                                                   {L::Copyright, "2023"},
+                                                   {L::Publisher, "Example Music"}}
+                                     << QString();
+    QTest::newRow("public domain without the sign, a second publisher line")
+        << QByteArray("Old Psalm\r\n\r\nVerse 1\r\nv\r\n\r\nCCLI Song # 42\r\nDee Writer | Eve "
+                      "Writer\r\nPublic Domain\r\nArranged Music (Admin. by Other)\r\n"
+                      "CCLI License # 1\r\n")
+        << SongFields{{L::Title, "Old Psalm"},
+                      {L::Author, "Dee Writer, Eve Writer"},
+                      {L::Verse(1), "v"},
+                      {L::SongNumber, ":42"},
+                      {L::Publisher, "Public Domain"}}
+        << QString();
+    // Said once, with what was kept; the authors cut between two writers.
+    QTest::newRow("fields cut to their size")
+        << kTooLong
+        << SongFields{{L::Title, "Medley: Come Thou Fount of Every Blessing / Be Tho"},
+                      {L::Author, "Benjamin Fielding, Edward Cashman, Jason Ingraham"},
+                      {L::Verse(1), "v"},
+                      {L::SongNumber, ":5"},
+                      {L::Copyright, "2016"},
+                      {L::Publisher, "Some Very Long Publishing Name Songs (Admin. by Ca"}}
+        << "A song keeps 50 characters of its title, authors and publisher. These were cut; "
+           "their files were kept:\nsong.txt: title kept as \"Medley: Come Thou Fount of Every "
+           "Blessing / Be Tho\"; authors kept as \"Benjamin Fielding, Edward Cashman, Jason "
+           "Ingraham\" (left out: Ann Long-Surname, Bob Another); publisher kept as \"Some Very "
+           "Long Publishing Name Songs (Admin. by Ca\"";
     QTest::newRow("empty file") << QByteArray() << SongFields{} << notImported;
     QTest::newRow("no lyrics") << QByteArray("Title Only\r\n\r\nCCLI Song # 9\r\nA | B\r\n")
                                << SongFields{} << notImported;
+    const QString notLyrics = QStringLiteral(
+        "These files are not SongSelect lyrics files, and were not imported:\nsong.txt: ");
+    QTest::newRow("a .usr file")
+        << QByteArray("[File]\r\nType=SongSelect Import File\r\nVersion=3.0\r\n[S A1]\r\n"
+                      "Title=T\r\nAuthor=A | B\r\nFields=Verse 1\r\nWords=a/nb/n/t\r\n")
+        << SongFields{}
+        << notLyrics + "a SongSelect .usr file (download the song's lyrics as a .txt file instead)";
+    QTest::newRow("random bytes") << RandomBytes(300 * 1024) << SongFields{}
+                                  << notLyrics + "not a text file";
 }
 
 void SongImportsTest::ccliFiles() {
@@ -194,8 +281,9 @@ void SongImportsTest::ccliFiles() {
     QCOMPARE(import.Run(!told.isEmpty()), told);
     QVERIFY(import.rig.prompter.ScriptDone());
     QCOMPARE(import.rig.editor.SongCount(), import.before + (stored.isEmpty() ? 0 : 1));
-    // Only a file whose song is stored whole goes.
-    QCOMPARE(QFile::exists(import.path), stored.isEmpty());
+    // Auto-delete is on: only a file whose song is stored whole, with nothing
+    // to tell, goes.
+    QCOMPARE(QFile::exists(import.path), !told.isEmpty());
     if (stored.isEmpty())
         return;
     const SongRecord song = StoredSong(stored.value(L::Title));

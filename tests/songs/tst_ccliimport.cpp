@@ -3,6 +3,7 @@
 #include "tests/songs/SongFields.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,8 +25,14 @@ private slots:
     void leftOutIsBounded();
     void copyrightSign_data();
     void copyrightSign();
-    void publisher_data();
-    void publisher();
+    void trailer_data();
+    void trailer();
+    void verdict_data();
+    void verdict();
+    void writersCut_data();
+    void writersCut();
+    void copyright_data();
+    void copyright();
     void readFile();
 };
 
@@ -81,19 +88,9 @@ void CCLIImportTest::reading_data() {
         << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG # 1234\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":1234"}}
         << QStringList{};
-    QTest::newRow("CCLI SONG#1234: the whole line")
+    QTest::newRow("CCLI SONG#1234: the number alone")
         << Crlf("T\nA\n\nVerse 1\nv\n\nCCLI SONG#1234\n")
-        << Fields{{L::Title, "T"},
-                  {L::Author, "A"},
-                  {L::Verse(1), "v"},
-                  {L::SongNumber, ":CCLI SONG#1234"}}
-        << QStringList{};
-    QTest::newRow("CCLI SONG# without a blank: the whole line")
-        << Crlf("T\nA\n\nVerse 1\nv\n\nccli song#1234\n")
-        << Fields{{L::Title, "T"},
-                  {L::Author, "A"},
-                  {L::Verse(1), "v"},
-                  {L::SongNumber, ":ccli song#1234"}}
+        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}, {L::SongNumber, ":1234"}}
         << QStringList{};
     QTest::newRow("CCLI line last, no final line end")
         << QByteArray("T\r\nA\r\n\r\nChorus 1\r\nc\r\n\r\nCCLI Song # 77")
@@ -133,16 +130,13 @@ void CCLIImportTest::reading_data() {
     // Today's layout: no author under the title, the authors after the song
     // number, split by "|", and the year from the first of two copyright
     // lines.
-    QTest::newRow("authors after the song number, joined and cut to 50")
+    QTest::newRow("authors after the song number, joined and cut at a writer to 50")
         << Crlf("T\n\nVerse 1\nv\n\nCCLI Song # 9\nAnna Longname-Writer | Bob|Carla "
                 "Very-Long-Family-Name | Dee\n\xC2\xA9 2011 First\n\xC2\xA9 2012 Second\n"
                 "CCLI License # 1\n")
-        << Fields{{L::Title, "T"},
-                  {L::Author, "Anna Longname-Writer, Bob, Carla Very-Long-Family-"},
-                  {L::Verse(1), "v"},
-                  {L::SongNumber, ":9"},
-                  {L::Copyright, "2011"},
-                  {L::Publisher, "First"}}
+        << Fields{{L::Title, "T"},        {L::Author, "Anna Longname-Writer, Bob"},
+                  {L::Verse(1), "v"},     {L::SongNumber, ":9"},
+                  {L::Copyright, "2011"}, {L::Publisher, "First"}}
         << QStringList{};
     QTest::newRow("an author under the title stays; the trailer's authors are passed over")
         << Crlf("T\nAuthor\n\nVerse 1\nv\n\nCCLI Song # 9\nX | Y\n")
@@ -165,10 +159,12 @@ void CCLIImportTest::reading_data() {
         << Crlf("T\nA\n\nVerse 99999999999\nx\n\nCCLI Song # 5\n")
         << Fields{{L::Title, "T"}, {L::Author, "A"}}
         << QStringList{"everything from \"Verse 99999999999\" on"};
-    QTest::newRow("an unsplittable copyright line ends the trailer")
+    QTest::newRow("a copyright sign without a blank after it")
         << Crlf("T\nA\n\nVerse 1\nv\n\n\xC2\xA9"
                 "1998 X\nCCLI Song # 5\n")
-        << Fields{{L::Title, "T"}, {L::Author, "A"}, {L::Verse(1), "v"}} << QStringList{};
+        << Fields{{L::Title, "T"},       {L::Author, "A"},       {L::Verse(1), "v"},
+                  {L::SongNumber, ":5"}, {L::Copyright, "1998"}, {L::Publisher, "X"}}
+        << QStringList{};
     // "Words and music" heads an empty block: the song number ends it.
     QTest::newRow("the trailer passes over other lines")
         << Crlf("T\nA\n\nVerse 1\nv\n\nWords and music\nCCLI Song # 9\nsomething else\n")
@@ -257,24 +253,166 @@ void CCLIImportTest::copyrightSign() {
     QCOMPARE(song.Text(L::Publisher), QStringLiteral("Some Music"));
 }
 
-void CCLIImportTest::publisher_data() {
-    QTest::addColumn<QString>("afterYear");
-    QTest::addColumn<QString>("publisher");
-    QTest::newRow("plain") << "Some Music"
-                           << "Some Music";
-    QTest::newRow("a final bracket dropped") << "Some Music ("
-                                             << "Some Music";
-    QTest::newRow("only the final bracket") << "A (b) ("
-                                            << "A (b)";
-    QTest::newRow("cut to 50") << QString(70, 'p') << QString(50, 'p');
-    QTest::newRow("nothing") << ""
-                             << "";
+// The trailer's lines in each form SongSelect has written them: the song
+// number, the copyright and, with no author under the title, the writers.
+void CCLIImportTest::trailer_data() {
+    QTest::addColumn<QByteArray>("trailer");
+    QTest::addColumn<Fields>("fields");
+    const auto number = [](const char* n) { return Fields{{L::SongNumber, n}}; };
+    const auto copyright = [](const QString& year, const QString& publisher) {
+        return Fields{{L::Copyright, year}, {L::Publisher, publisher}};
+    };
+    QTest::newRow("CCLI Song # N") << QByteArray("CCLI Song # 321") << number(":321");
+    QTest::newRow("CCLI Song #N") << QByteArray("CCLI Song #123456") << number(":123456");
+    QTest::newRow("CCLI Song No. N") << QByteArray("CCLI Song No. 22025") << number(":22025");
+    QTest::newRow("CCLI song number: N") << QByteArray("ccli song number: 77") << number(":77");
+    QTest::newRow("public domain with the sign")
+        << QByteArray("\xC2\xA9 Public Domain ") << copyright("", "Public Domain");
+    QTest::newRow("public domain without it")
+        << QByteArray("Public Domain") << copyright("", "Public Domain");
+    QTest::newRow("a publisher cut to 50")
+        << "\xC2\xA9 1998 " + QByteArray(70, 'p') << copyright("1998", QByteArray(50, 'p'));
+    QTest::newRow("writers after the copyright line, split by / and and")
+        << QByteArray("CCLI Song No. 1\r\n\xC2\xA9 Public Domain \r\nAnn A / Ben B and Cy C \r\n"
+                      "For use solely with the SongSelect Terms\r\nCCLI Licence No. 5")
+        << Fields{{L::SongNumber, ":1"},
+                  {L::Copyright, ""},
+                  {L::Publisher, "Public Domain"},
+                  {L::Author, "Ann A, Ben B, Cy C"}};
+    QTest::newRow("writers after public domain without the sign")
+        << QByteArray("CCLI Song No. 1\r\nPublic Domain\r\nAnn A / Ben B")
+        << Fields{{L::SongNumber, ":1"},
+                  {L::Copyright, ""},
+                  {L::Publisher, "Public Domain"},
+                  {L::Author, "Ann A, Ben B"}};
+    QTest::newRow("the terms and the licence are no writers")
+        << QByteArray("CCLI Song # 1\r\n\xC2\xA9 2011 P\r\nFor use solely with the SongSelect "
+                      "Terms of Use.\r\nCCLI License # 5")
+        << Fields{{L::SongNumber, ":1"}, {L::Copyright, "2011"}, {L::Publisher, "P"}};
 }
 
-void CCLIImportTest::publisher() {
-    QFETCH(QString, afterYear);
+void CCLIImportTest::trailer() {
+    QFETCH(QByteArray, trailer);
+    QFETCH(Fields, fields);
+    fields[L::Title] = QStringLiteral("T");
+    fields[L::Verse(1)] = QStringLiteral("v");
+    if (!fields.contains(L::Author))
+        fields[L::Author] = QString();
+    CompareSongFields(CCLIFileReader::Read("T\r\n\r\nVerse 1\r\nv\r\n\r\n" + trailer + "\r\n"),
+                      fields);
+}
+
+// Only a SongSelect lyrics file is a song to import.
+void CCLIImportTest::verdict_data() {
+    using V = CCLIFileReader::Verdict;
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<V>("verdict");
+    QTest::newRow("lyrics") << QByteArray("T\r\n\r\nVerse 1\r\nv\r\n") << V::Song;
+    QTest::newRow("an old end-of-file mark")
+        << QByteArray("T\r\n\r\nChorus\r\nc\r\n\x1A") << V::Song;
+    QTest::newRow("empty") << QByteArray() << V::NoLyrics;
+    QTest::newRow("a title alone") << QByteArray("T\r\nA\r\n") << V::NoLyrics;
+    QTest::newRow("a .usr file")
+        << QByteArray("[File]\r\nType=SongSelect Import File\r\nVersion=3.0\r\n[S A1]\r\n"
+                      "Title=T\r\nFields=Verse 1\r\nWords=a/nb/n/t\r\n")
+        << V::UsrFile;
+    QTest::newRow("a NUL in a lyrics file") << QByteArray("T\r\n\r\nVerse 1\r\nv") + '\0' + "w\r\n"
+                                            << V::NotText;
+    QByteArray random(300 * 1024, '\0');
+    QRandomGenerator generator(96);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes") << random << V::NotText;
+    QTest::newRow("Korean headings")
+        << QByteArray("T\r\n\r\n1\xEC\xA0\x88\r\nv\r\n\r\n\xED\x9B\x84\xEB\xA0\xB4\r\nc\r\n")
+        << V::Song;
+    QTest::newRow("Spanish headings")
+        << QByteArray("T\r\n\r\nEstrofa 1\r\nv\r\n\r\nCoro\r\nc\r\n") << V::Song;
+    QTest::newRow("a text with no heading of a song's parts")
+        << QByteArray("Shopping\r\nMe\r\n\r\nMonday\r\nbread\r\n\r\nTuesday\r\nmilk\r\n")
+        << V::NoHeading;
+}
+
+void CCLIImportTest::verdict() {
+    QFETCH(QByteArray, file);
+    QFETCH(CCLIFileReader::Verdict, verdict);
+    SongRecord song;
+    QCOMPARE(CCLIFileReader::Read(file, &song), verdict);
+}
+
+// The writers fill the author field only with whole names, as far as they
+// fit; what is cut is noted with what was kept.
+void CCLIImportTest::writersCut_data() {
+    QTest::addColumn<QString>("writers");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<bool>("cut");
+    const QString forty(40, 'x');
+    QTest::newRow("all fit") << "Ann A and Ben B"
+                             << "Ann A, Ben B" << QStringList{} << false;
+    QTest::newRow("exactly 50") << forty + " / Ben Bbbb" << forty + ", Ben Bbbb" << QStringList{}
+                                << false;
+    QTest::newRow("cut between two writers")
+        << forty + " | Ben Bbbbb | Cy" << forty << QStringList{"Ben Bbbbb", "Cy"} << true;
+    QTest::newRow("the first alone too long")
+        << QString(55, 'a') + ", Ben" << QString(50, 'a') << QStringList{"Ben"} << true;
+}
+
+void CCLIImportTest::writersCut() {
+    QFETCH(QString, writers);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, leftOut);
+    QFETCH(bool, cut);
+    CCLIFileReader::LeftOut left;
+    const SongRecord song =
+        CCLIFileReader::Read("T\r\n" + writers.toUtf8() + "\r\n\r\nVerse 1\r\nv\r\n", &left);
+    QCOMPARE(song.Text(L::Author), kept);
+    QCOMPARE(left.Cuts.size(), cut ? 1 : 0);
+    if (!cut)
+        return;
+    QCOMPARE(left.Cuts.first().Field, int(L::Author));
+    QCOMPARE(left.Cuts.first().Kept, kept);
+    QCOMPARE(left.Cuts.first().WritersLeftOut, leftOut);
+}
+
+void CCLIImportTest::copyright_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("publisher");
+    const QString sign(QChar(0x00A9));
+    QTest::newRow("plain") << sign + " 1998 Some Music"
+                           << "1998"
+                           << "Some Music";
+    QTest::newRow("no blank after the sign") << sign + "1998 Some Music"
+                                             << "1998"
+                                             << "Some Music";
+    QTest::newRow("a final bracket dropped") << sign + " 1998 Some Music ("
+                                             << "1998"
+                                             << "Some Music";
+    QTest::newRow("only the final bracket") << sign + " 1998 A (b) ("
+                                            << "1998"
+                                            << "A (b)";
+    QTest::newRow("years and a publisher with a slash")
+        << sign + " 2011-2013 A / B Music (Admin. by C)"
+        << "2011-2013"
+        << "A / B Music (Admin. by C)";
+    QTest::newRow("a year alone") << sign + " 2001"
+                                  << "2001" << QString();
+    QTest::newRow("a publisher without a year")
+        << sign + " Some Music" << QString() << "Some Music";
+    QTest::newRow("public domain") << sign + " Public Domain " << QString() << "Public Domain";
+    QTest::newRow("the sign alone") << sign << QString() << QString();
+}
+
+void CCLIImportTest::copyright() {
+    QFETCH(QString, line);
+    QFETCH(QString, year);
     QFETCH(QString, publisher);
-    QCOMPARE(CCLIFileReader::PublisherOf(afterYear), publisher);
+    QString gotYear;
+    QString gotPublisher;
+    CCLIFileReader::SplitCopyright(line, &gotYear, &gotPublisher);
+    QCOMPARE(gotYear, year);
+    QCOMPARE(gotPublisher, publisher);
 }
 
 void CCLIImportTest::readFile() {
@@ -282,14 +420,15 @@ void CCLIImportTest::readFile() {
     QVERIFY(dir.isValid());
     SongRecord song;
     song.SetField(L::Title, QStringLiteral("untouched"));
-    QVERIFY(!CCLIFileReader::ReadFile(dir.filePath("missing.txt"), &song));
+    QCOMPARE(CCLIFileReader::ReadFile(dir.filePath("missing.txt"), &song),
+             CCLIFileReader::Verdict::NotRead);
     QCOMPARE(song.Text(L::Title), QStringLiteral("untouched"));
 
     QFile file(dir.filePath("song.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Read\r\nMe\r\n\r\nVerse 1\r\nv\r\n");
     file.close();
-    QVERIFY(CCLIFileReader::ReadFile(file.fileName(), &song));
+    QCOMPARE(CCLIFileReader::ReadFile(file.fileName(), &song), CCLIFileReader::Verdict::Song);
     QCOMPARE(song.Text(L::Author), QStringLiteral("Me"));
     QVERIFY(CCLIFileReader::HasLyrics(song));
     QVERIFY(!CCLIFileReader::HasLyrics(CCLIFileReader::Read("T\r\nA\r\n")));

@@ -89,6 +89,13 @@ void SongSelectTextTest::parsing_data() {
         << "Song Title\nT\n\nVerse 1\nv\n\n" + kSign + " 1998\n"
         << SongSelectText::Parsed
         << Fields{{L::Title, "T"}, {L::Verse(1), "v"}, {L::Copyright, ""}};
+    QTest::newRow("public domain: no year")
+        << "Song Title\nT\n\nVerse 1\nv\n\n" + kSign + " Public Domain\n"
+        << SongSelectText::Parsed
+        << Fields{{L::Title, "T"},
+                  {L::Verse(1), "v"},
+                  {L::Copyright, ""},
+                  {L::Publisher, "Public Domain"}};
     QTest::newRow("empty lines ahead of the first label")
         << "\n\nSong Title\nT\n\nChorus 1\nc\n"
         << SongSelectText::Parsed << Fields{{L::Title, "T"}, {L::Chorus(1), "c"}};
