@@ -297,6 +297,42 @@ private slots:
         QVERIFY(error->Number != 53);
     }
 
+    // A sound alone named as a clip (an MP3, a WAV) plays without a picture,
+    // never refused for the picture it has not; where the machine has no
+    // sound output the panel says so in the words a sound item gets.
+    void SoundAlonePlays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encoder");
+        QTest::newRow("MP3") << "hymn.mp3"
+                             << "lamemp3enc";
+        QTest::newRow("WAV") << "hymn.wav"
+                             << "wavenc";
+    }
+    void SoundAlonePlays() {
+        QFETCH(QString, name);
+        QFETCH(QString, encoder);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString sound = MakeTestSound(home.Path(), name, encoder, EventTimeoutMs);
+        QVERIFY2(!sound.isEmpty(), "gst-launch-1.0 could not make the test sound");
+        frmVideo w(console, console);
+        w.show();
+        QString late;
+        const auto error =
+            w.OpenMovie(sound, [&late](const VideoControl::Error& e) { late = e.Description; });
+        QTRY_VERIFY_WITH_TIMEOUT(error || !w.Steps().Loading(), EventTimeoutMs);
+        const QString told = error ? error->Description : late;
+        if (!PlayerOf(w).SoundOutput()) {
+            QCOMPARE(told, QStringLiteral("No audio output device is available to play the file."));
+            return;
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+        w.Command1_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
+        QVERIFY(prompter.Questions().empty());
+    }
+
     // The keypad drives the console from the panel as from any of the
     // console's controls; the panel's own keys stay its own.
     void KeypadActsOnTheConsole() {
