@@ -41,6 +41,21 @@ bool ReadInto(QImageReader& reader, QImage& canvas, bool* written) {
     return read;
 }
 
+// The bytes decoded again as the reader decoded its own (format, turn and
+// size alike) into picture: whether the decoder wrote into the one given.
+bool DecodeAgain(const QImageReader& reader, const QByteArray& bytes, QImage& picture) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader again(&buffer, reader.format());
+    again.setAutoTransform(reader.autoTransform());
+    again.setScaledSize(reader.scaledSize());
+    bool written = false;
+    if (!ReadInto(again, picture, &written))
+        picture = QImage();
+    return written;
+}
+
 // The picture with black where the decoder left the index it was given
 // (other): a second decoding into a canvas of another index tells which
 // pixels the decoder wrote, whatever their colour.
@@ -232,28 +247,16 @@ QImage PictureFile::Decode() {
     // where its palette's first colour is not black, the rows it left would
     // show in that colour.
     if (written && Indexed(format) && kind == "bmp") {
-        QBuffer bytes;
-        bytes.setData(m_bytes);
-        bytes.open(QIODevice::ReadOnly);
-        QImageReader again(&bytes, reader.format());
-        again.setAutoTransform(reader.autoTransform());
-        again.setScaledSize(reader.scaledSize());
         QImage other = Canvas(size, format, format == QImage::Format_Indexed8 ? 255 : 1);
-        bool otherWritten = false;
-        if (ReadInto(again, other, &otherWritten) && otherWritten)
+        if (DecodeAgain(reader, m_bytes, other))
             picture = BlackWhereUnwritten(picture, other);
     }
     // A JPEG cut short: decoded again with data past its end, the blocks the
     // decoder never reached come out otherwise, and go black.
     if (kind == "jpeg" && BaselineCutShort(m_bytes)) {
-        QBuffer bytes;
-        bytes.setData(m_bytes + PastTheEnd(stored));
-        bytes.open(QIODevice::ReadOnly);
-        QImageReader again(&bytes, reader.format());
-        again.setAutoTransform(reader.autoTransform());
-        again.setScaledSize(reader.scaledSize());
-        const QImage other = again.read();
-        if (other.size() == picture.size())
+        QImage other;
+        DecodeAgain(reader, m_bytes + PastTheEnd(stored), other);
+        if (!other.isNull() && other.size() == picture.size())
             picture = BlackWhereTheyDiffer(picture, other);
     }
     if (scaleTo.isValid())

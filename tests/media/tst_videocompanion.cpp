@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -316,21 +317,30 @@ private slots:
         Settings settings;
         const QString sound = MakeTestSound(home.Path(), name, encoder, EventTimeoutMs);
         QVERIFY2(!sound.isEmpty(), "gst-launch-1.0 could not make the test sound");
-        frmVideo w(console, console);
-        w.show();
+        // The panel goes with a refusal, as the console's answer takes it.
+        QPointer<frmVideo> w = new frmVideo(console, console);
+        w->show();
         QString late;
+        bool soundOutput = true;
         const auto error =
-            w.OpenMovie(sound, [&late](const VideoControl::Error& e) { late = e.Description; });
-        QTRY_VERIFY_WITH_TIMEOUT(error || !w.Steps().Loading(), EventTimeoutMs);
-        const QString told = error ? error->Description : late;
-        if (!PlayerOf(w).SoundOutput()) {
-            QCOMPARE(told, QStringLiteral("No audio output device is available to play the file."));
+            w->OpenMovie(sound, [&late, &soundOutput, w](const VideoControl::Error& e) {
+                late = e.Description;
+                soundOutput = PlayerOf(*w).SoundOutput();
+                w->Unload();
+            });
+        QVERIFY2(!error, error ? qPrintable(error->Description) : "");
+        QTRY_VERIFY_WITH_TIMEOUT(!late.isEmpty() || !w->Steps().Loading(), EventTimeoutMs);
+        if (!soundOutput) {
+            QCOMPARE(late, QStringLiteral("No audio output device is available to play the file."));
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
             return;
         }
-        QVERIFY2(told.isEmpty(), qPrintable(told));
-        w.Command1_Click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        w->Command1_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(w->PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
         QVERIFY(prompter.Questions().empty());
+        w->Unload();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
     }
 
     // The keypad drives the console from the panel as from any of the
