@@ -298,16 +298,29 @@ private slots:
         QVERIFY(error->Number != 53);
     }
 
-    // A sound alone named as a clip (an MP3, a WAV) plays without a picture,
-    // never refused for the picture it has not; where the machine has no
-    // sound output the panel says so in the words a sound item gets.
+    // A sound alone named as a clip (MP3 of every MPEG version, WAV, Ogg,
+    // WMA, MP4) plays without a picture, never refused for the picture it
+    // has not; where the machine has no sound output the panel says so in
+    // the words a sound item gets.
     void SoundAlonePlays_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("encoder");
         QTest::newRow("MP3") << "hymn.mp3"
                              << "lamemp3enc";
+        QTest::newRow("MP3, MPEG-2 layer 3")
+            << "hymn22.mp3"
+            << "audioresample ! audio/x-raw,rate=22050 ! lamemp3enc";
+        QTest::newRow("MP3, MPEG-2.5 layer 3")
+            << "hymn11.mp3"
+            << "audioresample ! audio/x-raw,rate=11025 ! lamemp3enc";
         QTest::newRow("WAV") << "hymn.wav"
                              << "wavenc";
+        QTest::newRow("Ogg Vorbis") << "hymn.ogg"
+                                    << "vorbisenc ! oggmux";
+        QTest::newRow("WMA") << "hymn.wma"
+                             << "avenc_wmav2 ! asfmux";
+        QTest::newRow("MP4 without video") << "hymn.mp4"
+                                           << "voaacenc ! mp4mux";
     }
     void SoundAlonePlays() {
         QFETCH(QString, name);
