@@ -12,6 +12,7 @@
 #include "core/StartCommandLine.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
+#include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -111,7 +112,18 @@ void ConsolePictures::mnuShowImage_Click() {
         if (!m_modes.RS232Freeze() && !m_modes.PlayMacro())
             view.Hourglass();
         view.PaintNow();
-        ShowPicture(path);
+        if (!ShowPicture(path)) {
+            view.NormalPointers();
+            // The projector shows what it showed: the operator is told why.
+            const QString why = PictureFile::WhyNot(path);
+            Services::prompter().MsgBox(
+                QStringLiteral("Picture: ") + path + QStringLiteral(" cannot be shown.") +
+                    (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
+                vbExclamation,
+                why.isEmpty() ? QStringLiteral("Error showing picture!")
+                              : QStringLiteral("Picture not readable!"));
+            return;
+        }
     }
     view.NormalPointers();
 }

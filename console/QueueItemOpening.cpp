@@ -53,11 +53,12 @@ Message QueueItemOpening::MissingFile() const {
             QStringLiteral("Queue list item: ") + m_path + QStringLiteral(" not found.")};
 }
 
-Message QueueItemOpening::UnreadablePicture() const {
+Message QueueItemOpening::UnreadablePicture(const QString& why) const {
     return {QStringLiteral("Picture not readable!"),
             QStringLiteral("Queue list item: ") + m_path +
-                QStringLiteral(" cannot be read as a picture.\r\nIt may be damaged, or of a kind "
-                               "this computer cannot show.")};
+                QStringLiteral(" cannot be read as a picture.\r\n") +
+                (why.isEmpty() ? QString() : why + QStringLiteral("\r\n")) +
+                QStringLiteral("It may be damaged, or of a kind this computer cannot show.")};
 }
 
 Message QueueItemOpening::TooLargePicture() const {

@@ -77,7 +77,8 @@ public:
     // A picture that is there but cannot be drawn.
     // A picture whose header declares more than a picture may have.
     Message TooLargePicture() const;
-    Message UnreadablePicture() const;
+    // why: the reader's reason (PictureFile::WhyNot), when it gives one.
+    Message UnreadablePicture(const QString& why) const;
     // A picture that could be drawn for the mini view but not on the
     // projector (the file changed in between).
     Message PictureNotShown() const;

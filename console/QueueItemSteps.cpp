@@ -82,8 +82,9 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
     if (item.WhatToDo() == Action::Picture && !m_pictures.SketchPicture(item.Path(), sketch)) {
-        notOpened(PictureFile(item.Path()).Exceeds() ? item.TooLargePicture()
-                                                     : item.UnreadablePicture());
+        notOpened(PictureFile(item.Path()).Exceeds()
+                      ? item.TooLargePicture()
+                      : item.UnreadablePicture(PictureFile::WhyNot(item.Path())));
         return;
     }
 

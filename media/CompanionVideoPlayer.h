@@ -36,6 +36,8 @@ public:
     double Duration() const override { return m_durationMs / 1000.0; }
     QSize SourceSize() const override { return m_size; }
     bool CanSeek() const override { return m_durationMs > 0; }
+    // As the companion found when it came up; until then, taken as there.
+    bool SoundOutput() const override { return !m_process->Ready() || m_process->HasAudio(); }
     void Play() override;
     void Pause() override;
     void Stop() override;

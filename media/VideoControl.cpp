@@ -152,15 +152,18 @@ std::optional<VideoControl::Error> VideoControl::ClipLoaded() {
         check = player.FileName();
     m_view.SetLabel1(QStringLiteral("Loaded - ") + check);
     Play().SetTimerOn(true);
-    // Fitting the window to the clip: a picture without a height (a sound
-    // file) has no shape to fit, which ends the opening here.
+    // A clip without a picture (a sound file: MP3, WAV, WMA) plays without
+    // one: the play window keeps the size and the shape it has. Without a
+    // sound output such a clip has nothing to play, which ends the opening
+    // here in the words a sound item gets.
     const QSize source = player.SourceSize();
-    if (source.height() <= 0 || source.width() <= 0)
-        return Error{11, QStringLiteral("The clip has no picture to size the play window by.")};
+    const bool picture = source.height() > 0 && source.width() > 0;
+    if (!picture && !player.SoundOutput())
+        return Error{68, QStringLiteral("No audio output device is available to play the file.")};
     m_view.EnablePlay(true);
     m_view.EnableBar(true);
-    VideoAspectRatio = double(source.width()) / source.height();
-    {
+    if (picture) {
+        VideoAspectRatio = double(source.width()) / source.height();
         QRect r = Play().Geometry();
         r.setSize(WindowSizeFor(source));
         Play().SetGeometry(r);

@@ -37,7 +37,8 @@ public:
     // Loads the clip and readies the panel; the play window stays hidden and
     // nothing plays. A missing file is error 53 before anything changes, and
     // a FIFO, device or folder another; a clip the player refuses, or one
-    // without a picture height, ends it at that step with the error. The
+    // without a picture where there is no sound output, ends it at that
+    // step with the error; one without a picture plays without one. The
     // player may still be loading when this returns (the panel says so): the
     // error then goes to late, in a step of its own, and Play pressed
     // meanwhile plays the clip once it has loaded.

@@ -32,6 +32,9 @@ public:
     virtual QSize SourceSize() const = 0;
     // Whether the clip can be positioned: the back and forward buttons.
     virtual bool CanSeek() const = 0;
+    // Whether the machine has a sound output to play on: a clip without a
+    // picture (a sound file) has nothing to play without one.
+    virtual bool SoundOutput() const { return true; }
     // Starts or resumes playback; a clip that has ended starts again from
     // its beginning.
     virtual void Play() = 0;

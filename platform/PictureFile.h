@@ -51,12 +51,19 @@ public:
     // say the picture is too large rather than missing or damaged.
     bool Exceeds();
     // The picture decoded as the reader is set; null when it was not read,
-    // is beyond the limits or is no picture.
+    // is beyond the limits or is no picture (ErrorString then says why). A
+    // damaged picture the decoder stops short in (a bitmap that breaks off)
+    // comes with what was decoded and black where it never reached: the
+    // same on every read, never memory the decoder did not write.
     QImage Read();
 
     // The picture at path, read and decoded as above with the reader as Qt
     // sets it.
     static QImage Load(const QString& path);
+    // Why the picture at path cannot be shown, in words: the file's reason
+    // (not there, no regular file, too large), the limits, or the decoder's
+    // own; empty when it decodes.
+    static QString WhyNot(const QString& path);
 
     // Reads the rest of the file, and the reader goes on over all of it
     // (its settings kept, but not a picture it jumped to); false when the
@@ -67,6 +74,7 @@ public:
     qint64 BytesRead() const { return m_bytes.size(); }
 
 private:
+    QImage Decode();
     std::unique_ptr<RegularFileReader> m_file;
     bool m_whole = false;
     QByteArray m_bytes;

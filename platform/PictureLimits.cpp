@@ -1,6 +1,7 @@
 #include "platform/PictureLimits.h"
 
 #include <QImageReader>
+#include <climits>
 
 namespace {
 // Images looked at after the logical screen; an animation's later frames
@@ -25,10 +26,17 @@ bool PictureLimits::Admits(QImageReader& reader) {
         QImageReader::setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
         return true;
     }();
-    const QSize declared = reader.size();
+    const QSize declared = DeclaredSize(reader);
     if (!declared.isValid())
         return true;
     return Within(declared);
+}
+
+QSize PictureLimits::DeclaredSize(QImageReader& reader) {
+    const QSize declared = reader.size();
+    if (declared.width() > 0 && declared.height() < 0)
+        return QSize(declared.width(), declared.height() == INT_MIN ? INT_MAX : -declared.height());
+    return declared;
 }
 
 QSize PictureLimits::GifDeclaredSize(const QByteArray& head) {

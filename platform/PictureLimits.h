@@ -25,6 +25,10 @@ public:
     // limits. A format that declares no size is left to the allocation limit.
     // The reader reads bytes already read (PictureFile), never a path.
     static bool Admits(QImageReader& reader);
+    // The size the reader's header declares: a top-down bitmap, whose rows
+    // are stored from the top, tells so by a negative height, which is its
+    // height all the same. Invalid when the header declares none.
+    static QSize DeclaredSize(QImageReader& reader);
     // Whether a declared size lies within the limits.
     static bool Within(const QSize& size);
     // The largest size a GIF's header declares (its logical screen or one of

@@ -1,6 +1,7 @@
 #include "projector/PictureCache.h"
 
 #include "platform/PictureFile.h"
+#include "platform/PictureLimits.h"
 
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -19,7 +20,7 @@ bool OpenBounded(PictureFile& file, QSize& upright) {
     reader.setAutoTransform(true);
     if (!reader.canRead() || !file.Admits())
         return false;
-    const QSize stored = reader.size();
+    const QSize stored = PictureLimits::DeclaredSize(reader);
     if (!stored.isValid() || stored.isEmpty())
         return false;
     upright = TurnsSideways(reader) ? stored.transposed() : stored;

@@ -116,8 +116,10 @@ void QueueItemPreview::ShowPicture(const QString& path) {
     }
     const QImage image = PreviewPicture(path);
     if (image.isNull()) {
+        const QString why = PictureFile::WhyNot(path);
         Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
-                                        QStringLiteral(" is not a picture that can be shown."),
+                                        QStringLiteral(" is not a picture that can be shown.") +
+                                        (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
                                     vbExclamation, QStringLiteral("Picture error!"));
         return;
     }

@@ -384,6 +384,16 @@ void clsOptions::ReportBackgroundRefused(Prompter& prompter, const QString& pict
                                            "and the projector setup now names that picture.")
                           : QString()),
             vbExclamation, QStringLiteral("Image file too large!"));
+    else if (QFileInfo(picture).isFile() && RegularFileReader::KindOf(picture).isEmpty())
+        // It is there: "not found" would send the user looking for it.
+        prompter.MsgBox(
+            QStringLiteral("Projector background image: %1 cannot be read as a picture.\r\n")
+                    .arg(path) +
+                PictureFile::WhyNot(picture) +
+                (replaced ? QStringLiteral("\r\nThe projector shows Projector.jpg in its place, "
+                                           "and the projector setup now names that picture.")
+                          : QString()),
+            vbExclamation, QStringLiteral("Picture not readable!"));
     else {
         const BackgroundMessage message = BackgroundNotAFile(picture);
         prompter.MsgBox(message.text, vbExclamation, message.title);

@@ -7,6 +7,7 @@
 #include "projector/ColorNumber.h"
 #include "projector/PictureBox.h"
 #include "projector/PreviewBox.h"
+#include "tests/support/DeclaredPicture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -221,6 +222,45 @@ private slots:
         QVERIFY(rig.Engine().ShowingImage());
         QVERIFY(Near(rig.Projected().pixelColor(rig.Projected().width() / 2, 2), Green));
         QCOMPARE(rig.view.hourglasses, 0);
+    }
+
+    // "Show Picture" with what the dialog gives: a top-down bitmap shows as
+    // any picture; a file no decoder takes is told in the decoder's words,
+    // the projector keeping its screen.
+    void showImageDialogPictures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a top-down bitmap")
+            << Bitmap8(64, 48, true, false, Bitmap8Rows(64, 48)) << QString();
+        QTest::newRow("no picture")
+            << QByteArray("a hymn, not a picture") << QStringLiteral("Unsupported image format.");
+    }
+    void showImageDialogPictures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        PictureRig rig;
+        const QString path = rig.home.File(QStringLiteral("Chosen.bmp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const QImage before = rig.Projected().copy();
+        rig.prompter.AnswerText(path);
+        if (!said.isEmpty())
+            rig.prompter.AnswerMsgBox(vbOK);
+        rig.console->Pictures().mnuShowImage_Click();
+        QCOMPARE(rig.Engine().ShowingImage(), said.isEmpty());
+        if (said.isEmpty()) {
+            QCOMPARE(rig.prompter.Titles(), QStringList{});
+            // Its middle, index (32 + 24).
+            const QImage& shown = rig.Projected();
+            QVERIFY(Near(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+                         QColor(Bitmap8Colour(56))));
+            return;
+        }
+        QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Picture not readable!")});
+        QCOMPARE(rig.prompter.Questions().back().text,
+                 QStringLiteral("Picture: %1 cannot be shown.\r\n%2").arg(path, said));
+        QCOMPARE(rig.Projected(), before);
     }
 
     // The colour dialog: -1 on cancel, the caller then keeps its colour and

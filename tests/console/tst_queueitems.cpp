@@ -73,6 +73,7 @@ public:
             Write(QString::fromLatin1(name), "some bytes");
         Write(QStringLiteral("Broken.jpg"), "not a picture at all");
         Write(QStringLiteral("Huge.bmp"), BitmapDeclaring(9000, 9000));
+        Write(QStringLiteral("TopDown.bmp"), Bitmap8(64, 48, true, false, Bitmap8Rows(64, 48)));
         Write(QStringLiteral("Run.sh"), "#!/bin/sh\necho hello\n");
         Write(QStringLiteral("Run.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n");
         QVERIFY(QFile::copy(home.File(QStringLiteral("Cross.jpg")), Media("Cross.jpg")));
@@ -343,20 +344,24 @@ private slots:
     void picture_data() {
         QTest::addColumn<bool>("frozen");
         QTest::addColumn<bool>("rs232");
-        QTest::newRow("plain") << false << false;
-        QTest::newRow("frozen") << true << false;
-        QTest::newRow("RS-232") << false << true;
-        QTest::newRow("RS-232, frozen") << true << true;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << false << false << "Cross.jpg";
+        QTest::newRow("frozen") << true << false << "Cross.jpg";
+        QTest::newRow("RS-232") << false << true << "Cross.jpg";
+        QTest::newRow("RS-232, frozen") << true << true << "Cross.jpg";
+        // Its rows stored from the top: a picture like any other.
+        QTest::newRow("a top-down bitmap") << false << false << "TopDown.bmp";
     }
     void picture() {
         QFETCH(bool, frozen);
         QFETCH(bool, rs232);
+        QFETCH(QString, file);
         ItemRig rig;
         LiveConsole& c = *rig.console;
         FakeConsoleView& ui = rig.view;
         clsProjector& p = clsProjector::Instance();
         CountedSerial serial(p);
-        const QString picture = rig.Media(QStringLiteral("Cross.jpg"));
+        const QString picture = rig.Media(file);
         rig.Queue({Amazing, rig.FileItem(K::Picture, picture)});
         c.cmdNextFull_Click();
         QCOMPARE(rig.prompter.Titles(), QStringList{});
@@ -422,6 +427,11 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QVERIFY(rig.prompter.Questions().back().text.startsWith(
             QStringLiteral("Queue list item: ") + path));
+        // A picture that is there is refused in the decoder's words.
+        if (file == QLatin1String("Broken.jpg"))
+            QVERIFY2(rig.prompter.Questions().back().text.contains(
+                         QStringLiteral("Unsupported image format.")),
+                     qPrintable(rig.prompter.Questions().back().text));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
         QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QCOMPARE(c.Position().Song().NextTextIndex, 1);

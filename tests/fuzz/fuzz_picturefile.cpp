@@ -2,7 +2,8 @@
 // (and so the format tried first), the rest is its bytes. Whatever they are,
 // the file is read as bytes and decoded from them: a picture beyond the
 // limits is refused from its header and never decoded, a decoded picture
-// lies within the limits, and nothing it holds may crash or hang the reader.
+// lies within the limits and is the same on every read, one not decoded is
+// told why, and nothing it holds may crash or hang the reader.
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "tests/fuzz/FuzzHome.h"
@@ -36,8 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzHome::Require(exceeds && picture.isNull(), "a GIF beyond the limits is refused");
     if (exceeds)
         FuzzHome::Require(picture.isNull(), "a picture beyond the limits is not decoded");
-    if (!picture.isNull())
+    if (!picture.isNull()) {
         FuzzHome::Require(PictureLimits::Within(picture.size()),
                           "a decoded picture lies within the limits");
+        // What the decoder did not write is black, not what the memory held.
+        FuzzHome::Require(PictureFile::Load(path) == picture,
+                          "a picture decodes the same on every read");
+    } else {
+        FuzzHome::Require(!file.ErrorString().isEmpty(), "a picture not decoded is told why");
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 // A clip of four seconds, 320 x 240 in AVI, made with GStreamer's own tools
 // into folder: its path, or "" when the tools are missing or failed. MPEG-4
@@ -25,5 +26,25 @@ inline QString MakeTestClip(const QString& folder, int waitMs, bool motionJpeg =
          QStringLiteral("!"), motionJpeg ? QStringLiteral("jpegenc") : QStringLiteral("identity"),
          QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("!"),
          QStringLiteral("filesink"), QStringLiteral("location=") + path});
+    return gst.waitForFinished(waitMs) && gst.exitCode() == 0 ? path : QString();
+}
+
+// Two seconds of a tone, no picture, made with GStreamer's own tools into
+// folder under name through the encoder's elements ("lamemp3enc" for an MP3,
+// "wavenc" for a WAV): its path, or "" when the tools are missing or failed.
+inline QString MakeTestSound(const QString& folder, const QString& name, const QString& encoder,
+                             int waitMs) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (tool.isEmpty())
+        return QString();
+    const QString path = folder + QLatin1Char('/') + name;
+    QStringList pipeline{
+        QStringLiteral("-q"), QStringLiteral("audiotestsrc"), QStringLiteral("num-buffers=90"),
+        QStringLiteral("!"),  QStringLiteral("audioconvert"), QStringLiteral("!")};
+    pipeline << encoder.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    pipeline << QStringLiteral("!") << QStringLiteral("filesink")
+             << QStringLiteral("location=") + path;
+    QProcess gst;
+    gst.start(tool, pipeline);
     return gst.waitForFinished(waitMs) && gst.exitCode() == 0 ? path : QString();
 }

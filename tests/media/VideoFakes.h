@@ -18,7 +18,8 @@ struct FakeClip {
     double duration = 4.0;
     QSize size{320, 240};
     bool canSeek = true;
-    QString refusal; // non-empty: the player refuses the file
+    QString refusal;         // non-empty: the player refuses the file
+    bool soundOutput = true; // the machine has one
 };
 
 class FakeVideoPlayer : public VideoPlayer {
@@ -35,6 +36,7 @@ public:
     double Duration() const override { return loaded ? m_clip.duration : 0; }
     QSize SourceSize() const override { return loaded ? m_clip.size : QSize(); }
     bool CanSeek() const override { return loaded && m_clip.canSeek; }
+    bool SoundOutput() const override { return m_clip.soundOutput; }
     void Play() override {
         ++plays;
         if (position >= m_clip.duration)

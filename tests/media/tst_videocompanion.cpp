@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -295,6 +296,64 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->Description, told);
         QVERIFY(error->Number != 53);
+    }
+
+    // A sound alone named as a clip (MP3 of every MPEG version, WAV, Ogg,
+    // WMA, MP4) plays without a picture, never refused for the picture it
+    // has not; where the machine has no sound output the panel says so in
+    // the words a sound item gets.
+    void SoundAlonePlays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encoder");
+        QTest::newRow("MP3") << "hymn.mp3"
+                             << "lamemp3enc";
+        QTest::newRow("MP3, MPEG-2 layer 3")
+            << "hymn22.mp3"
+            << "audioresample ! audio/x-raw,rate=22050 ! lamemp3enc";
+        QTest::newRow("MP3, MPEG-2.5 layer 3")
+            << "hymn11.mp3"
+            << "audioresample ! audio/x-raw,rate=11025 ! lamemp3enc";
+        QTest::newRow("WAV") << "hymn.wav"
+                             << "wavenc";
+        QTest::newRow("Ogg Vorbis") << "hymn.ogg"
+                                    << "vorbisenc ! oggmux";
+        QTest::newRow("WMA") << "hymn.wma"
+                             << "avenc_wmav2 ! asfmux";
+        QTest::newRow("MP4 without video") << "hymn.mp4"
+                                           << "voaacenc ! mp4mux";
+    }
+    void SoundAlonePlays() {
+        QFETCH(QString, name);
+        QFETCH(QString, encoder);
+        TestHome home;
+        ScriptedPrompter prompter;
+        Settings settings;
+        const QString sound = MakeTestSound(home.Path(), name, encoder, EventTimeoutMs);
+        QVERIFY2(!sound.isEmpty(), "gst-launch-1.0 could not make the test sound");
+        // The panel goes with a refusal, as the console's answer takes it.
+        QPointer<frmVideo> w = new frmVideo(console, console);
+        w->show();
+        QString late;
+        bool soundOutput = true;
+        const auto error =
+            w->OpenMovie(sound, [&late, &soundOutput, w](const VideoControl::Error& e) {
+                late = e.Description;
+                soundOutput = PlayerOf(*w).SoundOutput();
+                w->Unload();
+            });
+        QVERIFY2(!error, error ? qPrintable(error->Description) : "");
+        QTRY_VERIFY_WITH_TIMEOUT(!late.isEmpty() || !w->Steps().Loading(), EventTimeoutMs);
+        if (!soundOutput) {
+            QCOMPARE(late, QStringLiteral("No audio output device is available to play the file."));
+            QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
+            return;
+        }
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        w->Command1_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(w->PlayWindow()->Player().CurrentPosition() > 0, EventTimeoutMs);
+        QVERIFY(prompter.Questions().empty());
+        w->Unload();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), EventTimeoutMs);
     }
 
     // The keypad drives the console from the panel as from any of the

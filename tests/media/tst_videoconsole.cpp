@@ -159,6 +159,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
     }
 
+    // A sound named as a clip where there is no sound output: the box says
+    // so in the words a sound item gets, not that the clip has no picture.
+    void ASoundWithoutSoundOutput() {
+        VideoRig rig(FakeClip{4.0, QSize(), true, {}, false});
+        rig.prompter.AnswerText(rig.file);
+        rig.prompter.AnswerMsgBox(vbOK);
+        rig.console->Media().mnuShowVideo_Click();
+        QCOMPARE(rig.prompter.Questions().size(), size_t(2));
+        QCOMPARE(rig.prompter.Questions()[1].title, QStringLiteral("Video play error!"));
+        QCOMPARE(rig.prompter.Questions()[1].text,
+                 QStringLiteral("Could not play the video clip %1. No audio output device is "
+                                "available to play the file.")
+                     .arg(rig.file));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.Panel(), EventTimeoutMs);
+    }
+
     // "LVideo", "PVideo", "CVideo" replayed: the clip loads with the panel
     // hidden, plays in the play window and both windows close.
     void ReplayedMacro() {

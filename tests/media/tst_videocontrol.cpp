@@ -138,17 +138,48 @@ private slots:
                  qPrintable(error->Description));
     }
 
-    // A clip without a picture height cannot be fitted: the opening ends
-    // there with an error, what was set before stays.
-    void AClipWithoutAPictureIsRefused() {
-        Panel p(FakeClip{4.0, QSize(0, 0), true, {}});
+    // What the opening makes of the clip the player loaded: one with a
+    // picture is fitted; one without (a sound file) plays without a picture,
+    // the play window as it was; one without a picture where there is no
+    // sound output ends the opening in the words a sound item gets.
+    void ClipLoadedDecides_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<bool>("soundOutput");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QSize>("window");
+        const QString noSound =
+            QStringLiteral("No audio output device is available to play the file.");
+        QTest::newRow("a picture") << QSize(320, 240) << true << QString() << QSize(320, 240);
+        QTest::newRow("a picture, no sound output")
+            << QSize(320, 240) << false << QString() << QSize(320, 240);
+        QTest::newRow("sound alone") << QSize(0, 0) << true << QString() << QSize(400, 141);
+        QTest::newRow("a picture without a height")
+            << QSize(320, 0) << true << QString() << QSize(400, 141);
+        QTest::newRow("sound alone, no sound output")
+            << QSize(0, 0) << false << noSound << QSize(400, 141);
+    }
+    void ClipLoadedDecides() {
+        QFETCH(QSize, source);
+        QFETCH(bool, soundOutput);
+        QFETCH(QString, refusal);
+        QFETCH(QSize, window);
+        Panel p(FakeClip{4.0, source, true, {}, soundOutput});
         p.control.Form_Load();
-        auto error = p.control.OpenMovie(p.clipPath);
-        QVERIFY(error);
-        QCOMPARE(error->Number, 11);
+        p.Play().geometry = QRect(100, 100, 400, 141);
+        const auto error = p.control.OpenMovie(p.clipPath);
+        QCOMPARE(error ? error->Description : QString(), refusal);
         QCOMPARE(p.view.label1, QStringLiteral("Loaded - clip.avi"));
-        QVERIFY(!p.view.playEnabled);
-        QCOMPARE(p.view.caption, QStringLiteral("Playing:"));
+        QCOMPARE(p.view.playEnabled, refusal.isEmpty());
+        QCOMPARE(p.Play().geometry.size(), window);
+        QCOMPARE(p.control.VideoAspectRatio, source.isEmpty() ? 0.0 : 4.0 / 3.0);
+        if (!refusal.isEmpty())
+            return;
+        // Played: the player plays, the window keeps its size.
+        p.control.Command1_Click();
+        QCOMPARE(p.Player().plays, 1);
+        QVERIFY(p.control.playing);
+        QVERIFY(p.Play().visible);
+        QCOMPARE(p.view.label1, QStringLiteral("Playing - clip.avi"));
     }
 
     void APlayerRefusalIsAnError() {

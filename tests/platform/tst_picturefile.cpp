@@ -29,6 +29,8 @@ private slots:
     void picturesBeyondTheLimitsAreRefusedUndecoded();
     void measuredFromTheFirstBytes_data();
     void measuredFromTheFirstBytes();
+    void decodedTheSameOnEveryRead_data();
+    void decodedTheSameOnEveryRead();
 };
 
 namespace {
@@ -110,6 +112,9 @@ void PictureFileTest::picturesBeyondTheLimitsAreRefusedUndecoded_data() {
     const quint16 longest = quint16(PictureLimits::MaxSide);
     QTest::newRow("a bitmap within the limits") << BitmapDeclaring(64, 64) << true;
     QTest::newRow("a bitmap of 9000 x 9000") << BitmapDeclaring(9000, 9000) << false;
+    // Rows stored from the top are told by a negative height: the height
+    // all the same.
+    QTest::newRow("a top-down bitmap of 9000 x 9000") << BitmapDeclaring(9000, -9000) << false;
     QTest::newRow("a bitmap one wider than the longest side")
         << BitmapDeclaring(PictureLimits::MaxSide + 1, 1) << false;
     QTest::newRow("a GIF within the limits") << GifDeclaring(longest, 2, 1, 1) << true;
@@ -187,3 +192,118 @@ void PictureFileTest::measuredFromTheFirstBytes() {
 
 QTEST_MAIN(PictureFileTest)
 #include "tst_picturefile.moc"
+
+namespace {
+constexpr int Width = 64;
+constexpr int Height = 48;
+
+QImage Black(const QSize& size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+// A picture of many colours, saved in the format.
+QImage Pattern() {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 255, y & 255, (x * y) & 255));
+    return picture;
+}
+
+QByteArray Saved(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format, 90);
+    return bytes;
+}
+} // namespace
+
+// Every path that shows a picture reads it here: a top-down bitmap is a
+// picture like any other; a damaged one shows what the decoder reached and
+// black where it never did (rows the decoder did not write once held
+// whatever the memory held, different on every run); a file no decoder
+// takes is refused in the decoder's words. A truncated JPEG comes with the
+// decoder's own even grey where its data ran out.
+void PictureFileTest::decodedTheSameOnEveryRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected"); // null: only the same on every read
+    QTest::addColumn<QString>("refusal");
+
+    QImage whole(Width, Height, QImage::Format_RGB32);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            whole.setPixel(x, y, Bitmap8Colour((x + y) & 255));
+    QTest::newRow("a top-down 8-bit bitmap")
+        << Bitmap8(Width, Height, true, false, Bitmap8Rows(Width, Height)) << whole << QString();
+
+    // An RLE stream of ten rows (from the bottom) where 48 were declared.
+    QByteArray runs;
+    QImage rle = Black(QSize(Width, Height));
+    for (int s = 0; s < 10; ++s) {
+        runs.append(char(Width)).append(char(s * 20)).append('\0').append('\0');
+        for (int x = 0; x < Width; ++x)
+            rle.setPixel(x, Height - 1 - s, Bitmap8Colour(s * 20));
+    }
+    QTest::newRow("an RLE bitmap that breaks off")
+        << Bitmap8(Width, Height, false, true, runs) << rle << QString();
+
+    QImage cut8 = Black(QSize(Width, Height));
+    for (int s = 0; s < 10; ++s)
+        for (int x = 0; x < Width; ++x)
+            cut8.setPixel(x, Height - 1 - s, Bitmap8Colour((x + s) & 255));
+    QTest::newRow("an 8-bit bitmap cut after ten rows")
+        << Bitmap8(Width, Height, false, false, Bitmap8Rows(Width, Height))
+               .left(54 + 1024 + Width * 10)
+        << cut8 << QString();
+
+    const QImage pattern = Pattern();
+    QImage cut24 = Black(pattern.size());
+    for (int y = pattern.height() - 100; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            cut24.setPixel(x, y, pattern.pixel(x, y));
+    QTest::newRow("a 24-bit bitmap cut after 100 rows")
+        << Saved(pattern, "BMP").left(54 + pattern.width() * 3 * 100) << cut24 << QString();
+
+    // The rows well before the cut as the whole file gives them, black well
+    // after it; rows near it are only the same on every read.
+    const QByteArray jpeg = Saved(pattern, "JPEG");
+    QTest::newRow("a JPEG cut in half") << jpeg.left(jpeg.size() / 2) << QImage() << QString();
+
+    QTest::newRow("plain text") << QByteArray("a hymn, not a picture") << QImage()
+                                << QStringLiteral("Unsupported image format.");
+    QTest::newRow("a bitmap's mark alone") << QByteArray("BM and nothing of a bitmap") << QImage()
+                                           << QStringLiteral("Unable to read image data.");
+}
+
+void PictureFileTest::decodedTheSameOnEveryRead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    QVERIFY(Write(path, bytes));
+    PictureFile file(path);
+    const QImage first = file.Read();
+    QCOMPARE(first.isNull(), !refusal.isEmpty());
+    QCOMPARE(PictureFile::WhyNot(path), refusal);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(file.ErrorString(), refusal);
+        return;
+    }
+    const QImage second = PictureFile::Load(path);
+    QCOMPARE(second.convertToFormat(QImage::Format_RGB32),
+             first.convertToFormat(QImage::Format_RGB32));
+    if (!expected.isNull())
+        QCOMPARE(first.convertToFormat(QImage::Format_RGB32), expected);
+    if (QImageReader::imageFormat(path) == "jpeg") {
+        QBuffer whole;
+        whole.setData(Saved(Pattern(), "JPEG"));
+        const QImage complete = QImageReader(&whole).read().convertToFormat(QImage::Format_RGB32);
+        const QImage cut = first.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(cut.copy(0, 0, cut.width(), 16), complete.copy(0, 0, cut.width(), 16));
+        QCOMPARE(cut.copy(0, cut.height() - 32, cut.width(), 32), Black(QSize(cut.width(), 32)));
+    }
+}

@@ -427,6 +427,12 @@ void ProjectorSetupTest::refusedBackgroundToldOnce_data() {
     QTest::newRow("a FIFO") << "fifo"
                             << "Not an image file!"
                             << "is a FIFO (named pipe), not a picture file.";
+    // There, a file, but no picture: the decoder's words, not "not found".
+    QTest::newRow("no picture") << "text"
+                                << "Picture not readable!"
+                                << "Unsupported image format.\r\nThe projector shows "
+                                   "Projector.jpg in its place, and the projector setup now "
+                                   "names that picture.";
 }
 
 // Start-up reads the default profile twice, and a song's setup is read at
@@ -444,6 +450,10 @@ void ProjectorSetupTest::refusedBackgroundToldOnce() {
         QVERIFY(QDir().mkpath(picture));
     if (there == "fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    if (there == "text") {
+        QFile text(picture);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture at all") > 0);
+    }
     const QString path = f.home.File("data/p.prj");
     QStringList lines = UserLines(44);
     lines[1] = picture;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRgb>
 #include <QString>
 #include <QtEndian>
 
@@ -52,4 +53,47 @@ inline QByteArray GifDeclaring(quint16 screenWidth, quint16 screenHeight, quint1
     bytes.append('\x00');                        // no table of its own
     bytes.append("\x02\x02\x4c\x01\x00\x3b", 6); // code size, one sub-block, trailer
     return bytes;
+}
+
+// The colour of index i in the palette of Bitmap8: index 0 is green, not
+// black, so that rows a decoder never reached cannot pass for black ones
+// left by a zeroed memory.
+inline QRgb Bitmap8Colour(int i) {
+    return qRgb(i / 2, 255 - i, i);
+}
+
+// An 8-bit bitmap of width (a multiple of 4) x height with the palette above
+// and the stored pixel bytes as given: uncompressed rows from the bottom, or
+// from the top when topDown (a negative height), or an RLE8 stream when rle.
+inline QByteArray Bitmap8(qint32 width, qint32 height, bool topDown, bool rle,
+                          const QByteArray& pixels) {
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = Bitmap8Colour(i);
+        palette.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
+    }
+    QByteArray head(54, '\0');
+    head[0] = 'B';
+    head[1] = 'M';
+    qToLittleEndian<quint32>(quint32(54 + palette.size() + pixels.size()), head.data() + 2);
+    qToLittleEndian<quint32>(quint32(54 + palette.size()), head.data() + 10);
+    qToLittleEndian<quint32>(40, head.data() + 14);
+    qToLittleEndian<qint32>(width, head.data() + 18);
+    qToLittleEndian<qint32>(topDown ? -height : height, head.data() + 22);
+    qToLittleEndian<quint16>(1, head.data() + 26);
+    qToLittleEndian<quint16>(8, head.data() + 28);
+    qToLittleEndian<quint32>(rle ? 1 : 0, head.data() + 30);
+    qToLittleEndian<quint32>(quint32(pixels.size()), head.data() + 34);
+    qToLittleEndian<quint32>(256, head.data() + 46);
+    return head + palette + pixels;
+}
+
+// Rows of index (x + y) & 255 as stored: the picture's row y is stored y-th
+// from the top in a top-down bitmap, y-th from the bottom otherwise.
+inline QByteArray Bitmap8Rows(qint32 width, qint32 height) {
+    QByteArray rows;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rows.append(char((x + y) & 255));
+    return rows;
 }
