@@ -4,6 +4,7 @@
 #include "console/SlideshowControl.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
+#include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
 #include "projector/PreviewBox.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 #include <utility>
 
 using L = SongFileLayout;
@@ -392,26 +394,58 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
+        // What the box says after the name, where it says why.
+        QTest::addColumn<QString>("why");
         QTest::newRow("picture gone") << int(K::Picture) << "Gone.jpg"
-                                      << "File not found!";
+                                      << "File not found!"
+                                      << "";
         QTest::newRow("sound clip gone") << int(K::Audio) << "Gone.wav"
-                                         << "File not found!";
+                                         << "File not found!"
+                                         << "";
         QTest::newRow("picture unreadable") << int(K::Picture) << "Broken.jpg"
-                                            << "Picture not readable!";
+                                            << "Picture not readable!"
+                                            << "";
         // It is there, and whole: what is wrong is its size.
         QTest::newRow("picture too large") << int(K::Picture) << "Huge.bmp"
-                                           << "Picture too large!";
+                                           << "Picture too large!"
+                                           << "";
+        // There, but no file: "not found" would send the operator looking.
         QTest::newRow("a folder") << int(K::OtherPrimary) << ""
-                                  << "File not found!";
+                                  << "File not usable!"
+                                  << " cannot be used.\r\nIt is a folder, not a file.";
+        QTest::newRow("a clip that is a FIFO") << int(K::Video) << "fifo:Evening.mp4"
+                                               << "File not usable!"
+                                               << "It is a FIFO (named pipe), not a file.";
+        QTest::newRow("a sound clip that is a device") << int(K::Audio) << "/dev/null"
+                                                       << "File not usable!"
+                                                       << "It is a device, not a file.";
+        QTest::newRow("a picture that is a folder") << int(K::Picture) << "folder:Album.jpg"
+                                                    << "File not usable!"
+                                                    << "It is a folder, not a file.";
+        QTest::newRow("a picture larger than any")
+            << int(K::Picture) << "large:Vast.jpg"
+            << "File not usable!"
+            << "It holds 268,435,457 bytes; a file of this kind holds at most 268,435,456.";
     }
     void notOpened() {
         QFETCH(int, kind);
         QFETCH(QString, file);
         QFETCH(QString, title);
+        QFETCH(QString, why);
         ItemRig rig;
         LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
-        const QString path = rig.Media(file);
+        const QString made = file.section(QLatin1Char(':'), 0, 0);
+        const QString path = file.startsWith(QLatin1Char('/'))
+                                 ? file
+                                 : rig.Media(file.section(QLatin1Char(':'), -1));
+        if (made == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (made == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (made == QLatin1String("large"))
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly) &&
+                    QFile::resize(path, PictureFile::MaxFileBytes + 1));
         rig.Queue({Amazing, rig.FileItem(kind, path)});
         c.cmdNextFull_Click();
         const QImage projected = rig.Projected();
@@ -422,6 +456,8 @@ private slots:
         QCOMPARE(rig.prompter.Titles(), QStringList{title});
         QVERIFY(rig.prompter.Questions().back().text.startsWith(
             QStringLiteral("Queue list item: ") + path));
+        QVERIFY2(rig.prompter.Questions().back().text.endsWith(why),
+                 qPrintable(rig.prompter.Questions().back().text));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
         QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QCOMPARE(c.Position().Song().NextTextIndex, 1);

@@ -96,6 +96,8 @@ private slots:
     void wrongHeader_data();
     void wrongHeader();
     void missingFile();
+    void defaultProfileThatIsNoFileSaysWhy_data();
+    void defaultProfileThatIsNoFileSaysWhy();
     void fonts_data();
     void fonts();
     void pictures();
@@ -306,6 +308,46 @@ void ProjectorSetupTest::wrongHeader() {
     } else {
         QVERIFY(f.prompter.Questions().empty());
     }
+}
+
+void ProjectorSetupTest::defaultProfileThatIsNoFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a FIFO") << "fifo"
+                            << "It is a FIFO (named pipe), not a file.";
+    QTest::newRow("a folder") << "folder"
+                              << "It is a folder, not a file.";
+    QTest::newRow("a link to a device") << "device"
+                                        << "It is a device, not a file.";
+    QTest::newRow("larger than any setup file")
+        << "large"
+        << "It holds 1,048,577 bytes; a file of this kind holds at most 1,048,576.";
+}
+
+// The default profile read at start-up, which says nothing of a missing
+// file, says why one that is there cannot be used: the look it was to give
+// is not there, and the built-in look stands in.
+void ProjectorSetupTest::defaultProfileThatIsNoFileSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    Fixture f;
+    const QString path = ProjectorSetupFile::DefaultProfilePath();
+    QFile::remove(path);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    else
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, 1024 * 1024 + 1));
+    f.ask = false;
+    f.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!f.Load(path));
+    QCOMPARE(f.prompter.Titles(), QStringList{"Corrupt setup file!"});
+    QCOMPARE(f.prompter.Questions().front().text,
+             QString("Projector setup file: %1 is corrupt or invalid.\r\n%2")
+                 .arg(QDir::toNativeSeparators(path), why));
 }
 
 void ProjectorSetupTest::missingFile() {
