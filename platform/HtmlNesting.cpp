@@ -143,7 +143,20 @@ struct Open {
     QString name; // as Qt compares it: lower case, references resolved
     Id id = Id::Other;
     quint8 shown = Inline; // the displays it may have
+    // A table opened inside a caption: Qt's document leaves it open, closed
+    // or not, around all that follows.
+    bool staysOpen = false;
 };
+
+// A caption counts as a table too, and so does a table opened inside one
+// once it is closed: Qt's document leaves such a table open around what
+// follows, deeper than its parser reads it.
+bool CountsAsTable(const Open& o) {
+    return o.id == Id::Table || o.id == Id::Caption;
+}
+bool ClosesAsTable(const Open& o) {
+    return CountsAsTable(o) && !o.staysOpen;
+}
 
 // One pass over the page as Qt's HTML parser reads it (QTextHtmlParser),
 // keeping the chain of open elements it would keep, no further than just
@@ -396,11 +409,14 @@ private:
         Push(std::move(o));
     }
     void Push(Open o) {
-        if (o.id == Id::Table)
+        o.staysOpen = o.id == Id::Table && Above(Id::Caption, Top());
+        if (CountsAsTable(o))
             ++m_tables;
         m_open.push_back(std::move(o));
         m_deepest.all = std::max(m_deepest.all, int(m_open.size()));
         m_deepest.tables = std::max(m_deepest.tables, m_tables);
+        // Tables in tables are elements in elements.
+        m_deepest.all = std::max(m_deepest.all, m_deepest.tables);
         if (HtmlNesting::TooDeep(m_deepest))
             m_done = true;
     }
@@ -418,8 +434,7 @@ private:
 
     // The open elements from the one at 'from' on end.
     void CloseFrom(qsizetype from) {
-        m_tables -= int(std::count_if(m_open.begin() + from, m_open.end(),
-                                      [](const Open& o) { return o.id == Id::Table; }));
+        m_tables -= int(std::count_if(m_open.begin() + from, m_open.end(), ClosesAsTable));
         m_open.resize(size_t(from));
     }
 

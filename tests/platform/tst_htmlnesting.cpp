@@ -38,6 +38,13 @@ void HtmlNestingTest::nestingCounted_data() {
         << QByteArray("<p>a<p>b<ul><li>c<li>d</ul><p><b>e<p>f") << 0 << 3;
     QTest::newRow("cells outside a table get the table Qt puts around them")
         << QByteArray("<td>a<td>b") << 1 << 3;
+    // Qt's document keeps a table opened in a caption open around what
+    // follows it.
+    QTest::newRow("a caption counts as a table")
+        << QByteArray("<td><caption><td></table>") << 3 << 5;
+    QTest::newRow("tables closed in a caption are counted as open")
+        << QByteArray("<td><caption>") + QByteArray("<td></table>").repeated(20) << pastTables
+        << pastTables;
     QTest::newRow("divisions never closed, counted past the bound")
         << QByteArray("<div>").repeated(100000) << 0 << past;
     QTest::newRow("tables never closed, counted past their bound")
