@@ -14,6 +14,7 @@
 #include "songs/clsQue.h"
 #include "tests/support/DeclaredPicture.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/UnusableFile.h"
 #include "tests/support/Waits.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <sys/stat.h>
 #include <utility>
 
 using L = SongFileLayout;
@@ -416,7 +416,7 @@ private slots:
         QTest::newRow("a clip that is a FIFO") << int(K::Video) << "fifo:Evening.mp4"
                                                << "File not usable!"
                                                << "It is a FIFO (named pipe), not a file.";
-        QTest::newRow("a sound clip that is a device") << int(K::Audio) << "/dev/null"
+        QTest::newRow("a sound clip that is a device") << int(K::Audio) << "device:Hymn.wav"
                                                        << "File not usable!"
                                                        << "It is a device, not a file.";
         QTest::newRow("a picture that is a folder") << int(K::Picture) << "folder:Album.jpg"
@@ -435,17 +435,11 @@ private slots:
         ItemRig rig;
         LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
-        const QString made = file.section(QLatin1Char(':'), 0, 0);
-        const QString path = file.startsWith(QLatin1Char('/'))
-                                 ? file
-                                 : rig.Media(file.section(QLatin1Char(':'), -1));
-        if (made == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (made == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        else if (made == QLatin1String("large"))
-            QVERIFY(QFile(path).open(QIODevice::WriteOnly) &&
-                    QFile::resize(path, PictureFile::MaxFileBytes + 1));
+        // "fifo:Name.mp4": what is made there in place of a file.
+        const QString path = rig.Media(file.section(QLatin1Char(':'), -1));
+        if (file.contains(QLatin1Char(':')))
+            QVERIFY(MakeUnusableFile(file.section(QLatin1Char(':'), 0, 0), path,
+                                     PictureFile::MaxFileBytes + 1));
         rig.Queue({Amazing, rig.FileItem(kind, path)});
         c.cmdNextFull_Click();
         const QImage projected = rig.Projected();

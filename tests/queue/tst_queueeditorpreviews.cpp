@@ -15,15 +15,14 @@
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/DeclaredPicture.h"
+#include "tests/support/UnusableFile.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <sys/stat.h>
 
 // The queue list editor's previews of the items that are not songs.
 class QueueEditorPreviewsTest : public QObject {
@@ -100,14 +99,9 @@ void QueueEditorPreviewsTest::previewOfAFileThatIsThereButUnusableSaysWhy() {
     QFETCH(QString, why);
     QueRig rig;
     rig.Enter();
-    const QString path = made == "device" ? QStringLiteral("/dev/null") : rig.Data("Item");
-    if (made == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (made == "folder")
-        QVERIFY(QDir().mkdir(path));
-    else if (made == "large")
-        QVERIFY(QFile(path).open(QIODevice::WriteOnly) &&
-                QFile::resize(path, PictureFile::MaxFileBytes + 1));
+    const QString path = rig.Data("Item");
+    if (made != "nothing")
+        QVERIFY(MakeUnusableFile(made, path, PictureFile::MaxFileBytes + 1));
     rig.editor.Queue.AppendItem(QStringLiteral("Item"), kind, QueItemCode::FileCode(kind, path));
     rig.editor.Queue.SelectOnly(0);
     rig.prompter.AnswerMsgBox(vbOK);

@@ -1,3 +1,4 @@
+#include "platform/SettingsFileReader.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPicture.h"
 #include "settings/ProjectorSetupFile.h"
@@ -7,6 +8,7 @@
 #include "tests/support/DeclaredPicture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/UnusableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,14 +335,7 @@ void ProjectorSetupTest::defaultProfileThatIsNoFileSaysWhy() {
     Fixture f;
     const QString path = ProjectorSetupFile::DefaultProfilePath();
     QFile::remove(path);
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == "folder")
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == "device")
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
-    else
-        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, 1024 * 1024 + 1));
+    QVERIFY(MakeUnusableFile(kind, path, SettingsFileReader::MaxFileBytes + 1));
     f.ask = false;
     f.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!f.Load(path));

@@ -39,6 +39,8 @@ private:
     // still coming up, or taken by the name box's completion list, is lost);
     // false when it stays.
     bool Accept(const QString& window);
+    // Starts canticorama-convert on this server with path as its argument.
+    void StartConvert(QProcess& convert, const QString& path);
     QTemporaryDir m_dir;
     std::unique_ptr<XvfbServer> m_server;
 };
@@ -85,16 +87,20 @@ bool UtilityProgramsTest::Accept(const QString& window) {
     return false;
 }
 
-void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
-    const QString path = Data(QStringLiteral("My old songs.mdb"));
-    SongFileGenerator::Write(path, 20, SongFileLayout::Version10);
-    QProcess convert;
+void UtilityProgramsTest::StartConvert(QProcess& convert, const QString& path) {
     convert.setProcessEnvironment(m_server->ProgramEnvironment(m_dir.path()));
     convert.setProcessChannelMode(QProcess::ForwardedChannels);
     // The main program passes the path as one argument, blanks and all.
     convert.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-convert"),
                   {path});
     QVERIFY(convert.waitForStarted(EventTimeoutMs));
+}
+
+void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
+    const QString path = Data(QStringLiteral("My old songs.mdb"));
+    SongFileGenerator::Write(path, 20, SongFileLayout::Version10);
+    QProcess convert;
+    StartConvert(convert, path);
     QVERIFY(!m_server
                  ->WaitForWindow(
                      QStringLiteral("^Canticorama! song file version 1.0 -> 1.5 converter$"),
@@ -122,11 +128,7 @@ void UtilityProgramsTest::convertEndsOnSigtermRestoringTheFile() {
     reader->exec("BEGIN");
     QCOMPARE(reader->execAndGet("SELECT count(*) FROM \"Song list\"").getInt(), 200);
     QProcess convert;
-    convert.setProcessEnvironment(m_server->ProgramEnvironment(m_dir.path()));
-    convert.setProcessChannelMode(QProcess::ForwardedChannels);
-    convert.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-convert"),
-                  {path});
-    QVERIFY(convert.waitForStarted(EventTimeoutMs));
+    StartConvert(convert, path);
     // The backup copy is made: the conversion is under way.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(backup), EventTimeoutMs);
     QCOMPARE(::kill(pid_t(convert.processId()), SIGTERM), 0);
