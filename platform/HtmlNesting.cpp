@@ -143,14 +143,15 @@ struct Open {
     QString name; // as Qt compares it: lower case, references resolved
     Id id = Id::Other;
     quint8 shown = Inline; // the displays it may have
-    // A table opened inside a caption: Qt's document leaves it open, closed
-    // or not, around all that follows.
+    // A table opened where no cell holds it (in a table, a row group or a
+    // row, outside its cells) or inside a caption: Qt's document leaves it
+    // open, closed or not, around all that follows.
     bool staysOpen = false;
 };
 
-// A caption counts as a table too, and so does a table opened inside one
-// once it is closed: Qt's document leaves such a table open around what
-// follows, deeper than its parser reads it.
+// A caption counts as a table too, and so does a table that stays open
+// (above) once it is closed: Qt's document keeps it around what follows,
+// deeper than its parser reads it.
 bool CountsAsTable(const Open& o) {
     return o.id == Id::Table || o.id == Id::Caption;
 }
@@ -409,7 +410,7 @@ private:
         Push(std::move(o));
     }
     void Push(Open o) {
-        o.staysOpen = o.id == Id::Table && Above(Id::Caption, Top());
+        o.staysOpen = o.id == Id::Table && (!HeldByCell(Top()) || Above(Id::Caption, Top()));
         if (CountsAsTable(o))
             ++m_tables;
         m_open.push_back(std::move(o));
@@ -436,6 +437,19 @@ private:
     void CloseFrom(qsizetype from) {
         m_tables -= int(std::count_if(m_open.begin() + from, m_open.end(), ClosesAsTable));
         m_open.resize(size_t(from));
+    }
+
+    // Whether the element at 'from' stands in a table cell, or in no table
+    // at all, rather than straight in a table's structure.
+    bool HeldByCell(qsizetype from) const {
+        for (qsizetype at = from; at >= 0; --at) {
+            const Id id = m_open[size_t(at)].id;
+            if (id == Id::Td || id == Id::Th)
+                return true;
+            if (id == Id::Table || id == Id::Section || id == Id::Tr || id == Id::Caption)
+                return false;
+        }
+        return true;
     }
 
     bool Above(Id id, qsizetype from) const {

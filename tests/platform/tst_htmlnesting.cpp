@@ -45,6 +45,9 @@ void HtmlNestingTest::nestingCounted_data() {
     QTest::newRow("tables closed in a caption are counted as open")
         << QByteArray("<td><caption>") + QByteArray("<td></table>").repeated(20) << pastTables
         << pastTables;
+    QTest::newRow("tables closed straight in a table are counted as open")
+        << QByteArray("<table>") + QByteArray("<td></table>").repeated(20) << pastTables
+        << pastTables;
     QTest::newRow("divisions never closed, counted past the bound")
         << QByteArray("<div>").repeated(100000) << 0 << past;
     QTest::newRow("tables never closed, counted past their bound")
