@@ -53,6 +53,11 @@ Message QueueItemOpening::MissingFile() const {
             QStringLiteral("Queue list item: ") + m_path + QStringLiteral(" not found.")};
 }
 
+Message QueueItemOpening::UnusableFile(const QString& why) const {
+    return {QStringLiteral("File not usable!"), QStringLiteral("Queue list item: ") + m_path +
+                                                    QStringLiteral(" cannot be used.\r\n") + why};
+}
+
 Message QueueItemOpening::UnreadablePicture(const QString& why) const {
     return {QStringLiteral("Picture not readable!"),
             QStringLiteral("Queue list item: ") + m_path +

@@ -74,6 +74,9 @@ public:
     // Every item but a Bible verse needs its file.
     bool NeedsFile() const { return !m_verse; }
     Message MissingFile() const;
+    // A file that is there but cannot be used (a folder, a FIFO, a device,
+    // one too large): why, in place of "not found".
+    Message UnusableFile(const QString& why) const;
     // A picture that is there but cannot be drawn.
     // A picture whose header declares more than a picture may have.
     Message TooLargePicture() const;

@@ -23,6 +23,7 @@
 #include "live/LiveOutput.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "projector/clsProjector.h"
 #include "settings/clsOptions.h"
@@ -75,14 +76,20 @@ void QueueItemSteps::OpenOtherQueueItem(int n, const QString& code) {
         view.NormalPointers();
     };
     if (item.NeedsFile() && !QFileInfo(item.Path()).isFile()) {
-        notOpened(item.MissingFile());
+        // It may be there: "not found" would send the operator looking.
+        const QString why =
+            RegularFileReader::WhyNotReadable(item.Path(), RegularFileReader::AnySize);
+        notOpened(why.isEmpty() ? item.MissingFile() : item.UnusableFile(why));
         return;
     }
     // A picture that cannot be drawn is turned away like a missing file,
     // before the current song goes; its sketch is what the mini view shows.
     QImage sketch;
     if (item.WhatToDo() == Action::Picture && !m_pictures.SketchPicture(item.Path(), sketch)) {
-        notOpened(PictureFile(item.Path()).Exceeds()
+        const QString why =
+            RegularFileReader::WhyNotReadable(item.Path(), PictureFile::MaxFileBytes);
+        notOpened(!why.isEmpty() ? item.UnusableFile(why)
+                  : PictureFile(item.Path()).Exceeds()
                       ? item.TooLargePicture()
                       : item.UnreadablePicture(PictureFile::WhyNot(item.Path())));
         return;

@@ -5,7 +5,6 @@
 #include "platform/RegularFileReader.h"
 
 #include <QImage>
-#include <QStringDecoder>
 #include <QTextDocument>
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
@@ -25,8 +24,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const std::optional<QByteArray> bytes =
         RegularFileReader::Read(url.toLocalFile(), MaxPageBytes, &error);
     if (bytes && type == QTextDocument::HtmlResource && TooDeep(*bytes))
-        error = QStringLiteral("Its tables or lists are nested too deep (tables in tables "
-                               "more than %1 deep, or more than %2 deep in all)")
+        error = QStringLiteral("Its elements are nested too deep (tables in tables more than "
+                               "%1 deep, or elements in elements more than %2 deep)")
                     .arg(HtmlNesting::MaxTableDepth)
                     .arg(HtmlNesting::MaxDepth);
     else if (bytes)
@@ -38,13 +37,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 bool HelpBrowser::TooDeep(const QByteArray& page) {
-    // Counted in the page's own encoding when its byte order mark names one
-    // whose tags are not ASCII bytes (UTF-16, UTF-32).
-    const std::optional<QStringConverter::Encoding> encoding =
-        QStringConverter::encodingForData(page);
-    if (encoding && *encoding != QStringConverter::Utf8) {
-        QStringDecoder decoder(*encoding);
-        return HtmlNesting::TooDeep(QString(decoder(page)).toUtf8());
-    }
+    // Counted in the text the browser makes of the bytes (its byte order
+    // mark, its charset or UTF-8), as Qt's parser reads it.
     return HtmlNesting::TooDeep(page);
 }

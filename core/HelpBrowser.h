@@ -19,7 +19,7 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
-    // Whether a page nests its tables or lists deeper than Qt's layout
-    // survives (HtmlNesting): it is then shown as a line that says so.
+    // Whether a page nests its elements deeper than Qt's parser and layout
+    // survive (HtmlNesting): it is then shown as a line that says so.
     static bool TooDeep(const QByteArray& page);
 };

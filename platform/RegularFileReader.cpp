@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -200,4 +202,19 @@ QString RegularFileReader::KindOf(const QString& path) {
     if (S_ISSOCK(info.st_mode))
         return QStringLiteral("a socket");
     return QStringLiteral("something other than a file");
+}
+
+QString RegularFileReader::WhyNotReadable(const QString& path, qint64 maxBytes) {
+    RegularFileReader reader(path);
+    if (reader.Open(maxBytes) || reader.State() == Status::Missing)
+        return {};
+    // A device the user may not open is still named a device.
+    if (const QString kind = KindOf(path); !kind.isEmpty())
+        return QStringLiteral("It is %1, not a file.").arg(kind);
+    if (reader.State() == Status::TooLarge) {
+        const QLocale english(QLocale::English);
+        return QStringLiteral("It holds %1 bytes; a file of this kind holds at most %2.")
+            .arg(english.toString(QFileInfo(path).size()), english.toString(maxBytes));
+    }
+    return QStringLiteral("It cannot be read: %1.").arg(reader.ErrorString());
 }

@@ -59,6 +59,12 @@ public:
     // pipe)", "a device", "a socket", "something other than a file"; "" for
     // a regular file or nothing.
     static QString KindOf(const QString& path);
+    // Why path, which is there, cannot be read as a file of at most
+    // maxBytes, in a sentence for a box: "It is a FIFO (named pipe), not a
+    // file.", "It holds 300,000,000 bytes; a file of this kind holds at most
+    // 268,435,456.", "It cannot be read: Permission denied." Empty when it
+    // can be, and when nothing is there: a caller's "not found" holds then.
+    static QString WhyNotReadable(const QString& path, qint64 maxBytes);
 
 private:
     bool Fail(Status status, const QString& error);

@@ -9,6 +9,7 @@
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFileReader.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
 #include "projector/PictureCache.h"
@@ -47,6 +48,10 @@ void QueueItemPreview::Show(const QString& code) {
     const QString path = QueItemCode::PathOf(code);
     const int kind = QueItemCode::KindOf(code);
     if (!code.startsWith(QLatin1String("-7")) && !QFileInfo(path).isFile()) {
+        // It may be there: "not found" would send the user looking.
+        const QString why = RegularFileReader::WhyNotReadable(path, RegularFileReader::AnySize);
+        if (!why.isEmpty())
+            return TellUnusable(path, why);
         Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
                                         QStringLiteral(" not found."),
                                     vbCritical, QStringLiteral("File not found!"));
@@ -105,8 +110,17 @@ void QueueItemPreview::Show(const QString& code) {
     }
 }
 
+void QueueItemPreview::TellUnusable(const QString& path, const QString& why) {
+    Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
+                                    QStringLiteral(" cannot be used.\r\n") + why,
+                                vbCritical, QStringLiteral("File not usable!"));
+}
+
 void QueueItemPreview::ShowPicture(const QString& path) {
     WaitCursor wait;
+    if (const QString why = RegularFileReader::WhyNotReadable(path, PictureFile::MaxFileBytes);
+        !why.isEmpty())
+        return TellUnusable(path, why);
     if (PictureFile(path).Exceeds()) {
         Services::prompter().MsgBox(QStringLiteral("Queue list item: ") + path +
                                         QStringLiteral(" is too large to be shown.\r\n") +

@@ -26,6 +26,8 @@ public:
     bool EndFlash();
 
 private:
+    // A file that is there but cannot be used, with why.
+    void TellUnusable(const QString& path, const QString& why);
     void ShowPicture(const QString& path);
     void LaunchOnProjector(const QString& path, int kind);
     // A quarter of the primary screen at its top left corner. A movie that

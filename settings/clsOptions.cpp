@@ -312,7 +312,12 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
         return outcome;
     };
 
-    if (!QFileInfo(path).isFile()) {
+    // A file that is there but no setup file (a folder, a FIFO, a device,
+    // one of gigabytes) is said to be one that cannot be used, also where a
+    // missing one is not asked about: the look it was to give is not there.
+    const QString unread =
+        RegularFileReader::WhyNotReadable(path, SettingsFileReader::MaxFileBytes);
+    if (unread.isEmpty() && !QFileInfo(path).isFile()) {
         if (ask)
             prompter.MsgBox(QStringLiteral("Can't find projector setup file: %1!").arg(name),
                             vbExclamation, QStringLiteral("File not found!"));
@@ -321,7 +326,7 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
 
     SettingsFileReader reader;
     ProjectorSetupFile::Result read;
-    if (reader.Open(path)) {
+    if (unread.isEmpty() && reader.Open(path)) {
         ProjectorSetupFile::Context context;
         context.automaticFontSize = [this] { return qint32(AdjustFontSizeForProjectorRes()); };
         context.fontUsable = [this](const QString& font) {
@@ -339,7 +344,8 @@ ProjectorSetupLoad clsOptions::LoadProjector(const QString& path, bool ask) {
     }
     if (read.status == ProjectorSetupFile::Result::Corrupt) {
         prompter.MsgBox(QStringLiteral("Projector setup file: %1 is corrupt or invalid.")
-                            .arg(QDir::toNativeSeparators(path)),
+                                .arg(QDir::toNativeSeparators(path)) +
+                            (unread.isEmpty() ? QString() : QStringLiteral("\r\n") + unread),
                         vbExclamation, QStringLiteral("Corrupt setup file!"));
         return fallBackWhenNoLook(ProjectorSetupLoad::Corrupt);
     }

@@ -167,19 +167,25 @@ void clsQue::Report(QList<Message>* messages, const Message& message) const {
 bool clsQue::Load(bool DontClear) {
     // Stamped before it is read: a change in between counts as one.
     const FileStamp stamp = FileStamp::Of(m_fileName);
-    if (!LoadBytes(ReadFile(m_fileName), DontClear))
+    QString unread;
+    const QByteArray bytes = ReadFile(m_fileName, &unread);
+    if (!LoadBytes(bytes, DontClear, nullptr, unread))
         return false;
     m_stampedFile = m_fileName;
     m_stamp = stamp;
     return true;
 }
 
-QByteArray clsQue::ReadFile(const QString& path) {
+QByteArray clsQue::ReadFile(const QString& path, QString* why) {
     // Unreadable reads as an empty file: a bad queue file.
-    return RegularFileReader::Read(path, MaxFileBytes).value_or(QByteArray());
+    std::optional<QByteArray> bytes = RegularFileReader::Read(path, MaxFileBytes);
+    if (!bytes && why)
+        *why = RegularFileReader::WhyNotReadable(path, MaxFileBytes);
+    return bytes.value_or(QByteArray());
 }
 
-bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages) {
+bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages,
+                       const QString& unread) {
     const QString earlierFile = m_fileName;
     const QString earlierSongFile = m_songFilename;
     const qint16 earlierCount = DontClear ? m_count : qint16(0);
@@ -187,8 +193,9 @@ bool clsQue::LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* 
 
     bool result = true;
     bool bad = false;
-    // The bound a file passed, in words, when that is what made it bad.
-    QString limit;
+    // The bound a file passed, or why it could not be read, in words, when
+    // that is what made it bad.
+    QString limit = unread;
     FieldReader reader(bytes);
     QByteArray header;
     if (!reader.ReadRaw(&header) || header != Header().toLatin1()) {

@@ -83,10 +83,14 @@ public:
         QString text;
         int style = 0;
     };
-    bool LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages = nullptr);
+    // unread: why the file's bytes could not be read, said in "Bad queue
+    // file!" after the message.
+    bool LoadBytes(const QByteArray& bytes, bool DontClear, QList<Message>* messages = nullptr,
+                   const QString& unread = QString());
     // The bytes of the queue file at path; empty (which reads as a bad queue
     // file) when it is missing, no regular file or larger than MaxFileBytes.
-    static QByteArray ReadFile(const QString& path);
+    // *why (may be null) gets why a file that is there could not be read.
+    static QByteArray ReadFile(const QString& path, QString* why = nullptr);
     // The file Save writes.
     QByteArray Bytes() const;
 

@@ -4,6 +4,7 @@
 #include "console/SlideshowControl.h"
 #include "core/BibleVerseTexts.h"
 #include "core/QueuedFileLaunch.h"
+#include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "platform/SoundPlayer.h"
 #include "projector/PreviewBox.h"
@@ -13,6 +14,7 @@
 #include "songs/clsQue.h"
 #include "tests/support/DeclaredPicture.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/UnusableFile.h"
 #include "tests/support/Waits.h"
 
 #include <QApplication>
@@ -397,26 +399,52 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
+        // What the box says after the name, where it says why.
+        QTest::addColumn<QString>("why");
         QTest::newRow("picture gone") << int(K::Picture) << "Gone.jpg"
-                                      << "File not found!";
+                                      << "File not found!"
+                                      << "";
         QTest::newRow("sound clip gone") << int(K::Audio) << "Gone.wav"
-                                         << "File not found!";
+                                         << "File not found!"
+                                         << "";
         QTest::newRow("picture unreadable") << int(K::Picture) << "Broken.jpg"
-                                            << "Picture not readable!";
+                                            << "Picture not readable!"
+                                            << "";
         // It is there, and whole: what is wrong is its size.
         QTest::newRow("picture too large") << int(K::Picture) << "Huge.bmp"
-                                           << "Picture too large!";
+                                           << "Picture too large!"
+                                           << "";
+        // There, but no file: "not found" would send the operator looking.
         QTest::newRow("a folder") << int(K::OtherPrimary) << ""
-                                  << "File not found!";
+                                  << "File not usable!"
+                                  << " cannot be used.\r\nIt is a folder, not a file.";
+        QTest::newRow("a clip that is a FIFO") << int(K::Video) << "fifo:Evening.mp4"
+                                               << "File not usable!"
+                                               << "It is a FIFO (named pipe), not a file.";
+        QTest::newRow("a sound clip that is a device") << int(K::Audio) << "device:Hymn.wav"
+                                                       << "File not usable!"
+                                                       << "It is a device, not a file.";
+        QTest::newRow("a picture that is a folder") << int(K::Picture) << "folder:Album.jpg"
+                                                    << "File not usable!"
+                                                    << "It is a folder, not a file.";
+        QTest::newRow("a picture larger than any")
+            << int(K::Picture) << "large:Vast.jpg"
+            << "File not usable!"
+            << "It holds 268,435,457 bytes; a file of this kind holds at most 268,435,456.";
     }
     void notOpened() {
         QFETCH(int, kind);
         QFETCH(QString, file);
         QFETCH(QString, title);
+        QFETCH(QString, why);
         ItemRig rig;
         LiveConsole& c = *rig.console;
         clsProjector& p = clsProjector::Instance();
-        const QString path = rig.Media(file);
+        // "fifo:Name.mp4": what is made there in place of a file.
+        const QString path = rig.Media(file.section(QLatin1Char(':'), -1));
+        if (file.contains(QLatin1Char(':')))
+            QVERIFY(MakeUnusableFile(file.section(QLatin1Char(':'), 0, 0), path,
+                                     PictureFile::MaxFileBytes + 1));
         rig.Queue({Amazing, rig.FileItem(kind, path)});
         c.cmdNextFull_Click();
         const QImage projected = rig.Projected();
@@ -432,6 +460,8 @@ private slots:
             QVERIFY2(rig.prompter.Questions().back().text.contains(
                          QStringLiteral("Unsupported image format.")),
                      qPrintable(rig.prompter.Questions().back().text));
+        QVERIFY2(rig.prompter.Questions().back().text.endsWith(why),
+                 qPrintable(rig.prompter.Questions().back().text));
         QCOMPARE(rig.prompter.Questions().back().style, int(vbCritical));
         QCOMPARE(c.Position().Song().CurrentSongTitle, Amazing);
         QCOMPARE(c.Position().Song().NextTextIndex, 1);

@@ -1,4 +1,5 @@
 #include "core/Help.h"
+#include "platform/HtmlNesting.h"
 #include "tests/support/TestHome.h"
 
 #include <QDirIterator>
@@ -52,6 +53,25 @@ QSet<QString> PagesTheProgramOpens() {
 class tst_HelpPages : public QObject {
     Q_OBJECT
 private slots:
+    // No page of the program's own help is refused as nested too deep.
+    void everyPageIsNestedWithinTheBounds() {
+        QDirIterator it(Source + QStringLiteral("/resources/seed/help"), {QStringLiteral("*.html")},
+                        QDir::Files);
+        int pages = 0;
+        while (it.hasNext()) {
+            QFile page(it.next());
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            const HtmlNesting::Depths depths = HtmlNesting::Depth(page.readAll());
+            QVERIFY2(!HtmlNesting::TooDeep(depths),
+                     qPrintable(QStringLiteral("%1: %2 tables, %3 in all")
+                                    .arg(page.fileName())
+                                    .arg(depths.tables)
+                                    .arg(depths.all)));
+            ++pages;
+        }
+        QVERIFY(pages > 20);
+    }
+
     void everyPageAWindowOpensExists() {
         const QSet<QString> named = PagesTheProgramOpens();
         QVERIFY(named.size() > 20);

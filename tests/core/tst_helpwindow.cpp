@@ -218,9 +218,11 @@ private slots:
         viewer.close();
     }
 
-    // A page that nests tables or lists deeper than Qt's layout survives
-    // (its recursion ran the program out of stack) says so in the page's
-    // own words; one nested as deep as the bound is shown.
+    // A page that nests its elements deeper than Qt's parser and layout
+    // survive (tables 6,000 deep ran the program out of stack, 3,000 crashed
+    // its layout, inline elements 100,000 deep took it past 15 seconds) says
+    // so in the page's own words, also where the closing tags stand where
+    // Qt reads no tags; one nested as deep as the bounds is shown.
     void deepNestingIsRefusedWithWords_data() {
         QTest::addColumn<QByteArray>("open");
         QTest::addColumn<QByteArray>("close");
@@ -228,17 +230,38 @@ private slots:
         QTest::addColumn<bool>("shown");
         const QByteArray td = "<table><tr><td>";
         const QByteArray tdEnd = "</td></tr></table>";
+        const QByteArray li = "<ul><li>";
+        const QByteArray liEnd = "</li></ul>";
+        // The page's html and body hold the rest; a list level is two.
+        const int listBound = (HtmlNesting::MaxDepth - 2) / 2;
         QTest::newRow("tables 10,000 deep") << td << tdEnd << 10000 << false;
-        QTest::newRow("lists 10,000 deep")
-            << QByteArray("<ul><li>") << QByteArray("</li></ul>") << 10000 << false;
+        QTest::newRow("lists 10,000 deep") << li << liEnd << 10000 << false;
         QTest::newRow("ordered lists never closed")
             << QByteArray("<OL><li>") << QByteArray() << 10000 << false;
         QTest::newRow("tables as deep as their bound")
             << td << tdEnd << HtmlNesting::MaxTableDepth << true;
         QTest::newRow("tables one deeper")
             << td << tdEnd << HtmlNesting::MaxTableDepth + 1 << false;
-        QTest::newRow("lists as deep as the bound")
-            << QByteArray("<ul><li>") << QByteArray("</li></ul>") << HtmlNesting::MaxDepth << true;
+        QTest::newRow("lists as deep as the bound") << li << liEnd << listBound << true;
+        QTest::newRow("lists one deeper") << li << liEnd << listBound + 1 << false;
+        for (const int depth : {300, 3000})
+            QTest::addRow("tables %d deep, their closing tags in comments", depth)
+                << QByteArray("<table><tr><td><!-- </td></tr></table> -->") << QByteArray() << depth
+                << false;
+        QTest::newRow("tables 3,000 deep, their closing tags in attributes")
+            << QByteArray("<table title=\"</table>\"><tr><td class='</td></tr></table>'>")
+            << QByteArray() << 3000 << false;
+        // Qt ends a CDATA section at its first '>'.
+        QTest::newRow("tables 3,000 deep, their closing tags in CDATA")
+            << QByteArray("<table><tr><td><![CDATA[</table>]]>") << QByteArray() << 3000 << false;
+        QTest::newRow("inline elements 100,000 deep")
+            << QByteArray("<span><font><b>") << QByteArray("</b></font></span>") << 100000 << false;
+        QTest::newRow("inline elements as pages nest them")
+            << QByteArray("<span><font color=\"red\"><b>") << QByteArray("</b></font></span>") << 4
+            << true;
+        QTest::newRow("comments, attributes and CDATA holding tags as pages have them")
+            << QByteArray("<!-- <table> --><div title=\"<ul>\"><![CDATA[<ol>]]>")
+            << QByteArray("</div>") << 20 << true;
     }
     void deepNestingIsRefusedWithWords() {
         QFETCH(QByteArray, open);
@@ -260,8 +283,8 @@ private slots:
         if (shown) {
             QVERIFY(text.contains(QStringLiteral("Deep")));
         } else {
-            QVERIFY2(text.startsWith(QStringLiteral("This help page cannot be shown: Its tables "
-                                                    "or lists are nested too deep")),
+            QVERIFY2(text.startsWith(QStringLiteral("This help page cannot be shown: Its "
+                                                    "elements are nested too deep")),
                      qPrintable(text.left(200)));
         }
         viewer.close();

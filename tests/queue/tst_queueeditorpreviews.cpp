@@ -8,12 +8,14 @@
 #include "media/VideoWindowOpener.h"
 #include "media/frmFlashWindow.h"
 #include "media/frmVideo.h"
+#include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/media/TestMovie.h"
 #include "tests/media/VideoFakes.h"
 #include "tests/support/DeclaredPicture.h"
+#include "tests/support/UnusableFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,6 +29,8 @@ class QueueEditorPreviewsTest : public QObject {
     Q_OBJECT
 private slots:
     void previewOfAQueuedProgramAsksFirst();
+    void previewOfAFileThatIsThereButUnusableSaysWhy_data();
+    void previewOfAFileThatIsThereButUnusableSaysWhy();
     void presentationInsertAndPreview_data();
     void presentationInsertAndPreview();
     void previewOnTheProjectorAsksFirst_data();
@@ -61,6 +65,52 @@ void QueueEditorPreviewsTest::previewOfAQueuedProgramAsksFirst() {
     rig.prompter.AnswerMsgBox(vbOK);
     rig.editor.Preview();
     QCOMPARE(rig.prompter.Titles().back(), QStringLiteral("File not found!"));
+}
+
+void QueueEditorPreviewsTest::previewOfAFileThatIsThereButUnusableSaysWhy_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a clip that is a FIFO") << int(QueItemCode::Video) << "fifo"
+                                           << "File not usable!"
+                                           << "It is a FIFO (named pipe), not a file.";
+    QTest::newRow("a picture that is a folder") << int(QueItemCode::Picture) << "folder"
+                                                << "File not usable!"
+                                                << "It is a folder, not a file.";
+    QTest::newRow("a sound clip that is a device") << int(QueItemCode::Audio) << "device"
+                                                   << "File not usable!"
+                                                   << "It is a device, not a file.";
+    QTest::newRow("a picture larger than any")
+        << int(QueItemCode::Picture) << "large"
+        << "File not usable!"
+        << "It holds 268,435,457 bytes; a file of this kind holds at most 268,435,456.";
+    QTest::newRow("a picture that is gone") << int(QueItemCode::Picture) << "nothing"
+                                            << "File not found!"
+                                            << " not found.";
+}
+
+// A queued file that is there but no file the preview can use says why, in
+// place of "not found", which would send the user looking for it.
+void QueueEditorPreviewsTest::previewOfAFileThatIsThereButUnusableSaysWhy() {
+    QFETCH(int, kind);
+    QFETCH(QString, made);
+    QFETCH(QString, title);
+    QFETCH(QString, why);
+    QueRig rig;
+    rig.Enter();
+    const QString path = rig.Data("Item");
+    if (made != "nothing")
+        QVERIFY(MakeUnusableFile(made, path, PictureFile::MaxFileBytes + 1));
+    rig.editor.Queue.AppendItem(QStringLiteral("Item"), kind, QueItemCode::FileCode(kind, path));
+    rig.editor.Queue.SelectOnly(0);
+    rig.prompter.AnswerMsgBox(vbOK);
+    rig.editor.Preview();
+    QCOMPARE(rig.prompter.Titles(), QStringList{title});
+    const QString text = rig.prompter.Questions().back().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Queue list item: ") + path) && text.endsWith(why),
+             qPrintable(text));
+    QVERIFY(rig.launcher.started.isEmpty());
 }
 
 namespace {

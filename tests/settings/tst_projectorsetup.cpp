@@ -1,3 +1,4 @@
+#include "platform/SettingsFileReader.h"
 #include "settings/ProjectorEngineState.h"
 #include "settings/ProjectorPicture.h"
 #include "settings/ProjectorSetupFile.h"
@@ -7,6 +8,7 @@
 #include "tests/support/DeclaredPicture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/UnusableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +98,8 @@ private slots:
     void wrongHeader_data();
     void wrongHeader();
     void missingFile();
+    void defaultProfileThatIsNoFileSaysWhy_data();
+    void defaultProfileThatIsNoFileSaysWhy();
     void fonts_data();
     void fonts();
     void pictures();
@@ -306,6 +310,39 @@ void ProjectorSetupTest::wrongHeader() {
     } else {
         QVERIFY(f.prompter.Questions().empty());
     }
+}
+
+void ProjectorSetupTest::defaultProfileThatIsNoFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a FIFO") << "fifo"
+                            << "It is a FIFO (named pipe), not a file.";
+    QTest::newRow("a folder") << "folder"
+                              << "It is a folder, not a file.";
+    QTest::newRow("a link to a device") << "device"
+                                        << "It is a device, not a file.";
+    QTest::newRow("larger than any setup file")
+        << "large"
+        << "It holds 1,048,577 bytes; a file of this kind holds at most 1,048,576.";
+}
+
+// The default profile read at start-up, which says nothing of a missing
+// file, says why one that is there cannot be used: the look it was to give
+// is not there, and the built-in look stands in.
+void ProjectorSetupTest::defaultProfileThatIsNoFileSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    Fixture f;
+    const QString path = ProjectorSetupFile::DefaultProfilePath();
+    QFile::remove(path);
+    QVERIFY(MakeUnusableFile(kind, path, SettingsFileReader::MaxFileBytes + 1));
+    f.ask = false;
+    f.prompter.AnswerMsgBox(vbOK);
+    QVERIFY(!f.Load(path));
+    QCOMPARE(f.prompter.Titles(), QStringList{"Corrupt setup file!"});
+    QCOMPARE(f.prompter.Questions().front().text,
+             QString("Projector setup file: %1 is corrupt or invalid.\r\n%2")
+                 .arg(QDir::toNativeSeparators(path), why));
 }
 
 void ProjectorSetupTest::missingFile() {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -247,17 +248,27 @@ void clsQueTest::damagedFiles() {
 
 void clsQueTest::fileThatIsNoRegularFileIsBad_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a link to /dev/zero") << "zero";
-    QTest::newRow("a FIFO no program writes to") << "FIFO";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("larger than any queue file") << "large";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a link to /dev/zero") << "zero"
+                                         << "It is a device, not a file.";
+    QTest::newRow("a FIFO no program writes to") << "FIFO"
+                                                 << "It is a FIFO (named pipe), not a file.";
+    QTest::newRow("a folder") << "folder"
+                              << "It is a folder, not a file.";
+    QTest::newRow("larger than any queue file")
+        << "large"
+        << QStringLiteral("It holds %1 bytes; a file of this kind holds at most %2.")
+               .arg(QLocale(QLocale::English).toString(clsQue::MaxFileBytes + 1),
+                    QLocale(QLocale::English).toString(clsQue::MaxFileBytes));
 }
 
 // What a command line or the running copy's hand-over names is read only when
 // it is a regular file of a queue file's size: anything else is a bad queue
-// file at once, neither a read without end nor a wait for a writer.
+// file at once, neither a read without end nor a wait for a writer, and the
+// box says why.
 void clsQueTest::fileThatIsNoRegularFileIsBad() {
     QFETCH(QString, kind);
+    QFETCH(QString, why);
     const QString path = m_dir.filePath(kind + QStringLiteral(".que"));
     if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
@@ -280,6 +291,8 @@ void clsQueTest::fileThatIsNoRegularFileIsBad() {
     queue.SetFileName(path);
     QVERIFY(!queue.Load(false));
     QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Bad queue file!")});
+    QCOMPARE(prompter.Questions().front().text,
+             kind + QStringLiteral(".que is not a valid Canticorama queue file.\r\n") + why);
     QCOMPARE(queue.QueCount(), qint16(0));
 }
 

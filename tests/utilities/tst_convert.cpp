@@ -1,5 +1,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTable.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
 #include "songs/SongFileGenerator.h"
@@ -71,6 +72,7 @@ private slots:
     void formatAlreadyThereChangesNothing();
     void folderInPlaceOfTheBackup();
     void markerInATextColumnRollsBack();
+    void endAskedRestoresTheFile();
     void onlyLiteralDefaultsCarryOver();
     void indexesMadeAgainTriggersLeftOut();
 
@@ -358,6 +360,22 @@ void ConvertTest::markerInATextColumnRollsBack() {
     QCOMPARE(Bytes(path), bytes);
     QCOMPARE(SongFileVersion(path), SongFileVersion10);
     QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList{"Shifted.mdb"});
+}
+
+// The program asked to end (SIGTERM) while it converts: the work stops at
+// its next safe point and the failure path puts the file back as it was,
+// the backup copy gone, with no box.
+void ConvertTest::endAskedRestoresTheFile() {
+    const QString path = Song(QStringLiteral("Hymns.mdb"));
+    SongFileGenerator::Write(path, 40, SongFileLayout::Version10);
+    const QByteArray bytes = Bytes(path);
+    ProgramEnd::NoteFromSignal();
+    ConvertMain::Main(path);
+    ProgramEnd::Clear();
+    QVERIFY(m_prompter->Questions().empty());
+    QCOMPARE(Bytes(path), bytes);
+    QCOMPARE(SongFileVersion(path), SongFileVersion10);
+    QCOMPARE(Files(m_home->File(QStringLiteral("data"))), QStringList{"Hymns.mdb"});
 }
 
 // The old file's schema is outside input: a column's default goes into the

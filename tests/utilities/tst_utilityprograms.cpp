@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <SQLiteCpp/Database.h>
+#include <csignal>
 
 using namespace UtilityFiles;
 
@@ -23,6 +25,7 @@ private slots:
     void init();
     void cleanup() { m_server.reset(); }
     void convertUpgradesTheFileItIsGiven();
+    void convertEndsOnSigtermRestoringTheFile();
     void mergeListsBothFilesAndEndsOnEsc();
 
 private:
@@ -36,6 +39,8 @@ private:
     // still coming up, or taken by the name box's completion list, is lost);
     // false when it stays.
     bool Accept(const QString& window);
+    // Starts canticorama-convert on this server with path as its argument.
+    void StartConvert(QProcess& convert, const QString& path);
     QTemporaryDir m_dir;
     std::unique_ptr<XvfbServer> m_server;
 };
@@ -82,16 +87,20 @@ bool UtilityProgramsTest::Accept(const QString& window) {
     return false;
 }
 
-void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
-    const QString path = Data(QStringLiteral("My old songs.mdb"));
-    SongFileGenerator::Write(path, 20, SongFileLayout::Version10);
-    QProcess convert;
+void UtilityProgramsTest::StartConvert(QProcess& convert, const QString& path) {
     convert.setProcessEnvironment(m_server->ProgramEnvironment(m_dir.path()));
     convert.setProcessChannelMode(QProcess::ForwardedChannels);
     // The main program passes the path as one argument, blanks and all.
     convert.start(QCoreApplication::applicationDirPath() + QStringLiteral("/canticorama-convert"),
                   {path});
     QVERIFY(convert.waitForStarted(EventTimeoutMs));
+}
+
+void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
+    const QString path = Data(QStringLiteral("My old songs.mdb"));
+    SongFileGenerator::Write(path, 20, SongFileLayout::Version10);
+    QProcess convert;
+    StartConvert(convert, path);
     QVERIFY(!m_server
                  ->WaitForWindow(
                      QStringLiteral("^Canticorama! song file version 1.0 -> 1.5 converter$"),
@@ -104,6 +113,32 @@ void UtilityProgramsTest::convertUpgradesTheFileItIsGiven() {
     QCOMPARE(convert.exitCode(), 0);
     QCOMPARE(SongFileVersion(path), SongFileVersion15);
     QVERIFY(QFileInfo::exists(Data(QStringLiteral("My old songs backup 1.mdb"))));
+}
+
+// SIGTERM (a desktop logging out) during a conversion: the program ends by
+// itself, as its failure path ends, with the song file as it was and no
+// backup copy left. A reader of the file holds the conversion before its
+// commit, so that the signal comes while the work is under way.
+void UtilityProgramsTest::convertEndsOnSigtermRestoringTheFile() {
+    const QString path = Data(QStringLiteral("Sunday songs.mdb"));
+    const QString backup = Data(QStringLiteral("Sunday songs backup 1.mdb"));
+    SongFileGenerator::Write(path, 200, SongFileLayout::Version10);
+    const QByteArray before = Bytes(path);
+    auto reader = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READONLY);
+    reader->exec("BEGIN");
+    QCOMPARE(reader->execAndGet("SELECT count(*) FROM \"Song list\"").getInt(), 200);
+    QProcess convert;
+    StartConvert(convert, path);
+    // The backup copy is made: the conversion is under way.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(backup), EventTimeoutMs);
+    QCOMPARE(::kill(pid_t(convert.processId()), SIGTERM), 0);
+    QVERIFY(convert.waitForFinished(EventTimeoutMs));
+    reader.reset();
+    QCOMPARE(convert.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(convert.exitCode(), 0);
+    QCOMPARE(Bytes(path), before);
+    QCOMPARE(SongFileVersion(path), SongFileVersion10);
+    QVERIFY(!QFileInfo::exists(backup));
 }
 
 void UtilityProgramsTest::mergeListsBothFilesAndEndsOnEsc() {

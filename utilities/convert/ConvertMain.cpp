@@ -2,6 +2,7 @@
 
 #include "core/PathsAndLines.h"
 #include "platform/Pacer.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "songs/SongFileHelpers.h"
@@ -14,6 +15,10 @@
 
 namespace {
 void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
+    // Asked to end (SIGTERM): the work stopped and put the file back, and
+    // nobody is there to read a box.
+    if (ProgramEnd::Requested())
+        return;
     Prompter& ask = Services::prompter();
     const QString name = FileNameOfPath(path);
     switch (outcome) {

@@ -152,14 +152,17 @@ SongFileUpgrade::Outcome JetSongImport::Import(const QString& path, QString* bac
         {
             DbConnection db;
             db.Open(scratch);
+            SongFileUpgrade::StopOnEnd(db);
             db.BeginTransaction();
             CopyTables(*source, db);
             // Only a file the program's own probe reads as 1.5 takes the
             // Jet file's place.
             if (SongFileVersion(db) != SongFileVersion15)
                 throw DbError(QStringLiteral("The new song file does not read as version 1.5."));
+            SongFileUpgrade::EndAsked();
             db.Commit();
         }
+        SongFileUpgrade::EndAsked();
         if (!OwnFiles::Replace(scratch, path))
             throw DbError(QStringLiteral("Can't put the new song file in place of %1.").arg(path));
     } catch (const DbError&) {

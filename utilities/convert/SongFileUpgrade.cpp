@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/OwnFiles.h"
+#include "platform/ProgramEnd.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
 #include "utilities/common/SongFileBackup.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace {
 struct Column {
@@ -191,6 +193,24 @@ void SongFileUpgrade::UpgradeTables(DbConnection& db) {
     }
 }
 
+void SongFileUpgrade::StopOnEnd(DbConnection& db) {
+    // Asked every thousand steps of SQLite's machine: a copy of many songs
+    // stops within a moment of the request.
+    sqlite3_progress_handler(
+        db.Handle().getHandle(), 1000, [](void*) { return ProgramEnd::Requested() ? 1 : 0; },
+        nullptr);
+}
+
+void SongFileUpgrade::EndAsked() {
+    if (ProgramEnd::Requested())
+        throw DbError(QStringLiteral("The program was asked to end."));
+}
+
+void SongFileUpgrade::Unwatch(DbConnection& db) {
+    if (db.IsOpen())
+        sqlite3_progress_handler(db.Handle().getHandle(), 0, nullptr, nullptr);
+}
+
 SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* backupPath) {
     DbConnection db;
     const QString backup = SongFileBackup::NextBackupPath(path, 1);
@@ -198,6 +218,7 @@ SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* 
         if (backup.isEmpty())
             return Outcome::BackupFailed;
         db.Open(path);
+        StopOnEnd(db);
         db.BeginTransaction();
         if (!SongFileBackup::CopyLocked(db, backup)) {
             OwnFiles::Remove(backup);
@@ -210,17 +231,20 @@ SongFileUpgrade::Outcome SongFileUpgrade::Upgrade(const QString& path, QString* 
     if (backupPath)
         *backupPath = backup;
     try {
+        EndAsked();
         UpgradeTables(db);
         // A schema the steps above took for a song file's can still give a
         // file the program refuses (a text column where the marker stands):
         // only a file the program's own probe reads as 1.5 is kept.
         if (SongFileVersion(db) != SongFileVersion15)
             throw DbError(QStringLiteral("The upgraded file does not read as version 1.5."));
+        EndAsked();
         db.Commit();
         db.Close();
         return Outcome::Converted;
     } catch (const DbError&) {
         // The rollback puts every page back: the file is the one copied.
+        Unwatch(db);
         db.Rollback();
         db.Close();
         OwnFiles::Remove(backup);

@@ -22,4 +22,13 @@ public:
     // column's default in place), its rows copied with their rowids, so the
     // stored order stays, and its indexes and triggers made again.
     static void UpgradeTables(DbConnection& db);
+
+    // The end of the program asked for (SIGTERM, a desktop logging out)
+    // stops the work on db at its next safe point: a statement under way
+    // stops as one that failed, and the caller's failure path puts the file
+    // back as it was. EndAsked throws DbError then, for a check between
+    // steps; Unwatch lets the failure path's own statements run.
+    static void StopOnEnd(DbConnection& db);
+    static void EndAsked();
+    static void Unwatch(DbConnection& db);
 };
