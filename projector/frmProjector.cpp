@@ -7,6 +7,7 @@
 #include "projector/ProjectorShowing.h"
 #include "projector/ProjectorWindowInput.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -147,4 +148,8 @@ void frmProjector::mousePressEvent(QMouseEvent* event) {
     if (m_input)
         m_input->MouseDown(event->button());
     event->accept();
+}
+
+void frmProjector::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }

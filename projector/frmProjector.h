@@ -59,6 +59,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Refused, whoever asks (the window manager's Alt+F4 above all): only
+    // the console's toggle takes the window off the projector monitor, so
+    // that the console's "On" and its mini view go on telling what the
+    // audience sees. The engine ends a window by deleting it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     const ProjectorScene& m_scene;

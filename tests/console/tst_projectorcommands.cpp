@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 // The console's freeze, clear and projector window commands, the message
 // label and the projector window's keys and mouse, on a projector of its own
@@ -103,6 +104,7 @@ private slots:
     void toggleRedraw_data();
     void toggleRedraw();
     void toggleOnMonitorOne();
+    void windowManagersCloseRefused();
     void toggleBringsTheWindowBack_data();
     void toggleBringsTheWindowBack();
     void flashFreezes_data();
@@ -236,6 +238,29 @@ void tst_ProjectorCommands::toggleOnMonitorOne() {
     QCOMPARE(rig.engine->Window().isVisible(), shown);
     QCOMPARE(ui.Caption(B::ProjWindowToggle), QStringLiteral("On"));
     QCOMPARE(c.Tape().Events(), QStringList());
+}
+
+// Alt+F4 on the projector window (the window manager's close) leaves it up:
+// the toggle still reads "On", and what the console puts up next reaches the
+// audience as it reaches the console.
+void tst_ProjectorCommands::windowManagersCloseRefused() {
+    CommandsRig rig;
+    frmProjector& window = rig.engine->Window();
+    rig.Press(">>");
+    QVERIFY(window.isVisible());
+    QVERIFY(window.windowHandle());
+    QVERIFY(!window.windowHandle()->close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(rig.view.Caption(B::ProjWindowToggle), QStringLiteral("On"));
+    rig.Press(">>");
+    QCOMPARE(rig.Shown(), QStringLiteral("c1"));
+    const QImage picture = rig.Picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    // The toggle still works both ways.
+    rig.Press("toggle");
+    QVERIFY(!window.isVisible());
+    rig.Press("toggle");
+    QVERIFY(window.isVisible());
 }
 
 void tst_ProjectorCommands::toggleBringsTheWindowBack_data() {
