@@ -30,14 +30,18 @@ std::vector<Row> MakeRows() {
         {Context::Box, Qt::Key_0, Pad::Keypad, {}, Command::ClearAll},
         {Context::Box, Qt::Key_1, Pad::Keypad, {}, Command::ClearWords},
     };
-    // The verse window a queue item opened passes the keypad on, as the
-    // clip's panel does: the passage box never takes the digits.
-    for (int digit = 0; digit <= 9; ++digit)
-        rows.push_back({Context::VerseWindow,
-                        Qt::Key(Qt::Key_0 + digit),
-                        Pad::Keypad,
-                        {},
-                        Command::ToConsole});
+    // The clip's panel passes the keypad on, its own keys (its buttons'
+    // letters, Enter, Escape) staying its own; so does the verse window a
+    // queue item opened, whose passage box never takes the digits.
+    for (const Context where : {Context::ClipPanel, Context::VerseWindow})
+        for (int digit = 0; digit <= 9; ++digit)
+            rows.push_back({where,
+                            Qt::Key(Qt::Key_0 + digit),
+                            Pad::Keypad,
+                            {},
+                            Command::ToConsole,
+                            false,
+                            true});
     return rows;
 }
 
@@ -48,7 +52,7 @@ bool Meets(const Row& row, Context where, int key, Qt::KeyboardModifiers modifie
     if ((row.From == Pad::Keypad && !keypad) || (row.From == Pad::Main && keypad))
         return false;
     // The keypad flag is no modifier the operator holds.
-    return (modifiers & ~Qt::KeypadModifier) == row.Held;
+    return row.AnyHeld || (modifiers & ~Qt::KeypadModifier) == row.Held;
 }
 } // namespace
 

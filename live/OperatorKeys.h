@@ -17,6 +17,8 @@ public:
         SlideWindow,
         // The verse window opened to project a passage (from a queue item).
         VerseWindow,
+        // The clip's panel (and the play window under it).
+        ClipPanel,
         // A wait inside a step that leaves the projector alone (a slide
         // import, a launch waiting for its program's window): these keys
         // act at once.
@@ -59,6 +61,8 @@ public:
         // (as a click): the first keypad 2 of a fresh window puts up the
         // focused first slide. Never for a key that takes the slide away.
         bool ProjectsThumbnail = false;
+        // Met whatever else is held (Held then says nothing).
+        bool AnyHeld = false;
     };
 
     static const std::vector<Row>& Rows();

@@ -20,7 +20,8 @@ class tst_OperatorKeys : public QObject {
 private slots:
     // Every row is met by its own key: none is hidden behind another of
     // its place, and none is met with another modifier held (Shift and the
-    // keypad's 0 is no Clear all).
+    // keypad's 0 is no Clear all) but the keys passed on to the console,
+    // which takes the modifiers with them.
     void everyRowIsMetByItsKey() {
         const std::vector<OperatorKeys::Row>& rows = OperatorKeys::Rows();
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -32,8 +33,10 @@ private slots:
             // No key that takes the picture away puts a slide up.
             if (row.Does == Command::ClearAll)
                 QVERIFY(!row.ProjectsThumbnail);
-            QCOMPARE(OperatorKeys::For(row.Where, row.Key, ModifiersOf(row) | Qt::AltModifier).Does,
-                     Command::None);
+            if (!row.AnyHeld)
+                QCOMPARE(
+                    OperatorKeys::For(row.Where, row.Key, ModifiersOf(row) | Qt::AltModifier).Does,
+                    Command::None);
         }
     }
 
@@ -69,6 +72,10 @@ private slots:
             << Context::VerseWindow << int(Qt::Key_3) << 0 << Command::None << false;
         QTest::newRow("verses: keypad Enter types")
             << Context::VerseWindow << int(Qt::Key_Enter) << kp << Command::None << false;
+        QTest::newRow("the clip's panel: keypad 3 to the console")
+            << Context::ClipPanel << int(Qt::Key_3) << kp << Command::ToConsole << false;
+        QTest::newRow("the clip's panel: Escape is its own")
+            << Context::ClipPanel << int(Qt::Key_Escape) << 0 << Command::None << false;
         QTest::newRow("a wait: keypad 0 clears")
             << Context::Wait << int(Qt::Key_0) << kp << Command::ClearAll << false;
         QTest::newRow("a wait: keypad Insert (NumLock off) clears")
