@@ -39,6 +39,7 @@ class NoView : public SlideWindowView {
 public:
     void ShowGrid() override {}
     void FocusThumbnail(int) override {}
+    int FocusedThumbnail() const override { return -1; }
     void MiniViewClean() override {}
     void Unload() override {}
 };

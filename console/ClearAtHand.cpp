@@ -1,5 +1,6 @@
 #include "console/ClearAtHand.h"
 
+#include "live/OperatorKeys.h"
 #include "platform/HeldInput.h"
 
 #include <QPointer>
@@ -13,11 +14,13 @@ void ClearAtHand::Follow(QWidget* console, std::function<void()> clear) {
         clear();
         return true;
     });
+    HeldInput::KeysForConsole(console, [](QKeyCombination pressed) {
+        return OperatorKeys::For(OperatorKeys::Context::Box, pressed).Does !=
+               OperatorKeys::Command::None;
+    });
 }
 
 bool ClearAtHand::IsClearKey(QKeyCombination pressed) {
-    // The keypad's 0 with NumLock on, and its Insert with NumLock off.
-    const bool keypadZero = (pressed.key() == Qt::Key_0 || pressed.key() == Qt::Key_Insert) &&
-                            pressed.keyboardModifiers() == Qt::KeypadModifier;
-    return keypadZero || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X);
+    return OperatorKeys::For(OperatorKeys::Context::Wait, pressed).Does ==
+           OperatorKeys::Command::ClearAll;
 }

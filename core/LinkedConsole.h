@@ -15,4 +15,9 @@ class LinkedConsole : public QueConsoleLink,
                       public ConsoleLink,
                       public VerseConsole,
                       public MediaConsoleLink,
-                      public MacroPlayState {};
+                      public MacroPlayState {
+public:
+    // The verse and media windows reach the same hot keys and window.
+    using MediaConsoleLink::ConsoleVisible;
+    using MediaConsoleLink::Form_KeyDown;
+};

@@ -6,7 +6,8 @@
 // above it: the macro event, the current song forgotten before a passage,
 // the console's label of what shows, the transition of the current song
 // (spontaneous text enters with it), the screen buttons for a new text, the
-// part boxes' colours and the RS-232 flash-freeze tick. The verse and
+// part boxes' colours and the RS-232 flash-freeze tick; and its hot keys,
+// which the keypad in the window reaches. The verse and
 // message windows are handed it when they are built.
 class VerseConsole {
 public:
@@ -23,4 +24,8 @@ public:
     virtual void NewTextShown(bool LastPiece) = 0;
     virtual void ResetTextBoxColors() = 0;
     virtual bool RS232FreezeTicked() const = 0;
+    // The console's key handling, for the keypad keys the window passes on;
+    // KeyCode may come back changed (0: taken).
+    virtual void Form_KeyDown(int& KeyCode, int Shift) = 0;
+    virtual bool ConsoleVisible() const = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
+#include "live/OperatorKeys.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -83,9 +84,11 @@ void MediaSurroundings::Focus(Window window) {
 // console's windows; the panel's own keys (its buttons' letters, Enter,
 // Escape) stay the panel's.
 bool MediaSurroundings::ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
-    const ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(qtKey, modifiers);
-    if (ConsoleHotKeys::NumpadDigit(key.KeyCode) < 0 || !m_console.ConsoleVisible())
+    if (OperatorKeys::For(OperatorKeys::Context::ClipPanel, qtKey, modifiers).Does !=
+            OperatorKeys::Command::ToConsole ||
+        !m_console.ConsoleVisible())
         return false;
+    const ConsoleHotKeys::Key key = ConsoleHotKeys::FromQt(qtKey, modifiers);
     int code = key.KeyCode;
     m_console.Form_KeyDown(code, key.Shift);
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/frmProgress.h"
 #include "live/LiveOutput.h"
+#include "live/OperatorKeys.h"
 #include "media/SlideExport.h"
 #include "media/SlidePointers.h"
 #include "media/SlideWindowView.h"
@@ -10,7 +11,6 @@
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
-#include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
 
 #include <QDir>
@@ -206,33 +206,45 @@ void SlideWindowSteps::cmdDone_Click() {
     m_view.Unload();
 }
 
-bool SlideWindowSteps::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+bool SlideWindowSteps::KeyDown(int key, Qt::KeyboardModifiers modifiers, bool printable) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
-    if (keypad && key == Qt::Key_Plus)
+    using Command = OperatorKeys::Command;
+    const OperatorKeys::Row row =
+        OperatorKeys::For(OperatorKeys::Context::SlideWindow, key, modifiers);
+    switch (row.Does) {
+    case Command::ZoomIn:
         cmdZoomPlus_Click();
-    else if (keypad && key == Qt::Key_Minus)
+        break;
+    case Command::ZoomOut:
         cmdZoomMinus_Click();
-    else if (key == Qt::Key_PageUp)
+        break;
+    case Command::FirstSlide:
         cmdFirstSlide_Click();
-    else if (key == Qt::Key_PageDown)
+        break;
+    case Command::LastSlide:
         cmdLastSlide_Click();
-    else if (key == Qt::Key_Escape)
+        break;
+    case Command::SlideDone:
         cmdDone_Click();
-    else
-        switch (ProjectorKeys::KeypadDigit(key, modifiers)) {
-        case 0:
-            Command1_Click();
-            break;
-        case 2:
-            cmdNextSlide_Click();
-            break;
-        case 8:
-            cmdPreviousSlide_Click();
-            break;
-        default:
-            break;
-        }
+        return true;
+    case Command::ClearAll:
+        Command1_Click();
+        break;
+    case Command::NextSlide:
+        cmdNextSlide_Click();
+        break;
+    case Command::PreviousSlide:
+        cmdPreviousSlide_Click();
+        break;
+    default:
+        break;
+    }
+    // Typed on a thumbnail, the key's character projects its slide as a
+    // click does (where no slide is current yet, keypad 2 puts the focused
+    // first one up); Clear is never undone so.
+    if (printable && row.ProjectsThumbnail)
+        if (const int slide = m_view.FocusedThumbnail(); slide >= 0)
+            picSlide_Click(slide);
     return true;
 }

@@ -49,9 +49,11 @@ public:
     // stays): at Done, and when the window unloads
     // any other way (slideshow mode closes it, the program ends).
     static void EmptyTempFolder();
-    // The window's key table; every key is used up (true) but Tab, which
-    // moves the focus. F2 is left to the window (help).
-    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The window's keys (OperatorKeys): every key is used up (true) but
+    // Tab, which moves the focus. F2 is left to the window (help). printable:
+    // the key types a character, which projects the focused thumbnail's
+    // slide where the key map lets it.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers, bool printable);
 
 private:
     void SizeThumbnails();

@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MediaConsoleLink.h"
+#include "live/OperatorKeys.h"
 #include "media/SlideThumbnail.h"
 #include "projector/ProjectorKeys.h"
 #include "projector/clsProjector.h"
@@ -163,6 +164,11 @@ void frmPPT::FocusThumbnail(int slide) {
         m_thumbs[size_t(slide)]->setFocus(Qt::OtherFocusReason);
 }
 
+int frmPPT::FocusedThumbnail() const {
+    const auto* thumb = qobject_cast<SlideThumbnail*>(QApplication::focusWidget());
+    return thumb && thumb->window() == this ? thumb->Slide() : -1;
+}
+
 void frmPPT::MiniViewClean() {
     if (m_console)
         m_console->MiniViewClean();
@@ -200,19 +206,13 @@ void frmPPT::closeEvent(QCloseEvent* event) {
 }
 
 bool frmPPT::KeyDown(QKeyEvent* key) {
-    if (key->key() == Qt::Key_F2) {
+    if (OperatorKeys::For(OperatorKeys::Context::SlideWindow, key->keyCombination()).Does ==
+        OperatorKeys::Command::Help) {
         ShowHelpTopic(this, QStringLiteral("ImportPPT.html"));
         return true;
     }
-    const bool used = m_steps.KeyDown(key->key(), key->modifiers());
-    if (m_unloading)
-        return true;
-    // A character typed on a thumbnail projects its slide, as a click does.
     const QString typed = key->text();
-    if (!typed.isEmpty() && typed[0].isPrint())
-        if (auto* thumb = qobject_cast<SlideThumbnail*>(QApplication::focusWidget()))
-            m_steps.picSlide_Click(thumb->Slide());
-    return used;
+    return m_steps.KeyDown(key->key(), key->modifiers(), !typed.isEmpty() && typed[0].isPrint());
 }
 
 bool frmPPT::eventFilter(QObject* watched, QEvent* event) {

@@ -32,6 +32,7 @@ public:
     // SlideWindowView
     void ShowGrid() override;
     void FocusThumbnail(int slide) override;
+    int FocusedThumbnail() const override;
     void MiniViewClean() override;
     void Unload() override;
 

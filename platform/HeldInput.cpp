@@ -156,6 +156,13 @@ void HeldInput::ProjectorKeys(QObject* context, std::function<bool(QKeyCombinati
     held.m_projectorKeys = std::move(act);
 }
 
+void HeldInput::KeysForConsole(QWidget* console, std::function<bool(QKeyCombination)> keeps) {
+    HeldInput& held = Instance();
+    held.Install();
+    held.m_console = console;
+    held.m_consoleKeys = std::move(keeps);
+}
+
 HeldInput& HeldInput::Instance() {
     // Lives as long as the program: input may be kept at any time.
     static HeldInput* instance = new HeldInput;
@@ -213,6 +220,20 @@ void HeldInput::DropKept() {
     held.m_kept.erase(std::remove_if(from, held.m_kept.end(),
                                      [](const Kept& k) { return k.type != StepEvent::Type(); }),
                       held.m_kept.end());
+}
+
+void HeldInput::DropKept(const std::function<bool(QKeyCombination)>& drop) {
+    HeldInput& held = Instance();
+    const auto from =
+        held.m_kept.begin() + qsizetype(std::min(held.m_keptFrom, held.m_kept.size()));
+    held.m_kept.erase(
+        std::remove_if(
+            from, held.m_kept.end(),
+            [&drop](const Kept& k) {
+                return IsKey(k.type) &&
+                       drop(static_cast<const QKeyEvent*>(k.event.get())->keyCombination());
+            }),
+        held.m_kept.end());
 }
 
 void HeldInput::WakeWindowSystem() {
@@ -414,6 +435,30 @@ bool HeldInput::Closes(const QObject* receiver, const QEvent* event) const {
     return false;
 }
 
+bool HeldInput::KeptForConsole(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !m_console || !m_consoleKeys || !BoxWaits())
+        return false;
+    const QWidget* box = ModalBox();
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    // A box's own keys stay its own; where it takes typing (a line to fill
+    // in), every key is typed there.
+    if (!box || !widget || !InBox(box, widget) || widget->window() == m_console->window() ||
+        widget->testAttribute(Qt::WA_InputMethodEnabled))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!m_consoleKeys(key->keyCombination()))
+        return false;
+    // Kept as a key pressed on the console after the box, in its turn with
+    // whatever else waits for the box: the step the box belongs to goes on
+    // first, and nothing the clear takes off is put back by its end.
+    QWidget* to = m_console->focusWidget() ? m_console->focusWidget() : m_console.data();
+    m_kept.push_back(
+        {to, QEvent::KeyPress, std::unique_ptr<QEvent>(event->clone()), true, nullptr});
+    m_eatRelease = key->key();
+    ReleaseWhenFree();
+    return true;
+}
+
 bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::SockAct && m_depth > 0)
         return PauseSocket(watched);
@@ -430,6 +475,8 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (ActsAtOnce(event))
+        return true;
+    if (KeptForConsole(watched, event))
         return true;
     if (!IsStartingInput(event->type()) && event->type() != StepEvent::Type())
         return false;

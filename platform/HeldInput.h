@@ -100,10 +100,18 @@ public:
     // Whether a wait now takes those keys at once: it then reads the
     // operator's input meanwhile, and holds the rest.
     static bool ProjectorKeysAtOnce();
+    // The keys a box keeps for console rather than taking them (keypad 0,
+    // which clears): one pressed while a box waits for its answer, where
+    // the keyboard is not in a text entry, goes to console in its turn
+    // once the box has closed, so it is never lost. While console lives.
+    static void KeysForConsole(QWidget* console, std::function<bool(QKeyCombination)> keeps);
     // How many of the operator's actions wait for the program.
     static int Waiting();
     // Forgets what the innermost hold kept.
     static void DropKept();
+    // Forgets the keys the innermost hold kept that drop names (a press
+    // and its release alike); the rest stays, in order.
+    static void DropKept(const std::function<bool(QKeyCombination)>& drop);
     // Wakes the event loop so that the window system hands on the input a
     // wait passed over: its connection parks such input and looks at it
     // again only when woken, which may not be until the next event of the
@@ -123,6 +131,8 @@ private:
     bool ActsAtOnce(QEvent* event);
     // A key held by a wait or a box that would close its window.
     bool Closes(const QObject* receiver, const QEvent* event) const;
+    // A key pressed in a box that the box keeps for the console.
+    bool KeptForConsole(QObject* watched, QEvent* event);
     bool PauseSocket(QObject* receiver);
     // The sockets paused by a wait or a box speak again.
     void ResumeSockets();
@@ -168,6 +178,8 @@ private:
     std::vector<QPointer<QObject>> m_startsSteps;
     QPointer<QObject> m_projectorContext;
     std::function<bool(QKeyCombination)> m_projectorKeys;
+    QPointer<QWidget> m_console;
+    std::function<bool(QKeyCombination)> m_consoleKeys;
     // The release of a key that acted at once goes with it.
     int m_eatRelease = 0;
     QPointer<QCoreApplication> m_installedOn;

@@ -16,7 +16,7 @@ constexpr QEventLoop::ProcessEventsFlags WindowSystemOnly = QEventLoop::ExcludeU
                                                             QEventLoop::ExcludeSocketNotifiers;
 // How often WaitUntil looks.
 constexpr int LookMs = 10;
-// How long DropInput lets the window system hand over what it still has: a
+// How long GatherInput lets the window system hand over what it still has: a
 // key it read is delivered a turn later.
 constexpr int SettleMs = 50;
 
@@ -80,6 +80,13 @@ void Pacer::DropInput() {
     if (!QCoreApplication::instance())
         return;
     const HeldInput::Hold hold;
+    GatherInput();
+    HeldInput::DropKept();
+}
+
+void Pacer::GatherInput() {
+    if (!QCoreApplication::instance())
+        return;
     QCoreApplication::sendPostedEvents();
     // The keys a wait passed over are parked by the window system's
     // connection, which hands them on only when woken: by the next thing
@@ -89,5 +96,4 @@ void Pacer::DropInput() {
     // Until the window system has nothing more: a key it reads in one turn
     // reaches the windows in the next.
     QCoreApplication::processEvents(WithInput, SettleMs);
-    HeldInput::DropKept();
 }

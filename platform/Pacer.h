@@ -35,6 +35,10 @@ public:
     // would act on a window that no longer asked for them (Escape on the
     // window that asked for help closes it).
     virtual void DropInput();
+    // Inside a hold (HeldInput::Hold): lets the window system's pending
+    // work run until it has none, the keys and clicks it still had kept by
+    // the hold, to come in their turn after the wait.
+    virtual void GatherInput();
     // Waits as Sleep does until over() holds (looked at every few
     // milliseconds) or ms milliseconds have passed; whether it held. What
     // another thread hands over (a player's news) comes in meanwhile.

@@ -15,6 +15,7 @@
 #include "settings/clsOptions.h"
 #include "verses/BibleVersions.h"
 #include "verses/NumberListView.h"
+#include "verses/VerseKeypad.h"
 #include "verses/VerseMeasurer.h"
 #include "verses/clsBVerse.h"
 
@@ -139,6 +140,7 @@ frmBVerse::frmBVerse(VersePanelConsole& panelConsole, VerseConsole& console, Que
     FollowSettings(this, SettingsGroup::General, [this](bool) { ApplySettings(); });
     m_steps.Load();
     ui.mnuFile->menuAction()->setVisible(false);
+    new VerseKeypad(*this, console, [this] { return m_steps.BverseMode == 1; });
 }
 
 frmBVerse::~frmBVerse() = default;

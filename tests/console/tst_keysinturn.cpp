@@ -76,6 +76,7 @@ class tst_KeysInTurn : public QObject {
 private slots:
     void keysDuringATransition();
     void keyDuringAPassageComingUp();
+    void keypadInTheVerseWindowDrivesTheConsole();
 };
 
 // Keypad 2 projects verse 1 with an effect; keypad 2, 2 and 6 pressed while
@@ -138,6 +139,31 @@ void tst_KeysInTurn::keyDuringAPassageComingUp() {
     QTRY_COMPARE_WITH_TIMEOUT(int(clsProjector::Instance().CurrentPiece()), 2, EventTimeoutMs);
     QVERIFY(rig.Shown().contains(QStringLiteral("Blessed")));
     QCOMPARE(rig.inside.keys, 0);
+}
+
+// The verse window opened to project a passage, the keyboard in its
+// passage box: keypad 0 clears the projector from the console, and not a
+// digit is typed, so Project would put the passage up as it was.
+void tst_KeysInTurn::keypadInTheVerseWindowDrivesTheConsole() {
+    TurnRig rig;
+    clsOptions::Instance().Misc.TransitionsEnabled = false;
+    PressKeypad(rig.ui.txtZoom, Qt::Key_2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.Shown().isEmpty(), EventTimeoutMs);
+    QVERIFY(!clsProjector::Instance().Cleared());
+    QueueVerseItems::StandIn noQueue;
+    PresentationLink::StandIn noSlides;
+    QPointer<frmBVerse> verses = new frmBVerse(NoPanel(), RigLinks(), noQueue, noSlides);
+    verses->Init(1);
+    verses->show();
+    QApplication::setActiveWindow(verses);
+    QVERIFY(QTest::qWaitForWindowActive(verses, EventTimeoutMs));
+    const QString passage = QStringLiteral("Genesis 1:1-8");
+    verses->SetVerseText(passage);
+    verses->Form().txtVerse->setFocus();
+    PressKeypad(verses->Form().txtVerse, Qt::Key_0);
+    QTRY_VERIFY_WITH_TIMEOUT(clsProjector::Instance().Cleared(), EventTimeoutMs);
+    QCOMPARE(verses->VerseText(), passage);
+    delete verses.data();
 }
 
 QTEST_MAIN(tst_KeysInTurn)

@@ -14,11 +14,13 @@
 #include "tests/support/CaptionCheck.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Waits.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,12 @@ QString PageName(const HelpWindow& viewer) {
 class SlowLauncher : public BrowserLauncher {
 public:
     QPointer<QWidget> pressedOn;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    QList<Key> typed{{Qt::Key_Escape, {}, {}}};
     // The key comes before a pause of the wait (the desktop asked, a
     // program run), which keeps it, rather than as the browser opens.
     bool pauseAfter = false;
@@ -61,10 +69,10 @@ public:
                 noted |= status->isVisible() && status->Info() == HelpWait::StatusText();
         waitShown &= noted;
         if (pressedOn) {
-            QCoreApplication::postEvent(pressedOn,
-                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
-            QCoreApplication::postEvent(pressedOn,
-                                        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, {}));
+            for (const Key& k : typed)
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(pressedOn,
+                                                new QKeyEvent(type, k.key, k.modifiers, k.text));
             if (pauseAfter)
                 Services::pacer().Sleep(20);
         }
@@ -156,6 +164,33 @@ private slots:
         // Keys reach the window again.
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // The other keys typed during the wait are not lost: they come after it,
+    // in the order they came (keypad 0 too, the console's Clear all), and
+    // only the Escape among them goes with the wait.
+    void otherKeysComeAfterTheWaitInOrder_data() { escapeDuringTheWaitIsDropped_data(); }
+    void otherKeysComeAfterTheWaitInOrder() {
+        QFETCH(bool, pauseAfter);
+        TestHome home;
+        SlowLauncher launcher;
+        launcher.pauseAfter = pauseAfter;
+        launcher.typed = {{Qt::Key_A, {}, QStringLiteral("a")},
+                          {Qt::Key_Escape, {}, {}},
+                          {Qt::Key_0, Qt::KeypadModifier, QStringLiteral("0")},
+                          {Qt::Key_B, {}, QStringLiteral("b")}};
+        Services::SetLauncher(&launcher);
+        QDialog window;
+        auto* line = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        line->setFocus();
+        launcher.pressedOn = line;
+        ShowHelpTopic(&window, QStringLiteral("QueList.html"));
+        QCOMPARE(launcher.opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("a0b"), EventTimeoutMs);
+        QCOMPARE(HeldInput::Waiting(), 0);
+        QVERIFY(window.isVisible());
     }
 
     // Read with the keyboard alone: Tab reaches a link, Return follows it,

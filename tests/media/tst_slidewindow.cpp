@@ -103,6 +103,8 @@ private slots:
     void keys_data();
     void keys();
     void typedCharacterOnAThumbnailProjectsIt();
+    void keypadOnAThumbnailProjectsOnlyWhereItSteps_data();
+    void keypadOnAThumbnailProjectsOnlyWhereItSteps();
     void doneDeletesThisRunsPictures();
     void unloadWithoutDoneEmptiesTemp();
     void finishingTheShowIsTheWindowsDone();
@@ -290,6 +292,50 @@ void SlideWindowTest::typedCharacterOnAThumbnailProjectsIt() {
     QTest::keyClick(w->Thumbnail(3), 'a');
     QCOMPARE(w->Steps().Grid.CurrentSlide, 3);
     QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(3)));
+}
+
+// The keypad typed on the focused thumbnail: keypad 0 clears and stays
+// clear, a black projector stays black, and keys that do not step through
+// the slides put none up.
+void SlideWindowTest::keypadOnAThumbnailProjectsOnlyWhereItSteps_data() {
+    QTest::addColumn<bool>("startBlack");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("current");
+    const int kp0 = Qt::Key_0, kp2 = Qt::Key_2;
+    QTest::newRow("keypad 2 then keypad 0") << false << QList<int>{kp2, kp0} << -1;
+    QTest::newRow("keypad 0 on a black projector") << true << QList<int>{kp0} << -1;
+    QTest::newRow("keypad 0 twice") << false << QList<int>{kp0, kp0} << -1;
+    QTest::newRow("keypad 5, 1, 3, zoom")
+        << true << QList<int>{Qt::Key_5, Qt::Key_1, Qt::Key_3, Qt::Key_Plus, Qt::Key_Minus} << -1;
+    QTest::newRow("keypad 2 steps on") << false << QList<int>{kp2} << 2;
+}
+
+void SlideWindowTest::keypadOnAThumbnailProjectsOnlyWhereItSteps() {
+    QFETCH(bool, startBlack);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, current);
+    SlideWindowRig rig;
+    frmPPT* w = rig.Loaded(4);
+    QVERIFY(w);
+    clsProjector& engine = clsProjector::Instance();
+    if (startBlack)
+        engine.Clear(true);
+    else
+        w->Steps().picSlide_Click(1);
+    w->activateWindow();
+    w->Thumbnail(1)->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(w->Thumbnail(1)->hasFocus(), EventTimeoutMs);
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->Steps().Grid.CurrentSlide, current);
+    if (current < 0) {
+        QVERIFY(engine.Cleared());
+        QVERIFY(!engine.ShowingSlide());
+        QVERIFY(NearColour(rig.ProjectedCentre(), Qt::black));
+    } else {
+        QVERIFY(NearColour(rig.ProjectedCentre(), PageColor(current)));
+    }
 }
 
 void SlideWindowTest::doneDeletesThisRunsPictures() {

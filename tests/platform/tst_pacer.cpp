@@ -215,6 +215,8 @@ private slots:
     void inputComesAfterTheStepInOrder();
     void keyForAWindowThatWentGoesToTheKeyboard();
     void modalBoxTakesItsOwnInputOnly();
+    void boxKeepsTheClearKeyForTheConsole_data();
+    void boxKeepsTheClearKeyForTheConsole();
     void keyThatWouldCloseAWindowIsDroppedOnceHeld_data();
     void keyThatWouldCloseAWindowIsDroppedOnceHeld();
     void dropAndPostedStepComeAfterTheWaitInOrder();
@@ -353,6 +355,53 @@ void tst_Pacer::modalBoxTakesItsOwnInputOnly() {
     QCOMPARE(HeldInput::Waiting(), 4);
     box.hide();
     QTRY_COMPARE_WITH_TIMEOUT(console->log, (QStringList{"x", "z"}), EventTimeoutMs);
+}
+
+void tst_Pacer::boxKeepsTheClearKeyForTheConsole_data() {
+    QTest::addColumn<bool>("boxTakesTyping");
+    QTest::newRow("a message box") << false;
+    QTest::newRow("a box with a line to fill in") << true;
+}
+
+// A box that waits for its answer while the operator works keeps keypad 0
+// (Clear all) for the console rather than dropping it: the console takes it
+// once the box is answered, in its turn. Where the box takes typing, the
+// key is typed there.
+void tst_Pacer::boxKeepsTheClearKeyForTheConsole() {
+    QFETCH(bool, boxTakesTyping);
+    QWidget window;
+    auto* console = new StepBox;
+    (new QVBoxLayout(&window))->addWidget(console);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, EventTimeoutMs));
+    console->setFocus();
+    const auto keypadZero = [](QKeyCombination pressed) {
+        return pressed == QKeyCombination(Qt::KeypadModifier, Qt::Key_0);
+    };
+    HeldInput::KeysForConsole(&window, keypadZero);
+    QDialog box(&window);
+    auto* typed = new StepBox;
+    QWidget* answer =
+        boxTakesTyping ? static_cast<QWidget*>(typed) : new QPushButton(QStringLiteral("OK"));
+    (new QVBoxLayout(&box))->addWidget(answer);
+    box.setModal(true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box, EventTimeoutMs));
+    PostKeyWith(answer, Qt::Key_0, Qt::KeypadModifier, QStringLiteral("0"));
+    if (boxTakesTyping) {
+        QTRY_COMPARE_WITH_TIMEOUT(typed->log, QStringList{"0"}, EventTimeoutMs);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 1, EventTimeoutMs);
+        delete typed;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(console->log, QStringList());
+    box.hide();
+    if (!boxTakesTyping)
+        QTRY_COMPARE_WITH_TIMEOUT(console->log, QStringList{"0"}, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeldInput::Waiting(), 0, EventTimeoutMs);
+    QCOMPARE(console->log, boxTakesTyping ? QStringList() : QStringList{"0"});
+    HeldInput::KeysForConsole(nullptr, {});
 }
 
 void tst_Pacer::keyThatWouldCloseAWindowIsDroppedOnceHeld_data() {

@@ -34,6 +34,11 @@ public:
     }
     void ResetTextBoxColors() override { log << QStringLiteral("ResetTextBoxColors"); }
     bool RS232FreezeTicked() const override { return rs232; }
+    // The keys handed to the console's key handling, while it shows.
+    QList<int> keys;
+    bool visible = true;
+    void Form_KeyDown(int& KeyCode, int) override { keys << KeyCode; }
+    bool ConsoleVisible() const override { return visible; }
 };
 
 // Counts the codes a flash-freeze sends.

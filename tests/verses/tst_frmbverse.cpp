@@ -49,8 +49,16 @@ public:
     bool EditVerseItem(const QString&) override { return false; }
 };
 
+// The console in view, noting the keys handed to its key handling.
+class KeysConsole : public ConsoleRelays {
+public:
+    QList<int> keys;
+    void Form_KeyDown(int& KeyCode, int) override { keys << KeyCode; }
+    bool ConsoleVisible() const override { return true; }
+};
+
 struct Window {
-    Window() {
+    explicit Window(VerseConsole& console = NoConsole()) {
         // An engine a window projected with is bound to the settings it
         // found: it goes with them.
         clsProjector::ReleaseInstance();
@@ -58,7 +66,7 @@ struct Window {
         clsBVerse::ReleaseInstance();
         clsOptions::WriteMissingSettingsFiles();
         clsOptions::Instance().LoadMisc();
-        w = new frmBVerse(NoConsole(), NoConsole(), queue, noSlides);
+        w = new frmBVerse(NoConsole(), console, queue, noSlides);
     }
     ~Window() {
         delete w.data();
@@ -192,6 +200,52 @@ private slots:
         Type(w.w, QStringLiteral("John 3:16"));
         QTest::keyClick(w->Form().txtVerse, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(w.queue.added, QStringList{QStringLiteral("John 3:16")});
+    }
+
+    // The keypad in the window opened to project a passage (a queue item's)
+    // is the operator's remote control: keypad 0, 3 and 9 go to the console
+    // from the passage box and from a button, and nothing is typed, so
+    // Project puts up the passage as it was. Where a queue item or
+    // spontaneous text is written, the keypad types as any keyboard does;
+    // the chapter list takes its digits in every mode.
+    void KeypadGoesToTheConsoleWhereAPassageProjects_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("project") << 1 << true;
+        QTest::newRow("insert") << 2 << false;
+        QTest::newRow("spontaneous") << 4 << false;
+        QTest::newRow("edit") << 5 << false;
+    }
+    void KeypadGoesToTheConsoleWhereAPassageProjects() {
+        QFETCH(int, mode);
+        QFETCH(bool, passes);
+        TestHome home;
+        ScriptedPrompter prompter;
+        KeysConsole console;
+        Window w(console);
+        QVERIFY(w.Open(mode));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.w.data()));
+        const QString passage = QStringLiteral("Genesis 1:1-8");
+        w->SetVerseText(passage);
+        w->Form().txtVerse->setFocus();
+        w->Form().txtVerse->moveCursor(QTextCursor::End);
+        for (const Qt::Key key : {Qt::Key_3, Qt::Key_9, Qt::Key_0})
+            QTest::keyClick(w->Form().txtVerse, key, Qt::KeypadModifier);
+        QTest::keyClick(w->Form().cmdProject, Qt::Key_3, Qt::KeypadModifier);
+        const int numpad0 = 96;
+        if (passes) {
+            QCOMPARE(console.keys, (QList<int>{numpad0 + 3, numpad0 + 9, numpad0, numpad0 + 3}));
+            QCOMPARE(w->VerseText(), passage);
+        } else {
+            QVERIFY(console.keys.isEmpty());
+            QCOMPARE(w->VerseText(), passage + QStringLiteral("390"));
+        }
+        if (w->Form().cboFromChapter->isVisible()) {
+            const qsizetype before = console.keys.size();
+            QTest::keyClick(w->Form().cboFromChapter, Qt::Key_2, Qt::KeypadModifier);
+            QCOMPARE(console.keys.size(), before);
+        }
     }
 
     // Every button is reached by its own access key, in every mode and with
