@@ -320,12 +320,15 @@ void CheckOutsideSave() {
 // songrecovery: the recovery copy an end that cannot ask leaves of songs
 // typed and not saved, written again after each new song. The copy is
 // always a sound song file, and it holds the song its note names, which is
-// the last song copied or a later one.
+// the last song copied in the round or a later one.
 void RunSongRecovery() {
     SetCurrentSongFileName(SongPath());
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
     SongEditor editor(noConsole, noConsole, notes);
+    // The copy the last round's kill left is offered back, and taken, as
+    // by a user at the next start.
+    Expect(QStringLiteral("Recover unsaved work?"), vbYes);
     editor.Enter();
     RequireNoMessage(QStringLiteral("Entering the song editor"));
     for (int n = int(Logged().size());; ++n) {
@@ -346,11 +349,9 @@ void RunSongRecovery() {
 void CheckSongRecovery() {
     const RecoveryCopy copy = SongUnsaved::Copy();
     const std::optional<RecoveryCopy::Note> note = copy.ReadNote(3);
-    if (!note) {
-        if (!Logged().isEmpty())
-            Fail(QStringLiteral("The recovery copy's note is gone"));
+    // None yet, or the one taken back at the round's start not written again.
+    if (!note)
         return;
-    }
     RequireSound(copy.File(0));
     const QString title = note->lines.value(1);
     if (!Titles(copy.File(0)).contains(title))
