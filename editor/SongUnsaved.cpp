@@ -39,8 +39,16 @@ void SongUnsaved::WriteRecoveryCopy() {
     }
     const QString title = editor.Boxes().SongName;
     const qint64 record = editor.CurrentRecordId();
-    // Closed, the working copy is whole on disk for the copy.
+    // Closed, the working copy is whole on disk for the copy; a session
+    // whose end is then cancelled goes on editing it.
+    const bool open = editor.HasWorkingCopy();
     editor.CloseWorkingCopy();
+    WriteCopies(title, record);
+    if (open)
+        editor.ReopenWorkingCopy(record ? QString::number(record) : QString());
+}
+
+void SongUnsaved::WriteCopies(const QString& title, qint64 record) {
     if (!QFileInfo(SongEditor::WorkingSongFile()).isFile())
         return;
     const RecoveryCopy copy = Copy();

@@ -31,5 +31,8 @@ public:
     static RecoveryCopy Copy();
 
 private:
+    // The working copies, closed, into the recovery copies, then the note
+    // naming the song typed.
+    static void WriteCopies(const QString& title, qint64 record);
     SongEditor& m_editor;
 };

@@ -342,7 +342,6 @@ void RunSongRecovery() {
             Fail(QStringLiteral("No recovery copy was written"));
         RequireNoMessage(QStringLiteral("The recovery copy"));
         Log(QStringLiteral("copied %1").arg(n));
-        editor.ReopenWorkingCopy(QString());
     }
 }
 
