@@ -21,6 +21,7 @@
 #include "core/ScreenSaver.h"
 #include "core/SlideShows.h"
 #include "core/StartCommandLine.h"
+#include "core/UnsavedWork.h"
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmAutoBackup.h"
@@ -510,6 +511,9 @@ bool& StartingUp() {
 // lock and the socket of its folder).
 void EndProgram() {
     ShutDownFlag() = true;
+    // An end that asked (Exit) leaves nothing unsaved; one that could not
+    // (SIGTERM, a lost display, a session's end) keeps it for the next start.
+    UnsavedWork::WriteRecoveryCopies();
     TheProjectorKeys().reset();
     StartPictures().reset();
     clsProjector::ReleaseInstance();
@@ -562,6 +566,7 @@ bool Main() {
     }
     ClearLeftovers();
     DisplayLoss::Watch(EndProgram, ShutDownRequested);
+    UnsavedWork::TakeSessionSaveRequests();
 
     TraceStart("main");
     StartPictures() = std::make_unique<PictureReuse>();

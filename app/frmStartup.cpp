@@ -19,6 +19,7 @@
 #include "core/PictureHolder.h"
 #include "core/PresentationLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/UnsavedWork.h"
 #include "core/WindowLookup.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
@@ -453,12 +454,10 @@ void frmStartup::About_Click() {
 
 bool frmStartup::UnsavedWorkLetsGo() {
     // An end already under way asks nothing more.
+    // (What is still unsaved then goes into recovery copies.)
     if (ProgramEnd::Requested())
         return true;
-    if (frmQue* queue = m_windows.QueueEditor(); queue && !queue->Editor().AskBeforeEnd())
-        return false;
-    auto* songs = qobject_cast<frmAddEdit*>(FindForm(QStringLiteral("frmAddEdit")));
-    return !songs || songs->Editor().AskBeforeEnd();
+    return UnsavedWork::AskBeforeEnd();
 }
 
 void frmStartup::cmdExit_Click() {

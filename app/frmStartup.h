@@ -89,8 +89,8 @@ private:
     // The song file for compact or repair, "" after a cancel.
     QString AskForSongFile(const QString& title);
     void SetCCLICaption(const QString& number);
-    // The queue list editor's and the song editor's unsaved work asked about
-    // before the program ends, as closing them asks: whether the end goes on.
+    // Every editor's unsaved work asked about before the program ends, as
+    // closing them asks: whether the end goes on.
     bool UnsavedWorkLetsGo();
     // A hand-over in progress (the console's messages let the timer run
     // again): the next entry waits for it.

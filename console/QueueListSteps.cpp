@@ -17,6 +17,7 @@
 #include "core/BibleVerseTexts.h"
 #include "core/FormRegistry.h"
 #include "core/PathsAndLines.h"
+#include "core/UnsavedWork.h"
 #include "live/LiveOutput.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
@@ -40,6 +41,10 @@ void QueueListSteps::mnuLoadQueList_Click() {
 }
 
 void QueueListSteps::OpenQueueFile(const QString& path) {
+    // The queue list editor's queue, changed or kept unsaved, is the one
+    // this replaces.
+    if (!UnsavedWork::AskBeforeReplacing(UnsavedWorkHolder::Kind::Queue))
+        return;
     QString chosen = path;
     if (chosen.isEmpty()) {
         Services::pacer().DoEvents();
@@ -171,6 +176,8 @@ void QueueListSteps::FillQueueList() {
 }
 
 void QueueListSteps::mnuCloseQue_Click() {
+    if (!UnsavedWork::AskBeforeReplacing(UnsavedWorkHolder::Kind::Queue))
+        return;
     clsQue& que = clsQue::Instance();
     que.SetFileName(QString());
     que.Clear();

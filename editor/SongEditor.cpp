@@ -416,6 +416,8 @@ bool SongEditor::StartNewSongFile() {
 
 void SongEditor::Enter() {
     m_notes.SetText(QString());
+    if (!SingleMode && SongUnsaved::Copy().Exists() && m_unsaved.OfferRecoveryCopy())
+        return;
     CloseWorkingCopy();
     MiscSettings& misc = clsOptions::Instance().Misc;
     QString file = CurrentSongFileName();
@@ -948,8 +950,10 @@ bool SongEditor::AskSaveOnLeaving() {
                                     vbYesNoCancel, QStringLiteral("Save changes first?"));
     if (answer == vbCancel)
         return false;
-    if (answer != vbYes)
+    if (answer != vbYes) {
+        DataEntered = false;
         return true;
+    }
     const SaveResult result = Save();
     return result != SaveResult::Failed && result != SaveResult::Cancelled;
 }

@@ -4,6 +4,7 @@
 #include "editor/SongBoxes.h"
 #include "editor/SongFileSaving.h"
 #include "editor/SongPickerRows.h"
+#include "editor/SongUnsaved.h"
 #include "editor/WorkingCopyWriter.h"
 #include "platform/DbTable.h"
 #include "platform/ShownText.h"
@@ -175,8 +176,8 @@ public:
     // True when the editor may close; the caller then hides it.
     bool Done();
     // Before the program ends with songs entered and not saved, asks as
-    // Done does: Yes saves, No lets them go, Cancel stays. Whether the end
-    // goes on.
+    // Done does: Yes saves, No lets them go for good (not asked about
+    // again), Cancel stays. Whether the end goes on.
     bool AskBeforeEnd();
 
     // The default song file offer of Save As: whether to make the file the
@@ -219,8 +220,9 @@ signals:
     void SpellCheckedBoxChanged();
 
 private:
+    friend class SongUnsaved;
     // Done's question on leaving with unsaved songs, answered: whether to
-    // leave (No, or a Yes whose save happened).
+    // leave (No, which lets them go, or a Yes whose save happened).
     bool AskSaveOnLeaving();
     bool OpenWorkingCopy();
     void ShowBoxes(const SongBoxes& boxes);
@@ -260,4 +262,6 @@ private:
     ConsoleLink& m_console;
     const MacroPlayState& m_playing;
     SongFileSaving m_saving{*this, m_console, m_playing};
+    // Tells the keeper of unsaved work what the editor holds.
+    SongUnsaved m_unsaved{*this};
 };

@@ -169,6 +169,20 @@ void frmAutoBackup::cmdCancel_Click() {
     Unload();
 }
 
+bool frmAutoBackup::AskBeforeEnd() {
+    const int answer =
+        Ask().MsgBox(QStringLiteral("New settings have not been saved. Save your changes first?"),
+                     vbYesNoCancel, QStringLiteral("Save changes first?"));
+    if (answer == vbCancel)
+        return false;
+    if (answer == vbYes) {
+        cmdDone_Click();
+        return m_closing;
+    }
+    Unload();
+    return true;
+}
+
 void frmAutoBackup::reject() {
     // Esc presses Cancel while there is something to discard; with nothing
     // changed it leaves the window as an unchanged Cancel would.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SettingsBeingEdited.h"
 #include "ui_frmAutoBackup.h"
 
 #include <QDialog>
@@ -40,10 +41,16 @@ protected:
 
 private:
     void SettingChanged();
+    // The program's end with changed settings: "Save changes first?", Yes
+    // storing as Done does, No closing as Cancel does. Whether the end goes
+    // on.
+    bool AskBeforeEnd();
     void UseFolder(const QString& folder);
     void Unload();
     bool m_loading = false;
     bool m_changed = false;
     bool m_closing = false;
     Ui::frmAutoBackup ui;
+    SettingsBeingEdited m_unsaved{[this] { return m_changed && !m_closing; },
+                                  [this] { return AskBeforeEnd(); }};
 };

@@ -608,13 +608,15 @@ void QueueEditor::Preview() {
 // ---------------------------------------------------------------- file commands
 
 bool QueueEditor::SaveFirst() {
-    if (!Queue.Changed)
+    if (!HoldsUnsavedQueue())
         return true;
     const int answer = Services::prompter().MsgBox(
         QStringLiteral("Changes have not been saved.") + CRLF + QStringLiteral("Save first?"),
         vbYesNoCancel, QStringLiteral("Save changes first?"));
     if (answer == vbCancel)
         return false;
+    if (answer == vbNo)
+        m_keptUnsaved = false;
     return answer != vbYes || Save();
 }
 
@@ -701,7 +703,11 @@ void QueueEditor::Merge() {
     const QString earlierSongFile = Model().SongFilename();
     RebuildModel();
     Model().SetFileName(path);
-    if (!Model().Load(true)) {
+    const bool merged = Model().Load(true);
+    // The queue open stays the one open: its name, its caption, the file
+    // Save writes. The file merged in is only read.
+    Model().SetFileName(earlierFile.isEmpty() ? QStringLiteral("UnNamed") : earlierFile);
+    if (!merged) {
         // The lists were not touched: the model goes back to them.
         Model().Clear();
         Model().SetFileName(earlierFile);
@@ -786,6 +792,7 @@ void QueueEditor::OpenSongFile() {
         Model().Clear();
         DisableItemButtons();
         Queue.Changed = false;
+        m_keptUnsaved = false;
         SetCaption(UnNamedCaption);
     }
     Model().SetSongFilename(path);
@@ -868,9 +875,15 @@ bool QueueEditor::AskBeforeEnd() {
     const int answer = AskSaveFirst();
     if (answer == vbCancel)
         return false;
+    if (answer == vbNo) {
+        // Let go for good: no later question, and no recovery copy.
+        Queue.Changed = false;
+        m_keptUnsaved = false;
+        return true;
+    }
     // A save that did not happen (its dialog cancelled, the file not
     // written) keeps the program running, with the queue.
-    return answer == vbNo || Save();
+    return Save();
 }
 
 void QueueEditor::Cancel() {
@@ -886,6 +899,9 @@ void QueueEditor::Cancel() {
 // ---------------------------------------------------------------- activation
 
 void QueueEditor::Activate() {
+    // A queue an end that could not ask left in a recovery copy comes back
+    // into the model first, and is shown as unsaved below.
+    const bool recovered = QueueUnsaved::Copy().Exists() && m_unsaved.OfferRecoveryCopy();
     m_view.HideInsertable();
     m_view.ShowEditButton(false);
     m_view.HidePicture();
@@ -935,6 +951,10 @@ void QueueEditor::Activate() {
                 }
             }
         }
+    }
+    if (recovered) {
+        Queue.Changed = true;
+        m_view.SetQueueMenus(Queue.Count() > 0);
     }
     Services::pacer().DoEvents();
     m_view.FocusFirstControl(!Songs.titles.isEmpty());

@@ -5,6 +5,7 @@
 #include "queue/QueSongList.h"
 #include "queue/QueueItemPreview.h"
 #include "queue/QueueList.h"
+#include "queue/QueueUnsaved.h"
 
 #include <QSet>
 #include <QString>
@@ -99,8 +100,9 @@ public:
     // Whether the program's end would lose a queue: one changed here, or
     // one Done kept in memory without a save.
     bool HoldsUnsavedQueue() const { return Queue.Changed || m_keptUnsaved; }
-    // Before the program ends with such a queue, asks as Done does: Yes
-    // saves, No lets it go, Cancel stays. Whether the end goes on.
+    // Before the program ends with such a queue, or before the console
+    // replaces it, asks as Done does: Yes saves, No lets it go for good (it
+    // is not asked about again), Cancel stays. Whether the end goes on.
     bool AskBeforeEnd();
 
     // --- the editor's procedures
@@ -158,8 +160,9 @@ private:
     void ShowSongs();
     // Says once a song file that the song list shows cut.
     void TellSongListCut(const QString& path);
-    // "Save changes first?" before a command replaces the queue: false when
-    // the command must end (Cancel, or a Yes whose save did not happen).
+    // "Save changes first?" before a command replaces the queue, changed or
+    // kept unsaved by Done: false when the command must end (Cancel, or a
+    // Yes whose save did not happen); No lets a kept queue go.
     bool SaveFirst();
     // The queue the model loaded, with its song file's songs; a song file
     // that is refused empties the queue instead (false).
@@ -191,4 +194,6 @@ private:
     QSet<QString> m_listCutTold;
     // After m_links and PlayFlash, which it holds on to.
     QueueItemPreview m_preview;
+    // Tells the keeper of unsaved work what the editor holds.
+    QueueUnsaved m_unsaved{*this};
 };

@@ -30,7 +30,8 @@ qint64 Wide(qint32 value) {
 } // namespace
 
 VisualPreferences::VisualPreferences(clsOptions& options, VisualPreferencesView& view)
-    : m_options(options), m_view(view) {}
+    : m_options(options), m_view(view),
+      m_unsaved([this] { return m_options.GeneralChanged; }, [this] { return AskBeforeEnd(); }) {}
 
 qint32 VisualPreferences::RoundedFontSize(double size) {
     return qint32(std::nearbyint(size)); // the default rounding mode takes halves to even
@@ -281,6 +282,13 @@ VisualPreferences::Closing VisualPreferences::AskBeforeClosing() {
         return Closing::Stay;
     SetOptions(m_options);
     return Closing::Close;
+}
+
+bool VisualPreferences::AskBeforeEnd() {
+    if (AskBeforeClosing() == Closing::Stay)
+        return false;
+    m_view.Unload();
+    return true;
 }
 
 void VisualPreferences::Done() {

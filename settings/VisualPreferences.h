@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LookPreview.h"
+#include "core/SettingsBeingEdited.h"
 
 #include <QString>
 #include <functional>
@@ -108,4 +109,8 @@ private:
     // The size the font dialog last gave, before rounding: what the font
     // preview shows.
     double m_dialogFontSize = 0;
+    // The program's end asks Done's question; the window closes after it
+    // as Done closes it.
+    bool AskBeforeEnd();
+    SettingsBeingEdited m_unsaved;
 };

@@ -171,6 +171,10 @@ bool clsQue::Load(bool DontClear) {
     const QByteArray bytes = ReadFile(m_fileName, &unread);
     if (!LoadBytes(bytes, DontClear, nullptr, unread))
         return false;
+    // A file merged in is only read: the queue is still the one it was
+    // read from or written to before, and Save asks about that one.
+    if (DontClear)
+        return true;
     m_stampedFile = m_fileName;
     m_stamp = stamp;
     return true;

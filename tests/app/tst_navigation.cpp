@@ -7,6 +7,7 @@
 #include "core/HelpWindow.h"
 #include "core/WindowLookup.h"
 #include "core/frmAbout.h"
+#include "editor/SongEditor.h"
 #include "editor/frmAddEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Services.h"
@@ -55,6 +56,8 @@ private slots:
     void escapeExitsAndEnterOpensConsole();
     void escapeWithUnsavedWorkAsks_data();
     void escapeWithUnsavedWorkAsks();
+    void anEndThatCannotAskKeepsTheWorkForTheNextStart_data();
+    void anEndThatCannotAskKeepsTheWorkForTheNextStart();
     void introPanel_data();
     void introPanel();
     void licenceNumber_data();
@@ -225,6 +228,94 @@ void NavigationTest::escapeWithUnsavedWorkAsks() {
     QCOMPARE(program.prompter.Titles(), before + QStringList{title});
     QVERIFY(program.prompter.ScriptDone());
     QCOMPARE(Program::Ended(), ends);
+}
+
+void NavigationTest::anEndThatCannotAskKeepsTheWorkForTheNextStart_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes restores both") << int(vbYes);
+    QTest::newRow("No removes the copies") << int(vbNo);
+}
+
+// The end SIGTERM asks for (or a lost display, or a session's end without
+// interaction) asks nothing: a song typed and not saved, and a queue Done
+// kept "UnNamed", go into recovery copies, and the next start offers each
+// back by name as its editor opens.
+void NavigationTest::anEndThatCannotAskKeepsTheWorkForTheNextStart() {
+    QFETCH(int, answer);
+    TestHome home;
+    QStringList items;
+    {
+        ProgramStart first;
+        clsOptions::Instance().Misc.Intro = false;
+        frmStartup* nav = first.Navigation();
+        nav->show();
+        clsQue& queue = clsQue::Instance();
+        queue.Clear();
+        queue.SetFileName(QStringLiteral("UnNamed"));
+        queue.SetSongFilename(ProgramFolder::File(QStringLiteral("data/Songs.mdb")));
+        queue.AddItem(QStringLiteral("picture.jpg"), QStringLiteral("-4/pictures/picture.jpg"));
+        queue.AddItem(QStringLiteral("clip.mp4"), QStringLiteral("-2/clips/clip.mp4"));
+        nav->cmdEditQue_Click();
+        auto* queueEditor = LoadFormAs<frmQue>(QStringLiteral("frmQue"));
+        QVERIFY(queueEditor && queueEditor->isVisible());
+        // Its first activation shows the queue in memory.
+        QTRY_COMPARE_WITH_TIMEOUT(queueEditor->Editor().Queue.Count(), 2, EventTimeoutMs);
+        for (const QueueList::Row& row : queueEditor->Editor().Queue.Rows())
+            items << row.code;
+        QCOMPARE(items.size(), 2);
+        queueEditor->Editor().Queue.Changed = true;
+        first.prompter.AnswerMsgBox(vbNo); // Done's "Save First?"
+        queueEditor->cmdOK_Click();
+        SongEditor& songs = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"))->Editor();
+        songs.Enter();
+        songs.NewSong();
+        SongBoxes boxes = songs.Boxes();
+        boxes.SongName = QStringLiteral("Unsaved Psalm");
+        boxes.Stanza = QStringLiteral("The verse");
+        boxes.Refrain = QStringLiteral("The chorus");
+        boxes.Bridge = QStringLiteral("The bridge");
+        songs.SetBoxes(boxes);
+        // What the termination signal runs once its steps have returned.
+        ShutDown();
+        QVERIFY(Program::Ended());
+        QVERIFY(first.prompter.ScriptDone());
+        QCOMPARE(first.prompter.Titles(), QStringList{QStringLiteral("Save First?")});
+    }
+    ProgramStart next;
+    clsOptions::Instance().Misc.Intro = false;
+    clsQue::Instance().Clear();
+    frmStartup* nav = next.Navigation();
+    nav->show();
+    next.prompter.AnswerMsgBox(answer);
+    nav->cmdEditQue_Click();
+    auto* queueEditor = LoadFormAs<frmQue>(QStringLiteral("frmQue"));
+    QVERIFY(queueEditor);
+    QTRY_VERIFY_WITH_TIMEOUT(next.prompter.ScriptDone() && !queueEditor->FirstActivatePending(),
+                             EventTimeoutMs);
+    QStringList restored;
+    for (const QueueList::Row& row : queueEditor->Editor().Queue.Rows())
+        restored << row.code;
+    QCOMPARE(restored, answer == vbYes ? items : QStringList());
+    QCOMPARE(queueEditor->Editor().HoldsUnsavedQueue(), answer == vbYes);
+    next.prompter.AnswerMsgBox(answer);
+    SongEditor& songs = LoadFormAs<frmAddEdit>(QStringLiteral("frmAddEdit"))->Editor();
+    songs.Enter();
+    QVERIFY(next.prompter.ScriptDone());
+    QCOMPARE(next.prompter.Questions()[0].text,
+             QStringLiteral("Recover the queue 'UnNamed' edited before the program last ended?"));
+    QCOMPARE(next.prompter.Questions().back().text,
+             QStringLiteral("Recover the song 'Unsaved Psalm' typed before the program last "
+                            "ended?"));
+    QCOMPARE(songs.DataEntered, answer == vbYes);
+    if (answer == vbYes) {
+        QCOMPARE(songs.Boxes().SongName, QStringLiteral("Unsaved Psalm"));
+        QCOMPARE(songs.Boxes().Stanza, QStringLiteral("The verse"));
+        QCOMPARE(songs.Boxes().Refrain, QStringLiteral("The chorus"));
+        QCOMPARE(songs.Boxes().Bridge, QStringLiteral("The bridge"));
+    }
+    for (const QString& name :
+         {"Unsaved queue.bak", "Unsaved songs.txt", "Unsaved songs.bak", "Unsaved categories.bak"})
+        QVERIFY2(!QFile::exists(ProgramFolder::File(name)), qPrintable(name));
 }
 
 void NavigationTest::introPanel_data() {

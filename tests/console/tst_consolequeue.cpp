@@ -3,7 +3,9 @@
 #include "console/ConsoleQueueList.h"
 #include "console/QueueIcons.h"
 #include "core/BibleVerseTexts.h"
+#include "core/UnsavedWork.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Services.h"
 #include "songs/QueItemCode.h"
 #include "songs/clsQue.h"
 #include "tests/support/RecordingLauncher.h"
@@ -194,6 +196,41 @@ private slots:
         QCOMPARE(clsQue::Instance().QueCount(), 0);
         QCOMPARE(launches.startedArguments,
                  converted ? QList<QStringList>{{odd}} : QList<QStringList>{});
+    }
+
+    // The queue list editor's queue, changed or kept "UnNamed" by Done, is
+    // what the console's Open queue file (a desktop's hand-over too) and
+    // Close queue put aside: each asks first, and Cancel keeps the queue.
+    void unsavedQueueAskedBeforeReplacing() {
+        struct KeptQueue : UnsavedWorkHolder {
+            KeptQueue() { UnsavedWork::Add(this); }
+            ~KeptQueue() { UnsavedWork::Remove(this); }
+            Kind UnsavedKind() const override { return Kind::Queue; }
+            bool HoldsUnsavedWork() const override { return held; }
+            bool AskToLetUnsavedGo() override {
+                const int answer = Services::prompter().MsgBox(
+                    QStringLiteral("kept"), vbYesNoCancel, QStringLiteral("Save First?"));
+                held = answer == vbCancel;
+                return !held;
+            }
+            bool held = true;
+        } kept;
+        QueueRig rig;
+        const QString good =
+            rig.Write(QStringLiteral("Good.que"), {{Item::Song, Abide}}, rig.SongFile());
+        rig.Open();
+        rig.prompter.AnswerMsgBox(vbCancel);
+        rig.console->OpenQueueFile(good);
+        QVERIFY(rig.Shown().isEmpty());
+        rig.prompter.AnswerMsgBox(vbNo);
+        rig.console->OpenQueueFile(good);
+        QCOMPARE(rig.Shown(), QStringList{Abide});
+        kept.held = true;
+        rig.prompter.AnswerMsgBox(vbCancel);
+        rig.console->mnuCloseQue_Click();
+        QCOMPARE(rig.Shown(), QStringList{Abide});
+        QCOMPARE(rig.prompter.Titles(), QStringList(3, QStringLiteral("Save First?")));
+        QVERIFY(rig.prompter.ScriptDone());
     }
 
     void tooManyVerses_data() {

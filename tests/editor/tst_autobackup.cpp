@@ -3,6 +3,7 @@
 
 #include "core/FormLook.h"
 #include "core/SongBackupRing.h"
+#include "core/UnsavedWork.h"
 #include "editor/frmAutoBackup.h"
 #include "platform/Clock.h"
 #include "tests/support/AccessKeyCheck.h"
@@ -73,6 +74,8 @@ private slots:
     void accessKeysReachTheirControls_data();
     void accessKeysReachTheirControls();
     void cancelAsksOnlyAfterAChange();
+    void programEndAsksAboutChangedSettings_data();
+    void programEndAsksAboutChangedSettings();
     void restoreNumbering();
     void moveWithNo();
     void useTheNewFoldersBackups();
@@ -321,6 +324,40 @@ void AutoBackupTest::cancelAsksOnlyAfterAChange() {
     window.Form().cmdCancel->click();
     QVERIFY(!window.isVisible());
     QCOMPARE(clsOptions::Instance().Misc.AutoBackupKeepXFiles, qint16(7));
+}
+
+void AutoBackupTest::programEndAsksAboutChangedSettings_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("stores");
+    QTest::newRow("Yes stores as Done does") << int(vbYes) << true << true;
+    QTest::newRow("No lets them go") << int(vbNo) << true << false;
+    QTest::newRow("Cancel stays") << int(vbCancel) << false << false;
+}
+
+// Settings changed in the open window are unsaved work: the program's end
+// asks about them as the other editors' work is asked about.
+void AutoBackupTest::programEndAsksAboutChangedSettings() {
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    QFETCH(bool, stores);
+    BackupRig rig(4, 7);
+    const auto storedKeep = [] {
+        clsOptions stored;
+        stored.LoadMisc();
+        return int(stored.Misc.AutoBackupKeepXFiles);
+    };
+    const int before = storedKeep();
+    frmAutoBackup window;
+    window.show();
+    QVERIFY(UnsavedWork::AskBeforeEnd());
+    QVERIFY(rig.prompter.Questions().empty());
+    window.Form().udFiles->setValue(9);
+    rig.prompter.AnswerMsgBox(answer);
+    QCOMPARE(UnsavedWork::AskBeforeEnd(), ends);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Save changes first?")});
+    QCOMPARE(window.isVisible(), !ends);
+    QCOMPARE(storedKeep(), stores ? 9 : before);
 }
 
 void AutoBackupTest::restoreNumbering() {

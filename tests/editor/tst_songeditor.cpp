@@ -1,6 +1,7 @@
 #include "tests/editor/EditorRig.h"
 
 #include "core/CompanionPrograms.h"
+#include "core/UnsavedWork.h"
 #include "editor/WorkingCopyWriter.h"
 #include "platform/LongLines.h"
 #include "songs/FullSongText.h"
@@ -89,6 +90,8 @@ private slots:
     void doneAsks_data();
     void doneAsks();
     void doneStaysWhenSaveAsIsCancelled();
+    void recoveryCopyOfferedBack_data();
+    void recoveryCopyOfferedBack();
     void macroSave_data();
     void macroSave();
     void singleModeHandsBack();
@@ -733,8 +736,71 @@ void SongEditorTest::doneAsks() {
     QTEST(rig.editor.Done(), "closes");
     QVERIFY(rig.prompter.ScriptDone());
     QCOMPARE(int(rig.prompter.Questions().size()), int(answers.size()));
+    // Closed, whatever the answer, the songs are no longer unsaved work: No
+    // let them go for good, and the program's end asks nothing about them.
+    QCOMPARE(UnsavedWork::Any(), answers == QList<int>{vbCancel});
     QTEST(!NoNotesWindow().IsShown(), "closes");
     NoNotesWindow().Hide();
+}
+
+void SongEditorTest::recoveryCopyOfferedBack_data() {
+    QTest::addColumn<bool>("recover");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// An end that cannot ask (SIGTERM, a lost display) leaves songs typed and
+// not saved in a recovery copy; the editor's next entry offers them back by
+// the song's title: Yes brings back the song whole, every part, as unsaved
+// work on its song file; No removes the copy.
+void SongEditorTest::recoveryCopyOfferedBack() {
+    QFETCH(bool, recover);
+    EditorRig rig;
+    const QStringList before = EditorRig::Titles(rig.SongFile());
+    {
+        SongEditor typed(rig.console, rig.console, NoNotesWindow());
+        typed.Enter();
+        typed.NewSong();
+        SongBoxes boxes = typed.Boxes();
+        boxes.SongName = QStringLiteral("Unsaved Psalm");
+        boxes.Stanza = QStringLiteral("Verse one");
+        boxes.Refrain = QStringLiteral("Chorus one");
+        boxes.Bridge = QStringLiteral("Bridge one");
+        typed.SetBoxes(boxes);
+        typed.MovePart(SongEditor::Part::Verse, 1);
+        boxes = typed.Boxes();
+        boxes.Stanza = QStringLiteral("Verse two");
+        typed.SetBoxes(boxes);
+        QVERIFY(typed.DataEntered);
+        UnsavedWork::WriteRecoveryCopies();
+    }
+    QVERIFY(SongUnsaved::Copy().Exists());
+    QCOMPARE(EditorRig::Titles(rig.SongFile()), before);
+
+    rig.prompter.AnswerMsgBox(recover ? vbYes : vbNo);
+    rig.editor.Enter();
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Questions().back().text,
+             QStringLiteral("Recover the song 'Unsaved Psalm' typed before the program last "
+                            "ended?"));
+    QVERIFY(!SongUnsaved::Copy().Exists());
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!QFile::exists(SongUnsaved::Copy().File(i)));
+    QCOMPARE(rig.editor.Caption(), QStringLiteral("Canticorama  Add/Edit songs in: Songs"));
+    QCOMPARE(rig.editor.DataEntered, recover);
+    QCOMPARE(rig.editor.SongCount(), before.size() + (recover ? 1 : 0));
+    if (!recover)
+        return;
+    const SongBoxes shown = rig.editor.Boxes();
+    QCOMPARE(shown.SongName, QStringLiteral("Unsaved Psalm"));
+    QCOMPARE(shown.Stanza, QStringLiteral("Verse one"));
+    QCOMPARE(shown.Refrain, QStringLiteral("Chorus one"));
+    QCOMPARE(shown.Bridge, QStringLiteral("Bridge one"));
+    rig.editor.MovePart(SongEditor::Part::Verse, 1);
+    QCOMPARE(rig.editor.Boxes().Stanza, QStringLiteral("Verse two"));
+    // Saved, it is in its song file.
+    QCOMPARE(rig.editor.Save(), SongEditor::SaveResult::Saved);
+    QVERIFY(EditorRig::Titles(rig.SongFile()).contains(QStringLiteral("Unsaved Psalm")));
 }
 
 void SongEditorTest::macroSave_data() {

@@ -2,7 +2,9 @@
 #include "core/OperatorNotesLink.h"
 #include "core/PathsAndLines.h"
 #include "core/SongBackupRing.h"
+#include "core/UnsavedWork.h"
 #include "editor/SongEditor.h"
+#include "editor/SongUnsaved.h"
 #include "editor/frmAutoBackup.h"
 #include "platform/DbTable.h"
 #include "platform/Services.h"
@@ -315,6 +317,49 @@ void CheckOutsideSave() {
     }
 }
 
+// songrecovery: the recovery copy an end that cannot ask leaves of songs
+// typed and not saved, written again after each new song. The copy is
+// always a sound song file, and it holds the song its note names, which is
+// the last song copied in the round or a later one.
+void RunSongRecovery() {
+    SetCurrentSongFileName(SongPath());
+    ConsoleRelays noConsole;
+    OperatorNotesLink::StandIn notes;
+    SongEditor editor(noConsole, noConsole, notes);
+    // The copy the last round's kill left is offered back, and taken, as
+    // by a user at the next start.
+    Expect(QStringLiteral("Recover unsaved work?"), vbYes);
+    editor.Enter();
+    RequireNoMessage(QStringLiteral("Entering the song editor"));
+    for (int n = int(Logged().size());; ++n) {
+        editor.NewSong();
+        SongBoxes boxes = editor.Boxes();
+        boxes.SongName = QStringLiteral("Typed %1").arg(n);
+        boxes.Stanza = QStringLiteral("A verse\r\nof two lines");
+        editor.SetBoxes(boxes);
+        UnsavedWork::WriteRecoveryCopies();
+        if (!SongUnsaved::Copy().Exists())
+            Fail(QStringLiteral("No recovery copy was written"));
+        RequireNoMessage(QStringLiteral("The recovery copy"));
+        Log(QStringLiteral("copied %1").arg(n));
+    }
+}
+
+void CheckSongRecovery() {
+    const RecoveryCopy copy = SongUnsaved::Copy();
+    const std::optional<RecoveryCopy::Note> note = copy.ReadNote(3);
+    // None yet, or the one taken back at the round's start not written again.
+    if (!note)
+        return;
+    RequireSound(copy.File(0));
+    const QString title = note->lines.value(1);
+    if (!Titles(copy.File(0)).contains(title))
+        Fail(QStringLiteral("The recovery copy does not hold \"%1\"").arg(title));
+    if (!Logged().isEmpty() && title.section(QLatin1Char(' '), 1).toInt() <
+                                   Logged().last().section(QLatin1Char(' '), 1).toInt())
+        Fail(QStringLiteral("The recovery copy names \"%1\", older than the last copy").arg(title));
+}
+
 } // namespace
 
 std::map<QString, SongFileKind> SongEditorKinds() {
@@ -325,6 +370,7 @@ std::map<QString, SongFileKind> SongEditorKinds() {
          {RunRestoreBackup, CheckRestoreBackup, PrepareRestoreBackup}},
         {QStringLiteral("saveas"), {RunSaveAs, CheckSaveAs}},
         {QStringLiteral("outsidesave"), {RunOutsideSave, CheckOutsideSave}},
+        {QStringLiteral("songrecovery"), {RunSongRecovery, CheckSongRecovery}},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/SpellChecker.h"
 #include "platform/TextFileWriter.h"
+#include "queue/QueueUnsaved.h"
 #include "settings/clsOptions.h"
 #include "songs/clsCategories.h"
 #include "songs/clsQue.h"
@@ -150,6 +151,23 @@ std::map<QString, TextFileKind> TextFileKinds() {
               clsQue queue;
               queue.SetFileName(Home(QStringLiteral("data/Sunday.que")));
               return queue.Load(false) && queue.QueCount() == 3;
+          }}},
+        {QStringLiteral("recoveryqueue"),
+         {QStringLiteral("Unsaved queue.bak"),
+          [](int v) {
+              clsQue queue;
+              queue.SetSongFilename(Home(QStringLiteral("data/Songs.mdb")));
+              for (int i = 0; i <= v; ++i)
+                  queue.AddItem(LongerText(v, QStringLiteral("Amazing Grace")),
+                                QStringLiteral(" 1"));
+              if (!QueueUnsaved::WriteCopy(QStringLiteral("UnNamed"), queue.Bytes()))
+                  Fail(QStringLiteral("Writing the queue's recovery copy failed"));
+          },
+          [] {
+              const std::optional<RecoveryCopy::Note> note = QueueUnsaved::Copy().ReadNote(1);
+              clsQue queue;
+              return note && note->lines.value(0) == QLatin1String("UnNamed") &&
+                     queue.LoadBytes(note->rest, false) && queue.QueCount() >= 1;
           }}},
         {QStringLiteral("categories"),
          {cat,

@@ -1,6 +1,7 @@
 #include "tests/queue/QueueEditorRig.h"
 
 #include "core/FormRegistry.h"
+#include "core/UnsavedWork.h"
 #include "editor/frmAddEdit.h"
 #include "platform/DbTable.h"
 #include "songs/QueItemCode.h"
@@ -72,6 +73,11 @@ private slots:
     void saveFirstWhoseSaveIsCancelledEndsTheCommand_data();
     void saveFirstWhoseSaveIsCancelledEndsTheCommand();
     void mergeSetsChangedAndAFailedMergeChangesNothing();
+    void mergeThenSaveWritesTheOpenQueue();
+    void keptQueueAskedByEveryReplacement_data();
+    void keptQueueAskedByEveryReplacement();
+    void recoveryCopyOfferedBack_data();
+    void recoveryCopyOfferedBack();
     void verseItemsListedBySlotAndStoredBackByDone();
     void verseButtonRefusesWhenSlotsAreTaken_data();
     void verseButtonRefusesWhenSlotsAreTaken();
@@ -260,7 +266,8 @@ void QueueEditorTest::mergeSetsChangedAndAFailedMergeChangesNothing() {
     rig.editor.Merge();
     QCOMPARE(rig.view.queue.size(), 2);
     QVERIFY(rig.editor.Queue.Changed);
-    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: Merged.que"));
+    // The queue open had no name: it is still the one edited.
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: UnNamed"));
     // A merge that fails leaves the list, the flag and the caption.
     const QStringList shown = rig.view.queue;
     const QStringList codes = rig.Codes();
@@ -271,11 +278,162 @@ void QueueEditorTest::mergeSetsChangedAndAFailedMergeChangesNothing() {
     QVERIFY(rig.editor.Queue.Changed);
     QCOMPARE(rig.view.queue, shown);
     QCOMPARE(rig.Codes(), codes);
-    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: Merged.que"));
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: UnNamed"));
     QCOMPARE(clsQue::Instance().SongFilename(), rig.SongFile());
-    QCOMPARE(clsQue::Instance().FileName(), merged);
+    QCOMPARE(clsQue::Instance().FileName(), QStringLiteral("UnNamed"));
     // The model rolled back to the rows: both items, as Done would store them.
     QCOMPARE(clsQue::Instance().QueCount(), qint16(2));
+}
+
+// A queue merged into the open one stays the open one: the caption names
+// it, and Save writes the combined items into its file, not into the file
+// merged in.
+void QueueEditorTest::mergeThenSaveWritesTheOpenQueue() {
+    QueRig rig;
+    const QString open = rig.Data(QStringLiteral("q60.que"));
+    const QString mergedIn = rig.Data(QStringLiteral("q41.que"));
+    for (const auto& [path, items] : {std::pair{open, 2}, std::pair{mergedIn, 1}}) {
+        clsQue queue;
+        queue.SetFileName(path);
+        queue.SetSongFilename(rig.SongFile());
+        for (int i = 0; i < items; ++i)
+            queue.AddItem(QFileInfo(path).baseName() + QString::number(i),
+                          QStringLiteral("-4/pictures/p.jpg"));
+        QVERIFY(queue.Save());
+    }
+    const QByteArray mergedInBytes = FileBytes(mergedIn);
+    rig.Enter();
+    rig.prompter.AnswerText(open);
+    rig.editor.Open();
+    rig.prompter.AnswerText(mergedIn);
+    rig.editor.Merge();
+    QCOMPARE(rig.view.caption, QStringLiteral("Canticorama  Editing queue: q60.que"));
+    QCOMPARE(rig.view.queue, (QStringList{"q600", "q601", "q410"}));
+    QVERIFY(rig.editor.Save());
+    QVERIFY(rig.prompter.ScriptDone());
+    QCOMPARE(rig.prompter.Titles(), QStringList());
+    QCOMPARE(FileBytes(mergedIn), mergedInBytes);
+    clsQue written;
+    written.SetFileName(open);
+    QVERIFY(written.Load(false));
+    QCOMPARE(written.QueCount(), qint16(3));
+}
+
+void QueueEditorTest::keptQueueAskedByEveryReplacement_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    for (const char* command : {"Open queue file", "New", "merge", "the console's replacing"}) {
+        QTest::addRow("%s, Cancel stays", command) << command << int(vbCancel) << false;
+        QTest::addRow("%s, No lets it go", command) << command << int(vbNo) << true;
+        QTest::addRow("%s, Yes whose save is cancelled stays", command)
+            << command << int(vbYes) << false;
+    }
+}
+
+// A queue Done kept "UnNamed" without a save is unsaved work until it is
+// saved or let go: every command that would put another queue in its place
+// asks first, and No lets it go for good.
+void QueueEditorTest::keptQueueAskedByEveryReplacement() {
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    rig.prompter.AnswerMsgBox(vbNo); // Done's "Save First?": kept unsaved
+    rig.editor.Done();
+    QVERIFY(rig.editor.HoldsUnsavedQueue());
+    if (command != QLatin1String("the console's replacing"))
+        rig.Enter();
+    const QStringList kept = rig.view.queue;
+    const int asked = int(rig.prompter.Questions().size());
+    rig.prompter.AnswerMsgBox(answer);
+    if (answer == vbYes)
+        rig.prompter.AnswerCancel(); // Save as
+    else if (answer == vbNo && command != QLatin1String("New") &&
+             command != QLatin1String("the console's replacing"))
+        rig.prompter.AnswerCancel(); // the file to open
+    else if (answer == vbNo && command == QLatin1String("New"))
+        rig.prompter.AnswerMsgBox(vbNo); // the song file stays
+    bool wentOn = true;
+    if (command == QLatin1String("Open queue file"))
+        rig.editor.Open();
+    else if (command == QLatin1String("New"))
+        rig.editor.New();
+    else if (command == QLatin1String("merge"))
+        rig.editor.Merge();
+    else
+        wentOn = UnsavedWork::AskBeforeReplacing(UnsavedWorkHolder::Kind::Queue);
+    QVERIFY(rig.prompter.ScriptDone());
+    const QString title = rig.prompter.Questions()[size_t(asked)].title;
+    QVERIFY2(title == QLatin1String("Save changes first?") || title == QLatin1String("Save First?"),
+             qPrintable(title));
+    QCOMPARE(rig.editor.HoldsUnsavedQueue(), !goesOn);
+    if (command == QLatin1String("the console's replacing"))
+        QCOMPARE(wentOn, goesOn);
+    if (!goesOn)
+        QCOMPARE(rig.view.queue, kept);
+    // Let go, it is not asked about again at the end.
+    const int before = int(rig.prompter.Questions().size());
+    if (goesOn) {
+        QVERIFY(UnsavedWork::AskBeforeEnd());
+        QCOMPARE(int(rig.prompter.Questions().size()), before);
+    }
+}
+
+void QueueEditorTest::recoveryCopyOfferedBack_data() {
+    QTest::addColumn<bool>("recover");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("kept UnNamed, Yes") << true << false;
+    QTest::newRow("kept UnNamed, No") << false << false;
+    QTest::newRow("being edited, Yes") << true << true;
+}
+
+// An end that cannot ask (SIGTERM, a lost display) leaves the unsaved queue
+// in a recovery copy; the editor's next preparation offers it back by name:
+// Yes brings every item back as unsaved work, No removes the copy.
+void QueueEditorTest::recoveryCopyOfferedBack() {
+    QFETCH(bool, recover);
+    QFETCH(bool, editing);
+    QueRig rig;
+    rig.Enter();
+    rig.AddByKeyboard(QStringLiteral("A"));
+    rig.view.typeAhead.clear();
+    rig.AddByKeyboard(QStringLiteral("H"));
+    if (!editing) {
+        rig.prompter.AnswerMsgBox(vbNo);
+        rig.editor.Done();
+    }
+    const QStringList shown = rig.view.queue;
+    const QStringList codes = rig.Codes();
+    QCOMPARE(shown.size(), 2);
+    UnsavedWork::WriteRecoveryCopies();
+    QVERIFY(QueueUnsaved::Copy().Exists());
+
+    // The next start: nothing in memory.
+    clsQue::Instance().Clear();
+    FakeView view;
+    QueueEditor editor(view, rig.console, rig.console, rig.links.Set());
+    view.editor = &editor;
+    rig.prompter.AnswerMsgBox(recover ? vbYes : vbNo);
+    editor.Activate();
+    QCOMPARE(rig.prompter.Questions().back().text,
+             QStringLiteral("Recover the queue 'UnNamed' edited before the program last ended?"));
+    QVERIFY(!QueueUnsaved::Copy().Exists());
+    QVERIFY(rig.prompter.ScriptDone());
+    if (!recover) {
+        QVERIFY(view.queue.isEmpty());
+        QVERIFY(!editor.HoldsUnsavedQueue());
+        return;
+    }
+    QCOMPARE(view.queue, shown);
+    QStringList restored;
+    for (const auto& r : editor.Queue.Rows())
+        restored << r.code;
+    QCOMPARE(restored, codes);
+    QCOMPARE(view.caption, QStringLiteral("Canticorama  Editing queue: UnNamed"));
+    QVERIFY(editor.Queue.Changed);
 }
 
 void QueueEditorTest::verseItemsListedBySlotAndStoredBackByDone() {
