@@ -20,6 +20,7 @@
 #include "core/PresentationLink.h"
 #include "core/SharedMenuEntries.h"
 #include "core/UnsavedWork.h"
+#include "core/WholeEntries.h"
 #include "core/WindowLookup.h"
 #include "core/WindowPlace.h"
 #include "core/frmAbout.h"
@@ -172,7 +173,7 @@ frmStartup::frmStartup(FlashWindowLink& flash, PresentationLink& slides,
     SingleInstance::SetLineReceiver(
         [list = QPointer<QListWidget>(ui.lstFileToOpen)](const QString& line) {
             if (list)
-                list->addItem(line);
+                WholeEntries::Add(*list, line);
         });
     tmrFileToLoad->start();
     PlaceFocus();
@@ -228,7 +229,7 @@ void frmStartup::Form_Activate() {
     // first tick: the operator who started the program with a service
     // wants its console. Later hand-overs wait for the timer.
     if (!CommandLine.isEmpty()) {
-        ui.lstFileToOpen->addItem(CommandLine);
+        WholeEntries::Add(*ui.lstFileToOpen, CommandLine);
         CommandLine.clear();
         HeldInput::PostStep(this, [this] { tmrFileToLoad_Timer(); });
     }
@@ -302,7 +303,7 @@ void frmStartup::tmrFileToLoad_Timer() {
     m_handingOver = true;
     TraceStart("hand-over");
     const auto done = qScopeGuard([this] { m_handingOver = false; });
-    const QString entry = ui.lstFileToOpen->item(0)->text();
+    const QString entry = WholeEntries::Of(*ui.lstFileToOpen->item(0));
     frmDisplayManager* console = m_windows.Console();
     HandOverDispatch::Windows windows;
     windows.loaded = [](const QString& name) { return IsFormLoaded(name); };

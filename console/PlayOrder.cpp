@@ -26,11 +26,12 @@ void PlayOrder::Build(const QString& field, const QStringList& verseLabels,
     }
     // Every label ends with CR LF, so the last line of the field is empty
     // and no step; a last label lacking its line end stays unplayed.
-    const int lines = CountLines(field);
-    const int taken = std::min(lines, MaxSteps);
+    // One line past the last step tells whether the field has more.
+    const QStringList lines = LyricLines(field, MaxSteps + 1);
+    const int taken = std::min(int(lines.size()), MaxSteps);
     for (int i = 1; i <= taken; ++i)
-        m_labels[i] = GetLine(i, field);
-    m_count = std::min(lines - 1, MaxSteps);
+        m_labels[i] = lines[i - 1];
+    m_count = std::min(int(lines.size()) - 1, MaxSteps);
     // The entry after the last step holds no label, as an empty last line would.
     m_labels[m_count + 1] = QString();
 }

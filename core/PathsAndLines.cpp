@@ -133,6 +133,23 @@ QString NoBlankLines(const QString& text) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QStringList LyricLines(const QString& text, qsizetype maxLines) {
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    qsizetype pos = 0;
+    while (lines.size() < maxLines) {
+        const qsizetype cr = text.indexOf(CR, pos);
+        lines << text.mid(pos, (cr < 0 ? text.size() : cr) - pos);
+        if (cr < 0)
+            break;
+        pos = cr + 1;
+        if (pos < text.size() && text[pos] == LF)
+            ++pos;
+    }
+    return lines;
+}
+
 QStringList LyricLines(const QString& text) {
     if (text.isEmpty())
         return {};

@@ -16,6 +16,9 @@ int CountLines(const QString& text);
 // Every line of a text as CountLines and GetLine see them, in one pass: split
 // at CR, the LF after each CR dropped; an empty text has none.
 QStringList LyricLines(const QString& text);
+// The first maxLines of those lines, in one pass that reads no further than
+// the last line it takes.
+QStringList LyricLines(const QString& text, qsizetype maxLines);
 // The n-th line (from 1) without its line end; 1 or less gives the first
 // line, a line beyond the last gives "".
 QString GetLine(int n, const QString& text);

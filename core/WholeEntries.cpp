@@ -10,11 +10,19 @@ void WholeEntries::Add(QComboBox& box, const QString& entry) {
 }
 
 void WholeEntries::Add(QListWidget& list, const QString& entry) {
-    (new QListWidgetItem(OneLine(entry), &list))->setData(Qt::UserRole, entry);
+    QListWidgetItem* row = Row(entry);
+    list.addItem(row);
+}
+
+QListWidgetItem* WholeEntries::Row(const QString& entry) {
+    auto* row = new QListWidgetItem(OneLine(entry));
+    row->setData(Qt::UserRole, entry);
+    return row;
 }
 
 QString WholeEntries::Of(const QListWidgetItem& item) {
-    return item.data(Qt::UserRole).toString();
+    const QVariant whole = item.data(Qt::UserRole);
+    return whole.isValid() ? whole.toString() : item.text();
 }
 
 QString WholeEntries::Chosen(const QComboBox& box) {

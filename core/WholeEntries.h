@@ -12,6 +12,9 @@ class WholeEntries {
 public:
     static void Add(QComboBox& box, const QString& entry);
     static void Add(QListWidget& list, const QString& entry);
+    // A row for a list, not yet in one (to insert where it goes).
+    static QListWidgetItem* Row(const QString& entry);
+    // The whole entry of a row; a row put in without one, its text.
     static QString Of(const QListWidgetItem& item);
     // The whole entry chosen in a box that shows its text, or that text when
     // it is not an entry's.

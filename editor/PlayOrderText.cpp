@@ -4,6 +4,8 @@
 #include "songs/SongFileLayout.h"
 #include "songs/SongRecord.h"
 
+#include <limits>
+
 namespace {
 using L = SongFileLayout;
 
@@ -20,14 +22,25 @@ const PartKind Kinds[] = {
 } // namespace
 
 QStringList PlayOrderText::Labels(const QString& field) {
-    QStringList labels;
-    const int lines = CountLines(field);
-    for (int i = 1; i <= lines; ++i) {
-        const QString line = GetLine(i, field);
-        if (!line.isEmpty())
-            labels << line;
+    return Labels(field, std::numeric_limits<qsizetype>::max()).labels;
+}
+
+PlayOrderText::Listed PlayOrderText::Labels(const QString& field, qsizetype maxLabels) {
+    // Lines end at CR, the LF after it dropped, as GetLine reads them.
+    Listed listed;
+    qsizetype pos = 0;
+    while (pos < field.size() && listed.labels.size() < maxLabels) {
+        const qsizetype cr = field.indexOf(QLatin1Char('\r'), pos);
+        const qsizetype end = cr < 0 ? field.size() : cr;
+        if (end > pos)
+            listed.labels << field.mid(pos, end - pos);
+        pos = cr < 0 ? field.size() : cr + 1;
+        if (pos < field.size() && field[pos] == QLatin1Char('\n'))
+            ++pos;
     }
-    return labels;
+    if (pos < field.size())
+        listed.rest = field.mid(pos);
+    return listed;
 }
 
 QString PlayOrderText::Join(const QStringList& labels) {

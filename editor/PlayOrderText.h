@@ -10,8 +10,17 @@ class SongRecord;
 // one too, since the live console plays only the lines a CR ends.
 class PlayOrderText {
 public:
-    // The non-empty lines of a stored play order, unchanged, whatever they name.
+    // The non-empty lines of a stored play order, unchanged, whatever they
+    // name, taken in one pass.
     static QStringList Labels(const QString& field);
+    // The first maxLabels of them, and the text of the field after the line
+    // of the last one taken ("" when none is left): a play order is stored
+    // as the labels a window lists, joined, and that rest.
+    struct Listed {
+        QStringList labels;
+        QString rest;
+    };
+    static Listed Labels(const QString& field, qsizetype maxLabels);
     // The labels as stored: each followed by CR LF; "" for none.
     static QString Join(const QStringList& labels);
     // The parts of song that hold text (blanks count as text): its verses,

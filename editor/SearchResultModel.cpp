@@ -1,5 +1,7 @@
 #include "editor/SearchResultModel.h"
 
+#include "platform/LongLines.h"
+
 void SearchResultModel::SetTitles(const QStringList& titles) {
     beginResetModel();
     m_titles = titles;
@@ -14,6 +16,6 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
-        return m_titles.at(index.row());
+        return OneLine(m_titles.at(index.row()));
     return {};
 }

@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/WaitCursor.h"
 #include "songs/ListedSongs.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "songs/SongFileHelpers.h"
 #include "songs/SongFileLayout.h"
@@ -72,7 +73,7 @@ void SongSearch::ReportMissingSong() const {
 void SongSearch::Search(const QString& phrase, const QString& key) {
     std::optional<WaitCursor> wait(std::in_place);
     Results.Clear();
-    Preview.clear();
+    Preview = ShownText();
     SelectEnabled = false;
     SearchedPhrase = phrase;
     SearchedKey = key;
@@ -113,24 +114,24 @@ void SongSearch::Search(const QString& phrase, const QString& key) {
 void SongSearch::PreviewResult(int row) {
     if (row < 0 || row >= Results.Count())
         return;
-    Preview.clear();
+    Preview = ShownText();
     SelectEnabled = true;
-    std::optional<SongRecord> song;
-    try {
-        SongFile file;
-        file.Open(SearchSongFileName, DbConnection::ReadOnly);
-        DbTable songs = file.Songs(DbTable::TitleOrder);
-        if (SongFile::FindRecordId(songs, qint64(RecordIdValue(Results.RecordIds[row]))))
-            song = SongRecord::Read(songs);
-    } catch (const DbError&) {
-        ReportUnreadable();
-        return;
-    }
-    if (!song) {
+    // Read for showing: a part of millions of lines is never read whole.
+    // The first song by title that carries the ID, as the list found it.
+    const SongByRecordId read = SongByRecordId::ReadForShowing(
+        SearchSongFileName, qint64(RecordIdValue(Results.RecordIds[row])), DbTable::TitleOrder);
+    if (read.Why() == SongByRecordId::Failure::NoSuchRecord) {
         ReportMissingSong();
         return;
     }
-    Preview = SearchResultText::Preview(*song);
+    if (!read.Found()) {
+        ReportUnreadable();
+        return;
+    }
+    Preview = ShownText::Of(SearchResultText::Preview(read.Song()), QStringLiteral("The song"),
+                            QStringLiteral("The song file"));
+    if (const QString cut = SongByRecordId::CutWords(read.Song(), Preview); !cut.isEmpty())
+        Services::prompter().MsgBox(cut, vbInformation, ShownText::Title());
 }
 
 void SongSearch::Select(int row) const {
@@ -142,7 +143,7 @@ void SongSearch::Select(int row) const {
 
 void SongSearch::Clear() {
     Results.Clear();
-    Preview.clear();
+    Preview = ShownText();
     SelectEnabled = false;
     PrintEnabled = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/SearchResults.h"
+#include "platform/ShownText.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,9 @@ public:
 
     // --- what the window shows
     SearchResults Results;
-    QString Preview;
+    // The chosen song as the preview shows it: read for showing and cut to
+    // what a box shows, however long its parts.
+    ShownText Preview;
     bool SelectEnabled = false;
     bool PrintEnabled = false;
     // The phrase and key of the last search, as typed: the printout's
@@ -51,7 +54,7 @@ public:
     void Search(const QString& phrase, const QString& key);
     // Shows result row in the preview and enables Select. A song no longer
     // in the file, or a file that cannot be read, is reported and leaves the
-    // preview empty.
+    // preview empty; a song the preview shows cut is said to be.
     void PreviewResult(int row);
     // Hands result row to the receiver, while it lives.
     void Select(int row) const;

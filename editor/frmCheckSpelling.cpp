@@ -2,6 +2,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/MakeControl.h"
+#include "core/WholeEntries.h"
 #include "settings/ApplyOptions.h"
 #include "settings/clsOptions.h"
 
@@ -41,7 +42,8 @@ SpellCheckDialog::Answer frmCheckSpelling::Ask(const Question& question) {
     ui.txtLine->setText(question.line);
     ui.txtLine->setSelection(int(question.column), int(question.word.size()));
     ui.lstSuggestions->clear();
-    ui.lstSuggestions->addItems(question.suggestions);
+    for (const QString& suggestion : question.suggestions)
+        WholeEntries::Add(*ui.lstSuggestions, suggestion);
     // The first suggestion is the likely change; without one the word
     // itself stands in "Change to" for the user to mend.
     ui.txtChangeTo->setText(question.suggestions.value(0, question.word));
@@ -80,7 +82,7 @@ void frmCheckSpelling::Answered(Choice choice) {
 
 void frmCheckSpelling::lstSuggestions_Click() {
     if (QListWidgetItem* item = ui.lstSuggestions->currentItem())
-        ui.txtChangeTo->setText(item->text());
+        ui.txtChangeTo->setText(WholeEntries::Of(*item));
 }
 
 void frmCheckSpelling::cmdChange_Click() {

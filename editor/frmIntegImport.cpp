@@ -3,6 +3,7 @@
 #include "core/FormRegistry.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/WholeEntries.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegrityPreview.h"
 #include "platform/JetSource.h"
@@ -106,7 +107,8 @@ void frmIntegImport::Form_Load() {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
-        ui.lstID->addItems(songs->ids);
+        for (const QString& id : songs->ids)
+            WholeEntries::Add(*ui.lstID, id);
     } else if (failure != IntegrityDatabaseFile::Failure::Unreadable) {
         // Cancelled, or told already that the database is not there: one
         // cause gets one box.
@@ -135,7 +137,7 @@ void frmIntegImport::ShowPreview() {
         return;
     ui.lstID->setCurrentRow(row);
     ShownText::Of(IntegrityPreview::Text(*source, ui.lstSongName->item(row)->text(),
-                                         ui.lstID->item(row)->text()),
+                                         WholeEntries::Of(*ui.lstID->item(row))),
                   QStringLiteral("The song"), QStringLiteral("The Integrity file"))
         .ShowIn(*ui.txtPreview);
 }
@@ -172,7 +174,7 @@ void frmIntegImport::cmdImport_Click() {
             if (ui.lstSongName->item(i)->checkState() != Qt::Checked)
                 continue;
             any = true;
-            if (!ImportSong || !ImportSong(ui.lstID->item(i)->text()))
+            if (!ImportSong || !ImportSong(WholeEntries::Of(*ui.lstID->item(i))))
                 failed << ui.lstSongName->item(i)->text();
         }
     }

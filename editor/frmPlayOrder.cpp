@@ -6,6 +6,7 @@
 #include "core/FormScaling.h"
 #include "core/Help.h"
 #include "core/MakeControl.h"
+#include "core/WholeEntries.h"
 #include "core/frmAbout.h"
 #include "editor/PlayOrderText.h"
 #include "editor/SongEditor.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QWhatsThis>
 
 frmPlayOrder::frmPlayOrder(SongEditor& editor, QWidget* owner) : QDialog(owner), m_editor(editor) {
@@ -66,36 +68,59 @@ void frmPlayOrder::BuildLists() {
     const QSignalBlocker orderQuiet(ui.lstPlayOrder);
     ui.lstSongPieces->clear();
     ui.lstPlayOrder->clear();
+    m_unlisted.clear();
     DbTable* songs = m_editor.Songs();
     if (!songs || !songs->HasCurrent())
         return;
     const SongRecord song = SongRecord::Read(*songs);
-    ui.lstPlayOrder->addItems(PlayOrderText::Labels(song.Text(SongFileLayout::PlayOrder)));
-    ui.lstSongPieces->addItems(PlayOrderText::SongParts(song));
+    // As many entries as a box shows lines; those after them are kept as
+    // they are, after the listed ones, when the play order is stored.
+    PlayOrderText::Listed listed =
+        PlayOrderText::Labels(song.Text(SongFileLayout::PlayOrder), MaxListed);
+    m_unlisted = std::move(listed.rest);
+    AddRows(*ui.lstPlayOrder, -1, listed.labels);
+    AddRows(*ui.lstSongPieces, -1, PlayOrderText::SongParts(song));
     ui.lstSongPieces->setCurrentRow(-1);
     ui.lstPlayOrder->setCurrentRow(-1);
+    // Said where the parts are previewed, until one is.
+    if (!m_unlisted.isEmpty())
+        ShownText::Of(QStringLiteral("The play order has more than %1 entries; this window lists "
+                                     "the first %1.\r\nThe entries after them stay as they are, "
+                                     "after those listed.")
+                          .arg(QLocale(QLocale::English).toString(MaxListed)),
+                      QStringLiteral("The message"), QStringLiteral("The window"))
+            .ShowIn(*ui.txtPreview);
     setWindowTitle(OneLine(QStringLiteral("Play order for:  ") + song.Text(SongFileLayout::Title)));
+}
+
+void frmPlayOrder::AddRows(QListWidget& list, int at, const QStringList& labels) {
+    for (const QString& label : labels) {
+        QListWidgetItem* row = WholeEntries::Row(label);
+        if (at < 0)
+            list.addItem(row);
+        else
+            list.insertItem(at++, row);
+    }
 }
 
 QString frmPlayOrder::PlayOrder() const {
     QStringList labels;
     for (int i = 0; i < ui.lstPlayOrder->count(); ++i)
-        labels << ui.lstPlayOrder->item(i)->text();
-    return PlayOrderText::Join(labels);
+        labels << WholeEntries::Of(*ui.lstPlayOrder->item(i));
+    return PlayOrderText::Join(labels) + m_unlisted;
 }
 
 void frmPlayOrder::Preview(const QListWidget* list) {
     const QListWidgetItem* current = list->currentItem();
     if (!current)
         return;
-    const QString label = current->text();
+    const QString label = WholeEntries::Of(*current);
     const int field = PlayOrderText::PartField(label);
     // A label that names no part of its kind leaves the preview as it was.
     if (field < 0)
         return;
-    const SongRecord song = SongRecord::Read(*m_editor.Songs());
-    ShownText::Of(label + QStringLiteral("\r\n") + song.Text(field), QStringLiteral("The part"),
-                  QStringLiteral("The song"))
+    ShownText::Of(label + QStringLiteral("\r\n") + m_editor.Songs()->Text(field),
+                  QStringLiteral("The part"), QStringLiteral("The song"))
         .ShowIn(*ui.txtPreview);
 }
 
@@ -122,11 +147,11 @@ QStringList frmPlayOrder::SelectedPieces() const {
     QStringList pieces;
     for (int i = 0; i < ui.lstSongPieces->count(); ++i)
         if (ui.lstSongPieces->item(i)->isSelected())
-            pieces << ui.lstSongPieces->item(i)->text();
+            pieces << WholeEntries::Of(*ui.lstSongPieces->item(i));
     // Reaching a part by keyboard marks it current without selecting it:
     // the current part stands in for an empty selection.
     if (pieces.isEmpty() && ui.lstSongPieces->currentItem())
-        pieces << ui.lstSongPieces->currentItem()->text();
+        pieces << WholeEntries::Of(*ui.lstSongPieces->currentItem());
     return pieces;
 }
 
@@ -134,7 +159,7 @@ void frmPlayOrder::cmdAdd_Click() {
     if (!ui.lstSongPieces->currentItem())
         return;
     const QSignalBlocker quiet(ui.lstPlayOrder);
-    ui.lstPlayOrder->addItems(SelectedPieces());
+    AddRows(*ui.lstPlayOrder, -1, SelectedPieces());
 }
 
 void frmPlayOrder::cmdInsert_Click() {
@@ -145,10 +170,10 @@ void frmPlayOrder::cmdInsert_Click() {
     const QSignalBlocker quiet(ui.lstPlayOrder);
     // Without a current entry the parts go to the end, as Add puts them.
     if (current < 0) {
-        ui.lstPlayOrder->addItems(pieces);
+        AddRows(*ui.lstPlayOrder, -1, pieces);
         return;
     }
-    ui.lstPlayOrder->insertItems(current, pieces);
+    AddRows(*ui.lstPlayOrder, current, pieces);
     // The current entry stays on the same label.
     ui.lstPlayOrder->setCurrentRow(current + int(pieces.size()), QItemSelectionModel::NoUpdate);
 }

@@ -2,6 +2,8 @@
 
 #include "ui_frmPlayOrder.h"
 
+#include "platform/LongLines.h"
+
 #include <QDialog>
 
 class SongEditor;
@@ -13,6 +15,8 @@ class SongEditor;
 // editor's working copy, Cancel (or Esc) leaves the record alone. The lists
 // are built again from the record whenever the window comes to the front
 // after another window of the program, so an unconfirmed change is lost then.
+// A play order of more entries than a box shows lines is listed as far as
+// that; the entries after those listed are stored again as they were.
 class frmPlayOrder : public QDialog {
     Q_OBJECT
 public:
@@ -26,8 +30,10 @@ public:
     void cmdUp_Click();
     void cmdDown_Click();
     void cmdDone_Click();
-    // The play order as the list holds it, as it would be stored.
+    // The play order as the list holds it, and the entries not listed after
+    // it, as it would be stored.
     QString PlayOrder() const;
+    static constexpr qsizetype MaxListed = ShownLineCount;
 
     // The form's controls, by their names, for tests that drive the window
     // as the operator does. No other window touches them.
@@ -44,6 +50,9 @@ private:
     void PlayOrderClicked();
     void Preview(const QListWidget* list);
     QStringList SelectedPieces() const;
+    // Labels as rows, each shown on one line and kept whole, at row at of
+    // list (-1: at its end).
+    static void AddRows(QListWidget& list, int at, const QStringList& labels);
     // Makes row the play order list's current entry and selects it, keeping
     // the other selections.
     void SetCurrentKeepingSelection(int row);
@@ -53,5 +62,7 @@ private:
     // activation builds the lists again.
     bool m_rebuildOnActivate = false;
     bool m_closing = false;
+    // The stored play order after the entries the list shows.
+    QString m_unlisted;
     Ui::frmPlayOrder ui;
 };

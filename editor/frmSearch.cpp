@@ -1,7 +1,6 @@
 #include "editor/frmSearch.h"
 
 #include "core/ActivationHook.h"
-#include "core/BoxText.h"
 #include "core/Dialogs.h"
 #include "core/FormRegistry.h"
 #include "core/FormScaling.h"
@@ -106,12 +105,13 @@ int frmSearch::CurrentResultRow() const {
 
 void frmSearch::ShowResults() {
     // A reset leaves no row chosen and previews nothing.
-    m_results.SetTitles(OneLines(m_search.Results.Titles));
+    // Each row cut to a line as the model hands it out.
+    m_results.SetTitles(m_search.Results.Titles);
     ShowState();
 }
 
 void frmSearch::ShowState() {
-    ui.txtSongText->setPlainText(CutLongLines(ForBox(m_search.Preview), BoxLineLength));
+    m_search.Preview.ShowIn(*ui.txtSongText);
     ui.cmdSelect->setEnabled(m_search.SelectEnabled);
     ui.cmdPrintResults->setEnabled(m_search.PrintEnabled);
 }

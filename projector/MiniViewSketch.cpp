@@ -79,14 +79,16 @@ void MiniViewSketch::Prepare(PreviewBox& box, const ScreenLook& look,
 
 void MiniViewSketch::Draw(PreviewBox& box, const QString& screen, const ScreenLook& look,
                           const Context& context) {
-    // A screen ends each of its lines with CR LF, so it counts one part more
-    // than it has lines.
-    const int lineCount = std::max(0, CountLines(screen) - 1);
-    QStringList lines;
+    // A screen ends each of its lines with CR LF, so it has one part more
+    // than it has lines; no more are taken than a box shows.
+    QStringList lines = LyricLines(screen, ShownLineCount + 1);
+    if (!lines.isEmpty())
+        lines.removeLast();
+    const int lineCount = int(lines.size());
     // Cut as the projector cuts them: measured at each size step, a line of
     // a megabyte held the console up for minutes.
-    for (int i = 1; i <= lineCount; ++i)
-        lines << LineStart(GetLine(i, screen), ScreenLineLength);
+    for (QString& line : lines)
+        line = LineStart(line, ScreenLineLength);
 
     double size = 8.0 * context.PrimaryScreenWidth / 640.0;
     // The operator judges from the mini view whether a text fits the

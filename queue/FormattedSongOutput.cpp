@@ -77,8 +77,8 @@ QList<FormattedSongOutput::Line> FormattedSongOutput::PrintedLines(const SongRec
         item(body);
     } else {
         // Centred line by line; an empty body has no lines.
-        for (int n = 1; n <= CountLines(body); ++n)
-            lines.append({GetLine(n, body), true});
+        for (const QString& line : LyricLines(body))
+            lines.append({line, true});
     }
     item(Footer(song));
     if (const QString line = LicenceLine(licence); !line.isEmpty())

@@ -39,7 +39,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
@@ -224,15 +223,6 @@ void QueueEditor::TakeSearchedSong(const QString& recordId) {
     }
 }
 
-namespace {
-// What the song view says of a song read cut whose view shows all it read.
-QString ReadCutWords() {
-    return QStringLiteral("A field of the song has more than %1 characters; this window reads "
-                          "the first %1.\r\nThe song file keeps the whole text.")
-        .arg(QLocale(QLocale::English).toString(SongRecord::ShownFieldLength));
-}
-} // namespace
-
 void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     // A song file that cannot be read holds no such song either.
     // Read for showing: a part of millions of lines is never read whole.
@@ -245,9 +235,8 @@ void QueueEditor::ShowSong(const QString& recordId, const QString& notFound) {
     m_view.SetSongMenus(true);
     const ShownText shown = SetSongView(QueSongList::SongView(song));
     NotesCut = song.Cut(SongFileLayout::OperatorNotes);
-    if (shown.Cut() || song.AnyCut())
-        Services::prompter().MsgBox(shown.Cut() ? shown.Words() : ReadCutWords(), vbInformation,
-                                    ShownText::Title());
+    if (const QString cut = SongByRecordId::CutWords(song, shown); !cut.isEmpty())
+        Services::prompter().MsgBox(cut, vbInformation, ShownText::Title());
     OperatorNotesLink& notes = m_links.Notes;
     notes.SetCaption(QStringLiteral("Notes for: ") + song.Text(SongFileLayout::Title));
     notes.SetText(song.Text(SongFileLayout::OperatorNotes));

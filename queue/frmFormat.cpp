@@ -8,6 +8,7 @@
 #include "core/OperatorNotesLink.h"
 #include "core/PlayOrderLink.h"
 #include "core/SharedMenuEntries.h"
+#include "core/WholeEntries.h"
 #include "core/frmAbout.h"
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
@@ -331,22 +332,25 @@ void frmFormat::SetupAction(bool print) {
 
 void frmFormat::ShowComponentList(const QStringList& labels) {
     ui.List1->clear();
-    ui.List1->addItems(labels);
+    for (const QString& label : labels)
+        WholeEntries::Add(*ui.List1, label);
 }
 
 QStringList frmFormat::ChosenComponents() const {
     QStringList chosen;
     for (int i = 0; i < ui.List1->count(); ++i)
         if (ui.List1->item(i)->isSelected())
-            chosen << ui.List1->item(i)->text();
+            chosen << WholeEntries::Of(*ui.List1->item(i));
     return chosen;
 }
 
 void frmFormat::ShowRows(const FormatRows& rows) {
     m_showingRows = true;
     ui.ListView1->clear();
-    for (int row = 1; row <= rows.RowCount(); ++row) {
-        auto* item = new QListWidgetItem(rows.RowText(row), ui.ListView1);
+    // As many rows as a box shows lines; the format keeps every component.
+    const int shown = int(std::min(qsizetype(rows.RowCount()), ShownLineCount));
+    for (int row = 1; row <= shown; ++row) {
+        auto* item = new QListWidgetItem(OneLine(rows.RowText(row)), ui.ListView1);
         const FormatRows::Kind kind = FormatRows::KindOf(row);
         if (kind == FormatRows::Kind::LabelFlag || kind == FormatRows::Kind::FullTextFlag) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

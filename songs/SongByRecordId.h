@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/DbConnection.h"
+#include "platform/DbTable.h"
 #include "songs/SongRecord.h"
 
 #include <QString>
 #include <QVariant>
 
+class ShownText;
 class SongFile;
 
 // One song of a song file, found by its record ID (compared by number, so
@@ -31,13 +33,23 @@ public:
     // As Read, for a window that only shows the song: each text field is
     // read no further than SongRecord::ShownFieldLength and the song comes
     // cut (SongRecord::CutForShowing), a field of hundreds of megabytes
-    // never read whole.
-    static SongByRecordId ReadForShowing(const QString& path, const QVariant& recordId);
+    // never read whole. order: which of songs that share a record ID is
+    // found, the first stored or the first by title (as a list by title
+    // shows them).
+    static SongByRecordId ReadForShowing(const QString& path, const QVariant& recordId,
+                                         DbTable::Order order = DbTable::StoredOrder);
     // As Read, through file, which stays open on path when the song was
     // found (for a caller that writes the song back later) and is closed
     // otherwise.
     static SongByRecordId Read(SongFile& file, const QString& path, const QVariant& recordId,
-                               DbConnection::Mode mode, qsizetype textLimit = 0);
+                               DbConnection::Mode mode, qsizetype textLimit = 0,
+                               DbTable::Order order = DbTable::StoredOrder);
+    // What a window that shows a song read for showing says it cut: the
+    // words of shown (the song's text as the window's box takes it) when
+    // the box cut it, else, when a field was read cut, that the window read
+    // the first ShownFieldLength characters of it; "" when the window shows
+    // the song whole.
+    static QString CutWords(const SongRecord& song, const ShownText& shown);
 
     bool Found() const { return m_failure == Failure::None; }
     Failure Why() const { return m_failure; }

@@ -68,10 +68,12 @@ void frmCCLIReportDisplay::ShowReport(QWidget* owner, const QString& text, const
 
 void frmCCLIReportDisplay::SetReport(const QString& text, const QString& caption) {
     m_report = text;
-    // The box shows lines as the widget keeps them, a long one cut as a text
-    // box shows it; the report keeps CR LF and every line whole.
-    ui.Text1->setPlainText(CutLongLines(
-        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), BoxLineLength));
+    // The box shows lines as the widget keeps them, as many and as long as
+    // a text box shows, an ellipsis for the lines left out; the report keeps
+    // CR LF and every line whole for its printout and its file.
+    ui.Text1->setPlainText(
+        CutLongLines(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                     BoxLineLength, ShownLineCount));
     setWindowTitle(OneLine(caption));
 }
 

@@ -134,9 +134,14 @@ void VerseWindow::cmdClearText_Click() {
 }
 
 void VerseWindow::cmdFormat_Click() {
-    m_verse.BibleVerseText = m_verseText;
+    // Only what the box shows is wrapped, the rest kept as it is after it:
+    // the wrap measures every word, and a passage of 300,000 lines took it
+    // most of a minute.
+    const ShownText::Bounds bounds;
+    const QString shown = FirstLines(LineStart(m_verseText, bounds.length), bounds.lines);
+    m_verse.BibleVerseText = shown;
     m_verse.Format(BverseMode);
-    SetVerseText(m_verse.BibleVerseText);
+    SetVerseText(m_verse.BibleVerseText + m_verseText.mid(shown.size()));
     m_view.FocusVerseText();
 }
 

@@ -18,6 +18,8 @@ private slots:
     void countLines();
     void getLine_data();
     void getLine();
+    void firstLyricLines_data();
+    void firstLyricLines();
     void removeMarkerLines_data();
     void removeMarkerLines();
     void markersAndColon();
@@ -121,6 +123,29 @@ void PathsAndLinesTest::getLine() {
     QFETCH(QString, text);
     QFETCH(QString, line);
     QCOMPARE(GetLine(n, text), line);
+}
+
+// The first lines of a text in one pass: the lines GetLine gives, as many as
+// asked for, the empty one after a last line end too.
+void PathsAndLinesTest::firstLyricLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QStringList>("taken");
+    QTest::newRow("empty text") << QString() << 5 << QStringList();
+    QTest::newRow("all") << lines("a¶b¶c") << 5 << QStringList{"a", "b", "c"};
+    QTest::newRow("the first two") << lines("a¶b¶c") << 2 << QStringList{"a", "b"};
+    QTest::newRow("empty last line") << lines("a¶") << 5 << QStringList{"a", ""};
+    QTest::newRow("none asked") << lines("a¶b") << 0 << QStringList();
+    QTest::newRow("a bare CR") << QStringLiteral("a\rb") << 5 << QStringList{"a", "b"};
+}
+
+void PathsAndLinesTest::firstLyricLines() {
+    QFETCH(QString, text);
+    QFETCH(int, most);
+    QFETCH(QStringList, taken);
+    QCOMPARE(LyricLines(text, most), taken);
+    if (most >= CountLines(text))
+        QCOMPARE(LyricLines(text, most), LyricLines(text));
 }
 
 void PathsAndLinesTest::removeMarkerLines_data() {

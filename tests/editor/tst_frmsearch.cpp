@@ -9,6 +9,8 @@
 #include "core/WindowLookup.h"
 #include "editor/frmAddEdit.h"
 #include "editor/frmSearch.h"
+#include "platform/LongLines.h"
+#include "songs/SongByRecordId.h"
 #include "songs/SongFile.h"
 #include "tests/support/AccessKeyCheck.h"
 #include "tests/support/CaptionCheck.h"
@@ -73,6 +75,7 @@ class frmSearchTest : public QObject {
 private slots:
     void captionsFitAndFirstCaption();
     void searchPreviewAndSelectByKeyboard();
+    void previewOfAPartOfMillionsOfLinesIsCut();
     void editorSearchesTheSavedFileAndTakesTheSong();
     void editorDoneUnloadsTheWindow();
     void clearAndReopening();
@@ -159,6 +162,51 @@ void frmSearchTest::searchPreviewAndSelectByKeyboard() {
     // Esc unloads the window.
     QTest::keyClick(window.data(), Qt::Key_Escape);
     VERIFY_UNLOADED(window);
+}
+
+// A song whose verse has four million lines, chosen in the list by keyboard:
+// the preview reads it for showing and shows it cut, and says so; the song
+// file keeps the whole verse.
+void frmSearchTest::previewOfAPartOfMillionsOfLinesIsCut() {
+    SearchRig rig;
+    const QString part = QStringLiteral("la\r\n").repeated(4000000).chopped(2);
+    {
+        SongFile file;
+        file.Open(rig.SongFile());
+        SongRecord song;
+        song.SetField(SongFileLayout::Title, QStringLiteral("Zzq endless"));
+        song.SetField(SongFileLayout::Verse(1), part);
+        song.SetField(SongFileLayout::Verse(2), QStringLiteral("second verse"));
+        file.AddSong(song);
+    }
+    QWidget opener;
+    opener.show();
+    SongSearchWindow::Load()->ShowFor(&opener, rig.SongFile(), nullptr);
+    QPointer<frmSearch> window = rig.Window();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->FirstActivatePending(), EventTimeoutMs);
+    QTest::keyClicks(window->Form().txtSearchPhrase, QStringLiteral("zzq"));
+    QTest::keyClick(window->Form().txtSearchPhrase, Qt::Key_Return);
+    QCOMPARE(Titles(window->Form().lstResults), QStringList{QStringLiteral("Zzq endless")});
+
+    // Tab into the list makes the hit current, which previews it.
+    rig.prompter.AnswerMsgBox(vbOK);
+    window->Form().lstResults->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(window->CurrentResultRow(), 0, EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.prompter.ScriptDone(), EventTimeoutMs);
+    QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Text cut!")});
+    const QString told = rig.prompter.Questions().back().text;
+    QVERIFY2(told.contains(QStringLiteral("The song has more than 10,000 lines")),
+             qPrintable(told));
+    const QPlainTextEdit* box = window->Form().txtSongText;
+    QVERIFY(box->toPlainText().startsWith(QStringLiteral("Zzq endless\n\nVerse 1\nla\nla\n")));
+    QVERIFY(box->toPlainText().endsWith(QChar(0x2026)));
+    QVERIFY(box->document()->blockCount() <= ShownLineCount + 1);
+    QVERIFY(box->toPlainText().size() <= SongRecord::ShownFieldLength);
+    QVERIFY(window->Form().cmdSelect->isEnabled());
+    // Read for showing, not cut where it is kept.
+    const SongByRecordId kept =
+        SongByRecordId::Read(rig.SongFile(), window->Search().Results.RecordIds[0]);
+    QCOMPARE(kept.Song().Text(SongFileLayout::Verse(1)).size(), part.size());
 }
 
 void frmSearchTest::editorSearchesTheSavedFileAndTakesTheSong() {

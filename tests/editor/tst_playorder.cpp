@@ -78,10 +78,37 @@ private slots:
     void upAndDown();
     void rebuiltWhenActiveAgainAfterAnotherWindow();
     void noPartsStoresEmpty();
+    void longPlayOrderListedCutAndStoredWhole();
 
 private:
     std::unique_ptr<EditorRig> rig;
 };
+
+// A play order of 200,000 entries, the second of them a label of 5,000
+// characters: the window lists as many entries as a box shows lines, each on
+// one line, and says so; Done stores the list as edited and every entry after
+// it as it was.
+void PlayOrderTest::longPlayOrderListedCutAndStoredWhole() {
+    const QString wide = QStringLiteral("Verse 1") + QString(5000, QLatin1Char('!'));
+    const QString rest = QStringLiteral("Verse 2\r\nChorus 1\r\n").repeated(99999);
+    const QString field = QStringLiteral("Verse 3\r\n") + wide + QStringLiteral("\r\n") + rest;
+    SetSong(*rig, ThreeVersesAndAChorus, field);
+    frmPlayOrder window(rig->editor, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
+    const QListWidget* order = window.Form().lstPlayOrder;
+    QCOMPARE(order->count(), int(frmPlayOrder::MaxListed));
+    QVERIFY(order->item(1)->text().size() <= 1001);
+    QVERIFY(wide.startsWith(order->item(1)->text().chopped(1)));
+    QVERIFY2(window.Form().txtPreview->toPlainText().startsWith(
+                 QStringLiteral("The play order has more than 10,000 entries")),
+             qPrintable(window.Form().txtPreview->toPlainText()));
+    // The first entry removed: the rest, the wide label whole, is stored.
+    Click(window.Form().lstPlayOrder, 0);
+    window.Form().cmdRemove->click();
+    window.Form().cmdDone->click();
+    QCOMPARE(StoredPlayOrder(*rig), wide + QStringLiteral("\r\n") + rest);
+}
 
 void PlayOrderTest::labels_data() {
     QTest::addColumn<QString>("field");

@@ -298,12 +298,13 @@ void SongSearchTest::previewOfAResult() {
     search.Search(QStringLiteral("grace"), QString());
     search.PreviewResult(0);
     QVERIFY(search.SelectEnabled);
-    QCOMPARE(search.Preview, QStringLiteral("12  Amazing grace  (G)\r\nBy: John Newton\r\n\r\n"
-                                            "Verse 1\r\nhow sweet\r\n\r\n"));
+    QCOMPARE(search.Preview.Text(),
+             QStringLiteral("12  Amazing grace  (G)\r\nBy: John Newton\r\n\r\n"
+                            "Verse 1\r\nhow sweet\r\n\r\n"));
     // A new search takes the preview and Select away.
     search.Search(QStringLiteral("grace"), QString());
     QVERIFY(!search.SelectEnabled);
-    QVERIFY(search.Preview.isEmpty());
+    QVERIFY(search.Preview.Text().isEmpty());
 }
 
 void SongSearchTest::printoutLinesInListOrderAndByNumber() {
@@ -356,12 +357,12 @@ void SongSearchTest::unreadableFileAndMissingSong() {
     m_asked->AnswerMsgBox(vbOK);
     search.PreviewResult(0);
     QCOMPARE(m_asked->Titles(), QStringList{QStringLiteral("Song not found")});
-    QVERIFY(search.Preview.isEmpty());
+    QVERIFY(search.Preview.Text().isEmpty());
     m_asked->AnswerMsgBox(vbOK);
     QVERIFY(!search.PrintoutLines(false));
     // The other song still previews.
     search.PreviewResult(1);
-    QVERIFY(search.Preview.startsWith(QStringLiteral("7  Grace alone")));
+    QVERIFY(search.Preview.Text().startsWith(QStringLiteral("7  Grace alone")));
 
     // A file that is not a song file: a message and no result.
     QFile garbage(m_file);
@@ -402,7 +403,7 @@ void SongSearchTest::printoutByNumberTwoCopies() {
     // The list is built again: nothing chosen, nothing previewed.
     QCOMPARE(search.Results.Titles, (QStringList{"Amazing grace", "Grace alone"}));
     QVERIFY(!search.SelectEnabled);
-    QVERIFY(search.Preview.isEmpty());
+    QVERIFY(search.Preview.Text().isEmpty());
     QVERIFY(search.PrintEnabled);
 }
 
@@ -445,7 +446,7 @@ void SongSearchTest::printoutFontAndCancels() {
     }
     // Alphabetical or not printed: the choice and the preview stay.
     QVERIFY(search.SelectEnabled);
-    QVERIFY(!search.Preview.isEmpty());
+    QVERIFY(!search.Preview.Text().isEmpty());
     if (dialogConfirmed) {
         // The name and the whole size come back; bold stays off.
         QCOMPARE(printer.Font.family(), QStringLiteral("Times New Roman"));
@@ -509,7 +510,7 @@ void SongSearchTest::clearEmptiesTheList() {
     search.PreviewResult(2);
     search.Clear();
     QVERIFY(search.Results.IsEmpty());
-    QVERIFY(search.Preview.isEmpty());
+    QVERIFY(search.Preview.Text().isEmpty());
     QVERIFY(!search.SelectEnabled);
     QVERIFY(!search.PrintEnabled);
 }

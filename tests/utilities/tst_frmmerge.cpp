@@ -31,6 +31,7 @@ private slots:
     void backdropTitleSize();
     void windowShowsBothFiles();
     void selectAllAndClearAll();
+    void listsCutMergeTakesEverySong();
 };
 
 void FrmMergeTest::songView_data() {
@@ -217,6 +218,37 @@ void FrmMergeTest::selectAllAndClearAll() {
         QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         QVERIFY2(AccessKeyReaches(&window, letter, button), qPrintable(button->text()));
     }
+}
+
+// A source of more songs than the lists show: each list shows the first of
+// them and the window says so; Select All ticks the songs not listed too, and
+// the merge takes every one of them.
+void FrmMergeTest::listsCutMergeTakesEverySong() {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Src.mdb"));
+    const QString destination = dir.filePath(QStringLiteral("Dest.mdb"));
+    SongFileGenerator::Write(source, 30);
+    SongFileGenerator::Write(destination, 2);
+    ScriptedPrompter prompter;
+    frmMerge window(source, destination);
+    window.Controller().MaxListed = 10;
+    window.show();
+    prompter.AnswerMsgBox(vbOK);
+    window.GetReady();
+    QCOMPARE(prompter.Titles(), QStringList{QStringLiteral("Song list cut!")});
+    QVERIFY2(prompter.Questions().back().text.startsWith(
+                 QStringLiteral("A song file holds 30 songs; the lists show the first 10")),
+             qPrintable(prompter.Questions().back().text));
+    const Ui::frmMerge& ui = window.Form();
+    QCOMPARE(ui.lstSource->count(), 10);
+    QCOMPARE(ui.lstDest->count(), 2);
+    QCOMPARE(window.Controller().lstSourceRecordID.size(), 30);
+    QTest::mouseClick(ui.cmdSelectAll, Qt::LeftButton);
+    prompter.AnswerMsgBox(vbNo);
+    window.Controller().Merge();
+    QVERIFY(prompter.ScriptDone());
+    QCOMPARE(prompter.Titles().back(), QStringLiteral("Merge successful!"));
+    QCOMPARE(Rows(destination, SongFileLayout::SongTable()).size(), 32);
 }
 
 QTEST_MAIN(FrmMergeTest)

@@ -591,6 +591,46 @@ private slots:
         clsOptions::ReleaseInstance();
     }
 
+    // Format on a queue item of 300,000 lines wraps what the box shows and
+    // keeps the lines after it as they are: the box stays within its
+    // bounds and says so, and the passage loses nothing.
+    void FormatWrapsWhatTheBoxShows() {
+        TestHome home;
+        ScriptedPrompter prompter;
+        RegisterVerseWindow();
+        clsOptions::WriteMissingSettingsFiles();
+        const QString wide = QStringLiteral("word ").repeated(200).trimmed();
+        const QString text = QStringLiteral("John 3:16\r\n") + wide + QStringLiteral("\r\n") +
+                             QStringLiteral("la\r\n").repeated(300000) + wide;
+        VerseWindowOpener opener;
+        VerseWindowLink& link = opener;
+        link.Init(1);
+        link.SetText(text);
+        auto* w = qobject_cast<frmBVerse*>(FindForm(QStringLiteral("frmBVerse")));
+        QVERIFY(w);
+        prompter.AnswerMsgBox(vbOK);
+        link.Show(nullptr);
+        prompter.AnswerMsgBox(vbOK);
+        w->Form().cmdFormat->click();
+        QVERIFY(prompter.ScriptDone());
+        QCOMPARE(prompter.Titles(), QStringList({"Text cut!", "Text cut!"}));
+        const QString formatted = w->VerseText();
+        QVERIFY2(formatted.startsWith(QStringLiteral("John 3:16\r\n")),
+                 qPrintable(formatted.left(80)));
+        // The wide line at the top is wrapped, the one past the box is not.
+        QVERIFY(!formatted.startsWith(QStringLiteral("John 3:16\r\n") + wide));
+        QVERIFY(formatted.endsWith(QStringLiteral("\r\nla").repeated(289000) +
+                                   QStringLiteral("\r\n") + wide));
+        QVERIFY(formatted.size() < text.size());
+        const QPlainTextEdit* box = w->Form().txtVerse;
+        QVERIFY(box->document()->blockCount() <= int(ShownLineCount) + 1);
+        w->Steps().DataChanged = false;
+        link.cmdClose();
+        QTRY_VERIFY_WITH_TIMEOUT(!FindForm(QStringLiteral("frmBVerse")), 30000);
+        clsBVerse::ReleaseInstance();
+        clsOptions::ReleaseInstance();
+    }
+
     // A drop goes in at the caret, wherever the mouse let go.
     void DropGoesToTheCaret() {
         TestHome home;

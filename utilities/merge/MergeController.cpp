@@ -14,6 +14,8 @@
 #include "utilities/merge/SongMerge.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
 
 namespace {
 // The cause, when known, follows on a line of its own: "an error" alone
@@ -34,6 +36,7 @@ MergeController::MergeController(MergeView& view, const QString& source, const Q
     : SourceSongFileName(source), DestinationSongFileName(destination), m_view(view) {}
 
 void MergeController::GetReady() {
+    UnlistedTicked = false;
     lstSourceRecordID.clear();
     lstDestRecordID.clear();
     SourceTitles.clear();
@@ -65,15 +68,28 @@ void MergeController::GetReady() {
             ProductWebAddress() + QStringLiteral(") "));
         return;
     }
+    const QStringList listedSource = source.titles.mid(0, MaxListed);
+    const QStringList listedDestination = destination.titles.mid(0, MaxListed);
     m_view.ShowProgress(QStringLiteral("Loading songs..."),
-                        int(source.titles.size() + destination.titles.size()));
-    m_view.ShowLists(source.titles, destination.titles);
+                        int(listedSource.size() + listedDestination.size()));
+    m_view.ShowLists(listedSource, listedDestination);
     SourceTitles = source.titles;
     lstSourceRecordID = source.ids;
     lstDestRecordID = destination.ids;
     m_view.ShowFileNames(FileNameOfPath(StripExtension(SourceSongFileName)),
                          FileNameOfPath(StripExtension(DestinationSongFileName)));
     m_view.ShowProgress(QString(), -1);
+    const qsizetype most = std::max(lstSourceRecordID.size(), lstDestRecordID.size());
+    if (most > MaxListed) {
+        wait.Restore();
+        const QLocale counts(QLocale::English);
+        Services::prompter().MsgBox(
+            QStringLiteral("A song file holds %1 songs; the lists show the first %2 songs of "
+                           "each file.\r\nSelect All ticks every song of the source file, those "
+                           "not listed too, and Clear All clears them.")
+                .arg(counts.toString(most), counts.toString(MaxListed)),
+            vbInformation, ListedSongs::CutTitle());
+    }
 }
 
 void MergeController::ShowSourceSong(int row) {
@@ -96,6 +112,8 @@ void MergeController::Merge() {
     request.titles = SourceTitles;
     request.ids = lstSourceRecordID;
     request.ticked = m_view.SourceTicks();
+    if (request.ticked.size() < request.ids.size())
+        request.ticked.resize(request.ids.size(), UnlistedTicked);
     request.usage = m_view.UsageTicked();
     request.phase = [this](const QString& text, int maximum) {
         m_view.ShowProgress(text, maximum);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "songs/ListedSongs.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,16 +18,24 @@ public:
 
     QString SourceSongFileName;
     QString DestinationSongFileName;
-    // In step with the window's lists: the record ID of each entry, as text.
+    // Every song of each file: the record ID of each entry, as text, the
+    // window's lists in step with their first MaxListed.
     QStringList lstSourceRecordID;
     QStringList lstDestRecordID;
     QStringList SourceTitles;
+    // As many songs as a song list shows; the merge takes every song of the
+    // source that is ticked, the unlisted ones as Select All and Clear All
+    // left them.
+    int MaxListed = ListedSongs::MaxSongs;
+    bool UnlistedTicked = false;
 
     void GetReady();
     // The song view of the entry clicked in either list.
     void ShowSourceSong(int row);
     void ShowDestinationSong(int row);
     void Merge();
+    // Select All and Clear All: the songs not listed too.
+    void TickUnlisted(bool ticked) { UnlistedTicked = ticked; }
     // Ends the program: the window closes and the event loop ends; a caller
     // returns at once after it.
     void ExitMerge();

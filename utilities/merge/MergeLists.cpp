@@ -46,7 +46,8 @@ MergeLists::Load MergeLists::Read(const QString& sourcePath, const QString& dest
 
 QString MergeLists::SongViewText(const QString& path, const QString& id) {
     // A file that cannot be read, or a song no longer in it, shows nothing.
-    const SongByRecordId read = SongByRecordId::Read(path, id);
+    // Read for showing: a part of millions of lines is never read whole.
+    const SongByRecordId read = SongByRecordId::ReadForShowing(path, id);
     if (!read.Found())
         return {};
     QVariantList fields;

@@ -56,6 +56,7 @@ QString frmMerge::VersionText() {
 }
 
 void frmMerge::cmdSelectAll_Click() {
+    m_controller.TickUnlisted(true);
     ui.txtSongView->setEnabled(false);
     ui.lstSource->setEnabled(false);
     for (int i = 0; i < ui.lstSource->count(); ++i)
@@ -66,6 +67,7 @@ void frmMerge::cmdSelectAll_Click() {
 }
 
 void frmMerge::cmdClearAll_Click() {
+    m_controller.TickUnlisted(false);
     ui.txtSongView->setEnabled(false);
     for (int i = 0; i < ui.lstSource->count(); ++i)
         ui.lstSource->item(i)->setCheckState(Qt::Unchecked);
