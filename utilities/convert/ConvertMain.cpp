@@ -1,6 +1,7 @@
 #include "utilities/convert/ConvertMain.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/JetReaderProcess.h"
 #include "platform/Pacer.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 
 namespace {
-void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
+// cause: why the Jet reader failed, in words, when it did.
+void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path,
+                   const QString& cause = {}) {
     Prompter& ask = Services::prompter();
     const QString name = FileNameOfPath(path);
     switch (outcome) {
@@ -26,7 +29,8 @@ void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
         ask.MsgBox(QStringLiteral("An error occurred converting the song file: ") + name +
                        QStringLiteral(". Your original version 1.0 song file will be restored "
                                       "from a backup automatically made. Try repairing and "
-                                      "compacting the song file first."),
+                                      "compacting the song file first.") +
+                       (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause),
                    vbCritical, QStringLiteral("Conversion error!"));
         return;
     case SongFileUpgrade::Outcome::Converted:
@@ -61,8 +65,15 @@ void ConvertMain::Main(const QString& argumentText, QWidget* owner) {
     if (IsJetDatabase(path)) {
         // Either layout of the Windows days is imported; only a file the
         // version rule refuses is left alone.
+        // The reader that failed (hung, spun, flooded, crashed, ran out of
+        // memory) is named with its cause: the file may well be a song file.
         if (JetSongImport::Version(path) == NoSongFileVersion) {
-            ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+            const QString cause = JetReaderProcess::LastFailure();
+            if (cause.isEmpty())
+                ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+            else
+                ask.MsgBox(FileNameOfPath(path) + QStringLiteral(" could not be read.\r\n") + cause,
+                           vbExclamation, QStringLiteral("File not read!"));
             return;
         }
         SongFileUpgrade::Outcome outcome;
@@ -70,7 +81,7 @@ void ConvertMain::Main(const QString& argumentText, QWidget* owner) {
             WaitPointer wait;
             outcome = JetSongImport::Import(path);
         }
-        reportOutcome(outcome, path);
+        reportOutcome(outcome, path, JetReaderProcess::LastFailure());
         return;
     }
     const float version = SongFileVersion(path);
