@@ -40,11 +40,15 @@ std::set<qint64> DirectChildren() {
     return pids;
 }
 
-// An orphan taken in: the program's child that Qt did not start.
+// An orphan taken in: the program's child that Qt did not start, outside
+// the program's own process group (every program it starts has a group of
+// its own; a library's helper in the program's group, as GStreamer's plugin
+// scanner, is that library's to reap).
 std::set<qint64> Orphans() {
     std::set<qint64> orphans;
+    const pid_t own = ::getpgrp();
     for (const qint64 pid : DirectChildren())
-        if (!Known().qtPids.count(pid))
+        if (!Known().qtPids.count(pid) && ::getpgid(pid_t(pid)) != own)
             orphans.insert(pid);
     return orphans;
 }
