@@ -31,6 +31,7 @@
 #include "live/LiveOutput.h"
 #include "media/SlideWindows.h"
 #include "media/VideoForms.h"
+#include "platform/ChildReaper.h"
 #include "platform/FolderLeftovers.h"
 #include "platform/FreedMemory.h"
 #include "platform/Pacer.h"
@@ -524,6 +525,9 @@ void EndProgram() {
     // A wallpaper set "Temporarily" lasts only while the program runs.
     if (WallpaperSetter* wallpaper = WallpaperSetter::Current())
         wallpaper->RestoreWallpaper();
+    // Nothing the program started outlives it: LibreOffice's conversion,
+    // the companions and what they started, the programs it launched.
+    ChildReaper::EndAll();
     SingleInstance::Release();
     TerminationSignal::Stop();
     ProgramEnd::Clear();

@@ -4,10 +4,12 @@
 #include "core/clsCommonDialog.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/FileDialogPreview.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QWidget>
@@ -66,7 +68,10 @@ void OpenWebPage(const QUrl& url) {
             vbInformation | vbOKOnly, QStringLiteral("Can't open web browser!"));
         return;
     }
-    if (!launcher.OpenUrl(url))
+    // The opener is not waited for: its failure, should it come, is told as
+    // a step of its own.
+    if (!launcher.OpenUrl(
+            url, [] { HeldInput::PostStep(QCoreApplication::instance(), ReportBrowserFailure); }))
         ReportBrowserFailure();
 }
 

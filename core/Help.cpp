@@ -5,6 +5,7 @@
 #include "core/HelpWait.h"
 #include "core/HelpWindow.h"
 #include "platform/DesktopBrowser.h"
+#include "platform/HeldInput.h"
 #include "platform/Launcher.h"
 #include "platform/LongLines.h"
 #include "platform/ProgramEnd.h"
@@ -54,8 +55,17 @@ void ShowHelpPage(const QString& path) {
     bool opened = false;
     {
         const HelpWait wait;
+        // The opener is not waited for: should it find nothing to open
+        // with, the page shows in the program's own viewer, as a step of its
+        // own.
         opened = DesktopBrowser::HasWindow(launcher) && !ProgramEnd::Requested() &&
-                 launcher.OpenUrl(QUrl::fromLocalFile(path));
+                 launcher.OpenUrl(QUrl::fromLocalFile(path), [path] {
+                     HeldInput::PostStep(QCoreApplication::instance(), [path] {
+                         if (!ProgramEnd::Requested())
+                             ViewerFor(QApplication::activeModalWidget())
+                                 .ShowPage(path, HelpContentsPage());
+                     });
+                 });
     }
     // The program began to end while the desktop was asked: no browser and
     // no viewer comes up.

@@ -6,6 +6,7 @@
 #include "core/WholeEntries.h"
 #include "editor/IntegrityDatabaseFile.h"
 #include "editor/IntegrityPreview.h"
+#include "platform/JetReaderProcess.h"
 #include "platform/JetSource.h"
 #include "platform/LongLines.h"
 #include "platform/Prompter.h"
@@ -114,8 +115,11 @@ void frmIntegImport::Form_Load() {
         // cause gets one box.
         Populate = false;
     } else {
+        // A reader that failed is named with its cause.
+        const QString cause = JetReaderProcess::LastFailure();
         Services::prompter().MsgBox(
-            QStringLiteral("An error occurred trying to access the Integrity song list."),
+            QStringLiteral("An error occurred trying to access the Integrity song list.") +
+                (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause),
             vbInformation, QStringLiteral("Access error"));
         Populate = false;
     }

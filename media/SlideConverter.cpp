@@ -1,6 +1,6 @@
 #include "media/SlideConverter.h"
 
-#include "platform/Launcher.h"
+#include "platform/ProgramEnd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,19 +45,29 @@ QStringList SlideConverter::Arguments(const QString& deckPath) const {
             QFileInfo(deckPath).absoluteFilePath()};
 }
 
-SlideConverter::Outcome SlideConverter::Convert(const QString& deckPath) {
+SlideConverter::Outcome SlideConverter::Convert(const QString& deckPath,
+                                                const Launcher::RunWatch& watch) {
     m_pdf.clear();
+    m_errors.clear();
     if (!m_dir->isValid())
         return Outcome::NotStarted;
     const QDir out(m_dir->filePath(QStringLiteral("pdf")));
     // A PDF left by an earlier run must not pass for this one's.
     if (out.exists())
         QDir(out).removeRecursively();
-    const Launcher::RunResult run =
-        m_launcher.RunAndWait(Program(), Arguments(deckPath), TimeoutMs(), m_dir->path());
-    if (!run.Started)
+    // LibreOffice's own temporary files go into the folder too, and with it.
+    const QString scratch = m_dir->filePath(QStringLiteral("tmp"));
+    QDir().mkpath(scratch);
+    Launcher::RunWatch run = watch;
+    run.environment << QStringLiteral("TMPDIR=") + scratch;
+    const Launcher::RunResult result =
+        m_launcher.RunAndWait(Program(), Arguments(deckPath), TimeoutMs(), m_dir->path(), run);
+    m_errors = result.ErrorOutput;
+    if (!result.Started)
         return Outcome::NotStarted;
-    if (!run.Finished)
+    if (result.Stopped || (!result.Finished && ProgramEnd::Requested()))
+        return Outcome::Stopped;
+    if (!result.Finished)
         return Outcome::TimedOut;
     const QFileInfoList pdfs =
         out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);

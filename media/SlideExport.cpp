@@ -3,10 +3,12 @@
 #include "core/PathsAndLines.h"
 #include "core/frmProgress.h"
 #include "media/SlideConverter.h"
+#include "media/SlideGrid.h"
 #include "media/SlidePointers.h"
 #include "platform/AtomicFile.h"
 #include "platform/HeldInput.h"
 #include "platform/Launcher.h"
+#include "platform/LongLines.h"
 #include "platform/OwnFiles.h"
 #include "platform/Pacer.h"
 #include "platform/PdfPages.h"
@@ -39,15 +41,58 @@ void EndExport(const Progress& progress) {
     }
 }
 
-int StartupFailure(const Progress& progress) {
+// The last line LibreOffice wrote on its error output that says something.
+QString LastWords(const QString& errors) {
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (!line->trimmed().isEmpty())
+            return OneLine(line->trimmed(), 200);
+    return {};
+}
+
+// Why the deck could not be turned into slides, in the operator's words:
+// what LibreOffice could not do, and its reason where it is known.
+QString FailureReason(SlideConverter::Outcome outcome, const QString& deck,
+                      const SlideConverter& converter) {
+    const QString name = QLatin1Char('"') + OneLine(FileNameOfPath(deck), 80) + QLatin1Char('"');
+    switch (outcome) {
+    case SlideConverter::Outcome::NotStarted:
+        return QStringLiteral("LibreOffice (soffice), which turns slideshows into slides, could "
+                              "not be started. Is it installed?");
+    case SlideConverter::Outcome::TimedOut:
+        return QStringLiteral("LibreOffice did not finish opening ") + name +
+               QStringLiteral(" within %1 seconds and was stopped.")
+                   .arg((SlideConverter::TimeoutMs() + 999) / 1000);
+    case SlideConverter::Outcome::NoPdf:
+        break;
+    case SlideConverter::Outcome::Converted:
+        return QStringLiteral("The slides LibreOffice made of ") + name +
+               QStringLiteral(" could not be read.");
+    case SlideConverter::Outcome::Stopped:
+        return {};
+    }
+    QString reason;
+    const QString said = LastWords(converter.ErrorOutput());
+    if (!QFileInfo(deck).isReadable())
+        reason = QStringLiteral(": the file cannot be read.");
+    else if (converter.ErrorOutput().contains(QLatin1String("password"), Qt::CaseInsensitive))
+        reason = QStringLiteral(": it is protected by a password.");
+    else if (!said.isEmpty())
+        reason = QStringLiteral(". LibreOffice said: ") + said;
+    else
+        reason = QStringLiteral(": it may be damaged, or of a kind LibreOffice does not read.");
+    return QStringLiteral("LibreOffice could not open ") + name + reason;
+}
+
+int StartupFailure(const Progress& progress, const QString& reason) {
     if (progress && progress->isVisible())
         progress->hide();
     SlidePointers::AllNormal();
-    Services::prompter().MsgBox(
-        QStringLiteral("An error occurred running Powerpoint.") + CRLF +
-            QStringLiteral("Canticorama was unable to import your slideshow. If PowerPoint is "
-                           "already running, try closing it first and try again."),
-        vbExclamation, QStringLiteral("Powerpoint error!"));
+    Services::prompter().MsgBox(QStringLiteral("An error occurred running Powerpoint.") + CRLF +
+                                    QStringLiteral("Canticorama was unable to import your "
+                                                   "slideshow. ") +
+                                    reason,
+                                vbExclamation, QStringLiteral("Powerpoint error!"));
     if (progress)
         progress->Unload();
     return -1;
@@ -111,8 +156,10 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     // and the import goes on.
     const HeldInput::ProjectorFree clearAtHand;
     const Progress progress = frmProgress::Load(SlidePointers::ProgressOwner());
-    // Nothing can stop LibreOffice half way: the export has no Cancel.
-    progress->SetCancelVisible(false);
+    // Cancel ends LibreOffice (with everything it started) or the drawing
+    // of the slides, and the import with it.
+    progress->SetCanceled(false);
+    progress->SetCancelVisible(true);
     SlidePointers::WorkHourglass();
     const QSize size = ExportSize(resolutionCode);
     // LibreOffice may take half a minute over a deck: the window says from
@@ -133,24 +180,44 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
     if (ProgramEnd::Requested())
         return AbandonedExport(progress);
     SlideConverter converter(Services::launcher());
-    if (converter.Convert(path) != SlideConverter::Outcome::Converted) {
-        // Ended for the program's end, it failed at nothing worth a word.
+    Launcher::RunWatch watch;
+    // The progress window takes its own clicks (its Cancel) meanwhile; one
+    // gone meanwhile is passed over.
+    watch.turn = [progress] {
+        if (progress)
+            Services::pacer().DoEventsFor(progress);
+        else
+            Services::pacer().DoEvents();
+    };
+    watch.stop = [progress] { return progress && progress->Canceled(); };
+    const SlideConverter::Outcome outcome = converter.Convert(path, watch);
+    // Ended for the program's end or by Cancel, it failed at nothing worth a
+    // word.
+    if (outcome == SlideConverter::Outcome::Stopped)
+        return AbandonedExport(progress);
+    if (outcome != SlideConverter::Outcome::Converted) {
         if (ProgramEnd::Requested())
             return AbandonedExport(progress);
-        return StartupFailure(progress);
+        return StartupFailure(progress, FailureReason(outcome, path, converter));
     }
     const std::unique_ptr<PdfPages> deck = PdfPages::Open(converter.PdfPath());
     if (!deck)
-        return StartupFailure(progress);
+        return StartupFailure(progress, FailureReason(outcome, path, converter));
     const int count = deck->Count();
     if (progress) {
-        progress->InitProgressBar(0, count);
+        progress->InitProgressBar(0, qMin(count, SlideGrid::MaxSlides));
         progress->ShowInfo(QStringLiteral("Converting slides to jpegs..."));
         progress->repaint();
     }
 
     int written = 0;
     for (int k = 1; k <= count; ++k) {
+        // The slide window takes the first slides only: the rest are not
+        // drawn, and one more than it takes says that some were left.
+        if (written == SlideGrid::MaxSlides) {
+            EndExport(progress);
+            return written + 1;
+        }
         const QImage picture = deck->Render(k - 1, size);
         if (!picture.isNull() && SaveSlidePicture(picture, SlideFile(written + 1))) {
             ++written;
@@ -170,9 +237,10 @@ int SlideExport::PPTSlideshow2jpegs(const QString& path, int resolutionCode) {
             return AbandonedExport(progress);
         if (!progress)
             continue;
-        progress->Update(k);
+        progress->Update(qMin(written, SlideGrid::MaxSlides));
+        // Cancel in the progress window ends the import.
         if (progress && progress->Canceled())
-            break;
+            return AbandonedExport(progress);
     }
     EndExport(progress);
     return written;

@@ -9,7 +9,8 @@
 // exactly the export size. LibreOffice converts the deck to a PDF once
 // (SlideConverter); each page is then drawn with poppler and saved. A slide
 // that cannot be drawn or saved is offered to be skipped (it takes no number)
-// or to end the export.
+// or to end the export. The progress window's Cancel ends it at any point,
+// LibreOffice with everything it started.
 class SlideExport {
 public:
     // The export size of a resolution code: 1 to 5 give 640x480, 800x600,
@@ -25,9 +26,12 @@ public:
     // failure (or the program's end) half way leaves no broken picture.
     static bool SaveSlidePicture(const QImage& picture, const QString& path);
 
-    // The number of slide pictures written; -1 when the deck could not be
-    // converted or read ("Powerpoint error!") or when the operator chose to
-    // end the export at a slide that failed.
+    // The number of slide pictures written; the export stops once the slide
+    // window's SlideGrid::MaxSlides are written, and then gives one more when
+    // the deck has slides left (for the window's "50 slides max!"). -1 when
+    // the deck could not be converted or read ("Powerpoint error!", naming
+    // the deck and LibreOffice's reason), when the operator pressed Cancel or
+    // chose to end the export at a slide that failed.
     static int PPTSlideshow2jpegs(const QString& path, int resolutionCode);
 
     // The pause before the conversion starts, in milliseconds.

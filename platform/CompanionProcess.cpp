@@ -1,5 +1,6 @@
 #include "platform/CompanionProcess.h"
 
+#include "platform/ChildReaper.h"
 #include "platform/RunningCompanions.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,13 @@ void EndGroup(qint64 pid) {
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
 }
+// The companion's end has been reaped by Qt, its group ended: nothing of it
+// is left for the program's end.
+void Reaped(qint64 pid) {
+    ChildReaper::ReapedByQt(pid);
+    ChildReaper::ForgetGroup(pid);
+}
+
 // Whether the thread is running or waiting for the processor, from the
 // state the kernel gives after the command's name (which may hold spaces
 // and parentheses itself).
@@ -196,6 +204,9 @@ void CompanionProcess::NoteProcessId() {
     RunningCompanions::Remove(m_pid);
     m_pid = pid;
     RunningCompanions::Add(pid);
+    // Qt reaps it; its group goes at the program's end should it still run.
+    ChildReaper::ForkedByQt(pid);
+    ChildReaper::NoteGroup(pid);
 }
 
 void CompanionProcess::Write(const QByteArray& line) {
@@ -359,6 +370,8 @@ void CompanionProcess::LetGo(bool askQuit) {
     if (process->state() == QProcess::NotRunning || !QCoreApplication::instance()) {
         // Perhaps from inside its own signal: it goes once that is over.
         EndGroup(pid);
+        if (process->state() == QProcess::NotRunning)
+            Reaped(pid);
         process->deleteLater();
         return;
     }
@@ -368,6 +381,7 @@ void CompanionProcess::LetGo(bool askQuit) {
     process->setParent(QCoreApplication::instance());
     connect(process, &QProcess::finished, process, [process, pid] {
         EndGroup(pid);
+        Reaped(pid);
         process->deleteLater();
     });
     connect(process, &QObject::destroyed, [pid] { EndGroup(pid); });

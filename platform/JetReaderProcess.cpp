@@ -26,6 +26,11 @@ constexpr qsizetype ErrorHead = 1024;
 // behind that watch only.
 constexpr int BackstopMs = 2000;
 
+QString& Failure() {
+    static QString failure;
+    return failure;
+}
+
 const QString& Title() {
     static const QString title = QStringLiteral("The Jet reader (canticorama-jetread)");
     return title;
@@ -49,6 +54,10 @@ CompanionProcess::Limits Bounds(const JetReaderProcess::Limits& limits) {
 }
 } // namespace
 
+QString JetReaderProcess::LastFailure() {
+    return Failure();
+}
+
 QString JetReaderProcess::Program() {
     const QString folder = QCoreApplication::instance()
                                ? QCoreApplication::applicationDirPath()
@@ -68,6 +77,7 @@ std::optional<QByteArray> JetReaderProcess::Run(const QStringList& arguments,
 std::optional<QByteArray> JetReaderProcess::Run(const QString& program,
                                                 const QStringList& arguments, const Limits& limits,
                                                 QString* why) {
+    Failure().clear();
     CompanionProcess reader(Title());
     reader.SetLimits(Bounds(limits));
     reader.KeepErrorHead(ErrorHead);
@@ -102,6 +112,10 @@ std::optional<QByteArray> JetReaderProcess::Run(const QString& program,
                  reader.ErrorHead().constData());
         if (why)
             *why = failure;
+        // Exit code 1 is the reader's own answer: the file is no Jet
+        // database, or cannot be read.
+        if (failure != Title() + QStringLiteral(" failed with exit code 1."))
+            Failure() = failure;
     }
     return reply;
 }

@@ -37,6 +37,11 @@ public:
     // crashed or failed, and then why, in words, when asked.
     static std::optional<QByteArray> Run(const QStringList& arguments);
     static std::optional<QByteArray> Run(const QStringList& arguments, const Limits& limits);
+    // Why the last run gave no reply, in words for the operator, when the
+    // reader failed (it hung, spun, flooded, crashed, ran out of memory or
+    // could not be started); empty after a reply, and after the reader's
+    // own answer that the file is no Jet database or cannot be read.
+    static QString LastFailure();
     // The same for another program, for the tests of the limits.
     static std::optional<QByteArray> Run(const QString& program, const QStringList& arguments,
                                          const Limits& limits, QString* why = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 
+#include "platform/ChildReaper.h"
 #include "platform/ErrorOutputFile.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
@@ -9,11 +10,14 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -42,39 +46,28 @@ QList<QPointer<QProcess>>& Watched() {
 
 } // namespace
 
-bool Launcher::OpenUrl(const QUrl& url) {
+bool Launcher::OpenUrl(const QUrl& url, std::function<void()> failed) {
     if (!url.isValid())
         return false;
-    // Qt hands the address to xdg-open without waiting for it, so a desktop
+    // Qt hands the address to xdg-open without watching it, so a desktop
     // without a browser would go unnoticed: xdg-open says so only by its exit
-    // code.
+    // code, which comes as a report rather than by a wait. A browser that
+    // runs in a terminal (lynx, w3m) then gets a terminal window of its own
+    // from xdg-open, or xdg-open fails and says so, instead of taking over
+    // the terminal the program was started from: the opener runs in a
+    // session of its own.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    auto* process = new QProcess;
-    process->setProgram(opener);
-    process->setArguments({url.toString(QUrl::FullyEncoded)});
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    // Without a controlling terminal: a browser that runs in a terminal
-    // (lynx, w3m) then gets a terminal window of its own from xdg-open, or
-    // xdg-open fails and says so, instead of taking over the terminal the
-    // program was started from, where nobody looks.
-    process->setChildProcessModifier([] { ::setsid(); });
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return false;
-    }
-    if (process->waitForFinished(kOpenerVerdictMs)) {
-        const bool opened =
-            process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-        delete process;
-        return opened;
-    }
-    // Left to end with the browser it started.
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    return true;
+    QElapsedTimer since;
+    since.start();
+    return bool(StartWatched(opener, {url.toString(QUrl::FullyEncoded)},
+                             [since, failed = std::move(failed)](int code, const QString&) {
+                                 // One still running by then has started a
+                                 // browser (xdg-open waits for some to end).
+                                 if (code != 0 && failed && since.elapsed() < kOpenerVerdictMs)
+                                     failed();
+                             }));
 }
 
 bool Launcher::OpenFile(const QString& path) {
@@ -85,7 +78,7 @@ bool Launcher::OpenFile(const QString& path) {
 
 bool Launcher::StartProgram(const QString& program, const QStringList& arguments,
                             const QString& workingFolder) {
-    return QProcess::startDetached(program, arguments, workingFolder);
+    return bool(StartWatched(program, arguments, {}, workingFolder));
 }
 
 namespace {
@@ -104,10 +97,37 @@ void TrimWhileRunning(std::shared_ptr<ErrorOutputFile> errors, const QPointer<QP
     trim->setInterval(kTrimMs);
     QObject::connect(trim, &QTimer::timeout, trim, [trim, errors, process, group] {
         errors->Trim();
-        if (!process && (group <= 0 || ::kill(-pid_t(group), 0) != 0))
+        if (!process && !ChildReaper::GroupRuns(group)) {
+            ChildReaper::ForgetGroup(group);
             trim->deleteLater();
+        }
     });
     trim->start();
+}
+
+// Starts the process in a session (and so a process group) of its own,
+// without the terminal this program may have been started from, its error
+// output into errors when there is one; the program's end ends the group.
+// The group's number, 0 when it could not be started.
+qint64 StartInGroup(QProcess& process, int errors) {
+    if (errors >= 0)
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([errors] {
+        ::setsid();
+        if (errors >= 0)
+            ::dup2(errors, STDERR_FILENO);
+    });
+    process.start();
+    if (!process.waitForStarted())
+        return 0;
+    const qint64 group = process.processId();
+    ChildReaper::ForkedByQt(group);
+    ChildReaper::NoteGroup(group);
+    QObject::connect(&process, &QProcess::finished, &process,
+                     [group] { ChildReaper::ReapedByQt(group); });
+    return group;
 }
 } // namespace
 
@@ -122,29 +142,19 @@ Launcher::Stop Launcher::StartWatched(const QString& program, const QStringList&
     process->setStandardOutputFile(QProcess::nullDevice());
     auto output = std::make_shared<ErrorOutputFile>();
     const int errors = output->Fd();
-    if (errors >= 0)
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    else
-        process->setStandardErrorFile(QProcess::nullDevice());
     // Its process group is its own: what it starts in its turn (xdg-open's
     // fallbacks, a browser in a terminal) can be ended with it.
-    process->setChildProcessModifier([errors] {
-        ::setsid();
-        if (errors >= 0)
-            ::dup2(errors, STDERR_FILENO);
-    });
-    process->start();
-    if (!process->waitForStarted()) {
+    const qint64 group = StartInGroup(*process, errors);
+    if (group <= 0) {
         delete process;
         return {};
     }
-    const qint64 group = process->processId();
     if (errors >= 0 && QCoreApplication::instance())
         TrimWhileRunning(output, process, group);
     Watched().removeAll(nullptr);
     Watched().append(process);
-    // No parent: a program still running when this one ends is not killed
-    // with it.
+    // No parent: a program still running when the windows go is left to
+    // run until the program's own end (ChildReaper::EndAll).
     QObject::connect(
         process, &QProcess::finished, process,
         [process, output, ended = std::move(ended)](int code, QProcess::ExitStatus status) {
@@ -190,55 +200,120 @@ bool Launcher::ProgramAvailable(const QString& program) {
 }
 
 namespace {
+// How long an ended run's group may take to be gone, the wait's turns going
+// on; a process the kernel has not yet taken away holds files still open.
+constexpr int kGroupGoneMs = 2000;
+
+// Ends the run's whole group and waits in the pacer's turns until none of it
+// runs; the leader is then reaped, or left to Qt to reap once it is.
+void EndRun(std::unique_ptr<QProcess> process, qint64 group) {
+    ::kill(-pid_t(group), SIGKILL);
+    const QDeadlineTimer limit(kGroupGoneMs);
+    while (ChildReaper::GroupRuns(group) && !limit.hasExpired()) {
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(kRunLookMs);
+        else
+            QThread::msleep(kRunLookMs);
+        Services::pacer().DoEvents();
+    }
+    if (!ChildReaper::GroupRuns(group))
+        ChildReaper::ForgetGroup(group);
+    // The leader has most likely ended by now: reaped here, if so.
+    if (process->state() != QProcess::NotRunning)
+        process->waitForFinished(kRunLookMs);
+    if (process->state() == QProcess::NotRunning || !QCoreApplication::instance())
+        return;
+    // Its end is heard of in a later turn.
+    QProcess* left = process.release();
+    left->setParent(QCoreApplication::instance());
+    QObject::connect(left, &QProcess::finished, left, &QObject::deleteLater);
+}
+
 // Starts the process and waits until it ends, at most timeoutMs; one still
-// running then is killed. The process is looked at between the pacer's
-// turns: the windows repaint, and nothing else of the program runs.
-Launcher::RunResult RunProcessToEnd(QProcess& process, int timeoutMs) {
+// running then, stopped or at the program's end is ended with its group.
+// The process is looked at between the pacer's turns: the windows repaint,
+// and nothing else of the program runs. Its standard output is read as it
+// comes, at most maxOutput bytes (0: it has none).
+Launcher::RunResult RunProcessToEnd(std::unique_ptr<QProcess> process, int timeoutMs,
+                                    const Launcher::RunWatch& watch, qint64 maxOutput,
+                                    QByteArray* output) {
     Launcher::RunResult result;
-    process.start();
-    if (!process.waitForStarted())
+    if (!watch.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& setting : watch.environment)
+            environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                               setting.section(QLatin1Char('='), 1));
+        process->setProcessEnvironment(environment);
+    }
+    process->setStandardInputFile(QProcess::nullDevice());
+    if (maxOutput <= 0)
+        process->setStandardOutputFile(QProcess::nullDevice());
+    ErrorOutputFile errors;
+    const qint64 group = StartInGroup(*process, errors.Fd());
+    if (group <= 0)
         return result;
     result.Started = true;
     const QDeadlineTimer limit(timeoutMs);
     bool ended = false;
-    // The program's end does not wait for the run: it is killed as one over
+    bool over = false;
+    // The program's end does not wait for the run: it is ended as one over
     // its time is.
     while (!ended && !limit.hasExpired() && !ProgramEnd::Requested()) {
-        ended = process.waitForFinished(kRunLookMs) || process.state() == QProcess::NotRunning;
-        if (!ended)
+        if (watch.turn)
+            watch.turn();
+        else
             Services::pacer().DoEvents();
+        if (watch.stop && watch.stop()) {
+            result.Stopped = true;
+            break;
+        }
+        ended = process->waitForFinished(kRunLookMs) || process->state() == QProcess::NotRunning;
+        if (maxOutput > 0) {
+            *output += process->readAllStandardOutput();
+            if (output->size() > maxOutput) {
+                over = true;
+                break;
+            }
+        }
     }
-    if (!ended) {
-        process.kill();
-        process.waitForFinished(5000);
+    result.ErrorOutput = errors.Tail(kErrorTailBytes);
+    if (!ended || over) {
+        EndRun(std::move(process), group);
         return result;
     }
+    // What it started in its turn and left running goes with it.
+    if (ChildReaper::GroupRuns(group))
+        ::kill(-pid_t(group), SIGKILL);
+    else
+        ChildReaper::ForgetGroup(group);
     result.Finished = true;
-    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.ExitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     return result;
+}
+
+std::unique_ptr<QProcess> NewRun(const QString& program, const QStringList& arguments,
+                                 const QString& workingFolder = {}) {
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    process->setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process->setWorkingDirectory(workingFolder);
+    return process;
 }
 } // namespace
 
 std::optional<QByteArray> Launcher::RunForOutput(const QString& program,
                                                  const QStringList& arguments, int timeoutMs) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    const RunResult result = RunProcessToEnd(process, timeoutMs);
+    QByteArray output;
+    const RunResult result =
+        RunProcessToEnd(NewRun(program, arguments), timeoutMs, {}, MaxOutputBytes, &output);
     if (!result.Finished || result.ExitCode != 0)
         return std::nullopt;
-    return process.readAllStandardOutput();
+    return output;
 }
 
 Launcher::RunResult Launcher::RunAndWait(const QString& program, const QStringList& arguments,
-                                         int timeoutMs, const QString& workingFolder) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    return RunProcessToEnd(process, timeoutMs);
+                                         int timeoutMs, const QString& workingFolder,
+                                         const RunWatch& watch) {
+    return RunProcessToEnd(NewRun(program, arguments, workingFolder), timeoutMs, watch, 0, nullptr);
 }

@@ -15,7 +15,7 @@
 // Records what would have been opened or started.
 class StartLauncher : public Launcher {
 public:
-    bool OpenUrl(const QUrl& url) override {
+    bool OpenUrl(const QUrl& url, std::function<void()> = {}) override {
         opened << (url.isLocalFile() ? url.toLocalFile() : url.toString());
         return openWorks;
     }

@@ -60,7 +60,7 @@ public:
     bool pauseAfter = false;
     bool waitShown = false;
     int asked = 0;
-    bool OpenUrl(const QUrl& url) override {
+    bool OpenUrl(const QUrl& url, std::function<void()> = {}) override {
         waitShown = QGuiApplication::overrideCursor() &&
                     QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         bool noted = false;

@@ -416,8 +416,16 @@ void IntegImportTest::damagedDatabaseLeavesTheEdit() {
     rig.prompter.AnswerMsgBox(vbOK);
     QVERIFY(!rig.Open());
     QCOMPARE(rig.prompter.Titles(), QStringList({QStringLiteral("Access error")}));
-    QCOMPARE(rig.prompter.Questions().front().text,
-             QStringLiteral("An error occurred trying to access the Integrity song list."));
+    // A reader stopped over its limits is named with its cause.
+    const QString said = rig.prompter.Questions().front().text;
+    if (name.startsWith(QLatin1String("memory-or-time")))
+        QVERIFY2(said.startsWith(QStringLiteral("An error occurred trying to access the Integrity "
+                                                "song list.\r\nThe Jet reader "
+                                                "(canticorama-jetread) ")),
+                 qPrintable(said));
+    else
+        QCOMPARE(said,
+                 QStringLiteral("An error occurred trying to access the Integrity song list."));
     QCOMPARE(editor.Form().txtSongName->text(), QStringLiteral("Unsaved title"));
     QVERIFY(editor.isVisible());
     // The folder stays chosen, the file as it was.

@@ -48,16 +48,27 @@ public:
             pages << size;
     }
 
-    RunResult RunAndWait(const QString& program, const QStringList& arguments, int,
-                         const QString&) override {
+    // What it writes on its error output.
+    QString errors;
+    QStringList environment;
+
+    RunResult RunAndWait(const QString& program, const QStringList& arguments, int, const QString&,
+                         const RunWatch& watch) override {
         runPrograms << program;
         runArguments << arguments;
+        environment = watch.environment;
         if (onRun)
             onRun();
         RunResult result;
         if (!installed)
             return result;
         result.Started = true;
+        result.ErrorOutput = errors;
+        // The caller's stop is looked at as the run goes (a Cancel pressed).
+        if (watch.stop && watch.stop()) {
+            result.Stopped = true;
+            return result;
+        }
         if (hangs)
             return result;
         result.Finished = true;

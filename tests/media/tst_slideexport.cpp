@@ -3,6 +3,9 @@
 #include "media/SlideExport.h"
 #include "platform/ProgramEnd.h"
 #include "tests/media/SlideRig.h"
+#include "tests/support/ProcessState.h"
+#include "tests/support/ProgramOnPath.h"
+#include "tests/support/Waits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +21,22 @@ const QSizeF Huge(7000, 5000);
 bool NearColour(const QColor& a, const QColor& b) {
     return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
            qAbs(a.blue() - b.blue()) < 24;
+}
+
+// Looks at the import between the turns of its waits (LibreOffice's run,
+// the progress window's updates).
+class LookingPacer : public NotingPacer {
+public:
+    std::function<void()> onLook;
+    void DoEventsFor(const QWidget*) override {
+        if (onLook)
+            onLook();
+    }
+};
+
+void PressCancel() {
+    if (auto* progress = dynamic_cast<frmProgress*>(FindForm(QStringLiteral("frmProgress"))))
+        progress->SetCanceled(true);
 }
 
 QColor CentreOf(const QString& path) {
@@ -40,6 +59,11 @@ private slots:
     void progressShowsWhileLibreOfficeRuns();
     void endInTheImportStopsIt_data();
     void endInTheImportStopsIt();
+    void stopsAtTheSlidesTheWindowTakes_data();
+    void stopsAtTheSlidesTheWindowTakes();
+    void cancelEndsTheImport();
+    void libreOfficeEndedWithEverythingItStarted_data();
+    void libreOfficeEndedWithEverythingItStarted();
 };
 
 void SlideExportTest::picturesAtTheSizeOfEachCode_data() {
@@ -128,18 +152,50 @@ void SlideExportTest::conversionFailures_data() {
     QTest::addColumn<bool>("hangs");
     QTest::addColumn<bool>("writesPdf");
     QTest::addColumn<QByteArray>("pdfBytes");
-    QTest::newRow("no soffice") << false << false << true << QByteArray();
-    QTest::newRow("killed at the time limit") << true << true << true << QByteArray();
-    QTest::newRow("exit 0 without a PDF") << true << false << false << QByteArray();
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no soffice") << false << false << true << QByteArray() << QString() << true
+                                << "LibreOffice (soffice), which turns slideshows into slides, "
+                                   "could not be started. Is it installed?";
+    QTest::newRow("killed at the time limit")
+        << true << true << true << QByteArray() << QString() << true
+        << "LibreOffice did not finish opening \"Sunday.pps\" within 120 seconds and was "
+           "stopped.";
+    QTest::newRow("exit 0 without a PDF, nothing said")
+        << true << false << false << QByteArray() << QString() << true
+        << "LibreOffice could not open \"Sunday.pps\": it may be damaged, or of a kind "
+           "LibreOffice does not read.";
+    QTest::newRow("LibreOffice's own words")
+        << true << false << false << QByteArray()
+        << "javaldx: Could not find a Java Runtime Environment!\nError: source file could not be "
+           "loaded\n"
+        << true
+        << "LibreOffice could not open \"Sunday.pps\". LibreOffice said: Error: source file "
+           "could not be loaded";
+    QTest::newRow("a password")
+        << true << false << false << QByteArray()
+        << "Error: Please verify input parameters... "
+           "(the document is password protected)\n"
+        << true << "LibreOffice could not open \"Sunday.pps\": it is protected by a password.";
+    QTest::newRow("a deck it cannot read")
+        << true << false << false << QByteArray() << "Error: source file could not be loaded\n"
+        << false << "LibreOffice could not open \"Sunday.pps\": the file cannot be read.";
     QTest::newRow("a PDF poppler cannot read")
-        << true << false << true << QByteArray("%PDF-1.4\nnot really");
+        << true << false << true << QByteArray("%PDF-1.4\nnot really") << QString() << true
+        << "The slides LibreOffice made of \"Sunday.pps\" could not be read.";
 }
 
+// A deck that cannot be made slides of is named, with the cause: what
+// LibreOffice could not do and its reason where it gives one.
 void SlideExportTest::conversionFailures() {
     QFETCH(bool, installed);
     QFETCH(bool, hangs);
     QFETCH(bool, writesPdf);
     QFETCH(QByteArray, pdfBytes);
+    QFETCH(QString, errors);
+    QFETCH(bool, readable);
+    QFETCH(QString, reason);
     SlideRig rig;
     QWidget console;
     console.setObjectName(QStringLiteral("frmDisplayManager"));
@@ -147,7 +203,13 @@ void SlideExportTest::conversionFailures() {
     rig.converter.hangs = hangs;
     rig.converter.writesPdf = writesPdf;
     rig.converter.pdfBytes = pdfBytes;
+    rig.converter.errors = errors;
     rig.converter.Pages(2);
+    if (!readable) {
+        QVERIFY(QFile::setPermissions(rig.deck, QFileDevice::WriteOwner));
+        if (QFileInfo(rig.deck).isReadable())
+            QSKIP("The test runs where every file can be read (as root).");
+    }
     rig.prompter.AnswerMsgBox(vbOK);
 
     QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 2), -1);
@@ -155,8 +217,8 @@ void SlideExportTest::conversionFailures() {
     QCOMPARE(rig.prompter.Titles(), QStringList{QStringLiteral("Powerpoint error!")});
     QCOMPARE(rig.prompter.Questions()[0].text,
              QStringLiteral("An error occurred running Powerpoint.\r\nCanticorama was unable to "
-                            "import your slideshow. If PowerPoint is already running, try "
-                            "closing it first and try again."));
+                            "import your slideshow. ") +
+                 reason);
     QCOMPARE(rig.prompter.Questions()[0].style, int(vbExclamation));
     QVERIFY(QDir(rig.Temp(QString())).entryList(QDir::Files).isEmpty());
     QCOMPARE(console.cursor().shape(), Qt::ArrowCursor);
@@ -247,6 +309,101 @@ void SlideExportTest::endInTheImportStopsIt() {
     QCOMPARE(rig.converter.runPrograms.size(), runs);
     QCOMPARE(rig.prompter.Titles(), QStringList());
     QCOMPARE(QDir(rig.Temp(QString())).entryList(QDir::Files).size(), written);
+    QVERIFY(!FindForm(QStringLiteral("frmProgress")));
+}
+
+void SlideExportTest::stopsAtTheSlidesTheWindowTakes_data() {
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("result");
+    QTest::newRow("50") << 50 << 50;
+    // One more than the window takes: it then says only 50 are loaded.
+    QTest::newRow("300") << 300 << 51;
+}
+
+// The slide window takes 50 slides: the rest of a long deck is neither drawn
+// nor written.
+void SlideExportTest::stopsAtTheSlidesTheWindowTakes() {
+    QFETCH(int, pages);
+    QFETCH(int, result);
+    SlideRig rig;
+    // Small pages, each drawn at its own size.
+    rig.converter.Pages(pages, QSizeF(72, 54));
+    QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 0), result);
+    QCOMPARE(QDir(rig.Temp(QString())).entryList(QDir::Files).size(), qMin(pages, 50));
+    QVERIFY(rig.prompter.Questions().empty());
+    QVERIFY(!FindForm(QStringLiteral("frmProgress")));
+}
+
+// The progress window's Cancel ends the import, while LibreOffice runs as
+// while the slides are drawn, without a word.
+void SlideExportTest::cancelEndsTheImport() {
+    for (const bool converting : {true, false}) {
+        SlideRig rig;
+        LookingPacer pacer;
+        Services::SetPacer(&pacer);
+        rig.converter.Pages(5);
+        if (converting)
+            rig.converter.onRun = PressCancel;
+        else
+            pacer.onLook = [] {
+                if (QFileInfo::exists(SlideExport::SlideFile(2)))
+                    PressCancel();
+            };
+        QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 1), -1);
+        Services::SetPacer(&rig.pacer);
+        QVERIFY(rig.prompter.Questions().empty());
+        QCOMPARE(QDir(rig.Temp(QString())).entryList(QDir::Files).size(), converting ? 0 : 2);
+        QVERIFY(!FindForm(QStringLiteral("frmProgress")));
+    }
+}
+
+void SlideExportTest::libreOfficeEndedWithEverythingItStarted_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the program's end") << "end";
+    QTest::newRow("Cancel") << "cancel";
+}
+
+// LibreOffice's soffice script starts soffice.bin, which writes into its
+// temporary folder: ended during the conversion, nothing of it is left
+// running and its scratch folder goes, its temporary files with it.
+void SlideExportTest::libreOfficeEndedWithEverythingItStarted() {
+    QFETCH(QString, how);
+    const struct Cleared {
+        ~Cleared() { ProgramEnd::Clear(); }
+    } cleared;
+    SlideRig rig;
+    QTemporaryDir notes;
+    const QString bin = notes.filePath(QStringLiteral("bin"));
+    const QString scratch = notes.filePath(QStringLiteral("scratch"));
+    ProgramOnPath soffice(QStringLiteral("soffice"),
+                          QStringLiteral("echo \"$TMPDIR\" > '%1'\n"
+                                         "echo work > \"$TMPDIR/lu1.tmp\"\n"
+                                         "sleep 600 &\necho $! > '%2'\nwait")
+                              .arg(scratch, bin));
+    QVERIFY(soffice.IsReady());
+    Launcher real;
+    Services::SetLauncher(&real);
+    LookingPacer pacer;
+    Services::SetPacer(&pacer);
+    pacer.onLook = [&] {
+        if (ProcessIdIn(bin).isEmpty())
+            return;
+        if (how == QLatin1String("end"))
+            ProgramEnd::NoteFromSignal();
+        else
+            PressCancel();
+    };
+
+    QCOMPARE(SlideExport::PPTSlideshow2jpegs(rig.deck, 1), -1);
+
+    Services::SetLauncher(&rig.converter);
+    Services::SetPacer(&rig.pacer);
+    QVERIFY(!ProcessRunning(ProcessIdIn(bin)));
+    const QString tmp = ProcessIdIn(scratch);
+    QVERIFY(!tmp.isEmpty());
+    QVERIFY(!QFileInfo::exists(tmp));
+    QVERIFY(!QFileInfo::exists(QFileInfo(tmp).path()));
+    QCOMPARE(rig.prompter.Titles(), QStringList());
     QVERIFY(!FindForm(QStringLiteral("frmProgress")));
 }
 

@@ -507,8 +507,9 @@ void SlideWindowTest::overFiftySlides() {
         QCOMPARE(w->Steps().Grid.SlideCount, 50);
         QVERIFY(NearColour(w->Steps().Picture(49).pixelColor(5, 5), PageColor(49)));
     }
-    // The pictures past 50 wait in "temp" for Done.
-    QVERIFY(QFileInfo::exists(rig.Temp(QStringLiteral("slide 60.jpg"))));
+    // The slides past 50 are neither drawn nor written.
+    QVERIFY(QFileInfo::exists(rig.Temp(QStringLiteral("slide 50.jpg"))));
+    QVERIFY(!QFileInfo::exists(rig.Temp(QStringLiteral("slide 51.jpg"))));
 }
 
 void SlideWindowTest::captionsFit() {

@@ -152,6 +152,10 @@ void JetReaderProcessTest::readerEndsAndIsTold() {
         QVERIFY(why.isEmpty());
     else
         QVERIFY2(told.contains(why), qPrintable(why));
+    // The words reach the operator's box, but for the reader's own answer
+    // that the file is none it can read.
+    QCOMPARE(JetReaderProcess::LastFailure(),
+             why == Title + " failed with exit code 1." ? QString() : why);
     if (body.isEmpty())
         return;
     const QList<qint64> given = ids.Given();

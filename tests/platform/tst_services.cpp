@@ -6,6 +6,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/StandInScript.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Waits.h"
 
@@ -180,7 +181,10 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened_data() {
 }
 
 // The desktop's opener (xdg-open) says by its exit code whether it found a
-// browser; a stand-in for it on PATH answers here.
+// browser; a stand-in for it on PATH answers here. The opener is not waited
+// for: one that opened a browser is still running when OpenUrl returns (it
+// waits for the test's word here), and a failure comes later, from the
+// event loop.
 void ServicesTest::openUrlSaysWhetherABrowserOpened() {
     QFETCH(int, exitCode);
     QFETCH(bool, opened);
@@ -191,17 +195,30 @@ void ServicesTest::openUrlSaysWhetherABrowserOpened() {
                              ? QStringLiteral("exit %1").arg(exitCode)
                              : QStringLiteral("if ( : <>/dev/tty ) 2>/dev/null; then exit 0; fi\n"
                                               "exit 3");
-    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1\"\n%2\n")
-                     .arg(bin.filePath(QStringLiteral("asked")), exit)
+    const QString go = bin.filePath(QStringLiteral("go"));
+    const QString waits =
+        opened ? QStringLiteral("while [ ! -e \"%1\" ]; do sleep 0.02; done\n").arg(go) : QString();
+    opener.write(QStringLiteral("#!/bin/sh\necho $$ > \"%1\"\nprintf '%s' \"$1\" > \"%2\"\n%3%4\n")
+                     .arg(bin.filePath(QStringLiteral("pid")),
+                          bin.filePath(QStringLiteral("asked")), waits, exit)
                      .toUtf8());
     opener.close();
     opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toUtf8() + ':' + path);
     Launcher launcher;
-    const bool result = launcher.OpenUrl(QUrl(QStringLiteral("https://example.org/a b")));
+    bool failed = false;
+    const bool result =
+        launcher.OpenUrl(QUrl(QStringLiteral("https://example.org/a b")), [&] { failed = true; });
     qputenv("PATH", path);
-    QCOMPARE(result, opened);
+    QVERIFY(result);
+    const qint64 pid = IdWrittenTo(bin.filePath(QStringLiteral("pid")));
+    if (opened) {
+        QVERIFY(!ProcessGone(pid));
+        QFile(go).open(QIODevice::WriteOnly);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), EventTimeoutMs);
+    QCOMPARE(failed, !opened);
     QFile asked(bin.filePath(QStringLiteral("asked")));
     QVERIFY(asked.open(QIODevice::ReadOnly));
     QCOMPARE(asked.readAll(), QByteArray("https://example.org/a%20b"));

@@ -1,6 +1,6 @@
 #include "tests/support/BrowserLauncher.h"
 
-bool BrowserLauncher::OpenUrl(const QUrl& url) {
+bool BrowserLauncher::OpenUrl(const QUrl& url, std::function<void()>) {
     opened << url;
     return works;
 }

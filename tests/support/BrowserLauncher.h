@@ -11,7 +11,7 @@
 // browserWindow holds, and xdg-mime names none.
 class BrowserLauncher : public Launcher {
 public:
-    bool OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url, std::function<void()> failed = {}) override;
     std::optional<QByteArray> RunForOutput(const QString& program, const QStringList& arguments,
                                            int timeoutMs) override;
     bool ProgramAvailable(const QString& program) override;

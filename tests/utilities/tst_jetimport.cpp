@@ -257,9 +257,19 @@ void JetImportTest::damagedJetFileRefused() {
     QVERIFY(IsJetDatabase(path));
     m_prompter->AnswerMsgBox(vbOK);
     ConvertMain::Main(path);
-    QCOMPARE(m_prompter->Titles(), QStringList{"Invalid file!"});
-    QCOMPARE(m_prompter->Questions().front().text,
-             QStringLiteral("Old.mdb is not a valid Canticorama! song file."));
+    // A file libmdb holds for ever or takes memory on without end stops the
+    // reader, which is named with its cause: not "not a valid song file".
+    if (name.startsWith(QLatin1String("memory-or-time"))) {
+        QCOMPARE(m_prompter->Titles(), QStringList{"File not read!"});
+        QVERIFY2(m_prompter->Questions().front().text.startsWith(
+                     QStringLiteral("Old.mdb could not be read.\r\nThe Jet reader "
+                                    "(canticorama-jetread) ")),
+                 qPrintable(m_prompter->Questions().front().text));
+    } else {
+        QCOMPARE(m_prompter->Titles(), QStringList{"Invalid file!"});
+        QCOMPARE(m_prompter->Questions().front().text,
+                 QStringLiteral("Old.mdb is not a valid Canticorama! song file."));
+    }
     QCOMPARE(Bytes(path), bytes);
     QCOMPARE(Files(m_dir.path()), QStringList{"Old.mdb"});
 }

@@ -1,6 +1,7 @@
 #include "utilities/convert/ConvertMain.h"
 
 #include "core/PathsAndLines.h"
+#include "platform/JetReaderProcess.h"
 #include "platform/Pacer.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Prompter.h"
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 
 namespace {
-void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
+// cause: why the Jet reader failed, in words, when it did.
+void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path,
+                   const QString& cause = {}) {
     // Asked to end (SIGTERM): the work stopped and put the file back, and
     // nobody is there to read a box.
     if (ProgramEnd::Requested())
@@ -31,7 +34,8 @@ void reportOutcome(SongFileUpgrade::Outcome outcome, const QString& path) {
         ask.MsgBox(QStringLiteral("An error occurred converting the song file: ") + name +
                        QStringLiteral(". Your original version 1.0 song file will be restored "
                                       "from a backup automatically made. Try repairing and "
-                                      "compacting the song file first."),
+                                      "compacting the song file first.") +
+                       (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause),
                    vbCritical, QStringLiteral("Conversion error!"));
         return;
     case SongFileUpgrade::Outcome::Converted:
@@ -66,8 +70,15 @@ void ConvertMain::Main(const QString& argumentText, QWidget* owner) {
     if (IsJetDatabase(path)) {
         // Either layout of the Windows days is imported; only a file the
         // version rule refuses is left alone.
+        // The reader that failed (hung, spun, flooded, crashed, ran out of
+        // memory) is named with its cause: the file may well be a song file.
         if (JetSongImport::Version(path) == NoSongFileVersion) {
-            ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+            const QString cause = JetReaderProcess::LastFailure();
+            if (cause.isEmpty())
+                ask.MsgBox(invalid, vbExclamation, QStringLiteral("Invalid file!"));
+            else
+                ask.MsgBox(FileNameOfPath(path) + QStringLiteral(" could not be read.\r\n") + cause,
+                           vbExclamation, QStringLiteral("File not read!"));
             return;
         }
         SongFileUpgrade::Outcome outcome;
@@ -75,7 +86,7 @@ void ConvertMain::Main(const QString& argumentText, QWidget* owner) {
             WaitPointer wait;
             outcome = JetSongImport::Import(path);
         }
-        reportOutcome(outcome, path);
+        reportOutcome(outcome, path, JetReaderProcess::LastFailure());
         return;
     }
     const float version = SongFileVersion(path);
