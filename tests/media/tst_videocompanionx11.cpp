@@ -4,6 +4,7 @@
 // projector must still draw the clip, stay in the window manager's hands (it
 // keeps it above the play window) and go at once when the clip is closed.
 #include "platform/ClipPlayerProcess.h"
+#include "platform/X11WindowList.h"
 #include "tests/media/TestClip.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TwoMonitorMain.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 XvfbServer* server = nullptr;
@@ -106,7 +109,64 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         player.End();
     }
+
+    void AStoppedPlayersClipGoesAtOnce();
 };
+
+// The program takes the clip off the projector itself, whatever its player
+// does: one stopped (SIGSTOP) mid-clip reads no command, yet its window goes
+// the moment the program unmaps it, and once it runs again the clip shows at
+// the next placing. A window of another process is left alone.
+void tst_VideoCompanionX11::AStoppedPlayersClipGoesAtOnce() {
+    TestHome home;
+    const QString clip = MakeTestClip(home.Path(), EventTimeoutMs, false, QStringLiteral("red"));
+    if (clip.isEmpty())
+        QFAIL("GStreamer's tools could not make a test clip.");
+    ClipPlayerProcess player;
+    QStringList reports;
+    player.SetReportHandler([&](const VideoProtocol::Message& m) { reports << m.word; });
+    QString failure;
+    player.SetFailureHandler([&](const QString& reason) { failure = reason; });
+    QVERIFY(player.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(player.Ready() || !failure.isEmpty(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player.ClipWindow() != 0 || !failure.isEmpty(), EventTimeoutMs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QWidget under(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    under.setGeometry(Projector);
+    under.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&under));
+    QVERIFY(player.SendPath(QStringLiteral("open"), {1}, clip));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.contains(QStringLiteral("loaded")), EventTimeoutMs);
+    const auto place = [&] {
+        player.Send(QStringLiteral("place"), {Projector.x(), Projector.y(), Projector.width(),
+                                              Projector.height(), qint64(under.winId())});
+        player.Send(QStringLiteral("play"));
+    };
+    const auto red = [&] {
+        return Red(server->Screenshot(home.Path()).pixelColor(Projector.center()));
+    };
+    place();
+    QTRY_VERIFY_WITH_TIMEOUT(red(), EventTimeoutMs);
+
+    QVERIFY(!X11WindowList::UnmapOwnedBy(player.ClipWindow(), player.ProcessId() + 1));
+    QVERIFY(red());
+    QCOMPARE(::kill(pid_t(player.ProcessId()), SIGSTOP), 0);
+    QVERIFY(X11WindowList::UnmapOwnedBy(player.ClipWindow(), player.ProcessId()));
+    under.hide();
+    QTRY_VERIFY_WITH_TIMEOUT(!red(), EventTimeoutMs);
+    QCOMPARE(::kill(pid_t(player.ProcessId()), SIGCONT), 0);
+
+    // Told to hide as the program does, then placed again: the clip is back.
+    player.Send(QStringLiteral("hide"));
+    under.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&under));
+    place();
+    QTRY_VERIFY_WITH_TIMEOUT(red(), EventTimeoutMs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    player.Send(QStringLiteral("close"));
+    QTRY_VERIFY_WITH_TIMEOUT(!red(), EventTimeoutMs);
+    player.End();
+}
 
 int main(int argc, char** argv) {
     return RunOnTwoMonitorDesktop<tst_VideoCompanionX11>(argc, argv, server, &serverError);
