@@ -7,6 +7,7 @@
 #include "projector/ProjectorShowing.h"
 #include "projector/ProjectorWindowInput.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,6 +33,10 @@ frmProjector::frmProjector(const ProjectorScene& scene)
 }
 
 frmProjector::~frmProjector() = default;
+
+void frmProjector::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 void frmProjector::PlaceOver(const QRect& area) {
     setGeometry(area);

@@ -59,6 +59,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The window manager's close (Alt+F4, a close box) is refused: the
+    // console would go on projecting into its mini view while the
+    // congregation saw the desktop. The program hides the window itself.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     const ProjectorScene& m_scene;
