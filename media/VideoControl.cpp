@@ -61,6 +61,16 @@ void VideoControl::TellCover() {
     m_surroundings.OverProjector(*this, over);
 }
 
+// The player's picture leaves the screen with the window, whatever the
+// player does: it is given back to wait for the next clip, and one that is
+// stopped would keep its window up until it was ended as hung.
+void VideoControl::UnloadPlay() {
+    m_play->Player().Conceal();
+    m_play->Hide();
+    m_view.UnloadPlayWindow();
+    m_play = nullptr;
+}
+
 void VideoControl::TakeOff() {
     m_covering = false;
     if (!m_play)
@@ -207,8 +217,7 @@ void VideoControl::Form_OLEDragDrop(const QStringList& files, bool holdsFiles) {
     playing = false;
     if (m_play) {
         m_play->Player().Stop();
-        m_view.UnloadPlayWindow();
-        m_play = nullptr;
+        UnloadPlay();
     }
     m_view.SetCommand1Caption(PlayGlyph);
     TellCover();
@@ -333,10 +342,8 @@ void VideoControl::Form_Unload() {
     if (playing)
         PressCommand1Quietly();
     m_view.DoEvents();
-    if (m_play) {
-        m_view.UnloadPlayWindow();
-        m_play = nullptr;
-    }
+    if (m_play)
+        UnloadPlay();
     TellCover();
     using W = VideoSurroundings::Window;
     if (m_surroundings.SlideshowMode()) {

@@ -145,6 +145,7 @@ private:
     // Tells the owner of what is live whether the play window is over the
     // projector now.
     void TellCover();
+    void UnloadPlay();
     void Seek(int x);
     void Volume(int y);
     void FillBar(int columns);

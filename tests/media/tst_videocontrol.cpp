@@ -322,9 +322,11 @@ private slots:
         QVERIFY(p.Play().visible);
         QCOMPARE(p.around.cover, static_cast<LiveCover*>(&p.control));
         QCOMPARE(p.around.coverNews, news + 1);
-        // Closed, the panel covers nothing.
+        // Closed, the panel covers nothing, and the player's picture went
+        // with its window.
         p.control.Command4_Click();
         QVERIFY(!p.around.cover);
+        QCOMPARE(p.view.lastPlayer->conceals, 2);
     }
 
     // Ticking preview while the clip plays moves the window to the corner
