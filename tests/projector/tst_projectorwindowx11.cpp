@@ -1,7 +1,7 @@
+#include "platform/X11WindowList.h"
 #include "projector/MonitorSource.h"
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
-#include "platform/X11WindowList.h"
 #include "projector/frmProjector.h"
 #include "tests/projector/FakeConsole.h"
 #include "tests/support/XvfbServer.h"
