@@ -30,6 +30,7 @@
 #include "core/frmNotice.h"
 #include "platform/FreedMemory.h"
 #include "platform/HeldInput.h"
+#include "platform/KeyboardHome.h"
 #include "platform/LongLines.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -145,6 +146,9 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
     for (QWidget* w : centralWidget()->findChildren<QWidget*>())
         w->installEventFilter(this);
     m_menus->Wire();
+    // The keypad drives the service: the keyboard comes back here when a
+    // window a step opened goes and the window manager gives it to nobody.
+    new KeyboardHome(*this);
 
     m_console->LinkEngine();
     RegisterSongFileConnection(this);

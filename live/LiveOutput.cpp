@@ -1,6 +1,7 @@
 #include "live/LiveOutput.h"
 
 #include "core/FileIcon.h"
+#include "live/LiveCover.h"
 #include "live/LiveStatePublisher.h"
 #include "projector/PreviewBox.h"
 #include "projector/ProjectorScene.h"
@@ -8,9 +9,14 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
+quint64 PutUp(const ProjectorShowing& showing) {
+    return showing.ScreensPutUp + showing.PicturesPutUp + showing.LogoPutBacks;
+}
+
 // Holds back the change signal until the outermost request ends.
 class LiveRequestScope {
 public:
@@ -36,11 +42,16 @@ LiveOutput::LiveOutput(clsProjector& engine)
     m_state.Showing = engine.Showing();
     m_state.TransitionCurrent = engine.CurrentTransition();
     m_published = m_state;
+    m_putUp = PutUp(m_state.Showing);
     // The engine's own changes (a key on the projector window, an unfreeze)
-    // are live changes too.
+    // are live changes too; what they put up takes a window over the
+    // projector off as the steps through this owner do.
     m_engineLink = QObject::connect(&engine.Publisher(), &ProjectorShowingPublisher::Changed,
                                     m_publisher.get(), [this](const ProjectorShowing& now) {
                                         m_state.Showing = now;
+                                        const quint64 putUp = PutUp(now);
+                                        if (std::exchange(m_putUp, putUp) != putUp && !now.Frozen)
+                                            TakeCoverOff();
                                         if (m_depth == 0)
                                             Publish();
                                     });
@@ -59,8 +70,47 @@ LiveOutput& LiveOutput::Of(clsProjector& engine) {
     return live;
 }
 
+void LiveOutput::Cover(LiveCover& cover) {
+    if (m_cover == &cover)
+        return;
+    if (m_cover)
+        TakeCoverOff();
+    m_cover = &cover;
+    m_state.Covered = true;
+    if (m_depth == 0)
+        Publish();
+}
+
+void LiveOutput::Uncover(const LiveCover& cover) {
+    if (m_cover != &cover)
+        return;
+    m_cover = nullptr;
+    m_state.Covered = false;
+    if (m_depth == 0)
+        Publish();
+}
+
+// The window's owner hides it in the program itself: the process drawing
+// into it may be stopped, and the congregation would go on seeing it while
+// the mini view showed what went up.
+void LiveOutput::TakeCoverOff() {
+    LiveCover* cover = std::exchange(m_cover, nullptr);
+    if (!cover)
+        return;
+    m_state.Covered = false;
+    cover->TakeOff();
+    if (m_depth == 0)
+        Publish();
+}
+
+void LiveOutput::NewOnProjector() {
+    if (!m_engine.Showing().Frozen)
+        TakeCoverOff();
+}
+
 bool LiveOutput::Show(const ProjectionRequest& request, const Transition& transition) {
     const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    NewOnProjector();
     UseTransition(transition);
     return m_engine.Update(request);
 }
@@ -108,6 +158,7 @@ void LiveOutput::SetGround(const QColor& ground) {
 }
 
 bool LiveOutput::PutPicture(const std::function<bool(QImage&)>& Draw, const QColor& ground) {
+    NewOnProjector();
     ProjectorScene& scene = m_engine.Scene();
     // Painted apart and put in place whole, so a picture that fails leaves
     // the projector as it was without a copy of its screen; on the canvas
@@ -226,15 +277,18 @@ void LiveOutput::Unfreeze(bool withSongInfo) {
 }
 
 void LiveOutput::Clear(bool skipTransition) {
+    TakeCoverOff();
     m_engine.Clear(skipTransition);
 }
 
 void LiveOutput::ClearWords() {
+    TakeCoverOff();
     m_engine.ClearWords();
 }
 
 bool LiveOutput::Page(const ProjectionRequest& request) {
     const LiveRequestScope scope(m_depth, [this] { Publish(); });
+    NewOnProjector();
     return m_engine.Update(request);
 }
 
@@ -243,14 +297,17 @@ void LiveOutput::ShowSongInfo(bool reloadInfo) {
 }
 
 void LiveOutput::DisplayCurrentScreen(bool showInfo) {
+    NewOnProjector();
     m_engine.DisplayPiece(showInfo, false);
 }
 
 void LiveOutput::NextPiece(bool showSongInfo) {
+    NewOnProjector();
     m_engine.NextPiece(showSongInfo);
 }
 
 void LiveOutput::PreviousPiece(bool showSongInfo) {
+    NewOnProjector();
     m_engine.PreviousPiece(showSongInfo);
 }
 
@@ -270,20 +327,31 @@ void LiveOutput::ForecastPages(const std::vector<clsProjector::PageForecast>& pa
     m_engine.ForecastPages(pages);
 }
 
+bool LiveOutput::ForecastTextAhead(std::vector<clsProjector::PageForecast> pages) {
+    return m_engine.ForecastTextAhead(std::move(pages));
+}
+
+void LiveOutput::DecodePictureAhead(const QString& path) {
+    m_engine.DecodePictureAhead(path);
+}
+
 void LiveOutput::FlashFreeze() {
     m_engine.FlashFreeze();
 }
 
 bool LiveOutput::ShowStill(const Transition& transition, const std::function<bool(QImage&)>& Draw,
                            const TransitionPart& mirroredExit) {
+    NewOnProjector();
     return m_engine.ShowStill(transition, Draw, mirroredExit);
 }
 
 void LiveOutput::PictureShown(clsProjector::Picture picture) {
+    NewOnProjector();
     m_engine.PictureShown(picture);
 }
 
 void LiveOutput::ShowSlide(const QImage& slide) {
+    NewOnProjector();
     m_engine.ShowSlide(slide);
 }
 

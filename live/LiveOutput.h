@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class LiveCover;
 class LiveStatePublisher;
 class PreviewBox;
 class ProjectorConsole;
@@ -40,6 +41,15 @@ public:
     static LiveOutput& Of(clsProjector& engine);
 
     const LiveState& State() const { return m_state; }
+
+    // The window is over the projector now (one at a time: another one that
+    // was is taken off first), or went by its owner's own step. Whatever
+    // goes up next takes it off (TakeOff), before the engine draws: a
+    // clear, a screen, the logo, a picture, a slide; the engine's own steps
+    // (the projector window's keys) too, as they go up.
+    void Cover(LiveCover& cover);
+    void Uncover(const LiveCover& cover);
+    bool Covered() const { return m_cover != nullptr; }
     const LiveStatePublisher& Publisher() const { return *m_publisher; }
     const Transition& TransitionCurrent() const { return m_state.TransitionCurrent; }
     clsProjector& Engine() const { return m_engine; }
@@ -103,6 +113,11 @@ public:
 
 private:
     void Publish();
+    // Something goes up: the window over the projector comes off first.
+    // Ahead of a frozen projector nothing reaches the congregation, and
+    // the window stays; a clear takes it off all the same.
+    void TakeCoverOff();
+    void NewOnProjector();
 
     clsProjector& m_engine;
     LiveState m_state;
@@ -112,6 +127,8 @@ private:
     std::unique_ptr<LiveStatePublisher> m_publisher;
     QMetaObject::Connection m_engineLink;
     std::future<QImage> m_canvasAhead;
+    LiveCover* m_cover = nullptr;
+    quint64 m_putUp = 0;
 
 public:
     // The engine's own steps, asked for by the windows: each hands the engine
@@ -154,6 +171,13 @@ public:
     void PageAsPassage();
     // The pages likely next, composed ahead.
     void ForecastPages(const std::vector<clsProjector::PageForecast>& pages);
+    // A text made ready in a window of its own (the verse window's) before
+    // it goes up, its pages composed ahead of the console's; an empty list
+    // lets them go. False when a page waits for its picture and the pages
+    // are to be named again a little later. The picture such a text will go
+    // up on, decoded from now.
+    bool ForecastTextAhead(std::vector<clsProjector::PageForecast> pages);
+    void DecodePictureAhead(const QString& path);
     // RS-232 mode: the projector takes the picture through its own codes.
     void FlashFreeze();
 

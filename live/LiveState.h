@@ -11,6 +11,10 @@ struct LiveState {
     Transition TransitionCurrent;
     // Slideshow mode holds top-down off, whatever the look says.
     bool TopDownHeldOff = false;
+    // A window another process draws into (the clip's, the Flash movie's)
+    // lies over the projector: the congregation sees it, not the screen
+    // under it.
+    bool Covered = false;
 
     bool Frozen() const { return Showing.Frozen; }
     bool Cleared() const { return Showing.Cleared; }

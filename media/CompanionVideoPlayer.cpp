@@ -3,6 +3,7 @@
 #include "media/ClipTime.h"
 #include "media/VolumeBar.h"
 #include "platform/HeldInput.h"
+#include "platform/X11WindowList.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -262,6 +263,17 @@ void CompanionVideoPlayer::SetVolume(qint32 hundredthsOfDecibel) {
 void CompanionVideoPlayer::Raised() {
     m_placeSent = false;
     Place();
+}
+
+// The program unmaps the companion's window itself: the companion hides it
+// only once it reads the command, and a stopped one never would. Told to
+// hide as well, it knows the window as hidden, and shows it again at the
+// next placing.
+void CompanionVideoPlayer::Conceal() {
+    X11WindowList::UnmapOwnedBy(m_process->ClipWindow(), m_process->ProcessId());
+    m_placed = QRect();
+    m_placeSent = true;
+    Send(QStringLiteral("hide"));
 }
 
 void CompanionVideoPlayer::WindowPlaced(const QRect& window) {

@@ -49,6 +49,7 @@ public:
     bool Stopped() const override { return m_state == State::Stopped; }
     QWidget* Display() override { return m_display.data(); }
     void Raised() override;
+    void Conceal() override;
     void WindowPlaced(const QRect& window) override;
 
     // The companion's process id while it runs, for tests that make it hang.

@@ -4,6 +4,7 @@
 #include "core/MacroPlayState.h"
 #include "core/MediaConsoleLink.h"
 #include "live/OperatorKeys.h"
+#include "live/LiveOutput.h"
 #include "projector/ConsoleHotKeys.h"
 #include "projector/clsProjector.h"
 #include "projector/frmProjector.h"
@@ -92,4 +93,15 @@ bool MediaSurroundings::ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     int code = key.KeyCode;
     m_console.Form_KeyDown(code, key.Shift);
     return true;
+}
+
+void MediaSurroundings::OverProjector(LiveCover& cover, bool over) {
+    clsProjector* engine = clsProjector::ExistingInstance();
+    if (!engine)
+        return;
+    LiveOutput& live = LiveOutput::Of(*engine);
+    if (over)
+        live.Cover(cover);
+    else
+        live.Uncover(cover);
 }

@@ -23,6 +23,7 @@ public:
     bool IsVisible(Window window) const override;
     void Focus(Window window) override;
     bool ConsoleKey(int qtKey, Qt::KeyboardModifiers modifiers) override;
+    void OverProjector(LiveCover& cover, bool over) override;
 
 private:
     MediaConsoleLink& m_console;

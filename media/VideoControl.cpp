@@ -47,6 +47,44 @@ QSize VideoControl::WindowSizeFor(const QSize& source) const {
 VideoControl::VideoControl(VideoControlView& view, VideoSurroundings& surroundings)
     : m_view(view), m_surroundings(surroundings) {}
 
+VideoControl::~VideoControl() {
+    if (m_covering)
+        m_surroundings.OverProjector(*this, false);
+}
+
+void VideoControl::TellCover() {
+    const bool over = m_play && m_play->IsVisible() &&
+                      m_play->Geometry().intersects(m_surroundings.ProjectorRect());
+    if (over == m_covering)
+        return;
+    m_covering = over;
+    m_surroundings.OverProjector(*this, over);
+}
+
+// The player's picture leaves the screen with the window, whatever the
+// player does: it is given back to wait for the next clip, and one that is
+// stopped would keep its window up until it was ended as hung.
+void VideoControl::UnloadPlay() {
+    m_play->Player().Conceal();
+    m_play->Hide();
+    m_view.UnloadPlayWindow();
+    m_play = nullptr;
+}
+
+void VideoControl::TakeOff() {
+    m_covering = false;
+    if (!m_play)
+        return;
+    if (playing) {
+        playing = false;
+        m_play->Player().Pause();
+        m_view.SetLabel1(QStringLiteral("Paused - ") + check);
+        m_view.SetCommand1Caption(PlayGlyph);
+    }
+    m_play->Player().Conceal();
+    m_play->Hide();
+}
+
 PlayWindowView& VideoControl::Play() {
     if (!m_play)
         m_play = &m_view.LoadPlayWindow();
@@ -182,10 +220,10 @@ void VideoControl::Form_OLEDragDrop(const QStringList& files, bool holdsFiles) {
     playing = false;
     if (m_play) {
         m_play->Player().Stop();
-        m_view.UnloadPlayWindow();
-        m_play = nullptr;
+        UnloadPlay();
     }
     m_view.SetCommand1Caption(PlayGlyph);
+    TellCover();
     if (files.isEmpty() || !VideoDrop::Accepted(files.first()))
         return;
     // A file that cannot be played leaves the panel as far as it got.
@@ -244,6 +282,7 @@ void VideoControl::Command1_Click() {
             FillBar(m_barColumns = 0);
         }
     }
+    TellCover();
     m_view.FocusPanel();
 }
 
@@ -306,10 +345,9 @@ void VideoControl::Form_Unload() {
     if (playing)
         PressCommand1Quietly();
     m_view.DoEvents();
-    if (m_play) {
-        m_view.UnloadPlayWindow();
-        m_play = nullptr;
-    }
+    if (m_play)
+        UnloadPlay();
+    TellCover();
     using W = VideoSurroundings::Window;
     if (m_surroundings.SlideshowMode()) {
         m_surroundings.Focus(m_surroundings.IsVisible(W::SlideshowControl) ? W::SlideshowControl
@@ -467,6 +505,7 @@ void VideoControl::Form_Resize() {
         }
     }
     play.SetPlayerGeometry(QRect(QPoint(0, 0), r.size()));
+    TellCover();
 }
 
 void VideoControl::MediaPlayer1_DblClick() {
@@ -486,6 +525,7 @@ void VideoControl::MediaPlayer1_DblClick() {
         play.SetGeometry(screen);
         play.SetPlayerGeometry(QRect(QPoint(0, 0), screen.size()));
     }
+    TellCover();
 }
 
 void VideoControl::MediaPlayer1_MouseMove(QPoint pos) {
@@ -531,6 +571,7 @@ void VideoControl::MediaPlayer1_Failed(const QString& reason) {
         m_play->SetTimerOn(false);
         m_play->Hide();
     }
+    TellCover();
     m_view.SetCommand1Caption(PlayGlyph);
     m_view.EnablePlay(false);
     m_view.EnableBar(false);
@@ -555,4 +596,5 @@ void VideoControl::Timer1_Timer() {
 
 void VideoControl::PlayWindowUnloaded() {
     m_play = nullptr;
+    TellCover();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/LiveCover.h"
 #include "media/ClipTime.h"
 
 #include <QPoint>
@@ -21,7 +22,10 @@ class VideoSurroundings;
 // projector or in the corner of the primary screen, the end of a clip and
 // the one-second position timer. It owns the state both windows keep; the
 // windows show it and hand their events here. Sizes are in pixels.
-class VideoControl {
+//
+// While the play window lies over the projector it is the projector's cover
+// (LiveCover): whatever else goes up takes it off, the clip paused.
+class VideoControl : public LiveCover {
 public:
     struct Error {
         int Number = 0;
@@ -29,6 +33,14 @@ public:
     };
 
     VideoControl(VideoControlView& view, VideoSurroundings& surroundings);
+    ~VideoControl() override;
+    VideoControl(const VideoControl&) = delete;
+    VideoControl& operator=(const VideoControl&) = delete;
+
+    // LiveCover: something else went up on the projector. The clip pauses
+    // and its windows are hidden by the program at once; the panel stays,
+    // and Play puts the clip back.
+    void TakeOff() override;
 
     // ---- the panel (frmVideo)
     void Form_Load();
@@ -131,6 +143,10 @@ private:
     void PressCommand1Quietly();
     // The panel moved off the play window shown in the corner.
     void KeepPanelClear();
+    // Tells the owner of what is live whether the play window is over the
+    // projector now.
+    void TellCover();
+    void UnloadPlay();
     void Seek(int x);
     void Volume(int y);
     void FillBar(int columns);
@@ -147,4 +163,5 @@ private:
     LateError m_late;
     int m_barColumns = 0;
     bool m_resizing = false;
+    bool m_covering = false;
 };

@@ -56,6 +56,10 @@ public:
     virtual QWidget* Display() = 0;
     // The play window came to the top of the others.
     virtual void Raised() {}
+    // The picture leaves the screen now, whatever the player's own state (a
+    // player in a process of its own may be stopped): the play window is
+    // being hidden. It comes back as the play window is placed again.
+    virtual void Conceal() {}
     // Where the play window is on the desktop: where the program placed it
     // or the operator dragged it. The window manager's reports on the way
     // there are not it (openbox tells the window its frame's place before it

@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+class LiveCover;
+
 // What the video windows read and tell of the rest of the program: the
 // projector window they cover, the primary screen, the console's macro
 // recording and modes, and where the focus goes when the panel closes.
@@ -28,5 +30,11 @@ public:
         Q_UNUSED(qtKey);
         Q_UNUSED(modifiers);
         return false;
+    }
+    // The play window lies over the projector (the cover the owner of what
+    // is live takes off when anything else goes up), or no longer does.
+    virtual void OverProjector(LiveCover& cover, bool over) {
+        Q_UNUSED(cover);
+        Q_UNUSED(over);
     }
 };

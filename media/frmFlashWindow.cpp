@@ -3,6 +3,7 @@
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
+#include "live/LiveOutput.h"
 #include "platform/BoxOwner.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
@@ -66,6 +67,15 @@ void frmFlashWindow::Reveal() {
     if (geometry() != where)
         setGeometry(where);
     raise();
+    if (clsProjector* engine = clsProjector::ExistingInstance())
+        LiveOutput::Of(*engine).Cover(*this);
+}
+
+// The window goes at once, the movie's companion with it as the window is
+// let go: a movie goes on where it was only when the operator starts it.
+void frmFlashWindow::TakeOff() {
+    hide();
+    Unload();
 }
 
 void frmFlashWindow::resizeEvent(QResizeEvent* event) {
@@ -117,5 +127,7 @@ void frmFlashWindow::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
+    if (clsProjector* engine = clsProjector::ExistingInstance())
+        LiveOutput::Of(*engine).Uncover(*this);
     FlashWindowLink::Unloaded();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/LiveCover.h"
 #include "media/FlashPlayer.h"
 
 #include <QWidget>
@@ -11,7 +12,8 @@ class MediaConsoleLink;
 // to the console's hot keys; its unload tells whoever marked a movie showing
 // (the console, the queue list editor) that none is. A movie that turns out
 // not to play is reported, and the window unloads as when it is refused.
-class frmFlashWindow : public QWidget {
+// Shown, it is the projector's cover: whatever else goes up ends the movie.
+class frmFlashWindow : public QWidget, public LiveCover {
     Q_OBJECT
 public:
     // Every key goes to console.
@@ -27,6 +29,8 @@ public:
     void ShowWhenDrawn();
     // Runs the unload step and lets the window go.
     void Unload();
+    // LiveCover: something else went up on the projector.
+    void TakeOff() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -119,6 +119,7 @@ bool ClipPlayerProcess::Start() {
     if (Running())
         return true;
     m_ready = false;
+    m_clipWindow = 0;
     return m_companion.Start(Program());
 }
 
@@ -157,6 +158,8 @@ bool ClipPlayerProcess::Take(const QString& line) {
         m_audio = message->numbers[0] == 1;
         m_companion.Started();
     }
+    if (message->word == QLatin1String("window"))
+        m_clipWindow = quint32(message->numbers[0]);
     if (m_onReport)
         m_onReport(*message);
     return true;

@@ -34,6 +34,9 @@ public:
     // whether it found an audio output then.
     bool Ready() const { return m_ready; }
     bool HasAudio() const { return m_audio; }
+    // The X window the companion shows its clips in, 0 until it has named
+    // one.
+    quint32 ClipWindow() const { return m_clipWindow; }
     // A number for the next clip or sound given to the companion, never one
     // given before by anyone who had it: the reports of the one before
     // (which may still be on their way when the companion changes hands)
@@ -104,6 +107,7 @@ private:
     CompanionProcess m_companion;
     bool m_ready = false;
     bool m_audio = false;
+    quint32 m_clipWindow = 0;
     qint64 m_numbered = 0;
     // It has been told something since it was last closed.
     bool m_given = false;

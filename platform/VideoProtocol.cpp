@@ -41,6 +41,7 @@ const QList<Form>& Forms() {
         {"ping", Side::Command, {Id}, false},
         {"quit", Side::Command, {}, false},
         {"ready", Side::Report, {{0, 1}}, false},
+        {"window", Side::Report, {Window}, false},
         {"loaded", Side::Report, {Id, Ms, Extent, Extent}, false},
         {"refused", Side::Report, {Id}, true},
         {"sounding", Side::Report, {Id}, false},

@@ -15,7 +15,7 @@
 //
 // Commands:  open ID PATH | play | pause | stop | seek MS | volume PERMILLE |
 //            place X Y W H OVER | hide | close | sound ID PATH | ping N | quit
-// Reports:   ready AUDIO | loaded ID MS W H | refused ID TEXT | sounding ID |
+// Reports:   ready AUDIO | window ID | loaded ID MS W H | refused ID TEXT | sounding ID |
 //            state S | ended | position MS | shown | pong N | error TEXT
 //
 // Each clip and sound a player is given has a number of its own (ID): the
@@ -25,6 +25,9 @@
 // "place" names the program's window the clip stands over (an X window, 0
 // for none): the clip's window is its transient, which the window manager
 // keeps above it whatever it raises.
+// "window" names the X window the clip shows in, once it is made: the
+// program takes it off the screen itself when anything else goes up, also
+// while the player is stopped or hung.
 // "loaded" gives the clip's length and its picture's size (0 0 for none);
 // "state" 0 stopped, 1 playing, 2 paused; "shown" once a clip's first picture
 // is on the screen; "error" a fault of the clip playing (or the sound).

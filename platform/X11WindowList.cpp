@@ -437,6 +437,26 @@ bool X11WindowList::OtherProgramAbove(quint32 id, const QRect& area,
     return OtherProgramCovers(above, area, ours);
 }
 
+bool X11WindowList::UnmapOwnedBy(quint32 id, qint64 process) {
+    KeptConnection& kept = KeptConnection::Get();
+    if (id == 0 || process <= 0 || !kept.Ready())
+        return false;
+    xcb_connection_t* c = kept.C();
+    xcb_generic_error_t* error = nullptr;
+    const auto pid =
+        kept.Take(xcb_get_property_reply(
+                      c, xcb_get_property(c, 0, id, kept.Pid, XCB_ATOM_CARDINAL, 0, 1), &error),
+                  &error);
+    if (!pid || pid->type != XCB_ATOM_CARDINAL || pid->format != 32 ||
+        xcb_get_property_value_length(pid.get()) != 4 ||
+        qint64(*static_cast<const uint32_t*>(xcb_get_property_value(pid.get()))) != process)
+        return false;
+    // Checked, so that an error (the window gone meanwhile) is taken here
+    // and does not wait on the connection.
+    std::free(xcb_request_check(c, xcb_unmap_window_checked(c, id)));
+    return true;
+}
+
 bool X11WindowList::OtherProgramCovers(const std::vector<Above>& above, const QRect& area,
                                        const std::vector<qint64>& own) {
     return std::any_of(above.begin(), above.end(), [&](const Above& window) {

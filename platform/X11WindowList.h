@@ -67,6 +67,12 @@ public:
     static bool OtherProgramAbove(quint32 id, const QRect& area,
                                   std::vector<quint32>* mayCover = nullptr);
 
+    // Takes the window off the screen at once (unmaps it), when it is the
+    // process's (_NET_WM_PID names it): the process need not do anything,
+    // and a stopped one cannot. Over the kept connection, sent before this
+    // returns. False without an X server or for a window of another process.
+    static bool UnmapOwnedBy(quint32 id, qint64 process);
+
     // A window that stands above another, as the server told of it.
     struct Above {
         bool viewable = false;

@@ -132,7 +132,7 @@ bool VerseProjection::ComposeAhead() {
     bool complete = true;
     if (clsProjector* engine = ExistingEngine()) {
         m_aheadNamed = !pages.empty();
-        complete = engine->ForecastTextAhead(std::move(pages));
+        complete = LiveOutput::Of(*engine).ForecastTextAhead(std::move(pages));
     }
     return complete;
 }
@@ -143,7 +143,7 @@ void VerseProjection::DecodeAhead() {
         return;
     if (clsProjector* engine = ExistingEngine()) {
         m_aheadNamed = true;
-        engine->DecodePictureAhead(SetupPictureFile());
+        LiveOutput::Of(*engine).DecodePictureAhead(SetupPictureFile());
     }
 }
 
@@ -160,7 +160,7 @@ void VerseProjection::LetGoAhead() {
     if (!std::exchange(m_aheadNamed, false))
         return;
     if (clsProjector* engine = ExistingEngine())
-        engine->ForecastTextAhead({});
+        LiveOutput::Of(*engine).ForecastTextAhead({});
 }
 
 QString VerseProjection::SpontaneousText(const QString& typed) {

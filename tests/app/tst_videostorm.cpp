@@ -50,7 +50,7 @@ namespace {
 constexpr int StormSeconds = 40;
 // Quick open, play and close cycles of the Motion-JPEG clip
 // (CANTICORAMA_VIDEO_CYCLES for more).
-constexpr int Cycles = 15;
+constexpr int Cycles = 20;
 constexpr int MovesPerBurst = 8;
 // The longest pause between two moves.
 constexpr int LongestPauseMs = 1500;
@@ -95,6 +95,16 @@ int WaitingInput(qint64 pid) {
     return waiting;
 }
 
+// Whether the process is stopped (by SIGSTOP), not ended.
+bool Stopped(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(") ");
+    return name >= 0 && line.size() > name + 2 && line[name + 2] == 'T';
+}
+
 QString Gst(const QStringList& pipeline) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (tool.isEmpty())
@@ -125,6 +135,7 @@ private slots:
     void cleanup();
     void programOutlivesAVideoStorm();
     void quickCyclesLeaveTheConsoleAnswering();
+    void whatGoesUpTakesAPlayingClipOff();
     void hungPlayerCostsOnlyTheClip();
     void sigtermEndsProgramAndPlayer_data();
     void sigtermEndsProgramAndPlayer();
@@ -143,6 +154,11 @@ private:
     // its console shows.
     void StartProgram(const QString& program = {});
     void ConsoleKey(const QString& key) const;
+    // The window X gives the keys to, as xdotool names it.
+    QString Active() const { return Xdotool({QStringLiteral("getactivewindow")}).trimmed(); }
+    // The clip's windows (the program's play window and the player's own)
+    // are on the screen.
+    bool ClipUp() const { return !m_x.VisibleWindowNames(QStringLiteral("^Video$")).isEmpty(); }
     // A queue item opened from the console until the panel shows the clip.
     bool OpenClip(const QString& name);
     // Answers every box up with Return, each of which must close, and
@@ -535,25 +551,141 @@ void VideoStormTest::programOutlivesAVideoStorm() {
 }
 
 // The Motion-JPEG clip opened from the queue, played and closed again and
-// again, as fast as the panel comes: then keypad 0 still blackens the
-// projector, and one player served them all.
+// again by the keypad alone, as fast as the panel comes: the console has the
+// keyboard again after every close (no click, no activation by the test),
+// keypad 0 still blackens the projector, and one player served them all.
 void VideoStormTest::quickCyclesLeaveTheConsoleAnswering() {
     StartProgram();
     const int cycles = Setting("CANTICORAMA_VIDEO_CYCLES", Cycles);
+    const auto keyboardOn = [&](const QString& window) {
+        return QTest::qWaitFor([&] { return Active() == window; }, EventTimeoutMs);
+    };
+    QVERIFY(keyboardOn(m_console));
     for (int cycle = 1; cycle <= cycles; ++cycle) {
+        const QByteArray where = QByteArray::number(cycle);
         if (cycle > 1)
-            ConsoleKey(QStringLiteral("KP_9"));
-        QVERIFY2(OpenClip(QStringLiteral("clip.avi")), qPrintable(QString::number(cycle)));
-        const QString panel = Panel();
-        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), panel});
+            Xdotool({QStringLiteral("key"), QStringLiteral("KP_9")});
+        Xdotool({QStringLiteral("key"), QStringLiteral("KP_3")});
+        QString panel;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         panel = Panel();
+                         return !panel.isEmpty() &&
+                                Xdotool({QStringLiteral("getwindowname"), panel})
+                                    .trimmed()
+                                    .endsWith(QLatin1String("clip.avi"));
+                     },
+                     EventTimeoutMs),
+                 where);
+        // The operator sees the panel take the keyboard, then plays and closes.
+        QVERIFY2(keyboardOn(panel), where);
         Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QVERIFY2(QTest::qWaitFor([&] { return Panel().isEmpty(); }, EventTimeoutMs),
-                 qPrintable(QString::number(cycle)));
+        QVERIFY2(QTest::qWaitFor([&] { return Panel().isEmpty(); }, EventTimeoutMs), where);
+        if (!keyboardOn(m_console)) {
+            ReportRun("the console did not get the keyboard back");
+            QFAIL(qPrintable(
+                QStringLiteral("cycle %1: the active window is \"%2\"").arg(cycle).arg(Active())));
+        }
         NotePlayers();
     }
     QVERIFY(ProbeAnswered());
     QCOMPARE(m_players.size(), 1);
+}
+
+// Over a clip playing on the projector, each step that puts something else
+// up (keypad 0's clear, the logo, the song before by the keypad and its first
+// verse) and the panel's Escape take the clip off the projector: the program
+// hides the clip's windows itself, so the congregation sees what the
+// console's mini view shows. With the player stopped (SIGSTOP) too, at once:
+// not after the player has been ended as hung.
+void VideoStormTest::whatGoesUpTakesAPlayingClipOff() {
+    StartProgram();
+    const auto fourByThree = [](const QImage& image) {
+        return AllBlack(image.copy(0, 0, 220, 1080)) && AllBlack(image.copy(1700, 0, 220, 1080)) &&
+               !AllBlack(image.copy(260, 0, 1400, 1080));
+    };
+    struct Step {
+        QStringList keys;
+        // On the panel, where the keyboard is once the clip plays, or on the
+        // console.
+        bool onPanel;
+    };
+    // Keypad 1 is left out: a clip opened from the queue leaves the console
+    // without a song, and with it "Clear words" off, which keypad 1 presses.
+    // Keypad 9 alone loads the song before and puts nothing up.
+    const Step steps[] = {{{QStringLiteral("KP_0")}, true},
+                          {{QStringLiteral("ctrl+x")}, false},
+                          {{QStringLiteral("KP_9"), QStringLiteral("KP_2")}, true},
+                          {{QStringLiteral("Escape")}, true}};
+    bool onFirstSong = true;
+    for (const bool stopped : {false, true}) {
+        for (const Step& step : steps) {
+            const QString key = step.keys.join(u' ');
+            const QByteArray row =
+                (key + (stopped ? QStringLiteral(", the player stopped") : QString())).toUtf8();
+            QVERIFY2(BackToTheConsole(), row);
+            if (!onFirstSong)
+                ConsoleKey(QStringLiteral("KP_9"));
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             return Xdotool({QStringLiteral("getwindowname"), m_console})
+                                 .trimmed()
+                                 .endsWith(m_firstSong);
+                         },
+                         EventTimeoutMs),
+                     row);
+            // The song's words up under the clip.
+            ConsoleKey(QStringLiteral("KP_2"));
+            QVERIFY2(WaitForProjector([](const QImage& image) { return !AllBlack(image); },
+                                      EventTimeoutMs),
+                     row);
+            QVERIFY2(OpenClip(QStringLiteral("clip.avi")), row);
+            const QString played = PlayUntilSeen(fourByThree);
+            QVERIFY2(played.isEmpty(), qPrintable(played));
+            const QList<qint64> players = PlayersOf(m_program.processId());
+            QVERIFY2(!players.isEmpty(), row);
+            // Stopped just before the key, the window to type to found first:
+            // on a busy machine the player is ended as hung a few seconds on.
+            const auto stop = [&] {
+                if (stopped)
+                    ::kill(pid_t(players[0]), SIGSTOP);
+            };
+            if (step.onPanel) {
+                Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), Panel()});
+                stop();
+                Xdotool(QStringList{QStringLiteral("key")} + step.keys);
+            } else {
+                Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_console});
+                stop();
+                Xdotool({QStringLiteral("key"), key});
+            }
+            // Still stopped as the clip goes: the program did not wait for
+            // the player's end.
+            bool stillStopped = true;
+            const bool off = QTest::qWaitFor(
+                [&] {
+                    if (ClipUp())
+                        return false;
+                    stillStopped = !stopped || Stopped(players[0]);
+                    return true;
+                },
+                EventTimeoutMs);
+            // Keypad 0's black is what the mini view shows.
+            const bool black =
+                key != QLatin1String("KP_0") || WaitForProjector(AllBlack, EventTimeoutMs);
+            if (stopped)
+                ::kill(pid_t(players[0]), SIGCONT);
+            if (!off || !black || !stillStopped)
+                ReportRun(row.constData());
+            QVERIFY2(off, row + ": the clip's window is still up");
+            QVERIFY2(black, row + ": the projector is not black");
+            QVERIFY2(stillStopped, row + ": the clip went only with its player");
+            onFirstSong = step.keys.first() == QLatin1String("KP_9");
+        }
+    }
+    QVERIFY(BackToTheConsole());
+    QVERIFY(ProbeAnswered());
 }
 
 // The player stops answering while its clip covers the projector: within

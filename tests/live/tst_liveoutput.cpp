@@ -1,3 +1,4 @@
+#include "live/LiveCover.h"
 #include "live/LiveOutput.h"
 #include "live/LiveStatePublisher.h"
 #include "projector/Pagination.h"
@@ -19,6 +20,21 @@ const Transition Iris(QStringLiteral("Iris Out 15 0 None --- 25"));
 // A request the live output is handed, applied to a live output whose item
 // already shows with the wipe.
 using Step = std::function<void(LiveOutput&)>;
+
+// A window over the projector: how often it was taken off, and what the
+// engine had put up when it was (it comes off before the engine draws).
+struct CountedCover : LiveCover {
+    explicit CountedCover(LiveOutput& live) : live(live) {}
+    void TakeOff() override {
+        ++takenOff;
+        putUpThen = live.Engine().Showing().ScreensPutUp + live.Engine().Showing().PicturesPutUp;
+        coveredThen = live.Covered();
+    }
+    LiveOutput& live;
+    int takenOff = 0;
+    quint64 putUpThen = 0;
+    bool coveredThen = true;
+};
 
 } // namespace
 
@@ -45,6 +61,9 @@ private slots:
     void theSlideshowHoldsTopDownOff();
     void aPreviewIsSetAndCleared_data();
     void aPreviewIsSetAndCleared();
+    void whatGoesUpTakesTheCoverOffFirst_data();
+    void whatGoesUpTakesTheCoverOffFirst();
+    void oneCoverAtATime();
 };
 
 void tst_LiveOutput::eachRequestSendsOnceOrNotAtAll_data() {
@@ -351,3 +370,117 @@ void tst_LiveOutput::aPreviewIsSetAndCleared() {
 
 QTEST_MAIN(tst_LiveOutput)
 #include "tst_liveoutput.moc"
+
+void tst_LiveOutput::whatGoesUpTakesTheCoverOffFirst_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<bool>("takenOff");
+    const auto row = [](const char* name, Step step, bool frozen, bool takenOff) {
+        QTest::newRow(name) << step << frozen << takenOff;
+    };
+    row(
+        "clear", [](LiveOutput& l) { l.Clear(true); }, false, true);
+    row(
+        "clear with its transition", [](LiveOutput& l) { l.Clear(false); }, false, true);
+    row(
+        "clear the words", [](LiveOutput& l) { l.ClearWords(); }, false, true);
+    row(
+        "a text", [](LiveOutput& l) { l.Show(TextRequest(QStringLiteral("Two"), false), Wipe); },
+        false, true);
+    row(
+        "the next screen", [](LiveOutput& l) { l.NextPiece(false); }, false, true);
+    row(
+        "the current screen again", [](LiveOutput& l) { l.DisplayCurrentScreen(false); }, false,
+        true);
+    row(
+        "a slide", [](LiveOutput& l) { l.ShowSlide(QImage(64, 48, QImage::Format_RGB32)); }, false,
+        true);
+    row(
+        "the logo", [](LiveOutput& l) { l.PictureShown(clsProjector::Picture::Cross); }, false,
+        true);
+    row(
+        "a picture",
+        [](LiveOutput& l) {
+            l.PutPicture(
+                [](QImage& i) {
+                    i.fill(Qt::blue);
+                    return true;
+                },
+                Qt::black);
+        },
+        false, true);
+    // The projector window's own keys reach the engine without this owner.
+    row(
+        "the engine's own clear", [](LiveOutput& l) { l.Engine().Clear(true); }, false, true);
+    // A frozen projector keeps its picture: nothing new reaches the
+    // congregation, but a clear takes everything off.
+    row(
+        "a text on a frozen projector",
+        [](LiveOutput& l) { l.Show(TextRequest(QStringLiteral("Two"), false), Wipe); }, true,
+        false);
+    row(
+        "a clear on a frozen projector", [](LiveOutput& l) { l.Clear(true); }, true, true);
+    row(
+        "another transition", [](LiveOutput& l) { l.UseTransition(Iris); }, false, false);
+    row(
+        "the mini view redrawn", [](LiveOutput& l) { l.RedrawMiniView(); }, false, false);
+    row(
+        "a message", [](LiveOutput& l) { l.StartMessage(QStringLiteral("Car"), 5); }, false, false);
+}
+
+void tst_LiveOutput::whatGoesUpTakesTheCoverOffFirst() {
+    QFETCH(Step, step);
+    QFETCH(bool, frozen);
+    QFETCH(bool, takenOff);
+    ProjectorRig rig;
+    rig.o().Set(&ProjectorLook::PreferredMaxLines, 1);
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    live.Show(TextRequest(QStringLiteral("One\r\nTwo\r\nThree"), false), Wipe);
+    if (frozen)
+        live.Freeze();
+    CountedCover cover(live);
+    QList<LiveState> sent;
+    QObject::connect(&live.Publisher(), &LiveStatePublisher::Changed,
+                     [&sent](const LiveState& now) { sent.append(now); });
+    live.Cover(cover);
+    QVERIFY(live.State().Covered);
+    QCOMPARE(sent.size(), 1);
+    const quint64 before = rig.p().Showing().ScreensPutUp + rig.p().Showing().PicturesPutUp;
+    step(live);
+    QCOMPARE(cover.takenOff, takenOff ? 1 : 0);
+    QCOMPARE(live.Covered(), !takenOff);
+    QCOMPARE(live.State().Covered, !takenOff);
+    if (!takenOff)
+        return;
+    QVERIFY(!cover.coveredThen);
+    QVERIFY(!sent.last().Covered);
+    // Through this owner the window comes off before the engine draws; the
+    // engine's own steps as they are told.
+    if (QTest::currentDataTag() != QLatin1String("the engine's own clear"))
+        QCOMPARE(cover.putUpThen, before);
+    // Off once: what goes up next finds nothing over the projector.
+    live.Clear(true);
+    QCOMPARE(cover.takenOff, 1);
+}
+
+void tst_LiveOutput::oneCoverAtATime() {
+    ProjectorRig rig;
+    LiveOutput& live = LiveOutput::Of(rig.p());
+    CountedCover clip(live);
+    CountedCover flash(live);
+    live.Cover(clip);
+    live.Cover(clip);
+    QCOMPARE(clip.takenOff, 0);
+    // Another window over the projector takes the first one's place.
+    live.Cover(flash);
+    QCOMPARE(clip.takenOff, 1);
+    QVERIFY(live.Covered());
+    // A window that went by itself is no cover; one that is not the cover
+    // leaves it.
+    live.Uncover(clip);
+    QVERIFY(live.Covered());
+    live.Uncover(flash);
+    QVERIFY(!live.Covered());
+    live.Clear(true);
+    QCOMPARE(flash.takenOff, 0);
+}

@@ -59,6 +59,7 @@ public:
     bool Stopped() const override { return state == State::Stopped; }
     QWidget* Display() override { return nullptr; }
     void WindowPlaced(const QRect& window) override { windowPlaced = window; }
+    void Conceal() override { ++conceals; }
 
     // The clip ran out: the player says so as the real one does.
     void End() {
@@ -70,7 +71,7 @@ public:
     QString fileName;
     QRect windowPlaced;
     bool loaded = false;
-    int plays = 0, pauses = 0, stops = 0;
+    int plays = 0, pauses = 0, stops = 0, conceals = 0;
     double position = 0;
     qint32 volume = 1; // not set yet
     State state = State::Stopped;
@@ -154,6 +155,10 @@ public:
         return w == Window::Console ? consoleVisible : mouseOnlyVisible;
     }
     void Focus(Window w) override { focused << w; }
+    void OverProjector(LiveCover& c, bool over) override {
+        cover = over ? &c : nullptr;
+        ++coverNews;
+    }
 
     bool ready = true;
     int monitor = 2;
@@ -163,6 +168,9 @@ public:
     bool consoleVisible = true, mouseOnlyVisible = false;
     QStringList events;
     QList<Window> focused;
+    // What the owner of what is live was last told lies over the projector.
+    LiveCover* cover = nullptr;
+    int coverNews = 0;
 };
 
 // The panel: what its labels, buttons and bar show.

@@ -8,6 +8,7 @@
 #include "core/FlashWindowLink.h"
 #include "core/FormRegistry.h"
 #include "core/MediaConsoleLink.h"
+#include "live/LiveOutput.h"
 #include "media/FlashPlayer.h"
 #include "media/FlashWindowOpener.h"
 #include "media/VideoForms.h"
@@ -189,6 +190,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w && w->ShockwaveFlash1->FrameShown(), EventTimeoutMs);
         QVERIFY(w->isVisible());
         QCOMPARE(w->geometry(), LeftScreen);
+        // Up, the movie covers the projector: a clear (keypad 0, Clear all)
+        // takes it off at once, as anything else that goes up would.
+        LiveOutput& live = LiveOutput::Of(clsProjector::Instance());
+        QVERIFY(live.Covered());
+        rig.console->cmdClear_Click();
+        QVERIFY(!w || !w->isVisible());
+        QVERIFY(!live.Covered());
+        QVERIFY(!rig.console->Marks().PlayFlash());
     }
 
     // The menu's dialog opens in the folder of the Flash file last chosen,

@@ -305,6 +305,61 @@ private slots:
                  (QStringList{QStringLiteral("PVideo"), QStringLiteral("PVideo")}));
     }
 
+    // Over the projector the play window is the projector's cover: anything
+    // else that goes up takes it off at once, the clip paused and its
+    // picture concealed by the program; Play puts it back. The corner
+    // window on the operator's monitor covers nothing.
+    void TheClipOverTheProjectorIsItsCover_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("oneMonitor");
+        QTest::addColumn<bool>("pausedStill");
+        QTest::addColumn<bool>("covers");
+        QTest::newRow("playing over the projector") << false << false << false << true;
+        QTest::newRow("paused, its still frame kept") << false << false << true << true;
+        QTest::newRow("one monitor for both") << false << true << false << true;
+        QTest::newRow("preview on the operator's monitor") << true << false << false << false;
+    }
+    void TheClipOverTheProjectorIsItsCover() {
+        QFETCH(bool, preview);
+        QFETCH(bool, oneMonitor);
+        QFETCH(bool, pausedStill);
+        QFETCH(bool, covers);
+        Panel p;
+        p.Misc().VideoPreviewMode = preview;
+        p.Misc().VideoShowStillFrameWhenPaused = pausedStill;
+        if (oneMonitor) {
+            p.around.monitor = 1;
+            p.around.projector = p.around.primary;
+        }
+        p.Open();
+        QVERIFY(!p.around.cover);
+        p.control.Command1_Click();
+        if (pausedStill)
+            p.control.Command1_Click();
+        QCOMPARE(p.around.cover, covers ? static_cast<LiveCover*>(&p.control) : nullptr);
+        if (!covers)
+            return;
+        p.control.TakeOff();
+        QVERIFY(!p.control.playing);
+        QCOMPARE(p.Player().pauses, 1);
+        QCOMPARE(p.Player().conceals, 1);
+        QVERIFY(!p.Play().visible);
+        QCOMPARE(p.view.label1, QStringLiteral("Paused - clip.avi"));
+        QCOMPARE(p.view.command1, QStringLiteral("4"));
+        // The owner let go of it: nothing is told back.
+        const int news = p.around.coverNews;
+        p.control.Command1_Click();
+        QVERIFY(p.control.playing);
+        QVERIFY(p.Play().visible);
+        QCOMPARE(p.around.cover, static_cast<LiveCover*>(&p.control));
+        QCOMPARE(p.around.coverNews, news + 1);
+        // Closed, the panel covers nothing, and the player's picture went
+        // with its window.
+        p.control.Command4_Click();
+        QVERIFY(!p.around.cover);
+        QCOMPARE(p.view.lastPlayer->conceals, 2);
+    }
+
     // Ticking preview while the clip plays moves the window to the corner
     // without a new play command or a macro event; clearing it moves it back.
     void PreviewToggledWhilePlaying() {

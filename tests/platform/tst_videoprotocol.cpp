@@ -23,6 +23,8 @@ void tst_VideoProtocol::lines_data() {
     QTest::newRow("open") << "open 3 /home/op/Easter clip.avi" << false << true;
     QTest::newRow("place off the left") << "place -1280 0 1920 1080 0" << false << true;
     QTest::newRow("loaded") << "loaded 3 4000 320 240" << true << true;
+    QTest::newRow("the clip's window") << "window 4194307" << true << true;
+    QTest::newRow("a window past X's ids") << "window 4294967296" << true << false;
     QTest::newRow("a report as a command") << "loaded 3 4000 320 240" << false << false;
     QTest::newRow("a command as a report") << "play" << true << false;
     QTest::newRow("open without a path") << "open 3" << false << false;

@@ -1,3 +1,4 @@
+#include "platform/X11WindowList.h"
 #include "projector/MonitorSource.h"
 #include "projector/ProjectorSettingsLink.h"
 #include "projector/clsProjector.h"
@@ -15,6 +16,19 @@
 namespace {
 XvfbServer* server = nullptr;
 QString serverError;
+
+// Counts the close requests a window is sent.
+class CloseCount : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 class ProjectorWindowX11Test : public QObject {
@@ -55,6 +69,17 @@ void ProjectorWindowX11Test::coversTheSecondMonitor() {
              QColor(Qt::blue));
     // The operator's monitor is left alone.
     QCOMPARE(screen->grabWindow(0, 10, 10, 1, 1).toImage().pixelColor(0, 0), QColor(Qt::black));
+
+    // A close from outside (Alt+F4 under a window manager, a close box) is
+    // refused: only the program takes the projector down.
+    CloseCount count;
+    w.installEventFilter(&count);
+    QVERIFY(X11WindowList::Close(quint32(w.winId())));
+    QTRY_COMPARE_WITH_TIMEOUT(count.closes, 1, 30000);
+    QVERIFY(w.isVisible());
+    QCOMPARE(screen->grabWindow(0, 1280 + 10, 10, 1, 1).toImage().pixelColor(0, 0),
+             QColor(Qt::red));
+    w.removeEventFilter(&count);
 }
 
 int main(int argc, char** argv) {

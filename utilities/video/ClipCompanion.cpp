@@ -192,6 +192,7 @@ void ClipCompanion::WarmUp() {
                           size.width(), size.height());
     m_display->setGeometry(QRect(QPoint(0, 0), size));
     LeftAlone(c, m_window->winId(), true);
+    Tell(VideoProtocol::Line(QStringLiteral("window"), {qint64(m_window->winId())}));
     m_warming = true;
     m_window->show();
     m_warmLook.start();
