@@ -30,6 +30,13 @@ int HeightFor(int width, double ratio) {
 // The play window at the clip's own size in its shape, never larger than
 // the projector: a player reports whatever size the file claims (up to
 // 100,000 pixels a side), and a window that size had X asked for gigabytes.
+QSize VideoControl::CornerWindowSize() {
+    const QSize source = Play().Player().SourceSize();
+    if (source.width() > 0 && source.height() > 0)
+        return WindowSizeFor(source);
+    return savedRect.isValid() ? savedRect.size() : QSize(400, 141);
+}
+
 QSize VideoControl::WindowSizeFor(const QSize& source) const {
     const double ratio = double(source.width()) / source.height();
     const QSize bound = m_surroundings.ProjectorRect().size();
@@ -251,9 +258,15 @@ void VideoControl::Command1_Click() {
             play.SetGeometry(m_surroundings.ProjectorRect());
             play.SetPlayerGeometry(QRect(QPoint(0, 0), m_surroundings.ProjectorRect().size()));
         } else {
-            fullscreen = false;
-            play.SetGeometry(
-                QRect(m_surroundings.PrimaryScreen().topLeft(), play.Geometry().size()));
+            // Coming off the projector (preview ticked while paused) the
+            // window takes the corner's size, as Play in preview mode gives
+            // it: at the projector's size it would cover the operator's
+            // whole monitor.
+            const bool wasFull = std::exchange(fullscreen, false);
+            const QSize size = wasFull ? CornerWindowSize() : play.Geometry().size();
+            play.SetGeometry(QRect(m_surroundings.PrimaryScreen().topLeft(), size));
+            if (wasFull)
+                play.SetPlayerGeometry(QRect(QPoint(0, 0), size));
         }
         if (!clsOptions::Instance().Misc.VideoShowStillFrameWhenPaused) {
             play.Hide();

@@ -131,6 +131,8 @@ private:
     // The play window's size for a clip of that picture size, bounded by
     // the projector's.
     QSize WindowSizeFor(const QSize& source) const;
+    // The play window's size in the operator's corner for the loaded clip.
+    QSize CornerWindowSize();
     bool FullScreenConditions() const;
     PlayWindowView& Play();
     // The player of the play window, loading the window when it is not.

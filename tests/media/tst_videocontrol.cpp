@@ -387,6 +387,29 @@ private slots:
         QVERIFY(!clsOptions::Instance().Misc.VideoPreviewMode);
     }
 
+    // Ticked while a clip is paused on the projector, preview takes the
+    // still frame to the corner at the corner's size, not the projector's
+    // size laid over the operator's whole monitor.
+    void PreviewTickedWhilePausedTakesTheCornerSize() {
+        Panel p;
+        p.Misc().VideoShowStillFrameWhenPaused = true;
+        p.Open();
+        p.control.Command1_Click();
+        p.control.Command1_Click();
+        QCOMPARE(p.Play().geometry, p.around.projector);
+        p.control.chkPreview_Click(true);
+        QVERIFY(!p.control.playing);
+        QVERIFY(!p.control.fullscreen);
+        QCOMPARE(p.Play().geometry.topLeft(), QPoint(0, 0));
+        QVERIFY(p.Play().geometry.width() < p.around.projector.width());
+        QVERIFY(p.Play().visible);
+        // Played again, it stays in the corner.
+        p.control.Command1_Click();
+        QVERIFY(p.control.playing);
+        QCOMPARE(p.Play().geometry.topLeft(), QPoint(0, 0));
+        QVERIFY(p.Play().geometry.width() < p.around.projector.width());
+    }
+
     void HideWhenPausedActsAtOnce() {
         Panel p;
         p.Misc().VideoShowStillFrameWhenPaused = true;
