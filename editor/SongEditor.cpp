@@ -10,16 +10,13 @@
 #include "core/SongBackupRing.h"
 #include "core/SongSearchWindow.h"
 #include "editor/DefaultSongFile.h"
-#include "editor/SpellingCheck.h"
 #include "platform/Clock.h"
 #include "platform/DbConnection.h"
 #include "platform/DbError.h"
 #include "platform/OwnFiles.h"
-#include "platform/Pacer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Services.h"
-#include "platform/SpellChecker.h"
 #include "platform/WaitCursor.h"
 #include "settings/clsOptions.h"
 #include "songs/FullSongText.h"
@@ -552,86 +549,6 @@ void SongEditor::MovePart(Part part, int step) {
     } catch (const DbError&) {
     }
     DataEntered = entered;
-}
-
-// ---------------------------------------------------------------- spelling
-
-void SongEditor::MnuCheckSpellingNow() {
-    if (!m_songs || !m_spellCheckDialog || !m_checkSpellingNowAvailable || m_checkingSpelling)
-        return;
-    SpellChecker& checker = Services::speller();
-    if (!SpellingCheck::WordAvailable(checker)) {
-        m_checkSpellingNowAvailable = false;
-        emit CheckSpellingNowAvailableChanged();
-        Ask().MsgBox(QStringLiteral("The 'Check spelling now' selection requires the spelling "
-                                    "dictionary %1, which is not installed. Install the "
-                                    "hunspell dictionary of your language (for US English the "
-                                    "package hunspell-en-us) and start Canticorama again.")
-                         .arg(checker.DictionaryName()),
-                     vbInformation, QStringLiteral("Can't open dictionary"));
-        return;
-    }
-    SpellingCheck check(checker, *m_spellCheckDialog);
-    m_checkingSpelling = true;
-    SetEditorEnabled(false);
-    CheckBoxSpelling(check, SpellBox::Title);
-    CheckPartsSpelling(check, Part::Verse);
-    CheckPartsSpelling(check, Part::Chorus);
-    CheckPartsSpelling(check, Part::Bridge);
-    m_spellCheckDialog->Finish();
-    SetEditorEnabled(true);
-    m_checkingSpelling = false;
-}
-
-void SongEditor::SetSpellCheckedBox(SpellBox box) {
-    m_spellCheckedBox = box;
-    emit SpellCheckedBoxChanged();
-}
-
-void SongEditor::CheckBoxSpelling(SpellingCheck& check, SpellBox box) {
-    SetSpellCheckedBox(box);
-    SongBoxes boxes = m_boxes;
-    QString& text = box == SpellBox::Title    ? boxes.SongName
-                    : box == SpellBox::Verse  ? boxes.Stanza
-                    : box == SpellBox::Chorus ? boxes.Refrain
-                                              : boxes.Bridge;
-    text = check.SpellCheckWithWord(text);
-    ShowBoxes(boxes);
-    SetSpellCheckedBox(SpellBox::None);
-}
-
-void SongEditor::CheckPartsSpelling(SpellingCheck& check, Part part) {
-    const int& number = part == Part::Verse    ? CurrentVerse
-                        : part == Part::Chorus ? CurrentChorus
-                                               : CurrentBridge;
-    const int count = part == Part::Verse    ? L::Verses
-                      : part == Part::Chorus ? L::Choruses
-                                             : L::Bridges;
-    const SpellBox box = part == Part::Verse    ? SpellBox::Verse
-                         : part == Part::Chorus ? SpellBox::Chorus
-                                                : SpellBox::Bridge;
-    const QString SongBoxes::*shown = part == Part::Verse    ? &SongBoxes::Stanza
-                                      : part == Part::Chorus ? &SongBoxes::Refrain
-                                                             : &SongBoxes::Bridge;
-    // The window is disabled: the events let through only repaint it, so
-    // the user sees the part being checked.
-    const auto letEventsRun = [] { Services::pacer().DoEvents(); };
-    const auto backToFirst = [&] {
-        while (number > 1 && m_songs) {
-            MovePart(part, -1);
-            letEventsRun();
-        }
-    };
-    backToFirst();
-    // Each step stores the part shown, the last one too (the step beyond
-    // the last part stays on it and stores it again).
-    for (int i = 0; i < count && m_songs; ++i) {
-        if (!(m_boxes.*shown).isEmpty())
-            CheckBoxSpelling(check, box);
-        MovePart(part, 1);
-        letEventsRun();
-    }
-    backToFirst();
 }
 
 void SongEditor::AutoBackupSongFile() {

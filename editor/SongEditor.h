@@ -4,6 +4,7 @@
 #include "editor/SongBoxes.h"
 #include "editor/SongFileSaving.h"
 #include "editor/SongPickerRows.h"
+#include "editor/SongSpelling.h"
 #include "editor/SongUnsaved.h"
 #include "editor/WorkingCopyWriter.h"
 #include "platform/DbTable.h"
@@ -24,15 +25,15 @@ class QTimer;
 class QWidget;
 class SongRecord;
 class SpellCheckDialog;
-class SpellingCheck;
 
 // The song editor's rules without its window: the working copies
 // ("Tempmdb.bak", "Tempcat.bak" in the program folder) of the open song file,
 // the current song and its boxes, the part numbers, the record operations,
 // opening, new song files and Done; saving, with the pause handshake while a
-// macro plays, is SongFileSaving's, which it owns. The window shows Boxes()
-// when told and hands every edit back through SetBoxes; tests drive it
-// directly. Every question goes through the prompter.
+// macro plays, is SongFileSaving's, and "Check spelling now" SongSpelling's,
+// both of which it owns. The window shows Boxes() when told and hands every
+// edit back through SetBoxes; tests drive it directly. Every question goes
+// through the prompter.
 class SongEditor : public QObject, public SongFileConnectionHolder {
     Q_OBJECT
 public:
@@ -148,18 +149,19 @@ public:
     // --- spelling
     // The window that asks about each unknown word of "Check spelling now":
     // the song editor window's own, or a test's. Not owned.
-    void SetSpellCheckDialog(SpellCheckDialog* dialog) { m_spellCheckDialog = dialog; }
+    void SetSpellCheckDialog(SpellCheckDialog* dialog) { m_spelling.SetDialog(dialog); }
     // False once the dictionary was found missing: "Check spelling now"
     // stays disabled for the rest of the run.
-    bool CheckSpellingNowAvailable() const { return m_checkSpellingNowAvailable; }
+    bool CheckSpellingNowAvailable() const { return m_spelling.Available(); }
     // The box being checked, shown in red meanwhile; None between checks.
-    enum class SpellBox { None, Title, Verse, Chorus, Bridge };
-    SpellBox SpellCheckedBox() const { return m_spellCheckedBox; }
+    using SpellBox = SongSpelling::Box;
+    SpellBox SpellCheckedBox() const { return m_spelling.CheckedBox(); }
     // "Check spelling now": the title, then every verse, chorus and bridge
     // that holds text, each through the spelling window, walking the parts as
     // the part buttons do so that each correction reaches the record; the
     // editor is disabled meanwhile and ends on verse, chorus and bridge 1.
-    void MnuCheckSpellingNow();
+    // SongSpelling's, which it owns.
+    void MnuCheckSpellingNow() { m_spelling.CheckNow(); }
 
     // --- song files
     void Open();
@@ -220,6 +222,7 @@ signals:
     void SpellCheckedBoxChanged();
 
 private:
+    friend class SongSpelling;
     friend class SongUnsaved;
     // Done's question on leaving with unsaved songs, answered: whether to
     // leave (No, which lets them go, or a Yes whose save happened).
@@ -236,12 +239,6 @@ private:
     void FillCategoryBoxes();
     bool StartNewSongFile();
     QString DataFolder() const;
-    void SetSpellCheckedBox(SpellBox box);
-    // Checks the text of box and shows what comes back.
-    void CheckBoxSpelling(SpellingCheck& check, SpellBox box);
-    // Back to part 1, then each of the part's boxes that holds text checked
-    // and the next one shown, then back to part 1 again.
-    void CheckPartsSpelling(SpellingCheck& check, Part part);
 
     OperatorNotesLink& m_notes;
     WorkingCopyWriter m_copies;
@@ -255,13 +252,11 @@ private:
     QStringList m_categoryEntries;
     QWidget* m_dialogParent = nullptr;
     bool m_registered = false;
-    SpellCheckDialog* m_spellCheckDialog = nullptr;
-    bool m_checkSpellingNowAvailable = true;
-    SpellBox m_spellCheckedBox = SpellBox::None;
-    bool m_checkingSpelling = false;
     ConsoleLink& m_console;
     const MacroPlayState& m_playing;
     SongFileSaving m_saving{*this, m_console, m_playing};
     // Tells the keeper of unsaved work what the editor holds.
     SongUnsaved m_unsaved{*this};
+    // "Check spelling now".
+    SongSpelling m_spelling{*this};
 };
