@@ -342,6 +342,9 @@ void AutoBackupTest::programEndAsksAboutChangedSettings() {
     QFETCH(bool, ends);
     QFETCH(bool, stores);
     BackupRig rig(4, 7);
+    // The settings as stored before the window opens; read again below from
+    // the file, which a fresh program folder does not have yet.
+    clsOptions::Instance().SaveMisc();
     const auto storedKeep = [] {
         clsOptions stored;
         stored.LoadMisc();
