@@ -322,6 +322,10 @@ void CheckOutsideSave() {
 // always a sound song file, and it holds the song its note names, which is
 // the last song copied in the round or a later one.
 void RunSongRecovery() {
+    // As for Save as: the automatic backup of every tenth new song has a kind
+    // of its own, and here it would reach the default folder, which has no
+    // backup list.
+    Options().Misc.AutobackupsEnabled = false;
     SetCurrentSongFileName(SongPath());
     ConsoleRelays noConsole;
     OperatorNotesLink::StandIn notes;
