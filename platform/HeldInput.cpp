@@ -227,12 +227,20 @@ void HeldInput::DropKept(const std::function<bool(QKeyCombination)>& drop) {
     const auto from =
         held.m_kept.begin() + qsizetype(std::min(held.m_keptFrom, held.m_kept.size()));
     held.m_kept.erase(
-        std::remove_if(
-            from, held.m_kept.end(),
-            [&drop](const Kept& k) {
-                return IsKey(k.type) &&
-                       drop(static_cast<const QKeyEvent*>(k.event.get())->keyCombination());
-            }),
+        std::remove_if(from, held.m_kept.end(),
+                       [&drop](const Kept& k) {
+                           if (IsKey(k.type))
+                               return drop(
+                                   static_cast<const QKeyEvent*>(k.event.get())->keyCombination());
+                           // A key bound to a window's shortcut (Escape on the
+                           // navigation window) was held as that shortcut.
+                           if (k.type == QEvent::Shortcut) {
+                               const QKeySequence& keys =
+                                   static_cast<const QShortcutEvent*>(k.event.get())->key();
+                               return !keys.isEmpty() && drop(keys[0]);
+                           }
+                           return false;
+                       }),
         held.m_kept.end());
 }
 
