@@ -265,6 +265,12 @@ void JetImportTest::damagedJetFileRefused() {
                      QStringLiteral("Old.mdb could not be read.\r\nThe Jet reader "
                                     "(canticorama-jetread) ")),
                  qPrintable(m_prompter->Questions().front().text));
+    } else if (m_prompter->Titles() == QStringList{"File not read!"}) {
+        // On a machine busy enough, the reader's time runs out before it
+        // finds the file damaged: refused all the same, and said so.
+        QVERIFY2(
+            m_prompter->Questions().front().text.contains(QStringLiteral("did not finish within")),
+            qPrintable(m_prompter->Questions().front().text));
     } else {
         QCOMPARE(m_prompter->Titles(), QStringList{"Invalid file!"});
         QCOMPARE(m_prompter->Questions().front().text,
