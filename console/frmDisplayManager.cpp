@@ -2,6 +2,7 @@
 
 #include "console/ClearAtHand.h"
 #include "console/ConsoleKeyboard.h"
+#include "console/ConsoleListsView.h"
 #include "console/ConsoleMenuTable.h"
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleNotes.h"
@@ -72,7 +73,8 @@ frmDisplayManager::frmDisplayManager(const WindowLinksSet& links)
           *this, *m_ui,
           ConsoleMenuTable::Console{m_console->Media(), m_console->Sounds(),
                                     m_console->SlideshowSteps(), m_console->Modes(),
-                                    m_console->Menus()})) {
+                                    m_console->Menus()})),
+      m_lists(std::make_unique<ConsoleListsView>(*m_ui)) {
     m_ui->setupUi(this);
     SetFormBackdrop(this, FormBackdrop::Picture);
     // The play order window's close box unticks its entry here.
@@ -199,7 +201,6 @@ void frmDisplayManager::BuildPartBoxes() {
 }
 
 void frmDisplayManager::Load() {
-    m_loadingSongList = false;
     // A wide screen has room for a larger queue list.
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen && screen->geometry().width() > 1023) {
@@ -212,7 +213,7 @@ void frmDisplayManager::Load() {
     InitialWidth = InnerWidthTwips(this);
     InitialHeight = InnerHeightTwips(this);
     m_menus->BuildSoundMenus(SoundClips::Prepare(ProgramFolder::Path()));
-    ImageList1.Load(ProgramFolder::Path());
+    m_lists->LoadIcons(ProgramFolder::Path());
     m_ui->lstQueList->setHeaderLabel(QStringLiteral("Queue list"));
     m_ui->lstQueList->setColumnWidth(0, m_ui->lstQueList->viewport()->width());
 }
@@ -227,7 +228,7 @@ void frmDisplayManager::scrRefrain_Change() {
 }
 
 void frmDisplayManager::cboCategories_Click() {
-    if (!m_loadingSongList)
+    if (!m_lists->LoadingSongList())
         m_console->cboCategories_Click();
 }
 
@@ -757,91 +758,6 @@ void frmDisplayManager::DeselectPartBox(Row row, int i) {
 
 void frmDisplayManager::FocusPartBox(Row row, int i) {
     Box(row, i)->setFocus();
-}
-
-void frmDisplayManager::ShowSongTitles(const QStringList& titles) {
-    m_ui->lstSongList->clear();
-    m_ui->lstSongList->addItems(OneLines(titles));
-}
-
-int frmDisplayManager::SongListCount() const {
-    return m_ui->lstSongList->count();
-}
-
-int frmDisplayManager::SelectedSongRow() const {
-    const QListWidgetItem* item = m_ui->lstSongList->currentItem();
-    return item && item->isSelected() ? m_ui->lstSongList->currentRow() : -1;
-}
-
-void frmDisplayManager::SelectSongRow(int row) {
-    m_ui->lstSongList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    m_ui->lstSongList->scrollToItem(m_ui->lstSongList->item(row));
-}
-
-void frmDisplayManager::SetCategoryIndex(int index) {
-    m_loadingSongList = true;
-    m_ui->cboCategories->setCurrentIndex(index);
-    m_loadingSongList = false;
-}
-
-void frmDisplayManager::ShowCategories(const QStringList& entries) {
-    m_loadingSongList = true;
-    m_ui->cboCategories->clear();
-    // The box shows a long name cut; the songs are filtered by the whole one.
-    for (const QString& entry : entries)
-        m_ui->cboCategories->addItem(OneLine(entry), entry);
-    m_ui->cboCategories->setCurrentIndex(0);
-    m_loadingSongList = false;
-}
-
-int frmDisplayManager::CategoryIndex() const {
-    return m_ui->cboCategories->currentIndex();
-}
-QString frmDisplayManager::Category() const {
-    return m_ui->cboCategories->currentData().toString();
-}
-void frmDisplayManager::ClearTypeAhead() {
-    m_ui->txtZoom->clear();
-}
-void frmDisplayManager::FocusTypeAhead(bool whenShown) {
-    if (!whenShown || m_ui->txtZoom->isVisible())
-        m_ui->txtZoom->setFocus();
-}
-
-int frmDisplayManager::QueueCount() const {
-    return m_ui->lstQueList->topLevelItemCount();
-}
-int frmDisplayManager::QueueSelected() const {
-    QTreeWidgetItem* current = m_ui->lstQueList->currentItem();
-    return current ? m_ui->lstQueList->indexOfTopLevelItem(current) + 1 : 0;
-}
-void frmDisplayManager::SelectQueueItem(int n) {
-    m_ui->lstQueList->setCurrentItem(m_ui->lstQueList->topLevelItem(n - 1));
-    m_ui->lstQueList->viewport()->update();
-}
-void frmDisplayManager::ScrollQueueToSelected() {
-    m_ui->lstQueList->scrollToItem(m_ui->lstQueList->currentItem());
-}
-QString frmDisplayManager::QueueItemText(int n) const {
-    const QTreeWidgetItem* item = m_ui->lstQueList->topLevelItem(n - 1);
-    return item ? item->text(0) : QString();
-}
-void frmDisplayManager::ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) {
-    m_ui->lstQueList->clear();
-    for (const ConsoleQueueList::Row& row : rows) {
-        auto* item = new QTreeWidgetItem(m_ui->lstQueList, QStringList{OneLine(row.Text)});
-        item->setIcon(0, ImageList1.Icon(row.Icon));
-    }
-}
-void frmDisplayManager::SetQueueHeader(const QString& header) {
-    m_ui->lstQueList->setHeaderLabel(header);
-}
-void frmDisplayManager::FocusQueue() {
-    m_ui->lstQueList->setFocus();
-}
-void frmDisplayManager::RefreshLists() {
-    m_ui->lstQueList->viewport()->update();
-    m_ui->lstSongList->viewport()->update();
 }
 
 void frmDisplayManager::SetTitle(const QString& title) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "console/ConsoleColors.h"
+#include "console/ConsoleListsView.h"
 #include "console/ConsoleView.h"
 #include "console/LiveConsole.h"
-#include "console/QueueIcons.h"
 #include "core/FormScaling.h"
 #include "core/LookPreview.h"
 #include "core/OperatorNotesOpener.h"
@@ -210,25 +210,28 @@ private:
     void ResetRowColors(SongParts::Row row) override;
     void DeselectPartBox(SongParts::Row row, int i) override;
     void FocusPartBox(SongParts::Row row, int i) override;
-    void ShowSongTitles(const QStringList& titles) override;
-    int SongListCount() const override;
-    int SelectedSongRow() const override;
-    void SelectSongRow(int row) override;
-    void ShowCategories(const QStringList& entries) override;
-    int CategoryIndex() const override;
-    QString Category() const override;
-    void SetCategoryIndex(int index) override;
-    void ClearTypeAhead() override;
-    void FocusTypeAhead(bool whenShown) override;
-    int QueueCount() const override;
-    int QueueSelected() const override;
-    void SelectQueueItem(int n) override;
-    void ScrollQueueToSelected() override;
-    QString QueueItemText(int n) const override;
-    void ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) override;
-    void SetQueueHeader(const QString& header) override;
-    void FocusQueue() override;
-    void RefreshLists() override;
+    // The lists (ConsoleListsView).
+    void ShowSongTitles(const QStringList& titles) override { m_lists->ShowSongTitles(titles); }
+    int SongListCount() const override { return m_lists->SongListCount(); }
+    int SelectedSongRow() const override { return m_lists->SelectedSongRow(); }
+    void SelectSongRow(int row) override { m_lists->SelectSongRow(row); }
+    void ShowCategories(const QStringList& entries) override { m_lists->ShowCategories(entries); }
+    int CategoryIndex() const override { return m_lists->CategoryIndex(); }
+    QString Category() const override { return m_lists->Category(); }
+    void SetCategoryIndex(int index) override { m_lists->SetCategoryIndex(index); }
+    void ClearTypeAhead() override { m_lists->ClearTypeAhead(); }
+    void FocusTypeAhead(bool whenShown) override { m_lists->FocusTypeAhead(whenShown); }
+    int QueueCount() const override { return m_lists->QueueCount(); }
+    int QueueSelected() const override { return m_lists->QueueSelected(); }
+    void SelectQueueItem(int n) override { m_lists->SelectQueueItem(n); }
+    void ScrollQueueToSelected() override { m_lists->ScrollQueueToSelected(); }
+    QString QueueItemText(int n) const override { return m_lists->QueueItemText(n); }
+    void ShowQueueRows(const QList<ConsoleQueueList::Row>& rows) override {
+        m_lists->ShowQueueRows(rows);
+    }
+    void SetQueueHeader(const QString& header) override { m_lists->SetQueueHeader(header); }
+    void FocusQueue() override { m_lists->FocusQueue(); }
+    void RefreshLists() override { m_lists->RefreshLists(); }
     void SetTitle(const QString& title) override;
     QString Title() const override;
     void SetMenuEnabled(Menu menu, bool enabled) override;
@@ -278,6 +281,7 @@ private:
     std::unique_ptr<Ui::frmDisplayManager> m_ui;
     std::unique_ptr<LiveConsole> m_console;
     std::unique_ptr<ConsoleMenuTable> m_menus;
+    std::unique_ptr<ConsoleListsView> m_lists;
     // The part boxes and their labels, found by name as "txtStanza(0)" ..
     // "lblRefrain(2)". Null until the constructor has found them: the
     // window's event filter runs while they are being set up.
@@ -290,7 +294,5 @@ private:
     QTimer* tmrNextSub = nullptr;
     QTimer* tmrFlashSlow = nullptr;
     QTimer* tmrCCLITimer = nullptr;
-    QueueIcons ImageList1;
     ControlLayout m_layout;
-    bool m_loadingSongList = false;
 };
