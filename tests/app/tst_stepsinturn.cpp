@@ -42,7 +42,7 @@ class StepsInTurnTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void escapeDuringHelpsWaitEndsNothing();
+    void helpsOpenerIsNotWaitedFor();
     void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data();
     void escapeWhileTheFirstHelpAsksTheDesktopEndsNothing();
     void clearAllDuringASlideImportBlanksAtOnce();
@@ -419,26 +419,38 @@ void StepsInTurnTest::EscapeWentWithHelpsWait(const QString& navigation) {
     QVERIFY(editorOpened);
 }
 
-// F2 on the navigation window, then Escape while "Opening help..." waits
-// (the desktop's opener slow to answer): the Escape goes with the wait, and
-// the program runs on. A key after the wait acts as ever (Alt+Q opens the
-// queue list editor), so the Escape, typed before it, was seen and dropped.
-void StepsInTurnTest::escapeDuringHelpsWaitEndsNothing() {
+// F2 on the navigation window with a desktop opener that takes its time:
+// the opener is not waited for, so the program answers the next key while
+// the opener still runs (Alt+Q opens the queue list editor). The Escape
+// typed while the desktop is asked goes with that wait (below).
+void StepsInTurnTest::helpsOpenerIsNotWaitedFor() {
     const QString opened = m_dir.filePath(QStringLiteral("help-opened"));
-    // A desktop with a browser that opens a window, whose opener takes its
-    // time to answer.
+    const QString release = m_dir.filePath(QStringLiteral("opener-may-end"));
     ProgramOnPath browser(QStringLiteral("x-www-browser"));
     ProgramOnPath mime(QStringLiteral("xdg-mime"), QStringLiteral("exit 1"));
+    // Runs until the test lets it end (a minute at most).
     ProgramOnPath opener(QStringLiteral("xdg-open"),
-                         QStringLiteral("touch '%1'\nsleep 4").arg(opened));
+                         QStringLiteral("touch '%1'\nfor i in $(seq 600); do [ -e '%2' ] && "
+                                        "break; sleep 0.1; done")
+                             .arg(opened, release));
     QVERIFY(browser.IsReady() && mime.IsReady() && opener.IsReady());
     const QString navigation = Start({}, QStringLiteral("^Canticorama  Navigation$"));
     QVERIFY2(!navigation.isEmpty(), ErrorOutput().right(4000).constData());
     KeyTo(navigation, QStringLiteral("F2"));
     QVERIFY(
         QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
-    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EscapeWentWithHelpsWait(navigation);
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    const bool editorOpened = QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
+                   !Running();
+        },
+        EventTimeoutMs);
+    QFile letEnd(release);
+    QVERIFY(letEnd.open(QIODevice::WriteOnly));
+    letEnd.close();
+    QVERIFY2(Running(), "the program ended after help was opened");
+    QVERIFY2(editorOpened, "the program did not answer while the desktop's opener ran");
 }
 
 void StepsInTurnTest::escapeWhileTheFirstHelpAsksTheDesktopEndsNothing_data() {
