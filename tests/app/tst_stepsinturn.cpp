@@ -104,6 +104,9 @@ private:
     // on, and Alt+Q typed now opens the queue list editor rather than
     // bringing in that Escape ahead of it.
     void EscapeWentWithHelpsWait(const QString& navigation);
+    // Alt+Q on the navigation window: the queue list editor opened (false
+    // also when the program ended first).
+    bool QueueEditorOpens(const QString& navigation);
     // A key to the window, as a click on it and the key would send it.
     void KeyTo(const QString& id, const QString& key) const {
         Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
@@ -402,19 +405,23 @@ void StepsInTurnTest::cleanup() {
     }
 }
 
+bool StepsInTurnTest::QueueEditorOpens(const QString& navigation) {
+    KeyTo(navigation, QStringLiteral("alt+q"));
+    return QTest::qWaitFor(
+        [&] {
+            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
+                   !Running();
+        },
+        EventTimeoutMs);
+}
+
 void StepsInTurnTest::EscapeWentWithHelpsWait(const QString& navigation) {
     // The wait is over once its status line has gone.
     QVERIFY(
         QTest::qWaitFor([&] { return m_x.WaitForWindow(QStringLiteral("^Status:$"), 0).isEmpty(); },
                         EventTimeoutMs));
     QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
-    KeyTo(navigation, QStringLiteral("alt+q"));
-    const bool editorOpened = QTest::qWaitFor(
-        [&] {
-            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
-                   !Running();
-        },
-        EventTimeoutMs);
+    const bool editorOpened = QueueEditorOpens(navigation);
     QVERIFY2(Running(), "the program ended on the Escape typed during help's wait");
     QVERIFY(editorOpened);
 }
@@ -439,13 +446,7 @@ void StepsInTurnTest::helpsOpenerIsNotWaitedFor() {
     KeyTo(navigation, QStringLiteral("F2"));
     QVERIFY(
         QTest::qWaitFor([&] { return QFileInfo::exists(opened) || !Running(); }, EventTimeoutMs));
-    KeyTo(navigation, QStringLiteral("alt+q"));
-    const bool editorOpened = QTest::qWaitFor(
-        [&] {
-            return !m_x.WaitForWindow(QStringLiteral("^Canticorama  Editing queue"), 0).isEmpty() ||
-                   !Running();
-        },
-        EventTimeoutMs);
+    const bool editorOpened = QueueEditorOpens(navigation);
     QFile letEnd(release);
     QVERIFY(letEnd.open(QIODevice::WriteOnly));
     letEnd.close();
